@@ -1,0 +1,74 @@
+#pragma once
+// Text, number and date semantics the converter inherited from its original platform. Pure functions.
+// Positions are 1-based where the legacy function was (Mid, InStr); cutting beyond the end gives shorter or
+// empty text, never an error.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/value.h"
+
+namespace zentio {
+
+// ---- text ----
+std::string Trim(std::string_view s);   // blanks only; tabs stay
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+std::string UCase(std::string_view s);  // ASCII and Windows-1252 letters
+std::string LCase(std::string_view s);
+std::string Mid(std::string_view s, int64_t start, int64_t length = -1);  // 1-based; -1 = to the end
+std::string Left(std::string_view s, int64_t n);
+std::string Right(std::string_view s, int64_t n);
+int64_t InStr(std::string_view s, std::string_view find, int64_t start = 1);  // 1-based, 0 = not found
+int64_t InStrRev(std::string_view s, std::string_view find);                 // 1-based, 0 = not found
+std::string Replace(std::string_view s, std::string_view find, std::string_view with);
+std::string Space(int64_t n);
+// Fixed-width assignment into a string of `width` characters: left-aligned, cut or padded with blanks.
+std::string FixedWidth(std::string_view s, int64_t width);
+
+// ---- numbers ----
+// The legacy numeric test: blanks around, one sign, digits with at most one decimal point, an exponent;
+// "" and "   " are not numeric; a Value holding a number is numeric, empty is not.
+bool IsNumeric(std::string_view s);
+bool IsNumeric(const Value& v);
+// Parse as the legacy conversion does; throws ConversionError for non-numeric text.
+double CDbl(std::string_view s);
+double CDbl(const Value& v);
+// The leading number of a text, 0 when none (legacy Val): "12abc" -> 12, "abc" -> 0.
+double Val(std::string_view s);
+// Whole-number conversion: halves go to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
+int64_t CLng(double v);
+int64_t CLng(const Value& v);
+// Rounding to `digits` decimals with halves to even, on the decimal value as written (legacy Round).
+double Round(double v, int digits = 0);
+// Number to text: shortest text that reads back exactly (8.5 -> "8.5", 40 -> "40", 0.1 -> "0.1").
+std::string NumberText(double v);
+// Like NumberText but with a leading blank for values >= 0 (legacy Str).
+std::string Str(double v);
+// Display formatting with a number pattern ("0.00", "#.00", "###.#0", "000000", ...); display rounding
+// takes halves away from zero. Date patterns ("mmddyyyy", "yyyyMMdd", "HHMM00") go through FormatDate.
+std::string Format(double v, std::string_view pattern);
+std::string Format(const Value& v, std::string_view pattern);
+
+// ---- dates ----
+struct Date {
+    int year = 1899, month = 12, day = 30;
+    int hour = 0, minute = 0, second = 0;
+    bool operator==(const Date&) const = default;
+};
+// The legacy date test and parse: US order (M/d/yyyy, M-d-yyyy, with or without time, two-digit years as
+// the legacy rules read them, month names); returns nothing when the text is not a date.
+bool IsDate(std::string_view s);
+std::optional<Date> ParseDate(std::string_view s);
+// Serial day numbers (day 0 = 12/30/1899, fractions are the time of day), as workbooks store dates.
+double ToSerial(const Date& d);
+Date FromSerial(double serial);
+// Short date in the US form: M/d/yyyy.
+std::string ShortDate(const Date& d);
+// Pattern formatting: "mmddyyyy", "yyyyMMdd", "mm/dd/yyyy", "HHMM00", "m/d/yyyy" ...
+std::string FormatDate(const Date& d, std::string_view pattern);
+Date AddDays(const Date& d, int64_t days);
+int64_t DaysBetween(const Date& from, const Date& to);
+
+}  // namespace zentio
