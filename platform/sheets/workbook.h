@@ -1,0 +1,143 @@
+#pragma once
+// Read-only workbooks for the importers that take Excel files (.xlsx, .xlsm, .ods, .xls).
+//
+// The format is chosen by the file's content, not its name: a zip container is read as an Office Open XML
+// workbook (.xlsx/.xlsm) or an OpenDocument spreadsheet (.ods), an OLE2 compound file as a legacy .xls.
+// Operators get these files from Excel, report servers and exporters that write inline strings; every one
+// of them reads the same way here.
+//
+// Cell values follow what the importers always received from the spreadsheet:
+//   - numbers are numbers (8.5 and 40 exactly as stored), texts are texts (shared and inline strings alike),
+//     empty cells are empty;
+//   - a formula cell gives its cached result (the value the generator saved with the file);
+//   - a boolean gives the text "True" or "False", which is what the importers saw when they trimmed or
+//     concatenated it; its number (-1 for True, 0 for False) is in CellValue::Number();
+//   - a date or time cell (a number whose number format shows a date or a time: built-in formats 14-22 and
+//     45-47, or a custom format with d, m, y, h or s outside quotes and brackets) gives its US text:
+//     "M/d/yyyy" for a date, "h:mm:ss AM" for a time of day, "M/d/yyyy h:mm:ss AM" for both; midnight shows
+//     the date alone, as the spreadsheet did when a date became text. Its serial day number (day 0 =
+//     12/30/1899, the fraction is the time of day) is in CellValue::Number(), for callers that use the
+//     value as a number;
+//   - an error cell (#N/A, #DIV/0! ...) gives its error text;
+//   - texts come as Windows-1252 bytes, like every text of the program; a character that code page cannot
+//     hold becomes "?", as it did when the spreadsheet handed text to the program.
+// Value (Cell) is the legacy value as text, number or empty; CellValue (At) says what kind of cell it was
+// and carries the number behind dates, times and booleans.
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/value.h"
+
+namespace zentio {
+
+// A workbook that cannot be opened, is not a workbook, is damaged, or has no worksheet of that name or
+// position. The message names the file; File() gives its path.
+class WorkbookError : public std::runtime_error {
+public:
+    WorkbookError(std::string file, const std::string& what);
+    const std::string& File() const { return file_; }
+
+private:
+    std::string file_;
+};
+
+enum class CellKind { Empty, Number, Text, Boolean, Date, Time, DateTime, Error };
+
+class CellValue {
+public:
+    CellValue() = default;
+    static CellValue Number(double n) { return CellValue(CellKind::Number, n, {}); }
+    static CellValue Text(std::string s) { return CellValue(CellKind::Text, 0, std::move(s)); }
+    static CellValue Boolean(bool b) { return CellValue(CellKind::Boolean, b ? -1.0 : 0.0, {}); }
+    static CellValue Error(std::string s) { return CellValue(CellKind::Error, 0, std::move(s)); }
+    // A serial day number shown as a date, a time or both (kind Date, Time or DateTime).
+    static CellValue DateSerial(CellKind kind, double serial) { return CellValue(kind, serial, {}); }
+
+    CellKind Kind() const { return kind_; }
+    bool IsEmpty() const { return kind_ == CellKind::Empty; }
+    bool IsDate() const { return kind_ == CellKind::Date || kind_ == CellKind::Time || kind_ == CellKind::DateTime; }
+    // The number behind numbers, dates, times (serial) and booleans (-1/0); 0 for empty, text and errors.
+    double Number() const { return number_; }
+    // The value as the importers use it (see the file comment).
+    Value ToValue() const;
+
+    bool operator==(const CellValue&) const = default;
+
+private:
+    CellValue(CellKind k, double n, std::string s) : kind_(k), number_(n), text_(std::move(s)) {}
+    CellKind kind_ = CellKind::Empty;
+    double number_ = 0;
+    std::string text_;
+};
+
+// One worksheet, loaded when the workbook first hands it out and kept in memory for the life of its
+// workbook (as the spreadsheet did). Rows and columns count from 1; a cell outside the data, or a row or
+// column below 1, is empty.
+class Worksheet {
+public:
+    struct Store;  // the cells, filled by the format readers
+    Worksheet(std::string name, std::unique_ptr<Store> store);
+    ~Worksheet();
+    Worksheet(const Worksheet&) = delete;
+    Worksheet& operator=(const Worksheet&) = delete;
+
+    const std::string& Name() const { return name_; }
+
+    // Cell by column letters and row ("A", 6 is A6; letters in either case; "AA" is column 27). Letters that
+    // are not a column give empty.
+    Value Cell(std::string_view columnLetters, int64_t row) const;
+    // Cell by row and column numbers.
+    Value Cell(int64_t row, int64_t col) const;
+    CellValue At(std::string_view columnLetters, int64_t row) const;
+    CellValue At(int64_t row, int64_t col) const;
+
+    // The last row that holds anything (a value, including an empty text or a formula), 0 for an empty
+    // sheet. Earlier empty rows do not matter.
+    int64_t LastRow() const;
+    // Rows of the used range, counted from row 1: a loop from row 1 to this count reaches the last used row
+    // even when the top rows of the sheet are empty. 0 for an empty sheet.
+    int64_t UsedRowCount() const;
+
+    // Column letters to number ("A" = 1, "Z" = 26, "AA" = 27); 0 when the text is not column letters.
+    static int64_t ColumnNumber(std::string_view letters);
+
+private:
+    std::string name_;
+    std::unique_ptr<Store> store_;
+};
+
+class Workbook {
+public:
+    // Opens the workbook at `hostPath` (a path of this machine; callers map a Windows path through
+    // platform/paths first). Throws WorkbookError naming the file when it cannot be opened, is not a
+    // workbook or is damaged.
+    explicit Workbook(std::string hostPath);
+    ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+    Workbook(Workbook&&) noexcept;
+    Workbook& operator=(Workbook&&) noexcept;
+
+    const std::string& Path() const;
+    int SheetCount() const;
+    std::vector<std::string> SheetNames() const;
+    // Worksheet by position, the first being 1. Throws WorkbookError when there is no such worksheet.
+    Worksheet& Sheet(int index1);
+    // Worksheet by name, compared without case as the spreadsheet did. Throws WorkbookError when there is
+    // none of that name.
+    Worksheet& Sheet(std::string_view name);
+
+    // Drops every loaded worksheet; the workbook cannot be used afterwards. The destructor does the same.
+    void Close();
+
+    class Reader;  // one per file format
+
+private:
+    std::unique_ptr<Reader> reader_;
+};
+
+}  // namespace zentio
