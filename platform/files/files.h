@@ -1,0 +1,210 @@
+#pragma once
+// Numbered input files and the file-system object.
+//
+// Inputs and side files are read through file numbers (1 the input, 2 to 6 side files, 7 and 8 the dialogs'
+// settings files, 9 the earning-code table) in one of three modes:
+//   Text   - read by fields or lines; at its end as soon as no unread data remains;
+//   Byte   - read by fields or lines as well; at its end only after a read has run out of data;
+//   Record - fixed-length records of L bytes; at its end only after a read has found no complete record.
+// Every file the program writes goes through FileSystem::CreateTextFile: bytes as given, lines ending in CR LF.
+// Text is bytes in Windows-1252 throughout; nothing is transcoded.
+//
+// Line ends: CR or CR LF ends a line, a lone LF stays in the line, except in a file that holds no CR at all
+// (an export made on Unix), where LF ends lines. Field reading takes CR, LF and CR LF as line ends.
+//
+// Reading streams through a large buffer, so memory stays flat with the size of the input.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/value.h"
+
+namespace zentio {
+
+enum class OpenMode { Text, Byte, Record };
+
+// A file or folder that cannot be opened or created. The kinds are what the operator is told apart.
+class FileOpenError : public std::runtime_error {
+public:
+    enum class Kind {
+        NotFound,          // the folder exists, the file does not
+        PathNotFound,      // a folder of the path does not exist
+        AccessDenied,      // no permission, or the name is a folder
+        AlreadyOpen,       // the file number is in use
+        AlreadyExists,     // CreateFolder on an existing folder, CreateTextFile without overwrite
+        DriveUnavailable,  // a drive other than C: and Z:
+        BadFileNumber,     // outside 1..kMaxFileNumber
+        Other,             // anything else the host reports (disk full ...)
+    };
+    FileOpenError(Kind kind, std::string path, const std::string& what)
+        : std::runtime_error(what), kind_(kind), path_(std::move(path)) {}
+    Kind kind() const { return kind_; }
+    // The path as the program named it (Windows form).
+    const std::string& path() const { return path_; }
+
+private:
+    Kind kind_;
+    std::string path_;
+};
+
+// A read that cannot deliver what was asked.
+class FileReadError : public std::runtime_error {
+public:
+    enum class Kind {
+        EndOfData,         // no data at all was left for the read
+        IncompleteRecord,  // the data ran out after some fields of a record (those were stored)
+        NotOpen,           // the file number is not open
+        WrongMode,         // records from a text/byte file, or fields/lines from a record file
+        Io,                // the host failed the read
+    };
+    FileReadError(Kind kind, int fileNumber, const std::string& what, size_t fieldsRead = 0)
+        : std::runtime_error(what), kind_(kind), fileNumber_(fileNumber), fieldsRead_(fieldsRead) {}
+    Kind kind() const { return kind_; }
+    int fileNumber() const { return fileNumber_; }
+    // For IncompleteRecord: how many fields of the record were read and stored.
+    size_t fieldsRead() const { return fieldsRead_; }
+
+private:
+    Kind kind_;
+    int fileNumber_;
+    size_t fieldsRead_;
+};
+
+// A write or close of an output file that failed (disk full, folder removed ...).
+class FileWriteError : public std::runtime_error {
+public:
+    FileWriteError(std::string path, const std::string& what)
+        : std::runtime_error(what), path_(std::move(path)) {}
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// One comma-delimited field as read: its characters (quotes removed, leading blanks skipped, trailing blanks
+// of an unquoted field dropped) and whether it was quoted.
+struct Field {
+    std::string text;
+    bool quoted = false;
+    // The field read into an untyped value: an unquoted numeric field is a number (0001 gives 1, 8.50 gives
+    // 8.5), an unquoted empty field is empty, anything else is its text.
+    Value ToValue() const;
+};
+
+// The outcome of reading one fixed-length record.
+enum class RecordRead {
+    Complete,    // a full record; also a short last record that lacks only its line end
+    End,         // no data left (or only line ends)
+    Incomplete,  // a short last record missing more than its line end: not a record; `out` holds its bytes
+};
+
+class OpenFile;  // one open file number (files.cpp)
+
+// The numbered files of a run and of start-up. Owned by the main window's run state; one object serves the
+// whole program, as the file numbers did.
+class FileNumbers {
+public:
+    static constexpr int kMaxFileNumber = 511;
+
+    FileNumbers();
+    ~FileNumbers();
+    FileNumbers(const FileNumbers&) = delete;
+    FileNumbers& operator=(const FileNumbers&) = delete;
+
+    // Opens an existing file for reading. A missing file is never created. recordLength is the record length
+    // L for OpenMode::Record (line end included) and ignored otherwise. Throws FileOpenError.
+    void Open(int n, std::string_view windowsPath, OpenMode mode, int recordLength = 0);
+    // Closing a number that is not open is no error.
+    void Close(int n);
+    void CloseAll();
+    bool IsOpen(int n) const;
+    // The Windows path the number was opened with ("" when not open), for messages.
+    std::string PathOf(int n) const;
+    // The end test of the file's mode (see the top of this file). Throws FileReadError(NotOpen).
+    bool Eof(int n);
+    // The number of the line the next read starts on (1 for the first line), for messages naming a line.
+    int64_t LineNumber(int n) const;
+
+    // ---- comma-delimited fields ----
+    // Reads the next field. Returns false, storing nothing, when no data is left. Trailing line ends and
+    // blanks at the end of the file are no data.
+    bool ReadField(int n, Field& out);
+    // Reads out.size() fields in order. Returns false when no data at all was left (nothing stored); throws
+    // FileReadError(IncompleteRecord) after storing the fields read when the data ran out in between.
+    bool ReadFields(int n, std::span<Field> out);
+    // The same, each field as an untyped value (Field::ToValue).
+    bool ReadValues(int n, std::span<Value> out);
+    // Reads and drops `count` fields (a throw-away target); same end rules as ReadFields.
+    bool SkipFields(int n, size_t count);
+
+    // ---- whole lines ----
+    // Reads the characters up to the next line end into `out`; the line end is consumed, not stored. A last
+    // line without a line end is a line. Returns false, storing nothing, when no data is left.
+    bool LineInput(int n, std::string& out);
+
+    // ---- fixed-length records (OpenMode::Record) ----
+    // Reads the next record of L bytes into `out`. In a file with LF line ends only, a record of L - 1 bytes
+    // ending in LF is read and handed on with CR LF, so layouts keep their widths.
+    RecordRead GetRecord(int n, std::string& out);
+
+private:
+    OpenFile& Get(int n) const;
+    std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> files_;
+};
+
+// An output text file, written through a buffer. Closing flushes it; destruction closes it. A stream created
+// by FileSystem::ReplaceTextFile writes a temporary file that Close() renames over the target; destroyed
+// without Close() it is discarded and the old file stays as it was.
+class TextStream {
+public:
+    TextStream() = default;
+    ~TextStream();
+    TextStream(TextStream&& other) noexcept;
+    TextStream& operator=(TextStream&& other) noexcept;
+    TextStream(const TextStream&) = delete;
+    TextStream& operator=(const TextStream&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // The bytes of `line`, then CR LF. Throws FileWriteError, or std::logic_error when not open.
+    void WriteLine(std::string_view line);
+    // The bytes as given, without a line end.
+    void Write(std::string_view text);
+    // Flushes and closes (a replacing stream renames over its target now). Closing a closed stream does
+    // nothing. Throws FileWriteError when the data cannot be written.
+    void Close();
+    // The Windows path the stream was created with.
+    const std::string& Path() const { return windowsPath_; }
+
+private:
+    friend class FileSystem;
+    void Flush();
+    void Discard() noexcept;
+
+    int fd_ = -1;
+    std::string windowsPath_;
+    std::filesystem::path hostPath_;
+    std::filesystem::path tempPath_;  // set for a replacing stream
+    std::string buffer_;
+};
+
+// The file-system object: existence tests, folders, output text files. Paths are Windows paths.
+class FileSystem {
+public:
+    bool FolderExists(std::string_view windowsPath) const;
+    bool FileExists(std::string_view windowsPath) const;
+    // Creates one folder (its parent must exist). Throws FileOpenError (AlreadyExists, PathNotFound ...).
+    void CreateFolder(std::string_view windowsPath) const;
+    // Creates an empty text file, replacing an existing one when `overwrite` is true. Throws FileOpenError.
+    TextStream CreateTextFile(std::string_view windowsPath, bool overwrite = true) const;
+    // For the program's own stored files: writes a temporary file beside the target that Close() renames over
+    // it, so a failed or abandoned write never leaves a half-written file. Throws FileOpenError.
+    TextStream ReplaceTextFile(std::string_view windowsPath) const;
+};
+
+}  // namespace zentio
