@@ -1,0 +1,179 @@
+#pragma once
+// frmTimeImport, the program's main window, as a plain model. Every control keeps the name the run, the
+// selection step, the layouts and the importers address it by; the Qt view (gui/) binds a widget to each
+// control of the same object name. Headless tests drive exactly the code the operator drives.
+//
+// Groups of controls:
+//   1 system list      Label18, PickTC (the 229 systems, systems/system_list.h)
+//   2 sample panel     cmdShowSample, cmdHideSample, ShowSample, txtSample
+//   3 input file       lblInFile, CvInputFile, drvInput, dirInput, filInput
+//   4 output folder    Label1, CvOutputPath, drvOutput, dirOutput
+//   5 company etc.     labCoNum, CoNum, labLocNum, LocNum, lblLocLook, cmdLookup, labpdEndDate, pdEndDate
+//   6 options          lblOver, chkDiv, chkBr, chkDept, chkPayRate, chkTeam, chkJob, chkSSN, chkAll, chkXref,
+//                      chkSupEE, Label3, optNewFormat, optOldFormat, lblWG1..3, cmboWG1..3
+//   7 buttons          cmdAssEcodes, cmdKv8, cmdTM, cmdInterface
+//   8 category rows    lblEarnCode; lbl<Cat>, txt<Cat>DE, txt<Cat> for the 42 rows (main_window/category_rows.h);
+//                      lblMinWage, txtMinWage, lblMiscText, txtMiscText
+//   9 notices          lblUnavailable, lblStatus, QuendraLogo
+//   menus              File ("&File") with Exit ("E&xit"), Help ("&Help") with About ("&About")
+//
+// Events: the Form setters raise "<control>_Change" / "<control>_Click" like an operator's action; the
+// window registers its handlers for them. The view raises "<box>_Validate" when the focus leaves a box.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main_window/dialog_host.h"
+#include "main_window/form.h"
+#include "main_window/ui_properties.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+
+class Prompts;
+
+// The program's version, shown in the window caption (" - v107.1.1") and in the About window.
+inline constexpr int kVersionMajor = 107;
+inline constexpr int kVersionMinor = 1;
+inline constexpr int kVersionRevision = 1;
+inline constexpr std::string_view kWindowDesignCaption = "Corvantis Time Import Manager";
+
+// Location profiles: 100 rows of 15 cells (location number, then E/D letter + code of the 14 named rows
+// in stored order).
+inline constexpr int kLocationRows = 100;
+inline constexpr int kLocationCells = 15;
+using LocationRow = std::array<std::string, kLocationCells>;
+using LocationTableRows = std::array<LocationRow, kLocationRows>;
+
+// Values the settings file keeps on one line of 60 characters.
+inline constexpr size_t kSettingsLineWidth = 60;
+inline constexpr int kSettingsLines = 102;
+
+class MainWindow : public Form {
+public:
+    explicit MainWindow(Prompts& prompts);
+    ~MainWindow() override;
+
+    Prompts& prompts() { return prompts_; }
+
+    // ---- Seams filled by other parts of the program ---------------------------------------------------------
+    // Lays the window out for the chosen system after the reset; false when the system has no layout.
+    // Defaults to ApplyLayout of systems/layouts.h.
+    std::function<bool(MainWindow&, const std::string& system)> applyLayout;
+    // The run behind the Generate button (the run entry Zentio of conversion/).
+    std::function<void(MainWindow&)> runEntry;
+    // Opens the earning-code editor (cmdAssEcodes).
+    std::function<void(MainWindow&)> assignEcodes;
+    // Today's date for the period end date box; defaults to the machine's clock.
+    std::function<Date()> today;
+    // The secondary windows; BasicDialogs until replaced.
+    DialogHost& Dialogs() { return *dialogs_; }
+    void SetDialogHost(std::unique_ptr<DialogHost> host);
+
+    // ---- State the window keeps besides its controls ------------------------------------------------------
+    std::string INFile;            // the input file: set by a click in filInput, read by the run
+    std::string ChosenTC;          // line 1 of the settings file at start-up; the run puts the system text here
+    int NumHoursColumns = 6;       // stored on line 6 of the settings file
+    std::string quote;             // the double-quote character, set at start-up
+    std::string ControlFile;       // "c:\Zentora\Zentio_Control.dat", set at start-up
+    std::string LocFile;           // "c:\Zentora\LocFile.dat", set at start-up
+
+    // ---- The category rows ----------------------------------------------------------------------------------
+    MainUIProperties& UIProps();  // mainUIProps, created on first use
+
+    // ---- Selection ------------------------------------------------------------------------------------------
+    // Handler of PickTC: reset, then the chosen system's layout, or lblUnavailable when it has none.
+    void PickTC_Click();
+    // The reset every selection starts with: every control any layout changes goes back to its design
+    // state (captions, visibility of the option controls, of the rows and of the period end date); box texts,
+    // check-box values and the operator's codes and letters are kept.
+    void ResetForSelection();
+    // Title label of the department break-out dialog (loads the dialog hidden when needed).
+    void SetDeptTitle(const std::string& title);
+    // The text of the chosen PickTC entry, "" when none is chosen.
+    std::string SelectedSystem() const;
+
+    // ---- Handlers of the window -------------------------------------------------------------------------------
+    void cmdInterface_Click();
+    void cmdAssEcodes_Click();
+    void About_Click();
+    void Exit_Click();
+    void cmdShowSample_Click();
+    void cmdHideSample_Click();
+    void ShowSample_Click();
+    void drvInput_Change();
+    void drvOutput_Change();
+    void dirInput_Change();
+    void dirOutput_Change();
+    void filInput_Click();
+    void cmdKv8_Click();
+    void cmdTM_Click();
+    void cmdLookup_Click();
+    // The E/D check of one of the 39 checked E/D boxes (txtRegDE_Validate ...).
+    void ValidateED(std::string_view box);
+
+    // The folder of INFile with its trailing backslash; "" when INFile holds no backslash.
+    std::string ExtractInputPath() const;
+
+    // ---- Drive, folder and file lists ---------------------------------------------------------------------
+    // The drives the program can reach ("c:", "z:"), as the drive lists show them.
+    std::vector<std::string> Drives() const;
+    // Operator-equivalent changes of the lists; each raises the list's own event.
+    void SetDrive(std::string_view driveList, std::string drive);          // raises <list>_Change
+    // Moves a folder list; "c:" means that drive's current folder. Returns false (and changes nothing)
+    // when the folder cannot be read.
+    bool SetFolder(std::string_view folderList, std::string folder);       // raises <list>_Change
+    void ClickFile(std::string_view fileName);                             // filInput: raises filInput_Click
+    // Fills filInput with the files of its folder matching its pattern ("*.csv;*.txt").
+    void RefreshFileList();
+
+    // ---- What the operator types -------------------------------------------------------------------------
+    // Text typed into a box. A value the settings file or the location profiles cannot hold (longer than a
+    // settings line, a line break, a comma or double quote in a location number or in a named row's code
+    // or letter) is refused with a message and the box keeps its text; returns false then.
+    bool Enter(std::string_view box, std::string text);
+    // Why a text cannot be kept in a box; empty when it can.
+    std::string EntryProblem(std::string_view box, std::string_view text) const;
+    // The focus leaves a box: raises "<box>_Validate" (the E/D check where the box has one).
+    void LeaveBox(std::string_view box);
+
+    // ---- Start-up and shut-down --------------------------------------------------------------------------
+    void Form_Load();
+    void Set_Defaults();
+    // Saves the settings and the location profiles; runs once, when the window unloads.
+    void Form_Unload();
+    // Unloads the window (Form_Unload once); the view calls it when the window closes.
+    void Unload();
+    bool Unloaded() const { return unloaded_; }
+
+    // ---- Location profiles ----------------------------------------------------------------------------------
+    const LocationTableRows& LocationTable() const { return locationTable_; }
+    void SaveLocationProfile(int row);  // 1 to 100
+    // True when the location-profile file was read into the table this session.
+    bool LocationTableLoaded() const { return locationLoaded_; }
+
+private:
+    void BuildControls();
+    void WireEvents();
+    void SetCvFromFolderList(std::string_view folderList, std::string_view pathBox);
+    void DriveChanged(std::string_view driveList, std::string_view folderList);
+    // Start-up pieces (settings.cpp).
+    void ApplySettingsBody(class SettingsReader& reader);
+    void ApplyKeptAside(const std::string& inputFile, const std::string& outputFolder,
+                        const std::string& inputFolder);
+    std::vector<std::string> SettingsLines() const;
+    void SaveLocations();
+
+    Prompts& prompts_;
+    std::unique_ptr<DialogHost> dialogs_;
+    std::unique_ptr<MainUIProperties> mainUIProps_;
+    LocationTableRows locationTable_{};
+    bool locationLoaded_ = false;
+    bool unloaded_ = false;
+    std::string fileFolder_;  // the folder filInput shows
+};
+
+}  // namespace zentio
