@@ -73,6 +73,13 @@ std::vector<LayoutStep> ShowControls(std::initializer_list<std::string_view> con
     return steps;
 }
 
+Layout MakeLayout(std::string system, std::string routine, std::string mask, std::initializer_list<StepGroup> steps,
+                  std::vector<std::string> sample, MaskLine maskLine) {
+    Layout l{std::move(system), std::move(routine), std::move(mask), maskLine, {}, std::move(sample)};
+    for (const StepGroup& g : steps) Add(l.steps, g.steps);
+    return l;
+}
+
 const Layout* FindLayout(std::string_view system) {
     static const auto index = [] {
         std::unordered_map<std::string_view, const Layout*> map;

@@ -94,6 +94,17 @@ std::vector<LayoutStep> HideLocationGroup();
 // captions and tooltips are left as they are.
 std::vector<LayoutStep> ShowControls(std::initializer_list<std::string_view> controls);
 
+// One item of a step list: a single step or a group of them (HideLocationGroup(), ShowControls(...)).
+struct StepGroup {
+    std::vector<LayoutStep> steps;
+    StepGroup(LayoutStep s) : steps{std::move(s)} {}                 // NOLINT: implicit by design
+    StepGroup(std::vector<LayoutStep> g) : steps(std::move(g)) {}    // NOLINT: implicit by design
+};
+// MakeLayout("ADP.csv", "initADPcsv", "*.csv", {HideLocationGroup(), Hide("cmdAssEcodes"), Row("Reg", "Reg")},
+//            {"Co Code, ...", "TNP,,1027,,2,40,0,D,0,V,0"})
+Layout MakeLayout(std::string system, std::string routine, std::string mask, std::initializer_list<StepGroup> steps,
+                  std::vector<std::string> sample, MaskLine maskLine = MaskLine::Echo);
+
 // Controls of a category row (row names as in Row steps; "MinWage" and "MiscText" have no E/D box).
 struct RowControls {
     std::string_view row, label, ed, code;
