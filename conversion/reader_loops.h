@@ -1,0 +1,81 @@
+#pragma once
+// Reading primitives and loop shapes of the reader branches.
+//
+// Reads report how they ended: Record (a complete record was read into the targets) or EndOfData (nothing
+// but line ends and blanks was left). Anything else is a failure and throws RunFailure naming what was
+// wrong ("only 4 of 11 fields"). A last line or fixed record that lacks only its line end is complete.
+//
+// The loops pass every complete record to the importer exactly once, the last included, whatever the open
+// mode (so a branch never adds a call after the loop for "the last record read"). The end of the data ends
+// a loop quietly. A failure in a read or in the importer (RunFailure, ConversionError, FileReadError, FileWriteError ...)
+// stops the run with a message naming the input file and the record (StopRun), and the summary says so.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "conversion/run_context.h"
+
+namespace zentio {
+
+enum class ReadResult { Record, EndOfData };
+
+// A target of a delimited read: an untyped field (Value*: a number when the field reads as one, else text),
+// a text field (std::string*: the characters as read), or Skip (the field is read and dropped).
+class Into {
+public:
+    Into(Value* v) : value_(v) {}
+    Into(std::string* s) : text_(s) {}
+    static Into Skip() { return Into(); }
+    Value* value() const { return value_; }
+    std::string* text() const { return text_; }
+
+private:
+    Into() = default;
+    Value* value_ = nullptr;
+    std::string* text_ = nullptr;
+};
+inline const Into Skip = Into::Skip();
+
+// DelimitedFields: the next targets.size() comma-delimited fields of the file (line ends separate fields too;
+// quotes hold commas; leading blanks dropped). Fewer fields than asked before the data ends is a failure.
+ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> targets);
+ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets);
+// WholeLine: the next line without its line end.
+ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into);
+// FixedRecord: the next record of the file's record length, cut by `widths` into `fields` (blanks kept).
+// A record shorter than the record length is complete only when it lacks just its line end.
+ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths, std::span<std::string* const> fields);
+// Where the reader of file `fileNo` stands, for messages: "line 12 of C:\in\adp.csv".
+std::string ReadPosition(RunContext& ctx, int fileNo);
+
+enum class CountAt {
+    BeforeImport,  // TCcount + 1, then the importer (most branches)
+    AfterImport,   // the importer, then TCcount + 1
+    Never,         // the importer or the read counts (records that fail a branch test are not counted)
+};
+
+using ReadFn = std::function<ReadResult()>;
+using ImportFn = std::function<void()>;
+
+// ReadThenImport: read a record, count, import; until the read reports the end of the data.
+// Returns the number of records passed on.
+int64_t ReadThenImport(RunContext& ctx, int fileNo, const ReadFn& read, const ImportFn& import,
+                       CountAt count = CountAt::BeforeImport);
+// ImportThenRead: the first record is read before the loop and passed on like every other one; then count,
+// import, read the next; the last record is passed on too, in every open mode.
+int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const ImportFn& import,
+                       CountAt count = CountAt::BeforeImport);
+// WorkbookRows: from `firstRow` up to, not including, the first row for which `stop(row)` holds (or past the
+// sheet's last used row, which the stop test must check); per row `import(row)` reads the cells and imports.
+// The branch counts. Failures stop the run naming the workbook and row.
+void WorkbookRows(RunContext& ctx, int64_t firstRow, const std::function<bool(int64_t)>& stop,
+                  const std::function<void(int64_t)>& import);
+
+// Runs `step` and turns a failure into a stop of the run naming `where` (for reads before a loop, side files,
+// self-reading importers).
+void StopOnFailure(RunContext& ctx, std::string_view where, const std::function<void()>& step);
+
+}  // namespace zentio

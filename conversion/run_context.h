@@ -1,0 +1,71 @@
+#pragma once
+// What every reader branch and importer receives: the main window (controls by name), the prompts, the run
+// state with the output record and streams, the numbered input files and today's date.
+//
+// Importers of the documented program took no arguments and talked through the window's fields; here they
+// take `RunContext& ctx` and talk through it: `ctx.rec.Hours = ...`, `ctx.Text("txtReg")`,
+// `ctx.state.TCcount += 1`, `WriteOutputRec(ctx)`.
+//
+// Failures. A failure in the middle of the input (a record that cannot be read or converted, a side file that
+// cannot be opened, Cancel on a required prompt) throws RunFailure (or runtime's ConversionError); the reader
+// loops of conversion/reader_loops.h catch it, name the file and record, and stop the run (StopRun). Code
+// outside a loop calls StopRun itself. A branch that meets a condition it cannot work with shows its
+// documented message and leaves the dispatch with LeaveDispatch. Both end in the closing step with a summary
+// that says where the conversion stopped; neither is ever reported as "ready for import".
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "conversion/run_state.h"
+#include "main_window/form.h"
+#include "platform/files/files.h"
+#include "platform/prompts/prompts.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+
+// A failure in the middle of a run. `what()` says what went wrong in the operator's words ("Reg Hours 'abc'
+// is not a number"); the loop that catches it adds the file and the record.
+class RunFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Thrown to leave the dispatch at once (after the message was shown). Not a std::exception, so that the
+// loops' failure handlers let it pass. Caught only by the dispatch.
+struct DispatchLeft {};
+
+struct RunContext {
+    RunContext(Form& window_, Prompts& prompts_, RunState& state_, FileNumbers& files_,
+               std::function<Date()> today_)
+        : window(window_), prompts(prompts_), state(state_), rec(state_.rec), files(files_),
+          today(std::move(today_)) {}
+
+    Form& window;          // the main window: every control by its documented name
+    Prompts& prompts;      // message boxes, input boxes, the hourglass pointer
+    RunState& state;       // run state, streams and the output record
+    OutputRec& rec;        // == state.rec
+    FileNumbers& files;  // numbered files; #1 is the input opened by InitFiles
+    std::function<Date()> today;
+
+    // Control shortcuts: a box's current text exactly as typed; a check box counts only when its value is 1.
+    const std::string& Text(std::string_view control) const { return window.Text(control); }
+    bool Checked(std::string_view control) const { return window[control].value == 1; }
+    // The text of the selected system-list entry ("" when none).
+    std::string PickTCText() const;
+    // The folder of INFile with its trailing backslash ("" when the path has none).
+    std::string ExtractInputPath() const;
+};
+
+// Shows the stop message (OK, title "Zentio - <system> - Conversion stopped"), records where the run stopped
+// for the summary and leaves the dispatch. `where` names the file and record or line ("record 7 (line 8) of
+// C:\in\adp.csv"), `why` the failure.
+[[noreturn]] void StopRun(RunContext& ctx, std::string_view where, std::string_view why);
+
+// Leaving the dispatch early after a message that the branch shows itself (its own text, buttons and title):
+// records `where` for the summary and leaves the dispatch. The missing-code report is skipped, `Ready` stays
+// as it is, so the closing step still runs and its summary says the conversion stopped.
+[[noreturn]] void LeaveDispatch(RunContext& ctx, std::string_view where);
+
+}  // namespace zentio

@@ -1,0 +1,124 @@
+#pragma once
+// The state of the conversion run: what the main window keeps about the run from one Generate to the next,
+// the output record the importers fill, and the three output streams.
+//
+// One RunState lives as long as the main window (the window owns it); a run does not clear it at its end
+// unless a writer says so. Field names are the program's documented names, so importer code reads like the
+// layouts it implements (`state.TCcount`, `rec.Employee_no`, `state.A`).
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "platform/files/files.h"
+#include "runtime/value.h"
+
+namespace zentio {
+
+class ECodeData;  // conversion/ecode_data.h: the company's earning-code table
+
+// The output record: one import line's worth of fields. Every field is written as its text (a number in its
+// plain text form). Importers set `Amount`, `SSN` and `State` as text.
+struct OutputRec {
+    Value Employee_no;
+    Value Employee_Name;
+    Value DorE{"E"};
+    Value Earning_Code{"?"};
+    Value Hours;
+    Value Amount;
+    Value Division;
+    Value Branch;
+    Value Department;
+    Value Job;
+    Value PayRate;
+    Value Shift;
+    Value Seq{"1"};
+    Value Team;
+    Value SSN;
+    Value WorkersComp;
+    Value RateNumber;
+    Value State;
+    Value CvYear;  // the three date parts are written by "B2W" and "Ziviz's DINE - Dodud" only,
+    Value CvMonth; // and are never reset by the run
+    Value CvDay;
+
+    // The run's reset (InitFiles): Employee_no .. State to their reset values, the date parts untouched.
+    void Reset();
+};
+
+// Answers kept in `Response`, as the program always numbered them.
+inline constexpr int kResponseOk = 1;
+inline constexpr int kResponseCancel = 2;
+inline constexpr int kResponseYes = 6;
+inline constexpr int kResponseNo = 7;
+
+// Text of `ChosenTC` when no system is selected.
+inline constexpr std::string_view kNothing = "Nothing";
+
+struct RunState {
+    // ---- paths and names ----
+    std::string INFile;         // input path as the operator gave it (Windows form)
+    std::string Output_Path;    // output folder (Windows form)
+    std::string OUTFile;        // import file
+    std::string AuditFile;      // audit trail
+    std::string ExceptionFile;  // exception file of the run (WriteExceptionRec)
+    std::string OtherOUTFile;   // second output file ("QsrSoft" management lines)
+    std::string ChosenTC;       // exact list text of the chosen system, or "Nothing"
+    std::string xRefFile;       // a cross-reference file named by a branch before its loader runs
+
+    // ---- progress ----
+    bool Ready = false;         // the run may go on; decides the missing-code report and the closing step
+    int64_t TCcount = 0;        // input records processed
+    int64_t RecCount = 0;       // import lines written
+    int NumHoursColumns = 0;    // hours columns of the current layout, for importers that count them
+    int Response = 0;           // answer of the last question box (kResponse*)
+
+    // ---- scratch lines ----
+    std::string inRec;          // the line last read by a line-based branch
+    std::string Build_String;   // the line or message being built
+
+    // ---- earning codes ----
+    std::shared_ptr<ECodeData> runECodes;  // the run's earning-code table, filtered to the company
+    // Entry c (1..99) is "X" when a line of column c was written with the earning code still "?".
+    std::array<std::string, 100> missingCodeFlags{};
+
+    // ---- "QsrSoft" ----
+    int64_t QsrOUTFileCount = 0;     // InitFiles calls of the current run; file number of the input
+    bool QsrSoftManagement = false;  // the current record goes to the management file
+
+    // ---- fields of single systems that the writers and the summary read ----
+    Value Generations_Start;        // import line fields 27 and 28 for "Generations"
+    Value Generations_End;
+    double TotHomeProHours = 0;     // hours converted by "HomePro", line 5 of its summary
+
+    // ---- the output record and the streams ----
+    OutputRec rec;
+    TextStream A;  // import file (platform/files TextStream: buffered, CR LF lines)
+    TextStream B;  // audit trail
+    TextStream x;  // second output file ("QsrSoft") or the exception file
+    bool exceptionFileCreated = false;  // x holds this run's exception file (WriteExceptionRec)
+
+    // ---- how the run ended ----
+    // Set when the run stopped before the end of its input (a record that could not be read or converted,
+    // a side file that could not be opened, Cancel on a required prompt): where it stopped, for the summary.
+    std::string stoppedAt;
+    bool Stopped() const { return !stoppedAt.empty(); }
+
+    // The per-system input fields of one importer family, kept from run to run as the window's fields are.
+    // A family defines a plain struct of its fields (`struct AdpCsvFields { Value ADPcsv_Co; ... }`) and
+    // reaches it with `state.Fields<AdpCsvFields>()`; the first use creates it value-initialised.
+    template <class T>
+    T& Fields() {
+        auto& slot = fields_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    std::map<std::type_index, std::shared_ptr<void>> fields_;
+};
+
+}  // namespace zentio

@@ -1,0 +1,60 @@
+#pragma once
+// The run's files and writers: opening the run (InitFiles), the import line and its audit lines
+// (WriteOutputRec, WriteOutputRecOther, WriteAuditRec), the exception files of four systems
+// (WriteExceptionRec), and the end of the run with its summary (CloseFiles, ClearData).
+//
+// Import line: 29 comma-separated fields, fields 1 and 2 in double quotes, CR LF. A line is dropped when its
+// earning code, trimmed and upper-cased, is "X" (except for "eWorks"), when hours and amount are both numbers
+// that format to zero with ".00", and when both are empty. An empty value is not zero: hours "0" with an
+// empty amount is written. A double quote inside fields 1 and 2, or a comma or double quote inside any other
+// field, would break the line and is written as a blank; the audit trail keeps the value as read.
+#include <string>
+#include <string_view>
+
+#include "conversion/run_context.h"
+
+namespace zentio {
+
+// Starts the file side of a run: resets the output record, names the audit trail, opens the input as file 1
+// in the system's open mode, creates the output folder (its last level only), the import file (A), the audit
+// trail (B) and for "QsrSoft" the management file (x).
+// A missing input file is reported by name; an output folder or file that cannot be created is reported
+// with the "Check your Output Path" message. Either ends the run (Ready false, nothing left open) and leaves
+// the dispatch. No stream is created under a name this run did not set ("Ampay", "QsrSoft").
+void InitFiles(RunContext& ctx);
+
+// One import line from ctx.rec to A (or, for WriteOutputRecOther, the "QsrSoft" management line to x), one
+// count in RecCount, two audit lines to B. Changes only rec.Shift ("0", "00" and "1" become empty).
+// A stream that was not created throws RunFailure; a failed write throws FileWriteError.
+void WriteOutputRec(RunContext& ctx);
+void WriteOutputRecOther(RunContext& ctx);
+// The two audit lines of the record as it stands; called by the two writers.
+void WriteAuditRec(RunContext& ctx);
+
+// One line of the system's exception file ("Sage (Mas90)", "ADP/Aspect", "HomeTrak", "Digital Dining"); the
+// first call of a run creates the file. "ADP/Aspect" passes its record's employee number and earnings-3
+// amount as read. For "HomeTrak" a failure is ignored; for the others it throws.
+void WriteExceptionRec(RunContext& ctx, const Value& value, const Value& aspectEmpNum = {},
+                       const Value& aspectE3Amount = {});
+
+// Ends the run: closes A, B, x, file 1 and file 9, drops the earning-code table, shows the summary, then
+// ClearData. The summary of a run that stopped (state.stoppedAt) says where it stopped and never that the
+// file is ready for import.
+void CloseFiles(RunContext& ctx);
+// Empties the carry-over fields of the chosen system (its dispatch entry's clear function), if it has any.
+void ClearData(RunContext& ctx);
+
+// The summary text CloseFiles shows (lines joined with CR).
+std::string RunSummary(const RunContext& ctx);
+
+// Closes whatever this run still holds open (streams, file 1, side files) without a summary. Called by the
+// run entry on every path, so that a run that ended without its closing step leaves nothing open.
+void ReleaseRunFiles(RunContext& ctx);
+
+// The pieces of the writers, for tests and for importers that need the same rules.
+// The ".00" zero test of the writer: true when v is a number that formats to zero with two decimals.
+bool FormatsToZero(const Value& v);
+// "######": a number as a rounded whole number without leading zeros (0 gives ""); text as it stands.
+std::string AuditEmpNo(const Value& v);
+
+}  // namespace zentio

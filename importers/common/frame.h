@@ -1,0 +1,107 @@
+#pragma once
+// The frame every importer family shares: category lines, the importer's reset, the tipped-employee rule,
+// the column lookup, unknown input codes, side files beside the input, status texts and statements whose
+// failure an importer skips.
+//
+// A category row is named as the window names it: "Reg", "OT", "Dbl", "Tips", "Sales", "Misc", "Disb", "Abs",
+// "Hol", "AdjH", "AdjD", "WaitReg", "WaitOT", "CCtip" or "15" .. "42". Its earning-code box is txt<Row>, its
+// E/D box txt<Row>DE ("txtAdjHde" and "txtAdjDde" for the two adjustment rows). Boxes are read at the moment
+// a line is written, exactly as typed (not trimmed, not upper-cased).
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conversion/run_context.h"
+
+namespace zentio {
+
+// ---- category rows ----
+std::string CodeBox(std::string_view row);  // "txtReg", "txt15"
+std::string EdBox(std::string_view row);    // "txtRegDE", "txt15DE", "txtAdjHde"
+
+// Category line for row R: DorE := txt<R>DE, Earning_Code := txt<R>, then WriteOutputRec. Hours and Amount as
+// the importer left them.
+void CategoryLine(RunContext& ctx, std::string_view row);
+// Route a value to row R: Hours := hours, Amount := empty (RouteHours) or Amount := amount, Hours := empty
+// (RouteAmount), then the category line.
+void RouteHours(RunContext& ctx, std::string_view row, const Value& hours);
+void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount);
+
+// The importer's reset as a rule: DorE "E", Seq "1", PayRate, Job, Division, Department, Branch, Shift, Team,
+// SSN empty. Employee_no and Employee_Name are the importer's to set from the record.
+void ResetImporterFields(RunContext& ctx);
+
+// ---- the tipped-employee rule ----
+// A record's pay rate is compared with the minimum wage in txtMinWage only when both are numbers: an empty or
+// non-numeric minimum wage means nobody is tipped, and a record without a (numeric) pay rate is not tipped.
+enum class TipCompare {
+    Below,       // pay rate < minimum wage (the rule as most systems state it)
+    AtOrBelow,   // pay rate <= minimum wage
+};
+bool IsTipped(const RunContext& ctx, const Value& payRate, TipCompare compare = TipCompare::Below);
+// The rows a tipped employee's regular and overtime hours go to instead of Reg and OT.
+struct TippedRows {
+    std::string_view reg = "WaitReg";
+    std::string_view ot = "WaitOT";
+};
+// Reg or its tipped row, OT or its tipped row.
+std::string_view RegRowFor(const RunContext& ctx, const Value& payRate, TippedRows rows = {},
+                           TipCompare compare = TipCompare::Below);
+std::string_view OtRowFor(const RunContext& ctx, const Value& payRate, TippedRows rows = {},
+                          TipCompare compare = TipCompare::Below);
+
+// ---- column lookup through the earning-code table ----
+// For column N: SetEcodes on the run's table; unless its skip flag is "Y": Shift := the shift number with its
+// leading blank (" 2"), the value to Amount ("$") or Hours, a line; a code still "?" marks column N in
+// missingCodeFlags. `format` is applied to the value when not empty ("###.#0" for hours and so on).
+// Needs conversion/ecode_data.h; until the table exists every column gives "E" and "?".
+void ColumnLine(RunContext& ctx, int column, const Value& value, std::string_view hoursFormat = {},
+                std::string_view amountFormat = {});
+
+// ---- unknown input codes ----
+// What a system does with a code it cannot place (each importer says which).
+enum class UnknownCode {
+    MessageThenInputCode,  // message box, then the line with the input code as its earning code
+    MessageThenNoLine,     // message box, nothing written
+    MessageThenQuestion,   // message box, then the line with earning code "?"
+    QuestionSilently,      // the line with "?", no message
+    DropSilently,          // nothing written, no message
+};
+// Applies the behaviour to the record as it stands (Hours or Amount already set). Earning code "?" lines keep
+// DorE as the caller set it (ruling: never the code or letter of the line before). `message` and `title` are
+// the system's own texts (title "" = the program's title).
+void UnknownCodeLine(RunContext& ctx, UnknownCode behaviour, std::string_view code, std::string_view message = {},
+                     std::string_view title = {});
+
+// ---- side files ----
+enum class SideFolder {
+    InputPath,      // INFile up to and including its last backslash
+    InputFolder,    // the folder shown by the input folder list dirInput, with a trailing backslash
+    InputFileText,  // the text of CvInputFile up to and including its last backslash
+};
+std::string SideFileFolder(const RunContext& ctx, SideFolder folder);
+// Asks for a side file's name in an input box (prompt, title, default = folder + name); Cancel on this required
+// prompt stops the run (ruling 8). Returns the answer as typed (a full path).
+std::string AskSideFile(RunContext& ctx, std::string_view prompt, std::string_view title,
+                        std::string_view defaultPath);
+// True when the side file exists (the Windows path goes through platform/paths).
+bool SideFileExists(const RunContext& ctx, std::string_view windowsPath);
+// A side file that must be there: when missing, the run stops with a message naming it.
+void RequireSideFile(RunContext& ctx, std::string_view windowsPath, std::string_view what);
+
+// ---- status texts ----
+// The progress text of a long import in lblStatus: caption set and the label shown at once.
+void StatusText(RunContext& ctx, std::string_view text);
+
+// ---- statements whose failure the importer skips ----
+// Runs `statement`; a failure (ConversionError, RunFailure ...) is swallowed and the importer goes on with
+// the next statement. Only for importers whose layout says failing statements are skipped.
+bool Try(const std::function<void()>& statement);
+
+// ---- values ----
+// The number of an untyped field for a numeric test in which empty counts as 0; a text that is no number
+// throws RunFailure naming `what` ("Reg Hours 'abc' is not a number").
+double NumberOf(const Value& v, std::string_view what);
+
+}  // namespace zentio
