@@ -32,9 +32,18 @@ std::string FixedWidth(std::string_view s, int64_t width);
 // "" and "   " are not numeric; a Value holding a number is numeric, empty is not.
 bool IsNumeric(std::string_view s);
 bool IsNumeric(const Value& v);
+// Text arguments go to the text test (without these a std::string or a literal would be ambiguous).
+inline bool IsNumeric(const std::string& s) { return IsNumeric(std::string_view(s)); }
+inline bool IsNumeric(const char* s) { return IsNumeric(std::string_view(s)); }
+// The numeric test and the conversion in one pass: the number when IsNumeric(s), else nothing. Accepts what
+// IsNumeric accepts (blanks around, a sign, a leading "$", thousands commas between digits of the whole part,
+// one decimal point, an exponent "1e3"). For readers that turn unquoted numeric fields into numbers.
+std::optional<double> ParseNumber(std::string_view s);
 // Parse as the legacy conversion does; throws ConversionError for non-numeric text.
 double CDbl(std::string_view s);
 double CDbl(const Value& v);
+inline double CDbl(const std::string& s) { return CDbl(std::string_view(s)); }
+inline double CDbl(const char* s) { return CDbl(std::string_view(s)); }
 // The leading number of a text, 0 when none (legacy Val): "12abc" -> 12, "abc" -> 0.
 double Val(std::string_view s);
 // Whole-number conversion: halves go to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).

@@ -1,0 +1,158 @@
+// Display formatting with number patterns ("0.00", "#.00", "###.#0", "000000", "###.00##" ...).
+//   "0"  a digit that is always written (a zero where the number has none);
+//   "#"  a digit written only where the number has a significant digit: before the point no leading zeros
+//        (zero alone gives nothing), after the point only up to the last significant digit;
+//   "."  the decimal point, written whenever the pattern has one;
+//   ","  between whole-part placeholders: thousands grouping.
+// Before the point, every position from the first "0" on is always written; after the point, every position
+// up to the last "0" is. The number is rounded, halves away from zero, to as many decimals as the pattern has
+// positions after the point. A number wider than the pattern's whole part keeps all its digits. Other
+// characters of the pattern are written as they stand.
+#include <cmath>
+#include <string>
+
+#include "runtime/decimal_digits.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace {
+
+struct NumberPattern {
+    std::string_view prefix, suffix;  // literal text around the digit positions
+    int minWhole = 0;                 // whole-part digits always written
+    bool grouping = false;
+    bool point = false;
+    int decimals = 0;     // positions after the point
+    int minDecimals = 0;  // positions after the point always written
+};
+
+bool IsPlaceholder(char c) { return c == '0' || c == '#'; }
+
+NumberPattern ParseNumberPattern(std::string_view p) {
+    NumberPattern np;
+    size_t first = p.npos, last = p.npos;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (IsPlaceholder(p[i]) || p[i] == '.') {
+            if (first == p.npos) first = i;
+            last = i;
+        }
+    }
+    if (first == p.npos) {
+        np.prefix = p;
+        return np;
+    }
+    np.prefix = p.substr(0, first);
+    np.suffix = p.substr(last + 1);
+    const std::string_view core = p.substr(first, last - first + 1);
+    const size_t dot = core.find('.');
+    const std::string_view whole = core.substr(0, dot);
+    int positions = 0, firstZero = -1;
+    for (char c : whole) {
+        if (IsPlaceholder(c)) {
+            if (c == '0' && firstZero < 0) firstZero = positions;
+            ++positions;
+        } else if (c == ',') {
+            np.grouping = true;
+        }
+    }
+    np.minWhole = firstZero < 0 ? 0 : positions - firstZero;
+    if (dot != std::string_view::npos) {
+        np.point = true;
+        for (char c : core.substr(dot + 1)) {
+            if (IsPlaceholder(c)) {
+                ++np.decimals;
+                if (c == '0') np.minDecimals = np.decimals;
+            }
+        }
+    }
+    return np;
+}
+
+// A pattern of date and time parts ("mmddyyyy", "yyyyMMdd", "HHMM00", "m/d/yyyy") rather than digits.
+bool IsDatePattern(std::string_view p) {
+    for (char c : p) {
+        switch (c) {
+            case 'y': case 'Y': case 'm': case 'M': case 'd': case 'D':
+            case 'h': case 'H': case 'n': case 'N': case 's': case 'S':
+                return true;
+            default: break;
+        }
+    }
+    return false;
+}
+
+std::string FormatNumber(double v, std::string_view pattern) {
+    const NumberPattern np = ParseNumberPattern(pattern);
+    auto d = detail::ToDecimalDigits(v);
+    detail::RoundDecimal(d, np.decimals, detail::HalfRule::AwayFromZero);
+
+    std::string out;
+    out.reserve(pattern.size() + 24);
+    // A value that rounds to zero is written without a sign ("0.00", not "-0.00").
+    if (d.negative && !d.IsZero()) out += '-';
+    out.append(np.prefix);
+
+    // whole part
+    std::string whole;
+    if (d.point > 0) {
+        const int have = d.point < d.count ? d.point : d.count;
+        whole.append(d.digits, static_cast<size_t>(have));
+        whole.append(static_cast<size_t>(d.point - have), '0');
+    }
+    if (static_cast<int>(whole.size()) < np.minWhole) {
+        whole.insert(0, static_cast<size_t>(np.minWhole - static_cast<int>(whole.size())), '0');
+    }
+    if (np.grouping && whole.size() > 3) {
+        std::string grouped;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+            grouped += whole[i];
+        }
+        whole.swap(grouped);
+    }
+    out += whole;
+
+    if (np.point) {
+        out += '.';
+        int shown = np.decimals;
+        auto digitAt = [&](int i) {
+            const int idx = d.point + i;
+            return (idx >= 0 && idx < d.count) ? d.digits[idx] : '0';
+        };
+        while (shown > np.minDecimals && digitAt(shown - 1) == '0') --shown;
+        for (int i = 0; i < shown; ++i) out += digitAt(i);
+    }
+    out.append(np.suffix);
+    return out;
+}
+
+}  // namespace
+
+std::string Format(double v, std::string_view pattern) {
+    if (!std::isfinite(v)) return NumberText(v);
+    if (pattern.empty()) return NumberText(v);
+    if (IsDatePattern(pattern)) {
+        // A number under a date pattern is a serial day number, as the legacy dates were stored.
+        if (v < -657434.0 || v >= 2958466.0) return NumberText(v);
+        return FormatDate(FromSerial(v), pattern);
+    }
+    return FormatNumber(v, pattern);
+}
+
+std::string Format(const Value& v, std::string_view pattern) {
+    if (v.IsNumber()) return Format(v.Number(), pattern);
+    // An empty value counts as zero.
+    if (v.IsEmpty()) return pattern.empty() ? std::string() : Format(0.0, pattern);
+    const std::string& text = v.RawText();
+    if (pattern.empty()) return text;
+    if (IsDatePattern(pattern)) {
+        if (auto date = ParseDate(text)) return FormatDate(*date, pattern);
+        if (auto n = ParseNumber(text)) return Format(*n, pattern);
+        return text;
+    }
+    // A numeric text is formatted as its number; any other text passes through unchanged.
+    if (auto n = ParseNumber(text)) return FormatNumber(*n, pattern);
+    return text;
+}
+
+}  // namespace zentio

@@ -1,0 +1,361 @@
+// Numbers as the legacy program read and wrote them: the numeric test, the conversions, both roundings and
+// number-to-text. Locale-free: the decimal point is always ".", whatever the machine's settings.
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "runtime/decimal_digits.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace detail {
+
+DecimalDigits ToDecimalDigits(double v) {
+    DecimalDigits d;
+    if (v == 0.0 || !std::isfinite(v)) return d;
+    d.negative = v < 0;
+    char buf[40];
+    // 15 significant digits: one before the point, 14 after.
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+    const char* p = buf;
+    const char* end = res.ptr;
+    while (p < end && *p != 'e') {
+        if (*p != '.') d.digits[d.count++] = *p;
+        ++p;
+    }
+    int exp = 0;
+    if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
+    d.point = exp + 1;
+    while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+    return d;
+}
+
+void RoundDecimal(DecimalDigits& d, int decimals, HalfRule rule) {
+    if (d.IsZero()) return;
+    const int keep = d.point + decimals;  // digits that stay
+    if (keep >= d.count) return;
+    if (keep < 0) {  // the value is below a tenth of the last kept place: it rounds to zero
+        d.count = 0;
+        return;
+    }
+    const char first = d.digits[keep];
+    bool restNonZero = false;
+    for (int i = keep + 1; i < d.count; ++i) restNonZero |= d.digits[i] != '0';
+    bool up = first > '5';
+    if (first == '5') {
+        if (restNonZero || rule == HalfRule::AwayFromZero) {
+            up = true;
+        } else {
+            const int prev = keep > 0 ? d.digits[keep - 1] - '0' : 0;
+            up = (prev % 2) != 0;
+        }
+    }
+    d.count = keep;
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[i] == '9') {
+            d.digits[i] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.digits[i];
+        } else {  // carried past the first digit: 0.96 -> 1.0, 0.5 -> 1
+            std::memmove(d.digits + 1, d.digits, static_cast<size_t>(d.count));
+            d.digits[0] = '1';
+            ++d.count;
+            ++d.point;
+        }
+    }
+    while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+}
+
+double FromDecimalDigits(const DecimalDigits& d) {
+    if (d.IsZero()) return 0.0;
+    char buf[48];
+    std::memcpy(buf, d.digits, static_cast<size_t>(d.count));
+    char* p = buf + d.count;
+    *p++ = 'e';
+    p = std::to_chars(p, buf + sizeof buf, d.point - d.count).ptr;
+    double v = 0;
+    std::from_chars(buf, p, v);
+    return d.negative ? -v : v;
+}
+
+}  // namespace detail
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads a cleaned number text (digits, one point, an exponent; no sign) with from_chars.
+std::optional<double> ReadPlain(std::string_view digits, bool negative) {
+    double v = 0;
+    auto res = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != digits.data() + digits.size() || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return negative ? -v : v;
+}
+
+}  // namespace
+
+std::optional<double> ParseNumber(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    if (b == e) return std::nullopt;
+    // The cleaned text (currency sign and thousands separators removed) goes into a stack buffer; a text too
+    // long for it is still read, through a heap copy.
+    char small[80];
+    std::string big;
+    char* out = small;
+    const size_t cap = e - b;
+    if (cap > sizeof small) {
+        big.resize(cap);
+        out = big.data();
+    }
+    size_t n = 0;
+    size_t i = b;
+    bool negative = false;
+    bool currency = false;
+    auto takeSign = [&]() {
+        if (i < e && (s[i] == '+' || s[i] == '-')) {
+            negative = s[i] == '-';
+            ++i;
+            return true;
+        }
+        return false;
+    };
+    auto takeCurrency = [&]() {
+        if (!currency && i < e && s[i] == '$') {
+            currency = true;
+            ++i;
+        }
+    };
+    takeCurrency();
+    const bool signed_ = takeSign();
+    if (signed_) takeCurrency();
+    size_t intDigits = 0, fracDigits = 0;
+    while (i < e) {
+        const char c = s[i];
+        if (IsDigit(c)) {
+            out[n++] = c;
+            ++intDigits;
+        } else if (c == ',' && intDigits > 0) {
+            // thousands separator: only between digits of the whole part
+            if (i + 1 >= e || !IsDigit(s[i + 1])) return std::nullopt;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (i < e && s[i] == '.') {
+        out[n++] = '.';
+        ++i;
+        while (i < e && IsDigit(s[i])) {
+            out[n++] = s[i++];
+            ++fracDigits;
+        }
+    }
+    if (intDigits + fracDigits == 0) return std::nullopt;
+    if (i < e && (s[i] == 'e' || s[i] == 'E')) {
+        out[n++] = 'e';
+        ++i;
+        if (i < e && (s[i] == '+' || s[i] == '-')) out[n++] = s[i++];
+        size_t expDigits = 0;
+        while (i < e && IsDigit(s[i])) {
+            out[n++] = s[i++];
+            ++expDigits;
+        }
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != e) return std::nullopt;
+    return ReadPlain(std::string_view(out, n), negative);
+}
+
+bool IsNumeric(std::string_view s) { return ParseNumber(s).has_value(); }
+
+bool IsNumeric(const Value& v) {
+    if (v.IsNumber()) return true;
+    if (v.IsText()) return IsNumeric(v.RawText());
+    return false;
+}
+
+double CDbl(std::string_view s) {
+    if (auto v = ParseNumber(s)) return *v;
+    throw ConversionError("not a number: \"" + std::string(s) + "\"");
+}
+
+double CDbl(const Value& v) { return v.Number(); }
+
+double Val(std::string_view s) {
+    // The leading number; blanks, tabs and line feeds are skipped anywhere in it, as the legacy Val did.
+    char buf[80];
+    size_t n = 0;
+    size_t i = 0;
+    auto skip = [&]() {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
+    };
+    auto put = [&](char c) {
+        if (n < sizeof buf - 8) buf[n++] = c;  // digits beyond 70 add nothing a double can hold
+    };
+    skip();
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    size_t mantissa = 0;
+    int dropped = 0;  // whole-part digits beyond the buffer (keep the magnitude)
+    bool point = false;
+    for (;; ++i) {
+        skip();
+        if (i >= s.size()) break;
+        const char c = s[i];
+        if (IsDigit(c)) {
+            if (n < sizeof buf - 8) {
+                buf[n++] = c;
+            } else if (!point) {
+                ++dropped;
+            }
+            ++mantissa;
+        } else if (c == '.' && !point) {
+            point = true;
+            put('.');
+        } else {
+            break;
+        }
+    }
+    if (mantissa == 0) return 0.0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        size_t j = i + 1;
+        char sign = '+';
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) sign = s[j++];
+        if (j < s.size() && IsDigit(s[j])) {
+            long exp = 0;
+            while (j < s.size() && IsDigit(s[j])) {
+                if (exp < 100000) exp = exp * 10 + (s[j] - '0');
+                ++j;
+            }
+            if (sign == '-') exp = -exp;
+            exp += dropped;
+            dropped = 0;
+            buf[n++] = 'e';
+            n = static_cast<size_t>(std::to_chars(buf + n, buf + sizeof buf, exp).ptr - buf);
+        }
+    }
+    if (dropped > 0) {
+        buf[n++] = 'e';
+        n = static_cast<size_t>(std::to_chars(buf + n, buf + sizeof buf, dropped).ptr - buf);
+    }
+    double v = 0;
+    auto res = std::from_chars(buf, buf + n, v, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        throw ConversionError("number out of range: \"" + std::string(s) + "\"");
+    }
+    return negative ? -v : v;
+}
+
+int64_t CLng(double v) {
+    if (!std::isfinite(v) || v >= 9.2233720368547758e18 || v < -9.2233720368547758e18) {
+        throw ConversionError("number out of range for a whole number");
+    }
+    const double f = std::floor(v);
+    const double diff = v - f;
+    auto r = static_cast<int64_t>(f);
+    if (diff > 0.5 || (diff == 0.5 && (r % 2 != 0))) ++r;
+    return r;
+}
+
+int64_t CLng(const Value& v) { return CLng(v.Number()); }
+
+double Round(double v, int digits) {
+    if (!std::isfinite(v) || digits < 0) {
+        if (!std::isfinite(v)) return v;
+        throw ConversionError("invalid number of decimals for rounding");
+    }
+    auto d = detail::ToDecimalDigits(v);
+    detail::RoundDecimal(d, digits, detail::HalfRule::ToEven);
+    return detail::FromDecimalDigits(d);
+}
+
+namespace {
+
+// Appends the legacy text form of the digits: fixed notation for ordinary magnitudes, "1.5E+20" beyond.
+void AppendNumberText(std::string& out, const detail::DecimalDigits& d) {
+    if (d.IsZero()) {
+        out += '0';
+        return;
+    }
+    if (d.negative) out += '-';
+    const int exp = d.point - 1;
+    if (exp >= 15 || exp < -10) {
+        out += d.digits[0];
+        if (d.count > 1) {
+            out += '.';
+            out.append(d.digits + 1, static_cast<size_t>(d.count - 1));
+        }
+        out += 'E';
+        out += exp < 0 ? '-' : '+';
+        const int a = exp < 0 ? -exp : exp;
+        if (a < 10) out += '0';
+        char buf[8];
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, a).ptr);
+        return;
+    }
+    if (d.point <= 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-d.point), '0');
+        out.append(d.digits, static_cast<size_t>(d.count));
+    } else if (d.point >= d.count) {
+        out.append(d.digits, static_cast<size_t>(d.count));
+        out.append(static_cast<size_t>(d.point - d.count), '0');
+    } else {
+        out.append(d.digits, static_cast<size_t>(d.point));
+        out += '.';
+        out.append(d.digits + d.point, static_cast<size_t>(d.count - d.point));
+    }
+}
+
+}  // namespace
+
+std::string NumberText(double v) {
+    std::string out;
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
+    AppendNumberText(out, detail::ToDecimalDigits(v));
+    return out;
+}
+
+std::string Str(double v) {
+    std::string out;
+    auto d = detail::ToDecimalDigits(v);
+    if (!d.negative) out += ' ';
+    if (!std::isfinite(v)) return out + NumberText(v);
+    AppendNumberText(out, d);
+    return out;
+}
+
+// ---- Value ----
+
+double Value::Number() const {
+    if (const auto* n = std::get_if<double>(&v_)) return *n;
+    if (const auto* s = std::get_if<std::string>(&v_)) return CDbl(*s);
+    return 0.0;
+}
+
+std::string Value::Text() const {
+    if (const auto* s = std::get_if<std::string>(&v_)) return *s;
+    if (const auto* n = std::get_if<double>(&v_)) return NumberText(*n);
+    return std::string();
+}
+
+const std::string& Value::RawText() const {
+    static const std::string empty;
+    if (const auto* s = std::get_if<std::string>(&v_)) return *s;
+    return empty;
+}
+
+}  // namespace zentio
