@@ -1,0 +1,84 @@
+#pragma once
+// Inside the workbook layer: the compact cell store of one worksheet, the format readers' interface and the
+// helpers they share. Not for use outside platform/sheets.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sheets/workbook.h"
+
+namespace zentio {
+
+// Cells kept as small fixed records; texts live in a pool, shared strings of an .xlsx in the workbook's
+// table (held by every sheet that uses it), so a column repeating one department name costs one text.
+struct Worksheet::Store {
+    enum class Kind : uint8_t { Number, SharedText, OwnText, Boolean, Date, Time, DateTime, Error };
+    struct Entry {
+        uint32_t row;  // 1-based
+        uint32_t col;  // 1-based
+        uint64_t seq;  // reading order, so a cell written twice keeps its last value
+        double number;  // the number, or the index of the text
+        Kind kind;
+    };
+
+    std::vector<Entry> cells;
+    std::vector<std::string> texts;                             // own texts (inline strings, errors, .ods, .xls)
+    std::shared_ptr<const std::vector<std::string>> sharedTexts;  // an .xlsx shared-string table
+
+    void Put(uint32_t row, uint32_t col, Kind kind, double number);
+    void PutText(uint32_t row, uint32_t col, std::string text);  // text already in Windows-1252
+    void PutError(uint32_t row, uint32_t col, std::string text);
+    // Sorts the cells by position, keeps the last of duplicates, frees spare capacity.
+    void Finish();
+
+    CellValue Get(int64_t row, int64_t col) const;
+    int64_t LastRow() const { return cells.empty() ? 0 : cells.back().row; }
+};
+
+// One per file format. Opening reads what the workbook lists (sheet names, shared tables); a worksheet's
+// cells are read when it is first asked for.
+class Workbook::Reader {
+public:
+    explicit Reader(std::string path) : path_(std::move(path)) {}
+    virtual ~Reader() = default;
+
+    const std::string& Path() const { return path_; }
+    const std::vector<std::string>& Names() const { return names_; }
+    Worksheet& Sheet(int index1);  // loads on first use; throws WorkbookError
+    void Close() { sheets_.clear(); }
+
+protected:
+    // Fills `store` with the cells of sheet `index0`; throws WorkbookError (or anything, turned into one).
+    virtual void Load(int index0, Worksheet::Store& store) = 0;
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    std::string path_;
+    std::vector<std::string> names_;  // in Windows-1252
+
+private:
+    std::vector<std::unique_ptr<Worksheet>> sheets_;
+};
+
+std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path);  // .xlsx, .xlsm, .ods
+std::unique_ptr<Workbook::Reader> OpenXlsWorkbook(const std::string& path);  // legacy .xls
+
+// UTF-8 (as workbooks store text) to Windows-1252; a character the code page cannot hold becomes "?".
+std::string Utf8To1252(std::string_view utf8);
+
+// Whether a number format shows a date and/or a time: by a built-in id (14-22, 45-47) or by its format code
+// (d, m, y for a date; h, s, or m next to h or s for a time; outside quotes, brackets and escapes).
+struct DateStyle {
+    bool date = false;
+    bool time = false;
+    bool Any() const { return date || time; }
+};
+DateStyle BuiltinDateStyle(int numFmtId);
+DateStyle FormatCodeDateStyle(std::string_view code);
+Worksheet::Store::Kind DateKind(DateStyle style);  // Number when the style shows no date or time
+
+// Serial day number of a calendar date and time (day 0 = 12/30/1899).
+double SerialOf(int year, int month, int day, int hour, int minute, double second);
+
+}  // namespace zentio

@@ -1,0 +1,251 @@
+// The workbook front: format detection by content, worksheets by position and name, cell values as the
+// importers use them.
+#include "platform/sheets/workbook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/sheets/sheet_store.h"
+
+namespace zentio {
+
+namespace {
+
+std::string LowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+// A serial day number as the legacy text conversion of a date showed it: the date alone at midnight, the
+// time alone on day 0 (12/30/1899), both otherwise; the time rounded to the second.
+std::string SerialText(double serial) {
+    const auto seconds = static_cast<int64_t>(std::llround(serial * 86400.0));
+    int64_t days = seconds / 86400;
+    int64_t rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        days -= 1;
+    }
+    // Civil date from days since 12/30/1899 (day 25569 is 1/1/1970).
+    const int64_t z = days - 25569 + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t day = doy - (153 * mp + 2) / 5 + 1;
+    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+
+    char date[80];
+    std::snprintf(date, sizeof date, "%lld/%lld/%lld", static_cast<long long>(month), static_cast<long long>(day),
+                  static_cast<long long>(year));
+    const int hour24 = static_cast<int>(rest / 3600);
+    const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
+    char time[48];
+    std::snprintf(time, sizeof time, "%d:%02d:%02d %s", hour12, static_cast<int>(rest / 60 % 60),
+                  static_cast<int>(rest % 60), hour24 < 12 ? "AM" : "PM");
+    if (days == 0) return time;
+    if (rest == 0) return date;
+    return std::string(date) + " " + time;
+}
+
+}  // namespace
+
+WorkbookError::WorkbookError(std::string file, const std::string& what)
+    : std::runtime_error(what), file_(std::move(file)) {}
+
+Value CellValue::ToValue() const {
+    switch (kind_) {
+        case CellKind::Empty: return Value();
+        case CellKind::Number: return Value(number_);
+        case CellKind::Text:
+        case CellKind::Error: return Value(text_);
+        case CellKind::Boolean: return Value(number_ != 0 ? "True" : "False");
+        case CellKind::Date:
+        case CellKind::Time:
+        case CellKind::DateTime: return Value(SerialText(number_));
+    }
+    return Value();
+}
+
+// ---- the cell store ----
+
+void Worksheet::Store::Put(uint32_t row, uint32_t col, Kind kind, double number) {
+    cells.push_back(Entry{row, col, cells.size(), number, kind});
+}
+
+void Worksheet::Store::PutText(uint32_t row, uint32_t col, std::string text) {
+    texts.push_back(std::move(text));
+    Put(row, col, Kind::OwnText, static_cast<double>(texts.size() - 1));
+}
+
+void Worksheet::Store::PutError(uint32_t row, uint32_t col, std::string text) {
+    texts.push_back(std::move(text));
+    Put(row, col, Kind::Error, static_cast<double>(texts.size() - 1));
+}
+
+void Worksheet::Store::Finish() {
+    std::sort(cells.begin(), cells.end(), [](const Entry& a, const Entry& b) {
+        if (a.row != b.row) return a.row < b.row;
+        if (a.col != b.col) return a.col < b.col;
+        return a.seq < b.seq;
+    });
+    // Of two entries for one cell the later read wins.
+    std::vector<Entry> kept;
+    kept.reserve(cells.size());
+    for (const Entry& e : cells) {
+        if (!kept.empty() && kept.back().row == e.row && kept.back().col == e.col) {
+            kept.back() = e;
+        } else {
+            kept.push_back(e);
+        }
+    }
+    cells.swap(kept);
+    cells.shrink_to_fit();
+    texts.shrink_to_fit();
+}
+
+CellValue Worksheet::Store::Get(int64_t row, int64_t col) const {
+    if (row < 1 || col < 1 || row > UINT32_MAX || col > UINT32_MAX) return CellValue();
+    const auto r = static_cast<uint32_t>(row);
+    const auto c = static_cast<uint32_t>(col);
+    const auto it = std::lower_bound(cells.begin(), cells.end(), std::pair{r, c},
+                                     [](const Entry& e, const std::pair<uint32_t, uint32_t>& key) {
+                                         return e.row != key.first ? e.row < key.first : e.col < key.second;
+                                     });
+    if (it == cells.end() || it->row != r || it->col != c) return CellValue();
+    const auto textAt = [&](const std::vector<std::string>* pool) -> std::string {
+        const auto i = static_cast<size_t>(it->number);
+        return pool && i < pool->size() ? (*pool)[i] : std::string();
+    };
+    switch (it->kind) {
+        case Kind::Number: return CellValue::Number(it->number);
+        case Kind::SharedText: return CellValue::Text(textAt(sharedTexts.get()));
+        case Kind::OwnText: return CellValue::Text(textAt(&texts));
+        case Kind::Boolean: return CellValue::Boolean(it->number != 0);
+        case Kind::Date: return CellValue::DateSerial(CellKind::Date, it->number);
+        case Kind::Time: return CellValue::DateSerial(CellKind::Time, it->number);
+        case Kind::DateTime: return CellValue::DateSerial(CellKind::DateTime, it->number);
+        case Kind::Error: return CellValue::Error(textAt(&texts));
+    }
+    return CellValue();
+}
+
+// ---- worksheets ----
+
+Worksheet::Worksheet(std::string name, std::unique_ptr<Store> store) : name_(std::move(name)), store_(std::move(store)) {}
+Worksheet::~Worksheet() = default;
+
+int64_t Worksheet::ColumnNumber(std::string_view letters) {
+    if (letters.empty() || letters.size() > 7) return 0;
+    int64_t n = 0;
+    for (char ch : letters) {
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        if (ch < 'A' || ch > 'Z') return 0;
+        n = n * 26 + (ch - 'A' + 1);
+    }
+    return n;
+}
+
+CellValue Worksheet::At(std::string_view columnLetters, int64_t row) const {
+    const int64_t col = ColumnNumber(columnLetters);
+    return col == 0 ? CellValue() : store_->Get(row, col);
+}
+CellValue Worksheet::At(int64_t row, int64_t col) const { return store_->Get(row, col); }
+Value Worksheet::Cell(std::string_view columnLetters, int64_t row) const { return At(columnLetters, row).ToValue(); }
+Value Worksheet::Cell(int64_t row, int64_t col) const { return At(row, col).ToValue(); }
+int64_t Worksheet::LastRow() const { return store_->LastRow(); }
+int64_t Worksheet::UsedRowCount() const { return store_->LastRow(); }
+
+// ---- readers ----
+
+void Workbook::Reader::Fail(const std::string& what) const {
+    throw WorkbookError(path_, "The workbook \"" + path_ + "\" " + what);
+}
+
+Worksheet& Workbook::Reader::Sheet(int index1) {
+    if (index1 < 1 || static_cast<size_t>(index1) > names_.size()) {
+        Fail("has no worksheet " + std::to_string(index1) + " (it has " + std::to_string(names_.size()) + ").");
+    }
+    if (sheets_.size() < names_.size()) sheets_.resize(names_.size());
+    auto& slot = sheets_[static_cast<size_t>(index1 - 1)];
+    if (!slot) {
+        auto store = std::make_unique<Worksheet::Store>();
+        try {
+            Load(index1 - 1, *store);
+        } catch (const WorkbookError&) {
+            throw;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& e) {
+            Fail("cannot be read, worksheet \"" + names_[static_cast<size_t>(index1 - 1)] + "\" is damaged (" +
+                 e.what() + ").");
+        }
+        store->Finish();
+        slot = std::make_unique<Worksheet>(names_[static_cast<size_t>(index1 - 1)], std::move(store));
+    }
+    return *slot;
+}
+
+// ---- the workbook ----
+
+Workbook::Workbook(std::string hostPath) {
+    std::ifstream in(hostPath, std::ios::binary);
+    unsigned char head[8] = {};
+    if (!in || !in.read(reinterpret_cast<char*>(head), sizeof head)) {
+        const bool opened = static_cast<bool>(std::ifstream(hostPath, std::ios::binary));
+        throw WorkbookError(hostPath, "The workbook \"" + hostPath + "\" " +
+                                          (opened ? "is not a workbook (the file is too short)."
+                                                  : "cannot be opened (it does not exist or cannot be read)."));
+    }
+    in.close();
+    static constexpr unsigned char kZip[4] = {'P', 'K', 3, 4};
+    static constexpr unsigned char kOle2[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    if (std::equal(kZip, kZip + 4, head)) {
+        reader_ = OpenZipWorkbook(hostPath);
+    } else if (std::equal(kOle2, kOle2 + 8, head)) {
+        reader_ = OpenXlsWorkbook(hostPath);
+    } else {
+        throw WorkbookError(hostPath, "The workbook \"" + hostPath + "\" is not a workbook (neither an Excel nor an "
+                                                                     "OpenDocument spreadsheet).");
+    }
+}
+
+Workbook::~Workbook() = default;
+Workbook::Workbook(Workbook&&) noexcept = default;
+Workbook& Workbook::operator=(Workbook&&) noexcept = default;
+
+const std::string& Workbook::Path() const {
+    static const std::string none;
+    return reader_ ? reader_->Path() : none;
+}
+
+int Workbook::SheetCount() const { return reader_ ? static_cast<int>(reader_->Names().size()) : 0; }
+
+std::vector<std::string> Workbook::SheetNames() const { return reader_ ? reader_->Names() : std::vector<std::string>{}; }
+
+Worksheet& Workbook::Sheet(int index1) {
+    if (!reader_) throw WorkbookError("", "The workbook was closed.");
+    return reader_->Sheet(index1);
+}
+
+Worksheet& Workbook::Sheet(std::string_view name) {
+    if (!reader_) throw WorkbookError("", "The workbook was closed.");
+    const std::string wanted = LowerAscii(name);
+    const auto& names = reader_->Names();
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (LowerAscii(names[i]) == wanted) return reader_->Sheet(static_cast<int>(i + 1));
+    }
+    throw WorkbookError(reader_->Path(),
+                        "The workbook \"" + reader_->Path() + "\" has no worksheet \"" + std::string(name) + "\".");
+}
+
+void Workbook::Close() { reader_.reset(); }
+
+}  // namespace zentio
