@@ -35,20 +35,31 @@ struct PromptRecord {
     Buttons buttons = Buttons::Ok;
     std::string defaultText;
     std::string answer;  // "OK", "Cancel", "Yes", "No", or the text typed into an input box
+    bool cancelled = false;   // an input box answered with Cancel
+    bool unscripted = false;  // the script had no answer left; the box got its default answer
 };
 
 // Answers boxes from a list given in advance, in order, and records every box. A message box with only an
 // OK button takes no scripted answer. When the script runs out, an OK/Cancel box gets OK, a Yes/No box
 // gets Yes and an input box gets its default text, and the record notes that the script had no answer.
+// Answers: "OK", "Cancel", "Yes", "No" (any case) for message boxes; for an input box the text to type, or
+// kCancelAnswer to press Cancel. An answer that does not fit the box's buttons throws std::invalid_argument.
+// Transcript blocks, one per box, each line ending in "\n" (carriage returns of the texts shown as "\n"):
+//   MsgBox [<title>] <OK|OKCancel|YesNo>\n<text>\n-> <answer>\n
+//   InputBox [<title>] default=<default>\n<prompt>\n-> <typed text or Cancel>\n
+// An answer the script did not give is followed by " (no scripted answer)".
+inline constexpr std::string_view kCancelAnswer = "{Cancel}";
+
 class ScriptedPrompts : public Prompts {
 public:
     ScriptedPrompts() = default;
     explicit ScriptedPrompts(std::vector<std::string> answers) : answers_(std::move(answers)) {}
 
     void Push(std::string answer) { answers_.push_back(std::move(answer)); }
-    Answer MsgBox(std::string_view text, Buttons buttons, std::string_view title) override;
-    std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
-                                        std::string_view defaultText) override;
+    Answer MsgBox(std::string_view text, Buttons buttons = Buttons::Ok,
+                  std::string_view title = kProgramTitle) override;
+    std::optional<std::string> InputBox(std::string_view prompt, std::string_view title = kProgramTitle,
+                                        std::string_view defaultText = {}) override;
 
     const std::vector<PromptRecord>& Records() const { return records_; }
     // The transcript as text: one block per box ("MsgBox [title] buttons\ntext\n-> answer").

@@ -1,0 +1,604 @@
+#include "platform/files/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "platform/paths/paths.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kReadChunk = size_t{1} << 20;   // inputs run to a million lines; read them 1 MiB at a time
+constexpr size_t kWriteChunk = size_t{1} << 16;
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+std::string Describe(std::string_view what, std::string_view path) {
+    std::string s(what);
+    s += ": ";
+    s += path;
+    return s;
+}
+
+// Maps the host's reason for a failed open or create to the kinds the program tells apart.
+FileOpenError OpenFailure(int err, const std::string& windowsPath, const fs::path& host) {
+    using Kind = FileOpenError::Kind;
+    switch (err) {
+        case ENOENT: {
+            std::error_code ec;
+            if (fs::is_directory(host.parent_path(), ec)) {
+                return FileOpenError(Kind::NotFound, windowsPath, Describe("File not found", windowsPath));
+            }
+            return FileOpenError(Kind::PathNotFound, windowsPath, Describe("Path not found", windowsPath));
+        }
+        case ENOTDIR:
+            return FileOpenError(Kind::PathNotFound, windowsPath, Describe("Path not found", windowsPath));
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+        case EROFS:
+            return FileOpenError(Kind::AccessDenied, windowsPath, Describe("Permission denied", windowsPath));
+        case EEXIST:
+            return FileOpenError(Kind::AlreadyExists, windowsPath, Describe("File already exists", windowsPath));
+        default:
+            return FileOpenError(Kind::Other, windowsPath,
+                                 Describe(std::string("Cannot open (") + std::strerror(err) + ")", windowsPath));
+    }
+}
+
+fs::path HostPathOrThrow(std::string_view windowsPath) {
+    if (windowsPath.empty()) {
+        throw FileOpenError(FileOpenError::Kind::NotFound, "", "File not found: (no name)");
+    }
+    try {
+        return ToHostPath(windowsPath);
+    } catch (const DriveUnavailableError&) {
+        throw FileOpenError(FileOpenError::Kind::DriveUnavailable, std::string(windowsPath),
+                            Describe("Drive not available", windowsPath));
+    }
+}
+
+// Reads up to `size` bytes at `offset`; 0 at the end. Throws on a host error.
+size_t ReadAt(int fd, char* data, size_t size, off_t offset) {
+    for (;;) {
+        ssize_t got = ::pread(fd, data, size, offset);
+        if (got >= 0) return static_cast<size_t>(got);
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "read");
+    }
+}
+
+// True when the file holds a carriage return anywhere. Most files show one in their first line, so the scan
+// usually stops in the first chunk; a file made on Unix is scanned once to its end.
+bool HasCarriageReturn(int fd) {
+    std::vector<char> chunk(kReadChunk);
+    off_t offset = 0;
+    for (;;) {
+        size_t got = ReadAt(fd, chunk.data(), chunk.size(), offset);
+        if (got == 0) return false;
+        if (std::memchr(chunk.data(), '\r', got) != nullptr) return true;
+        offset += static_cast<off_t>(got);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// One open file number: a read buffer over the host file and the reading rules of its mode.
+
+class OpenFile {
+public:
+    OpenFile(int number, int fd, std::string windowsPath, OpenMode mode, size_t recordLength)
+        : number_(number), fd_(fd), path_(std::move(windowsPath)), mode_(mode), recordLength_(recordLength) {
+        buf_.resize(kReadChunk);
+        try {
+            lfLineEnds_ = !HasCarriageReturn(fd_);
+            if (mode_ == OpenMode::Record && lfLineEnds_ && recordLength_ >= 2) {
+                // A record file exported on Unix: its records end in LF alone, one byte shorter than the
+                // layout says. Taken so only when the first record really ends there.
+                char c = 0;
+                lfRecords_ = ReadAt(fd_, &c, 1, static_cast<off_t>(recordLength_ - 2)) == 1 && c == '\n';
+            }
+        } catch (const std::system_error& e) {
+            ::close(fd_);
+            throw FileOpenError(FileOpenError::Kind::Other, path_, Describe(e.what(), path_));
+        }
+    }
+    ~OpenFile() { ::close(fd_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    bool Eof() {
+        if (mode_ == OpenMode::Text) return Peek() < 0;
+        return failed_;
+    }
+
+    int64_t LineNumber() const { return mode_ == OpenMode::Record ? record_ : line_; }
+
+    bool LineInput(std::string& out) {
+        RequireStream();
+        if (Peek() < 0) return Fail();
+        out.clear();
+        const char end = lfLineEnds_ ? '\n' : '\r';
+        for (;;) {
+            if (pos_ == end_ && !Fill()) break;  // a last line without its line end
+            const char* s = buf_.data() + pos_;
+            const size_t n = end_ - pos_;
+            const char* hit = static_cast<const char*>(std::memchr(s, end, n));
+            if (hit == nullptr) {
+                out.append(s, n);
+                pos_ = end_;
+                continue;
+            }
+            out.append(s, static_cast<size_t>(hit - s));
+            pos_ = static_cast<size_t>(hit - buf_.data()) + 1;
+            if (!lfLineEnds_ && Peek() == '\n') ++pos_;
+            break;
+        }
+        ++line_;
+        return true;
+    }
+
+    bool ReadField(Field& out) {
+        RequireStream();
+        if (!ReadOneField(out)) return Fail();
+        return true;
+    }
+
+    // Reads `count` fields through `store(i, field)`; the rules of ReadFields.
+    template <typename Store>
+    bool ReadRecord(size_t count, Store&& store) {
+        RequireStream();
+        for (size_t i = 0; i < count; ++i) {
+            if (!ReadOneField(scratch_)) {
+                Fail();
+                if (i == 0) return false;
+                throw FileReadError(FileReadError::Kind::IncompleteRecord, number_,
+                                    "The data of file " + path_ + " ends inside a record (line " +
+                                        std::to_string(line_) + ", " + std::to_string(i) + " of " +
+                                        std::to_string(count) + " fields read)",
+                                    i);
+            }
+            store(i, scratch_);
+        }
+        return true;
+    }
+
+    RecordRead GetRecord(std::string& out) {
+        if (mode_ != OpenMode::Record) {
+            throw FileReadError(FileReadError::Kind::WrongMode, number_,
+                                "File " + path_ + " is not open for fixed-length records");
+        }
+        const size_t need = lfRecords_ ? recordLength_ - 1 : recordLength_;
+        while (end_ - pos_ < need && Fill()) {
+        }
+        const size_t avail = std::min(end_ - pos_, need);
+        std::string_view got(buf_.data() + pos_, avail);
+        pos_ += avail;
+        if (avail == need) {
+            out.assign(got);
+            if (lfRecords_ && !out.empty() && out.back() == '\n') out.insert(out.size() - 1, 1, '\r');
+            ++record_;
+            return RecordRead::Complete;
+        }
+        failed_ = true;
+        if (got.find_first_not_of("\r\n\x1a") == std::string_view::npos) return RecordRead::End;
+        // A short last record is complete when all it lacks is its line end (CR LF, or LF after its CR).
+        const bool body = got.find_first_of("\r\n") == std::string_view::npos;
+        if (lfRecords_ ? (body && avail + 1 == need) : (body && avail + 2 == need)) {
+            out.assign(got);
+            out += "\r\n";
+            ++record_;
+            return RecordRead::Complete;
+        }
+        if (!lfRecords_ && avail + 1 == need && got.back() == '\r' &&
+            got.substr(0, avail - 1).find_first_of("\r\n") == std::string_view::npos) {
+            out.assign(got);
+            out += '\n';
+            ++record_;
+            return RecordRead::Complete;
+        }
+        out.assign(got);
+        return RecordRead::Incomplete;
+    }
+
+private:
+    void RequireStream() const {
+        if (mode_ == OpenMode::Record) {
+            throw FileReadError(FileReadError::Kind::WrongMode, number_,
+                                "File " + path_ + " is open for fixed-length records, not for fields or lines");
+        }
+    }
+
+    bool Fail() {
+        failed_ = true;
+        return false;
+    }
+
+    // Appends more of the file behind the unread bytes; false at the end of the file.
+    bool Fill() {
+        if (hostEnd_) return false;
+        if (pos_ > 0) {
+            std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+            end_ -= pos_;
+            pos_ = 0;
+        }
+        if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);
+        size_t got = 0;
+        try {
+            got = ReadAt(fd_, buf_.data() + end_, buf_.size() - end_, offset_);
+        } catch (const std::system_error& e) {
+            throw FileReadError(FileReadError::Kind::Io, number_, Describe(e.what(), path_));
+        }
+        if (got == 0) {
+            hostEnd_ = true;
+            return false;
+        }
+        offset_ += static_cast<off_t>(got);
+        end_ += got;
+        return true;
+    }
+
+    int Peek() {
+        if (pos_ < end_ || Fill()) return static_cast<unsigned char>(buf_[pos_]);
+        return -1;
+    }
+
+    // True when nothing but blanks and line ends is left: such a tail holds no field.
+    bool OnlyBlanksRemain() {
+        size_t i = pos_;
+        for (;;) {
+            for (; i < end_; ++i) {
+                const char c = buf_[i];
+                if (c != ' ' && !IsLineEnd(c)) return false;
+            }
+            const size_t scanned = i - pos_;
+            if (!Fill()) return true;
+            i = pos_ + scanned;
+        }
+    }
+
+    void ConsumeLineEnd() {
+        const char c = buf_[pos_++];
+        if (c == '\r' && Peek() == '\n') ++pos_;
+        ++line_;
+    }
+
+    // After a field: drops anything up to the separator and consumes it.
+    void ConsumeSeparator() {
+        for (;;) {
+            const int c = Peek();
+            if (c < 0) return;
+            if (c == ',') {
+                ++pos_;
+                afterComma_ = true;
+                return;
+            }
+            if (IsLineEnd(static_cast<char>(c))) {
+                ConsumeLineEnd();
+                return;
+            }
+            ++pos_;
+        }
+    }
+
+    bool ReadOneField(Field& out) {
+        out.text.clear();
+        out.quoted = false;
+        int c;
+        while ((c = Peek()) == ' ') ++pos_;
+        if (!afterComma_) {
+            if (c < 0) return false;
+            if (IsLineEnd(static_cast<char>(c)) && OnlyBlanksRemain()) {
+                pos_ = end_;
+                return false;
+            }
+        }
+        afterComma_ = false;
+        if (c < 0) return true;  // the empty field after a last comma
+        if (c == '"') {
+            // A quoted field runs to the next double quote, commas and line ends included.
+            out.quoted = true;
+            ++pos_;
+            for (;;) {
+                if (pos_ == end_ && !Fill()) break;
+                const char* s = buf_.data() + pos_;
+                const size_t n = end_ - pos_;
+                const char* hit = static_cast<const char*>(std::memchr(s, '"', n));
+                const size_t take = hit ? static_cast<size_t>(hit - s) : n;
+                for (size_t k = 0; k < take; ++k) line_ += (s[k] == '\n');
+                out.text.append(s, take);
+                pos_ += take;
+                if (hit) {
+                    ++pos_;
+                    break;
+                }
+            }
+            ConsumeSeparator();
+            return true;
+        }
+        for (;;) {
+            if (pos_ == end_ && !Fill()) break;
+            const char* s = buf_.data() + pos_;
+            const size_t n = end_ - pos_;
+            size_t k = 0;
+            while (k < n && s[k] != ',' && s[k] != '\r' && s[k] != '\n') ++k;
+            out.text.append(s, k);
+            pos_ += k;
+            if (k < n) break;
+        }
+        const size_t keep = out.text.find_last_not_of(' ');
+        out.text.resize(keep == std::string::npos ? 0 : keep + 1);
+        ConsumeSeparator();
+        return true;
+    }
+
+    int number_;
+    int fd_;
+    std::string path_;
+    OpenMode mode_;
+    size_t recordLength_;
+    bool lfLineEnds_ = false;  // the file holds no CR: LF ends its lines
+    bool lfRecords_ = false;   // record file whose records end in LF alone
+    std::vector<char> buf_;
+    size_t pos_ = 0, end_ = 0;
+    off_t offset_ = 0;
+    bool hostEnd_ = false;
+    bool failed_ = false;      // a read ran out of data (the end state of byte and record files)
+    bool afterComma_ = false;  // the last separator was a comma: an empty field follows even at the end
+    int64_t line_ = 1;
+    int64_t record_ = 1;
+    Field scratch_;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+
+Value Field::ToValue() const {
+    if (quoted) return Value(text);
+    if (text.empty()) return Value();
+    if (IsNumeric(text)) return Value(CDbl(text));
+    return Value(text);
+}
+
+FileNumbers::FileNumbers() = default;
+FileNumbers::~FileNumbers() = default;
+
+void FileNumbers::Open(int n, std::string_view windowsPath, OpenMode mode, int recordLength) {
+    if (n < 1 || n > kMaxFileNumber) {
+        throw FileOpenError(FileOpenError::Kind::BadFileNumber, std::string(windowsPath),
+                            "Bad file number " + std::to_string(n));
+    }
+    if (files_[n]) {
+        throw FileOpenError(FileOpenError::Kind::AlreadyOpen, std::string(windowsPath),
+                            "File number " + std::to_string(n) + " is already open");
+    }
+    if (mode == OpenMode::Record && recordLength <= 0) {
+        throw std::invalid_argument("a record file needs a record length");
+    }
+    const std::string path(windowsPath);
+    const fs::path host = HostPathOrThrow(windowsPath);
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw OpenFailure(errno, path, host);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw OpenFailure(EISDIR, path, host);
+    }
+    files_[n] = std::make_unique<OpenFile>(n, fd, path, mode, static_cast<size_t>(recordLength));
+}
+
+void FileNumbers::Close(int n) {
+    if (n >= 1 && n <= kMaxFileNumber) files_[n].reset();
+}
+
+void FileNumbers::CloseAll() {
+    for (auto& f : files_) f.reset();
+}
+
+bool FileNumbers::IsOpen(int n) const { return n >= 1 && n <= kMaxFileNumber && files_[n] != nullptr; }
+
+std::string FileNumbers::PathOf(int n) const { return IsOpen(n) ? files_[n]->path() : std::string(); }
+
+OpenFile& FileNumbers::Get(int n) const {
+    if (!IsOpen(n)) {
+        throw FileReadError(FileReadError::Kind::NotOpen, n, "File number " + std::to_string(n) + " is not open");
+    }
+    return *files_[n];
+}
+
+bool FileNumbers::Eof(int n) { return Get(n).Eof(); }
+int64_t FileNumbers::LineNumber(int n) const { return Get(n).LineNumber(); }
+bool FileNumbers::ReadField(int n, Field& out) { return Get(n).ReadField(out); }
+
+bool FileNumbers::ReadFields(int n, std::span<Field> out) {
+    return Get(n).ReadRecord(out.size(), [&](size_t i, Field& f) { std::swap(out[i], f); });
+}
+
+bool FileNumbers::ReadValues(int n, std::span<Value> out) {
+    return Get(n).ReadRecord(out.size(), [&](size_t i, const Field& f) { out[i] = f.ToValue(); });
+}
+
+bool FileNumbers::SkipFields(int n, size_t count) {
+    return Get(n).ReadRecord(count, [](size_t, const Field&) {});
+}
+
+bool FileNumbers::LineInput(int n, std::string& out) { return Get(n).LineInput(out); }
+RecordRead FileNumbers::GetRecord(int n, std::string& out) { return Get(n).GetRecord(out); }
+
+// ---------------------------------------------------------------------------------------------------------
+
+TextStream::~TextStream() {
+    if (!IsOpen()) return;
+    if (!tempPath_.empty()) {
+        Discard();
+        return;
+    }
+    try {
+        Close();
+    } catch (const FileWriteError&) {
+        // Nowhere to report from a destructor; callers that care close explicitly.
+    }
+}
+
+TextStream::TextStream(TextStream&& other) noexcept
+    : fd_(other.fd_),
+      windowsPath_(std::move(other.windowsPath_)),
+      hostPath_(std::move(other.hostPath_)),
+      tempPath_(std::move(other.tempPath_)),
+      buffer_(std::move(other.buffer_)) {
+    other.fd_ = -1;
+    other.tempPath_.clear();
+}
+
+TextStream& TextStream::operator=(TextStream&& other) noexcept {
+    if (this != &other) {
+        TextStream previous(std::move(*this));  // closed at the end of this block
+        fd_ = other.fd_;
+        windowsPath_ = std::move(other.windowsPath_);
+        hostPath_ = std::move(other.hostPath_);
+        tempPath_ = std::move(other.tempPath_);
+        buffer_ = std::move(other.buffer_);
+        other.fd_ = -1;
+        other.tempPath_.clear();
+    }
+    return *this;
+}
+
+void TextStream::Write(std::string_view text) {
+    if (!IsOpen()) throw std::logic_error("write to a closed text stream: " + windowsPath_);
+    buffer_.append(text);
+    if (buffer_.size() >= kWriteChunk) Flush();
+}
+
+void TextStream::WriteLine(std::string_view line) {
+    if (!IsOpen()) throw std::logic_error("write to a closed text stream: " + windowsPath_);
+    buffer_.append(line);
+    buffer_.append("\r\n");
+    if (buffer_.size() >= kWriteChunk) Flush();
+}
+
+void TextStream::Flush() {
+    size_t done = 0;
+    while (done < buffer_.size()) {
+        ssize_t put = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            buffer_.clear();
+            throw FileWriteError(windowsPath_,
+                                 Describe(std::string("Cannot write (") + std::strerror(err) + ")", windowsPath_));
+        }
+        done += static_cast<size_t>(put);
+    }
+    buffer_.clear();
+}
+
+void TextStream::Close() {
+    if (!IsOpen()) return;
+    try {
+        Flush();
+    } catch (...) {
+        Discard();
+        throw;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        const int err = errno;
+        if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+        tempPath_.clear();
+        throw FileWriteError(windowsPath_,
+                             Describe(std::string("Cannot write (") + std::strerror(err) + ")", windowsPath_));
+    }
+    if (!tempPath_.empty()) {
+        const fs::path temp = std::move(tempPath_);
+        tempPath_.clear();
+        if (::rename(temp.c_str(), hostPath_.c_str()) != 0) {
+            const int err = errno;
+            ::unlink(temp.c_str());
+            throw FileWriteError(windowsPath_, Describe(std::string("Cannot replace (") + std::strerror(err) + ")",
+                                                        windowsPath_));
+        }
+    }
+}
+
+void TextStream::Discard() noexcept {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    buffer_.clear();
+    if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool FileSystem::FolderExists(std::string_view windowsPath) const {
+    if (windowsPath.empty()) return false;
+    try {
+        std::error_code ec;
+        return fs::is_directory(ToHostPath(windowsPath), ec);
+    } catch (const DriveUnavailableError&) {
+        return false;
+    }
+}
+
+bool FileSystem::FileExists(std::string_view windowsPath) const {
+    if (windowsPath.empty()) return false;
+    try {
+        std::error_code ec;
+        const auto st = fs::status(ToHostPath(windowsPath), ec);
+        return !ec && fs::exists(st) && !fs::is_directory(st);
+    } catch (const DriveUnavailableError&) {
+        return false;
+    }
+}
+
+void FileSystem::CreateFolder(std::string_view windowsPath) const {
+    const std::string path(windowsPath);
+    const fs::path host = HostPathOrThrow(windowsPath);
+    if (::mkdir(host.c_str(), 0777) != 0) throw OpenFailure(errno, path, host);
+}
+
+TextStream FileSystem::CreateTextFile(std::string_view windowsPath, bool overwrite) const {
+    const std::string path(windowsPath);
+    const fs::path host = HostPathOrThrow(windowsPath);
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (overwrite ? O_TRUNC : O_EXCL);
+    const int fd = ::open(host.c_str(), flags, 0666);
+    if (fd < 0) throw OpenFailure(errno, path, host);
+    TextStream s;
+    s.fd_ = fd;
+    s.windowsPath_ = path;
+    s.hostPath_ = host;
+    s.buffer_.reserve(kWriteChunk + 256);
+    return s;
+}
+
+TextStream FileSystem::ReplaceTextFile(std::string_view windowsPath) const {
+    const std::string path(windowsPath);
+    const fs::path host = HostPathOrThrow(windowsPath);
+    std::error_code ec;
+    if (fs::is_directory(host, ec)) throw OpenFailure(EISDIR, path, host);
+    std::string temp = (host.parent_path() / ("." + host.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) throw OpenFailure(errno, path, host);
+    ::fchmod(fd, 0644);
+    TextStream s;
+    s.fd_ = fd;
+    s.windowsPath_ = path;
+    s.hostPath_ = host;
+    s.tempPath_ = temp;
+    s.buffer_.reserve(kWriteChunk + 256);
+    return s;
+}
+
+}  // namespace zentio
