@@ -1,0 +1,211 @@
+// The numeric test, the conversions, whole-number rounding and number-to-text.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace {
+
+TEST(Numeric, TextTest) {
+    struct Case {
+        const char* text;
+        bool numeric;
+    };
+    const Case cases[] = {
+        // blanks
+        {"", false},
+        {"   ", false},
+        {" 12 ", true},
+        {"\t12", false},  // a tab is not a blank
+        {"12\t", false},
+        // signs
+        {"-12", true},
+        {"+12", true},
+        {" -8.25 ", true},
+        {"- 12", false},
+        {"--12", false},
+        {"-", false},
+        {"+", false},
+        {"12-", false},
+        // decimals
+        {"12.5", true},
+        {".5", true},
+        {"5.", true},
+        {"0.00", true},
+        {"0001", true},
+        {".", false},
+        {"1.2.3", false},
+        // exponent
+        {"1e3", true},
+        {"1E-2", true},
+        {"1e", false},
+        {"e3", false},
+        // currency sign and thousands separators
+        {"$5", true},
+        {"$11.00 ", true},
+        {"-$5", true},
+        {"$-5", true},
+        {"$", false},
+        {"1,234.50", true},
+        {",5", false},
+        {"1,", false},
+        {"1.5,0", false},
+        // junk
+        {"abc", false},
+        {"12abc", false},
+        {"1 2", false},
+        {"N/A", false},
+        {"0x10", false},
+        {"12:30", false},
+        {"1/5/2024", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsNumeric(c.text), c.numeric) << "\"" << c.text << "\"";
+        EXPECT_EQ(IsNumeric(std::string(c.text)), c.numeric) << "\"" << c.text << "\"";
+        EXPECT_EQ(IsNumeric(Value(c.text)), c.numeric) << "\"" << c.text << "\"";
+    }
+}
+
+TEST(Numeric, ValuesByKind) {
+    EXPECT_FALSE(IsNumeric(Value()));
+    EXPECT_TRUE(IsNumeric(Value(0.0)));
+    EXPECT_TRUE(IsNumeric(Value(-3)));
+    EXPECT_TRUE(IsNumeric(Value("7")));
+    EXPECT_FALSE(IsNumeric(Value("seven")));
+}
+
+TEST(Numeric, ConversionReadsWhatTheTestAccepts) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {" 12 ", 12},    {"-8.25", -8.25}, {"+3", 3},          {".5", 0.5},     {"5.", 5},
+        {"0001", 1},     {"0.00", 0},      {"8.50", 8.5},      {"1e3", 1000},   {"1E-2", 0.01},
+        {"$5", 5},       {"-$5", -5},      {"1,234.50", 1234.5}, {"00049.30", 49.3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CDbl(c.text), c.value) << "\"" << c.text << "\"";
+        ASSERT_TRUE(ParseNumber(c.text).has_value()) << "\"" << c.text << "\"";
+        EXPECT_EQ(*ParseNumber(c.text), c.value) << "\"" << c.text << "\"";
+    }
+    for (const char* bad : {"", "  ", "abc", "12abc", "1.2.3", "-"}) {
+        EXPECT_THROW(CDbl(bad), ConversionError) << "\"" << bad << "\"";
+        EXPECT_FALSE(ParseNumber(bad).has_value()) << "\"" << bad << "\"";
+    }
+    // a long run of digits is still read
+    EXPECT_EQ(CDbl(std::string(100, '0') + "12.5"), 12.5);
+}
+
+TEST(Numeric, ValueConversions) {
+    EXPECT_EQ(Value().Number(), 0.0);  // an empty value counts as zero
+    EXPECT_EQ(Value(8.5).Number(), 8.5);
+    EXPECT_EQ(Value(" 12.5 ").Number(), 12.5);
+    EXPECT_EQ(CDbl(Value("0007.25")), 7.25);
+    EXPECT_THROW((void)Value("abc").Number(), ConversionError);
+    EXPECT_THROW((void)Value("").Number(), ConversionError);
+
+    EXPECT_EQ(Value().Text(), "");
+    EXPECT_EQ(Value(1.0).Text(), "1");
+    EXPECT_EQ(Value(8.5).Text(), "8.5");
+    EXPECT_EQ(Value("0001").Text(), "0001");  // text keeps its characters
+    EXPECT_EQ(Value(12.5).RawText(), "");
+    EXPECT_EQ(Value("x").RawText(), "x");
+    EXPECT_EQ(Value(1), Value(1.0));
+    EXPECT_NE(Value("1"), Value(1.0));
+}
+
+TEST(Numeric, LeadingNumberOfAText) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"12abc", 12}, {"abc", 0},  {"", 0},     {" 1 2 3", 123}, {"-4.5x", -4.5}, {"1e3", 1000},
+        {"1e", 1},     {"$5", 0},   {"1,234", 1}, {".5.", 0.5},    {"  -7", -7},    {"0012", 12},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << "\"" << c.text << "\"";
+}
+
+TEST(WholeNumber, HalvesGoToTheEvenNeighbour) {
+    struct Case {
+        double value;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},        {-0.5, 0},       {-1.5, -2},
+        {-2.5, -2}, {0.4, 0},    {0.6, 1},    {2.4999999, 2},  {2.5000001, 3},  {-2.6, -3},
+        {7, 7},     {0, 0},      {1e12, 1000000000000},        {-3000000000.5, -3000000000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CLng(c.value), c.expected) << c.value;
+    EXPECT_EQ(CLng(Value("2.5")), 2);
+    EXPECT_EQ(CLng(Value(" 3.5 ")), 4);
+    EXPECT_EQ(CLng(Value()), 0);
+    EXPECT_THROW(CLng(Value("x")), ConversionError);
+    EXPECT_THROW(CLng(1e30), ConversionError);
+}
+
+TEST(WholeNumber, RoundToDecimalsHalvesToEven) {
+    struct Case {
+        double value;
+        int digits;
+        double expected;
+    };
+    const Case cases[] = {
+        {0.5, 0, 0},       {1.5, 0, 2},       {2.5, 0, 2},     {-2.5, 0, -2},   {-3.5, 0, -4},
+        {0.125, 2, 0.12},  {0.135, 2, 0.14},  {2.675, 2, 2.68}, {2.665, 2, 2.66}, {1.005, 2, 1},
+        {7.3333, 2, 7.33}, {0.1 + 0.2, 1, 0.3}, {1234567.891, 2, 1234567.89},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Round(c.value, c.digits), c.expected) << c.value << " to " << c.digits;
+}
+
+TEST(NumberText, ShortestDecimalText) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    double tenth = 0;
+    for (int i = 0; i < 10; ++i) tenth += 0.1;
+    const Case cases[] = {
+        {8.5, "8.5"},
+        {40, "40"},
+        {1234567.89, "1234567.89"},
+        {0.1 + 0.2, "0.3"},
+        {tenth, "1"},
+        {45.25 - 40, "5.25"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-0.5, "-0.5"},
+        {0.5, "0.5"},
+        {100, "100"},
+        {0.001, "0.001"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {2.0 / 3.0, "0.666666666666667"},
+        {123456789012345, "123456789012345"},
+        {999999999.99, "999999999.99"},
+        {1e15, "1E+15"},
+        {1.5e20, "1.5E+20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.text;
+}
+
+TEST(NumberText, LeadingBlankForNonNegative) {
+    EXPECT_EQ(Str(2), " 2");
+    EXPECT_EQ(Str(1), " 1");
+    EXPECT_EQ(Str(0), " 0");
+    EXPECT_EQ(Str(-2), "-2");
+    EXPECT_EQ(Str(8.5), " 8.5");
+    EXPECT_EQ(Str(-0.25), "-0.25");
+}
+
+TEST(NumberText, NumberJoinedIntoText) {
+    // A number concatenated into a message takes its plain text form.
+    EXPECT_EQ("Hours = " + Value(8.5).Text(), "Hours = 8.5");
+    EXPECT_EQ("Emp# " + NumberText(1234) + ", Hours = " + NumberText(0.1 + 0.2), "Emp# 1234, Hours = 0.3");
+}
+
+}  // namespace
+}  // namespace zentio
