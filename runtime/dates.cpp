@@ -9,9 +9,11 @@
 namespace zentio {
 namespace {
 
-constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                         "July",    "August",   "September", "October", "November", "December"};
-constexpr const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
+constexpr const char* kDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
 
 int64_t DaysFromCivil(int64_t y, int m, int d) {
     y -= m <= 2;
@@ -36,16 +38,24 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
 
 const int64_t kSerialZero = DaysFromCivil(1899, 12, 30);
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -92,7 +102,9 @@ int MonthFromName(std::string_view w) {
     return 0;
 }
 
-bool ValidDay(int y, int m, int d) { return m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m); }
+bool ValidDay(int y, int m, int d) {
+    return m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m);
+}
 
 enum class NumericDate { Ok, Invalid, NotThisForm };
 
@@ -105,7 +117,8 @@ NumericDate ParseNumericDate(std::string_view s, Date& out) {
     if (sep2 == std::string_view::npos || s.find(sep, sep2 + 1) != std::string_view::npos) {
         return NumericDate::NotThisForm;
     }
-    const std::string_view a = s.substr(0, sep1), b = s.substr(sep1 + 1, sep2 - sep1 - 1), c = s.substr(sep2 + 1);
+    const std::string_view a = s.substr(0, sep1), b = s.substr(sep1 + 1, sep2 - sep1 - 1),
+                           c = s.substr(sep2 + 1);
     int y = 0, m = 0, d = 0;
     if (a.size() == 4) {
         if (!ReadYear(a, y) || !ReadInt(b, m, 2) || !ReadInt(c, d, 2)) return NumericDate::NotThisForm;
@@ -121,9 +134,12 @@ NumericDate ParseNumericDate(std::string_view s, Date& out) {
 
 bool ParseDatePart(std::string_view s, Date& out) {
     switch (ParseNumericDate(s, out)) {
-        case NumericDate::Ok: return true;
-        case NumericDate::Invalid: return false;
-        case NumericDate::NotThisForm: break;
+        case NumericDate::Ok:
+            return true;
+        case NumericDate::Invalid:
+            return false;
+        case NumericDate::NotThisForm:
+            break;
     }
     // Month-name forms: "Jan 5, 2024", "January 5 2024", "5 Jan 2024", "05-Jan-24".
     std::string_view parts[4];
@@ -177,7 +193,8 @@ bool ParseTimePart(std::string_view s, int ampm, Date& out) {
         if (c2 == std::string_view::npos) {
             if (!ReadInt(s.substr(c1 + 1), m, 2)) return false;
         } else {
-            if (!ReadInt(s.substr(c1 + 1, c2 - c1 - 1), m, 2) || !ReadInt(s.substr(c2 + 1), sec, 2)) return false;
+            if (!ReadInt(s.substr(c1 + 1, c2 - c1 - 1), m, 2) || !ReadInt(s.substr(c2 + 1), sec, 2))
+                return false;
         }
     }
     if (m > 59 || sec > 59) return false;
@@ -241,7 +258,9 @@ std::optional<Date> ParseDate(std::string_view text) {
     return d;
 }
 
-bool IsDate(std::string_view s) { return ParseDate(s).has_value(); }
+bool IsDate(std::string_view s) {
+    return ParseDate(s).has_value();
+}
 
 double ToSerial(const Date& d) {
     const auto days = static_cast<double>(DaysFromCivil(d.year, d.month, d.day) - kSerialZero);
@@ -284,7 +303,8 @@ std::string FormatDate(const Date& d, std::string_view p) {
     out.reserve(p.size() + 8);
     bool afterHour = false;  // "m" right after an hour part means minutes ("HHMM00", "h:mm")
     bool twelveHour = false;
-    for (size_t k = 0; k + 5 <= p.size() && !twelveHour; ++k) twelveHour = EqualNoCase(p.substr(k, 5), "AM/PM");
+    for (size_t k = 0; k + 5 <= p.size() && !twelveHour; ++k)
+        twelveHour = EqualNoCase(p.substr(k, 5), "AM/PM");
     size_t i = 0;
     while (i < p.size()) {
         const char c = Lower(p[i]);
@@ -297,7 +317,8 @@ std::string FormatDate(const Date& d, std::string_view p) {
                 } else if (run == 2) {
                     AppendPadded(out, d.year % 100, 2);
                 } else {
-                    AppendPadded(out, DaysFromCivil(d.year, d.month, d.day) - DaysFromCivil(d.year, 1, 1) + 1, 1);
+                    AppendPadded(out, DaysFromCivil(d.year, d.month, d.day) - DaysFromCivil(d.year, 1, 1) + 1,
+                                 1);
                 }
                 break;
             case 'm': {

@@ -26,7 +26,9 @@ struct NumberPattern {
     int minDecimals = 0;  // positions after the point always written
 };
 
-bool IsPlaceholder(char c) { return c == '0' || c == '#'; }
+bool IsPlaceholder(char c) {
+    return c == '0' || c == '#';
+}
 
 NumberPattern ParseNumberPattern(std::string_view p) {
     NumberPattern np;
@@ -72,10 +74,21 @@ NumberPattern ParseNumberPattern(std::string_view p) {
 bool IsDatePattern(std::string_view p) {
     for (char c : p) {
         switch (c) {
-            case 'y': case 'Y': case 'm': case 'M': case 'd': case 'D':
-            case 'h': case 'H': case 'n': case 'N': case 's': case 'S':
+            case 'y':
+            case 'Y':
+            case 'm':
+            case 'M':
+            case 'd':
+            case 'D':
+            case 'h':
+            case 'H':
+            case 'n':
+            case 'N':
+            case 's':
+            case 'S':
                 return true;
-            default: break;
+            default:
+                break;
         }
     }
     return false;

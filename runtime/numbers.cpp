@@ -87,7 +87,9 @@ double FromDecimalDigits(const DecimalDigits& d) {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads a cleaned number text (digits, one point, an exponent; no sign) with from_chars.
 std::optional<double> ReadPlain(std::string_view digits, bool negative) {
@@ -175,7 +177,9 @@ std::optional<double> ParseNumber(std::string_view s) {
     return ReadPlain(std::string_view(out, n), negative);
 }
 
-bool IsNumeric(std::string_view s) { return ParseNumber(s).has_value(); }
+bool IsNumeric(std::string_view s) {
+    return ParseNumber(s).has_value();
+}
 
 bool IsNumeric(const Value& v) {
     if (v.IsNumber()) return true;
@@ -188,7 +192,9 @@ double CDbl(std::string_view s) {
     throw ConversionError("not a number: \"" + std::string(s) + "\"");
 }
 
-double CDbl(const Value& v) { return v.Number(); }
+double CDbl(const Value& v) {
+    return v.Number();
+}
 
 double Val(std::string_view s) {
     // The leading number; blanks, tabs and line feeds are skipped anywhere in it, as the legacy Val did.
@@ -269,7 +275,9 @@ int64_t CLng(double v) {
     return r;
 }
 
-int64_t CLng(const Value& v) { return CLng(v.Number()); }
+int64_t CLng(const Value& v) {
+    return CLng(v.Number());
+}
 
 double Round(double v, int digits) {
     if (!std::isfinite(v) || digits < 0) {

@@ -24,11 +24,16 @@ unsigned char Upper1252(unsigned char c) {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
     switch (c) {
-        case 0x9A: return 0x8A;  // s caron
-        case 0x9C: return 0x8C;  // oe
-        case 0x9E: return 0x8E;  // z caron
-        case 0xFF: return 0x9F;  // y diaeresis
-        default: return c;
+        case 0x9A:
+            return 0x8A;  // s caron
+        case 0x9C:
+            return 0x8C;  // oe
+        case 0x9E:
+            return 0x8E;  // z caron
+        case 0xFF:
+            return 0x9F;  // y diaeresis
+        default:
+            return c;
     }
 }
 
@@ -36,19 +41,30 @@ unsigned char Lower1252(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
     switch (c) {
-        case 0x8A: return 0x9A;
-        case 0x8C: return 0x9C;
-        case 0x8E: return 0x9E;
-        case 0x9F: return 0xFF;
-        default: return c;
+        case 0x8A:
+            return 0x9A;
+        case 0x8C:
+            return 0x9C;
+        case 0x8E:
+            return 0x9E;
+        case 0x9F:
+            return 0xFF;
+        default:
+            return c;
     }
 }
 
 }  // namespace
 
-std::string Trim(std::string_view s) { return std::string(TrimRight(TrimLeft(s))); }
-std::string LTrim(std::string_view s) { return std::string(TrimLeft(s)); }
-std::string RTrim(std::string_view s) { return std::string(TrimRight(s)); }
+std::string Trim(std::string_view s) {
+    return std::string(TrimRight(TrimLeft(s)));
+}
+std::string LTrim(std::string_view s) {
+    return std::string(TrimLeft(s));
+}
+std::string RTrim(std::string_view s) {
+    return std::string(TrimRight(s));
+}
 
 std::string UCase(std::string_view s) {
     std::string out(s);
@@ -74,7 +90,8 @@ std::string Mid(std::string_view s, int64_t start, int64_t length) {
 
 std::string Left(std::string_view s, int64_t n) {
     if (n <= 0) return std::string();
-    return std::string(s.substr(0, static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(s.size())))));
+    return std::string(
+        s.substr(0, static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(s.size())))));
 }
 
 std::string Right(std::string_view s, int64_t n) {
@@ -115,7 +132,9 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
     return out;
 }
 
-std::string Space(int64_t n) { return n <= 0 ? std::string() : std::string(static_cast<size_t>(n), ' '); }
+std::string Space(int64_t n) {
+    return n <= 0 ? std::string() : std::string(static_cast<size_t>(n), ' ');
+}
 
 std::string FixedWidth(std::string_view s, int64_t width) {
     if (width <= 0) return std::string();

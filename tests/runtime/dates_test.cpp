@@ -9,7 +9,9 @@
 namespace zentio {
 namespace {
 
-Date D(int y, int m, int d, int h = 0, int mi = 0, int s = 0) { return Date{y, m, d, h, mi, s}; }
+Date D(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
+    return Date{y, m, d, h, mi, s};
+}
 
 TEST(Dates, TextsThatAreDates) {
     struct Case {
@@ -51,9 +53,26 @@ TEST(Dates, TextsThatAreDates) {
 }
 
 TEST(Dates, TextsThatAreNotDates) {
-    for (const char* text : {"", "   ", "abc", "20240105", "12", "5.5", "1/5", "13/5/2024", "1/32/2024",
-                             "2/29/2023", "0/5/2024", "1/5/2024 25:00", "1/5/2024 8:60", "1/5/2024 13:00 PM",
-                             "1/5-2024", "1/5/20245", "Foo 5, 2024", "2024-01-05T08:30", "TOTALS:", "DATE",
+    for (const char* text : {"",
+                             "   ",
+                             "abc",
+                             "20240105",
+                             "12",
+                             "5.5",
+                             "1/5",
+                             "13/5/2024",
+                             "1/32/2024",
+                             "2/29/2023",
+                             "0/5/2024",
+                             "1/5/2024 25:00",
+                             "1/5/2024 8:60",
+                             "1/5/2024 13:00 PM",
+                             "1/5-2024",
+                             "1/5/20245",
+                             "Foo 5, 2024",
+                             "2024-01-05T08:30",
+                             "TOTALS:",
+                             "DATE",
                              "1/5/2024 x"}) {
         EXPECT_FALSE(IsDate(text)) << "\"" << text << "\"";
         EXPECT_FALSE(ParseDate(text).has_value()) << "\"" << text << "\"";

@@ -141,7 +141,8 @@ TEST(NumberPattern, DisplayRoundingTakesHalvesAwayFromZero) {
         {0.135, "0.00", "0.14"},
         {-0.125, "0.00", "-0.13"},
         {0.125, ".00", ".13"},
-        // 2.675, 1.005, 0.045 and 8.345 are not exact in binary; the pattern rounds the decimal value as written
+        // 2.675, 1.005, 0.045 and 8.345 are not exact in binary; the pattern rounds the decimal value as
+        // written
         {2.675, "0.00", "2.68"},
         {1.005, "0.00", "1.01"},
         {0.045, "0.00", "0.05"},

@@ -22,7 +22,8 @@ TEST(Text, TrimsRemoveBlanksOnly) {
 TEST(Text, CaseMappingCoversWindows1252Letters) {
     EXPECT_EQ(UCase("abc xyz 123"), "ABC XYZ 123");
     EXPECT_EQ(LCase("ABC XYZ 123"), "abc xyz 123");
-    EXPECT_EQ(UCase("\xe9\xe0\xfc\x9a\xff"), "\xc9\xc0\xdc\x8a\x9f");  // e-acute a-grave u-umlaut s-caron y-umlaut
+    EXPECT_EQ(UCase("\xe9\xe0\xfc\x9a\xff"),
+              "\xc9\xc0\xdc\x8a\x9f");  // e-acute a-grave u-umlaut s-caron y-umlaut
     EXPECT_EQ(LCase("\xc9\xc0\xdc\x8a\x9f"), "\xe9\xe0\xfc\x9a\xff");
     EXPECT_EQ(UCase("\xdf\xf7"), "\xdf\xf7");  // sharp s and the division sign have no other case
     EXPECT_EQ(LCase("\xd7"), "\xd7");          // nor has the multiplication sign
