@@ -216,6 +216,22 @@ TEST(NumberText, ShortestDecimalText) {
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.text;
 }
 
+TEST(NumberText, UnquotedFieldReadAsNumberLosesItsZeros) {
+    // A delimited field read into an untyped holder is its number; its text drops leading and trailing zeros.
+    struct Case {
+        const char* field;
+        const char* text;
+    };
+    const Case cases[] = {{"0100", "100"}, {"12.50", "12.5"}, {"0.00", "0"},      {"0001", "1"},
+                          {"8.50", "8.5"}, {"-0.0", "0"},     {"007.250", "7.25"}};
+    for (const auto& c : cases) {
+        const auto n = ParseNumber(c.field);
+        ASSERT_TRUE(n.has_value()) << c.field;
+        EXPECT_EQ(Value(*n).Text(), c.text) << c.field;
+    }
+    EXPECT_EQ(Value(*ParseNumber("0001")), Value(1));  // compares equal to 1, not to "0001"
+}
+
 TEST(NumberText, LeadingBlankForNonNegative) {
     EXPECT_EQ(Str(2), " 2");
     EXPECT_EQ(Str(1), " 1");
