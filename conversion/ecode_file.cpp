@@ -1,0 +1,193 @@
+#include "conversion/ecode_file.h"
+
+#include <cmath>
+#include <limits>
+
+#include "runtime/legacy.h"
+
+namespace zentio {
+
+namespace {
+
+constexpr int kEof = std::char_traits<char>::eof();
+constexpr int kFieldCount = 8;
+
+bool IsLineEnd(int c) {
+    return c == '\r' || c == '\n';
+}
+
+// A whole number that fits the 32-bit field; numeric text with a fraction is rounded the way the table's
+// integer fields always took it (halves to even).
+std::optional<int32_t> WholeNumber(std::string_view text) {
+    if (!IsNumeric(text)) return std::nullopt;
+    const double v = CDbl(text);
+    if (!std::isfinite(v) || v < std::numeric_limits<int32_t>::min() - 0.5 ||
+        v > std::numeric_limits<int32_t>::max() + 0.5)
+        return std::nullopt;
+    const int64_t n = CLng(v);
+    if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(n);
+}
+
+std::string Quoted(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '"';
+    out += s;
+    out += '"';
+    return out;
+}
+
+}  // namespace
+
+int ECodeFileReader::Peek() {
+    return in_.peek();
+}
+
+int ECodeFileReader::Get() {
+    return in_.get();
+}
+
+// CR, CR LF and a lone LF each end one line.
+void ECodeFileReader::ConsumeLineEnd(int c) {
+    Get();
+    if (c == '\r' && Peek() == '\n') Get();
+    ++line_;
+}
+
+bool ECodeFileReader::Fail(std::string reason) {
+    error_ = ECodeReadError{rowLine_, std::move(reason)};
+    return false;
+}
+
+std::optional<ECodeFileReader::Field> ECodeFileReader::ReadField() {
+    Field f;
+    while (Peek() == ' ') Get();
+    int c = Peek();
+    if (c == '"') {
+        Get();
+        for (c = Get(); c != '"'; c = Get()) {
+            if (c == kEof) {
+                Fail("a quoted value is not closed");
+                return std::nullopt;
+            }
+            if (c == '\n' || (c == '\r' && Peek() != '\n')) ++line_;
+            f.text += static_cast<char>(c);
+        }
+        f.quoted = true;
+        while (Peek() == ' ') Get();
+        c = Peek();
+        if (c != ',' && c != kEof && !IsLineEnd(c)) {
+            Fail("text follows the closing quote of a value");
+            return std::nullopt;
+        }
+    } else {
+        while ((c = Peek()) != kEof && c != ',' && !IsLineEnd(c)) f.text += static_cast<char>(Get());
+        while (!f.text.empty() && f.text.back() == ' ') f.text.pop_back();
+    }
+    if (c == ',') {
+        Get();
+        f.end = FieldEnd::Comma;
+    } else if (IsLineEnd(c)) {
+        ConsumeLineEnd(c);
+        f.end = FieldEnd::LineEnd;
+    } else {
+        f.end = FieldEnd::EndOfData;
+    }
+    return f;
+}
+
+std::optional<ECodeRow> ECodeFileReader::Next() {
+    if (error_) return std::nullopt;
+    // Blank lines between rows carry nothing.
+    for (;;) {
+        while (Peek() == ' ') Get();
+        const int c = Peek();
+        if (c == kEof) return std::nullopt;
+        if (!IsLineEnd(c)) break;
+        ConsumeLineEnd(c);
+    }
+    rowLine_ = line_;
+
+    std::string values[kFieldCount];
+    FieldEnd previous = FieldEnd::Comma;
+    for (int i = 0; i < kFieldCount; ++i) {
+        // A comma before the end of the data still opens one (empty) field; a line end does not.
+        if (previous == FieldEnd::EndOfData || (previous == FieldEnd::LineEnd && Peek() == kEof)) {
+            Fail("it holds " + std::to_string(i) + " of the 8 fields of a row");
+            return std::nullopt;
+        }
+        auto f = ReadField();
+        if (!f) return std::nullopt;
+        values[i] = std::move(f->text);
+        previous = f->end;
+    }
+
+    ECodeRow row;
+    row.Company = std::move(values[0]);
+    row.Package = std::move(values[1]);
+    const auto hrsPos = WholeNumber(values[2]);
+    if (!hrsPos) {
+        Fail("the column number \"" + values[2] + "\" is not a whole number");
+        return std::nullopt;
+    }
+    row.HrsPos = *hrsPos;
+    row.DorE = std::move(values[3]);
+    row.ErnCd = std::move(values[4]);
+    row.Hours_or_Amount = std::move(values[5]);
+    // The shift is read as a number: an empty field is 0.
+    if (Trim(values[6]).empty()) {
+        row.Shift = 0;
+    } else if (const auto shift = WholeNumber(values[6])) {
+        row.Shift = *shift;
+    } else {
+        Fail("the shift \"" + values[6] + "\" is not a whole number");
+        return std::nullopt;
+    }
+    row.Skip = std::move(values[7]);
+    return row;
+}
+
+std::string ECodeLine(const ECodeRow& row) {
+    std::string line;
+    line.reserve(64);
+    line += Quoted(row.Company);
+    line += ',';
+    line += Quoted(row.Package);
+    line += ',';
+    line += Quoted(std::to_string(row.HrsPos));
+    line += ',';
+    line += Quoted(row.DorE);
+    line += ',';
+    line += Quoted(row.ErnCd);
+    line += ',';
+    line += Quoted(row.Hours_or_Amount);
+    line += ',';
+    line += std::to_string(row.Shift);
+    line += ',';
+    line += Quoted(row.Skip);
+    return line;
+}
+
+void NormaliseECodeRow(ECodeRow& row) {
+    row.DorE = UCase(row.DorE);
+    if (row.DorE != "D" && row.DorE != "E" && row.DorE != "S" && row.DorE != "M") row.DorE = "E";
+    row.Hours_or_Amount = UCase(row.Hours_or_Amount);
+    if (row.Hours_or_Amount != "H" && row.Hours_or_Amount != "$") row.Hours_or_Amount = "H";
+    row.Skip = UCase(row.Skip);
+    if (row.Skip != "Y" && row.Skip != "N") row.Skip = "N";
+    if (row.Shift < 0 || row.Shift > 4) row.Shift = 1;
+}
+
+std::optional<std::string> RefuseECodeText(std::string_view value) {
+    if (value.find('"') != std::string_view::npos)
+        return std::string(
+            "The earning-code table cannot hold a double quote (\") in a value.\r"
+            "Please type the value without it.");
+    if (value.find_first_of("\r\n") != std::string_view::npos)
+        return std::string("The earning-code table cannot hold a line break in a value.");
+    return std::nullopt;
+}
+
+}  // namespace zentio

@@ -1,0 +1,83 @@
+#pragma once
+// The earning-code file c:\Zentora\TimeImport_EarnCodes.dat: one row of the per-company earning-code table
+// per line, eight comma-separated fields, every field in double quotes except the shift, lines ending in
+// CR LF, no header. The file is read as a stream of comma-delimited fields (eight make a row), the way the
+// program always read it; the reader also keeps the line number where each row starts, so a damaged line
+// can be named to the operator.
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace zentio {
+
+// The Windows name of the file, as the operator sees it in messages.
+inline constexpr std::string_view kECodeFileName = "c:\\Zentora\\TimeImport_EarnCodes.dat";
+
+// One row of the table, fields in file order.
+struct ECodeRow {
+    std::string Company;          // company number as typed in CoNum
+    std::string Package;          // system list text when the row was created; never used for matching
+    int32_t HrsPos = 1;           // column number of the value in the system's record, 1-based
+    std::string DorE;             // E/D letter: "E", "D", "S", "M"
+    std::string ErnCd;            // payroll earning code
+    std::string Hours_or_Amount;  // "H" hours, "$" dollars
+    int32_t Shift = 1;            // shift written on the output line (0..4 after saving)
+    std::string Skip;             // "Y": no output line for this column
+
+    bool operator==(const ECodeRow&) const = default;
+};
+
+// A row that could not be read: the line where it starts (1-based) and what was wrong.
+struct ECodeReadError {
+    int64_t line = 0;
+    std::string reason;
+};
+
+// Reads rows one at a time from the file's bytes. Blank lines between rows are passed over; a row may run
+// over several lines, as line ends only separate fields. Reading stops at the first row that cannot be read
+// (fewer than eight fields before the end of the data, a column number or shift that is no whole number, an
+// unterminated quote, text after a closing quote); Error() then says where.
+class ECodeFileReader {
+  public:
+    explicit ECodeFileReader(std::istream& in) : in_(in) {}
+
+    // The next row, or nothing at the end of the data or after a damaged row.
+    std::optional<ECodeRow> Next();
+    const std::optional<ECodeReadError>& Error() const { return error_; }
+
+  private:
+    enum class FieldEnd { Comma, LineEnd, EndOfData };
+    struct Field {
+        std::string text;
+        bool quoted = false;
+        FieldEnd end = FieldEnd::EndOfData;
+    };
+    int Peek();
+    int Get();
+    void ConsumeLineEnd(int c);
+    std::optional<Field> ReadField();  // nothing after setting error_
+    bool Fail(std::string reason);
+
+    std::istream& in_;
+    int64_t line_ = 1;
+    int64_t rowLine_ = 1;
+    std::optional<ECodeReadError> error_;
+};
+
+// The row's line without its line end:
+// "Company","Package","HrsPos","DorE","ErnCd","Hours_or_Amount",Shift,"Skip" Values are written as they
+// stand: no trimming, padding or escaping.
+std::string ECodeLine(const ECodeRow& row);
+
+// What Save Changes does to every row before writing it: DorE, Hours_or_Amount and Skip to upper case and
+// to their default when not an allowed value ("E"; "H"; "N"), a shift outside 0..4 to 1.
+void NormaliseECodeRow(ECodeRow& row);
+
+// Whether a value typed into the editor can be stored in the file: the format has no escape for a double
+// quote, and a line end would split the row. Returns the refusal message, or nothing when the value is fine.
+std::optional<std::string> RefuseECodeText(std::string_view value);
+
+}  // namespace zentio
