@@ -191,8 +191,10 @@ public:
             ++record_;
             return RecordRead::Complete;
         }
-        failed_ = true;
-        if (got.find_first_not_of("\r\n\x1a") == std::string_view::npos) return RecordRead::End;
+        if (got.find_first_not_of("\r\n\x1a") == std::string_view::npos) {
+            failed_ = true;
+            return RecordRead::End;
+        }
         // A short last record is complete when all it lacks is its line end (CR LF, or LF after its CR).
         const bool body = got.find_first_of("\r\n") == std::string_view::npos;
         if (lfRecords_ ? (body && avail + 1 == need) : (body && avail + 2 == need)) {
@@ -208,6 +210,7 @@ public:
             ++record_;
             return RecordRead::Complete;
         }
+        failed_ = true;
         out.assign(got);
         return RecordRead::Incomplete;
     }

@@ -1,0 +1,281 @@
+// Reading inputs through numbered files: comma-delimited fields, whole lines, fixed-length records and the
+// end test of each open mode.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files/files.h"
+#include "temp_drive.h"
+
+namespace zentio {
+namespace {
+
+using testing::TempDrive;
+using Records = std::vector<std::vector<std::string>>;
+
+// ---- comma-delimited fields ----
+
+struct FieldCase {
+    const char* name;
+    std::string bytes;
+    size_t perRecord;
+    Records records;            // complete records, field texts as read
+    size_t incompleteAfter;     // 0: the data ends cleanly after the records; k: a last read stores k fields
+};
+
+class DelimitedFields : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(DelimitedFields, ReadsRecordsAsTheFieldRulesSay) {
+    const FieldCase& c = GetParam();
+    TempDrive drive;
+    const std::string path = drive.Write("in.csv", c.bytes);
+    for (OpenMode mode : {OpenMode::Text, OpenMode::Byte}) {
+        FileNumbers files;
+        files.Open(1, path, mode);
+        Records got;
+        std::vector<Field> rec(c.perRecord);
+        size_t incomplete = 0;
+        try {
+            while (files.ReadFields(1, rec)) {
+                std::vector<std::string> texts;
+                for (const Field& f : rec) texts.push_back(f.text);
+                got.push_back(texts);
+            }
+        } catch (const FileReadError& e) {
+            ASSERT_EQ(e.kind(), FileReadError::Kind::IncompleteRecord);
+            incomplete = e.fieldsRead();
+        }
+        EXPECT_EQ(got, c.records) << c.name;
+        EXPECT_EQ(incomplete, c.incompleteAfter) << c.name;
+        EXPECT_TRUE(files.Eof(1)) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, DelimitedFields,
+    ::testing::Values(
+        FieldCase{"crlf_lines", "a,b\r\nc,d\r\n", 2, {{"a", "b"}, {"c", "d"}}, 0},
+        FieldCase{"last_line_without_line_end", "a,b\r\nc,d", 2, {{"a", "b"}, {"c", "d"}}, 0},
+        FieldCase{"lf_only_file", "a,b\nc,d\n", 2, {{"a", "b"}, {"c", "d"}}, 0},
+        FieldCase{"cr_only_file", "a,b\rc,d\r", 2, {{"a", "b"}, {"c", "d"}}, 0},
+        FieldCase{"quoted_field_holds_commas", "\"Smith, John\",8.5\r\n", 2, {{"Smith, John", "8.5"}}, 0},
+        FieldCase{"quoted_field_runs_over_a_line_end", "\"a\r\nb\",c\r\n", 2, {{"a\r\nb", "c"}}, 0},
+        FieldCase{"record_over_two_lines", "1,2\r\n3\r\n4,5,6\r\n", 3, {{"1", "2", "3"}, {"4", "5", "6"}}, 0},
+        FieldCase{"extra_field_shifts_next_record", "1,2,3,4\r\n5,6\r\n", 3, {{"1", "2", "3"}, {"4", "5", "6"}}, 0},
+        FieldCase{"tab_is_no_separator", "a\tb\tc\r\nd\r\n", 1, {{"a\tb\tc"}, {"d"}}, 0},
+        FieldCase{"blanks_around_fields", "  a  ,  \"b \" ,c\r\n", 3, {{"a", "b ", "c"}}, 0},
+        FieldCase{"empty_fields_and_blank_line", "a,,c\r\n\r\nd,e\r\n", 3, {{"a", "", "c"}, {"", "d", "e"}}, 0},
+        FieldCase{"comma_before_the_end", "a,b,", 3, {{"a", "b", ""}}, 0},
+        FieldCase{"single_quotes_are_ordinary", "O'Brien,'x'\r\n", 2, {{"O'Brien", "'x'"}}, 0},
+        FieldCase{"trailing_blank_lines_are_no_record", "a,b\r\n\r\n  \r\n", 2, {{"a", "b"}}, 0},
+        FieldCase{"runs_out_after_some_fields", "1,2,3\r\n4,5\r\n", 3, {{"1", "2", "3"}}, 2},
+        FieldCase{"runs_out_before_blank_lines", "1,2,3\r\n4\r\n\r\n", 3, {{"1", "2", "3"}}, 1},
+        FieldCase{"empty_file", "", 2, {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DelimitedValues, UnquotedNumbersArriveAsNumbersQuotedTextKeepsItsCharacters) {
+    TempDrive drive;
+    const std::string path = drive.Write("v.csv", "0001,\"0001\",8.50,,abc,  7 ,0.00,12abc,\"\"\r\n");
+    FileNumbers files;
+    files.Open(1, path, OpenMode::Text);
+    std::vector<Value> v(9);
+    ASSERT_TRUE(files.ReadValues(1, v));
+    EXPECT_EQ(v[0], Value(1));
+    EXPECT_EQ(v[1], Value("0001"));
+    EXPECT_EQ(v[2], Value(8.5));
+    EXPECT_TRUE(v[3].IsEmpty());
+    EXPECT_EQ(v[4], Value("abc"));
+    EXPECT_EQ(v[5], Value(7));
+    EXPECT_EQ(v[6], Value(0));
+    EXPECT_EQ(v[7], Value("12abc"));
+    EXPECT_EQ(v[8], Value(""));
+    EXPECT_FALSE(files.ReadValues(1, v));
+}
+
+TEST(DelimitedValues, ConsecutiveReadsEqualOneReadOfTheirSumAndSkippedFieldsAreDropped) {
+    TempDrive drive;
+    const std::string path = drive.Write("s.csv", "1,2,3,4,5\r\n6,7,8,9,10\r\n");
+    FileNumbers files;
+    files.Open(1, path, OpenMode::Byte);
+    std::vector<Value> two(2), one(1);
+    ASSERT_TRUE(files.ReadValues(1, two));
+    ASSERT_TRUE(files.SkipFields(1, 2));
+    ASSERT_TRUE(files.ReadValues(1, one));
+    EXPECT_EQ(two, (std::vector<Value>{1, 2}));
+    EXPECT_EQ(one, (std::vector<Value>{5}));
+    Field f;
+    ASSERT_TRUE(files.ReadField(1, f));
+    EXPECT_EQ(f.text, "6");
+    EXPECT_EQ(files.LineNumber(1), 2);
+}
+
+TEST(DelimitedValues, StreamsThroughBufferBoundaries) {
+    // About 7 MB: fields and quoted commas fall across every 1 MiB read.
+    std::string bytes;
+    const int lines = 300000;
+    for (int i = 0; i < lines; ++i) bytes += std::to_string(i) + ",\"Name, " + std::to_string(i % 97) + "\",4.5\r\n";
+    TempDrive drive;
+    const std::string path = drive.Write("big.csv", bytes);
+    FileNumbers files;
+    files.Open(1, path, OpenMode::Text);
+    std::vector<Value> rec(3);
+    int count = 0;
+    double sum = 0;
+    bool namesOk = true;
+    while (files.ReadValues(1, rec)) {
+        namesOk = namesOk && rec[0] == Value(count) && rec[1] == Value("Name, " + std::to_string(count % 97));
+        sum += rec[2].Number();
+        ++count;
+    }
+    EXPECT_EQ(count, lines);
+    EXPECT_TRUE(namesOk);
+    EXPECT_DOUBLE_EQ(sum, 4.5 * lines);
+}
+
+// ---- whole lines ----
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+class WholeLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(WholeLine, ReadsLinesAsTheLineRuleSays) {
+    const LineCase& c = GetParam();
+    TempDrive drive;
+    const std::string path = drive.Write("in.txt", c.bytes);
+    FileNumbers files;
+    files.Open(1, path, OpenMode::Text);
+    std::vector<std::string> got;
+    std::string line = "left over";
+    while (files.LineInput(1, line)) got.push_back(line);
+    EXPECT_EQ(got, c.lines);
+    EXPECT_EQ(line, got.empty() ? "left over" : got.back()) << "a failed read stores nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, WholeLine,
+    ::testing::Values(LineCase{"crlf", "l1\r\nl2\r\n", {"l1", "l2"}},
+                      LineCase{"last_line_without_line_end", "l1\r\nl2", {"l1", "l2"}},
+                      LineCase{"cr_only", "l1\rl2\r", {"l1", "l2"}},
+                      LineCase{"lone_lf_in_crlf_file_stays_in_line", "a\nb\r\nc\r\n", {"a\nb", "c"}},
+                      LineCase{"lf_only_file", "a\nb\n", {"a", "b"}},
+                      LineCase{"lf_only_without_last_line_end", "a\nb", {"a", "b"}},
+                      LineCase{"blank_lines_kept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+                      LineCase{"commas_and_quotes_kept", "\"x\",y\r\n", {"\"x\",y"}},
+                      LineCase{"empty_file", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WholeLineLong, LineEndSplitAcrossReadsAndLinesLongerThanTheBuffer) {
+    std::string first(1048575, 'x');  // its CR is the last byte of the first 1 MiB, the LF the first of the next
+    std::string second(3 * 1048576 + 7, 'y');
+    TempDrive drive;
+    const std::string path = drive.Write("long.txt", first + "\r\n" + second + "\r\nz");
+    FileNumbers files;
+    files.Open(1, path, OpenMode::Byte);
+    std::string line;
+    ASSERT_TRUE(files.LineInput(1, line));
+    EXPECT_EQ(line.size(), first.size());
+    ASSERT_TRUE(files.LineInput(1, line));
+    EXPECT_EQ(line.size(), second.size());
+    ASSERT_TRUE(files.LineInput(1, line));
+    EXPECT_EQ(line, "z");
+    EXPECT_FALSE(files.LineInput(1, line));
+}
+
+// ---- end test per open mode ----
+
+TEST(EndTest, TextModeEndsWhenNoUnreadDataRemainsByteModeOnlyAfterAFailedRead) {
+    TempDrive drive;
+    const std::string path = drive.Write("e.txt", "a\r\nb\r\n");
+    std::string line;
+
+    FileNumbers files;
+    files.Open(1, path, OpenMode::Text);
+    EXPECT_FALSE(files.Eof(1));
+    files.LineInput(1, line);
+    EXPECT_FALSE(files.Eof(1));
+    files.LineInput(1, line);
+    EXPECT_TRUE(files.Eof(1)) << "text mode: nothing unread";
+
+    files.Open(2, path, OpenMode::Byte);
+    files.LineInput(2, line);
+    files.LineInput(2, line);
+    EXPECT_FALSE(files.Eof(2)) << "byte mode: no read has run out yet";
+    EXPECT_FALSE(files.LineInput(2, line));
+    EXPECT_TRUE(files.Eof(2));
+
+    EXPECT_THROW(files.Eof(3), FileReadError);
+}
+
+// ---- fixed-length records ----
+
+struct RecordCase {
+    const char* name;
+    std::string bytes;
+    int length;
+    std::vector<std::string> records;  // handed on, in order
+    RecordRead last;                   // what the read after them reports
+    std::string leftover;              // bytes of an incomplete last record
+};
+
+class FixedRecord : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(FixedRecord, ReadsRecordsOfTheRecordLength) {
+    const RecordCase& c = GetParam();
+    TempDrive drive;
+    const std::string path = drive.Write("in.dat", c.bytes);
+    FileNumbers files;
+    files.Open(1, path, OpenMode::Record, c.length);
+    std::vector<std::string> got;
+    std::string rec;
+    RecordRead r;
+    while ((r = files.GetRecord(1, rec)) == RecordRead::Complete) {
+        EXPECT_FALSE(files.Eof(1));
+        got.push_back(rec);
+    }
+    EXPECT_EQ(got, c.records);
+    EXPECT_EQ(r, c.last);
+    if (r == RecordRead::Incomplete) {
+        EXPECT_EQ(rec, c.leftover);
+    }
+    EXPECT_TRUE(files.Eof(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, FixedRecord,
+    ::testing::Values(
+        RecordCase{"crlf_records", "abc\r\ndef\r\n", 5, {"abc\r\n", "def\r\n"}, RecordRead::End, ""},
+        RecordCase{"offsets_are_multiples_of_length", "aaaabbbbcccc", 4, {"aaaa", "bbbb", "cccc"}, RecordRead::End, ""},
+        RecordCase{"blanks_kept", "a  \r\n   \r\n", 5, {"a  \r\n", "   \r\n"}, RecordRead::End, ""},
+        RecordCase{"short_last_record_lacking_its_line_end", "abc\r\ndef", 5, {"abc\r\n", "def\r\n"},
+                   RecordRead::End, ""},
+        RecordCase{"short_last_record_lacking_its_lf", "abc\r\ndef\r", 5, {"abc\r\n", "def\r\n"}, RecordRead::End,
+                   ""},
+        RecordCase{"truncated_last_record", "abc\r\nde", 5, {"abc\r\n"}, RecordRead::Incomplete, "de"},
+        RecordCase{"extra_line_end_at_the_end", "abc\r\n\r\n", 5, {"abc\r\n"}, RecordRead::End, ""},
+        RecordCase{"lf_only_records", "abc\ndef\nghi", 5, {"abc\r\n", "def\r\n", "ghi\r\n"}, RecordRead::End, ""},
+        RecordCase{"empty_file", "", 5, {}, RecordRead::End, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FixedRecordMode, FieldsAndLinesAreRefusedOnARecordFileAndRecordsOnATextFile) {
+    TempDrive drive;
+    const std::string path = drive.Write("m.dat", "abc\r\n");
+    FileNumbers files;
+    files.Open(1, path, OpenMode::Record, 5);
+    files.Open(2, path, OpenMode::Text);
+    std::string s;
+    try {
+        files.LineInput(1, s);
+        ADD_FAILURE() << "no error";
+    } catch (const FileReadError& e) {
+        EXPECT_EQ(e.kind(), FileReadError::Kind::WrongMode);
+    }
+    EXPECT_THROW(files.GetRecord(2, s), FileReadError);
+}
+
+}  // namespace
+}  // namespace zentio

@@ -1,0 +1,174 @@
+// Opening numbered files (the error kinds an operator is told apart) and the file-system object that writes
+// every output file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/files/files.h"
+#include "temp_drive.h"
+
+namespace zentio {
+namespace {
+
+using testing::TempDrive;
+using Kind = FileOpenError::Kind;
+
+Kind OpenKind(FileNumbers& files, int n, const std::string& path, OpenMode mode = OpenMode::Text) {
+    try {
+        files.Open(n, path, mode, 10);
+    } catch (const FileOpenError& e) {
+        EXPECT_EQ(e.path(), path);
+        return e.kind();
+    }
+    ADD_FAILURE() << "opened " << path;
+    return Kind::Other;
+}
+
+TEST(OpenErrors, EachFailureHasItsOwnKind) {
+    TempDrive drive;
+    const std::string there = drive.Write("Data/there.csv", "x\r\n");
+    std::filesystem::create_directories(drive.root() / "Data" / "Sub");
+    FileNumbers files;
+    EXPECT_EQ(OpenKind(files, 1, "C:\\Data\\missing.csv"), Kind::NotFound);
+    EXPECT_EQ(OpenKind(files, 1, "C:\\NoSuchFolder\\x.csv"), Kind::PathNotFound);
+    EXPECT_EQ(OpenKind(files, 1, "C:\\Data\\Sub"), Kind::AccessDenied);
+    EXPECT_EQ(OpenKind(files, 1, "D:\\Data\\x.csv"), Kind::DriveUnavailable);
+    EXPECT_EQ(OpenKind(files, 0, there), Kind::BadFileNumber);
+    files.Open(1, there, OpenMode::Text);
+    EXPECT_EQ(OpenKind(files, 1, there), Kind::AlreadyOpen);
+    EXPECT_EQ(files.PathOf(1), there);
+    if (geteuid() != 0) {  // root reads everything
+        const std::string locked = drive.Write("Data/locked.csv", "x\r\n");
+        std::filesystem::permissions(drive.root() / "Data" / "locked.csv", std::filesystem::perms::none);
+        EXPECT_EQ(OpenKind(files, 2, locked), Kind::AccessDenied);
+    }
+}
+
+TEST(OpenErrors, AMissingFileIsNeverCreatedInAnyMode) {
+    TempDrive drive;
+    std::filesystem::create_directories(drive.root() / "In");
+    FileNumbers files;
+    for (OpenMode mode : {OpenMode::Text, OpenMode::Byte, OpenMode::Record}) {
+        EXPECT_EQ(OpenKind(files, 3, "C:\\In\\xref.csv", mode), Kind::NotFound);
+    }
+    EXPECT_FALSE(std::filesystem::exists(drive.root() / "In" / "xref.csv"));
+}
+
+TEST(OpenErrors, ClosingANumberThatIsNotOpenIsNoErrorAndFreesTheNumber) {
+    TempDrive drive;
+    const std::string path = drive.Write("a.txt", "a\r\n");
+    FileNumbers files;
+    EXPECT_NO_THROW(files.Close(4));
+    EXPECT_NO_THROW(files.Close(600));
+    files.Open(4, path, OpenMode::Text);
+    files.Close(4);
+    files.Close(4);
+    EXPECT_FALSE(files.IsOpen(4));
+    EXPECT_NO_THROW(files.Open(4, path, OpenMode::Byte));
+    files.CloseAll();
+    EXPECT_FALSE(files.IsOpen(4));
+}
+
+TEST(OpenErrors, NamesAreFoundWithoutRegardToCase) {
+    TempDrive drive;
+    drive.Write("Zentora/Zentio_Control.dat", "line\r\n");
+    FileNumbers files;
+    files.Open(2, "c:\\ZENTORA\\zentio_control.DAT", OpenMode::Text);
+    std::string line;
+    ASSERT_TRUE(files.LineInput(2, line));
+    EXPECT_EQ(line, "line");
+}
+
+TEST(FileSystemObject, FoldersAndExistenceTests) {
+    TempDrive drive;
+    FileSystem fso;
+    EXPECT_FALSE(fso.FolderExists("C:\\Zentora"));
+    fso.CreateFolder("C:\\Zentora");
+    EXPECT_TRUE(fso.FolderExists("C:\\Zentora"));
+    EXPECT_TRUE(fso.FolderExists("c:\\zentora\\"));
+    EXPECT_FALSE(fso.FileExists("C:\\Zentora")) << "a folder is no file";
+    EXPECT_FALSE(fso.FolderExists("D:\\Zentora"));
+    EXPECT_FALSE(fso.FileExists(""));
+    try {
+        fso.CreateFolder("C:\\Zentora");
+        ADD_FAILURE() << "created twice";
+    } catch (const FileOpenError& e) {
+        EXPECT_EQ(e.kind(), Kind::AlreadyExists);
+    }
+    try {
+        fso.CreateFolder("C:\\No\\Such");
+        ADD_FAILURE() << "created without its parent";
+    } catch (const FileOpenError& e) {
+        EXPECT_EQ(e.kind(), Kind::PathNotFound);
+    }
+}
+
+TEST(FileSystemObject, TextFilesEndLinesWithCrLfKeepBytesAndReplaceOldFiles) {
+    TempDrive drive;
+    drive.Write("Out/import.csv", "old content that is longer than the new one\r\n");
+    FileSystem fso;
+    {
+        TextStream a = fso.CreateTextFile("C:\\out\\IMPORT.csv");
+        a.WriteLine("\"00123\",\"Caf\xE9\",E,REG,8.00");
+        a.WriteLine("");
+        a.Write("no line end");
+        a.Close();
+        a.Close();
+        EXPECT_THROW(a.WriteLine("late"), std::logic_error);
+    }
+    EXPECT_EQ(drive.Read("Out/import.csv"), "\"00123\",\"Caf\xE9\",E,REG,8.00\r\n\r\nno line end");
+    try {
+        fso.CreateTextFile("C:\\Out\\import.csv", false);
+        ADD_FAILURE() << "overwrote without leave";
+    } catch (const FileOpenError& e) {
+        EXPECT_EQ(e.kind(), Kind::AlreadyExists);
+    }
+    try {
+        fso.CreateTextFile("C:\\Missing\\audit.txt");
+        ADD_FAILURE() << "created in a missing folder";
+    } catch (const FileOpenError& e) {
+        EXPECT_EQ(e.kind(), Kind::PathNotFound);
+    }
+}
+
+TEST(FileSystemObject, StreamsCloseWhenDestroyedAndLargeOutputsArriveWhole) {
+    TempDrive drive;
+    FileSystem fso;
+    std::string expected;
+    {
+        TextStream s = fso.CreateTextFile("C:\\big.txt");
+        for (int i = 0; i < 20000; ++i) {
+            const std::string line = "line " + std::to_string(i);
+            s.WriteLine(line);
+            expected += line + "\r\n";
+        }
+    }
+    EXPECT_EQ(drive.Read("big.txt"), expected);
+}
+
+TEST(FileSystemObject, AReplacedFileChangesOnlyWhenTheNewOneIsComplete) {
+    TempDrive drive;
+    drive.Write("Zentora/LocFile.dat", "old\r\n");
+    FileSystem fso;
+    {
+        TextStream s = fso.ReplaceTextFile("C:\\Zentora\\LocFile.dat");
+        s.WriteLine("half");
+        // abandoned: an error before Close
+    }
+    EXPECT_EQ(drive.Read("Zentora/LocFile.dat"), "old\r\n");
+    {
+        TextStream s = fso.ReplaceTextFile("C:\\Zentora\\LocFile.dat");
+        s.WriteLine("new 1");
+        EXPECT_EQ(drive.Read("Zentora/LocFile.dat"), "old\r\n");
+        s.WriteLine("new 2");
+        s.Close();
+    }
+    EXPECT_EQ(drive.Read("Zentora/LocFile.dat"), "new 1\r\nnew 2\r\n");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(drive.root() / "Zentora")) ++entries;
+    EXPECT_EQ(entries, 1) << "no temporary file left behind";
+}
+
+}  // namespace
+}  // namespace zentio
