@@ -5,7 +5,9 @@
 namespace zentio {
 namespace {
 
-char Fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Fold(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 // Wildcard match with "*" and "?", without case; iterative with one back-track point, so long names
 // and many stars stay linear-ish and never recurse.

@@ -46,8 +46,7 @@ const std::array<RowControls, 42>& AllRows() {
     static const NumberedNames names;
     static const std::array<RowControls, 42> rows = [] {
         std::array<RowControls, 42> r = kRows;
-        for (int i = 0; i < 28; ++i)
-            r[14 + i] = {names.row[i], names.label[i], names.ed[i], names.code[i]};
+        for (int i = 0; i < 28; ++i) r[14 + i] = {names.row[i], names.label[i], names.ed[i], names.code[i]};
         return r;
     }();
     return rows;
@@ -55,7 +54,9 @@ const std::array<RowControls, 42>& AllRows() {
 
 }  // namespace
 
-std::span<const RowControls> CategoryRows() { return AllRows(); }
+std::span<const RowControls> CategoryRows() {
+    return AllRows();
+}
 
 const RowControls* FindRow(std::string_view row) {
     for (const RowControls& r : AllRows())
@@ -73,8 +74,9 @@ std::vector<LayoutStep> ShowControls(std::initializer_list<std::string_view> con
     return steps;
 }
 
-Layout MakeLayout(std::string system, std::string routine, std::string mask, std::initializer_list<StepGroup> steps,
-                  std::vector<std::string> sample, MaskLine maskLine) {
+Layout MakeLayout(std::string system, std::string routine, std::string mask,
+                  std::initializer_list<StepGroup> steps, std::vector<std::string> sample,
+                  MaskLine maskLine) {
     Layout l{std::move(system), std::move(routine), std::move(mask), maskLine, {}, std::move(sample)};
     for (const StepGroup& g : steps) Add(l.steps, g.steps);
     return l;

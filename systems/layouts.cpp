@@ -24,13 +24,27 @@ void RowUIVisible(Form& w, std::string_view row, bool visible, const std::string
 
 void ApplyStep(Form& w, const LayoutStep& s, const DeptTitleSetter& deptTitle) {
     switch (s.kind) {
-        case StepKind::Show: w[s.target].visible = true; break;
-        case StepKind::Hide: w[s.target].visible = false; break;
-        case StepKind::Caption: w[s.target].caption = s.text; break;
-        case StepKind::Value: w[s.target].value = s.value; break;
-        case StepKind::Text: w[s.target].text = s.text; break;
-        case StepKind::Tooltip: w[s.target].tooltip = s.text; break;
-        case StepKind::Row: RowUIVisible(w, s.target, s.value != 0, s.text); break;
+        case StepKind::Show:
+            w[s.target].visible = true;
+            break;
+        case StepKind::Hide:
+            w[s.target].visible = false;
+            break;
+        case StepKind::Caption:
+            w[s.target].caption = s.text;
+            break;
+        case StepKind::Value:
+            w[s.target].value = s.value;
+            break;
+        case StepKind::Text:
+            w[s.target].text = s.text;
+            break;
+        case StepKind::Tooltip:
+            w[s.target].tooltip = s.text;
+            break;
+        case StepKind::Row:
+            RowUIVisible(w, s.target, s.value != 0, s.text);
+            break;
         case StepKind::MinWage:
             w["lblMinWage"].visible = s.value != 0;
             w["txtMinWage"].visible = s.value != 0;

@@ -7,7 +7,8 @@ namespace zentio {
 std::span<const Layout> LayoutsA() {
     static const std::vector<Layout> table = [] {
         std::vector<Layout> all;
-        for (auto part : {LayoutsAInline, LayoutsAAdpAloha, LayoutsAAlohaToInfotronics, LayoutsAVfnToCognos}) {
+        for (auto part :
+             {LayoutsAInline, LayoutsAAdpAloha, LayoutsAAlohaToInfotronics, LayoutsAVfnToCognos}) {
             std::vector<Layout> p = part();
             for (Layout& l : p) all.push_back(std::move(l));
         }

@@ -69,34 +69,36 @@ std::vector<Layout> LayoutsAInline() {
                 "REG    35.50OT     00.00SI     00.00VA     00.00HO     00.00DB     00.00$$0248.50",
         }));
 
-    all.push_back(MakeLayout(
-        "ADI v9.4.1", "", "*.txt", {Hide("cmdAssEcodes"), HideLocationGroup()},
-        {
-            "  0455                            100             E S             3.75050531                                                   ",
-            "  1222                            700             E 1            71.25050531",
-        }));
+    all.push_back(
+        MakeLayout("ADI v9.4.1", "", "*.txt", {Hide("cmdAssEcodes"), HideLocationGroup()},
+                   {
+                       "  0455                            100             E S             3.75050531         "
+                       "                                          ",
+                       "  1222                            700             E 1            71.25050531",
+                   }));
 
     // Rows shown control by control: they keep the reset captions and tooltips.
-    all.push_back(MakeLayout("ADP (extpaydt)", "", "*.lpm",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 Show("lblOver"),
-                                 Show("chkDept"),
-                                 Show("chkPayRate"),
-                                 Show("lblEarnCode"),
-                                 ShowControls({"txtRegDE", "txtReg", "txtOTDE", "txtOT", "txtTipsDE", "txtTips",
-                                               "txtSalesDE", "txtSales", "lblReg", "lblOT", "lblTips", "lblSales"}),
-                             },
-                             {
-                                 "A001LPM00226z 6",
-                                 "B00326072700410082601000110065000 0120001617 0130000000 z",
-                                 "B00326057400410082605300110077500 0120004000 0130000000 z",
-                                 "B00326052700410082605000110095000 0120003653 0130000000 z",
-                                 "B00326074300410082604000110033000 0120002685 0130000000 020 T0019205 028192 0001",
-                                 "B347 z",
-                                 "B00326072600410082604000110033000 0120002600 0130000000 020 T0016002 028192 0001",
-                                 "B941 z",
-                             }));
+    all.push_back(
+        MakeLayout("ADP (extpaydt)", "", "*.lpm",
+                   {
+                       Hide("cmdAssEcodes"),
+                       Show("lblOver"),
+                       Show("chkDept"),
+                       Show("chkPayRate"),
+                       Show("lblEarnCode"),
+                       ShowControls({"txtRegDE", "txtReg", "txtOTDE", "txtOT", "txtTipsDE", "txtTips",
+                                     "txtSalesDE", "txtSales", "lblReg", "lblOT", "lblTips", "lblSales"}),
+                   },
+                   {
+                       "A001LPM00226z 6",
+                       "B00326072700410082601000110065000 0120001617 0130000000 z",
+                       "B00326057400410082605300110077500 0120004000 0130000000 z",
+                       "B00326052700410082605000110095000 0120003653 0130000000 z",
+                       "B00326074300410082604000110033000 0120002685 0130000000 020 T0019205 028192 0001",
+                       "B347 z",
+                       "B00326072600410082604000110033000 0120002600 0130000000 020 T0016002 028192 0001",
+                       "B941 z",
+                   }));
 
     all.push_back(MakeLayout(
         "AE v1.0.27.6", "", "*.txt",
@@ -118,7 +120,8 @@ std::vector<Layout> LayoutsAInline() {
             "  1007                         000801             E 1000000.0000072.00            000000.00",
         }));
 
-    // The work-group export: options and work-group lists, no category rows; the check boxes keep their values.
+    // The work-group export: options and work-group lists, no category rows; the check boxes keep their
+    // values.
     all.push_back(MakeLayout(
         "AE v1.0.28.616", "", "*.csv",
         {
@@ -137,40 +140,44 @@ std::vector<Layout> LayoutsAInline() {
             Show("cmboWG3"),
         },
         {
-            "Name,ID,SSN,Home WG1,Home WG2,Home WG3,Home Rate,Pay Class,Pay Des,Hours,Dollars,Effective Rate,Worked "
-            "WG1,Worked WG2,Worked WG3,Period Start Date,Period End Date,WG1 Code,WG2 Code,WG3 Code,Worked WG1 "
+            "Name,ID,SSN,Home WG1,Home WG2,Home WG3,Home Rate,Pay Class,Pay Des,Hours,Dollars,Effective "
+            "Rate,Worked "
+            "WG1,Worked WG2,Worked WG3,Period Start Date,Period End Date,WG1 Code,WG2 Code,WG3 Code,Worked "
+            "WG1 "
             "Code,Worked WG2 Code,Worked WG3 Code",
-            "\"Ostrander, Lena\",\"224\",000000000 ,1,7,1,0.0000,5,1,40.00,0.0000,0.0000,1,7,1,\"09/26/2005\","
+            "\"Ostrander, Lena\",\"224\",000000000 "
+            ",1,7,1,0.0000,5,1,40.00,0.0000,0.0000,1,7,1,\"09/26/2005\","
             "\"10/09/2005\",\"01\",\"07\",\"Default\",\"01\",\"07\",\"Default\"",
             "\"Ostrander, Lena\",\"224\",000000000 ,1,7,1,0.0000,5,2,3.00,0.0000,0.0000,1,7,1,\"09/26/2005\","
             "\"10/09/2005\",\"01\",\"07\",\"Default\",\"01\",\"07\",\"Default\"",
         }));
 
     // The minimum-wage row is shown control by control after its text is preset.
-    all.push_back(MakeLayout("Aloha v5.3.13", "", "*.csv",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 HideLocationGroup(),
-                                 Show("lblEarnCode"),
-                                 Row("WaitOT", "W-OT"),
-                                 Row("WaitReg", "W-Reg"),
-                                 Row("Tips", "Tips"),
-                                 Row("OT", "OT"),
-                                 Row("Reg", "Reg"),
-                                 Show("lblMinWage"),
-                                 Text("txtMinWage", "5.15"),
-                                 Show("txtMinWage"),
-                             },
-                             {
-                                 "1171 - Harbor Lantern Grill 12 Pier Road Seaton, ME 04101 ",
-                                 "03/08/2005 --   5:15 PM",
-                                 "5.2.5.118",
-                                 "Export Report 02/14/2005 -- 02/27/2005    ",
-                                 ", , , ,Reg.,Reg.,OT,OT,Tot ,Tot ,Decl ,,    ",
-                                 "Emp #,Employee Name,Date,Job,Rate,Hrs ,Rate ,Hrs ,Hrs ,Pay ,Tips , ,",
-                                 "*** Emp 100   Quimby, Dara    ***,",
-                                 "100,\"Quimby, Dara\",02/21/2005,MGR,0.00,16.27,0.00,0.00,16.27,0.00,0.00, ,",
-                             }));
+    all.push_back(
+        MakeLayout("Aloha v5.3.13", "", "*.csv",
+                   {
+                       Hide("cmdAssEcodes"),
+                       HideLocationGroup(),
+                       Show("lblEarnCode"),
+                       Row("WaitOT", "W-OT"),
+                       Row("WaitReg", "W-Reg"),
+                       Row("Tips", "Tips"),
+                       Row("OT", "OT"),
+                       Row("Reg", "Reg"),
+                       Show("lblMinWage"),
+                       Text("txtMinWage", "5.15"),
+                       Show("txtMinWage"),
+                   },
+                   {
+                       "1171 - Harbor Lantern Grill 12 Pier Road Seaton, ME 04101 ",
+                       "03/08/2005 --   5:15 PM",
+                       "5.2.5.118",
+                       "Export Report 02/14/2005 -- 02/27/2005    ",
+                       ", , , ,Reg.,Reg.,OT,OT,Tot ,Tot ,Decl ,,    ",
+                       "Emp #,Employee Name,Date,Job,Rate,Hrs ,Rate ,Hrs ,Hrs ,Pay ,Tips , ,",
+                       "*** Emp 100   Quimby, Dara    ***,",
+                       "100,\"Quimby, Dara\",02/21/2005,MGR,0.00,16.27,0.00,0.00,16.27,0.00,0.00, ,",
+                   }));
 
     // The sample lines come before the hiding; the Reg row is shown control by control.
     all.push_back(MakeLayout("Angel Fire", "", "*.csv",
@@ -187,46 +194,24 @@ std::vector<Layout> LayoutsAInline() {
                              }));
 
     // Rows captioned with the payroll's own pay-code numbers.
-    all.push_back(MakeLayout("Ceridian Web", "", "*.dat",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 HideLocationGroup(),
-                                 Show("lblEarnCode"),
-                                 Row("Reg", "01"),
-                                 Row("OT", "02"),
-                                 Row("Dbl", "03"),
-                                 Row("Tips", "04"),
-                                 Row("Sales", "05"),
-                                 Row("Misc", "06"),
-                                 Row("Disb", "07"),
-                                 Row("Abs", "08"),
-                                 Row("Hol", "09"),
-                                 Row("AdjH", "10"),
-                                 Row("AdjD", "11"),
-                                 Row("WaitReg", "12"),
-                                 Row("WaitOT", "13"),
-                                 Row("CCTips", "14"),
-                                 Row("e15", "15"),
-                                 Row("e16", "16"),
-                                 Row("e17", "17"),
-                                 Row("e18", "18"),
-                                 Row("e19", "19"),
-                                 Row("e20", "20"),
-                                 Row("e21", "21"),
-                                 Row("e22", "22"),
-                                 Row("e23", "23"),
-                                 Row("e24", "24"),
-                                 Row("e25", "25"),
-                                 Row("e26", "26"),
-                                 Row("e27", "45"),
-                                 Row("e28", "46"),
-                             },
-                             {
-                                 CeridianLine("000000064", "23", "8.000000"),
-                                 CeridianLine("000000153", "06", "80.000004"),
-                                 CeridianLine("000000153", "21", "1.600000"),
-                                 CeridianLine("000000171", "06", "79.750004"),
-                             }));
+    all.push_back(
+        MakeLayout("Ceridian Web", "", "*.dat",
+                   {
+                       Hide("cmdAssEcodes"), HideLocationGroup(), Show("lblEarnCode"),  Row("Reg", "01"),
+                       Row("OT", "02"),      Row("Dbl", "03"),    Row("Tips", "04"),    Row("Sales", "05"),
+                       Row("Misc", "06"),    Row("Disb", "07"),   Row("Abs", "08"),     Row("Hol", "09"),
+                       Row("AdjH", "10"),    Row("AdjD", "11"),   Row("WaitReg", "12"), Row("WaitOT", "13"),
+                       Row("CCTips", "14"),  Row("e15", "15"),    Row("e16", "16"),     Row("e17", "17"),
+                       Row("e18", "18"),     Row("e19", "19"),    Row("e20", "20"),     Row("e21", "21"),
+                       Row("e22", "22"),     Row("e23", "23"),    Row("e24", "24"),     Row("e25", "25"),
+                       Row("e26", "26"),     Row("e27", "45"),    Row("e28", "46"),
+                   },
+                   {
+                       CeridianLine("000000064", "23", "8.000000"),
+                       CeridianLine("000000153", "06", "80.000004"),
+                       CeridianLine("000000153", "21", "1.600000"),
+                       CeridianLine("000000171", "06", "79.750004"),
+                   }));
 
     return all;
 }
