@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/run_context.h"
 
@@ -20,13 +21,24 @@ namespace zentio {
 std::string CodeBox(std::string_view row);  // "txtReg", "txt15"
 std::string EdBox(std::string_view row);    // "txtRegDE", "txt15DE", "txtAdjHde"
 
+// The two boxes of a row, looked up once (an importer that writes many lines keeps them for the run); their
+// texts are still read at the moment each line is written.
+struct RowBoxes {
+    const Control* ed = nullptr;
+    const Control* code = nullptr;
+};
+RowBoxes Row(const RunContext& ctx, std::string_view row);
+
 // Category line for row R: DorE := txt<R>DE, Earning_Code := txt<R>, then WriteOutputRec. Hours and Amount as
 // the importer left them.
 void CategoryLine(RunContext& ctx, std::string_view row);
+void CategoryLine(RunContext& ctx, const RowBoxes& row);
 // Route a value to row R: Hours := hours, Amount := empty (RouteHours) or Amount := amount, Hours := empty
 // (RouteAmount), then the category line.
 void RouteHours(RunContext& ctx, std::string_view row, const Value& hours);
 void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount);
+void RouteHours(RunContext& ctx, const RowBoxes& row, const Value& hours);
+void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount);
 
 // The importer's reset as a rule: DorE "E", Seq "1", PayRate, Job, Division, Department, Branch, Shift, Team,
 // SSN empty. Employee_no and Employee_Name are the importer's to set from the record.
@@ -98,6 +110,11 @@ void StatusText(RunContext& ctx, std::string_view text);
 // Runs `statement`; a failure (ConversionError, RunFailure ...) is swallowed and the importer goes on with
 // the next statement. Only for importers whose layout says failing statements are skipped.
 bool Try(const std::function<void()>& statement);
+
+// ---- comma-separated lines cut by the importer ----
+// The fields of one line by the delimited-field rules (commas separate, a quoted field keeps its commas and
+// loses its quotes, leading blanks dropped): for layouts that an importer cuts itself after a whole-line read.
+std::vector<Field> SplitFields(std::string_view line);
 
 // ---- values ----
 // The number of an untyped field for a numeric test in which empty counts as 0; a text that is no number

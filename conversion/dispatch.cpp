@@ -1,0 +1,42 @@
+#include "conversion/dispatch.h"
+
+#include <exception>
+#include <string>
+
+#include "conversion/run_context.h"
+
+namespace zentio {
+
+const BranchEntry* FindBranch(std::string_view text) {
+    for (const BranchTable& table : FamilyTables())
+        for (const BranchEntry& e : table)
+            if (e.text == text) return &e;
+    return nullptr;
+}
+
+DispatchResult Dispatch(RunContext& ctx) {
+    const std::string system = ctx.state.ChosenTC;  // the branch may change ChosenTC; the choice is made now
+    const BranchEntry* entry = FindSystem(system) ? FindBranch(system) : nullptr;
+    if (!entry || !entry->branch) {
+        ctx.prompts.MsgBox("Must Choose a Time Clock system from the list", Buttons::Ok, kProgramTitle);
+        ctx.state.Ready = false;
+        return DispatchResult::NoMatch;
+    }
+    try {
+        entry->branch(ctx);
+    } catch (const DispatchLeft&) {
+        return DispatchResult::LeftEarly;
+    } catch (const std::exception& e) {
+        // A failure outside the branch's loops (a header that cannot be read, a side-file loader ...).
+        try {
+            std::string where = "the input file ";
+            where += ctx.state.INFile;
+            StopRun(ctx, where, e.what());
+        } catch (const DispatchLeft&) {
+        }
+        return DispatchResult::LeftEarly;
+    }
+    return DispatchResult::Normal;
+}
+
+}  // namespace zentio

@@ -1,0 +1,22 @@
+// The importer families whose reader branches the dispatch knows, one line per family. A family file
+// (importers/<family>.cpp) defines `BranchTable <Name>Branches()` returning its {list text, branch} entries;
+// add its name here to register it. Order has no effect: list texts are unique, which a test checks.
+#include "conversion/dispatch.h"
+
+#define ZENTIO_FAMILIES(X)                                                                 \
+    X(AdpCsvBranches) /* importers/adp_csv.cpp: ADP.csv, ADP (BST), ADP TimeForce1 v2.1.8.20 */
+
+namespace zentio {
+
+#define ZENTIO_DECLARE_FAMILY(name) BranchTable name();
+ZENTIO_FAMILIES(ZENTIO_DECLARE_FAMILY)
+#undef ZENTIO_DECLARE_FAMILY
+
+std::span<const BranchTable> FamilyTables() {
+#define ZENTIO_LIST_FAMILY(name) name(),
+    static const BranchTable tables[] = {ZENTIO_FAMILIES(ZENTIO_LIST_FAMILY)};
+#undef ZENTIO_LIST_FAMILY
+    return tables;
+}
+
+}  // namespace zentio

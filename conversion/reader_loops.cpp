@@ -1,0 +1,163 @@
+#include "conversion/reader_loops.h"
+
+#include <exception>
+#include <vector>
+
+namespace zentio {
+namespace {
+
+// One buffer of fields per thread, so a read allocates nothing once the fields' texts have grown.
+std::vector<Field>& FieldBuffer(size_t n) {
+    static thread_local std::vector<Field> buf;
+    if (buf.size() < n) buf.resize(n);
+    return buf;
+}
+
+std::string FileName(RunContext& ctx, int fileNo) {
+    std::string p = ctx.files.PathOf(fileNo);
+    return p.empty() ? ctx.state.INFile : p;
+}
+
+std::string RecordWhere(RunContext& ctx, int fileNo, int64_t record, int64_t line) {
+    std::string w = "record " + std::to_string(record);
+    if (line > 0) w += " (line " + std::to_string(line) + ")";
+    w += " of " + FileName(ctx, fileNo);
+    return w;
+}
+
+int64_t LineOf(RunContext& ctx, int fileNo) {
+    return ctx.files.IsOpen(fileNo) ? ctx.files.LineNumber(fileNo) : 0;
+}
+
+}  // namespace
+
+ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> targets) {
+    return ReadFields(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()));
+}
+
+ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets) {
+    std::vector<Field>& buf = FieldBuffer(targets.size());
+    std::span<Field> fields(buf.data(), targets.size());
+    try {
+        if (!ctx.files.ReadFields(fileNo, fields)) return ReadResult::EndOfData;
+    } catch (const FileReadError& e) {
+        if (e.kind() == FileReadError::Kind::IncompleteRecord)
+            throw RunFailure("the record ends after " + std::to_string(e.fieldsRead()) + " of " +
+                             std::to_string(targets.size()) + " fields");
+        throw;
+    }
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const Into& t = targets[i];
+        if (Value* v = t.value()) {
+            *v = fields[i].ToValue();
+        } else if (std::string* s = t.text()) {
+            s->swap(fields[i].text);
+        }
+    }
+    return ReadResult::Record;
+}
+
+ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into) {
+    return ctx.files.LineInput(fileNo, into) ? ReadResult::Record : ReadResult::EndOfData;
+}
+
+ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
+                      std::span<std::string* const> fields) {
+    static thread_local std::string raw;
+    switch (ctx.files.GetRecord(fileNo, raw)) {
+        case RecordRead::End:
+            return ReadResult::EndOfData;
+        case RecordRead::Incomplete:
+            throw RunFailure("the last record is incomplete (" + std::to_string(raw.size()) + " characters)");
+        case RecordRead::Complete:
+            break;
+    }
+    size_t pos = 0;
+    for (size_t i = 0; i < widths.size() && i < fields.size(); ++i) {
+        size_t w = static_cast<size_t>(widths[i]);
+        std::string& f = *fields[i];
+        f.assign(pos < raw.size() ? std::string_view(raw).substr(pos, w) : std::string_view());
+        if (f.size() < w) f.append(w - f.size(), ' ');  // a last record without its line end
+        pos += w;
+    }
+    return ReadResult::Record;
+}
+
+std::string ReadPosition(RunContext& ctx, int fileNo) {
+    return "line " + std::to_string(LineOf(ctx, fileNo)) + " of " + FileName(ctx, fileNo);
+}
+
+namespace {
+
+// One record: count where the branch counts, import. A failure names the record and its first line.
+void PassOn(RunContext& ctx, const ImportFn& import, CountAt count) {
+    if (count == CountAt::BeforeImport) ctx.state.TCcount += 1;
+    import();
+    if (count == CountAt::AfterImport) ctx.state.TCcount += 1;
+}
+
+}  // namespace
+
+int64_t ReadThenImport(RunContext& ctx, int fileNo, const ReadFn& read, const ImportFn& import, CountAt count) {
+    int64_t passed = 0;
+    for (;;) {
+        const int64_t line = LineOf(ctx, fileNo);
+        const int64_t current = passed + 1;
+        try {
+            if (read() == ReadResult::EndOfData) break;
+            passed = current;
+            PassOn(ctx, import, count);
+        } catch (const std::exception& e) {
+            StopRun(ctx, RecordWhere(ctx, fileNo, current, line), e.what());
+        }
+    }
+    return passed;
+}
+
+int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const ImportFn& import, CountAt count) {
+    int64_t passed = 0;
+    int64_t line = LineOf(ctx, fileNo);
+    bool have = false;
+    try {
+        have = read() == ReadResult::Record;
+    } catch (const std::exception& e) {
+        StopRun(ctx, RecordWhere(ctx, fileNo, 1, line), e.what());
+    }
+    while (have) {
+        ++passed;
+        try {
+            PassOn(ctx, import, count);
+        } catch (const std::exception& e) {
+            StopRun(ctx, RecordWhere(ctx, fileNo, passed, line), e.what());
+        }
+        line = LineOf(ctx, fileNo);
+        try {
+            have = read() == ReadResult::Record;
+        } catch (const std::exception& e) {
+            StopRun(ctx, RecordWhere(ctx, fileNo, passed + 1, line), e.what());
+        }
+    }
+    return passed;
+}
+
+void WorkbookRows(RunContext& ctx, int64_t firstRow, const std::function<bool(int64_t)>& stop,
+                  const std::function<void(int64_t)>& import) {
+    for (int64_t row = firstRow;; ++row) {
+        try {
+            if (stop(row)) break;
+            import(row);
+        } catch (const std::exception& e) {
+            StopRun(ctx, "row " + std::to_string(row) + " of " + ctx.state.INFile, e.what());
+        }
+    }
+}
+
+void StopOnFailure(RunContext& ctx, std::string_view where, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        StopRun(ctx, where, e.what());
+    }
+}
+
+}  // namespace zentio

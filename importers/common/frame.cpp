@@ -1,0 +1,208 @@
+#include "importers/common/frame.h"
+
+#include <exception>
+
+#include "conversion/ecode_data.h"
+#include "conversion/writers.h"
+#include "platform/paths/paths.h"
+
+namespace zentio {
+
+std::string CodeBox(std::string_view row) { return "txt" + std::string(row); }
+
+std::string EdBox(std::string_view row) {
+    if (row == "AdjH" || row == "AdjD") return "txt" + std::string(row) + "de";
+    return "txt" + std::string(row) + "DE";
+}
+
+RowBoxes Row(const RunContext& ctx, std::string_view row) {
+    return {&ctx.window[EdBox(row)], &ctx.window[CodeBox(row)]};
+}
+
+void CategoryLine(RunContext& ctx, const RowBoxes& row) {
+    ctx.rec.DorE = Value(row.ed->text);
+    ctx.rec.Earning_Code = Value(row.code->text);
+    WriteOutputRec(ctx);
+}
+
+void CategoryLine(RunContext& ctx, std::string_view row) { CategoryLine(ctx, Row(ctx, row)); }
+
+void RouteHours(RunContext& ctx, const RowBoxes& row, const Value& hours) {
+    ctx.rec.Hours = hours;
+    ctx.rec.Amount = Value();
+    CategoryLine(ctx, row);
+}
+
+void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount) {
+    ctx.rec.Amount = amount;
+    ctx.rec.Hours = Value();
+    CategoryLine(ctx, row);
+}
+
+void RouteHours(RunContext& ctx, std::string_view row, const Value& hours) { RouteHours(ctx, Row(ctx, row), hours); }
+void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount) {
+    RouteAmount(ctx, Row(ctx, row), amount);
+}
+
+void ResetImporterFields(RunContext& ctx) {
+    OutputRec& r = ctx.rec;
+    r.DorE = Value("E");
+    r.Seq = Value("1");
+    for (Value* v : {&r.PayRate, &r.Job, &r.Division, &r.Department, &r.Branch, &r.Shift, &r.Team, &r.SSN})
+        *v = Value();
+}
+
+bool IsTipped(const RunContext& ctx, const Value& payRate, TipCompare compare) {
+    const std::string& minWage = ctx.Text("txtMinWage");
+    if (!IsNumeric(minWage) || !IsNumeric(payRate)) return false;
+    const double rate = CDbl(payRate);
+    const double min = CDbl(minWage);
+    return compare == TipCompare::Below ? rate < min : rate <= min;
+}
+
+std::string_view RegRowFor(const RunContext& ctx, const Value& payRate, TippedRows rows, TipCompare compare) {
+    return IsTipped(ctx, payRate, compare) ? rows.reg : std::string_view("Reg");
+}
+
+std::string_view OtRowFor(const RunContext& ctx, const Value& payRate, TippedRows rows, TipCompare compare) {
+    return IsTipped(ctx, payRate, compare) ? rows.ot : std::string_view("OT");
+}
+
+void ColumnLine(RunContext& ctx, int column, const Value& value, std::string_view hoursFormat,
+                std::string_view amountFormat) {
+    std::string dolHrs = "H", skip = "N";
+    int32_t shift = 1;
+    if (ctx.state.runECodes) {
+        SetEcodes(*ctx.state.runECodes, column, ctx.rec, dolHrs, shift, skip);
+    } else {
+        ctx.rec.DorE = Value("E");
+        ctx.rec.Earning_Code = Value("?");
+    }
+    if (skip == "Y") return;
+    ctx.rec.Shift = Value(Str(shift));
+    if (dolHrs == "$") {
+        ctx.rec.Amount = amountFormat.empty() ? value : Value(Format(value, amountFormat));
+        ctx.rec.Hours = Value();
+    } else {
+        ctx.rec.Hours = hoursFormat.empty() ? value : Value(Format(value, hoursFormat));
+        ctx.rec.Amount = Value();
+    }
+    WriteOutputRec(ctx);
+    if (ctx.rec.Earning_Code.Text() == "?" && column >= 1 && column <= 99)
+        ctx.state.missingCodeFlags[static_cast<size_t>(column)] = "X";
+}
+
+void UnknownCodeLine(RunContext& ctx, UnknownCode behaviour, std::string_view code, std::string_view message,
+                     std::string_view title) {
+    const std::string_view boxTitle = title.empty() ? kProgramTitle : title;
+    switch (behaviour) {
+        case UnknownCode::MessageThenInputCode:
+            ctx.prompts.MsgBox(message, Buttons::Ok, boxTitle);
+            ctx.rec.Earning_Code = Value(code);
+            WriteOutputRec(ctx);
+            return;
+        case UnknownCode::MessageThenNoLine:
+            ctx.prompts.MsgBox(message, Buttons::Ok, boxTitle);
+            return;
+        case UnknownCode::MessageThenQuestion:
+            ctx.prompts.MsgBox(message, Buttons::Ok, boxTitle);
+            ctx.rec.Earning_Code = Value("?");
+            WriteOutputRec(ctx);
+            return;
+        case UnknownCode::QuestionSilently:
+            ctx.rec.Earning_Code = Value("?");
+            WriteOutputRec(ctx);
+            return;
+        case UnknownCode::DropSilently:
+            return;
+    }
+}
+
+std::string SideFileFolder(const RunContext& ctx, SideFolder folder) {
+    switch (folder) {
+        case SideFolder::InputPath:
+            return ExtractInputPath(ctx.state.INFile);
+        case SideFolder::InputFolder: {
+            std::string p = ctx.window["dirInput"].path;
+            if (!p.empty() && p.back() != '\\') p += '\\';
+            return p;
+        }
+        case SideFolder::InputFileText:
+            return ExtractInputPath(ctx.Text("CvInputFile"));
+    }
+    return {};
+}
+
+std::string AskSideFile(RunContext& ctx, std::string_view prompt, std::string_view title,
+                        std::string_view defaultPath) {
+    std::optional<std::string> answer =
+        ctx.prompts.InputBox(prompt, title.empty() ? kProgramTitle : title, defaultPath);
+    if (!answer) StopRun(ctx, "the question \"" + std::string(prompt) + "\"", "it was cancelled");
+    return *answer;
+}
+
+bool SideFileExists(const RunContext&, std::string_view windowsPath) {
+    return FileSystem().FileExists(windowsPath);
+}
+
+void RequireSideFile(RunContext& ctx, std::string_view windowsPath, std::string_view what) {
+    if (SideFileExists(ctx, windowsPath)) return;
+    StopRun(ctx, std::string(what) + " " + std::string(windowsPath), "the file was not found");
+}
+
+void StatusText(RunContext& ctx, std::string_view text) {
+    Control& label = ctx.window["lblStatus"];
+    label.caption = std::string(text);
+    label.visible = true;
+}
+
+bool Try(const std::function<void()>& statement) {
+    try {
+        statement();
+        return true;
+    } catch (const ConversionError&) {
+    } catch (const RunFailure&) {
+    }
+    return false;
+}
+
+std::vector<Field> SplitFields(std::string_view line) {
+    std::vector<Field> out;
+    size_t i = 0;
+    const size_t n = line.size();
+    for (;;) {
+        Field f;
+        while (i < n && line[i] == ' ') ++i;
+        if (i < n && line[i] == '"') {
+            f.quoted = true;
+            size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) close = n;
+            f.text.assign(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            size_t comma = line.find(',', std::min(i, n));
+            i = comma == std::string_view::npos ? n : comma;
+        } else {
+            size_t comma = line.find(',', i);
+            size_t stop = comma == std::string_view::npos ? n : comma;
+            std::string_view t = line.substr(std::min(i, n), stop - std::min(i, n));
+            while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+            f.text.assign(t);
+            i = stop;
+        }
+        out.push_back(std::move(f));
+        if (i >= n) break;
+        ++i;  // the comma
+    }
+    return out;
+}
+
+double NumberOf(const Value& v, std::string_view what) {
+    if (v.IsEmpty()) return 0;
+    if (v.IsNumber()) return v.Number();
+    const std::string& t = v.RawText();
+    if (Trim(t).empty()) return 0;
+    if (!IsNumeric(t)) throw RunFailure(std::string(what) + " \"" + t + "\" is not a number");
+    return CDbl(t);
+}
+
+}  // namespace zentio
