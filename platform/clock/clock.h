@@ -5,7 +5,7 @@
 namespace zentio {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Today's date (time of day 0:00:00).
     virtual Date Today() const = 0;
@@ -13,18 +13,18 @@ public:
 
 // The host's local date.
 class SystemClock : public Clock {
-public:
+  public:
     Date Today() const override;
 };
 
 // Always the same day, until Set.
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(Date today) : today_(today) {}
     Date Today() const override { return today_; }
     void Set(Date today) { today_ = today; }
 
-private:
+  private:
     Date today_;
 };
 

@@ -17,10 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kReadChunk = size_t{1} << 20;   // inputs run to a million lines; read them 1 MiB at a time
+constexpr size_t kReadChunk = size_t{1} << 20;  // inputs run to a million lines; read them 1 MiB at a time
 constexpr size_t kWriteChunk = size_t{1} << 16;
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 std::string Describe(std::string_view what, std::string_view path) {
     std::string s(what);
@@ -48,10 +50,12 @@ FileOpenError OpenFailure(int err, const std::string& windowsPath, const fs::pat
         case EROFS:
             return FileOpenError(Kind::AccessDenied, windowsPath, Describe("Permission denied", windowsPath));
         case EEXIST:
-            return FileOpenError(Kind::AlreadyExists, windowsPath, Describe("File already exists", windowsPath));
+            return FileOpenError(Kind::AlreadyExists, windowsPath,
+                                 Describe("File already exists", windowsPath));
         default:
-            return FileOpenError(Kind::Other, windowsPath,
-                                 Describe(std::string("Cannot open (") + std::strerror(err) + ")", windowsPath));
+            return FileOpenError(
+                Kind::Other, windowsPath,
+                Describe(std::string("Cannot open (") + std::strerror(err) + ")", windowsPath));
     }
 }
 
@@ -95,7 +99,7 @@ bool HasCarriageReturn(int fd) {
 // One open file number: a read buffer over the host file and the reading rules of its mode.
 
 class OpenFile {
-public:
+  public:
     OpenFile(int number, int fd, std::string windowsPath, OpenMode mode, size_t recordLength)
         : number_(number), fd_(fd), path_(std::move(windowsPath)), mode_(mode), recordLength_(recordLength) {
         buf_.resize(kReadChunk);
@@ -215,11 +219,12 @@ public:
         return RecordRead::Incomplete;
     }
 
-private:
+  private:
     void RequireStream() const {
         if (mode_ == OpenMode::Record) {
-            throw FileReadError(FileReadError::Kind::WrongMode, number_,
-                                "File " + path_ + " is open for fixed-length records, not for fields or lines");
+            throw FileReadError(
+                FileReadError::Kind::WrongMode, number_,
+                "File " + path_ + " is open for fixed-length records, not for fields or lines");
         }
     }
 
@@ -408,20 +413,31 @@ void FileNumbers::CloseAll() {
     for (auto& f : files_) f.reset();
 }
 
-bool FileNumbers::IsOpen(int n) const { return n >= 1 && n <= kMaxFileNumber && files_[n] != nullptr; }
+bool FileNumbers::IsOpen(int n) const {
+    return n >= 1 && n <= kMaxFileNumber && files_[n] != nullptr;
+}
 
-std::string FileNumbers::PathOf(int n) const { return IsOpen(n) ? files_[n]->path() : std::string(); }
+std::string FileNumbers::PathOf(int n) const {
+    return IsOpen(n) ? files_[n]->path() : std::string();
+}
 
 OpenFile& FileNumbers::Get(int n) const {
     if (!IsOpen(n)) {
-        throw FileReadError(FileReadError::Kind::NotOpen, n, "File number " + std::to_string(n) + " is not open");
+        throw FileReadError(FileReadError::Kind::NotOpen, n,
+                            "File number " + std::to_string(n) + " is not open");
     }
     return *files_[n];
 }
 
-bool FileNumbers::Eof(int n) { return Get(n).Eof(); }
-int64_t FileNumbers::LineNumber(int n) const { return Get(n).LineNumber(); }
-bool FileNumbers::ReadField(int n, Field& out) { return Get(n).ReadField(out); }
+bool FileNumbers::Eof(int n) {
+    return Get(n).Eof();
+}
+int64_t FileNumbers::LineNumber(int n) const {
+    return Get(n).LineNumber();
+}
+bool FileNumbers::ReadField(int n, Field& out) {
+    return Get(n).ReadField(out);
+}
 
 bool FileNumbers::ReadFields(int n, std::span<Field> out) {
     return Get(n).ReadRecord(out.size(), [&](size_t i, Field& f) { std::swap(out[i], f); });
@@ -435,8 +451,12 @@ bool FileNumbers::SkipFields(int n, size_t count) {
     return Get(n).ReadRecord(count, [](size_t, const Field&) {});
 }
 
-bool FileNumbers::LineInput(int n, std::string& out) { return Get(n).LineInput(out); }
-RecordRead FileNumbers::GetRecord(int n, std::string& out) { return Get(n).GetRecord(out); }
+bool FileNumbers::LineInput(int n, std::string& out) {
+    return Get(n).LineInput(out);
+}
+RecordRead FileNumbers::GetRecord(int n, std::string& out) {
+    return Get(n).GetRecord(out);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 
@@ -498,8 +518,9 @@ void TextStream::Flush() {
             if (errno == EINTR) continue;
             const int err = errno;
             buffer_.clear();
-            throw FileWriteError(windowsPath_,
-                                 Describe(std::string("Cannot write (") + std::strerror(err) + ")", windowsPath_));
+            throw FileWriteError(
+                windowsPath_,
+                Describe(std::string("Cannot write (") + std::strerror(err) + ")", windowsPath_));
         }
         done += static_cast<size_t>(put);
     }
@@ -520,8 +541,8 @@ void TextStream::Close() {
         const int err = errno;
         if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
         tempPath_.clear();
-        throw FileWriteError(windowsPath_,
-                             Describe(std::string("Cannot write (") + std::strerror(err) + ")", windowsPath_));
+        throw FileWriteError(
+            windowsPath_, Describe(std::string("Cannot write (") + std::strerror(err) + ")", windowsPath_));
     }
     if (!tempPath_.empty()) {
         const fs::path temp = std::move(tempPath_);
@@ -529,8 +550,9 @@ void TextStream::Close() {
         if (::rename(temp.c_str(), hostPath_.c_str()) != 0) {
             const int err = errno;
             ::unlink(temp.c_str());
-            throw FileWriteError(windowsPath_, Describe(std::string("Cannot replace (") + std::strerror(err) + ")",
-                                                        windowsPath_));
+            throw FileWriteError(
+                windowsPath_,
+                Describe(std::string("Cannot replace (") + std::strerror(err) + ")", windowsPath_));
         }
     }
 }

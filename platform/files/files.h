@@ -6,8 +6,8 @@
 //   Text   - read by fields or lines; at its end as soon as no unread data remains;
 //   Byte   - read by fields or lines as well; at its end only after a read has run out of data;
 //   Record - fixed-length records of L bytes; at its end only after a read has found no complete record.
-// Every file the program writes goes through FileSystem::CreateTextFile: bytes as given, lines ending in CR LF.
-// Text is bytes in Windows-1252 throughout; nothing is transcoded.
+// Every file the program writes goes through FileSystem::CreateTextFile: bytes as given, lines ending in CR
+// LF. Text is bytes in Windows-1252 throughout; nothing is transcoded.
 //
 // Line ends: CR or CR LF ends a line, a lone LF stays in the line, except in a file that holds no CR at all
 // (an export made on Unix), where LF ends lines. Field reading takes CR, LF and CR LF as line ends.
@@ -31,7 +31,7 @@ enum class OpenMode { Text, Byte, Record };
 
 // A file or folder that cannot be opened or created. The kinds are what the operator is told apart.
 class FileOpenError : public std::runtime_error {
-public:
+  public:
     enum class Kind {
         NotFound,          // the folder exists, the file does not
         PathNotFound,      // a folder of the path does not exist
@@ -48,14 +48,14 @@ public:
     // The path as the program named it (Windows form).
     const std::string& path() const { return path_; }
 
-private:
+  private:
     Kind kind_;
     std::string path_;
 };
 
 // A read that cannot deliver what was asked.
 class FileReadError : public std::runtime_error {
-public:
+  public:
     enum class Kind {
         EndOfData,         // no data at all was left for the read
         IncompleteRecord,  // the data ran out after some fields of a record (those were stored)
@@ -70,7 +70,7 @@ public:
     // For IncompleteRecord: how many fields of the record were read and stored.
     size_t fieldsRead() const { return fieldsRead_; }
 
-private:
+  private:
     Kind kind_;
     int fileNumber_;
     size_t fieldsRead_;
@@ -78,12 +78,12 @@ private:
 
 // A write or close of an output file that failed (disk full, folder removed ...).
 class FileWriteError : public std::runtime_error {
-public:
+  public:
     FileWriteError(std::string path, const std::string& what)
         : std::runtime_error(what), path_(std::move(path)) {}
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -109,7 +109,7 @@ class OpenFile;  // one open file number (files.cpp)
 // The numbered files of a run and of start-up. Owned by the main window's run state; one object serves the
 // whole program, as the file numbers did.
 class FileNumbers {
-public:
+  public:
     static constexpr int kMaxFileNumber = 511;
 
     FileNumbers();
@@ -153,7 +153,7 @@ public:
     // ending in LF is read and handed on with CR LF, so layouts keep their widths.
     RecordRead GetRecord(int n, std::string& out);
 
-private:
+  private:
     OpenFile& Get(int n) const;
     std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> files_;
 };
@@ -162,7 +162,7 @@ private:
 // by FileSystem::ReplaceTextFile writes a temporary file that Close() renames over the target; destroyed
 // without Close() it is discarded and the old file stays as it was.
 class TextStream {
-public:
+  public:
     TextStream() = default;
     ~TextStream();
     TextStream(TextStream&& other) noexcept;
@@ -181,7 +181,7 @@ public:
     // The Windows path the stream was created with.
     const std::string& Path() const { return windowsPath_; }
 
-private:
+  private:
     friend class FileSystem;
     void Flush();
     void Discard() noexcept;
@@ -195,7 +195,7 @@ private:
 
 // The file-system object: existence tests, folders, output text files. Paths are Windows paths.
 class FileSystem {
-public:
+  public:
     bool FolderExists(std::string_view windowsPath) const;
     bool FileExists(std::string_view windowsPath) const;
     // Creates one folder (its parent must exist). Throws FileOpenError (AlreadyExists, PathNotFound ...).

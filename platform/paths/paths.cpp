@@ -8,11 +8,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
-bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDriveLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // The host folder of a drive letter; throws for drives the host does not provide.
 fs::path DriveRoot(char letter, std::string_view wholePath) {
@@ -84,7 +90,9 @@ fs::path DriveCRoot() {
     return fs::path("/");
 }
 
-std::vector<std::string> AvailableDrives() { return {"c:", "z:"}; }
+std::vector<std::string> AvailableDrives() {
+    return {"c:", "z:"};
+}
 
 bool DriveAvailable(std::string_view driveOrPath) {
     if (driveOrPath.empty() || !IsDriveLetter(driveOrPath[0])) return false;

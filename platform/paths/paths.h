@@ -17,12 +17,12 @@ namespace zentio {
 
 // A path that names a drive the host does not provide (D:, a network share).
 class DriveUnavailableError : public std::runtime_error {
-public:
+  public:
     explicit DriveUnavailableError(std::string path)
         : std::runtime_error("That Drive is not available: " + path), path_(std::move(path)) {}
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 

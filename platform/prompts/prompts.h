@@ -15,13 +15,14 @@ enum class Buttons { Ok, OkCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
     // Line breaks inside texts are single carriage returns, as the program always wrote them.
     virtual Answer MsgBox(std::string_view text, Buttons buttons = Buttons::Ok,
                           std::string_view title = kProgramTitle) = 0;
     // Returns nothing when the operator cancels; an OK with an empty box returns "".
-    virtual std::optional<std::string> InputBox(std::string_view prompt, std::string_view title = kProgramTitle,
+    virtual std::optional<std::string> InputBox(std::string_view prompt,
+                                                std::string_view title = kProgramTitle,
                                                 std::string_view defaultText = {}) = 0;
     // The hourglass pointer during a run.
     virtual void Busy(bool /*on*/) {}
@@ -34,7 +35,7 @@ struct PromptRecord {
     std::string text;
     Buttons buttons = Buttons::Ok;
     std::string defaultText;
-    std::string answer;  // "OK", "Cancel", "Yes", "No", or the text typed into an input box
+    std::string answer;       // "OK", "Cancel", "Yes", "No", or the text typed into an input box
     bool cancelled = false;   // an input box answered with Cancel
     bool unscripted = false;  // the script had no answer left; the box got its default answer
 };
@@ -51,7 +52,7 @@ struct PromptRecord {
 inline constexpr std::string_view kCancelAnswer = "{Cancel}";
 
 class ScriptedPrompts : public Prompts {
-public:
+  public:
     ScriptedPrompts() = default;
     explicit ScriptedPrompts(std::vector<std::string> answers) : answers_(std::move(answers)) {}
 
@@ -66,7 +67,7 @@ public:
     std::string Transcript() const;
     bool ScriptExhausted() const { return next_ >= answers_.size(); }
 
-private:
+  private:
     std::vector<std::string> answers_;
     size_t next_ = 0;
     std::vector<PromptRecord> records_;

@@ -21,7 +21,9 @@ bool SameFieldName(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string Upper(std::string_view s) { return UCase(s); }
+std::string Upper(std::string_view s) {
+    return UCase(s);
+}
 
 }  // namespace
 
@@ -74,7 +76,9 @@ void Recordset::AddNew() {
     bof_ = false;
 }
 
-void Recordset::Update() { CurrentRow(); }
+void Recordset::Update() {
+    CurrentRow();
+}
 
 void Recordset::Delete() {
     const size_t row = CurrentRow();
@@ -111,7 +115,8 @@ Value Recordset::Convert(size_t field, const Value& value) const {
             if (!IsNumeric(value)) throw refuse("\"" + value.Text() + "\" is not a number");
             const double n = value.IsNumber() ? value.Number() : CDbl(value.RawText());
             if (def.type == FieldType::Number) return Value(n);
-            if (n < std::numeric_limits<int32_t>::min() - 0.5 || n > std::numeric_limits<int32_t>::max() + 0.5) {
+            if (n < std::numeric_limits<int32_t>::min() - 0.5 ||
+                n > std::numeric_limits<int32_t>::max() + 0.5) {
                 throw refuse(value.Text() + " does not fit a whole-number field");
             }
             return Value(static_cast<long long>(CLng(n)));
@@ -128,9 +133,13 @@ Value Recordset::Convert(size_t field, const Value& value) const {
     return value;
 }
 
-Value Recordset::Get(std::string_view field) const { return rows_[CurrentRow()][Require(field)]; }
+Value Recordset::Get(std::string_view field) const {
+    return rows_[CurrentRow()][Require(field)];
+}
 
-std::string Recordset::Text(std::string_view field) const { return rows_[CurrentRow()][Require(field)].Text(); }
+std::string Recordset::Text(std::string_view field) const {
+    return rows_[CurrentRow()][Require(field)].Text();
+}
 
 bool Recordset::Bool(std::string_view field) const {
     const Value& v = rows_[CurrentRow()][Require(field)];
@@ -143,7 +152,9 @@ void Recordset::Set(std::string_view field, const Value& value) {
     rows_[row][f] = Convert(f, value);
 }
 
-void Recordset::SetBool(std::string_view field, bool value) { Set(field, Value(value ? "True" : "False")); }
+void Recordset::SetBool(std::string_view field, bool value) {
+    Set(field, Value(value ? "True" : "False"));
+}
 
 bool Recordset::PassesFilter(size_t row) const {
     if (!filterField_) return true;
@@ -199,10 +210,16 @@ void Recordset::MoveLast() {
     cursor_ = view_.empty() ? 0 : view_.size() - 1;
 }
 
-bool Recordset::Eof() const { return view_.empty() || (!bof_ && cursor_ >= view_.size()); }
-bool Recordset::Bof() const { return view_.empty() || bof_; }
+bool Recordset::Eof() const {
+    return view_.empty() || (!bof_ && cursor_ >= view_.size());
+}
+bool Recordset::Bof() const {
+    return view_.empty() || bof_;
+}
 
-size_t Recordset::RecordCount() const { return view_.size(); }
+size_t Recordset::RecordCount() const {
+    return view_.size();
+}
 
 const Value& Recordset::At(size_t viewRow, size_t field) const {
     if (viewRow >= view_.size() || field >= fields_.size()) throw TableError("cell outside the table");
@@ -220,7 +237,9 @@ void Recordset::MoveTo(size_t viewRow) {
     bof_ = false;
 }
 
-size_t Recordset::Position() const { return bof_ ? 0 : std::min(cursor_, view_.size()); }
+size_t Recordset::Position() const {
+    return bof_ ? 0 : std::min(cursor_, view_.size());
+}
 
 const Value& Recordset::RowValue(size_t row, size_t field) const {
     if (row >= rows_.size() || field >= fields_.size()) throw TableError("cell outside the table");

@@ -27,12 +27,12 @@ enum class FieldType {
 // A misuse of the recordset: unknown field, no current row, a field appended after Open, a text longer than
 // its field's width, a value the field's type cannot hold.
 class TableError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Recordset {
-public:
+  public:
     struct FieldDef {
         std::string name;
         FieldType type = FieldType::Text;
@@ -99,7 +99,7 @@ public:
     size_t TotalRows() const { return rows_.size(); }
     const Value& RowValue(size_t row, size_t field) const;
 
-private:
+  private:
     size_t Require(std::string_view field) const;
     Value Convert(size_t field, const Value& value) const;
     bool PassesFilter(size_t row) const;

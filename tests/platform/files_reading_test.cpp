@@ -20,8 +20,8 @@ struct FieldCase {
     const char* name;
     std::string bytes;
     size_t perRecord;
-    Records records;            // complete records, field texts as read
-    size_t incompleteAfter;     // 0: the data ends cleanly after the records; k: a last read stores k fields
+    Records records;         // complete records, field texts as read
+    size_t incompleteAfter;  // 0: the data ends cleanly after the records; k: a last read stores k fields
 };
 
 class DelimitedFields : public ::testing::TestWithParam<FieldCase> {};
@@ -62,10 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"quoted_field_holds_commas", "\"Smith, John\",8.5\r\n", 2, {{"Smith, John", "8.5"}}, 0},
         FieldCase{"quoted_field_runs_over_a_line_end", "\"a\r\nb\",c\r\n", 2, {{"a\r\nb", "c"}}, 0},
         FieldCase{"record_over_two_lines", "1,2\r\n3\r\n4,5,6\r\n", 3, {{"1", "2", "3"}, {"4", "5", "6"}}, 0},
-        FieldCase{"extra_field_shifts_next_record", "1,2,3,4\r\n5,6\r\n", 3, {{"1", "2", "3"}, {"4", "5", "6"}}, 0},
+        FieldCase{
+            "extra_field_shifts_next_record", "1,2,3,4\r\n5,6\r\n", 3, {{"1", "2", "3"}, {"4", "5", "6"}}, 0},
         FieldCase{"tab_is_no_separator", "a\tb\tc\r\nd\r\n", 1, {{"a\tb\tc"}, {"d"}}, 0},
         FieldCase{"blanks_around_fields", "  a  ,  \"b \" ,c\r\n", 3, {{"a", "b ", "c"}}, 0},
-        FieldCase{"empty_fields_and_blank_line", "a,,c\r\n\r\nd,e\r\n", 3, {{"a", "", "c"}, {"", "d", "e"}}, 0},
+        FieldCase{
+            "empty_fields_and_blank_line", "a,,c\r\n\r\nd,e\r\n", 3, {{"a", "", "c"}, {"", "d", "e"}}, 0},
         FieldCase{"comma_before_the_end", "a,b,", 3, {{"a", "b", ""}}, 0},
         FieldCase{"single_quotes_are_ordinary", "O'Brien,'x'\r\n", 2, {{"O'Brien", "'x'"}}, 0},
         FieldCase{"trailing_blank_lines_are_no_record", "a,b\r\n\r\n  \r\n", 2, {{"a", "b"}}, 0},
@@ -114,7 +116,8 @@ TEST(DelimitedValues, StreamsThroughBufferBoundaries) {
     // About 7 MB: fields and quoted commas fall across every 1 MiB read.
     std::string bytes;
     const int lines = 300000;
-    for (int i = 0; i < lines; ++i) bytes += std::to_string(i) + ",\"Name, " + std::to_string(i % 97) + "\",4.5\r\n";
+    for (int i = 0; i < lines; ++i)
+        bytes += std::to_string(i) + ",\"Name, " + std::to_string(i % 97) + "\",4.5\r\n";
     TempDrive drive;
     const std::string path = drive.Write("big.csv", bytes);
     FileNumbers files;
@@ -170,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WholeLineLong, LineEndSplitAcrossReadsAndLinesLongerThanTheBuffer) {
-    std::string first(1048575, 'x');  // its CR is the last byte of the first 1 MiB, the LF the first of the next
+    std::string first(1048575,
+                      'x');  // its CR is the last byte of the first 1 MiB, the LF the first of the next
     std::string second(3 * 1048576 + 7, 'y');
     TempDrive drive;
     const std::string path = drive.Write("long.txt", first + "\r\n" + second + "\r\nz");
@@ -249,15 +253,29 @@ INSTANTIATE_TEST_SUITE_P(
     Platform, FixedRecord,
     ::testing::Values(
         RecordCase{"crlf_records", "abc\r\ndef\r\n", 5, {"abc\r\n", "def\r\n"}, RecordRead::End, ""},
-        RecordCase{"offsets_are_multiples_of_length", "aaaabbbbcccc", 4, {"aaaa", "bbbb", "cccc"}, RecordRead::End, ""},
+        RecordCase{"offsets_are_multiples_of_length",
+                   "aaaabbbbcccc",
+                   4,
+                   {"aaaa", "bbbb", "cccc"},
+                   RecordRead::End,
+                   ""},
         RecordCase{"blanks_kept", "a  \r\n   \r\n", 5, {"a  \r\n", "   \r\n"}, RecordRead::End, ""},
-        RecordCase{"short_last_record_lacking_its_line_end", "abc\r\ndef", 5, {"abc\r\n", "def\r\n"},
-                   RecordRead::End, ""},
-        RecordCase{"short_last_record_lacking_its_lf", "abc\r\ndef\r", 5, {"abc\r\n", "def\r\n"}, RecordRead::End,
+        RecordCase{"short_last_record_lacking_its_line_end",
+                   "abc\r\ndef",
+                   5,
+                   {"abc\r\n", "def\r\n"},
+                   RecordRead::End,
+                   ""},
+        RecordCase{"short_last_record_lacking_its_lf",
+                   "abc\r\ndef\r",
+                   5,
+                   {"abc\r\n", "def\r\n"},
+                   RecordRead::End,
                    ""},
         RecordCase{"truncated_last_record", "abc\r\nde", 5, {"abc\r\n"}, RecordRead::Incomplete, "de"},
         RecordCase{"extra_line_end_at_the_end", "abc\r\n\r\n", 5, {"abc\r\n"}, RecordRead::End, ""},
-        RecordCase{"lf_only_records", "abc\ndef\nghi", 5, {"abc\r\n", "def\r\n", "ghi\r\n"}, RecordRead::End, ""},
+        RecordCase{
+            "lf_only_records", "abc\ndef\nghi", 5, {"abc\r\n", "def\r\n", "ghi\r\n"}, RecordRead::End, ""},
         RecordCase{"empty_file", "", 5, {}, RecordRead::End, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -166,7 +166,8 @@ TEST(FileSystemObject, AReplacedFileChangesOnlyWhenTheNewOneIsComplete) {
     }
     EXPECT_EQ(drive.Read("Zentora/LocFile.dat"), "new 1\r\nnew 2\r\n");
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(drive.root() / "Zentora")) ++entries;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(drive.root() / "Zentora"))
+        ++entries;
     EXPECT_EQ(entries, 1) << "no temporary file left behind";
 }
 

@@ -1,8 +1,9 @@
 // Windows paths on the host: drive mapping, backslashes, typed host paths, names found without case, and
 // the folder part of the input file.
+#include "platform/paths/paths.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/paths/paths.h"
 #include "temp_drive.h"
 
 namespace zentio {

@@ -1,8 +1,9 @@
 // Scripted answers to message and input boxes, and the transcript that scenario runs compare.
+#include "platform/prompts/prompts.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/clock/clock.h"
-#include "platform/prompts/prompts.h"
 
 namespace zentio {
 namespace {

@@ -1,7 +1,7 @@
 // The in-memory recordset: the earning-code table and the dialogs' settings tables.
-#include <gtest/gtest.h>
-
 #include "platform/table/table.h"
+
+#include <gtest/gtest.h>
 
 namespace zentio {
 namespace {

@@ -11,7 +11,7 @@
 namespace zentio::testing {
 
 class TempDrive {
-public:
+  public:
     TempDrive() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "zentio-platform-XXXXXX").string();
         root_ = mkdtemp(tmpl.data());
@@ -52,7 +52,7 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-private:
+  private:
     std::filesystem::path root_;
     std::optional<std::string> saved_;
 };
