@@ -21,7 +21,9 @@
 // window registers its handlers for them. The view raises "<box>_Validate" when the focus leaves a box.
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,6 +150,9 @@ public:
     // Unloads the window (Form_Unload once); the view calls it when the window closes.
     void Unload();
     bool Unloaded() const { return unloaded_; }
+    // The 102 values the settings file stores for the window as it stands, unpadded. Throws
+    // std::length_error naming the line when a value does not fit its line.
+    std::vector<std::string> SettingsValues() const;
 
     // ---- Location profiles ----------------------------------------------------------------------------------
     const LocationTableRows& LocationTable() const { return locationTable_; }
@@ -159,12 +164,11 @@ private:
     void BuildControls();
     void WireEvents();
     void SetCvFromFolderList(std::string_view folderList, std::string_view pathBox);
+    void RefreshFolderItems(std::string_view folderList);
+    // The folder a folder list would show for a path or bare drive, in its Windows form; nothing when it
+    // cannot be read.
+    std::optional<std::string> ResolveFolder(const std::string& folder) const;
     void DriveChanged(std::string_view driveList, std::string_view folderList);
-    // Start-up pieces (settings.cpp).
-    void ApplySettingsBody(class SettingsReader& reader);
-    void ApplyKeptAside(const std::string& inputFile, const std::string& outputFolder,
-                        const std::string& inputFolder);
-    std::vector<std::string> SettingsLines() const;
     void SaveLocations();
 
     Prompts& prompts_;
@@ -173,7 +177,12 @@ private:
     LocationTableRows locationTable_{};
     bool locationLoaded_ = false;
     bool unloaded_ = false;
-    std::string fileFolder_;  // the folder filInput shows
+    struct DesignState {
+        std::string caption, tooltip;
+        bool visible;
+    };
+    std::vector<DesignState> design_;                // per control, in Controls() order
+    std::map<std::string, std::string> driveFolder_;  // current folder per drive letter ("C" -> "C:\Data")
 };
 
 }  // namespace zentio
