@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "main_window/basic_dialogs.h"
+#include "conversion/run.h"
 #include "main_window/category_rows.h"
 #include "platform/clock/clock.h"
 #include "platform/paths/paths.h"
@@ -52,6 +53,10 @@ MainWindow::MainWindow(Prompts& prompts)
     };
 #endif
     today = [] { return SystemClock().Today(); };
+    runEntry = [](MainWindow& w) {
+        RunContext ctx(w, w.prompts(), w.runState, w.files, [&w] { return w.today(); });
+        Zentio(ctx);
+    };
     BuildControls();
     WireEvents();
 }

@@ -28,9 +28,11 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/run_state.h"
 #include "main_window/dialog_host.h"
 #include "main_window/form.h"
 #include "main_window/ui_properties.h"
+#include "platform/files/files.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -65,8 +67,12 @@ public:
     // Lays the window out for the chosen system after the reset; false when the system has no layout.
     // Defaults to ApplyLayout of systems/layouts.h.
     std::function<bool(MainWindow&, const std::string& system)> applyLayout;
-    // The run behind the Generate button (the run entry Zentio of conversion/).
+    // The run behind the Generate button; defaults to the run entry Zentio (conversion/run.h) over runState
+    // and files.
     std::function<void(MainWindow&)> runEntry;
+    // The run state (kept from run to run, as the window always kept it) and the numbered files of the runs.
+    RunState runState;
+    FileNumbers files;
     // Opens the earning-code editor (cmdAssEcodes).
     std::function<void(MainWindow&)> assignEcodes;
     // Today's date for the period end date box; defaults to the machine's clock.
