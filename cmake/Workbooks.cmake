@@ -17,3 +17,11 @@ target_include_directories(zentio_workbook_libs SYSTEM INTERFACE ${_model_includ
 target_link_directories(zentio_workbook_libs INTERFACE ${ORCUS_MODEL_LIBRARY_DIRS})
 target_link_libraries(zentio_workbook_libs INTERFACE ${ORCUS_MODEL_LIBRARIES} PkgConfig::ORCUS PkgConfig::IXION
                                                      PkgConfig::FREEXL)
+
+# Tests write their workbook fixtures with libxlsxwriter (.xlsx); the program itself never writes workbooks.
+pkg_check_modules(XLSXWRITER IMPORTED_TARGET xlsxwriter)
+add_library(zentio_workbook_fixtures INTERFACE)
+if(XLSXWRITER_FOUND)
+  target_link_libraries(zentio_workbook_fixtures INTERFACE PkgConfig::XLSXWRITER)
+  target_compile_definitions(zentio_workbook_fixtures INTERFACE ZENTIO_HAVE_XLSXWRITER=1)
+endif()

@@ -16,15 +16,15 @@ namespace zentio {
 struct Worksheet::Store {
     enum class Kind : uint8_t { Number, SharedText, OwnText, Boolean, Date, Time, DateTime, Error };
     struct Entry {
-        uint32_t row;  // 1-based
-        uint32_t col;  // 1-based
-        uint64_t seq;  // reading order, so a cell written twice keeps its last value
+        uint32_t row;   // 1-based
+        uint32_t col;   // 1-based
+        uint64_t seq;   // reading order, so a cell written twice keeps its last value
         double number;  // the number, or the index of the text
         Kind kind;
     };
 
     std::vector<Entry> cells;
-    std::vector<std::string> texts;                             // own texts (inline strings, errors, .ods, .xls)
+    std::vector<std::string> texts;  // own texts (inline strings, errors, .ods, .xls)
     std::shared_ptr<const std::vector<std::string>> sharedTexts;  // an .xlsx shared-string table
 
     void Put(uint32_t row, uint32_t col, Kind kind, double number);
@@ -40,29 +40,34 @@ struct Worksheet::Store {
 // One per file format. Opening reads what the workbook lists (sheet names, shared tables); a worksheet's
 // cells are read when it is first asked for.
 class Workbook::Reader {
-public:
-    explicit Reader(std::string path) : path_(std::move(path)) {}
+  public:
+    // `shown` names the file in messages (the operator's Windows path, or the host path).
+    Reader(std::string path, std::string shown) : path_(std::move(path)), shown_(std::move(shown)) {}
     virtual ~Reader() = default;
 
     const std::string& Path() const { return path_; }
+    const std::string& Shown() const { return shown_; }
     const std::vector<std::string>& Names() const { return names_; }
     Worksheet& Sheet(int index1);  // loads on first use; throws WorkbookError
     void Close() { sheets_.clear(); }
 
-protected:
+  protected:
     // Fills `store` with the cells of sheet `index0`; throws WorkbookError (or anything, turned into one).
     virtual void Load(int index0, Worksheet::Store& store) = 0;
     [[noreturn]] void Fail(const std::string& what) const;
 
     std::string path_;
+    std::string shown_;
     std::vector<std::string> names_;  // in Windows-1252
 
-private:
+  private:
     std::vector<std::unique_ptr<Worksheet>> sheets_;
 };
 
-std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path);  // .xlsx, .xlsm, .ods
-std::unique_ptr<Workbook::Reader> OpenXlsWorkbook(const std::string& path);  // legacy .xls
+// .xlsx, .xlsm, .ods
+std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const std::string& shown);
+// legacy .xls
+std::unique_ptr<Workbook::Reader> OpenXlsWorkbook(const std::string& path, const std::string& shown);
 
 // UTF-8 (as workbooks store text) to Windows-1252; a character the code page cannot hold becomes "?".
 std::string Utf8To1252(std::string_view utf8);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/paths/paths.h"
 #include "platform/sheets/sheet_store.h"
 
 namespace zentio {
@@ -43,8 +44,8 @@ std::string SerialText(double serial) {
     const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
 
     char date[80];
-    std::snprintf(date, sizeof date, "%lld/%lld/%lld", static_cast<long long>(month), static_cast<long long>(day),
-                  static_cast<long long>(year));
+    std::snprintf(date, sizeof date, "%lld/%lld/%lld", static_cast<long long>(month),
+                  static_cast<long long>(day), static_cast<long long>(year));
     const int hour24 = static_cast<int>(rest / 3600);
     const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
     char time[48];
@@ -62,14 +63,19 @@ WorkbookError::WorkbookError(std::string file, const std::string& what)
 
 Value CellValue::ToValue() const {
     switch (kind_) {
-        case CellKind::Empty: return Value();
-        case CellKind::Number: return Value(number_);
+        case CellKind::Empty:
+            return Value();
+        case CellKind::Number:
+            return Value(number_);
         case CellKind::Text:
-        case CellKind::Error: return Value(text_);
-        case CellKind::Boolean: return Value(number_ != 0 ? "True" : "False");
+        case CellKind::Error:
+            return Value(text_);
+        case CellKind::Boolean:
+            return Value(number_ != 0 ? "True" : "False");
         case CellKind::Date:
         case CellKind::Time:
-        case CellKind::DateTime: return Value(SerialText(number_));
+        case CellKind::DateTime:
+            return Value(SerialText(number_));
     }
     return Value();
 }
@@ -125,21 +131,30 @@ CellValue Worksheet::Store::Get(int64_t row, int64_t col) const {
         return pool && i < pool->size() ? (*pool)[i] : std::string();
     };
     switch (it->kind) {
-        case Kind::Number: return CellValue::Number(it->number);
-        case Kind::SharedText: return CellValue::Text(textAt(sharedTexts.get()));
-        case Kind::OwnText: return CellValue::Text(textAt(&texts));
-        case Kind::Boolean: return CellValue::Boolean(it->number != 0);
-        case Kind::Date: return CellValue::DateSerial(CellKind::Date, it->number);
-        case Kind::Time: return CellValue::DateSerial(CellKind::Time, it->number);
-        case Kind::DateTime: return CellValue::DateSerial(CellKind::DateTime, it->number);
-        case Kind::Error: return CellValue::Error(textAt(&texts));
+        case Kind::Number:
+            return CellValue::Number(it->number);
+        case Kind::SharedText:
+            return CellValue::Text(textAt(sharedTexts.get()));
+        case Kind::OwnText:
+            return CellValue::Text(textAt(&texts));
+        case Kind::Boolean:
+            return CellValue::Boolean(it->number != 0);
+        case Kind::Date:
+            return CellValue::DateSerial(CellKind::Date, it->number);
+        case Kind::Time:
+            return CellValue::DateSerial(CellKind::Time, it->number);
+        case Kind::DateTime:
+            return CellValue::DateSerial(CellKind::DateTime, it->number);
+        case Kind::Error:
+            return CellValue::Error(textAt(&texts));
     }
     return CellValue();
 }
 
 // ---- worksheets ----
 
-Worksheet::Worksheet(std::string name, std::unique_ptr<Store> store) : name_(std::move(name)), store_(std::move(store)) {}
+Worksheet::Worksheet(std::string name, std::unique_ptr<Store> store)
+    : name_(std::move(name)), store_(std::move(store)) {}
 Worksheet::~Worksheet() = default;
 
 int64_t Worksheet::ColumnNumber(std::string_view letters) {
@@ -157,21 +172,32 @@ CellValue Worksheet::At(std::string_view columnLetters, int64_t row) const {
     const int64_t col = ColumnNumber(columnLetters);
     return col == 0 ? CellValue() : store_->Get(row, col);
 }
-CellValue Worksheet::At(int64_t row, int64_t col) const { return store_->Get(row, col); }
-Value Worksheet::Cell(std::string_view columnLetters, int64_t row) const { return At(columnLetters, row).ToValue(); }
-Value Worksheet::Cell(int64_t row, int64_t col) const { return At(row, col).ToValue(); }
-int64_t Worksheet::LastRow() const { return store_->LastRow(); }
-int64_t Worksheet::UsedRowCount() const { return store_->LastRow(); }
+CellValue Worksheet::At(int64_t row, int64_t col) const {
+    return store_->Get(row, col);
+}
+Value Worksheet::Cell(std::string_view columnLetters, int64_t row) const {
+    return At(columnLetters, row).ToValue();
+}
+Value Worksheet::Cell(int64_t row, int64_t col) const {
+    return At(row, col).ToValue();
+}
+int64_t Worksheet::LastRow() const {
+    return store_->LastRow();
+}
+int64_t Worksheet::UsedRowCount() const {
+    return store_->LastRow();
+}
 
 // ---- readers ----
 
 void Workbook::Reader::Fail(const std::string& what) const {
-    throw WorkbookError(path_, "The workbook \"" + path_ + "\" " + what);
+    throw WorkbookError(shown_, "The workbook \"" + shown_ + "\" " + what);
 }
 
 Worksheet& Workbook::Reader::Sheet(int index1) {
     if (index1 < 1 || static_cast<size_t>(index1) > names_.size()) {
-        Fail("has no worksheet " + std::to_string(index1) + " (it has " + std::to_string(names_.size()) + ").");
+        Fail("has no worksheet " + std::to_string(index1) + " (it has " + std::to_string(names_.size()) +
+             ").");
     }
     if (sheets_.size() < names_.size()) sheets_.resize(names_.size());
     auto& slot = sheets_[static_cast<size_t>(index1 - 1)];
@@ -184,8 +210,8 @@ Worksheet& Workbook::Reader::Sheet(int index1) {
         } catch (const std::bad_alloc&) {
             throw;
         } catch (const std::exception& e) {
-            Fail("cannot be read, worksheet \"" + names_[static_cast<size_t>(index1 - 1)] + "\" is damaged (" +
-                 e.what() + ").");
+            Fail("cannot be read, worksheet \"" + names_[static_cast<size_t>(index1 - 1)] +
+                 "\" is damaged (" + e.what() + ").");
         }
         store->Finish();
         slot = std::make_unique<Worksheet>(names_[static_cast<size_t>(index1 - 1)], std::move(store));
@@ -195,25 +221,39 @@ Worksheet& Workbook::Reader::Sheet(int index1) {
 
 // ---- the workbook ----
 
-Workbook::Workbook(std::string hostPath) {
+Workbook::Workbook(std::string hostPath) : Workbook(hostPath, hostPath) {}
+
+Workbook Workbook::OpenWindowsPath(std::string_view windowsPath) {
+    std::string host;
+    try {
+        host = ToHostPath(windowsPath).string();
+    } catch (const std::exception& e) {
+        throw WorkbookError(std::string(windowsPath), "The workbook \"" + std::string(windowsPath) +
+                                                          "\" cannot be opened (" + e.what() + ").");
+    }
+    return Workbook(std::move(host), std::string(windowsPath));
+}
+
+Workbook::Workbook(std::string hostPath, std::string shown) {
     std::ifstream in(hostPath, std::ios::binary);
     unsigned char head[8] = {};
     if (!in || !in.read(reinterpret_cast<char*>(head), sizeof head)) {
         const bool opened = static_cast<bool>(std::ifstream(hostPath, std::ios::binary));
-        throw WorkbookError(hostPath, "The workbook \"" + hostPath + "\" " +
-                                          (opened ? "is not a workbook (the file is too short)."
-                                                  : "cannot be opened (it does not exist or cannot be read)."));
+        throw WorkbookError(shown, "The workbook \"" + shown + "\" " +
+                                       (opened ? "is not a workbook (the file is too short)."
+                                               : "cannot be opened (it does not exist or cannot be read)."));
     }
     in.close();
     static constexpr unsigned char kZip[4] = {'P', 'K', 3, 4};
     static constexpr unsigned char kOle2[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     if (std::equal(kZip, kZip + 4, head)) {
-        reader_ = OpenZipWorkbook(hostPath);
+        reader_ = OpenZipWorkbook(hostPath, shown);
     } else if (std::equal(kOle2, kOle2 + 8, head)) {
-        reader_ = OpenXlsWorkbook(hostPath);
+        reader_ = OpenXlsWorkbook(hostPath, shown);
     } else {
-        throw WorkbookError(hostPath, "The workbook \"" + hostPath + "\" is not a workbook (neither an Excel nor an "
-                                                                     "OpenDocument spreadsheet).");
+        throw WorkbookError(shown, "The workbook \"" + shown +
+                                       "\" is not a workbook (neither an Excel nor an "
+                                       "OpenDocument spreadsheet).");
     }
 }
 
@@ -226,9 +266,13 @@ const std::string& Workbook::Path() const {
     return reader_ ? reader_->Path() : none;
 }
 
-int Workbook::SheetCount() const { return reader_ ? static_cast<int>(reader_->Names().size()) : 0; }
+int Workbook::SheetCount() const {
+    return reader_ ? static_cast<int>(reader_->Names().size()) : 0;
+}
 
-std::vector<std::string> Workbook::SheetNames() const { return reader_ ? reader_->Names() : std::vector<std::string>{}; }
+std::vector<std::string> Workbook::SheetNames() const {
+    return reader_ ? reader_->Names() : std::vector<std::string>{};
+}
 
 Worksheet& Workbook::Sheet(int index1) {
     if (!reader_) throw WorkbookError("", "The workbook was closed.");
@@ -242,10 +286,12 @@ Worksheet& Workbook::Sheet(std::string_view name) {
     for (size_t i = 0; i < names.size(); ++i) {
         if (LowerAscii(names[i]) == wanted) return reader_->Sheet(static_cast<int>(i + 1));
     }
-    throw WorkbookError(reader_->Path(),
-                        "The workbook \"" + reader_->Path() + "\" has no worksheet \"" + std::string(name) + "\".");
+    throw WorkbookError(reader_->Shown(), "The workbook \"" + reader_->Shown() + "\" has no worksheet \"" +
+                                              std::string(name) + "\".");
 }
 
-void Workbook::Close() { reader_.reset(); }
+void Workbook::Close() {
+    reader_.reset();
+}
 
 }  // namespace zentio

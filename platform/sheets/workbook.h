@@ -21,6 +21,8 @@
 //   - an error cell (#N/A, #DIV/0! ...) gives its error text;
 //   - texts come as Windows-1252 bytes, like every text of the program; a character that code page cannot
 //     hold becomes "?", as it did when the spreadsheet handed text to the program.
+// Legacy .xls files are read with freexl, which keeps no formula results and no boolean type: there a
+// formula cell reads as empty and a boolean as the number 1 or 0.
 // Value (Cell) is the legacy value as text, number or empty; CellValue (At) says what kind of cell it was
 // and carries the number behind dates, times and booleans.
 #include <cstdint>
@@ -37,18 +39,18 @@ namespace zentio {
 // A workbook that cannot be opened, is not a workbook, is damaged, or has no worksheet of that name or
 // position. The message names the file; File() gives its path.
 class WorkbookError : public std::runtime_error {
-public:
+  public:
     WorkbookError(std::string file, const std::string& what);
     const std::string& File() const { return file_; }
 
-private:
+  private:
     std::string file_;
 };
 
 enum class CellKind { Empty, Number, Text, Boolean, Date, Time, DateTime, Error };
 
 class CellValue {
-public:
+  public:
     CellValue() = default;
     static CellValue Number(double n) { return CellValue(CellKind::Number, n, {}); }
     static CellValue Text(std::string s) { return CellValue(CellKind::Text, 0, std::move(s)); }
@@ -59,7 +61,9 @@ public:
 
     CellKind Kind() const { return kind_; }
     bool IsEmpty() const { return kind_ == CellKind::Empty; }
-    bool IsDate() const { return kind_ == CellKind::Date || kind_ == CellKind::Time || kind_ == CellKind::DateTime; }
+    bool IsDate() const {
+        return kind_ == CellKind::Date || kind_ == CellKind::Time || kind_ == CellKind::DateTime;
+    }
     // The number behind numbers, dates, times (serial) and booleans (-1/0); 0 for empty, text and errors.
     double Number() const { return number_; }
     // The value as the importers use it (see the file comment).
@@ -67,7 +71,7 @@ public:
 
     bool operator==(const CellValue&) const = default;
 
-private:
+  private:
     CellValue(CellKind k, double n, std::string s) : kind_(k), number_(n), text_(std::move(s)) {}
     CellKind kind_ = CellKind::Empty;
     double number_ = 0;
@@ -78,7 +82,7 @@ private:
 // workbook (as the spreadsheet did). Rows and columns count from 1; a cell outside the data, or a row or
 // column below 1, is empty.
 class Worksheet {
-public:
+  public:
     struct Store;  // the cells, filled by the format readers
     Worksheet(std::string name, std::unique_ptr<Store> store);
     ~Worksheet();
@@ -105,17 +109,19 @@ public:
     // Column letters to number ("A" = 1, "Z" = 26, "AA" = 27); 0 when the text is not column letters.
     static int64_t ColumnNumber(std::string_view letters);
 
-private:
+  private:
     std::string name_;
     std::unique_ptr<Store> store_;
 };
 
 class Workbook {
-public:
-    // Opens the workbook at `hostPath` (a path of this machine; callers map a Windows path through
-    // platform/paths first). Throws WorkbookError naming the file when it cannot be opened, is not a
-    // workbook or is damaged.
+  public:
+    // Opens the workbook at `hostPath`, a path of this machine. Throws WorkbookError naming the file when it
+    // cannot be opened, is not a workbook or is damaged.
     explicit Workbook(std::string hostPath);
+    // Opens the workbook at a Windows path as the operator chose it ("C:\\Data\\hours.xlsx"), mapped to this
+    // machine by platform/paths; errors name the file by that Windows path.
+    static Workbook OpenWindowsPath(std::string_view windowsPath);
     ~Workbook();
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
@@ -136,7 +142,8 @@ public:
 
     class Reader;  // one per file format
 
-private:
+  private:
+    Workbook(std::string hostPath, std::string shownName);
     std::unique_ptr<Reader> reader_;
 };
 

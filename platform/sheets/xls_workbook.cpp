@@ -14,18 +14,21 @@ namespace {
 using Kind = Worksheet::Store::Kind;
 
 class XlsReader : public Workbook::Reader {
-public:
-    explicit XlsReader(const std::string& path) : Reader(path) {
+  public:
+    XlsReader(const std::string& path, const std::string& shown) : Reader(path, shown) {
         const int rc = freexl_open(path.c_str(), &handle_);
         if (rc != FREEXL_OK) {
-            Fail("is damaged or not an Excel workbook (the legacy .xls reader gave error " + std::to_string(rc) + ").");
+            Fail("is damaged or not an Excel workbook (the legacy .xls reader gave error " +
+                 std::to_string(rc) + ").");
         }
         unsigned int info = 0;
-        if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
+        if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK &&
+            info == FREEXL_BIFF_OBFUSCATED) {
             Fail("is protected by a password and cannot be read.");
         }
         unsigned int count = 0;
-        if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) Fail("is damaged (no sheet list).");
+        if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
+            Fail("is damaged (no sheet list).");
         for (unsigned int i = 0; i < count && i < 65536; ++i) {
             const char* name = nullptr;
             if (freexl_get_worksheet_name(handle_, static_cast<unsigned short>(i), &name) != FREEXL_OK) {
@@ -39,10 +42,11 @@ public:
         if (handle_) freexl_close(handle_);
     }
 
-protected:
+  protected:
     void Load(int index0, Worksheet::Store& store) override {
         if (freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index0)) != FREEXL_OK) {
-            Fail("is damaged (worksheet \"" + names_[static_cast<size_t>(index0)] + "\" cannot be selected).");
+            Fail("is damaged (worksheet \"" + names_[static_cast<size_t>(index0)] +
+                 "\" cannot be selected).");
         }
         unsigned int rows = 0;
         unsigned short cols = 0;
@@ -58,14 +62,20 @@ protected:
         }
     }
 
-private:
+  private:
     static void Put(Worksheet::Store& store, uint32_t row, uint32_t col, const FreeXL_CellValue& v) {
         int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
         switch (v.type) {
-            case FREEXL_CELL_INT: store.Put(row, col, Kind::Number, v.value.int_value); break;
-            case FREEXL_CELL_DOUBLE: store.Put(row, col, Kind::Number, v.value.double_value); break;
+            case FREEXL_CELL_INT:
+                store.Put(row, col, Kind::Number, v.value.int_value);
+                break;
+            case FREEXL_CELL_DOUBLE:
+                store.Put(row, col, Kind::Number, v.value.double_value);
+                break;
             case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT: store.PutText(row, col, Utf8To1252(v.value.text_value ? v.value.text_value : "")); break;
+            case FREEXL_CELL_SST_TEXT:
+                store.PutText(row, col, Utf8To1252(v.value.text_value ? v.value.text_value : ""));
+                break;
             case FREEXL_CELL_DATE:
                 if (v.value.text_value && std::sscanf(v.value.text_value, "%d-%d-%d", &y, &mo, &d) == 3) {
                     store.Put(row, col, Kind::Date, SerialOf(y, mo, d, 0, 0, 0));
@@ -82,7 +92,8 @@ private:
                     store.Put(row, col, Kind::Time, (h * 3600.0 + mi * 60.0 + s) / 86400.0);
                 }
                 break;
-            default: break;  // empty
+            default:
+                break;  // empty
         }
     }
 
@@ -91,6 +102,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Workbook::Reader> OpenXlsWorkbook(const std::string& path) { return std::make_unique<XlsReader>(path); }
+std::unique_ptr<Workbook::Reader> OpenXlsWorkbook(const std::string& path, const std::string& shown) {
+    return std::make_unique<XlsReader>(path, shown);
+}
 
 }  // namespace zentio

@@ -85,11 +85,16 @@ std::optional<double> ParseDuration(std::string_view s) {
         if ((c >= '0' && c <= '9') || c == '.') continue;
         const auto n = ParseNumber(s.substr(start, i - start));
         if (!n) return std::nullopt;
-        if (c == 'D') total += *n * 86400;
-        else if (c == 'H' && inTime) total += *n * 3600;
-        else if (c == 'M' && inTime) total += *n * 60;
-        else if (c == 'S' && inTime) total += *n;
-        else return std::nullopt;
+        if (c == 'D')
+            total += *n * 86400;
+        else if (c == 'H' && inTime)
+            total += *n * 3600;
+        else if (c == 'M' && inTime)
+            total += *n * 60;
+        else if (c == 'S' && inTime)
+            total += *n;
+        else
+            return std::nullopt;
         start = i + 1;
     }
     return (negative ? -total : total) / 86400.0;
@@ -125,7 +130,9 @@ std::string DecodeOoxmlEscapes(std::string_view s) {
     return out;
 }
 
-std::string XlsxText(std::string_view utf8) { return Utf8To1252(DecodeOoxmlEscapes(utf8)); }
+std::string XlsxText(std::string_view utf8) {
+    return Utf8To1252(DecodeOoxmlEscapes(utf8));
+}
 
 // Common part of the XML handlers: attributes arrive before their element's start; they are kept until the
 // element has been handled. Names are compared without their namespace prefix, since writers differ in
@@ -141,7 +148,9 @@ struct Handler {
     void doctype(const orcus::sax::doctype_declaration&) {}
     void start_declaration(std::string_view) {}
     void end_declaration(std::string_view) { attrs.clear(); }
-    void attribute(const orcus::sax::parser_attribute& a) { attrs.push_back({a.ns, a.name, std::string(a.value)}); }
+    void attribute(const orcus::sax::parser_attribute& a) {
+        attrs.push_back({a.ns, a.name, std::string(a.value)});
+    }
     const std::string* Find(std::string_view name, std::string_view skipNs = {}) const {
         for (const Attr& a : attrs) {
             if (a.name == name && (skipNs.empty() || a.ns != skipNs)) return &a.value;
@@ -155,9 +164,14 @@ struct Handler {
 };
 
 template <typename H>
-void ParseXml(const std::vector<unsigned char>& xml, H& handler) {
-    orcus::sax_parser<H> parser(reinterpret_cast<const char*>(xml.data()), xml.size(), handler);
+void ParseXml(std::vector<unsigned char>& xml, H& handler) {
+    // The parser looks one character past the end of a document cut off inside a tag; zeros after the
+    // content keep that look inside the buffer, and it then reports the document as malformed.
+    const size_t size = xml.size();
+    xml.insert(xml.end(), 16, 0);
+    orcus::sax_parser<H> parser(reinterpret_cast<const char*>(xml.data()), size, handler);
     parser.parse();
+    xml.resize(size);
 }
 
 // ---- Office Open XML ----
@@ -170,7 +184,8 @@ struct RelsHandler : Handler {
     };
     std::map<std::string, Rel> rels;
     void start_element(const orcus::sax::parser_element& e) {
-        if (e.name == "Relationship") rels[std::string(Get("Id"))] = Rel{std::string(Get("Target")), std::string(Get("Type"))};
+        if (e.name == "Relationship")
+            rels[std::string(Get("Id"))] = Rel{std::string(Get("Target")), std::string(Get("Type"))};
         attrs.clear();
     }
     void end_element(const orcus::sax::parser_element&) {}
@@ -204,15 +219,21 @@ struct SharedStringsHandler : Handler {
     bool inT = false;
     int inPhonetic = 0;
     void start_element(const orcus::sax::parser_element& e) {
-        if (e.name == "si") buf.clear();
-        else if (e.name == "rPh") ++inPhonetic;
-        else if (e.name == "t" && inPhonetic == 0) inT = true;
+        if (e.name == "si")
+            buf.clear();
+        else if (e.name == "rPh")
+            ++inPhonetic;
+        else if (e.name == "t" && inPhonetic == 0)
+            inT = true;
         attrs.clear();
     }
     void end_element(const orcus::sax::parser_element& e) {
-        if (e.name == "t") inT = false;
-        else if (e.name == "rPh") --inPhonetic;
-        else if (e.name == "si") out->push_back(XlsxText(buf));
+        if (e.name == "t")
+            inT = false;
+        else if (e.name == "rPh")
+            --inPhonetic;
+        else if (e.name == "si")
+            out->push_back(XlsxText(buf));
     }
     void characters(std::string_view s, bool) {
         if (inT) buf.append(s);
@@ -313,24 +334,34 @@ struct SheetXmlHandler : Handler {
 
     void end_element(const orcus::sax::parser_element& e) {
         const std::string_view n = e.name;
-        if (n == "sheetData") inData = false;
-        else if (n == "v") inV = false;
-        else if (n == "t") inT = false;
-        else if (n == "is") inIs = false;
-        else if (n == "rPh") --inPhonetic;
-        else if (n == "c" && inData) Emit();
+        if (n == "sheetData")
+            inData = false;
+        else if (n == "v")
+            inV = false;
+        else if (n == "t")
+            inT = false;
+        else if (n == "is")
+            inIs = false;
+        else if (n == "rPh")
+            --inPhonetic;
+        else if (n == "c" && inData)
+            Emit();
     }
 
     void characters(std::string_view s, bool) {
-        if (inV) value.append(s);
-        else if (inT) inlineText.append(s);
+        if (inV)
+            value.append(s);
+        else if (inT)
+            inlineText.append(s);
     }
 
     void Emit() {
         if (row == 0 || col == 0 || row > kMaxRow || col > kMaxCol) return;
         if (type == "inlineStr") {
-            if (hasIs) store->PutText(row, col, XlsxText(inlineText));
-            else if (hasV) store->PutText(row, col, XlsxText(value));
+            if (hasIs)
+                store->PutText(row, col, XlsxText(inlineText));
+            else if (hasV)
+                store->PutText(row, col, XlsxText(value));
         } else if (!hasV) {
             // A cell with a format only, or a formula the generator saved without its result: no value.
         } else if (type == "s") {
@@ -372,7 +403,8 @@ std::string ResolvePart(std::string_view base, std::string_view target) {
         size_t start = 0;
         while (start <= path.size()) {
             const size_t slash = path.find('/', start);
-            const std::string_view seg = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+            const std::string_view seg =
+                path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
             if (seg == "..") {
                 if (!parts.empty()) parts.pop_back();
             } else if (!seg.empty() && seg != ".") {
@@ -399,10 +431,13 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 }
 
 class ZipReader : public Workbook::Reader {
-public:
-    explicit ZipReader(const std::string& path) : Reader(path), stream_(path.c_str()), zip_(&stream_) { zip_.load(); }
+  public:
+    ZipReader(const std::string& path, const std::string& shown)
+        : Reader(path, shown), stream_(path.c_str()), zip_(&stream_) {
+        zip_.load();
+    }
 
-protected:
+  protected:
     bool ReadEntry(std::string_view name, std::vector<unsigned char>& buf) const {
         buf.clear();
         return zip_.read_file_entry(name, buf);
@@ -414,14 +449,15 @@ protected:
         return false;
     }
 
-private:
+  private:
     orcus::zip_archive_stream_fd stream_;
     orcus::zip_archive zip_;
 };
 
 class XlsxReader : public ZipReader {
-public:
-    XlsxReader(const std::string& path, std::string workbookPart) : ZipReader(path) {
+  public:
+    XlsxReader(const std::string& path, const std::string& shown, std::string workbookPart)
+        : ZipReader(path, shown) {
         std::vector<unsigned char> buf;
         if (!ReadEntry(workbookPart, buf)) Fail("is damaged (its sheet list is missing).");
         WorkbookXmlHandler wb;
@@ -429,7 +465,8 @@ public:
         date1904_ = wb.date1904;
 
         const std::string folder(FolderOf(workbookPart));
-        const std::string relsPart = ResolvePart(folder, "_rels/" + workbookPart.substr(folder.size() + (folder.empty() ? 0 : 1)) + ".rels");
+        const std::string relsPart = ResolvePart(
+            folder, "_rels/" + workbookPart.substr(folder.size() + (folder.empty() ? 0 : 1)) + ".rels");
         RelsHandler rels;
         if (ReadEntry(relsPart, buf)) ParseXml(buf, rels);
         for (const auto& [id, rel] : rels.rels) {
@@ -447,7 +484,7 @@ public:
         if (names_.empty()) Fail("has no worksheet.");
     }
 
-protected:
+  protected:
     void Load(int index0, Worksheet::Store& store) override {
         LoadShared();
         std::vector<unsigned char> buf;
@@ -462,7 +499,7 @@ protected:
         store.sharedTexts = shared_;
     }
 
-private:
+  private:
     void LoadShared() {
         if (shared_) return;
         auto shared = std::make_shared<std::vector<std::string>>();
@@ -530,11 +567,13 @@ struct OdsSheetHandler : Handler {
             row = 1;
         } else if (!inTarget) {
         } else if (n == "table-row") {
-            rowRepeat = static_cast<uint32_t>(std::clamp<int64_t>(ParseWhole(Get("number-rows-repeated"), 1), 1, kMaxRow));
+            rowRepeat = static_cast<uint32_t>(
+                std::clamp<int64_t>(ParseWhole(Get("number-rows-repeated"), 1), 1, kMaxRow));
             col = 1;
         } else if (n == "table-cell" || n == "covered-table-cell") {
             inCell = true;
-            colRepeat = static_cast<uint32_t>(std::clamp<int64_t>(ParseWhole(Get("number-columns-repeated"), 1), 1, kMaxCol));
+            colRepeat = static_cast<uint32_t>(
+                std::clamp<int64_t>(ParseWhole(Get("number-columns-repeated"), 1), 1, kMaxCol));
             // calcext:value-type repeats the office one in newer files (with "error" for error cells).
             valueType = Get("value-type", "calcext");
             value = Get("value");
@@ -612,16 +651,18 @@ struct OdsSheetHandler : Handler {
         }
         for (uint32_t r = row; r < row + rowRepeat && r <= kMaxRow; ++r) {
             for (uint32_t c = col; c < col + colRepeat && c <= kMaxCol; ++c) {
-                if (textValue) store->PutText(r, c, *textValue);
-                else store->Put(r, c, kind, number);
+                if (textValue)
+                    store->PutText(r, c, *textValue);
+                else
+                    store->Put(r, c, kind, number);
             }
         }
     }
 };
 
 class OdsReader : public ZipReader {
-public:
-    explicit OdsReader(const std::string& path) : ZipReader(path) {
+  public:
+    OdsReader(const std::string& path, const std::string& shown) : ZipReader(path, shown) {
         std::vector<unsigned char> buf;
         if (!ReadEntry("content.xml", buf)) Fail("is damaged (its content is missing).");
         OdsNamesHandler h;
@@ -630,7 +671,7 @@ public:
         if (names_.empty()) Fail("has no worksheet.");
     }
 
-protected:
+  protected:
     void Load(int index0, Worksheet::Store& store) override {
         std::vector<unsigned char> buf;
         if (!ReadEntry("content.xml", buf)) Fail("is damaged (its content is missing).");
@@ -644,26 +685,26 @@ protected:
 // The zip entry "mimetype" names an OpenDocument file's kind; an Office Open XML package names its main
 // part in _rels/.rels.
 class ZipProbe : public ZipReader {
-public:
-    using ZipReader::ZipReader;
+  public:
     using ZipReader::HasEntry;
     using ZipReader::ReadEntry;
+    using ZipReader::ZipReader;
 
-protected:
+  protected:
     void Load(int, Worksheet::Store&) override {}
 };
 
 }  // namespace
 
-std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path) {
+std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const std::string& shown) {
     const auto fail = [&](const std::string& what) -> std::unique_ptr<Workbook::Reader> {
-        throw WorkbookError(path, "The workbook \"" + path + "\" " + what);
+        throw WorkbookError(shown, "The workbook \"" + shown + "\" " + what);
     };
     try {
         std::string workbookPart;
         bool ods = false;
         {
-            ZipProbe probe(path);
+            ZipProbe probe(path, shown);
             std::vector<unsigned char> buf;
             if (probe.ReadEntry("mimetype", buf)) {
                 const std::string mime(buf.begin(), buf.end());
@@ -677,12 +718,14 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path) {
                 for (const auto& [id, rel] : rels.rels) {
                     if (EndsWith(rel.type, "/officeDocument")) workbookPart = ResolvePart("", rel.target);
                 }
-                if (workbookPart.empty() && probe.HasEntry("xl/workbook.xml")) workbookPart = "xl/workbook.xml";
-                if (workbookPart.empty()) return fail("is not a workbook (a zip file without a spreadsheet).");
+                if (workbookPart.empty() && probe.HasEntry("xl/workbook.xml"))
+                    workbookPart = "xl/workbook.xml";
+                if (workbookPart.empty())
+                    return fail("is not a workbook (a zip file without a spreadsheet).");
             }
         }
-        if (ods) return std::make_unique<OdsReader>(path);
-        return std::make_unique<XlsxReader>(path, workbookPart);
+        if (ods) return std::make_unique<OdsReader>(path, shown);
+        return std::make_unique<XlsxReader>(path, shown, workbookPart);
     } catch (const WorkbookError&) {
         throw;
     } catch (const std::bad_alloc&) {

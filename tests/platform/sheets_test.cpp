@@ -1,0 +1,526 @@
+// Workbook reading: every generator the operators get files from reads the same way. Fixtures are written
+// at test time: .xlsx by libxlsxwriter (normal mode with shared strings, constant-memory mode with inline
+// strings), .xls by python3-xlwt, .ods as a hand-made OpenDocument package.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/sheets/sheet_store.h"
+#include "platform/sheets/workbook.h"
+
+#ifdef ZENTIO_HAVE_XLSXWRITER
+#include <xlsxwriter.h>
+#endif
+
+namespace zentio {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "zentio_sheets_XXXXXX").string();
+        path_ = mkdtemp(tmpl.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    const fs::path& Path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool RunPython(const TempFolder& tmp, const std::string& script, const std::string& out) {
+    if (!fs::exists("/usr/bin/python3")) return false;
+    const std::string file = tmp.File("make_fixture.py");
+    WriteFile(file, script);
+    const std::string cmd = "/usr/bin/python3 '" + file + "' '" + out + "' 2>/dev/null";
+    return std::system(cmd.c_str()) == 0 && fs::exists(out);
+}
+
+// Serial day numbers worked out by hand: 1/1/2024 is day 45292.
+constexpr double kJan5 = 45296;                                                  // 1/5/2024
+constexpr double kDec31 = 45291;                                                 // 12/31/2023
+constexpr double kHalfPastTen = 10.5 / 24;                                       // 10:30:00 AM
+constexpr double kJan5Afternoon = kJan5 + (13 * 3600 + 45 * 60 + 30) / 86400.0;  // 1:45:30 PM
+
+// The hours sheet every generator writes, row by row:
+//   1  Employee | Hours | Date         | Time
+//   2  Smith, Ann | 8.5 | 1/5/2024 (built-in date format 14) | 10:30 (custom "h:mm AM/PM")
+//   3  Jos\xe9 Lee | 40 | 12/31/2023 (custom "dd-mmm-yyyy") | 1/5/2024 13:45:30 (custom "m/d/yyyy h:mm:ss")
+//   4  (empty)
+//   5  Total | =B2+B3 saved as 48.5 | 12.25 ("0.00") | 7 ("\"days\" 0")
+//   6  TRUE | FALSE | 1.5 ("[h]:mm:ss")
+//   57 last
+//   60 a cell with a format and no value
+// Second sheet "Rates": A2 "Code", B3 12.75 (row 1 empty). Third sheet "Empty".
+#ifdef ZENTIO_HAVE_XLSXWRITER
+void WriteHoursXlsx(const std::string& path, bool constantMemory) {
+    lxw_workbook_options options = {};
+    options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);
+    ASSERT_NE(wb, nullptr);
+    lxw_format* builtinDate = workbook_add_format(wb);
+    format_set_num_format_index(builtinDate, 14);
+    lxw_format* ampm = workbook_add_format(wb);
+    format_set_num_format(ampm, "h:mm AM/PM");
+    lxw_format* longDate = workbook_add_format(wb);
+    format_set_num_format(longDate, "dd-mmm-yyyy");
+    lxw_format* both = workbook_add_format(wb);
+    format_set_num_format(both, "m/d/yyyy h:mm:ss");
+    lxw_format* twoDecimals = workbook_add_format(wb);
+    format_set_num_format(twoDecimals, "0.00");
+    lxw_format* quoted = workbook_add_format(wb);
+    format_set_num_format(quoted, "\"days\" 0");
+    lxw_format* elapsed = workbook_add_format(wb);
+    format_set_num_format(elapsed, "[h]:mm:ss");
+    lxw_format* bold = workbook_add_format(wb);
+    format_set_bold(bold);
+
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Hours");
+    worksheet_write_string(ws, 0, 0, "Employee", nullptr);
+    worksheet_write_string(ws, 0, 1, "Hours", nullptr);
+    worksheet_write_string(ws, 0, 2, "Date", nullptr);
+    worksheet_write_string(ws, 0, 3, "Time", nullptr);
+    worksheet_write_string(ws, 1, 0, "Smith, Ann", nullptr);
+    worksheet_write_number(ws, 1, 1, 8.5, nullptr);
+    lxw_datetime jan5 = {2024, 1, 5, 0, 0, 0};
+    worksheet_write_datetime(ws, 1, 2, &jan5, builtinDate);
+    lxw_datetime halfPastTen = {0, 0, 0, 10, 30, 0};
+    worksheet_write_datetime(ws, 1, 3, &halfPastTen, ampm);
+    worksheet_write_string(ws, 2, 0, "Jos\xc3\xa9 Lee", nullptr);  // UTF-8 in the file
+    worksheet_write_number(ws, 2, 1, 40, nullptr);
+    lxw_datetime dec31 = {2023, 12, 31, 0, 0, 0};
+    worksheet_write_datetime(ws, 2, 2, &dec31, longDate);
+    lxw_datetime afternoon = {2024, 1, 5, 13, 45, 30};
+    worksheet_write_datetime(ws, 2, 3, &afternoon, both);
+    worksheet_write_string(ws, 4, 0, "Total", nullptr);
+    worksheet_write_formula_num(ws, 4, 1, "=B2+B3", nullptr, 48.5);
+    worksheet_write_number(ws, 4, 2, 12.25, twoDecimals);
+    worksheet_write_number(ws, 4, 3, 7, quoted);
+    worksheet_write_boolean(ws, 5, 0, 1, nullptr);
+    worksheet_write_boolean(ws, 5, 1, 0, nullptr);
+    worksheet_write_number(ws, 5, 2, 1.5, elapsed);
+    worksheet_write_string(ws, 56, 0, "last", nullptr);
+    worksheet_write_blank(ws, 59, 0, bold);
+
+    lxw_worksheet* rates = workbook_add_worksheet(wb, "Rates");
+    worksheet_write_string(rates, 1, 0, "Code", nullptr);
+    worksheet_write_number(rates, 2, 1, 12.75, nullptr);
+    workbook_add_worksheet(wb, "Empty");
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+}
+#endif
+
+struct Expected {
+    const char* column;
+    int64_t row;
+    CellKind kind;
+    Value value;
+    double number;  // CellValue::Number(): the serial of dates, -1/0 of booleans
+};
+
+const std::vector<Expected>& HoursCells() {
+    static const std::vector<Expected> cells = {
+        {"A", 1, CellKind::Text, "Employee", 0},
+        {"A", 2, CellKind::Text, "Smith, Ann", 0},
+        {"B", 2, CellKind::Number, 8.5, 8.5},
+        {"C", 2, CellKind::Date, "1/5/2024", kJan5},
+        {"D", 2, CellKind::Time, "10:30:00 AM", kHalfPastTen},
+        {"A", 3, CellKind::Text, "Jos\xe9 Lee", 0},  // Windows-1252, as every text of the program
+        {"B", 3, CellKind::Number, 40, 40},
+        {"C", 3, CellKind::Date, "12/31/2023", kDec31},
+        {"D", 3, CellKind::DateTime, "1/5/2024 1:45:30 PM", kJan5Afternoon},
+        {"A", 4, CellKind::Empty, Value(), 0},
+        {"B", 4, CellKind::Empty, Value(), 0},
+        {"A", 5, CellKind::Text, "Total", 0},
+        {"B", 5, CellKind::Number, 48.5, 48.5},
+        {"C", 5, CellKind::Number, 12.25, 12.25},
+        {"D", 5, CellKind::Number, 7, 7},
+        {"A", 6, CellKind::Boolean, "True", -1},
+        {"B", 6, CellKind::Boolean, "False", 0},
+        {"C", 6, CellKind::Time, "12/31/1899 12:00:00 PM", 1.5},
+        {"A", 56, CellKind::Empty, Value(), 0},
+        {"A", 57, CellKind::Text, "last", 0},
+        {"A", 60, CellKind::Empty, Value(), 0},
+        {"E", 2, CellKind::Empty, Value(), 0},
+    };
+    return cells;
+}
+
+void ExpectCells(Worksheet& sheet, const std::vector<Expected>& cells) {
+    for (const Expected& e : cells) {
+        SCOPED_TRACE(std::string(e.column) + std::to_string(e.row));
+        const CellValue cell = sheet.At(e.column, e.row);
+        EXPECT_EQ(cell.Kind(), e.kind);
+        EXPECT_EQ(sheet.Cell(e.column, e.row), e.value);
+        EXPECT_EQ(cell.Number(), e.number);
+        // The same cell by row and column numbers.
+        EXPECT_EQ(sheet.Cell(e.row, Worksheet::ColumnNumber(e.column)), e.value);
+    }
+}
+
+void ExpectHoursWorkbook(Workbook& wb) {
+    ASSERT_EQ(wb.SheetCount(), 3);
+    EXPECT_EQ(wb.SheetNames(), (std::vector<std::string>{"Hours", "Rates", "Empty"}));
+    Worksheet& hours = wb.Sheet(1);
+    EXPECT_EQ(hours.Name(), "Hours");
+    ExpectCells(hours, HoursCells());
+    // The formatted but valueless cell in row 60 holds nothing; the last filled cell is in row 57.
+    EXPECT_EQ(hours.LastRow(), 57);
+    EXPECT_EQ(hours.UsedRowCount(), 57);
+
+    Worksheet& rates = wb.Sheet("rates");  // names compare without case
+    EXPECT_EQ(&rates, &wb.Sheet(2));
+    EXPECT_EQ(rates.Cell("A", 2), Value("Code"));
+    EXPECT_EQ(rates.Cell("B", 3), Value(12.75));
+    EXPECT_EQ(rates.LastRow(), 3);
+    // Counted from row 1, so a loop from row 1 to the count reaches row 3 although row 1 is empty.
+    EXPECT_EQ(rates.UsedRowCount(), 3);
+
+    Worksheet& empty = wb.Sheet("Empty");
+    EXPECT_EQ(empty.LastRow(), 0);
+    EXPECT_EQ(empty.UsedRowCount(), 0);
+    EXPECT_TRUE(empty.Cell("A", 1).IsEmpty());
+}
+
+#ifdef ZENTIO_HAVE_XLSXWRITER
+TEST(SheetsXlsx, SharedAndInlineStringWorkbooksReadAlike) {
+    for (const bool constantMemory : {false, true}) {
+        SCOPED_TRACE(constantMemory ? "constant memory (inline strings)" : "normal (shared strings)");
+        TempFolder tmp;
+        const std::string path = tmp.File("hours.xlsx");
+        WriteHoursXlsx(path, constantMemory);
+        Workbook wb(path);
+        ExpectHoursWorkbook(wb);
+    }
+}
+
+TEST(SheetsXlsx, ConstantMemoryModeReallyWritesInlineStrings) {
+    // Guards the fixture above: if the writer stopped using inline strings, the case would test nothing.
+    TempFolder tmp;
+    const std::string path = tmp.File("inline.xlsx");
+    WriteHoursXlsx(path, true);
+    // Zip entry names are stored uncompressed: a workbook with inline strings has no shared-string table.
+    const std::string bytes = ReadFile(path);
+    EXPECT_EQ(bytes.find("xl/sharedStrings.xml"), std::string::npos);
+    Workbook wb(path);
+    EXPECT_EQ(wb.Sheet(1).Cell("A", 57), Value("last"));
+}
+
+TEST(SheetsXlsx, ContentDecidesTheFormatNotTheName) {
+    TempFolder tmp;
+    const std::string path = tmp.File("HOURS.xls");
+    WriteHoursXlsx(path, false);
+    Workbook wb(path);
+    EXPECT_EQ(wb.Sheet(1).Cell("B", 2), Value(8.5));
+}
+
+TEST(SheetsXlsx, OpenedByWindowsPath) {
+    TempFolder tmp;
+    fs::create_directories(tmp.Path() / "Data");
+    WriteHoursXlsx(tmp.File("Data/Hours.xlsx"), false);
+    setenv("ZENTIO_DRIVE_C", tmp.Path().c_str(), 1);
+    Workbook wb = Workbook::OpenWindowsPath("C:\\Data\\Hours.xlsx");
+    EXPECT_EQ(wb.Sheet(1).Cell("A", 2), Value("Smith, Ann"));
+    try {
+        Workbook::OpenWindowsPath("C:\\Data\\Missing.xlsx");
+        ADD_FAILURE() << "a missing workbook opened";
+    } catch (const WorkbookError& e) {
+        EXPECT_EQ(e.File(), "C:\\Data\\Missing.xlsx");
+        EXPECT_NE(std::string(e.what()).find("C:\\Data\\Missing.xlsx"), std::string::npos);
+    }
+    unsetenv("ZENTIO_DRIVE_C");
+}
+
+TEST(SheetsXlsx, MissingWorksheetIsAnErrorNamingTheFile) {
+    TempFolder tmp;
+    const std::string path = tmp.File("hours.xlsx");
+    WriteHoursXlsx(path, false);
+    Workbook wb(path);
+    EXPECT_THROW(wb.Sheet(4), WorkbookError);
+    EXPECT_THROW(wb.Sheet(0), WorkbookError);
+    try {
+        wb.Sheet("Pay Codes");
+        ADD_FAILURE() << "no error";
+    } catch (const WorkbookError& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("Pay Codes"), std::string::npos);
+    }
+}
+#endif
+
+// Damaged and foreign files: an error naming the file, never a crash and never an empty sheet.
+TEST(SheetsErrors, DamagedFilesGiveAnErrorNamingTheFile) {
+    TempFolder tmp;
+    std::string validZip;
+#ifdef ZENTIO_HAVE_XLSXWRITER
+    WriteHoursXlsx(tmp.File("good.xlsx"), false);
+    validZip = ReadFile(tmp.File("good.xlsx"));
+#endif
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::vector<Case> cases = {
+        {"text.xlsx", "Employee,Hours\r\n1001,8.5\r\n"},
+        {"empty.xls", ""},
+        {"short.xlsx", "PK"},
+        {"ole2.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\x07')},
+        {"emptyzip.xlsx", std::string("PK\x05\x06", 4) + std::string(18, '\0')},
+        {"zipheader.xlsx", std::string("PK\x03\x04", 4) + std::string(200, 'x')},
+    };
+    if (!validZip.empty()) {
+        cases.push_back({"truncated.xlsx", validZip.substr(0, validZip.size() / 2)});
+        std::string scrambled = validZip;
+        for (size_t i = 200; i < scrambled.size(); i += 7)
+            scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
+        cases.push_back({"scrambled.xlsx", scrambled});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tmp.File(c.name);
+        WriteFile(path, c.bytes);
+        try {
+            Workbook wb(path);
+            wb.Sheet(1);  // the damage may only show when the sheet is read
+            ADD_FAILURE() << "a damaged workbook was read";
+        } catch (const WorkbookError& e) {
+            EXPECT_EQ(e.File(), path);
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
+    }
+    try {
+        Workbook wb(tmp.File("missing.xlsx"));
+        ADD_FAILURE() << "a missing workbook opened";
+    } catch (const WorkbookError& e) {
+        EXPECT_NE(std::string(e.what()).find("missing.xlsx"), std::string::npos);
+    }
+}
+
+TEST(SheetsErrors, WorksheetWithBrokenXmlIsAnError) {
+    TempFolder tmp;
+    const std::string path = tmp.File("broken.xlsx");
+    const char* script = R"(import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)
+z.writestr('[Content_Types].xml', '<Types/>')
+z.writestr('_rels/.rels', '<Relationships><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>')
+z.writestr('xl/workbook.xml', '<workbook><sheets><sheet name="Hours" sheetId="1" r:id="rId1"/></sheets></workbook>')
+z.writestr('xl/_rels/workbook.xml.rels', '<Relationships><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>')
+z.writestr('xl/worksheets/sheet1.xml', '<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>Smith</t></is></c></row><row r="2"><c r="A2"')
+z.close()
+)";
+    if (!RunPython(tmp, script, path)) GTEST_SKIP() << "no python3 to build the fixture";
+    Workbook wb(path);
+    try {
+        wb.Sheet(1);
+        ADD_FAILURE() << "a broken worksheet was read";
+    } catch (const WorkbookError& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+    }
+}
+
+// A sheet written by a generator with its own habits: "x:" prefixes, cells without positions, inline
+// strings with rich-text runs and phonetic hints, formula texts, errors, an escaped carriage return and
+// the 1904 date system.
+TEST(SheetsXlsx, OtherGeneratorsHabits) {
+    TempFolder tmp;
+    const std::string path = tmp.File("report.xlsx");
+    const char* script = R"(import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)
+z.writestr('[Content_Types].xml', '<Types/>')
+z.writestr('_rels/.rels', '<Relationships><Relationship Id="r" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/xl/workbook.xml"/></Relationships>')
+z.writestr('xl/workbook.xml', '<x:workbook xmlns:x="main" xmlns:r="rel"><x:workbookPr date1904="1"/><x:sheets><x:sheet name="Chart" sheetId="1" r:id="c1"/><x:sheet name="Data" sheetId="2" r:id="s1"/></x:sheets></x:workbook>')
+z.writestr('xl/_rels/workbook.xml.rels', '<Relationships><Relationship Id="c1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet" Target="chartsheets/sheet1.xml"/><Relationship Id="s1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/data.xml"/><Relationship Id="st" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>')
+z.writestr('xl/styles.xml', '<x:styleSheet xmlns:x="main"><x:numFmts count="1"><x:numFmt numFmtId="164" formatCode="yyyy\\-mm\\-dd"/></x:numFmts><x:cellStyleXfs><x:xf numFmtId="14"/></x:cellStyleXfs><x:cellXfs><x:xf numFmtId="0"/><x:xf numFmtId="164"/></x:cellXfs></x:styleSheet>')
+z.writestr('xl/worksheets/data.xml', '<x:worksheet xmlns:x="main"><x:sheetData>'
+  '<x:row><x:c t="inlineStr"><x:is><x:r><x:t>Smith</x:t></x:r><x:r><x:t xml:space="preserve">, Ann</x:t></x:r><x:rPh><x:t>SUMISU</x:t></x:rPh></x:is></x:c>'
+  '<x:c><x:v>8.5</x:v></x:c><x:c s="1"><x:v>43829</x:v></x:c></x:row>'
+  '<x:row r="3"><x:c r="B3" t="str"><x:f>A1&amp;"!"</x:f><x:v>Smith, Ann!</x:v></x:c><x:c t="e"><x:f>1/0</x:f><x:v>#DIV/0!</x:v></x:c>'
+  '<x:c t="inlineStr"><x:is><x:t>line_x000D_two &amp; more</x:t></x:is></x:c><x:c s="0"/></x:row>'
+  '</x:sheetData></x:worksheet>')
+z.close()
+)";
+    if (!RunPython(tmp, script, path)) GTEST_SKIP() << "no python3 to build the fixture";
+    Workbook wb(path);
+    EXPECT_EQ(wb.SheetNames(), std::vector<std::string>{"Data"});  // a chart sheet is no worksheet
+    Worksheet& s = wb.Sheet(1);
+    EXPECT_EQ(s.Cell("A", 1), Value("Smith, Ann"));
+    EXPECT_EQ(s.Cell("B", 1), Value(8.5));
+    // 1904 system: day 0 is 1/1/1904, day 1462 of the 1900 system; 43829 + 1462 = 45291 is 12/31/2023.
+    EXPECT_EQ(s.At("C", 1).Kind(), CellKind::Date);
+    EXPECT_EQ(s.Cell("C", 1), Value("12/31/2023"));
+    EXPECT_EQ(s.Cell("B", 3), Value("Smith, Ann!"));
+    EXPECT_EQ(s.At("C", 3).Kind(), CellKind::Error);
+    EXPECT_EQ(s.Cell("C", 3), Value("#DIV/0!"));
+    EXPECT_EQ(s.Cell("D", 3), Value("line\rtwo & more"));
+    EXPECT_EQ(s.LastRow(), 3);
+}
+
+TEST(SheetsXls, LegacyWorkbookFromXlwt) {
+    TempFolder tmp;
+    const std::string path = tmp.File("hours.xls");
+    const char* script = R"(import sys, datetime, xlwt
+wb = xlwt.Workbook(encoding='utf-8')
+ws = wb.add_sheet('Hours')
+builtin_date = xlwt.easyxf(num_format_str='M/D/YY')
+long_date = xlwt.easyxf(num_format_str='dd-mmm-yyyy')
+ampm = xlwt.easyxf(num_format_str='h:mm AM/PM')
+both = xlwt.easyxf(num_format_str='m/d/yyyy h:mm:ss')
+two = xlwt.easyxf(num_format_str='0.00')
+for c, t in enumerate(['Employee', 'Hours', 'Date', 'Time']):
+    ws.write(0, c, t)
+ws.write(1, 0, 'Smith, Ann'); ws.write(1, 1, 8.5)
+ws.write(1, 2, datetime.date(2024, 1, 5), builtin_date); ws.write(1, 3, datetime.time(10, 30), ampm)
+ws.write(2, 0, u'Jos\u00e9 Lee'); ws.write(2, 1, 40)
+ws.write(2, 2, datetime.date(2023, 12, 31), long_date)
+ws.write(2, 3, datetime.datetime(2024, 1, 5, 13, 45, 30), both)
+ws.write(4, 0, 'Total'); ws.write(4, 2, 12.25, two)
+ws.write(56, 0, 'last')
+rates = wb.add_sheet('Rates')
+rates.write(1, 0, 'Code'); rates.write(2, 1, 12.75)
+wb.add_sheet('Empty')
+wb.save(sys.argv[1])
+)";
+    if (!RunPython(tmp, script, path)) GTEST_SKIP() << "no python3-xlwt to build the fixture";
+    Workbook wb(path);
+    std::vector<Expected> cells;
+    for (const Expected& e : HoursCells()) {
+        // xlwt saves no formula results and the legacy reader gives booleans as numbers; those rows are
+        // left out here (see xls_workbook.cpp).
+        if (e.row == 6 || (e.row == 5 && (std::string(e.column) == "B" || std::string(e.column) == "D")))
+            continue;
+        cells.push_back(e);
+    }
+    ASSERT_EQ(wb.SheetCount(), 3);
+    ExpectCells(wb.Sheet(1), cells);
+    EXPECT_EQ(wb.Sheet(1).LastRow(), 57);
+    EXPECT_EQ(wb.Sheet("Rates").Cell("B", 3), Value(12.75));
+    EXPECT_EQ(wb.Sheet("Rates").LastRow(), 3);
+    EXPECT_EQ(wb.Sheet("Empty").LastRow(), 0);
+}
+
+TEST(SheetsOds, OpenDocumentSpreadsheet) {
+    TempFolder tmp;
+    const std::string path = tmp.File("hours.ods");
+    const char* script = R"(import sys, zipfile
+content = '''<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:calcext="urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0" office:version="1.2"><office:body><office:spreadsheet>
+<table:table table:name="Hours"><table:table-column table:number-columns-repeated="5"/>
+<table:table-row><table:table-cell office:value-type="string" calcext:value-type="string"><text:p>Employee</text:p></table:table-cell><table:table-cell office:value-type="string"><text:p>Smith,<text:s text:c="2"/>Ann</text:p><text:p>second line</text:p></table:table-cell></table:table-row>
+<table:table-row><table:table-cell office:value-type="float" office:value="8.5"><text:p>8.50</text:p></table:table-cell><table:table-cell office:value-type="float" office:value="40"/><table:table-cell office:value-type="date" office:date-value="2024-01-05"/><table:table-cell office:value-type="time" office:time-value="PT10H30M00S"/><table:table-cell office:value-type="string"><text:p>Jos\u00e9</text:p></table:table-cell></table:table-row>
+<table:table-row table:number-rows-repeated="2"><table:table-cell table:number-columns-repeated="5"/></table:table-row>
+<table:table-row><table:table-cell table:formula="of:=[.A2]+[.B2]" office:value-type="float" office:value="48.5" calcext:value-type="float"><text:p>48.5</text:p></table:table-cell><table:table-cell office:value-type="boolean" office:boolean-value="true"><text:p>TRUE</text:p></table:table-cell><table:table-cell table:number-columns-repeated="2" office:value-type="string"><text:p>x</text:p><office:annotation><text:p>note</text:p></office:annotation></table:table-cell><table:table-cell office:value-type="date" office:date-value="2024-01-05T13:45:30"/></table:table-row>
+<table:table-row table:number-rows-repeated="51"><table:table-cell/></table:table-row>
+<table:table-row><table:table-cell office:value-type="string"><text:p>last</text:p></table:table-cell></table:table-row>
+<table:table-row table:number-rows-repeated="1048519"><table:table-cell table:number-columns-repeated="1024"/></table:table-row>
+</table:table>
+<table:table table:name="Rates"><table:table-row><table:table-cell/></table:table-row><table:table-row><table:table-cell/><table:table-cell office:value-type="currency" office:value="12.75"/></table:table-row></table:table>
+<table:table table:name="Empty"><table:table-row table:number-rows-repeated="1048576"><table:table-cell table:number-columns-repeated="1024"/></table:table-row></table:table>
+</office:spreadsheet></office:body></office:document-content>'''
+z = zipfile.ZipFile(sys.argv[1], 'w')
+z.writestr(zipfile.ZipInfo('mimetype'), 'application/vnd.oasis.opendocument.spreadsheet')
+z.writestr('content.xml', content.encode('utf-8'), zipfile.ZIP_DEFLATED)
+z.close()
+)";
+    if (!RunPython(tmp, script, path)) GTEST_SKIP() << "no python3 to build the fixture";
+    Workbook wb(path);
+    EXPECT_EQ(wb.SheetNames(), (std::vector<std::string>{"Hours", "Rates", "Empty"}));
+    Worksheet& s = wb.Sheet(1);
+    ExpectCells(s, {
+                       {"A", 1, CellKind::Text, "Employee", 0},
+                       {"B", 1, CellKind::Text, "Smith,  Ann\nsecond line", 0},
+                       {"A", 2, CellKind::Number, 8.5, 8.5},
+                       {"B", 2, CellKind::Number, 40, 40},
+                       {"C", 2, CellKind::Date, "1/5/2024", kJan5},
+                       {"D", 2, CellKind::Time, "10:30:00 AM", kHalfPastTen},
+                       {"E", 2, CellKind::Text, "Jos\xe9", 0},
+                       {"A", 3, CellKind::Empty, Value(), 0},
+                       {"A", 5, CellKind::Number, 48.5, 48.5},
+                       {"B", 5, CellKind::Boolean, "True", -1},
+                       {"C", 5, CellKind::Text, "x", 0},
+                       {"D", 5, CellKind::Text, "x", 0},
+                       {"E", 5, CellKind::DateTime, "1/5/2024 1:45:30 PM", kJan5Afternoon},
+                       {"A", 57, CellKind::Text, "last", 0},
+                   });
+    EXPECT_EQ(s.LastRow(), 57);
+    EXPECT_EQ(wb.Sheet("Rates").Cell("B", 2), Value(12.75));
+    EXPECT_EQ(wb.Sheet("Empty").LastRow(), 0);
+}
+
+TEST(SheetsFormats, DateNessOfNumberFormats) {
+    struct Case {
+        const char* code;
+        bool date, time;
+    } cases[] = {
+        {"General", false, false},
+        {"0.00", false, false},
+        {"#,##0.00_);(#,##0.00)", false, false},
+        {"0.00E+00", false, false},
+        {"\"hrs\" 0.00", false, false},
+        {"[Red]0.00;[Blue]-0.00", false, false},
+        {"m/d/yyyy", true, false},
+        {"mmm-yy", true, false},
+        {"[$-409]mmmm d, yyyy;@", true, false},
+        {"DD/MM/YYYY", true, false},
+        {"h:mm AM/PM", false, true},
+        {"mm:ss", false, true},
+        {"[h]:mm:ss", false, true},
+        {"yyyy-mm-dd hh:mm", true, true},
+        {"0.00;\"d\"", false, false},
+        {"\\d0", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const DateStyle s = FormatCodeDateStyle(c.code);
+        EXPECT_EQ(s.date, c.date);
+        EXPECT_EQ(s.time, c.time);
+    }
+    EXPECT_TRUE(BuiltinDateStyle(14).date);
+    EXPECT_TRUE(BuiltinDateStyle(22).date && BuiltinDateStyle(22).time);
+    EXPECT_TRUE(BuiltinDateStyle(46).time);
+    EXPECT_FALSE(BuiltinDateStyle(2).Any());
+    EXPECT_FALSE(BuiltinDateStyle(49).Any());  // "@", text
+}
+
+TEST(SheetsFormats, ColumnLetters) {
+    EXPECT_EQ(Worksheet::ColumnNumber("A"), 1);
+    EXPECT_EQ(Worksheet::ColumnNumber("z"), 26);
+    EXPECT_EQ(Worksheet::ColumnNumber("AA"), 27);
+    EXPECT_EQ(Worksheet::ColumnNumber("XFD"), 16384);
+    EXPECT_EQ(Worksheet::ColumnNumber(""), 0);
+    EXPECT_EQ(Worksheet::ColumnNumber("A1"), 0);
+}
+
+TEST(SheetsFormats, TextsBecomeWindows1252) {
+    EXPECT_EQ(Utf8To1252("Jos\xc3\xa9"), "Jos\xe9");
+    EXPECT_EQ(Utf8To1252("\xe2\x82\xac"
+                         "5"),
+              "\x80"
+              "5");                              // euro sign
+    EXPECT_EQ(Utf8To1252("\xe6\xbc\xa2"), "?");  // no such character in the code page
+    EXPECT_EQ(Utf8To1252("a\xff"
+                         "b"),
+              "a?b");  // not UTF-8 at all
+}
+
+}  // namespace
+}  // namespace zentio
