@@ -238,6 +238,13 @@ TEST(SheetsXlsx, OpenedByWindowsPath) {
     TempFolder tmp;
     fs::create_directories(tmp.Path() / "Data");
     WriteHoursXlsx(tmp.File("Data/Hours.xlsx"), false);
+    const char* before = std::getenv("ZENTIO_DRIVE_C");
+    const std::string saved = before ? before : "";
+    struct Restore {
+        bool had;
+        std::string value;
+        ~Restore() { had ? setenv("ZENTIO_DRIVE_C", value.c_str(), 1) : unsetenv("ZENTIO_DRIVE_C"); }
+    } restore{before != nullptr, saved};
     setenv("ZENTIO_DRIVE_C", tmp.Path().c_str(), 1);
     Workbook wb = Workbook::OpenWindowsPath("C:\\Data\\Hours.xlsx");
     EXPECT_EQ(wb.Sheet(1).Cell("A", 2), Value("Smith, Ann"));
@@ -248,7 +255,6 @@ TEST(SheetsXlsx, OpenedByWindowsPath) {
         EXPECT_EQ(e.File(), "C:\\Data\\Missing.xlsx");
         EXPECT_NE(std::string(e.what()).find("C:\\Data\\Missing.xlsx"), std::string::npos);
     }
-    unsetenv("ZENTIO_DRIVE_C");
 }
 
 TEST(SheetsXlsx, MissingWorksheetIsAnErrorNamingTheFile) {
