@@ -1,0 +1,39 @@
+#!/bin/sh
+# run_case.sh <zentio-run> <case folder> <work folder>
+# Runs one scenario case and compares what it produced with <case>/expected/:
+#   expected/transcript.txt  against the message transcript
+#   expected/<file>          against <work>/out/<file> (the folder C:\out of the run)
+# Every file the run wrote to C:\out must be expected. A difference prints a short diff (CR shown as \r).
+runner="$1"; case_dir="$2"; work="$3"
+"$runner" "$case_dir" "$work" || { echo "zentio-run failed for $case_dir"; exit 1; }
+status=0
+show() { sed 's/\r/\\r/g' "$1"; }
+compare() {  # expected actual
+    if [ ! -f "$2" ]; then
+        echo "MISSING: $(basename "$1") was not written"; status=1; return
+    fi
+    if ! cmp -s "$1" "$2"; then
+        echo "DIFFERS: $(basename "$1")  (--- expected  +++ actual)"
+        show "$1" > "$work/.expected"; show "$2" > "$work/.actual"
+        diff -u "$work/.expected" "$work/.actual" | sed -n '3,40p'
+        status=1
+    fi
+}
+for exp in "$case_dir"/expected/*; do
+    name=$(basename "$exp")
+    if [ "$name" = transcript.txt ]; then
+        compare "$exp" "$work/transcript.txt"
+    else
+        compare "$exp" "$work/out/$name"
+    fi
+done
+if [ -d "$work/out" ]; then
+    for act in "$work"/out/*; do
+        [ -e "$act" ] || continue
+        name=$(basename "$act")
+        if [ ! -f "$case_dir/expected/$name" ]; then
+            echo "UNEXPECTED: the run wrote $name"; status=1
+        fi
+    done
+fi
+exit $status
