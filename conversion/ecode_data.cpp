@@ -38,8 +38,8 @@ ECodeData::ECodeData(const Form& window) : ECodeData(window.Text("CoNum"), Selec
 void ECodeData::Load() {
     // The text fields keep whatever they are given: system names longer than 15 characters reach the
     // Package field, and nothing of the program ever cut a value to a declared width.
-    for (size_t f = 0; f < kECodeFields.size(); ++f)
-        table_.AppendField(std::string(kECodeFields[f]),
+    for (int f = 0; f < static_cast<int>(kECodeFields.size()); ++f)
+        table_.AppendField(std::string(kECodeFields[static_cast<size_t>(f)]),
                            f == kHrsPos || f == kShift ? FieldType::Integer : FieldType::Text);
     table_.Open();
 
@@ -112,8 +112,8 @@ size_t ECodeData::AddRow() {
     int32_t highest = 0;
     for (size_t r = 0; r < table_.RecordCount(); ++r)
         highest = std::max(highest, WholeField(table_.At(r, kHrsPos)));
+    // A new row stays at the end of the view until the filter is set again.
     Append(ECodeRow{company_, package_, highest + 1, "E", "?", "H", 1, "N"});
-    FilterToCompany(company_);
     return table_.RecordCount() - 1;
 }
 

@@ -25,7 +25,7 @@ struct OutputRec;
 // Field names of the recordset, in file order.
 inline constexpr std::array<std::string_view, 8> kECodeFields = {
     "Company", "Package", "HrsPos", "DorE", "ErnCd", "Hours_or_Amount", "Shift", "Skip"};
-enum ECodeField : size_t { kCompany, kPackage, kHrsPos, kDorE, kErnCd, kHoursOrAmount, kShift, kSkip };
+enum ECodeField : int { kCompany, kPackage, kHrsPos, kDorE, kErnCd, kHoursOrAmount, kShift, kSkip };
 
 class ECodeData {
   public:
@@ -60,7 +60,7 @@ class ECodeData {
     // The row at position `viewRow` of the current view.
     ECodeRow ViewRow(size_t viewRow) const;
     // Appends a row for the table's company (next free column number after the highest of the view, "E", "?",
-    // hours, shift 1, not skipped), re-applies the company filter and returns the row's view position.
+    // hours, shift 1, not skipped) at the end of the view and returns its view position.
     size_t AddRow();
     // Removes the row at `viewRow` of the current view.
     void DeleteViewRow(size_t viewRow);

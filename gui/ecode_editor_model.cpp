@@ -1,0 +1,135 @@
+#include "gui/ecode_editor_model.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+
+#include "platform/prompts/prompts.h"
+
+namespace zentio {
+
+QString FromAnsi(std::string_view bytes) {
+    QStringDecoder decode("windows-1252");
+    return decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::optional<std::string> ToAnsi(const QString& text) {
+    QStringEncoder encode("windows-1252", QStringConverter::Flag::Stateless);
+    const QByteArray bytes = encode(text);
+    if (encode.hasError()) return std::nullopt;
+    return bytes.toStdString();
+}
+
+ECodeTableModel::ECodeTableModel(ECodeData& data, bool aeSystem, Prompts& prompts, QObject* parent)
+    : QAbstractTableModel(parent), data_(data), aeSystem_(aeSystem), prompts_(prompts) {}
+
+int ECodeTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(data_.rsUsedECodes().RecordCount());
+}
+
+int ECodeTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(kECodeFields.size());
+}
+
+QString ECodeTableModel::Caption(int column) const {
+    switch (column) {
+        case kCompany:
+            return QStringLiteral("Company");
+        case kPackage:
+            return QStringLiteral("Time Clock");
+        case kHrsPos:
+            return aeSystem_ ? QStringLiteral("Pay Designation") : QStringLiteral("Time Category#");
+        case kDorE:
+            return QStringLiteral("D or E");
+        case kErnCd:
+            return QStringLiteral("Earn Code");
+        case kHoursOrAmount:
+            return QStringLiteral("$ or H");
+        case kShift:
+            return QStringLiteral("Shift");
+        case kSkip:
+            return QStringLiteral("Skip? Y/N");
+        default:
+            return {};
+    }
+}
+
+QVariant ECodeTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return FromAnsi(data_.rsUsedECodes()
+                            .At(static_cast<size_t>(index.row()), static_cast<size_t>(index.column()))
+                            .Text());
+    if (role == Qt::TextAlignmentRole && index.column() >= kHrsPos)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    return {};
+}
+
+QVariant ECodeTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal && section >= kHrsPos)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal) return Caption(section);
+    return QString();  // the row headers only select rows
+}
+
+Qt::ItemFlags ECodeTableModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && !readOnly_) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ECodeTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || readOnly_ || index.row() >= rowCount()) return false;
+    const auto column = static_cast<size_t>(index.column());
+    const QString typed = value.toString();
+    Value stored;
+    if (column == kHrsPos || column == kShift) {
+        // The column number and the shift are whole numbers; the file has no place for anything else.
+        bool ok = false;
+        const int number = typed.trimmed().toInt(&ok);
+        if (!ok) {
+            prompts_.MsgBox(*ToAnsi(Caption(index.column())) + " takes a whole number.", Buttons::Ok);
+            return false;
+        }
+        stored = Value(number);
+    } else {
+        const auto bytes = ToAnsi(typed);
+        if (!bytes) {
+            prompts_.MsgBox("The earning-code table can hold only characters of the Windows character set.",
+                            Buttons::Ok);
+            return false;
+        }
+        if (const auto refusal = RefuseECodeText(*bytes)) {
+            prompts_.MsgBox(*refusal, Buttons::Ok);
+            return false;
+        }
+        stored = Value(*bytes);
+    }
+    data_.rsUsedECodes().SetAt(static_cast<size_t>(index.row()), column, stored);
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+int ECodeTableModel::AddRow() {
+    if (readOnly_) return -1;
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    data_.AddRow();
+    endInsertRows();
+    return row;
+}
+
+void ECodeTableModel::RemoveRows(QList<int> rows) {
+    if (readOnly_) return;
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const int row : rows) {
+        if (row < 0 || row >= rowCount()) continue;
+        beginRemoveRows({}, row, row);
+        data_.DeleteViewRow(static_cast<size_t>(row));
+        endRemoveRows();
+    }
+}
+
+}  // namespace zentio
