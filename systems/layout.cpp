@@ -64,6 +64,8 @@ const RowControls* FindRow(std::string_view row) {
     return nullptr;
 }
 
+namespace layout_steps {
+
 std::vector<LayoutStep> HideLocationGroup() {
     return {Hide("lblLocLook"), Hide("cmdLookup"), Hide("labLocNum"), Hide("LocNum")};
 }
@@ -81,6 +83,8 @@ Layout MakeLayout(std::string system, std::string routine, std::string mask,
     for (const StepGroup& g : steps) Add(l.steps, g.steps);
     return l;
 }
+
+}  // namespace layout_steps
 
 const Layout* FindLayout(std::string_view system) {
     static const auto index = [] {

@@ -61,6 +61,10 @@ struct Layout {
 };
 
 // ---- Builders for writing the tables --------------------------------------------------------------------
+// They live in their own namespace because their short names (Value, Text, Row ...) would hide types of
+// the program's namespace; the table files say `using namespace layout_steps;`.
+namespace layout_steps {
+
 inline LayoutStep Show(std::string control) {
     return {StepKind::Show, std::move(control), {}, 0};
 }
@@ -120,16 +124,18 @@ Layout MakeLayout(std::string system, std::string routine, std::string mask,
                   std::initializer_list<StepGroup> steps, std::vector<std::string> sample,
                   MaskLine maskLine = MaskLine::Echo);
 
+// Setup routines whose settings another entry takes over as a whole: the hiding and the 35 rows that
+// "Tarrow-Fenmire" applies between its own mask and its sample lines.
+std::vector<LayoutStep> InitTarrowFenmire();
+
+}  // namespace layout_steps
+
 // Controls of a category row (row names as in Row steps; "MinWage" and "MiscText" have no E/D box).
 struct RowControls {
     std::string_view row, label, ed, code;
 };
 std::span<const RowControls> CategoryRows();  // the 42 category rows in row order
 const RowControls* FindRow(std::string_view row);
-
-// Setup routines whose settings another entry takes over as a whole: the hiding and the 35 rows that
-// "Tarrow-Fenmire" applies between its own mask and its sample lines.
-std::vector<LayoutStep> InitTarrowFenmire();
 
 // ---- The table -------------------------------------------------------------------------------------------
 std::span<const Layout> LayoutsA();  // systems/layouts_a*.cpp

@@ -6,6 +6,8 @@
 
 namespace zentio {
 
+using namespace layout_steps;  // the table builders
+
 std::vector<Layout> LayoutsAInline();              // inline layouts "ABRA" to "Ceridian Web"
 std::vector<Layout> LayoutsAAdpAloha();            // setup layouts "ADP-AS400" to "Aloha v6.7.38"
 std::vector<Layout> LayoutsAAlohaToInfotronics();  // setup layouts "Aloha v12.3.34" to "Infotronics AE 1.0.3"

@@ -5,6 +5,8 @@
 
 namespace zentio {
 
+namespace layout_steps {
+
 std::vector<LayoutStep> InitTarrowFenmire() {
     std::vector<LayoutStep> steps;
     for (StepGroup g : std::initializer_list<StepGroup>{
@@ -22,6 +24,8 @@ std::vector<LayoutStep> InitTarrowFenmire() {
         Add(steps, g.steps);
     return steps;
 }
+
+}  // namespace layout_steps
 
 std::vector<Layout> LayoutsAVfnToCognos() {
     std::vector<Layout> all;
