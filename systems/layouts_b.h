@@ -6,6 +6,8 @@
 
 namespace zentio {
 
+using namespace layout_steps;  // the table builders of systems/layout.h
+
 std::vector<Layout> LayoutsBChronoTekToQuorvik();           // inline layouts "ChronoTek" to "Quorvik"
 std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez();  // inline layouts "NetSuite" to "Davadevidez"
 std::vector<Layout> LayoutsBInsperityToProcede();           // setup layouts "Insperity" to "Procede"
