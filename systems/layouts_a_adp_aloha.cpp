@@ -208,7 +208,7 @@ std::vector<Layout> LayoutsAAdpAloha() {
             MinWageRow(),
         },
         {
-            "2 - Copper Kettle Tavern 410 Mill Street Brandon, VT 05733      ",
+            "2 - Copper Kettle Tavern 410 Mill Street East Brandon, VT 05733 ",
             "01/10/2014 --   3:02 PM",
             "6.5.42 ",
             "Labor",

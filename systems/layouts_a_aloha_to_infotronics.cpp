@@ -23,7 +23,7 @@ std::vector<Layout> LayoutsAAlohaToInfotronics() {
                                  MinWageRow(),
                              },
                              {
-                                 "1 - Lakeside Pub 88 Shore Drive Dunmore, PA      ",
+                                 "1 - Lakeside Tavern 1488 Shore Drive Dunmore, PA ",
                                  "04/12/2016 --   2:34 PM",
                                  "12.3.34",
                                  "Printed by: JANE MARLOWE",
@@ -41,7 +41,7 @@ std::vector<Layout> LayoutsAAlohaToInfotronics() {
                                  Row("OT", "OT"),
                              },
                              {
-                                 "'12 - 12 Dunmore PA 88 Shore Dr    ',,,,,,,",
+                                 "'12 - 12 Dunmore PA 8 Shore Drive  ',,,,,,,",
                                  "12/01/2017 --   9:47 AM,,,,,,,",
                                  "12.3.43,,,,,,,",
                                  "Printed by: Jane Marlowe,,,,,,,",
@@ -77,7 +77,7 @@ std::vector<Layout> LayoutsAAlohaToInfotronics() {
                                  MinWageRow(),
                              },
                              {
-                                 "1171 - Harbor Lantern Grill 12 Pier Rd Seaton, ME  ",
+                                 "1171 - Harbor Lantern Grill 12 Pier Road Seaton ME ",
                                  "10/15/2019 --  10:08 AM",
                                  "12.3.57",
                                  "Printed by: JANE MARLOWE",
@@ -288,7 +288,7 @@ std::vector<Layout> LayoutsAAlohaToInfotronics() {
             Row("Tips", "Tips"),
         },
         {
-            "0,1 - The Brass Lantern Pub 9 Canal St        ,,,,,,,,,,,,",
+            "0,1 - The Brass Lantern Pub 119 Canal Street  ,,,,,,,,,,,,",
             "0,06/26/2008 --  10:08 AM,,,,,,,,,,,,",
             "0,5.3.19,,,,,,,,,,,,",
             "0,BRASS LANTERN PUB GREENVILLE PAYROLL,,,,,,,,,,,,",
@@ -334,7 +334,7 @@ std::vector<Layout> LayoutsAAlohaToInfotronics() {
             MinWageRow(),
         },
         {
-            "6719 - Ember Grill 5 Oak Ave Troy, NY     ",
+            "6719 - Ember Grill 15 Oak Avenue Troy, NY ",
             "03/29/2012 --  11:53 AM",
             "5.3.45",
             "Labor",
@@ -447,7 +447,7 @@ std::vector<Layout> LayoutsAAlohaToInfotronics() {
             ShowControls({"txtRegDE", "txtReg", "txtOTDE", "txtOT"}),
         },
         {
-            "1 - Burger Barn Lakeview Plaza Dunmore, PA                ",
+            "1 - Burger Barn Lakeview Plaza at North Shore Dunmore, PA ",
             "03/10/2014 --   3:28 PM",
             "6.7.38",
             "Payroll",
