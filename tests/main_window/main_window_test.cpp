@@ -1,7 +1,7 @@
 // The main window model: controls, lists, the sample panel, the category rows and the E/D check.
 #include <gtest/gtest.h>
 
-#include "gui/main_window_names.h"
+#include "tests/gui/main_window_names.h"
 #include "main_window/category_rows.h"
 #include "main_window/fixture.h"
 #include "systems/system_list.h"

@@ -1,0 +1,123 @@
+// The real main window on the offscreen platform: widgets carry the control names, the operator's clicks and
+// typing reach the model, and a closed and reopened window shows the same state.
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/gui/main_window_names.h"
+#include "gui/main_window_view.h"
+#include "main_window/main_window.h"
+#include "platform/prompts/prompts.h"
+
+using namespace zentio;
+
+class MainWindowGuiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        drive_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(drive_->isValid());
+        qputenv("ZENTIO_DRIVE_C", drive_->path().toLocal8Bit());
+    }
+
+    void everyControlNameIsAWidget() {
+        ScriptedPrompts prompts;
+        MainWindow model(prompts);
+        model.today = [] { return Date{2026, 3, 7}; };
+        model.Form_Load();
+        MainWindowView view(model, prompts);
+        view.show();
+        for (const std::string& name : testing::MainWindowControlNames()) {
+            QWidget* w = view.findChild<QWidget*>(QString::fromStdString(name));
+            QVERIFY2(w != nullptr, name.c_str());
+        }
+        QCOMPARE(view.windowTitle(), QStringLiteral("Corvantis Time Import Manager - v107.1.1"));
+    }
+
+    void clicksAndTypingReachTheModel() {
+        ScriptedPrompts prompts;
+        MainWindow model(prompts);
+        model.applyLayout = [](MainWindow& w, const std::string& system) {
+            if (system == "ADP.csv") w.UIProps().RegUIVisible(true, "Hours");
+            return true;
+        };
+        model.Form_Load();
+        MainWindowView view(model, prompts);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        auto* pick = view.findChild<QListWidget*>(QStringLiteral("PickTC"));
+        QVERIFY(pick);
+        QListWidgetItem* item = pick->item(7);
+        QCOMPARE(item->text(), QStringLiteral("ADP.csv"));
+        pick->scrollToItem(item);
+        QTest::mouseClick(pick->viewport(), Qt::LeftButton, {}, pick->visualItemRect(item).center());
+        QCOMPARE(model.SelectedSystem(), std::string("ADP.csv"));
+
+        auto* coNum = view.findChild<QLineEdit*>(QStringLiteral("CoNum"));
+        coNum->selectAll();
+        QTest::keyClicks(coNum, QStringLiteral("4711"));
+        QCOMPARE(model.Text("CoNum"), std::string("4711"));
+
+        auto* reg = view.findChild<QLineEdit*>(QStringLiteral("txtReg"));
+        QVERIFY(reg->isVisible());
+        reg->setFocus();
+        reg->selectAll();
+        QTest::keyClicks(reg, QStringLiteral("REG1"));
+        QCOMPARE(model.Text("txtReg"), std::string("REG1"));
+
+        // The E/D check runs as the focus leaves the box.
+        auto* regDe = view.findChild<QLineEdit*>(QStringLiteral("txtRegDE"));
+        regDe->setFocus();
+        regDe->selectAll();
+        QTest::keyClicks(regDe, QStringLiteral("s"));
+        QCOMPARE(model.Text("txtRegDE"), std::string("s"));
+        coNum->setFocus();
+        QTRY_COMPARE(model.Text("txtRegDE"), std::string("S"));
+        QCOMPARE(regDe->text(), QStringLiteral("S"));
+        // Only the start-up's missing-settings message was shown, no E/D message.
+        QCOMPARE(prompts.Records().size(), size_t(1));
+    }
+
+    void closeAndReopenFindsTheState() {
+        {
+            ScriptedPrompts prompts;
+            MainWindow model(prompts);
+            model.Form_Load();  // no settings yet: the message, then the factory defaults
+            QCOMPARE(prompts.Records().size(), size_t(1));
+            MainWindowView view(model, prompts);
+            view.show();
+            auto* pick = view.findChild<QListWidget*>(QStringLiteral("PickTC"));
+            pick->setCurrentRow(12);
+            auto* coNum = view.findChild<QLineEdit*>(QStringLiteral("CoNum"));
+            coNum->selectAll();
+            QTest::keyClicks(coNum, QStringLiteral("8800"));
+            auto* ot = view.findChild<QLineEdit*>(QStringLiteral("txtOT"));
+            ot->setText(QString());
+            QTest::keyClicks(ot, QStringLiteral("OT7"));
+            QCOMPARE(model.Text("txtOT"), std::string("OT7"));
+            QVERIFY(view.close());
+            QVERIFY(model.Unloaded());
+        }
+        ScriptedPrompts prompts;
+        MainWindow model(prompts);
+        model.Form_Load();
+        QVERIFY(prompts.Records().empty());
+        MainWindowView view(model, prompts);
+        view.show();
+        QCOMPARE(model["PickTC"].listIndex, 12);
+        QCOMPARE(view.findChild<QListWidget*>(QStringLiteral("PickTC"))->currentRow(), 12);
+        QCOMPARE(view.findChild<QLineEdit*>(QStringLiteral("CoNum"))->text(), QStringLiteral("8800"));
+        QCOMPARE(view.findChild<QLineEdit*>(QStringLiteral("txtOT"))->text(), QStringLiteral("OT7"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> drive_;
+};
+
+QTEST_MAIN(MainWindowGuiTest)
+#include "main_window_test.moc"
