@@ -168,7 +168,7 @@ void ECodeEditor::cmdCloseForm_Click() {
     // commits it (or shows why the value was refused).
     if (QWidget* focus = QApplication::focusWidget(); focus && focus != grid_ && grid_->isAncestorOf(focus))
         grid_->setFocus();
-    if (const auto failure = SaveECodes(*editECodes_)) {
+    if (const auto failure = model_->Save()) {
         // Nothing was written: the window stays open with the operator's edits.
         prompts_.MsgBox(*failure, Buttons::Ok);
         return;

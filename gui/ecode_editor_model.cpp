@@ -111,6 +111,13 @@ bool ECodeTableModel::setData(const QModelIndex& index, const QVariant& value, i
     return true;
 }
 
+std::optional<std::string> ECodeTableModel::Save() {
+    beginResetModel();
+    auto failure = SaveECodes(data_);
+    endResetModel();
+    return failure;
+}
+
 int ECodeTableModel::AddRow() {
     if (readOnly_) return -1;
     const int row = rowCount();

@@ -31,6 +31,9 @@ class ECodeTableModel : public QAbstractTableModel {
     // Removes the given rows (any order).
     void RemoveRows(QList<int> rows);
 
+    // Save Changes (SaveECodes); the view is refreshed, since saving sets the company filter again.
+    std::optional<std::string> Save();
+
     // A table read only in part is shown, but not edited.
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool ReadOnly() const { return readOnly_; }

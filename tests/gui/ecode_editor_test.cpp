@@ -221,6 +221,24 @@ class ECodeEditorTest : public QObject {
         QCOMPARE(Cell(Grid(again), 0, 4), QString("01"));
     }
 
+    // A save that cannot replace the file says so; the window stays open with the operator's edits.
+    void failedSaveKeepsTheWindowAndTheEdits() {
+        WriteFile(kFixture);
+        ECodeEditor* editor = Open("123");
+        TypeInto(Grid(editor), 0, 4, "88");
+        QFile::remove(QString::fromStdString(FilePath()));
+        QVERIFY(QDir().mkpath(QString::fromStdString(FilePath())));  // the name is taken by a folder now
+        QTest::mouseClick(editor->findChild<QPushButton*>("cmdCloseForm"), Qt::LeftButton);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(prompts_->Records().size(), size_t(1));
+        QVERIFY(prompts_->Records()[0].text.rfind(
+                    "The earning codes could not be saved to c:\\Zentora\\TimeImport_EarnCodes.dat:", 0) ==
+                0);
+        QVERIFY(prompts_->Records()[0].text.find("The file was left as it was.") != std::string::npos);
+        QCOMPARE(Grid(editor)->model()->rowCount(), 2);
+        QCOMPARE(Cell(Grid(editor), 0, 4), QString("88"));
+    }
+
     // A company without rows sees the default row; saving writes it after the other companies' rows.
     void companyWithoutRowsGetsTheDefaultRow() {
         WriteFile(kFixture);
