@@ -375,7 +375,7 @@ QWidget* MainWindowView::BuildCategoryGroup() {
         ed->setFixedWidth(24);
         ed->setAlignment(Qt::AlignCenter);
         auto* code = Bind(new QLineEdit, r.code);
-        code->setMinimumWidth(40);
+        code->setFixedWidth(58);
         auto* label = Bind(new QLabel, r.label);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         auto* boxes = new QHBoxLayout;
@@ -385,6 +385,7 @@ QWidget* MainWindowView::BuildCategoryGroup() {
         grid->addLayout(boxes, line * 2, col);
         grid->addWidget(label, line * 2 + 1, col);
     }
+    grid->setColumnStretch(14, 1);
     v->addLayout(grid);
     return g;
 }
