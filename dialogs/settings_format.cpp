@@ -1,0 +1,110 @@
+#include "dialogs/settings_format.h"
+
+#include <charconv>
+#include <limits>
+#include <vector>
+
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace {
+
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+// The value of one field read from the file, converted to the field's type; a reason when it does not
+// convert.
+std::optional<std::string> Convert(const Recordset::FieldDef& def, const std::string& text, Value& out) {
+    switch (def.type) {
+        case FieldType::Boolean: {
+            const std::string u = UCase(text);
+            if (u != "TRUE" && u != "FALSE")
+                return Quoted(text) + " is neither True nor False (" + def.name + ")";
+            out = Value(u == "TRUE" ? "True" : "False");
+            return std::nullopt;
+        }
+        case FieldType::Integer: {
+            int32_t n = 0;
+            const char* first = text.data();
+            const char* last = text.data() + text.size();
+            auto [ptr, ec] = std::from_chars(first, last, n);
+            if (text.empty() || ec != std::errc() || ptr != last)
+                return Quoted(text) + " is not a whole number (" + def.name + ")";
+            out = Value(static_cast<double>(n));
+            return std::nullopt;
+        }
+        case FieldType::Number: {
+            const std::optional<double> v = ParseNumber(text);
+            if (!v) return Quoted(text) + " is not a number (" + def.name + ")";
+            out = Value(*v);
+            return std::nullopt;
+        }
+        case FieldType::Text:
+            if (def.size > 0 && text.size() > static_cast<size_t>(def.size))
+                return Quoted(text) + " is longer than the " + std::to_string(def.size) + " character" +
+                       (def.size == 1 ? "" : "s") + " of " + def.name;
+            out = Value(text);
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string CompanyNumberProblem(std::string_view company) {
+    if (company.find_first_of("\",\r\n") == std::string_view::npos) return {};
+    return "A company number cannot contain a double quote, a comma or a line break: the settings files "
+           "store it between double quotes and have no room for them.";
+}
+
+std::optional<SettingsLoadProblem> ReadSettingsRows(FileNumbers& files, int n, Recordset& table) {
+    const auto& defs = table.Fields();
+    std::vector<Field> fields(defs.size());
+    std::vector<Value> values(defs.size());
+    for (;;) {
+        const int64_t line = files.LineNumber(n);
+        try {
+            if (!files.ReadFields(n, fields)) return std::nullopt;
+        } catch (const FileReadError& e) {
+            if (e.kind() == FileReadError::Kind::IncompleteRecord)
+                return SettingsLoadProblem{line, "the data ends after " + std::to_string(e.fieldsRead()) +
+                                                     " of " + std::to_string(defs.size()) + " values"};
+            return SettingsLoadProblem{line, e.what()};
+        }
+        for (size_t i = 0; i < defs.size(); ++i) {
+            if (auto reason = Convert(defs[i], fields[i].text, values[i]))
+                return SettingsLoadProblem{line, *reason};
+        }
+        table.AddNew();
+        for (size_t i = 0; i < defs.size(); ++i) table.Set(defs[i].name, values[i]);
+        table.Update();
+    }
+}
+
+std::string SettingsLine(const Recordset& table, size_t row) {
+    std::string line;
+    const auto& defs = table.Fields();
+    for (size_t i = 0; i < defs.size(); ++i) {
+        if (i > 0) line += ',';
+        const Value& v = table.RowValue(row, i);
+        std::string text;
+        if (defs[i].type == FieldType::Boolean) {
+            text = v.Text() == "True" ? "True" : "False";
+        } else if (v.IsNumber()) {
+            text = std::to_string(static_cast<int64_t>(v.Number()));
+        } else {
+            text = v.Text();
+        }
+        line += Quoted(text);
+    }
+    return line;
+}
+
+void WriteSettingsFile(const Recordset& table, std::string_view windowsPath) {
+    TextStream out = FileSystem().ReplaceTextFile(windowsPath);
+    for (size_t row = 0; row < table.TotalRows(); ++row) out.WriteLine(SettingsLine(table, row));
+    out.Close();
+}
+
+}  // namespace zentio

@@ -1,0 +1,43 @@
+#pragma once
+// The per-company settings files of the department break-out dialog (TimeImport_TMsettings.dat) and the
+// Kronos v8 dialog (TimeImport_K8settings.dat): one line per company in the order the rows were added, every
+// value in double quotes, separated by commas, lines ending in CR LF, no header. Booleans are written True or
+// False, whole numbers in decimal digits, texts as they stand. The format has no escaping, so a company
+// number holding a double quote, a comma or a line break is refused when it is typed.
+//
+// Reading takes the values one after the other as comma-separated fields (a line end also ends a value), so a
+// row is the next N values whatever the line breaks; each value must convert to its field's type. Reading
+// stops at the first row that cannot be read and says on which line it starts.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files/files.h"
+#include "platform/table/table.h"
+
+namespace zentio {
+
+// Why a company number cannot be kept in the dialogs' settings files (and the earning-code file); "" when it
+// can.
+std::string CompanyNumberProblem(std::string_view company);
+
+// A row of a settings file that could not be read: the line it starts on (1-based) and why.
+struct SettingsLoadProblem {
+    int64_t line = 0;
+    std::string reason;
+};
+
+// Reads every row of the open file number `n` into `table` (opened, with its fields appended), a row per
+// Fields().size() values. Rows read before a damaged one stay; a half-read row is not added. Returns the
+// damaged row, or nothing when the whole file was read.
+std::optional<SettingsLoadProblem> ReadSettingsRows(FileNumbers& files, int n, Recordset& table);
+
+// One row of the table as a line of the file (without its line end): every value quoted, comma-separated.
+std::string SettingsLine(const Recordset& table, size_t row);
+
+// Writes every row of the table, filter or not, in table order, to a temporary file that then replaces
+// `windowsPath`. Throws FileOpenError or FileWriteError; the old file then stays as it was.
+void WriteSettingsFile(const Recordset& table, std::string_view windowsPath);
+
+}  // namespace zentio
