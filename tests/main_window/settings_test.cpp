@@ -1,0 +1,335 @@
+// Start-up and shut-down: the settings file Zentio_Control.dat and the location profiles LocFile.dat,
+// compared byte for byte with files worked out by hand.
+#include <gtest/gtest.h>
+
+#include "main_window/basic_dialogs.h"
+#include "main_window/category_rows.h"
+#include "main_window/fixture.h"
+#include "platform/files/files.h"
+
+namespace zentio::testing {
+namespace {
+
+const char* const kMissing = "Unable to locate a file to store your default settings.\r\r";
+const char* const kDamaged = "Unable to set all your default settings.\r\r";
+
+std::string Line(const std::string& v) { return v + std::string(v.size() < 60 ? 60 - v.size() : 0, ' ') + "\r\n"; }
+std::string Lines(const std::vector<std::string>& values) {
+    std::string out;
+    for (const std::string& v : values) out += Line(v);
+    return out;
+}
+
+// The 102 values a window shows after the factory defaults with drive C:'s root as the input folder.
+std::vector<std::string> FactoryValues() {
+    std::vector<std::string> v = {"0", "C:\\", "Output path (folder for Corvantis Import file)", "123", "C:\\", "6",
+                                  "E", "2", "E", "3", "E", "4", "E", "5", "E", "6", "E", "7", "E", "8", "E", "9",
+                                  "E", "10", "E", "11", "E", "12", "E", "61", "E", "62", "E", "69"};
+    for (int n = 15; n <= 42; ++n) {
+        v.push_back("E");
+        v.push_back("");
+    }
+    for (const char* s : {"1", "0", "1", "1", "1", "0", "0", "0", "0", "1", "6.75", "80"}) v.push_back(s);
+    return v;
+}
+
+bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
+
+TEST_F(WindowTest, MissingSettingsGiveTheFactoryDefaultsAndAFullFileAtShutDown) {
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    EXPECT_TRUE(StartsWith(prompts->messages[0], kMissing)) << prompts->messages[0];
+    EXPECT_TRUE(prompts->messages[0].ends_with("\r\rA new one will be created in c:\\Zentora called: Zentio_Control.dat"));
+    EXPECT_EQ(w.caption, "Corvantis Time Import Manager - v107.1.1");
+    EXPECT_EQ(w.Text("pdEndDate"), "3/7/2026");
+    EXPECT_EQ(w.SelectedSystem(), "ABRA");
+    EXPECT_EQ(w.Text("CoNum"), "123");
+    EXPECT_EQ(w.Text("txtCCtip"), "69");
+    EXPECT_EQ(w["cmboWG3"].listIndex, 0);
+    EXPECT_EQ(w["cmboWG3"].text, "None");
+    EXPECT_TRUE(w.Dialogs().TMdeptLoaded());
+    EXPECT_TRUE(w.Dialogs().Kv8Loaded());
+    EXPECT_FALSE(w.Dialogs().Find("frmTMdept")->visible);
+    EXPECT_FALSE(w.Visible("ShowSample"));
+
+    w.Unload();
+    EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat"), Lines(FactoryValues()));
+    // The profiles were never read this session, so their file is not written from an empty table.
+    EXPECT_FALSE(std::filesystem::exists(Host("Zentora/LocFile.dat")));
+}
+
+TEST_F(WindowTest, EveryLineSurvivesARoundTrip) {
+    std::filesystem::create_directories(Host("In/Week"));
+    std::filesystem::create_directories(Host("Out"));
+    WriteFile("Zentora/Zentio_Control.dat", Lines(FactoryValues()));
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    ASSERT_TRUE(prompts->messages.empty());
+    w.SetListIndex("PickTC", 228);
+    ASSERT_TRUE(w.SetFolder("dirInput", "C:\\In\\Week"));
+    w.SetText("CvInputFile", "C:\\In\\Week\\clock.csv");
+    ASSERT_TRUE(w.SetFolder("dirOutput", "C:\\Out"));
+    w.SetText("CoNum", "A-77");
+    w.NumHoursColumns = 9;
+    std::vector<std::string> expected = {"228", "C:\\In\\Week\\clock.csv", "C:\\Out", "A-77", "C:\\In\\Week", "9"};
+    int k = 0;
+    for (const CategoryRow* r : CategoryRowsInStoredOrder()) {
+        const std::string ed = (k % 3 == 0) ? "D" : (k % 3 == 1 ? "S" : "H");
+        const std::string code = "C" + std::to_string(100 + k++);
+        w.SetText(r->ed, ed);
+        w.SetText(r->code, code);
+        expected.push_back(ed);
+        expected.push_back(code);
+    }
+    for (const char* c : {"chkDept", "chkPayRate", "chkSSN", "chkDiv", "chkBr", "chkSupEE"})
+        w.SetValue(c, 1 - w[c].value);
+    for (const char* s : {"0", "1", "0", "0", "0", "1"}) expected.push_back(s);
+    w.SetListIndex("cmboWG1", 4);
+    w.SetListIndex("cmboWG2", 3);
+    w.SetListIndex("cmboWG3", -1);
+    w.SetValue("chkJob", 0);
+    w.SetText("txtMinWage", "7.25");
+    w.SetText("txtMiscText", "Per Payroll");
+    for (const char* s : {"4", "3", "-1", "0", "7.25", "Per Payroll"}) expected.push_back(s);
+    ASSERT_EQ(expected.size(), 102u);
+    w.Unload();
+    EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat"), Lines(expected));
+
+    MainWindow& again = NewWindow();
+    again.Form_Load();
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(again.SettingsValues(), expected);
+    EXPECT_EQ(again.SelectedSystem(), "Yellow Dog");
+    EXPECT_EQ(again["cmboWG1"].text, "Team");
+    EXPECT_EQ(again.Text("CvOutputPath"), "C:\\Out");
+    EXPECT_EQ(again["dirInput"].path, "C:\\In\\Week");
+}
+
+TEST_F(WindowTest, DamagedHeadGivesTheDefaultsWithAMessage) {
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"three lines", Lines({"5", "C:\\x.csv", "C:\\Out"})},
+        {"index 229", Lines({"229", "C:\\x.csv", "C:\\Out", "77", "C:\\"})},
+        {"index -1", Lines({"-1", "C:\\x.csv", "C:\\Out", "77", "C:\\"})},
+    };
+    for (const Case& c : cases) {
+        WriteFile("Zentora/Zentio_Control.dat", c.file);
+        MainWindow& w = NewWindow();
+        w.Form_Load();
+        ASSERT_EQ(prompts->messages.size(), 1u) << c.name;
+        EXPECT_TRUE(StartsWith(prompts->messages[0], kDamaged)) << c.name;
+        EXPECT_TRUE(prompts->messages[0].ends_with(
+            "\r\rPlease check all your inputs before creating your Corvantis Import File."))
+            << c.name;
+        EXPECT_EQ(w.SelectedSystem(), "ABRA") << c.name;
+        EXPECT_EQ(w.Text("CoNum"), "123") << c.name;
+        EXPECT_EQ(w.Text("txtReg"), "2") << c.name;
+        EXPECT_FALSE(w.LocationTableLoaded()) << c.name;
+    }
+}
+
+TEST_F(WindowTest, PathNotFoundInTheHeadGivesTheDefaultsSilently) {
+    WriteFile("Zentora/Zentio_Control.dat", Lines({"3", "C:\\x.csv", "C:\\Out", "77"}));
+    MainWindow& w = NewWindow();
+    w.applyLayout = [](MainWindow&, const std::string& system) {
+        if (system == "ADI") throw FileOpenError(FileOpenError::Kind::PathNotFound, "C:\\Gone", "Path not found");
+        return true;
+    };
+    w.Form_Load();
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(w.SelectedSystem(), "ABRA");
+    EXPECT_EQ(w.Text("CoNum"), "123");
+}
+
+TEST_F(WindowTest, NonNumericFirstLineSelectsTheFirstEntry) {
+    WriteFile("Zentora/Zentio_Control.dat", Lines({"Kronos v8", "C:\\x.csv", "C:\\Out", "  42  "}));
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(w.SelectedSystem(), "ABRA");
+    EXPECT_EQ(w.ChosenTC, "Kronos v8");
+    EXPECT_EQ(w.Text("CoNum"), "42");  // blanks around a saved value do not come back
+    EXPECT_EQ(w.Text("CvInputFile"), "C:\\x.csv");
+}
+
+TEST_F(WindowTest, ShortFilesTakeDefaultsAndTheBufferWithoutAMessage) {
+    // 34 lines: the numbered rows and the options come from the line defaults; the lists and the two value
+    // boxes take what the buffer still holds (the "1" of line 96, then the "0" placed for line 100).
+    std::vector<std::string> v = FactoryValues();
+    v.resize(34);
+    v[7] = "REG";
+    WriteFile("Zentora/Zentio_Control.dat", Lines(v));
+    MainWindow& w = NewWindow();
+    w.SetText("txt15", "keep?");
+    w.Form_Load();
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(w.Text("txtReg"), "REG");
+    EXPECT_EQ(w.Text("txt15DE"), "E");
+    EXPECT_EQ(w.Text("txt15"), "");
+    EXPECT_EQ(w["chkSupEE"].value, 1);
+    EXPECT_EQ(w["chkPayRate"].value, 1);
+    EXPECT_EQ(w["cmboWG2"].listIndex, 1);
+    EXPECT_EQ(w["chkJob"].value, 0);
+    EXPECT_EQ(w.Text("txtMinWage"), "0");
+    EXPECT_EQ(w.Text("txtMiscText"), "0");
+    EXPECT_TRUE(w.LocationTableLoaded());
+
+    // 9 lines: txtOT and the boxes up to txtMisc take line 9's text, later rows their defaults.
+    v.resize(9);
+    v[8] = "X";
+    WriteFile("Zentora/Zentio_Control.dat", Lines(v));
+    MainWindow& nine = NewWindow();
+    nine.Form_Load();
+    EXPECT_TRUE(prompts->messages.empty());
+    for (const char* box : {"txtOTDE", "txtOT", "txtDblDE", "txtDbl", "txtTips", "txtSales", "txtMiscDE", "txtMisc"})
+        EXPECT_EQ(nine.Text(box), "X") << box;
+    EXPECT_EQ(nine.Text("txtDisb"), "8");
+    EXPECT_EQ(nine.Text("txtCCtip"), "69");
+}
+
+TEST_F(WindowTest, LineWidthsAndRefusedValues) {
+    std::vector<std::string> v = FactoryValues();
+    v[3] = std::string(60, '9') + "0123456789";  // 70 characters: only the first 60 count
+    v[96] = "7";                                  // cmboWG1 index 7: refused
+    v[97] = "abc";                                // not a number: index 0
+    v[95] = "5";                                  // not a check-box value: chkSupEE stays
+    std::string file = Lines(v) + Line("line 103") + Line("line 104");
+    WriteFile("Zentora/Zentio_Control.dat", file);
+    MainWindow& w = NewWindow();
+    w.SetListIndex("cmboWG1", 2);
+    w.SetValue("chkSupEE", 1);
+    w.Form_Load();
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(w.Text("CoNum"), std::string(60, '9'));
+    EXPECT_EQ(w["cmboWG1"].listIndex, 2);
+    EXPECT_EQ(w["cmboWG2"].listIndex, 0);
+    EXPECT_EQ(w["chkSupEE"].value, 1);
+
+    // A value of exactly 60 characters is written without a blank; long paths take their fixed texts.
+    w.SetText("CvInputFile", "C:\\" + std::string(58, 'p'));
+    w.SetText("CvOutputPath", "C:\\" + std::string(57, 'q'));
+    w.Unload();
+    const std::string out = ReadFile("Zentora/Zentio_Control.dat");
+    ASSERT_EQ(out.size(), 102u * 62u);
+    EXPECT_EQ(out.substr(62, 62), Line("Input file (from Time Clock system)"));
+    EXPECT_EQ(out.substr(124, 62), "C:\\" + std::string(57, 'q') + "\r\n");
+    EXPECT_EQ(out.substr(186, 62), std::string(60, '9') + "\r\n");
+}
+
+TEST_F(WindowTest, ValueTooLongForItsLineLeavesTheOldSettingsWhole) {
+    const std::string old = Lines(FactoryValues());
+    WriteFile("Zentora/Zentio_Control.dat", old);
+    WriteFile("Zentora/LocFile.dat", "12,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    w.SetText("txtOT", std::string(61, '3'));  // as a loaded profile could bring it; typing refuses it
+    w.SetText("LocNum", "40");
+    w.Unload();
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    EXPECT_TRUE(StartsWith(prompts->messages[0], "Unable to store Zentio_Control Information."));
+    EXPECT_NE(prompts->messages[0].find("line 10"), std::string::npos);
+    EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat"), old);
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), "12,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+}
+
+// ---- Location profiles ------------------------------------------------------------------------------------
+
+TEST_F(WindowTest, ProfileAddedLookedUpChangedAndSaved) {
+    WriteFile("Zentora/Zentio_Control.dat", Lines(FactoryValues()));
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    EXPECT_TRUE(std::filesystem::exists(Host("Zentora/LocFile.dat")));  // a missing file is created empty
+    w.SetText("LocNum", "12");
+    w.Click("cmdLookup");  // new number: the screen goes into the first free row
+    EXPECT_EQ(w.LocationTable()[0][0], "12");
+    EXPECT_EQ(w.LocationTable()[0][14], "E69");
+    w.Unload();
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), "12,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+
+    // Next session: a second location with other codes, then back to 12.
+    MainWindow& w2 = NewWindow();
+    w2.Form_Load();
+    w2.SetText("LocNum", "7 ");
+    w2.SetText("txtReg", " 20 ");
+    w2.SetText("txtHolDE", "D");
+    w2.Click("cmdLookup");
+    w2.SetText("LocNum", " 12");
+    w2.Click("cmdLookup");  // the file still holds only 12: the new row of 7 is gone again
+    EXPECT_EQ(w2.Text("txtReg"), "2");
+    EXPECT_EQ(w2.Text("txtHolDE"), "E");
+    w2.SetText("txtOT", "30");
+    w2.SetText("txtCCtipDE", "D");
+    w2.Unload();
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), "12,E2,E30,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,D69\r\n");
+}
+
+TEST_F(WindowTest, LookupRulesOfTheProfileFile) {
+    WriteFile("Zentora/Zentio_Control.dat", Lines(FactoryValues()));
+    WriteFile("Zentora/LocFile.dat",
+              "5,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n"
+              "012,D1,E,,E5,E6,E7,E8,E9,H10,E11,E12,E61,E62,E69\r\n"
+              "5,S9,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    w.SetText("LocNum", "5");
+    w.Click("cmdLookup");  // two rows of 5: the last one shows
+    EXPECT_EQ(w.Text("txtRegDE"), "S");
+    EXPECT_EQ(w.Text("txtReg"), "9");
+    w.SetText("LocNum", "12");  // leading zeros make another number: a new row
+    w.Click("cmdLookup");
+    EXPECT_EQ(w.LocationTable()[3][0], "12");
+    w.SetText("LocNum", "012");
+    w.Click("cmdLookup");
+    EXPECT_EQ(w.Text("txtOTDE"), "E");  // one character: the letter, no code
+    EXPECT_EQ(w.Text("txtOT"), "");
+    EXPECT_EQ(w.Text("txtDblDE"), "");  // empty cell empties both boxes
+    EXPECT_EQ(w.Text("txtDbl"), "");
+    EXPECT_EQ(w.Text("txtHolDE"), "H");
+    w.SetText("LocNum", "5");
+    w.SetText("txtReg", "99");
+    w.Unload();  // the screen (still showing 012's codes) goes into the first row of 5
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"),
+              "5,D99,E,,E5,E6,E7,E8,E9,H10,E11,E12,E61,E62,E69\r\n"
+              "012,D1,E,,E5,E6,E7,E8,E9,H10,E11,E12,E61,E62,E69\r\n"
+              "5,S9,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+}
+
+TEST_F(WindowTest, FailedStartUpLeavesTheProfileFileAlone) {
+    const std::string profiles = "12,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n";
+    WriteFile("Zentora/Zentio_Control.dat", Lines({"1", "2"}));
+    WriteFile("Zentora/LocFile.dat", profiles);
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    w.Unload();
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), profiles);
+    EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat").size(), 102u * 62u);
+}
+
+TEST_F(WindowTest, StartUpGivesTheDepartmentDialogTheSavedCompany) {
+    std::vector<std::string> v = FactoryValues();
+    v[3] = "Company Number";
+    WriteFile("Zentora/Zentio_Control.dat", Lines(v));
+    auto host = std::make_unique<BasicDialogs>();
+    BasicDialogs* dialogs = host.get();
+    MainWindow& w = NewWindow();
+    w.SetDialogHost(std::move(host));
+    w.Form_Load();
+    EXPECT_EQ(dialogs->TMdeptCompany(), "");  // the placeholder text is no company
+    v[3] = "4455";
+    WriteFile("Zentora/Zentio_Control.dat", Lines(v));
+    auto host2 = std::make_unique<BasicDialogs>();
+    dialogs = host2.get();
+    MainWindow& w2 = NewWindow();
+    w2.SetDialogHost(std::move(host2));
+    w2.Form_Load();
+    EXPECT_EQ(dialogs->TMdeptCompany(), "4455");
+}
+
+}  // namespace
+}  // namespace zentio::testing
