@@ -1,0 +1,120 @@
+#include "importers/common/settings_dialogs.h"
+
+#include <cmath>
+
+#include "main_window/main_window.h"
+
+namespace zentio {
+namespace {
+
+MainWindow* WindowOf(const RunContext& ctx) { return dynamic_cast<MainWindow*>(&ctx.window); }
+
+// A control's text when the dialog has it; a dialog model without the control leaves the design value.
+void CopyText(const Form& form, std::string_view name, std::string& into) {
+    if (form.Has(name)) into = form.Text(name);
+}
+
+void CopyOption(const Form& form, std::string_view name, bool& into) {
+    if (form.Has(name)) into = form[name].value != 0;
+}
+
+}  // namespace
+
+DeptBreakout LoadDeptBreakout(RunContext& ctx) {
+    DeptBreakout s;
+    MainWindow* mw = WindowOf(ctx);
+    if (!mw) return s;
+    mw->Dialogs().Set_rsTM(ctx.Text("CoNum"));
+    const Form* form = mw->Dialogs().Find("frmTMdept");
+    if (!form) return s;
+    CopyText(*form, "DivLen", s.DivLen);
+    CopyText(*form, "DivInc", s.DivInc);
+    CopyText(*form, "BrLen", s.BrLen);
+    CopyText(*form, "BrInc", s.BrInc);
+    CopyText(*form, "DeptLen", s.DeptLen);
+    CopyText(*form, "DeptInc", s.DeptInc);
+    CopyText(*form, "TeamLen", s.TeamLen);
+    CopyText(*form, "TeamInc", s.TeamInc);
+    return s;
+}
+
+int SegmentLength(const std::string& text, std::string_view box) {
+    const std::optional<double> n = ParseNumber(text);
+    if (!n) {
+        throw RunFailure("the department break-out setting " + std::string(box) + " \"" + text +
+                         "\" is not a number");
+    }
+    const int64_t whole = CLng(*n);
+    if (whole < 0 || whole > 10000) {
+        throw RunFailure("the department break-out setting " + std::string(box) + " \"" + text +
+                         "\" is not a segment length");
+    }
+    return static_cast<int>(whole);
+}
+
+void TwoSegmentBreakout(const DeptBreakout& s, std::string_view code, Value& Branch, Value& Department) {
+    Branch = Value();
+    Department = Value();
+    const bool branch = s.BrInc == "T";
+    const bool dept = s.DeptInc == "T";
+    if (!branch && !dept) return;
+    const int b = SegmentLength(s.BrLen, "BrLen");
+    if (branch && b > 0) Branch = Value(Left(code, b));
+    if (dept) {
+        const int c = SegmentLength(s.DeptLen, "DeptLen");
+        if (c > 0) Department = Value(Mid(code, b + 1, c));
+    }
+}
+
+void FourSegmentBreakout(const DeptBreakout& s, std::string_view code, bool withTeam, Value& Division, Value& Branch,
+                         Value& Department, Value& Team) {
+    Division = Value();
+    Branch = Value();
+    if (withTeam) Team = Value();
+    const std::string trimmed = Trim(code);
+    // A segment's start counts the lengths before it; a length is read only where a segment needs it.
+    auto length = [&](const std::string& text, std::string_view box) { return SegmentLength(text, box); };
+    if (s.DivInc == "T") Division = Value(Left(code, length(s.DivLen, "DivLen")));
+    if (s.BrInc == "T") {
+        Branch = Value(Mid(trimmed, length(s.DivLen, "DivLen") + 1, length(s.BrLen, "BrLen")));
+    }
+    if (withTeam && s.TeamInc == "T") {
+        const int start = length(s.DivLen, "DivLen") + length(s.BrLen, "BrLen") + length(s.DeptLen, "DeptLen") + 1;
+        Team = Value(Mid(trimmed, start, length(s.TeamLen, "TeamLen")));
+    }
+    if (s.DeptInc == "T") {
+        Department =
+            Value(Mid(trimmed, length(s.DivLen, "DivLen") + length(s.BrLen, "BrLen") + 1, length(s.DeptLen, "DeptLen")));
+    } else {
+        Department = Value();
+    }
+}
+
+Kv8Settings LoadKv8Settings(RunContext& ctx) {
+    Kv8Settings s;
+    MainWindow* mw = WindowOf(ctx);
+    if (!mw) return s;
+    mw->Dialogs().Set_rsK8(ctx.Text("CoNum"));
+    const Form* form = mw->Dialogs().Find("frmKv8");
+    if (!form) return s;
+    CopyOption(*form, "rdoEmp", s.rdoEmp);
+    CopyOption(*form, "rdoPRyes", s.rdoPRyes);
+    CopyOption(*form, "rdoDeptYes", s.rdoDeptYes);
+    for (size_t k = 0; k < s.lists.size(); ++k) {
+        const std::string name = "List" + std::to_string(k + 1);
+        if (form->Has(name)) s.lists[k] = (*form)[name].listIndex;
+    }
+    return s;
+}
+
+int GetNumHoursColumns(const RunContext& ctx) {
+    if (const MainWindow* mw = WindowOf(ctx)) return mw->NumHoursColumns;
+    return ctx.state.NumHoursColumns;
+}
+
+void SetNumHoursColumns(RunContext& ctx, int columns) {
+    if (MainWindow* mw = WindowOf(ctx)) mw->NumHoursColumns = columns;
+    ctx.state.NumHoursColumns = columns;
+}
+
+}  // namespace zentio
