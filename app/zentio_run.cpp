@@ -69,10 +69,13 @@ std::vector<std::string> ReadAnswers(const fs::path& file) {
     return out;
 }
 
+// Input files are linked rather than copied where the file system allows it (large benchmark inputs).
 void CopyFolder(const fs::path& from, const fs::path& to) {
     if (!fs::is_directory(from)) return;
     fs::create_directories(to);
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::error_code ec;
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
+    if (ec) fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 Date ParseDay(const std::string& text) {

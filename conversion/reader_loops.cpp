@@ -1,5 +1,7 @@
 #include "conversion/reader_loops.h"
 
+#include "conversion/plain_number.h"
+
 #include <exception>
 #include <vector>
 
@@ -49,7 +51,12 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets
     for (size_t i = 0; i < targets.size(); ++i) {
         const Into& t = targets[i];
         if (Value* v = t.value()) {
-            *v = fields[i].ToValue();
+            const Field& f = fields[i];
+            double d;
+            if (!f.quoted && PlainNumber(f.text, d))
+                *v = d;  // the common case, without the general numeric test
+            else
+                *v = f.ToValue();
         } else if (std::string* s = t.text()) {
             s->swap(fields[i].text);
         }

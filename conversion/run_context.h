@@ -49,6 +49,14 @@ struct RunContext {
     FileNumbers& files;  // numbered files; #1 is the input opened by InitFiles
     std::function<Date()> today;
 
+    // What the writers look up once per run rather than once per line (filled on first use).
+    struct WriterCache {
+        std::string system;  // the ChosenTC the flags below were taken for
+        bool eWorks = false, dates = false, generations = false;
+        const Control* optOld = nullptr;
+        const Control* optNew = nullptr;
+    } writerCache;
+
     // Control shortcuts: a box's current text exactly as typed; a check box counts only when its value is 1.
     const std::string& Text(std::string_view control) const { return window.Text(control); }
     bool Checked(std::string_view control) const { return window[control].value == 1; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conversion/dispatch.h"
+#include "conversion/plain_number.h"
 #include "platform/paths/paths.h"
 
 namespace zentio {
@@ -44,13 +45,35 @@ std::string_view TrimBlanks(std::string_view s) {
 
 // A value's text without building a string for the common cases.
 void AppendNumber(std::string& out, double d) {
-    if (d == std::trunc(d) && std::fabs(d) < 1e15) {
-        char buf[24];
+    char buf[48];
+    const double a = std::fabs(d);
+    if (d == std::trunc(d) && a < 1e15) {
         auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(d));
         out.append(buf, r.ptr);
         return;
     }
+    if (a >= 1e-10 && a < 1e15) {  // the plain notation of NumberText: shortest text that reads back exactly
+        auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
+        if (r.ec == std::errc()) {
+            out.append(buf, r.ptr);
+            return;
+        }
+    }
     out += NumberText(d);
+}
+
+// The number a value holds or reads as, for the writer's tests; false for empty and non-numeric values.
+bool NumberIn(const Value& v, double& d) {
+    if (v.IsNumber()) {
+        d = v.Number();
+        return true;
+    }
+    if (!v.IsText()) return false;
+    const std::string& t = v.RawText();
+    if (PlainNumber(t, d)) return true;
+    if (!IsNumeric(t)) return false;
+    d = CDbl(t);
+    return true;
 }
 
 enum class Mend { None, QuotedField, PlainField };
@@ -67,8 +90,10 @@ void AppendValue(std::string& out, const Value& v, Mend mend = Mend::None) {
         out += s;
         return;
     }
-    size_t start = out.size();
+    const bool needs = s.find('"') != std::string::npos || (mend == Mend::PlainField && s.find(',') != std::string::npos);
+    const size_t start = out.size();
     out += s;
+    if (!needs) return;
     for (size_t i = start; i < out.size(); ++i) {
         char& c = out[i];
         if (c == '"' || (c == ',' && mend == Mend::PlainField)) c = ' ';
@@ -83,79 +108,103 @@ bool IsXCode(const Value& code) {
     return t.size() == 1 && (t[0] == 'X' || t[0] == 'x');
 }
 
-// Fields 23 and 29: Team goes to 23 with the old format, to 29 with the new one.
-void TeamPlacement(const RunContext& ctx, bool& field23, bool& field29) {
-    bool oldFmt = ctx.window.Has("optOldFormat") && ctx.window["optOldFormat"].value == 1;
-    bool newFmt = ctx.window.Has("optNewFormat") && ctx.window["optNewFormat"].value == 1;
+const RunContext::WriterCache& Cache(RunContext& ctx) {
+    RunContext::WriterCache& c = ctx.writerCache;
+    if (!c.optOld || c.system != ctx.state.ChosenTC) {
+        c.system = ctx.state.ChosenTC;
+        c.eWorks = c.system == "eWorks";
+        c.dates = c.system == "B2W" || c.system == "Ziviz's DINE - Dodud";
+        c.generations = c.system == "Generations";
+        c.optOld = &ctx.window["optOldFormat"];
+        c.optNew = &ctx.window["optNewFormat"];
+    }
+    return c;
+}
+
+// Fields 23 and 29: Team goes to 23 with the old format, to 29 with the new one (the buttons as they are now).
+void TeamPlacement(const RunContext::WriterCache& c, bool& field23, bool& field29) {
+    const bool oldFmt = c.optOld->value == 1;
+    const bool newFmt = c.optNew->value == 1;
     field23 = oldFmt && !newFmt;
     field29 = newFmt && !oldFmt;
 }
 
 void ApplyShiftRule(OutputRec& rec) {
-    std::string text = rec.Shift.Text();
-    std::string_view t = TrimBlanks(text);
+    if (rec.Shift.IsNumber()) {
+        const double d = rec.Shift.Number();
+        if (d == 0 || d == 1) rec.Shift = Value();  // written "0" or "1"
+        return;
+    }
+    if (!rec.Shift.IsText()) return;
+    std::string_view t = TrimBlanks(rec.Shift.RawText());
     if (t == "0" || t == "00" || t == "1") rec.Shift = Value();
 }
 
 // Builds the 29-field line into state.Build_String.
 void BuildImportLine(RunContext& ctx, bool other) {
+    const RunContext::WriterCache& cache = Cache(ctx);
     const OutputRec& r = ctx.rec;
     const RunState& st = ctx.state;
     std::string& s = ctx.state.Build_String;
     s.clear();
-    const bool dates = !other && (st.ChosenTC == "B2W" || st.ChosenTC == "Ziviz's DINE - Dodud");
-    const bool generations = st.ChosenTC == "Generations";
+    const bool dates = !other && cache.dates;
+    const bool generations = cache.generations;
     bool team23 = false, team29 = false;
-    TeamPlacement(ctx, team23, team29);
+    TeamPlacement(cache, team23, team29);
 
-    s += '"';
-    AppendValue(s, r.Employee_no, Mend::QuotedField);
-    s += "\",\"";
-    AppendValue(s, r.Employee_Name, Mend::QuotedField);
-    s += "\",";
-    AppendValue(s, r.Department, Mend::PlainField);  // 3
-    s += ',';
-    AppendValue(s, r.Job, Mend::PlainField);  // 4
-    s += ',';
-    AppendValue(s, r.Shift, Mend::PlainField);  // 5
-    s += ',';
-    AppendValue(s, r.DorE, Mend::PlainField);  // 6
-    s += ',';
-    AppendValue(s, r.Earning_Code, Mend::PlainField);  // 7
-    s += ',';
-    AppendValue(s, r.PayRate, Mend::PlainField);  // 8
-    s += ',';
-    AppendValue(s, r.Hours, Mend::PlainField);  // 9
-    s += ',';
-    if (dates) AppendValue(s, r.CvYear, Mend::PlainField);  // 10
-    s += ',';
-    if (dates) AppendValue(s, r.CvMonth, Mend::PlainField);  // 11
-    s += ',';
-    if (dates) AppendValue(s, r.CvDay, Mend::PlainField);  // 12
-    s += ",,,";                                              // 13, 14
-    AppendValue(s, r.Amount, Mend::PlainField);              // 15
-    s += ',';
-    AppendValue(s, r.Seq, Mend::PlainField);  // 16
-    s += ',';
-    AppendValue(s, r.Division, Mend::PlainField);  // 17
-    s += ',';
-    AppendValue(s, r.Branch, Mend::PlainField);  // 18
-    s += ',';
-    if (!other) AppendValue(s, r.State, Mend::PlainField);  // 19
-    s += ",,,,";                                            // 20, 21, 22
-    if (team23) AppendValue(s, r.Team, Mend::PlainField);   // 23
-    s += ',';
-    AppendValue(s, r.SSN, Mend::PlainField);  // 24
-    s += ',';
-    AppendValue(s, r.WorkersComp, Mend::PlainField);  // 25
-    s += ',';
-    AppendValue(s, r.RateNumber, Mend::PlainField);  // 26
-    s += ',';
-    if (generations) AppendValue(s, st.Generations_Start, Mend::PlainField);  // 27
-    s += ',';
-    if (generations) AppendValue(s, st.Generations_End, Mend::PlainField);  // 28
-    s += ',';
-    if (team29) AppendValue(s, r.Team, Mend::PlainField);  // 29
+    constexpr Mend P = Mend::PlainField;
+    s.append("\"", 1);
+    AppendValue(s, r.Employee_no, Mend::QuotedField);  // 1
+    s.append("\",\"", 3);
+    AppendValue(s, r.Employee_Name, Mend::QuotedField);  // 2
+    s.append("\",", 2);
+    AppendValue(s, r.Department, P);  // 3
+    s.append(",", 1);
+    AppendValue(s, r.Job, P);  // 4
+    s.append(",", 1);
+    AppendValue(s, r.Shift, P);  // 5
+    s.append(",", 1);
+    AppendValue(s, r.DorE, P);  // 6
+    s.append(",", 1);
+    AppendValue(s, r.Earning_Code, P);  // 7
+    s.append(",", 1);
+    AppendValue(s, r.PayRate, P);  // 8
+    s.append(",", 1);
+    AppendValue(s, r.Hours, P);  // 9
+    if (dates) {                 // 10 to 12
+        s.append(",", 1);
+        AppendValue(s, r.CvYear, P);
+        s.append(",", 1);
+        AppendValue(s, r.CvMonth, P);
+        s.append(",", 1);
+        AppendValue(s, r.CvDay, P);
+        s.append(",,,", 3);  // 13, 14
+    } else {
+        s.append(",,,,,,", 6);
+    }
+    AppendValue(s, r.Amount, P);  // 15
+    s.append(",", 1);
+    AppendValue(s, r.Seq, P);  // 16
+    s.append(",", 1);
+    AppendValue(s, r.Division, P);  // 17
+    s.append(",", 1);
+    AppendValue(s, r.Branch, P);  // 18
+    s.append(",", 1);
+    if (!other) AppendValue(s, r.State, P);  // 19
+    s.append(",,,,", 4);                       // 20, 21, 22
+    if (team23) AppendValue(s, r.Team, P);     // 23
+    s.append(",", 1);
+    AppendValue(s, r.SSN, P);  // 24
+    s.append(",", 1);
+    AppendValue(s, r.WorkersComp, P);  // 25
+    s.append(",", 1);
+    AppendValue(s, r.RateNumber, P);  // 26
+    s.append(",", 1);
+    if (generations) AppendValue(s, st.Generations_Start, P);  // 27
+    s.append(",", 1);
+    if (generations) AppendValue(s, st.Generations_End, P);  // 28
+    s.append(",", 1);
+    if (team29) AppendValue(s, r.Team, P);  // 29
 }
 
 void WriteLineTo(RunContext& ctx, TextStream& stream, const char* what) {
@@ -166,7 +215,7 @@ void WriteLineTo(RunContext& ctx, TextStream& stream, const char* what) {
 void WriteRecord(RunContext& ctx, bool other) {
     OutputRec& r = ctx.rec;
     // "X" marks a category that is not exported ("eWorks" exports it, on the import file only).
-    if (IsXCode(r.Earning_Code) && (other || ctx.state.ChosenTC != "eWorks")) return;
+    if (IsXCode(r.Earning_Code) && (other || !Cache(ctx).eWorks)) return;
     // A line that carries nothing: both values zero, or both empty.
     if (FormatsToZero(r.Hours) && FormatsToZero(r.Amount)) return;
     if (IsEmptyText(r.Hours) && IsEmptyText(r.Amount)) return;
@@ -192,20 +241,14 @@ std::string Describe(const std::exception& e) { return e.what(); }
 
 bool FormatsToZero(const Value& v) {
     double d;
-    if (v.IsNumber()) {
-        d = v.Number();
-    } else if (v.IsText() && IsNumeric(v.RawText())) {
-        d = CDbl(v.RawText());
-    } else {
-        return false;
-    }
+    if (!NumberIn(v, d)) return false;
     // ".00" rounds halves away from zero: 0.005 gives .01, anything smaller gives .00.
     return std::fabs(d) < 0.005;
 }
 
 std::string AuditEmpNo(const Value& v) {
-    if (v.IsNumber() || (v.IsText() && IsNumeric(v.RawText()))) {
-        double d = v.IsNumber() ? v.Number() : CDbl(v.RawText());
+    double d;
+    if (NumberIn(v, d)) {
         if (std::fabs(d) < 1e15) {
             double r = std::round(d);  // halves away from zero, as display rounding does
             if (r == 0) return {};
@@ -216,6 +259,12 @@ std::string AuditEmpNo(const Value& v) {
         return Format(d, "######");
     }
     return v.Text();
+}
+
+std::string TextOf(const Value& v) {
+    std::string out;
+    AppendValue(out, v);
+    return out;
 }
 
 void WriteOutputRec(RunContext& ctx) { WriteRecord(ctx, false); }
@@ -318,7 +367,6 @@ void WriteExceptionRec(RunContext& ctx, const Value& value, const Value& aspectE
     RunState& st = ctx.state;
     const OutputRec& r = ctx.rec;
     const std::string& sys = st.ChosenTC;
-    const bool homeTrak = sys == "HomeTrak";
     std::string name;
     std::string& line = st.Build_String;
     if (sys == "Sage (Mas90)" || sys == "ADP/Aspect") {
@@ -330,7 +378,7 @@ void WriteExceptionRec(RunContext& ctx, const Value& value, const Value& aspectE
             line = "ADP/Aspect code '" + value.Text() + "' unrecognized.\tEmp_no: " + aspectEmpNum.Text() + " - " +
                    aspectE3Amount.Text() + " dollars not written.";
         }
-    } else if (homeTrak) {
+    } else if (sys == "HomeTrak") {
         name = "E02_Exception.txt";
         line = "Employee: " + r.Employee_no.Text() + " - " + r.Employee_Name.Text() + "\t E02 Hours: " +
                value.Text() + " exceeds the Per Payroll Hours.";
@@ -341,17 +389,15 @@ void WriteExceptionRec(RunContext& ctx, const Value& value, const Value& aspectE
     } else {
         return;  // no other system keeps an exception file
     }
-    try {
-        st.ExceptionFile = st.Output_Path + "\\" + name;
-        if (!st.exceptionFileCreated) {
-            st.x.Close();
-            st.x = FileSystem().CreateTextFile(st.ExceptionFile, true);
-            st.exceptionFileCreated = true;
-        }
-        st.x.WriteLine(line);
-    } catch (const std::exception&) {
-        if (!homeTrak) throw;
+    // A failure to create the file or write the line goes to the importer, for "HomeTrak" too: a lost
+    // exception line is reported, never ignored.
+    st.ExceptionFile = st.Output_Path + "\\" + name;
+    if (!st.exceptionFileCreated) {
+        st.x.Close();
+        st.x = FileSystem().CreateTextFile(st.ExceptionFile, true);
+        st.exceptionFileCreated = true;
     }
+    st.x.WriteLine(line);
 }
 
 std::string RunSummary(const RunContext& ctx) {

@@ -33,7 +33,7 @@ void WriteAuditRec(RunContext& ctx);
 
 // One line of the system's exception file ("Sage (Mas90)", "ADP/Aspect", "HomeTrak", "Digital Dining"); the
 // first call of a run creates the file. "ADP/Aspect" passes its record's employee number and earnings-3
-// amount as read. For "HomeTrak" a failure is ignored; for the others it throws.
+// amount as read. A failure to create the file or write the line throws.
 void WriteExceptionRec(RunContext& ctx, const Value& value, const Value& aspectEmpNum = {},
                        const Value& aspectE3Amount = {});
 
@@ -54,6 +54,9 @@ void ReleaseRunFiles(RunContext& ctx);
 // The pieces of the writers, for tests and for importers that need the same rules.
 // The ".00" zero test of the writer: true when v is a number that formats to zero with two decimals.
 bool FormatsToZero(const Value& v);
+// A value's text as the writers put it in a line (the legacy text form of a number), without the general
+// number formatting where the number is plain.
+std::string TextOf(const Value& v);
 // "######": a number as a rounded whole number without leading zeros (0 gives ""); text as it stands.
 std::string AuditEmpNo(const Value& v);
 

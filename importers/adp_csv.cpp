@@ -24,18 +24,20 @@ struct AdpCsvFields {
 // The rows "ADP.csv" writes, looked up once per run.
 struct AdpCsvRows {
     RowBoxes reg, ot, dbl, tips, reg2, ot2, reg3, ot3;
+    const Control* shiftOption;  // chkBr, captioned "Shift" for this system
+    const Control* deptOption;   // chkDept
 };
 
 AdpCsvRows RowsOf(const RunContext& ctx) {
-    return {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Tips"),
-            Row(ctx, "15"),  Row(ctx, "16"), Row(ctx, "17"),  Row(ctx, "18")};
+    return {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Tips"),  Row(ctx, "15"),
+            Row(ctx, "16"),  Row(ctx, "17"), Row(ctx, "18"),  &ctx.window["chkBr"], &ctx.window["chkDept"]};
 }
 
 // Hours 3 or Hours 4: "D" goes to Dbl once; "V" to Tips and, for shift 2 or 3, once more to Reg2 or Reg3.
 // Other codes give no line.
 void HoursCodeLines(RunContext& ctx, const AdpCsvRows& rows, const Value& code, const Value& amount,
                     std::string_view shift) {
-    const std::string c = Trim(code.Text());
+    const std::string c = Trim(TextOf(code));
     if (c == "D") {
         RouteHours(ctx, rows.dbl, amount);
     } else if (c == "V") {
@@ -53,10 +55,10 @@ void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
         *v = Value();
     r.DorE = Value("E");
     r.Seq = Value("1");
-    if (ctx.Checked("chkBr")) r.Shift = f.ADPcsv_Shift;
-    if (ctx.Checked("chkDept")) r.Department = f.ADPcsv_Dept;
+    if (rows.shiftOption->value == 1) r.Shift = f.ADPcsv_Shift;
+    if (rows.deptOption->value == 1) r.Department = f.ADPcsv_Dept;
     // The shift test uses the file's shift whether or not the shift is written.
-    const std::string shift = Trim(f.ADPcsv_Shift.Text());
+    const std::string shift = Trim(TextOf(f.ADPcsv_Shift));
 
     if (NumberOf(f.ADPcsv_Reg, "Reg Hours") > 0) {
         RouteHours(ctx, rows.reg, f.ADPcsv_Reg);

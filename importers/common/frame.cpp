@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "conversion/ecode_data.h"
+#include "conversion/plain_number.h"
 #include "conversion/writers.h"
 #include "platform/paths/paths.h"
 
@@ -200,6 +201,8 @@ double NumberOf(const Value& v, std::string_view what) {
     if (v.IsEmpty()) return 0;
     if (v.IsNumber()) return v.Number();
     const std::string& t = v.RawText();
+    double d;
+    if (PlainNumber(t, d)) return d;
     if (Trim(t).empty()) return 0;
     if (!IsNumeric(t)) throw RunFailure(std::string(what) + " \"" + t + "\" is not a number");
     return CDbl(t);
