@@ -6,7 +6,9 @@
 #define ZENTIO_FAMILIES(X)                                                                 \
     X(AdpCsvBranches) /* importers/adp_csv.cpp: ADP.csv, ADP (BST), ADP TimeForce1 v2.1.8.20 */ \
     X(CeridianWebBranches) /* importers/ceridian_web.cpp: Ceridian Web */ \
-    X(KronosBranches) /* importers/kronos_*.cpp: Kronos/ADP, v2c, v5a, v6, v6 Column M, v6 csv, v8, v8D */
+    X(KronosBranches) /* importers/kronos_*.cpp: Kronos/ADP, v2c, v5a, v6, v6 Column M, v6 csv, v8, v8D */ \
+    X(DeltekBranches) /* importers/deltek.cpp: Deltek */ \
+    X(HomeTrakBranches) /* importers/hometrak.cpp: HomeTrak */
 
 namespace zentio {
 

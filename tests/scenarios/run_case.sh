@@ -5,6 +5,13 @@
 #   expected/<file>          against <work>/out/<file> (the folder C:\out of the run)
 # Every file the run wrote to C:\out must be expected. A difference prints a short diff (CR shown as \r).
 runner="$1"; case_dir="$2"; work="$3"
+# A case that makes part of its input at test time (a workbook) holds make_input.sh: the case is copied to
+# <work>/case, make_input.sh runs in the copy (it writes into input/) and the copy is what runs.
+if [ -f "$case_dir/make_input.sh" ]; then
+    rm -rf "$work/case" && mkdir -p "$work" && cp -R "$case_dir" "$work/case" || exit 1
+    (cd "$work/case" && sh ./make_input.sh) || { echo "make_input.sh failed for $case_dir"; exit 1; }
+    case_dir="$work/case"
+fi
 "$runner" "$case_dir" "$work" || { echo "zentio-run failed for $case_dir"; exit 1; }
 status=0
 show() { sed 's/\r/\\r/g' "$1"; }
