@@ -407,7 +407,7 @@ std::vector<Layout> LayoutsBQsrSoftToVbp() {
             "Amount,Earnings 5 Code,Earnings 5 Amount,Memo Code,Memo Amount,Repl Ded Code,Repl Ded "
             "Amount,Adjust Ded Code,Adjust Ded Amount,",
             "AR0,80,3814,1,,,,,,,P,10,S,10,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,",
-            "AR0,80,3846,1,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,A,51.07,,,,,",
+            "AR0,80,3846,1,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,A,51.07,,,,,",
         }));
 
     all.push_back(MakeLayout("Timeclock Plus (Dar-Ora)", "initTimeclockPlusDorEdu", "*.txt",
