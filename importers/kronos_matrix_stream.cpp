@@ -60,7 +60,7 @@ void ColumnMLines(RunContext& ctx, const StreamFields& f) {
     r.Earning_Code = Value("?");
 }
 
-void KronosStream(RunContext& ctx, Layout layout) {
+void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
     OutputRec& r = ctx.rec;
     const bool v6 = layout != Layout::V5a;
     // Set once per import; the employee's number and name and the line's values change as the file goes on.
@@ -82,6 +82,7 @@ void KronosStream(RunContext& ctx, Layout layout) {
     for (int i = 0; i < 4; ++i)
         if (ReadLine(ctx, 1, ctx.state.Build_String) == ReadResult::EndOfData) return;
     ctx.state.TCcount = 0;
+    where = "line " + std::to_string(ctx.files.LineNumber(1)) + " of " + ctx.state.INFile;
     if (ReadFields(ctx, 1, header) == ReadResult::EndOfData) return;
 
     std::string employee;  // for messages: the employee whose block is being read
@@ -95,6 +96,7 @@ void KronosStream(RunContext& ctx, Layout layout) {
 
         // Rows until the next employee's name or the end of the file.
         for (;;) {
+            where = "line " + std::to_string(ctx.files.LineNumber(1)) + " of " + ctx.state.INFile;
             if (ReadFields(ctx, 1, {&f.key}) == ReadResult::EndOfData) return;
             if (v6) r.Department = f.key;
             if (!StartsDataRow(f.key)) break;
@@ -111,14 +113,15 @@ void KronosStream(RunContext& ctx, Layout layout) {
     }
 }
 
-// The importer reads file 1 itself; a failure names the line it stopped at.
+// The importer reads file 1 itself; a failure names the line of the row or header it stopped in.
 void RunStream(RunContext& ctx, Layout layout) {
     ctx.state.Ready = true;
     InitFiles(ctx);
+    std::string where = ReadPosition(ctx, 1);
     try {
-        KronosStream(ctx, layout);
+        KronosStream(ctx, layout, where);
     } catch (const std::exception& e) {
-        StopRun(ctx, ReadPosition(ctx, 1), e.what());
+        StopRun(ctx, where, e.what());
     }
     ctx.files.Close(1);
 }
