@@ -37,6 +37,7 @@ std::string SettingsDialogs::TMdeptTitle() const {
 void SettingsDialogs::Set_rsTM(const std::string& company) {
     LoadTMdept();
     tmDept_->Set_rsTM(company);
+    Changed();
 }
 
 void SettingsDialogs::ShowTMdept(const std::string& buttonCaption, const std::string& system) {
@@ -63,6 +64,7 @@ void SettingsDialogs::LoadKv8() {
 void SettingsDialogs::Set_rsK8(const std::string& company) {
     LoadKv8();
     kv8_->Set_rsK8(company);
+    Changed();
 }
 
 void SettingsDialogs::ShowKv8() {
