@@ -1,0 +1,68 @@
+#pragma once
+// A main window, scripted prompts and a run context over a temporary folder, for the run-frame tests.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "conversion/run_context.h"
+#include "main_window/main_window.h"
+#include "platform/files/files.h"
+#include "platform/paths/paths.h"
+#include "platform/prompts/prompts.h"
+
+namespace zentio::test {
+
+class RunFrameTest : public ::testing::Test {
+protected:
+    RunFrameTest()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("zentio_run_frame_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++))),
+          window(prompts),
+          ctx(window, prompts, state, files, [] { return Date{2026, 12, 14}; }) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        folder = ToWindowsPath(dir_);
+    }
+    ~RunFrameTest() override {
+        ReleaseStreams();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Creates A, B and x in the temporary folder.
+    void OpenStreams() {
+        FileSystem fs;
+        state.A = fs.CreateTextFile(folder + "\\import.txt");
+        state.B = fs.CreateTextFile(folder + "\\audit.txt");
+        state.x = fs.CreateTextFile(folder + "\\other.txt");
+    }
+    void ReleaseStreams() {
+        state.A.Close();
+        state.B.Close();
+        state.x.Close();
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string WriteInput(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return folder + "\\" + name;
+    }
+
+    static inline int counter_ = 0;
+    std::filesystem::path dir_;
+    std::string folder;  // Windows form of the temporary folder
+    ScriptedPrompts prompts;
+    MainWindow window;
+    RunState state;
+    FileNumbers files;
+    RunContext ctx;
+};
+
+}  // namespace zentio::test

@@ -1,0 +1,221 @@
+// The run entry's naming and refusals, the registration table, the reader loops, InitFiles and the
+// importer frame's tipped-employee rule.
+#include <set>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/run.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "run_frame_fixture.h"
+#include "systems/system_list.h"
+
+namespace zentio::test {
+namespace {
+
+TEST(Registration, EverySystemHasItsOpenModeAndEveryBranchIsAListText) {
+    ASSERT_EQ(AllSystems().size(), 229u);
+    int record = 0, text = 0, none = 0, byte = 0;
+    for (const SystemEntry& e : AllSystems()) {
+        if (!e.open.opened) ++none;
+        else if (e.open.mode == OpenMode::Record) ++record;
+        else if (e.open.mode == OpenMode::Text) ++text;
+        else ++byte;
+    }
+    EXPECT_EQ(record, 28);
+    EXPECT_EQ(text, 43);
+    EXPECT_EQ(none, 19);
+    EXPECT_EQ(byte, 139);
+    EXPECT_EQ(InputOpenModeOf("Time Manager v2.x").recordLength, 1312);
+    EXPECT_EQ(InputOpenModeOf("Kronos/ADP").recordLength, 82);
+    EXPECT_FALSE(InputOpenModeOf("not a system").opened);
+
+    std::set<std::string_view> seen;
+    for (const BranchTable& table : FamilyTables()) {
+        for (const BranchEntry& e : table) {
+            EXPECT_NE(FindSystem(e.text), nullptr) << "branch for a text not in the list: " << e.text;
+            EXPECT_TRUE(seen.insert(e.text).second) << "two branches for " << e.text;
+            EXPECT_NE(e.branch, nullptr) << e.text;
+        }
+    }
+    for (const char* adp : {"ADP.csv", "ADP (BST)", "ADP TimeForce1 v2.1.8.20"}) EXPECT_NE(FindBranch(adp), nullptr);
+    EXPECT_EQ(FindBranch("adp.csv"), nullptr);  // exact, case-sensitive
+}
+
+TEST_F(RunFrameTest, NoBranchGivesTheNoMatchMessage) {
+    state.ChosenTC = "ADP.CSV";
+    EXPECT_EQ(Dispatch(ctx), DispatchResult::NoMatch);
+    EXPECT_FALSE(state.Ready);
+    ASSERT_EQ(prompts.Records().size(), 1u);
+    EXPECT_EQ(prompts.Records()[0].text, "Must Choose a Time Clock system from the list");
+    EXPECT_EQ(prompts.Records()[0].title, "Zentio");
+}
+
+struct NameCase {
+    const char* system;
+    const char* company;
+    const char* location;
+    const char* folder;
+    const char* expected;
+};
+
+class ImportFileNameTest : public RunFrameTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(ImportFileNameTest, NamesTheImportFile) {
+    const NameCase& c = GetParam();
+    state.ChosenTC = c.system;
+    state.Output_Path = c.folder;
+    window.SetText("CoNum", c.company);
+    window.SetText("LocNum", c.location);
+    window.SetText("pdEndDate", "12/1/2026");
+    EXPECT_EQ(ImportFileName(ctx), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ImportFileNameTest,
+    ::testing::Values(NameCase{"ADP.csv", "123", "7", "C:\\out", "C:\\out\\123_7_ta.txt"},
+                      NameCase{"ADP.csv", " 123", "", "C:\\out", "C:\\out\\123_ta.txt"},
+                      NameCase{"ADP.csv", "123", "   ", "C:\\out", "C:\\out\\123_ta.txt"},
+                      NameCase{"ADP.csv", "123", "", "C:\\", "C:\\\\123_ta.txt"},
+                      NameCase{"Squirrel v3.2", "123", "RH", "C:\\out", "C:\\out\\123_RH_ta.txt"},
+                      NameCase{"Maitre'D", "123", "", "C:\\out", "C:\\out\\Quendra Import 123 12012026 .txt"},
+                      NameCase{"QsrSoft", "123", "", "C:\\out", ""},
+                      NameCase{"Ampay", "123", "", "C:\\out", ""},
+                      NameCase{"Ampay", "123", "4", "C:\\out", "C:\\out\\123_4_ta.txt"}));
+
+TEST(UnsafeNames, TextsThatWouldLeaveTheOutputFolderAreRefused) {
+    for (const char* ok : {"123", "A-7", "Store 12", "0001"}) EXPECT_EQ(UnsafeNamePart(ok), "") << ok;
+    for (const char* bad : {"..", "a\\b", "a/b", "C:", "x\ty", "con", "LPT1", "nul.txt", "a*b"})
+        EXPECT_NE(UnsafeNamePart(bad), "") << bad;
+}
+
+TEST_F(RunFrameTest, ImportThenReadOnATextFilePassesTheLastLine) {
+    const std::string path = WriteInput("t.txt", "one\r\ntwo\r\nthree\r\n");
+    files.Open(1, path, OpenMode::Text);
+    std::string line;
+    std::vector<std::string> seen;
+    const int64_t n = ImportThenRead(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); }, [&] { seen.push_back(line); });
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(state.TCcount, 3);
+}
+
+TEST_F(RunFrameTest, ReadThenImportTakesALastRecordWithoutItsLineEnd) {
+    const std::string path = WriteInput("f.csv", "a,1\r\nb,2");
+    files.Open(1, path, OpenMode::Byte);
+    Value name, hours;
+    std::vector<std::string> seen;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, {&name, &hours}); },
+        [&] { seen.push_back(name.Text() + "=" + hours.Text()); }, CountAt::AfterImport);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a=1", "b=2"}));
+    EXPECT_EQ(state.TCcount, 2);
+}
+
+TEST_F(RunFrameTest, AFailureInTheImporterStopsTheRunNamingFileRecordAndLine) {
+    const std::string path = WriteInput("f.csv", "h\r\nr1\r\nr2\r\nr3\r\n");
+    files.Open(1, path, OpenMode::Byte);
+    state.ChosenTC = "ADP.csv";
+    std::string line;
+    ReadLine(ctx, 1, line);  // heading
+    int imported = 0;
+    EXPECT_THROW(ReadThenImport(
+                     ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+                     [&] {
+                         if (line == "r2") throw ConversionError("Reg Hours \"x\" is not a number");
+                         ++imported;
+                     }),
+                 DispatchLeft);
+    EXPECT_EQ(imported, 1);
+    EXPECT_EQ(state.TCcount, 2);  // record 2 was counted before its importer failed
+    const std::string where = "record 2 (line 3) of " + path;
+    EXPECT_EQ(state.stoppedAt, where);
+    ASSERT_EQ(prompts.Records().size(), 1u);
+    EXPECT_EQ(prompts.Records()[0].title, "Zentio - ADP.csv - Conversion stopped");
+    EXPECT_NE(prompts.Records()[0].text.find(where), std::string::npos);
+    EXPECT_NE(prompts.Records()[0].text.find("Reg Hours \"x\" is not a number"), std::string::npos);
+}
+
+TEST_F(RunFrameTest, InitFilesNamesTheAuditTrailAndCreatesTheStreams) {
+    state.ChosenTC = "ADP.csv";
+    state.INFile = WriteInput("adp.csv", "x\r\n");
+    state.Output_Path = folder + "\\out";  // its parent exists: it is created
+    state.OUTFile = state.Output_Path + "\\123_7_ta.txt";
+    window.SetText("CoNum", " 123");
+    window.SetText("LocNum", "7 ");
+    ctx.rec.Employee_no = Value("stale");
+    InitFiles(ctx);
+    EXPECT_EQ(state.AuditFile, folder + "\\out\\Zentio_Audit_123_7.txt");
+    EXPECT_TRUE(state.A.IsOpen());
+    EXPECT_TRUE(state.B.IsOpen());
+    EXPECT_TRUE(files.IsOpen(1));
+    EXPECT_TRUE(ctx.rec.Employee_no.IsEmpty());
+    EXPECT_EQ(ctx.rec.Earning_Code.Text(), "?");
+    ReleaseRunFiles(ctx);
+    EXPECT_FALSE(files.IsOpen(1));
+    EXPECT_FALSE(state.A.IsOpen());
+}
+
+TEST_F(RunFrameTest, InitFilesNeverCreatesAMissingInputAndEndsTheRun) {
+    state.ChosenTC = "ADP.csv";
+    state.INFile = folder + "\\missing.csv";
+    state.Output_Path = folder;
+    state.OUTFile = folder + "\\123_ta.txt";
+    state.Ready = true;
+    window.SetText("CoNum", "123");
+    EXPECT_THROW(InitFiles(ctx), DispatchLeft);
+    EXPECT_FALSE(state.Ready);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "missing.csv"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "123_ta.txt"));
+    ASSERT_EQ(prompts.Records().size(), 1u);
+    EXPECT_EQ(prompts.Records()[0].text, "The input file was not found:\r" + state.INFile);
+}
+
+TEST_F(RunFrameTest, InitFilesCreatesNoStreamUnderANameThisRunDidNotSet) {
+    state.ChosenTC = "Ampay";
+    state.INFile = WriteInput("amp.csv", "x\r\n");
+    state.Output_Path = folder;
+    state.OUTFile.clear();  // the branch names it from the data
+    state.AuditFile = folder + "\\Zentio_Audit_OLD.txt";
+    window.SetText("CoNum", "123");
+    InitFiles(ctx);
+    EXPECT_FALSE(state.A.IsOpen());
+    EXPECT_FALSE(state.B.IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "Zentio_Audit_OLD.txt"));
+}
+
+TEST_F(RunFrameTest, TippedEmployeeRuleComparesOnlyNumbers) {
+    struct Case {
+        const char* minWage;
+        Value rate;
+        bool tipped;
+    };
+    const Case cases[] = {
+        {"6.75", Value(5.0), true},     {"6.75", Value(6.75), false}, {"6.75", Value("7.10"), false},
+        {"6.75", Value(), false},       {"6.75", Value("abc"), false}, {"", Value(2.13), false},
+        {"abc", Value(2.13), false},    {" 6.75 ", Value(" 2.13"), true},
+    };
+    for (const Case& c : cases) {
+        window.SetText("txtMinWage", c.minWage);
+        EXPECT_EQ(IsTipped(ctx, c.rate), c.tipped) << c.minWage << " / " << c.rate.Text();
+        EXPECT_EQ(RegRowFor(ctx, c.rate), c.tipped ? "WaitReg" : "Reg");
+        EXPECT_EQ(OtRowFor(ctx, c.rate, {"15", "16"}), c.tipped ? "16" : "OT");
+    }
+    window.SetText("txtMinWage", "6.75");
+    EXPECT_TRUE(IsTipped(ctx, Value(6.75), TipCompare::AtOrBelow));
+}
+
+TEST(SplitFields, CutsALineByTheDelimitedRules) {
+    const std::vector<Field> f = SplitFields(R"(a, "b,c" ,  d ,,"e")");
+    ASSERT_EQ(f.size(), 5u);
+    EXPECT_EQ(f[0].text, "a");
+    EXPECT_EQ(f[1].text, "b,c");
+    EXPECT_TRUE(f[1].quoted);
+    EXPECT_EQ(f[2].text, "d");
+    EXPECT_EQ(f[3].text, "");
+    EXPECT_EQ(f[4].text, "e");
+}
+
+}  // namespace
+}  // namespace zentio::test
