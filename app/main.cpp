@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
 
     zentio::QtPrompts screenPrompts;
     zentio::ScriptedPrompts unseenPrompts;
-    zentio::Prompts& prompts = screenshot.empty() ? static_cast<zentio::Prompts&>(screenPrompts) : unseenPrompts;
+    zentio::Prompts& prompts =
+        screenshot.empty() ? static_cast<zentio::Prompts&>(screenPrompts) : unseenPrompts;
     zentio::MainWindow model(prompts);
     model.Form_Load();
     zentio::MainWindowView view(model, prompts);

@@ -10,11 +10,13 @@ namespace zentio {
 namespace {
 
 // The program separates lines with a single carriage return.
-QString Lines(std::string_view text) { return ToQt(text).replace(QChar('\r'), QChar('\n')); }
+QString Lines(std::string_view text) {
+    return ToQt(text).replace(QChar('\r'), QChar('\n'));
+}
 
 // A pointer set to the hourglass stays out of the way while a box waits for the operator.
 class ArrowWhileAsking {
-public:
+  public:
     ArrowWhileAsking() : busy_(QApplication::overrideCursor() != nullptr) {
         if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
@@ -22,7 +24,7 @@ public:
         if (busy_) QApplication::restoreOverrideCursor();
     }
 
-private:
+  private:
     bool busy_;
 };
 
@@ -34,16 +36,28 @@ Answer QtPrompts::MsgBox(std::string_view text, Buttons buttons, std::string_vie
     box.setWindowTitle(ToQt(title));
     box.setText(Lines(text));
     switch (buttons) {
-        case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Buttons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case Buttons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case Buttons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
     }
     switch (box.exec()) {
-        case QMessageBox::Cancel: return Answer::Cancel;
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        default: return buttons == Buttons::YesNo ? Answer::No : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok);
-        case QMessageBox::Ok: return Answer::Ok;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return buttons == Buttons::YesNo ? Answer::No
+                                             : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok);
+        case QMessageBox::Ok:
+            return Answer::Ok;
     }
 }
 

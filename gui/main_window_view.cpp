@@ -24,8 +24,8 @@
 #include "gui/main_window_text.h"
 #include "main_window/category_rows.h"
 #include "main_window/main_window.h"
-#include "platform/prompts/prompts.h"
 #include "platform/paths/paths.h"
+#include "platform/prompts/prompts.h"
 
 namespace zentio {
 namespace {
@@ -41,7 +41,8 @@ QFrame* Group() {
 
 void SyncItems(QListWidget* list, const std::vector<QString>& items) {
     bool same = list->count() == static_cast<int>(items.size());
-    for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == items[static_cast<size_t>(i)];
+    for (int i = 0; same && i < list->count(); ++i)
+        same = list->item(i)->text() == items[static_cast<size_t>(i)];
     if (same) return;
     list->clear();
     for (const QString& s : items) list->addItem(s);
@@ -168,7 +169,8 @@ void MainWindowView::Build() {
         maxLength_[r.ed] = 1;
         maxLength_[r.code] = static_cast<int>(kSettingsLineWidth);
     }
-    for (const char* box : {"CoNum", "txtMinWage", "txtMiscText"}) maxLength_[box] = static_cast<int>(kSettingsLineWidth);
+    for (const char* box : {"CoNum", "txtMinWage", "txtMiscText"})
+        maxLength_[box] = static_cast<int>(kSettingsLineWidth);
 
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
@@ -239,7 +241,7 @@ QWidget* MainWindowView::BuildInputGroup() {
     connect(folders, &QListWidget::itemActivated, this, [this, folders](QListWidgetItem* item) {
         const int row = folders->row(item);
         const Control& c = model_["dirInput"];
-        std::string target = row == 1 ? ParentFolder(c.path)
+        std::string target = row == 1             ? ParentFolder(c.path)
                              : row >= kFolderHead ? c.items[static_cast<size_t>(row - kFolderHead)]
                                                   : c.path;
         Handle([&] { model_.SetFolder("dirInput", target); });
@@ -271,7 +273,7 @@ QWidget* MainWindowView::BuildOutputGroup() {
     connect(folders, &QListWidget::itemActivated, this, [this, folders](QListWidgetItem* item) {
         const int row = folders->row(item);
         const Control& c = model_["dirOutput"];
-        std::string target = row == 1 ? ParentFolder(c.path)
+        std::string target = row == 1             ? ParentFolder(c.path)
                              : row >= kFolderHead ? c.items[static_cast<size_t>(row - kFolderHead)]
                                                   : c.path;
         Handle([&] { model_.SetFolder("dirOutput", target); });
@@ -353,7 +355,8 @@ QWidget* MainWindowView::BuildCategoryGroup() {
     auto* head = new QHBoxLayout;
     head->addWidget(Bind(new QLabel, "lblEarnCode"));
     head->addStretch(1);
-    for (auto [label, box] : {std::pair{"lblMinWage", "txtMinWage"}, std::pair{"lblMiscText", "txtMiscText"}}) {
+    for (auto [label, box] :
+         {std::pair{"lblMinWage", "txtMinWage"}, std::pair{"lblMiscText", "txtMiscText"}}) {
         auto* cell = new QVBoxLayout;
         cell->setSpacing(0);
         cell->addWidget(Bind(new QLabel, label));
@@ -411,7 +414,9 @@ void MainWindowView::Refresh() {
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             check->setText(zentio::ToQt(c.caption));
             check->setTristate(c.value == 2);
-            check->setCheckState(c.value == 0 ? Qt::Unchecked : c.value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+            check->setCheckState(c.value == 0   ? Qt::Unchecked
+                                 : c.value == 1 ? Qt::Checked
+                                                : Qt::PartiallyChecked);
         } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
             radio->setText(zentio::ToQt(c.caption));
             radio->setChecked(c.value != 0);
@@ -513,7 +518,8 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
-    // Closing the window by its close box unloads it as File > Exit does; the secondary windows close with it.
+    // Closing the window by its close box unloads it as File > Exit does; the secondary windows close with
+    // it.
     if (!model_.Unloaded()) {
         model_.Dialogs().UnloadECode();
         model_.Dialogs().UnloadKv8();

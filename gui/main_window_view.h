@@ -15,7 +15,7 @@ class ECodeEditor;
 
 class MainWindowView : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainWindowView(MainWindow& model, Prompts& prompts, QWidget* parent = nullptr);
     ~MainWindowView() override;
 
@@ -24,11 +24,11 @@ public:
     void Refresh();
     QWidget* WidgetOf(const std::string& control) const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void Build();
     QWidget* BuildSystemGroup();
     QWidget* BuildInputGroup();

@@ -28,7 +28,9 @@ void BasicDialogs::SetTMdeptTitle(const std::string& title) {
     (*tmDept_)["lblTitle"].caption = title;
 }
 
-std::string BasicDialogs::TMdeptTitle() const { return tmDept_ ? (*tmDept_)["lblTitle"].caption : std::string(); }
+std::string BasicDialogs::TMdeptTitle() const {
+    return tmDept_ ? (*tmDept_)["lblTitle"].caption : std::string();
+}
 
 void BasicDialogs::Set_rsTM(const std::string& company) {
     LoadTMdept();
@@ -63,8 +65,8 @@ void BasicDialogs::ShowAbout() {
         about_ = std::make_unique<Form>("frmAbout", "About " + title);
         about_->Add(Item("lblTitle", ControlKind::Label, title));
         about_->Add(Item("lblVersion", ControlKind::Label,
-                         "Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
-                             std::to_string(kVersionRevision)));
+                         "Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+                             "." + std::to_string(kVersionRevision)));
         about_->Add(Item("cmdOK", ControlKind::Button, "OK"));
         about_->On("cmdOK_Click", [this] { about_->visible = false; });
     }

@@ -11,7 +11,7 @@
 namespace zentio {
 
 class BasicDialogs : public DialogHost {
-public:
+  public:
     bool TMdeptLoaded() const override { return tmDept_ != nullptr; }
     void LoadTMdept() override;
     void SetTMdeptTitle(const std::string& title) override;
@@ -35,7 +35,7 @@ public:
     const std::string& TMdeptCompany() const { return tmCompany_; }
     const std::string& Kv8Company() const { return kv8Company_; }
 
-private:
+  private:
     std::unique_ptr<Form> tmDept_, kv8_, about_;
     std::string tmCompany_, kv8Company_;
 };

@@ -8,7 +8,8 @@
 //                 (the order of the MainUIProperties operations);
 //   stored order  Reg, OT, Dbl, Tips, Sales, Misc, Disb, Abs, Hol, AdjH, AdjD, WaitReg, WaitOT, CCtip, 15..42
 //                 (settings file and location profiles; the E/D letter is stored before the code);
-//   screen order  line 1: Reg, OT, Dbl, Tips, Sales, Hol, Misc, Disb, Abs, AdjH, AdjD, WaitReg, WaitOT, CCtip;
+//   screen order  line 1: Reg, OT, Dbl, Tips, Sales, Hol, Misc, Disb, Abs, AdjH, AdjD, WaitReg, WaitOT,
+//   CCtip;
 //                 line 2: 15..28; line 3: 29..42.
 #include <span>
 #include <string>
@@ -18,16 +19,16 @@
 namespace zentio {
 
 struct CategoryRow {
-    std::string key;    // "Reg" ... "Hol", or "15" ... "42"
-    std::string label;  // lbl<Cat>
-    std::string ed;     // txt<Cat>DE (txtAdjHde, txtAdjDde)
-    std::string code;   // txt<Cat>
-    std::string operation;          // RegUIVisible, CCTipsUIVisible, e15UIVisible ...
-    std::string designCaption;      // "Reg", "CC-tip", "lbl15" ...
-    std::string designLabelTooltip; // "REG, R, RE, 1"; "INC" on lbl15; empty for the other numbered rows
-    std::string designCodeText;     // "Reg", "CC", "" ...
-    std::string designCodeTooltip;  // "Enter the Earning Code ..."
-    std::string neutralCodeTooltip; // put into the code box by every selection; empty: left alone (29 to 42)
+    std::string key;                 // "Reg" ... "Hol", or "15" ... "42"
+    std::string label;               // lbl<Cat>
+    std::string ed;                  // txt<Cat>DE (txtAdjHde, txtAdjDde)
+    std::string code;                // txt<Cat>
+    std::string operation;           // RegUIVisible, CCTipsUIVisible, e15UIVisible ...
+    std::string designCaption;       // "Reg", "CC-tip", "lbl15" ...
+    std::string designLabelTooltip;  // "REG, R, RE, 1"; "INC" on lbl15; empty for the other numbered rows
+    std::string designCodeText;      // "Reg", "CC", "" ...
+    std::string designCodeTooltip;   // "Enter the Earning Code ..."
+    std::string neutralCodeTooltip;  // put into the code box by every selection; empty: left alone (29 to 42)
     bool boxesVisibleAtDesign = false;  // E/D and code boxes shown when the window is created
     bool edChecked = false;             // the E/D box has the E/D check (all but Hol, AdjH, AdjD)
     std::string factoryCode;            // the code Set_Defaults gives the 14 named rows; empty for 15 to 42

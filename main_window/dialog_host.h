@@ -13,7 +13,7 @@ namespace zentio {
 class Form;
 
 class DialogHost {
-public:
+  public:
     virtual ~DialogHost() = default;
 
     // frmTMdept. Loading it runs its own start-up (it reads its settings file) and keeps it hidden.

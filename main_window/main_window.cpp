@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "main_window/basic_dialogs.h"
 #include "conversion/run.h"
+#include "main_window/basic_dialogs.h"
 #include "main_window/category_rows.h"
 #include "platform/clock/clock.h"
 #include "platform/paths/paths.h"
@@ -28,8 +28,9 @@ const char* const kWorkGroups[] = {"None", "Division", "Branch", "Department", "
 // The controls whose state belongs to the operator or to the sample panel: the selection leaves their
 // captions, tooltips and visibility to the steps that name them.
 bool KeptBySelection(std::string_view name) {
-    return name == "cmdShowSample" || name == "cmdHideSample" || name == "ShowSample" || name == "txtSample" ||
-           name == "lblStatus" || name == "File" || name == "Exit" || name == "Help" || name == "About";
+    return name == "cmdShowSample" || name == "cmdHideSample" || name == "ShowSample" ||
+           name == "txtSample" || name == "lblStatus" || name == "File" || name == "Exit" || name == "Help" ||
+           name == "About";
 }
 
 // Folder paths as the folder lists show them: "C:\" for a drive's root, "C:\Data" below it.
@@ -39,12 +40,15 @@ std::string FolderForm(std::string p) {
     return p;
 }
 
-bool LessIgnoringCase(const std::string& a, const std::string& b) { return UCase(a) < UCase(b); }
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    return UCase(a) < UCase(b);
+}
 
 }  // namespace
 
 MainWindow::MainWindow(Prompts& prompts)
-    : Form("frmTimeImport", std::string(kWindowDesignCaption)), prompts_(prompts),
+    : Form("frmTimeImport", std::string(kWindowDesignCaption)),
+      prompts_(prompts),
       dialogs_(std::make_unique<BasicDialogs>()) {
 #ifdef ZENTIO_HAVE_LAYOUTS
     applyLayout = [](MainWindow& w, const std::string& system) {
@@ -100,7 +104,8 @@ void MainWindow::BuildControls() {
         c.visible = visible;
         Add(std::move(c));
     };
-    auto check = [this](std::string name, std::string caption, bool visible, int value, std::string tip = {}) {
+    auto check = [this](std::string name, std::string caption, bool visible, int value,
+                        std::string tip = {}) {
         Control c;
         c.name = std::move(name);
         c.kind = ControlKind::CheckBox;
@@ -176,12 +181,14 @@ void MainWindow::BuildControls() {
           "Check to use the Department found in the Input file.  Uncheck to use the \"Home\" department in "
           "Corvantis.");
     check("chkPayRate", "Pay Rate", true, 0,
-          "Check to use the Pay Rate found in the Input file.  Uncheck to use the Pay Rate found in Corvantis.");
+          "Check to use the Pay Rate found in the Input file.  Uncheck to use the Pay Rate found in "
+          "Corvantis.");
     check("chkTeam", "Team", false, 1);
     check("chkJob", "Job Code", true, 1, "Check to use the Job Code found in the Time Clock file.");
-    check("chkSSN", "SSN", true, 1,
-          "Check to use the Social Security Number found in the Kronos file.  Uncheck to use the SSN found in "
-          "Corvantis.");
+    check(
+        "chkSSN", "SSN", true, 1,
+        "Check to use the Social Security Number found in the Kronos file.  Uncheck to use the SSN found in "
+        "Corvantis.");
     check("chkAll", "Process All?", false, 1);
     check("chkXref", "use xRef?", false, 1);
     check("chkSupEE", "Supress Leading Zeroes (EE#)", false, 0);
@@ -267,7 +274,8 @@ void MainWindow::WireEvents() {
     }
 }
 
-// ---- Selection ----------------------------------------------------------------------------------------------
+// ---- Selection
+// ----------------------------------------------------------------------------------------------
 
 std::string MainWindow::SelectedSystem() const {
     const Control& pick = (*this)["PickTC"];
@@ -275,7 +283,9 @@ std::string MainWindow::SelectedSystem() const {
     return pick.items[static_cast<size_t>(pick.listIndex)];
 }
 
-void MainWindow::SetDeptTitle(const std::string& title) { dialogs_->SetTMdeptTitle(title); }
+void MainWindow::SetDeptTitle(const std::string& title) {
+    dialogs_->SetTMdeptTitle(title);
+}
 
 void MainWindow::PickTC_Click() {
     ResetForSelection();
@@ -343,7 +353,8 @@ void MainWindow::ResetForSelection() {
     hideRow(*FindCategoryRow("CCtip"));
     hide({"lblEarnCode"});
     for (const char* k : {"Reg", "OT", "Dbl", "Tips", "Sales", "Misc"}) hideRow(*FindCategoryRow(k));
-    for (const char* k : {"Reg", "OT", "Dbl", "Tips", "Sales", "Misc", "Hol"}) w[std::string("lbl") + k].caption = k;
+    for (const char* k : {"Reg", "OT", "Dbl", "Tips", "Sales", "Misc", "Hol"})
+        w[std::string("lbl") + k].caption = k;
     for (const char* k : {"Abs", "Disb"}) hideRow(*FindCategoryRow(k));
     hide({"chkAll"});
     w["cmdAssEcodes"].visible = true;
@@ -364,7 +375,8 @@ void MainWindow::ResetForSelection() {
     w["lblInFile"].caption = "What is the Time Clock output file called?";
 }
 
-// ---- Handlers -----------------------------------------------------------------------------------------------
+// ---- Handlers
+// -----------------------------------------------------------------------------------------------
 
 void MainWindow::cmdInterface_Click() {
     if (runEntry) runEntry(*this);
@@ -374,7 +386,9 @@ void MainWindow::cmdAssEcodes_Click() {
     if (assignEcodes) assignEcodes(*this);
 }
 
-void MainWindow::About_Click() { dialogs_->ShowAbout(); }
+void MainWindow::About_Click() {
+    dialogs_->ShowAbout();
+}
 
 void MainWindow::Exit_Click() {
     dialogs_->UnloadECode();
@@ -416,7 +430,9 @@ void MainWindow::cmdKv8_Click() {
     dialogs_->ShowKv8();
 }
 
-void MainWindow::cmdTM_Click() { dialogs_->ShowTMdept((*this)["cmdTM"].caption, SelectedSystem()); }
+void MainWindow::cmdTM_Click() {
+    dialogs_->ShowTMdept((*this)["cmdTM"].caption, SelectedSystem());
+}
 
 void MainWindow::ValidateED(std::string_view box) {
     SetText(box, UCase(Text(box)));
@@ -427,16 +443,27 @@ void MainWindow::ValidateED(std::string_view box) {
     SetText(box, box == "txtDisbDE" ? "D" : "E");
 }
 
-std::string MainWindow::ExtractInputPath() const { return zentio::ExtractInputPath(INFile); }
+std::string MainWindow::ExtractInputPath() const {
+    return zentio::ExtractInputPath(INFile);
+}
 
-// ---- Drive, folder and file lists -----------------------------------------------------------------------------
+// ---- Drive, folder and file lists
+// -----------------------------------------------------------------------------
 
-std::vector<std::string> MainWindow::Drives() const { return AvailableDrives(); }
+std::vector<std::string> MainWindow::Drives() const {
+    return AvailableDrives();
+}
 
-void MainWindow::SetDrive(std::string_view driveList, std::string drive) { SetPath(driveList, std::move(drive)); }
+void MainWindow::SetDrive(std::string_view driveList, std::string drive) {
+    SetPath(driveList, std::move(drive));
+}
 
-void MainWindow::drvInput_Change() { DriveChanged("drvInput", "dirInput"); }
-void MainWindow::drvOutput_Change() { DriveChanged("drvOutput", "dirOutput"); }
+void MainWindow::drvInput_Change() {
+    DriveChanged("drvInput", "dirInput");
+}
+void MainWindow::drvOutput_Change() {
+    DriveChanged("drvOutput", "dirOutput");
+}
 
 void MainWindow::DriveChanged(std::string_view driveList, std::string_view folderList) {
     const std::string drive = (*this)[driveList].path;
@@ -472,8 +499,8 @@ bool MainWindow::SetFolder(std::string_view folderList, std::string folder) {
     if (!resolved) return false;
     Control& c = (*this)[folderList];
     c.listIndex = -1;
-    driveFolder_[std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>((*resolved)[0]))))] =
-        *resolved;
+    driveFolder_[std::string(
+        1, static_cast<char>(std::toupper(static_cast<unsigned char>((*resolved)[0]))))] = *resolved;
     c.path = *resolved;
     RefreshFolderItems(folderList);
     Raise(std::string(folderList) + "_Change");
@@ -486,7 +513,8 @@ void MainWindow::RefreshFolderItems(std::string_view folderList) {
     try {
         std::error_code ec;
         std::vector<std::string> names;
-        for (std::filesystem::directory_iterator it(ToHostPath(c.path), ec), end; !ec && it != end; it.increment(ec)) {
+        for (std::filesystem::directory_iterator it(ToHostPath(c.path), ec), end; !ec && it != end;
+             it.increment(ec)) {
             std::error_code dirEc;
             if (it->is_directory(dirEc)) names.push_back(it->path().filename().string());
         }
@@ -503,7 +531,8 @@ void MainWindow::RefreshFileList() {
     f.listIndex = -1;
     try {
         std::error_code ec;
-        for (std::filesystem::directory_iterator it(ToHostPath(f.path), ec), end; !ec && it != end; it.increment(ec)) {
+        for (std::filesystem::directory_iterator it(ToHostPath(f.path), ec), end; !ec && it != end;
+             it.increment(ec)) {
             std::error_code fileEc;
             if (!it->is_regular_file(fileEc)) continue;
             std::string name = it->path().filename().string();
@@ -528,7 +557,9 @@ void MainWindow::dirInput_Change() {
     SetCvFromFolderList("dirInput", "CvInputFile");
 }
 
-void MainWindow::dirOutput_Change() { SetCvFromFolderList("dirOutput", "CvOutputPath"); }
+void MainWindow::dirOutput_Change() {
+    SetCvFromFolderList("dirOutput", "CvOutputPath");
+}
 
 void MainWindow::ClickFile(std::string_view fileName) {
     const Control& f = (*this)["filInput"];
@@ -547,12 +578,14 @@ void MainWindow::filInput_Click() {
     const std::string& folder = f.path;
     const std::string& name = f.items[static_cast<size_t>(f.listIndex)];
     // In a drive's root the folder already ends with its backslash.
-    const std::string path = (!folder.empty() && folder.back() == '\\') ? folder + name : folder + "\\" + name;
+    const std::string path =
+        (!folder.empty() && folder.back() == '\\') ? folder + name : folder + "\\" + name;
     SetText("CvInputFile", path);
     INFile = Text("CvInputFile");
 }
 
-// ---- Typing ---------------------------------------------------------------------------------------------------
+// ---- Typing
+// ---------------------------------------------------------------------------------------------------
 
 std::string MainWindow::EntryProblem(std::string_view box, std::string_view text) const {
     const CategoryRow* row = nullptr;
@@ -589,6 +622,8 @@ bool MainWindow::Enter(std::string_view box, std::string text) {
     return true;
 }
 
-void MainWindow::LeaveBox(std::string_view box) { Raise(std::string(box) + "_Validate"); }
+void MainWindow::LeaveBox(std::string_view box) {
+    Raise(std::string(box) + "_Validate");
+}
 
 }  // namespace zentio

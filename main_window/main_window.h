@@ -12,7 +12,8 @@
 //   6 options          lblOver, chkDiv, chkBr, chkDept, chkPayRate, chkTeam, chkJob, chkSSN, chkAll, chkXref,
 //                      chkSupEE, Label3, optNewFormat, optOldFormat, lblWG1..3, cmboWG1..3
 //   7 buttons          cmdAssEcodes, cmdKv8, cmdTM, cmdInterface
-//   8 category rows    lblEarnCode; lbl<Cat>, txt<Cat>DE, txt<Cat> for the 42 rows (main_window/category_rows.h);
+//   8 category rows    lblEarnCode; lbl<Cat>, txt<Cat>DE, txt<Cat> for the 42 rows
+//   (main_window/category_rows.h);
 //                      lblMinWage, txtMinWage, lblMiscText, txtMiscText
 //   9 notices          lblUnavailable, lblStatus, QuendraLogo
 //   menus              File ("&File") with Exit ("E&xit"), Help ("&Help") with About ("&About")
@@ -57,15 +58,15 @@ inline constexpr size_t kSettingsLineWidth = 60;
 inline constexpr int kSettingsLines = 102;
 
 class MainWindow : public Form {
-public:
+  public:
     explicit MainWindow(Prompts& prompts);
     ~MainWindow() override;
 
     Prompts& prompts() { return prompts_; }
 
-    // ---- Seams filled by other parts of the program ---------------------------------------------------------
-    // Lays the window out for the chosen system after the reset; false when the system has no layout.
-    // Defaults to ApplyLayout of systems/layouts.h.
+    // ---- Seams filled by other parts of the program
+    // --------------------------------------------------------- Lays the window out for the chosen system
+    // after the reset; false when the system has no layout. Defaults to ApplyLayout of systems/layouts.h.
     std::function<bool(MainWindow&, const std::string& system)> applyLayout;
     // The run behind the Generate button; defaults to the run entry Zentio (conversion/run.h) over runState
     // and files.
@@ -82,18 +83,20 @@ public:
     void SetDialogHost(std::unique_ptr<DialogHost> host);
 
     // ---- State the window keeps besides its controls ------------------------------------------------------
-    std::string INFile;            // the input file: set by a click in filInput, read by the run
-    std::string ChosenTC;          // line 1 of the settings file at start-up; the run puts the system text here
-    int NumHoursColumns = 6;       // stored on line 6 of the settings file
-    std::string quote;             // the double-quote character, set at start-up
-    std::string ControlFile;       // "c:\Zentora\Zentio_Control.dat", set at start-up
-    std::string LocFile;           // "c:\Zentora\LocFile.dat", set at start-up
+    std::string INFile;       // the input file: set by a click in filInput, read by the run
+    std::string ChosenTC;     // line 1 of the settings file at start-up; the run puts the system text here
+    int NumHoursColumns = 6;  // stored on line 6 of the settings file
+    std::string quote;        // the double-quote character, set at start-up
+    std::string ControlFile;  // "c:\Zentora\Zentio_Control.dat", set at start-up
+    std::string LocFile;      // "c:\Zentora\LocFile.dat", set at start-up
 
-    // ---- The category rows ----------------------------------------------------------------------------------
+    // ---- The category rows
+    // ----------------------------------------------------------------------------------
     MainUIProperties& UIProps();  // mainUIProps, created on first use
 
-    // ---- Selection ------------------------------------------------------------------------------------------
-    // Handler of PickTC: reset, then the chosen system's layout, or lblUnavailable when it has none.
+    // ---- Selection
+    // ------------------------------------------------------------------------------------------ Handler of
+    // PickTC: reset, then the chosen system's layout, or lblUnavailable when it has none.
     void PickTC_Click();
     // The reset every selection starts with: every control any layout changes goes back to its design
     // state (captions, visibility of the option controls, of the rows and of the period end date); box texts,
@@ -104,7 +107,8 @@ public:
     // The text of the chosen PickTC entry, "" when none is chosen.
     std::string SelectedSystem() const;
 
-    // ---- Handlers of the window -------------------------------------------------------------------------------
+    // ---- Handlers of the window
+    // -------------------------------------------------------------------------------
     void cmdInterface_Click();
     void cmdAssEcodes_Click();
     void About_Click();
@@ -130,11 +134,11 @@ public:
     // The drives the program can reach ("c:", "z:"), as the drive lists show them.
     std::vector<std::string> Drives() const;
     // Operator-equivalent changes of the lists; each raises the list's own event.
-    void SetDrive(std::string_view driveList, std::string drive);          // raises <list>_Change
+    void SetDrive(std::string_view driveList, std::string drive);  // raises <list>_Change
     // Moves a folder list; "c:" means that drive's current folder. Returns false (and changes nothing)
     // when the folder cannot be read.
-    bool SetFolder(std::string_view folderList, std::string folder);       // raises <list>_Change
-    void ClickFile(std::string_view fileName);                             // filInput: raises filInput_Click
+    bool SetFolder(std::string_view folderList, std::string folder);  // raises <list>_Change
+    void ClickFile(std::string_view fileName);                        // filInput: raises filInput_Click
     // Fills filInput with the files of its folder matching its pattern ("*.csv;*.txt").
     void RefreshFileList();
 
@@ -160,13 +164,14 @@ public:
     // std::length_error naming the line when a value does not fit its line.
     std::vector<std::string> SettingsValues() const;
 
-    // ---- Location profiles ----------------------------------------------------------------------------------
+    // ---- Location profiles
+    // ----------------------------------------------------------------------------------
     const LocationTableRows& LocationTable() const { return locationTable_; }
     void SaveLocationProfile(int row);  // 1 to 100
     // True when the location-profile file was read into the table this session.
     bool LocationTableLoaded() const { return locationLoaded_; }
 
-private:
+  private:
     void BuildControls();
     void WireEvents();
     void SetCvFromFolderList(std::string_view folderList, std::string_view pathBox);
@@ -187,7 +192,7 @@ private:
         std::string caption, tooltip;
         bool visible;
     };
-    std::vector<DesignState> design_;                // per control, in Controls() order
+    std::vector<DesignState> design_;                 // per control, in Controls() order
     std::map<std::string, std::string> driveFolder_;  // current folder per drive letter ("C" -> "C:\Data")
 };
 

@@ -27,7 +27,7 @@ const char* const kLongInputFolder = "c:\\";
 
 // A failure while the head (lines 1 to 4) is read or applied.
 class HeadError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -35,7 +35,7 @@ public:
 // line is cut, a shorter one padded; a line that cannot be read leaves the buffer as it was (holding the
 // line's default or an earlier line's text), and once the file has ended every later line is missing.
 class SettingsReader {
-public:
+  public:
     explicit SettingsReader(FileNumbers& files) : files_(files) {}
 
     bool Next() {
@@ -65,7 +65,7 @@ public:
         return NextValue();
     }
 
-private:
+  private:
     FileNumbers& files_;
     std::string buffer_ = std::string(kSettingsLineWidth, ' ');
     bool ended_ = false;
@@ -80,7 +80,8 @@ std::optional<int64_t> WholeNumber(const std::string& text) {
 }
 
 std::string PaddedLine(const std::string& value) {
-    return value.size() >= kSettingsLineWidth ? value : value + std::string(kSettingsLineWidth - value.size(), ' ');
+    return value.size() >= kSettingsLineWidth ? value
+                                              : value + std::string(kSettingsLineWidth - value.size(), ' ');
 }
 
 }  // namespace
@@ -98,7 +99,8 @@ void MainWindow::Form_Load() {
     try {
         files.Open(kSettingsFileNumber, ControlFile, OpenMode::Text);
     } catch (const std::exception& e) {
-        prompts_.MsgBox(std::string("Unable to locate a file to store your default settings.\r\r") + e.what() +
+        prompts_.MsgBox(std::string("Unable to locate a file to store your default settings.\r\r") +
+                            e.what() +
                             "\r\rA new one will be created in c:\\Zentora called: Zentio_Control.dat",
                         Buttons::Ok, kProgramTitle);
         Set_Defaults();
@@ -130,9 +132,10 @@ void MainWindow::Form_Load() {
         const auto* open = dynamic_cast<const FileOpenError*>(&e);
         const bool pathNotFound = open && open->kind() == FileOpenError::Kind::PathNotFound;
         if (!pathNotFound)
-            prompts_.MsgBox(std::string("Unable to set all your default settings.\r\r") + e.what() +
-                                "\r\rPlease check all your inputs before creating your Corvantis Import File.",
-                            Buttons::Ok, kProgramTitle);
+            prompts_.MsgBox(
+                std::string("Unable to set all your default settings.\r\r") + e.what() +
+                    "\r\rPlease check all your inputs before creating your Corvantis Import File.",
+                Buttons::Ok, kProgramTitle);
         files.Close(kSettingsFileNumber);
         Set_Defaults();
         return;
@@ -167,13 +170,16 @@ void MainWindow::Form_Load() {
                 SetValue(name, static_cast<int>(*n));
         });
     };
-    for (const char* name : {"chkDept", "chkPayRate", "chkSSN", "chkDiv", "chkBr", "chkSupEE"}) checkBox(name, "1");
+    for (const char* name : {"chkDept", "chkPayRate", "chkSSN", "chkDiv", "chkBr", "chkSupEE"})
+        checkBox(name, "1");
     for (const char* name : {"cmboWG1", "cmboWG2", "cmboWG3"}) {
         const std::string v = in.NextValue();
         step([&] {
             const std::optional<int64_t> n = WholeNumber(v);
-            if (!n) SetListIndex(name, 0);
-            else if (*n >= -1 && *n <= 4) SetListIndex(name, static_cast<int>(*n));
+            if (!n)
+                SetListIndex(name, 0);
+            else if (*n >= -1 && *n <= 4)
+                SetListIndex(name, static_cast<int>(*n));
         });
     }
     checkBox("chkJob", "0");
@@ -239,7 +245,8 @@ std::vector<std::string> MainWindow::SettingsValues() const {
     }
     for (const char* name : {"chkDept", "chkPayRate", "chkSSN", "chkDiv", "chkBr", "chkSupEE"})
         v.push_back(std::to_string((*this)[name].value));
-    for (const char* name : {"cmboWG1", "cmboWG2", "cmboWG3"}) v.push_back(std::to_string((*this)[name].listIndex));
+    for (const char* name : {"cmboWG1", "cmboWG2", "cmboWG3"})
+        v.push_back(std::to_string((*this)[name].listIndex));
     v.push_back(std::to_string((*this)["chkJob"].value));
     v.push_back(Text("txtMinWage"));
     v.push_back(Text("txtMiscText"));

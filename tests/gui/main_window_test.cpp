@@ -1,5 +1,7 @@
 // The real main window on the offscreen platform: widgets carry the control names, the operator's clicks and
 // typing reach the model, and a closed and reopened window shows the same state.
+#include "main_window/main_window.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,16 +10,15 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "tests/gui/main_window_names.h"
 #include "gui/main_window_view.h"
-#include "main_window/main_window.h"
 #include "platform/prompts/prompts.h"
+#include "tests/gui/main_window_names.h"
 
 using namespace zentio;
 
 class MainWindowGuiTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         drive_ = std::make_unique<QTemporaryDir>();
         QVERIFY(drive_->isValid());
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(view.findChild<QLineEdit*>(QStringLiteral("txtOT"))->text(), QStringLiteral("OT7"));
     }
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> drive_;
 };
 

@@ -17,7 +17,7 @@
 namespace zentio::testing {
 
 class RecordingPrompts : public Prompts {
-public:
+  public:
     Answer MsgBox(std::string_view text, Buttons, std::string_view title) override {
         messages.emplace_back(text);
         titles.emplace_back(title);
@@ -31,11 +31,11 @@ public:
 };
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        drive = std::filesystem::temp_directory_path() /
-                ("zentio_mw_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+        drive = std::filesystem::temp_directory_path() / ("zentio_mw_" + std::to_string(::getpid()) + "_" +
+                                                          info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(drive);
         std::filesystem::create_directories(drive);
         ::setenv("ZENTIO_DRIVE_C", drive.c_str(), 1);

@@ -1,10 +1,10 @@
 // The main window model: controls, lists, the sample panel, the category rows and the E/D check.
 #include <gtest/gtest.h>
 
-#include "tests/gui/main_window_names.h"
 #include "main_window/category_rows.h"
 #include "main_window/fixture.h"
 #include "systems/system_list.h"
+#include "tests/gui/main_window_names.h"
 
 namespace zentio::testing {
 namespace {
@@ -47,9 +47,10 @@ TEST_F(WindowTest, EveryDocumentedControlExistsWithItsDesignState) {
         EXPECT_EQ(shown, d.captionOrText) << d.name;
         EXPECT_EQ(c.visible, d.visible) << d.name;
     }
-    EXPECT_EQ(w["chkDept"].tooltip,
-              "Check to use the Department found in the Input file.  Uncheck to use the \"Home\" department in "
-              "Corvantis.");
+    EXPECT_EQ(
+        w["chkDept"].tooltip,
+        "Check to use the Department found in the Input file.  Uncheck to use the \"Home\" department in "
+        "Corvantis.");
     EXPECT_EQ(w["txtReg"].tooltip, "Enter the Earning Code for \"Regular Hours\"");
     EXPECT_EQ(w["txtAdjH"].tooltip, "Enter the Earning Code ");
     EXPECT_EQ(w["lbl15"].tooltip, "INC");
@@ -57,7 +58,8 @@ TEST_F(WindowTest, EveryDocumentedControlExistsWithItsDesignState) {
     EXPECT_EQ(w["chkPayRate"].value, 0);
     EXPECT_EQ(w["chkXref"].value, 1);
     EXPECT_EQ(w["cmboWG2"].text, "WG2");
-    EXPECT_EQ(w["cmboWG2"].items, (std::vector<std::string>{"None", "Division", "Branch", "Department", "Team"}));
+    EXPECT_EQ(w["cmboWG2"].items,
+              (std::vector<std::string>{"None", "Division", "Branch", "Department", "Team"}));
 
     const auto& systems = w["PickTC"].items;
     ASSERT_EQ(systems.size(), 229u);
@@ -183,8 +185,8 @@ TEST_F(WindowTest, EdCheck) {
         bool message;
     };
     const Case cases[] = {
-        {"txtRegDE", "s", "S", false}, {"txtOTDE", "", "E", true},     {"txtDisbDE", "x", "D", true},
-        {"txt42DE", "m", "M", false},  {"txtCCtipDE", "?", "E", true}, {"txtHolDE", "x", "x", false},
+        {"txtRegDE", "s", "S", false},  {"txtOTDE", "", "E", true},     {"txtDisbDE", "x", "D", true},
+        {"txt42DE", "m", "M", false},   {"txtCCtipDE", "?", "E", true}, {"txtHolDE", "x", "x", false},
         {"txtAdjHde", "x", "x", false}, {"txtAdjDde", "x", "x", false}, {"txtWaitRegDE", "h", "H", false},
     };
     for (const Case& c : cases) {
@@ -297,7 +299,8 @@ TEST_F(WindowTest, SelectionStartsFromTheDesignState) {
     EXPECT_EQ(w["chkJob"].value, 1);
     for (const char* n : {"chkDept", "chkPayRate", "chkSSN", "chkJob", "txtReg", "txt15", "lblEarnCode"})
         EXPECT_FALSE(w.Visible(n)) << n;
-    for (const char* n : {"cmdAssEcodes", "LocNum", "cmdLookup", "optNewFormat"}) EXPECT_TRUE(w.Visible(n)) << n;
+    for (const char* n : {"cmdAssEcodes", "LocNum", "cmdLookup", "optNewFormat"})
+        EXPECT_TRUE(w.Visible(n)) << n;
 }
 
 TEST_F(WindowTest, SystemWithoutLayoutShowsUnavailable) {
@@ -338,9 +341,9 @@ TEST_F(WindowTest, EntriesTheFilesCannotHoldAreRefused) {
         std::string text;
     };
     const Case refused[] = {
-        {"CoNum", sixty + "7"},  {"txtOT", sixty + "1"},   {"txt40", sixty + "1"},   {"txtMiscText", sixty + "1"},
-        {"LocNum", "12,3"},      {"LocNum", "1\"2"},       {"txtReg", "2,3"},        {"txtCCtipDE", ","},
-        {"CoNum", "12\r3"},      {"txtRegDE", "EE"},
+        {"CoNum", sixty + "7"}, {"txtOT", sixty + "1"}, {"txt40", sixty + "1"}, {"txtMiscText", sixty + "1"},
+        {"LocNum", "12,3"},     {"LocNum", "1\"2"},     {"txtReg", "2,3"},      {"txtCCtipDE", ","},
+        {"CoNum", "12\r3"},     {"txtRegDE", "EE"},
     };
     for (const Case& c : refused) {
         const std::string before = w.Text(c.box);

@@ -13,7 +13,9 @@ namespace {
 const char* const kMissing = "Unable to locate a file to store your default settings.\r\r";
 const char* const kDamaged = "Unable to set all your default settings.\r\r";
 
-std::string Line(const std::string& v) { return v + std::string(v.size() < 60 ? 60 - v.size() : 0, ' ') + "\r\n"; }
+std::string Line(const std::string& v) {
+    return v + std::string(v.size() < 60 ? 60 - v.size() : 0, ' ') + "\r\n";
+}
 std::string Lines(const std::vector<std::string>& values) {
     std::string out;
     for (const std::string& v : values) out += Line(v);
@@ -22,9 +24,18 @@ std::string Lines(const std::vector<std::string>& values) {
 
 // The 102 values a window shows after the factory defaults with drive C:'s root as the input folder.
 std::vector<std::string> FactoryValues() {
-    std::vector<std::string> v = {"0", "C:\\", "Output path (folder for Corvantis Import file)", "123", "C:\\", "6",
-                                  "E", "2", "E", "3", "E", "4", "E", "5", "E", "6", "E", "7", "E", "8", "E", "9",
-                                  "E", "10", "E", "11", "E", "12", "E", "61", "E", "62", "E", "69"};
+    std::vector<std::string> v = {"0",   "C:\\", "Output path (folder for Corvantis Import file)",
+                                  "123", "C:\\", "6",
+                                  "E",   "2",    "E",
+                                  "3",   "E",    "4",
+                                  "E",   "5",    "E",
+                                  "6",   "E",    "7",
+                                  "E",   "8",    "E",
+                                  "9",   "E",    "10",
+                                  "E",   "11",   "E",
+                                  "12",  "E",    "61",
+                                  "E",   "62",   "E",
+                                  "69"};
     for (int n = 15; n <= 42; ++n) {
         v.push_back("E");
         v.push_back("");
@@ -33,14 +44,17 @@ std::vector<std::string> FactoryValues() {
     return v;
 }
 
-bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
+bool StartsWith(const std::string& s, const std::string& p) {
+    return s.rfind(p, 0) == 0;
+}
 
 TEST_F(WindowTest, MissingSettingsGiveTheFactoryDefaultsAndAFullFileAtShutDown) {
     MainWindow& w = NewWindow();
     w.Form_Load();
     ASSERT_EQ(prompts->messages.size(), 1u);
     EXPECT_TRUE(StartsWith(prompts->messages[0], kMissing)) << prompts->messages[0];
-    EXPECT_TRUE(prompts->messages[0].ends_with("\r\rA new one will be created in c:\\Zentora called: Zentio_Control.dat"));
+    EXPECT_TRUE(prompts->messages[0].ends_with(
+        "\r\rA new one will be created in c:\\Zentora called: Zentio_Control.dat"));
     EXPECT_EQ(w.caption, "Corvantis Time Import Manager - v107.1.1");
     EXPECT_EQ(w.Text("pdEndDate"), "3/7/2026");
     EXPECT_EQ(w.SelectedSystem(), "ABRA");
@@ -72,7 +86,8 @@ TEST_F(WindowTest, EveryLineSurvivesARoundTrip) {
     ASSERT_TRUE(w.SetFolder("dirOutput", "C:\\Out"));
     w.SetText("CoNum", "A-77");
     w.NumHoursColumns = 9;
-    std::vector<std::string> expected = {"228", "C:\\In\\Week\\clock.csv", "C:\\Out", "A-77", "C:\\In\\Week", "9"};
+    std::vector<std::string> expected = {"228", "C:\\In\\Week\\clock.csv", "C:\\Out", "A-77", "C:\\In\\Week",
+                                         "9"};
     int k = 0;
     for (const CategoryRow* r : CategoryRowsInStoredOrder()) {
         const std::string ed = (k % 3 == 0) ? "D" : (k % 3 == 1 ? "S" : "H");
@@ -137,7 +152,8 @@ TEST_F(WindowTest, PathNotFoundInTheHeadGivesTheDefaultsSilently) {
     WriteFile("Zentora/Zentio_Control.dat", Lines({"3", "C:\\x.csv", "C:\\Out", "77"}));
     MainWindow& w = NewWindow();
     w.applyLayout = [](MainWindow&, const std::string& system) {
-        if (system == "ADI") throw FileOpenError(FileOpenError::Kind::PathNotFound, "C:\\Gone", "Path not found");
+        if (system == "ADI")
+            throw FileOpenError(FileOpenError::Kind::PathNotFound, "C:\\Gone", "Path not found");
         return true;
     };
     w.Form_Load();
@@ -186,7 +202,8 @@ TEST_F(WindowTest, ShortFilesTakeDefaultsAndTheBufferWithoutAMessage) {
     MainWindow& nine = NewWindow();
     nine.Form_Load();
     EXPECT_TRUE(prompts->messages.empty());
-    for (const char* box : {"txtOTDE", "txtOT", "txtDblDE", "txtDbl", "txtTips", "txtSales", "txtMiscDE", "txtMisc"})
+    for (const char* box :
+         {"txtOTDE", "txtOT", "txtDblDE", "txtDbl", "txtTips", "txtSales", "txtMiscDE", "txtMisc"})
         EXPECT_EQ(nine.Text(box), "X") << box;
     EXPECT_EQ(nine.Text("txtDisb"), "8");
     EXPECT_EQ(nine.Text("txtCCtip"), "69");
@@ -195,9 +212,9 @@ TEST_F(WindowTest, ShortFilesTakeDefaultsAndTheBufferWithoutAMessage) {
 TEST_F(WindowTest, LineWidthsAndRefusedValues) {
     std::vector<std::string> v = FactoryValues();
     v[3] = std::string(60, '9') + "0123456789";  // 70 characters: only the first 60 count
-    v[96] = "7";                                  // cmboWG1 index 7: refused
-    v[97] = "abc";                                // not a number: index 0
-    v[95] = "5";                                  // not a check-box value: chkSupEE stays
+    v[96] = "7";                                 // cmboWG1 index 7: refused
+    v[97] = "abc";                               // not a number: index 0
+    v[95] = "5";                                 // not a check-box value: chkSupEE stays
     std::string file = Lines(v) + Line("line 103") + Line("line 104");
     WriteFile("Zentora/Zentio_Control.dat", file);
     MainWindow& w = NewWindow();
