@@ -131,7 +131,7 @@ private:
                 r.Seq = Value("1");
                 r.Employee_no = Value(g.empNum);
                 r.Employee_Name = Value(ListName(g.name));
-                r.PayRate = Value(Format(Value(g.rate), "0.00"));
+                r.PayRate = Trim(g.rate).empty() ? Value() : Value(Format(CDbl(g.rate), "0.00"));
                 r.Hours = Value(Format(g.total, "0.00"));
                 auto row = rows.find(g.payType);
                 if (row == rows.end()) g.e02 = true;
