@@ -2268,6 +2268,16 @@ TEST_F(SecondHalfLayouts, TheTableHoldsEverySystemOfThisHalfOnce) {
     for (const std::string& s : table) EXPECT_EQ(table.count(s), 1u) << s;
 }
 
+// Both halves together hold every text of the system list once: no entry of one half hides one of the other.
+TEST_F(SecondHalfLayouts, BothHalvesTogetherHoldEachListTextOnce) {
+    std::multiset<std::string> texts;
+    for (auto half : {LayoutsA(), LayoutsB()})
+        for (const Layout& l : half) texts.insert(l.system);
+    const std::multiset<std::string> list(SystemList().begin(), SystemList().end());
+    EXPECT_EQ(texts, list);
+    EXPECT_EQ(texts.size(), 229u);
+}
+
 // What a layout presets into a box replaces the operator's text; check-box values of options that a layout
 // only shows are the operator's and stay.
 TEST_F(SecondHalfLayouts, PresetsReplaceTextsButShownOptionsKeepTheirValues) {
