@@ -136,3 +136,13 @@ c2 = values({'EMPL': '77', 'LNAME': 'JONES BOB', 'BADGE': '77', 'DEPT': '"011020
 c3 = values({'EMPL': '88', 'LNAME': 'CUT CAL', 'BADGE': '88', 'DEPT': '1', 'R': '9', 'H1': '8'})[:50]
 write(case('time_manager_v2_8_csv', 'breakout', 'tm28.csv'),
       csv(n.lower() for n in NAMES) + csv(c1) + csv(c2) + csv(c3))
+
+# "Time Manager v2.8" line lengths: a line of exactly 1185 characters stands alone (its last column ends at the
+# line end); a line of 1184 is joined with the next line without that line's first character ("#"); the last
+# line lacks its line end.
+LA = v28({'EMPL': '0000000501', 'LNAME': 'LEN A', 'H5': '5', 'H50': '50'.rjust(8)})
+LB = v28({'EMPL': '0000000502', 'LNAME': 'LEN B', 'H50': '1.5'})
+LC = v28({'EMPL': '0000000503', 'LNAME': 'LEN C', 'H1': '3'})
+assert len(LA) == 1185 and LA.endswith('50') and LB.endswith(' ')
+write(case('time_manager_v2_8', 'line_lengths', 'tm28.txt'),
+      v28({}, True) + '\r\n' + LA + '\r\n' + LB[:1184] + '\r\n' + '#' + LB[1184:] + '\r\n' + LC)
