@@ -1,9 +1,9 @@
 // The Time Manager exports: "Time Manager v2.8 csv", "Time Manager v2.8", "Time Manager v2.x",
 // "Time Manager v2.0" and "Time Manager v1.8". One record per employee: identification, home department and
-// department worked, a pay rate and 50 hours (or amount) columns, in four generations of one 95-column layout.
-// Each column goes through the company's earning-code table; the employee-number column, the pay-rate and
-// department choices and the cutting of the department into division, branch, department and team come from
-// the department break-out dialog, loaded with the company's settings before the first record.
+// department worked, a pay rate and 50 hours (or amount) columns, in four generations of one 95-column
+// layout. Each column goes through the company's earning-code table; the employee-number column, the pay-rate
+// and department choices and the cutting of the department into division, branch, department and team come
+// from the department break-out dialog, loaded with the company's settings before the first record.
 #include <array>
 #include <memory>
 #include <string>
@@ -26,10 +26,10 @@ namespace {
 // column and the width of the wage, rate and hours columns; the columns the importer does not use only shift
 // the positions of the ones it does.
 struct TmLayout {
-    int lead;          // characters before EMPL
-    int badgeWidth;    // BADGE
-    int valueWidth;    // WAGE, WAGE1..9, R and H1..H50
-    int recordLength;  // record length, line end included (v2.8: the cut line, no line end)
+    int lead;             // characters before EMPL
+    int badgeWidth;       // BADGE
+    int valueWidth;       // WAGE, WAGE1..9, R and H1..H50
+    int recordLength;     // record length, line end included (v2.8: the cut line, no line end)
     bool shiftWithBlank;  // v1.8 writes the shift number as the number's text, leading blank included
 
     int EmplPos() const { return lead + 1; }
@@ -65,7 +65,7 @@ constexpr std::array<int, 95> V28Widths() {
     return w;
 }
 constexpr std::array<int, 95> kV28Widths = V28Widths();
-constexpr size_t kHomeDeptField = 3;    // DEPT
+constexpr size_t kHomeDeptField = 3;     // DEPT
 constexpr size_t kWorkedDeptField = 40;  // WRKDEPT
 
 // ---------------------------------------------------------------------------------------------------------
@@ -129,7 +129,8 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
     const TmLayout& L = run.layout;
     const TmSettings& s = run.settings;
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.PayRate, &r.Amount}) *v = Value();
+    for (Value* v : {&r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.PayRate, &r.Amount})
+        *v = Value();
     r.Seq = Value("1");
 
     const std::string_view empNo =
@@ -143,7 +144,8 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
         if (const auto n = ParseNumber(rate); n && *n > 0) r.PayRate = Value(Format(*n, "###.#0"));
     }
     if (run.departmentFromRecord) {
-        r.Department = Value(Trim(s.rdoDeptYes ? Column(record, L.WrkDeptPos(), 15) : Column(record, L.DeptPos(), 15)));
+        r.Department =
+            Value(Trim(s.rdoDeptYes ? Column(record, L.WrkDeptPos(), 15) : Column(record, L.DeptPos(), 15)));
     }
     const std::string department = r.Department.Text();
     FourSegmentBreakout(s.segments, department, true, r.Division, r.Branch, r.Department, r.Team);
@@ -159,7 +161,9 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
         if (skip == "Y") continue;
         r.Shift = Value(L.shiftWithBlank ? Str(shift) : Trim(Str(shift)));
         const auto number = ParseNumber(value);
-        if (!number) throw RunFailure("hours column " + std::to_string(c) + " \"" + std::string(value) + "\" is not a number");
+        if (!number)
+            throw RunFailure("hours column " + std::to_string(c) + " \"" + std::string(value) +
+                             "\" is not a number");
         if (dolHrs == "$") {
             r.Hours = Value();
             r.Amount = Value(Format(*number, "####.#0"));
@@ -232,8 +236,10 @@ void BranchTMv28csv(RunContext& ctx) {
             if (ReadFields(ctx, 1, targets) == ReadResult::EndOfData) return ReadResult::EndOfData;
             f.columns[kHomeDeptField] = f.homeDept.Text();
             f.record.clear();
-            for (size_t i = 0; i < kV28Widths.size(); ++i) f.record += FixedWidth(f.columns[i], kV28Widths[i]);
-            ctx.rec.Department = Value(Trim(run.settings.rdoDeptYes ? f.columns[kWorkedDeptField] : f.columns[kHomeDeptField]));
+            for (size_t i = 0; i < kV28Widths.size(); ++i)
+                f.record += FixedWidth(f.columns[i], kV28Widths[i]);
+            ctx.rec.Department = Value(
+                Trim(run.settings.rdoDeptYes ? f.columns[kWorkedDeptField] : f.columns[kHomeDeptField]));
             return ReadResult::Record;
         },
         [&] { TimeManagerRecord(ctx, run, f.record); });
@@ -254,20 +260,30 @@ void FixedRecords(RunContext& ctx, const TmLayout& layout, bool heading) {
         if (!any) return;
     }
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, widths, fields); }, [&] { TimeManagerRecord(ctx, run, raw); });
+        ctx, 1, [&] { return ReadRecord(ctx, 1, widths, fields); },
+        [&] { TimeManagerRecord(ctx, run, raw); });
 }
 
-void BranchTMv2x(RunContext& ctx) { FixedRecords(ctx, kV2x, true); }
-void BranchTMv20(RunContext& ctx) { FixedRecords(ctx, kV20, false); }
-void BranchTMv18(RunContext& ctx) { FixedRecords(ctx, kV18, true); }
+void BranchTMv2x(RunContext& ctx) {
+    FixedRecords(ctx, kV2x, true);
+}
+void BranchTMv20(RunContext& ctx) {
+    FixedRecords(ctx, kV20, false);
+}
+void BranchTMv18(RunContext& ctx) {
+    FixedRecords(ctx, kV18, true);
+}
 
 constexpr BranchEntry kBranches[] = {
-    {"Time Manager v2.8 csv", BranchTMv28csv}, {"Time Manager v2.8", BranchTMv28}, {"Time Manager v2.x", BranchTMv2x},
-    {"Time Manager v2.0", BranchTMv20},        {"Time Manager v1.8", BranchTMv18},
+    {"Time Manager v2.8 csv", BranchTMv28csv}, {"Time Manager v2.8", BranchTMv28},
+    {"Time Manager v2.x", BranchTMv2x},        {"Time Manager v2.0", BranchTMv20},
+    {"Time Manager v1.8", BranchTMv18},
 };
 
 }  // namespace
 
-BranchTable TimeManagerBranches() { return kBranches; }
+BranchTable TimeManagerBranches() {
+    return kBranches;
+}
 
 }  // namespace zentio

@@ -1,7 +1,7 @@
 // The Timeclock Plus record exports: "Timeclock Plus", "Timeclock Plus Pro v5.0" and
-// "Timeclock Plus Pro v5.0.2.189". One comma-separated record per employee and pay code; the branch reads each
-// record into the TCP_ fields and the importer maps the pay code to category rows (the first two) or takes the
-// letter and code from the pay code itself (v5.0.2.189).
+// "Timeclock Plus Pro v5.0.2.189". One comma-separated record per employee and pay code; the branch reads
+// each record into the TCP_ fields and the importer maps the pay code to category rows (the first two) or
+// takes the letter and code from the pay code itself (v5.0.2.189).
 //
 // "Timeclock Plus" and "Pro v5.0" drop no heading: a heading line is converted like a record and its pay-code
 // text is reported as unknown on every run.
@@ -45,8 +45,8 @@ constexpr std::array<PayCodeRow, 8> kTcpRows = {{{"REGHR", "Reg"},
                                                  {"OJI", "Abs"}}};
 
 // "Pro v5.0": the row of the regular-hours column by pay code; the two overtime columns always go to OT and
-// Dbl. An "OTHR" record carries overtime hours in its regular column, so they go to OT, where "Timeclock Plus"
-// puts "OTHR" hours too.
+// Dbl. An "OTHR" record carries overtime hours in its regular column, so they go to OT, where "Timeclock
+// Plus" puts "OTHR" hours too.
 constexpr std::array<PayCodeRow, 8> kPro5RegRows = {{{"REGHR", "Reg"},
                                                      {"OTHR", "OT"},
                                                      {"VACHR", "AdjH"},
@@ -178,8 +178,9 @@ void BranchTimeClockPlus(RunContext& ctx) {
     ctx.state.Ready = true;
     InitFiles(ctx);
     TcpFields& f = ctx.state.Fields<TcpFields>();
-    const std::array<Into, 10> record = {&f.TCP_EmpNo, &f.TCP_CoNo,  &f.TCP_Shift, &f.TCP_Dept,   &f.TCP_ECode,
-                                         &f.TCP_Hrs,   &f.TCP_SDate, &f.TCP_EDate, &f.TCP_Blank1, &f.TCP_Blank2};
+    const std::array<Into, 10> record = {&f.TCP_EmpNo,  &f.TCP_CoNo,  &f.TCP_Shift, &f.TCP_Dept,
+                                         &f.TCP_ECode,  &f.TCP_Hrs,   &f.TCP_SDate, &f.TCP_EDate,
+                                         &f.TCP_Blank1, &f.TCP_Blank2};
     ImportThenRead(
         ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { TimeClockPlus(ctx, f); });
 }
@@ -188,8 +189,8 @@ void BranchTimeClockPlus5(RunContext& ctx) {
     ctx.state.Ready = true;
     InitFiles(ctx);
     TcpFields& f = ctx.state.Fields<TcpFields>();
-    const std::array<Into, 11> record = {&f.TCP_EmpNo,  &f.TCP_EmpName, &f.TCP_SSN, &f.TCP_Dept,
-                                         &f.TCP_ECode,  &f.TCP_Reg,     &f.TCP_OT1, &f.TCP_OT2,
+    const std::array<Into, 11> record = {&f.TCP_EmpNo,  &f.TCP_EmpName, &f.TCP_SSN,   &f.TCP_Dept,
+                                         &f.TCP_ECode,  &f.TCP_Reg,     &f.TCP_OT1,   &f.TCP_OT2,
                                          &f.TCP_Tracks, &f.TCP_Tracks,  &f.TCP_Tracks};
     ImportThenRead(
         ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { TimeClockPlus5(ctx, f); });
@@ -231,6 +232,8 @@ constexpr BranchEntry kBranches[] = {
 
 }  // namespace
 
-BranchTable TimeclockPlusRecordBranches() { return kBranches; }
+BranchTable TimeclockPlusRecordBranches() {
+    return kBranches;
+}
 
 }  // namespace zentio
