@@ -109,7 +109,8 @@ void Deltek_LookupEmp(RunContext& ctx, const DeltekFields& f) {
 std::string HoursCell(const Worksheet& sheet, std::string_view column, int64_t row) {
     const std::string text = Trim(sheet.Cell(column, row).Text());
     if (!text.empty() && !IsNumeric(text))
-        throw RunFailure("cell " + std::string(column) + std::to_string(row) + " \"" + text + "\" is not a number");
+        throw RunFailure("cell " + std::string(column) + std::to_string(row) + " \"" + text +
+                         "\" is not a number");
     return text;
 }
 
@@ -154,8 +155,8 @@ void Deltek(RunContext& ctx, const Worksheet& sheet, int64_t row, const DeltekRo
 }
 
 // Asks for a side file; a path that names no file shows the system's message and ends the run there.
-std::string AskDeltekFile(RunContext& ctx, std::string_view prompt, std::string_view title, std::string_view name,
-                          std::string_view notFound, std::string_view what) {
+std::string AskDeltekFile(RunContext& ctx, std::string_view prompt, std::string_view title,
+                          std::string_view name, std::string_view notFound, std::string_view what) {
     const std::string path =
         AskSideFile(ctx, prompt, title, SideFileFolder(ctx, SideFolder::InputFolder) + std::string(name));
     if (!SideFileExists(ctx, path)) {
@@ -172,8 +173,9 @@ void BranchDeltek(RunContext& ctx) {
     DeltekFields& f = st.Fields<DeltekFields>();
     f.DeltekEmpFile = AskDeltekFile(ctx, "Where is the Employee File?", "Zentio - Deltek - Employees",
                                     "Employee File.txt", "Employee File Not Found", "the employee file");
-    f.DeltekDeptFile = AskDeltekFile(ctx, "Where is the Department File?", "Zentio - Deltek - Departments",
-                                     "Department File.txt", "Department File Not Found", "the department file");
+    f.DeltekDeptFile =
+        AskDeltekFile(ctx, "Where is the Department File?", "Zentio - Deltek - Departments",
+                      "Department File.txt", "Department File Not Found", "the department file");
     Deltek_LoadEmps(ctx, f);
     Deltek_LoadDepts(ctx, f);
 
@@ -217,6 +219,8 @@ constexpr BranchEntry kBranches[] = {
 
 }  // namespace
 
-BranchTable DeltekBranches() { return kBranches; }
+BranchTable DeltekBranches() {
+    return kBranches;
+}
 
 }  // namespace zentio

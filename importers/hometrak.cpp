@@ -44,19 +44,31 @@ struct PayTypeRow {
     std::string_view payType, row;
 };
 constexpr PayTypeRow kPayTypes[] = {
-    {"Regular", "Reg"},         {"Overtime", "OT"},        {"PTO", "Dbl"},
-    {"Sick", "Sales"},          {"Vacation", "Tips"},      {"Holiday", "Hol"},
-    {"Other", "Misc"},          {"Mileage", "15"},         {"Expenses", "16"},
-    {"Errand Miles", "17"},     {"Rate", "29"},            {"Call Type Rate", "30"},
-    {"Agency Call Type Rate", "31"}, {"Agency Rate", "32"}, {"Individual-Specific Rate", "33"},
+    {"Regular", "Reg"},
+    {"Overtime", "OT"},
+    {"PTO", "Dbl"},
+    {"Sick", "Sales"},
+    {"Vacation", "Tips"},
+    {"Holiday", "Hol"},
+    {"Other", "Misc"},
+    {"Mileage", "15"},
+    {"Expenses", "16"},
+    {"Errand Miles", "17"},
+    {"Rate", "29"},
+    {"Call Type Rate", "30"},
+    {"Agency Call Type Rate", "31"},
+    {"Agency Rate", "32"},
+    {"Individual-Specific Rate", "33"},
 };
 constexpr std::string_view kUnknownTypeRow = "18";
 
 // "Last- First" as "Last, First".
-std::string ListName(std::string_view name) { return Replace(name, "- ", ", "); }
+std::string ListName(std::string_view name) {
+    return Replace(name, "- ", ", ");
+}
 
 class HomeTrakImport {
-public:
+  public:
     explicit HomeTrakImport(RunContext& ctx) : ctx_(ctx) {}
 
     void Run(double limit) {
@@ -66,11 +78,11 @@ public:
         StatusText(ctx_, "Done!");
     }
 
-private:
+  private:
     void Read() {
         HomeTrakRecord rec;
-        const std::array<Into, 16> items = {&rec.empNum, Skip,       Skip, &rec.name, &rec.item5, Skip,
-                                            Skip,        Skip,       Skip, Skip,      &rec.item11, Skip,
+        const std::array<Into, 16> items = {&rec.empNum, Skip,      Skip, &rec.name,   &rec.item5,  Skip,
+                                            Skip,        Skip,      Skip, Skip,        &rec.item11, Skip,
                                             Skip,        &rec.rate, Skip, &rec.payType};
         bool heading = false;
         StopOnFailure(ctx_, "the heading of " + ctx_.state.INFile,
@@ -93,7 +105,8 @@ private:
         if (hasQuantity && !IsNumeric(quantity))
             throw RunFailure("the quantity \"" + quantity + "\" is not a number");
         const std::string rate = Trim(rec.rate);
-        if (!rate.empty() && !IsNumeric(rate)) throw RunFailure("the pay rate \"" + rec.rate + "\" is not a number");
+        if (!rate.empty() && !IsNumeric(rate))
+            throw RunFailure("the pay rate \"" + rec.rate + "\" is not a number");
         const std::string emp = Trim(rec.empNum);
         if (hasQuantity && emp.empty()) throw RunFailure("the record has hours but no employee number");
 
@@ -159,7 +172,8 @@ private:
                 if (limit < hours) {
                     r.Employee_no = Value(g.empNum);
                     r.Employee_Name = Value(ListName(g.name));
-                    StopOnFailure(ctx_, "the exception file " + ctx_.state.Output_Path + "\\E02_Exception.txt",
+                    StopOnFailure(ctx_,
+                                  "the exception file " + ctx_.state.Output_Path + "\\E02_Exception.txt",
                                   [&] { WriteExceptionRec(ctx_, Value(hours)); });
                 }
             }
@@ -191,6 +205,8 @@ constexpr BranchEntry kBranches[] = {
 
 }  // namespace
 
-BranchTable HomeTrakBranches() { return kBranches; }
+BranchTable HomeTrakBranches() {
+    return kBranches;
+}
 
 }  // namespace zentio

@@ -12,7 +12,7 @@ constexpr const char* kHeading =
     "Pay Rate,Pay Amt,Pay Type\r\n";
 
 class HomeTrakTest : public RunFrameTest {
-protected:
+  protected:
     DispatchResult Run(const std::string& records) {
         window.SetText("txtReg", "01");
         window.SetText("txtRegDE", "E");

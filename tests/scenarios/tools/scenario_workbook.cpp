@@ -8,14 +8,14 @@
 // blank lines and lines starting with '#' are ignored. A value that reads wholly as a number is a number;
 // a value in double quotes is a text without its quotes (blanks and digits kept: "Totals:", " 8", "0.00");
 // any other value is a text. A cell that is not named stays empty.
+#include <xlsxwriter.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
-
-#include <xlsxwriter.h>
 
 namespace {
 
@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
             err = worksheet_write_number(sheet, r, c, number, nullptr);
         else
             err = worksheet_write_string(sheet, r, c, value.c_str(), nullptr);
-        if (err != LXW_NO_ERROR) return Fail(cells + " line " + std::to_string(lineNo) + ": " + lxw_strerror(err));
+        if (err != LXW_NO_ERROR)
+            return Fail(cells + " line " + std::to_string(lineNo) + ": " + lxw_strerror(err));
     }
     if (workbook_close(book) != LXW_NO_ERROR) return Fail("cannot write " + out);
     return 0;
