@@ -23,9 +23,10 @@ namespace zentio {
 enum class ReadResult { Record, EndOfData };
 
 // A target of a delimited read: an untyped field (Value*: a number when the field reads as one, else text),
-// a text field (std::string*: the characters as read), or Skip (the field is read and dropped).
+// a text field (std::string*: the characters as read), or Skip / a default Into (the field is read and dropped).
 class Into {
 public:
+    Into() = default;  // a skipped field
     Into(Value* v) : value_(v) {}
     Into(std::string* s) : text_(s) {}
     static Into Skip() { return Into(); }
@@ -33,7 +34,6 @@ public:
     std::string* text() const { return text_; }
 
 private:
-    Into() = default;
     Value* value_ = nullptr;
     std::string* text_ = nullptr;
 };
