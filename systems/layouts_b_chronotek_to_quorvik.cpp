@@ -5,33 +5,36 @@
 #include "systems/layouts_b.h"
 
 namespace zentio {
+namespace {
 
-std::vector<Layout> LayoutsBChronoTekToQuorvik() {
-    std::vector<Layout> all;
+Layout ChronoTek() {
+    return MakeLayout(
+        "ChronoTek", "", "*.csv",
+        {
+            HideLocationGroup(),
+            Hide("cmdAssEcodes"),
+            Show("lblEarnCode"),
+            Row("Reg", "Reg"),
+            Row("OT", "OT"),
+        },
+        {
+            "Employee Name,Employee ID #,Regular Hours,OT Hours,Salary Amt,1099 Hrs,Notes Changes "
+            "Comments",
+            "Tessa  Marlowe,,55.75,0,,,",
+        });
+}
 
-    all.push_back(
-        MakeLayout("ChronoTek", "", "*.csv",
-                   {
-                       HideLocationGroup(),
-                       Hide("cmdAssEcodes"),
-                       Show("lblEarnCode"),
-                       Row("Reg", "Reg"),
-                       Row("OT", "OT"),
-                   },
-                   {
-                       "Employee Name,Employee ID #,Regular Hours,OT Hours,Salary Amt,1099 Hrs,Notes Changes "
-                       "Comments",
-                       "Tessa  Marlowe,,55.75,0,,,",
-                   }));
+Layout CleaningAuthority() {
+    return MakeLayout("Cleaning Authority", "", "*.csv",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                      },
+                      {});
+}
 
-    all.push_back(MakeLayout("Cleaning Authority", "", "*.csv",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                             },
-                             {}));
-
-    all.push_back(MakeLayout(
+Layout ClearView() {
+    return MakeLayout(
         "ClearView", "", "*.csv",
         {
             HideLocationGroup(),
@@ -45,26 +48,30 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "picempcode,picempname,pmempcode,pmempname,paempcode,paempname,firmcode,firmname,"
             "pmcomments,loccode,locname,issysadj,iscurrent,reporttypename,currencyid,currencycode,"
             "culturecode",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout("CLI", "", "*.txt",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Show("lblEarnCode"),
-                                 Row("Reg", "Reg"),
-                                 Row("OT", "OT"),
-                                 Row("Dbl", "Vac"),
-                                 Row("Tips", "Bon"),
-                                 Row("Hol", "Hol"),
-                                 Row("Disb", "Bereav"),
-                             },
-                             {
-                                 "MARLOWE TESSA,69,,75.75,1.25,0.00,0.00,0.00,0.00,$0.00",
-                                 "QUINTARD ABEL,19,,0.00,0.00,0.00,0.00,56.00,24.00,$0.00",
-                             }));
+Layout CLI() {
+    return MakeLayout("CLI", "", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Show("lblEarnCode"),
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                          Row("Dbl", "Vac"),
+                          Row("Tips", "Bon"),
+                          Row("Hol", "Hol"),
+                          Row("Disb", "Bereav"),
+                      },
+                      {
+                          "MARLOWE TESSA,69,,75.75,1.25,0.00,0.00,0.00,0.00,$0.00",
+                          "QUINTARD ABEL,19,,0.00,0.00,0.00,0.00,56.00,24.00,$0.00",
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout Darwin() {
+    return MakeLayout(
         "Darwin", "", "*.txt",
         {
             Hide("cmdAssEcodes"),
@@ -84,9 +91,11 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "Source,DocType,Voided,Note Index",
             ",PAYRL,DARWN0417,1,REG,,08022004,21022004,79.30,,,,,,,,,,,,,,,,,,,",
             ",PAYRL,DARWN0562,1,REG,,08022004,21022004,79.72,,,,,,,,,,,,,,,,,,,",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout DataTrak() {
+    return MakeLayout(
         "DataTrak", "", "*.txt",
         {
             HideLocationGroup(),
@@ -114,9 +123,11 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "0.00      0.00      0.00     84.00",
             "MARLOWE TESSA        DOLLARS    790.40      0.00    124.80      0.00     16.80      "
             "0.00      0.00      0.00    932.00",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout Deltek() {
+    return MakeLayout(
         "Deltek", "", "*.xls",
         {
             HideLocationGroup(),
@@ -133,9 +144,11 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "20.8%   77%",
             "Abel R. Quintard      73.25   0.00    0.00    0.00    0.00    73.25   12.75   86.00   20  "
             "14.8%   25%",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout DeltekVisionV72() {
+    return MakeLayout(
         "Deltek Vision v7.2", "", "*.csv",
         {
             HideLocationGroup(),
@@ -151,11 +164,13 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "Sick,Holiday,Processed,Period,dStartDate,dEndDate,CustPRID",
             "9/23/2016,9/10/2016,'Marlowe, Tessa',Tessa,Marlowe,CT,8,0,0,0,0,Unprocessed,Sep-16,"
             "9/20/2016,10/3/2016,293",
-        }));
+        });
+}
 
-    // The mask and its echo, then the hiding and the 35 rows of InitTarrowFenmire, then the lines of the
-    // printed check report.
-    all.push_back(MakeLayout(
+// The mask and its echo, then the hiding and the 35 rows of InitTarrowFenmire, then the lines of the
+// printed check report.
+Layout TarrowFenmire() {
+    return MakeLayout(
         "Tarrow-Fenmire", "", "*.*",
         {
             InitTarrowFenmire(),
@@ -175,21 +190,24 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "A    RG    13.75     17.000      233.75  NORMAL",
             "            10100010                000      000              7/22/06   7/22/06    9   "
             "A    OT     4.00     17.000       68.00",
-        }));
+        });
+}
 
-    all.push_back(
-        MakeLayout("ESI", "", "*.txt",
-                   {
-                       HideLocationGroup(),
-                       Hide("cmdAssEcodes"),
-                   },
-                   {
-                       "1,ESI091204,SDESI1578,1,REGHR,,090604,091204,31.00,,,,,,700,,ESI007,0,,,,,,,,0,0,",
-                       "2,ESI091204,SDESI1578,1,HOLHR,,090604,091204,8.00,,,,,,700,,ESI007,0,,,,,,,,0,0,",
-                       "3,ESI091204,SDESI1578,1,PRSHR,,090604,091204,2.00,,,,,,700,,ESI007,0,,,,,,,,0,0,",
-                   }));
+Layout ESI() {
+    return MakeLayout("ESI", "", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                      },
+                      {
+                          "1,ESI091204,SDESI1578,1,REGHR,,090604,091204,31.00,,,,,,700,,ESI007,0,,,,,,,,0,0,",
+                          "2,ESI091204,SDESI1578,1,HOLHR,,090604,091204,8.00,,,,,,700,,ESI007,0,,,,,,,,0,0,",
+                          "3,ESI091204,SDESI1578,1,PRSHR,,090604,091204,2.00,,,,,,700,,ESI007,0,,,,,,,,0,0,",
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout Vorrel() {
+    return MakeLayout(
         "Vorrel", "", "*.xls",
         {
             HideLocationGroup(),
@@ -212,10 +230,12 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "--------------  -----------------   --- ------------    -----------------",
             "517-22-4183 TMAR    MARLOWE TESSA   1040   623.68  146.63  246.63   0   523.68  0",
             "604-38-2957 AQUI    QUINTAR ABEL    1120   960.14  373.34  158   0  1175.48 0",
-        }));
+        });
+}
 
-    // The minimum-wage row is shown control by control, after its amount is preset.
-    all.push_back(MakeLayout(
+// The minimum-wage row is shown control by control, after its amount is preset.
+Layout IHOP8() {
+    return MakeLayout(
         "IHOP8", "", "*.csv",
         {
             Hide("cmdAssEcodes"),
@@ -247,9 +267,11 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "\"Quintard, Abel  - 000-00-0000\",,,\"Quintard, Abel  - 000-00-0000\",1200 Harbor Blvd,Total,"
             "1464,,,,12.34,56.78,69.12,30.85,141.95,172.80,90.09,1000.00,,,\"Quintard, Abel  - "
             "000-00-00001200 Harbor Blvd000-00-0000\",1",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout Infotronics() {
+    return MakeLayout(
         "Infotronics", "", "*.csv",
         {
             Hide("cmdAssEcodes"),
@@ -272,23 +294,27 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "\"MARLOWE, TESSA              \",\"     1042\",60,58.27,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
             "0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
             "0.00,0.00,0.00,0.00",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout("Infotronics 2", "", "*.1T2",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 HideLocationGroup(),
-                             },
-                             {
-                                 "120170      00020060325                0012.630WEEKEND3   0008.25",
-                                 "120551      00020060325                0014.060REGULAR    0024.00",
-                                 "120551      00020060325                0014.060WELLNESS   0002.28",
-                                 "120551      00020060325                0014.060VACATION   0005.75",
-                                 "120989      00020060325                0015.560WEEKEND2   0008.00",
-                             }));
+Layout Infotronics2() {
+    return MakeLayout("Infotronics 2", "", "*.1T2",
+                      {
+                          Hide("cmdAssEcodes"),
+                          HideLocationGroup(),
+                      },
+                      {
+                          "120170      00020060325                0012.630WEEKEND3   0008.25",
+                          "120551      00020060325                0014.060REGULAR    0024.00",
+                          "120551      00020060325                0014.060WELLNESS   0002.28",
+                          "120551      00020060325                0014.060VACATION   0005.75",
+                          "120989      00020060325                0015.560WEEKEND2   0008.00",
+                      });
+}
 
-    // Hides the period end date and shows the company number instead.
-    all.push_back(MakeLayout(
+// Hides the period end date and shows the company number instead.
+Layout JantekV90() {
+    return MakeLayout(
         "Jantek v9.0", "", "*.txt",
         {
             Hide("cmdAssEcodes"),
@@ -307,10 +333,12 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "ABEL                           0T   97 1      40.00    11.95     0.00    0.000    "
             "0.000    0.000 1    0.000    0.000    0.000    0.000    0.000    0.000     0.00        "
             "0        0",
-        }));
+        });
+}
 
-    // Code boxes shown without their labels.
-    all.push_back(MakeLayout(
+// Code boxes shown without their labels.
+Layout JobSource() {
+    return MakeLayout(
         "Job Source", "", "*.xls",
         {
             Hide("cmdAssEcodes"),
@@ -325,9 +353,11 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "Department  Home Department Full Name   ID Number   Rate of Pay Regular     Overtime    "
             "Total",
             "AM Production   AM Production   Marlowe, Tessa   4587    8.5 40.00   30.00   70.00 ",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout KonetixV41() {
+    return MakeLayout(
         "Konetix v4.1", "", "*.rap",
         {
             Hide("cmdAssEcodes"),
@@ -338,75 +368,79 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "000000.001",
             "  1065Oakhurst, Lena               7780             EE1         00040.00          "
             "000000.001",
-        }));
+        });
+}
 
-    // The department break-out button opens the dialog in its Kronos/ADP form; the code-box tooltips set
-    // after the rows replace the row captions there.
-    all.push_back(
-        MakeLayout("Kronos/ADP", "", "*.m2t",
-                   {
-                       Row("Reg", "Reg"),
-                       Row("OT", "OT"),
-                       Row("Dbl", "Vac"),
-                       Row("Tips", "Tips"),
-                       Row("Sales", "Bonus"),
-                       Row("Misc", "Grat"),
-                       Row("Abs", "Sick"),
-                       Row("Disb", "Bereav"),
-                       Row("Hol", "Hol"),
-                       Row("AdjH", "AdjH"),
-                       Row("AdjD", "Adj$"),
-                       Row("WaitReg", "W-Reg"),
-                       Row("WaitOT", "W-OT"),
-                       MinWageRow(),
-                       Tooltip("txtDbl", "Enter the Earning Code for Vacation Hours"),
-                       Tooltip("txtSales", "Enter the Earning Code for Bonus Dollars"),
-                       Tooltip("txtMisc", "Enter the Earning Code for Gratuity"),
-                       Tooltip("txtAbs", "Enter the Earning Code for Sick Time"),
-                       Text("txtAbs", "S"),
-                       Tooltip("txtDisb", "Enter the Earning Code for Bereavement"),
-                       DeptTitle("Customize Kronos/ADP"),
-                       Caption("cmdTM", "Department Breakout"),
-                       Show("cmdTM"),
-                       Hide("cmdAssEcodes"),
-                   },
-                   {
-                       "A001M2T00201z                                                                  6",
-                       "B00300162100410120002073 022 B0000605 z",
-                       "B00300167400410120007875 0130000145 022 B0000908 z",
-                       "B00300139100410120004242 022 B0001351 z",
-                       "B00300139100410080801850120000823 z",
-                   }));
+// The department break-out button opens the dialog in its Kronos/ADP form; the code-box tooltips set
+// after the rows replace the row captions there.
+Layout KronosADP() {
+    return MakeLayout("Kronos/ADP", "", "*.m2t",
+                      {
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                          Row("Dbl", "Vac"),
+                          Row("Tips", "Tips"),
+                          Row("Sales", "Bonus"),
+                          Row("Misc", "Grat"),
+                          Row("Abs", "Sick"),
+                          Row("Disb", "Bereav"),
+                          Row("Hol", "Hol"),
+                          Row("AdjH", "AdjH"),
+                          Row("AdjD", "Adj$"),
+                          Row("WaitReg", "W-Reg"),
+                          Row("WaitOT", "W-OT"),
+                          MinWageRow(),
+                          Tooltip("txtDbl", "Enter the Earning Code for Vacation Hours"),
+                          Tooltip("txtSales", "Enter the Earning Code for Bonus Dollars"),
+                          Tooltip("txtMisc", "Enter the Earning Code for Gratuity"),
+                          Tooltip("txtAbs", "Enter the Earning Code for Sick Time"),
+                          Text("txtAbs", "S"),
+                          Tooltip("txtDisb", "Enter the Earning Code for Bereavement"),
+                          DeptTitle("Customize Kronos/ADP"),
+                          Caption("cmdTM", "Department Breakout"),
+                          Show("cmdTM"),
+                          Hide("cmdAssEcodes"),
+                      },
+                      {
+                          "A001M2T00201z                                                                  6",
+                          "B00300162100410120002073 022 B0000605 z",
+                          "B00300167400410120007875 0130000145 022 B0000908 z",
+                          "B00300139100410120004242 022 B0001351 z",
+                          "B00300139100410080801850120000823 z",
+                      });
+}
 
-    all.push_back(
-        MakeLayout("Kronos Summary", "", "*.txt",
-                   {
-                       HideLocationGroup(),
-                       Hide("cmdAssEcodes"),
-                       Show("lblEarnCode"),
-                       Row("Reg", "Reg"),
-                       Row("OT", "OT"),
-                       Row("Tips", "Vac"),
-                       Row("Sales", "Sick"),
-                   },
-                   {
-                       "Hours Summary Report                                                 Page 0001",
-                       "Current pay period                                            02/16/2006 08:45",
-                       "All accounts, all pay rules, all Timekeeper terminal groups",
-                       "",
-                       std::string(79, '-'),
-                       "",
-                       "Marlowe, Tessa                   1063       Bulk Paste Operations,Processing,Con",
-                       "1",
-                       "  Days worked : 7",
-                       "  Acct:Bulk Paste Operations,Processing,Control Room Runner",
-                       "                       REG:     80.00",
-                       "  Totals:              REG:     80.00",
-                       "",
-                       std::string(79, '-'),
-                   }));
+Layout KronosSummary() {
+    return MakeLayout("Kronos Summary", "", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Show("lblEarnCode"),
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                          Row("Tips", "Vac"),
+                          Row("Sales", "Sick"),
+                      },
+                      {
+                          "Hours Summary Report                                                 Page 0001",
+                          "Current pay period                                            02/16/2006 08:45",
+                          "All accounts, all pay rules, all Timekeeper terminal groups",
+                          "",
+                          std::string(79, '-'),
+                          "",
+                          "Marlowe, Tessa                   1063       Bulk Paste Operations,Processing,Con",
+                          "1",
+                          "  Days worked : 7",
+                          "  Acct:Bulk Paste Operations,Processing,Control Room Runner",
+                          "                       REG:     80.00",
+                          "  Totals:              REG:     80.00",
+                          "",
+                          std::string(79, '-'),
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout Kronos14Columns() {
+    return MakeLayout(
         "Kronos (14 Columns)", "", "*.csv",
         {
             Row("Reg", "Reg"),
@@ -422,9 +456,11 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "DODO , 1, 1016, 29.33, , , , , , , , 460200",
             "DODO , 1, 1016, 7.32, , , , , , , , 460800",
             "DODO , 1, 1019, 80.00, , , , , , , , 660002",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout KronosV2c() {
+    return MakeLayout(
         "Kronos v2c", "", "*.dat",
         {
             Show("lblOver"),
@@ -439,11 +475,13 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "0335305309,604382957,00000100,0000000,000000,000000,000000,000000,000000,000000,000000,"
             "000000,000000,000000,000000,000000,0000000,0000000,0000000,000000,0000000,0000000,0000000,"
             "0000000,0000000",
-        }));
+        });
+}
 
-    // A multi-line export: period header, counters, rates, then per employee a name line, a totals line
-    // and the hour buckets.
-    all.push_back(MakeLayout(
+// A multi-line export: period header, counters, rates, then per employee a name line, a totals line
+// and the hour buckets.
+Layout KronosV5a() {
+    return MakeLayout(
         "Kronos v5a", "", "*.dat", {},
         {
             "\"09/28/2004\",\"01:01\",0,0,2",
@@ -474,9 +512,11 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
             "0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00",
             "\"Quintard, Abel\",\"0000002936\",\"200134\",\"Machine Attendant\",4,5",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout KronosV6() {
+    return MakeLayout(
         "Kronos v6", "", "*.dat", {},
         {
             "\"01/01/1993\",\"01:01\",0,0,2",
@@ -519,9 +559,11 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  "
             "0.00,  0.00,  0.00,  0.00,  0.00,  0.00",
             "\"Quintard, Abel\",\"0000002936\",\"200134\",\"Machine Attendant\",\"Shift 1\",4,5",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout KronosV6ColumnM() {
+    return MakeLayout(
         "Kronos v6 Column M", "", "*.dat",
         {
             Row("Reg", "Column"),
@@ -568,10 +610,12 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  0.00,  "
             "0.00,  0.00,  0.00,  0.00,  0.00,  0.00",
             "\"Quintard, Abel\",\"0000002936\",\"200134\",\"Machine Attendant\",\"HOURLY\",4,5",
-        }));
+        });
+}
 
-    // The department break-out button opens the dialog in its Kronos/ADP form.
-    all.push_back(MakeLayout(
+// The department break-out button opens the dialog in its Kronos/ADP form.
+Layout KronosV6Csv() {
+    return MakeLayout(
         "Kronos v6 csv", "", "*.csv",
         {
             Show("lblEarnCode"),
@@ -598,39 +642,45 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "L1J,1,099996,,1.25,,,,,,,,,,,000611030",
             "L1J,1,000249,64.00,,,,,, P,8.00,,,,,110611050",
             "L1J,1,000249,,,,, V,8.00,,,,,,,000214090",
-        }));
+        });
+}
 
-    // The only system that offers the Kronos v8 mapping dialog.
-    all.push_back(MakeLayout("Kronos v8", "", "*.txt",
-                             {
-                                 Show("cmdKv8"),
-                             },
-                             {
-                                 "\"0000004187\",\"2041187\",\"MARLOWE, "
-                                 "TESSA\",5,\"CIN\",\"\",\"\",\"\",\"\",\"\",\"100C\",\"100C\",10.00,40.00,"
-                                 "0.00,0.00,0.00,0.00,0.00,0.00",
-                                 "\"0000004231\",\"2041231\",\"QUINTARD, "
-                                 "ABEL\",6,\"CIN\",\"\",\"\",\"\",\"\",\"\",\"100C\",\"100C\",8.00,40.00,"
-                                 "8.00,0.00,0.00,0.00,0.00,0.00",
-                             }));
+// The only system that offers the Kronos v8 mapping dialog.
+Layout KronosV8() {
+    return MakeLayout("Kronos v8", "", "*.txt",
+                      {
+                          Show("cmdKv8"),
+                      },
+                      {
+                          "\"0000004187\",\"2041187\",\"MARLOWE, "
+                          "TESSA\",5,\"CIN\",\"\",\"\",\"\",\"\",\"\",\"100C\",\"100C\",10.00,40.00,"
+                          "0.00,0.00,0.00,0.00,0.00,0.00",
+                          "\"0000004231\",\"2041231\",\"QUINTARD, "
+                          "ABEL\",6,\"CIN\",\"\",\"\",\"\",\"\",\"\",\"100C\",\"100C\",8.00,40.00,"
+                          "8.00,0.00,0.00,0.00,0.00,0.00",
+                      });
+}
 
-    all.push_back(MakeLayout("Kronos v8D", "", "*.csv",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 HideLocationGroup(),
-                                 Show("lblEarnCode"),
-                                 Row("Reg", "Reg"),
-                                 Row("OT", "OT"),
-                                 Row("Dbl", "Dbl"),
-                                 Row("Hol", "Hol"),
-                             },
-                             {
-                                 "32,20050516,1,111,4520,900,39.02,0,0,0,0,20050514,1",
-                                 "500,20050516,1,120,4600,5100,40,0,0,0,0,20050514,1",
-                             }));
+Layout KronosV8D() {
+    return MakeLayout("Kronos v8D", "", "*.csv",
+                      {
+                          Hide("cmdAssEcodes"),
+                          HideLocationGroup(),
+                          Show("lblEarnCode"),
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                          Row("Dbl", "Dbl"),
+                          Row("Hol", "Hol"),
+                      },
+                      {
+                          "32,20050516,1,111,4520,900,39.02,0,0,0,0,20050514,1",
+                          "500,20050516,1,120,4600,5100,40,0,0,0,0,20050514,1",
+                      });
+}
 
-    // The two code boxes are preset with the export's fixed codes and shown without labels.
-    all.push_back(MakeLayout(
+// The two code boxes are preset with the export's fixed codes and shown without labels.
+Layout LakeAustin() {
+    return MakeLayout(
         "Lake Austin", "", "*.txt",
         {
             Hide("cmdAssEcodes"),
@@ -648,9 +698,11 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
             "\"10927\",\"\",,,,E,40,,,,,,,,16.1,1,,,,,,,,,,",
             "\"10841\",\"\",,,,E,40,,,,,,,,3.5,1,,,,,,,,,,",
             "\"10795\",\"\",,,,E,40,,,,,,,,434.3,1,,,,,,,,,,",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout LathemPayclockPro() {
+    return MakeLayout(
         "Lathem Payclock Pro", "", "*.txt",
         {
             Hide("cmdAssEcodes"),
@@ -666,23 +718,60 @@ std::vector<Layout> LayoutsBChronoTekToQuorvik() {
         {
             "000734                           2000             E 2000000.0000000.05          000000.00",
             "000736                           2000             E 1000000.0000074.87          000000.00",
-        }));
+        });
+}
 
-    // No mask of its own: the file list keeps "*.*", which is also the first sample line.
-    all.push_back(MakeLayout("Quorvik", "", "",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 HideLocationGroup(),
-                             },
-                             {
-                                 "DRIVER_ID   PAY_ID CONTRACT_ID SIN_NUMBER            CODE             AMT ",
-                                 "=========== ====== =========== ===================== =========== ======== ",
-                                 " ",
-                                 "1449        5089709           1 517224183                         -7746906",
-                                 "1500        5087513           1 604382957                          -1200.5",
-                                 "1526        360166            1 731605248             OWE-USD        -1155",
-                             }));
+// No mask of its own: the file list keeps "*.*", which is also the first sample line.
+Layout Quorvik() {
+    return MakeLayout("Quorvik", "", "",
+                      {
+                          Hide("cmdAssEcodes"),
+                          HideLocationGroup(),
+                      },
+                      {
+                          "DRIVER_ID   PAY_ID CONTRACT_ID SIN_NUMBER            CODE             AMT ",
+                          "=========== ====== =========== ===================== =========== ======== ",
+                          " ",
+                          "1449        5089709           1 517224183                         -7746906",
+                          "1500        5087513           1 604382957                          -1200.5",
+                          "1526        360166            1 731605248             OWE-USD        -1155",
+                      });
+}
 
+}  // namespace
+
+std::vector<Layout> LayoutsBChronoTekToQuorvik() {
+    std::vector<Layout> all;
+    all.push_back(ChronoTek());
+    all.push_back(CleaningAuthority());
+    all.push_back(ClearView());
+    all.push_back(CLI());
+    all.push_back(Darwin());
+    all.push_back(DataTrak());
+    all.push_back(Deltek());
+    all.push_back(DeltekVisionV72());
+    all.push_back(TarrowFenmire());
+    all.push_back(ESI());
+    all.push_back(Vorrel());
+    all.push_back(IHOP8());
+    all.push_back(Infotronics());
+    all.push_back(Infotronics2());
+    all.push_back(JantekV90());
+    all.push_back(JobSource());
+    all.push_back(KonetixV41());
+    all.push_back(KronosADP());
+    all.push_back(KronosSummary());
+    all.push_back(Kronos14Columns());
+    all.push_back(KronosV2c());
+    all.push_back(KronosV5a());
+    all.push_back(KronosV6());
+    all.push_back(KronosV6ColumnM());
+    all.push_back(KronosV6Csv());
+    all.push_back(KronosV8());
+    all.push_back(KronosV8D());
+    all.push_back(LakeAustin());
+    all.push_back(LathemPayclockPro());
+    all.push_back(Quorvik());
     return all;
 }
 

@@ -4,12 +4,11 @@
 #include "systems/layouts_b.h"
 
 namespace zentio {
+namespace {
 
-std::vector<Layout> LayoutsBDeltekToSage() {
-    std::vector<Layout> all;
-
-    // No mask of its own: the file list keeps "*.*", which is also the first sample line.
-    all.push_back(MakeLayout(
+// No mask of its own: the file list keeps "*.*", which is also the first sample line.
+Layout DeltekV615() {
+    return MakeLayout(
         "Deltek v6.15", "initDeltek615", "",
         {
             HideLocationGroup(),
@@ -26,31 +25,35 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "024.00''",
             "1000-1999 Fabrication,''1120 Quintard,  Abel'',,Periods,76.50,,,,,,70.25,''1,615.75'',''1,"
             "776.50''",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout("Deltek v8.3", "initDeltek83", "*.csv",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Row("Reg", "Reg"),
-                                 Row("OT", "OT"),
-                                 Row("Dbl", "Bereav"),
-                                 Row("Tips", "Jury"),
-                                 Row("Sales", "Prsnl"),
-                                 Row("Hol", "Hol"),
-                                 Row("Misc", "Sick"),
-                                 Row("Disb", "Vac"),
-                             },
-                             {
-                                 "PPE Emp ID  Name     Pay Type   Hours   Labor Code",
-                                 "6/30/2012   10417   Marlowe, T   R   8   101.204.007",
-                                 "6/30/2012   10417   Marlowe, T   R   24.5   101.206.011",
-                                 "6/30/2012   10417   Marlowe, T   R   8   LV1.SCK.000",
-                                 "6/30/2012   11208   Quintard, A   R   32   101.204.007",
-                                 "6/30/2012   11208   Quintard, A   R   8   LV1.HOL.000",
-                             }));
+Layout DeltekV83() {
+    return MakeLayout("Deltek v8.3", "initDeltek83", "*.csv",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                          Row("Dbl", "Bereav"),
+                          Row("Tips", "Jury"),
+                          Row("Sales", "Prsnl"),
+                          Row("Hol", "Hol"),
+                          Row("Misc", "Sick"),
+                          Row("Disb", "Vac"),
+                      },
+                      {
+                          "PPE Emp ID  Name     Pay Type   Hours   Labor Code",
+                          "6/30/2012   10417   Marlowe, T   R   8   101.204.007",
+                          "6/30/2012   10417   Marlowe, T   R   24.5   101.206.011",
+                          "6/30/2012   10417   Marlowe, T   R   8   LV1.SCK.000",
+                          "6/30/2012   11208   Quintard, A   R   32   101.204.007",
+                          "6/30/2012   11208   Quintard, A   R   8   LV1.HOL.000",
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout DeltekV83Fixed() {
+    return MakeLayout(
         "Deltek v8.3 Fixed", "initDeltek83Fix", "*.txt;*.ets",
         {
             HideLocationGroup(),
@@ -113,26 +116,30 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "                                                                                          "
             "                                                                                          "
             "                                                              ",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout("Deltek (Durnsey)", "initDTDurn", "*.txt",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Hide("lblEarnCode"),
-                             },
-                             {
-                                 " 00417                                            E 1            "
-                                 "80.00                                                           ",
-                                 " 00417                                            E 2             "
-                                 "6.50                                                           ",
-                                 " 00562                                            E 1            "
-                                 "72.00                                                           ",
-                                 " 00562                                            E 4             "
-                                 "8.00                                                           ",
-                             }));
+Layout DeltekDurnsey() {
+    return MakeLayout("Deltek (Durnsey)", "initDTDurn", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Hide("lblEarnCode"),
+                      },
+                      {
+                          " 00417                                            E 1            "
+                          "80.00                                                           ",
+                          " 00417                                            E 2             "
+                          "6.50                                                           ",
+                          " 00562                                            E 1            "
+                          "72.00                                                           ",
+                          " 00562                                            E 4             "
+                          "8.00                                                           ",
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout ERestaurant() {
+    return MakeLayout(
         "eRestaurant", "IniteRestaurant", "*.csv",
         {
             HideLocationGroup(),
@@ -145,10 +152,12 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "CO CODE, Batch ID, File #, Reg Hours, O/T Hours, Temp Dept, Temp Rate,Earnings 3 Code,"
             "Earnings 3 Amount,Memo Code,Memo Amount,Shift,",
             "TRD,20180907,004187,32.50,,000412,9.75,,,,,",
-        }));
+        });
+}
 
-    // After the rows, the code boxes and labels of 15 rows get the long names of the pay codes as tooltips.
-    all.push_back(MakeLayout(
+// After the rows, the code boxes and labels of 15 rows get the long names of the pay codes as tooltips.
+Layout EWorks() {
+    return MakeLayout(
         "eWorks", "IniteWorks", "*.csv",
         {
             HideLocationGroup(),
@@ -211,75 +220,80 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "EWK,0907AB,11208,32.00,16.25,0.00,,,,,,,1,1,,",
             "EWK,0907AB,10417,,,,,,11,4.00,11,150.00,1,1,,",
             "EWK,0907AB,11208,,,,,,20,2.00,20,42.80,1,1,,",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout("File Maker", "InitFileMaker", "*.csv",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Show("lblEarnCode"),
-                                 Row("Reg", "61"),
-                                 Row("OT", "OT"),
-                                 Row("Dbl", "6A"),
-                                 Row("Tips", "6B"),
-                                 Row("Sales", "6C"),
-                                 Row("Hol", "6D"),
-                                 Hide("chkDiv"),
-                             },
-                             {
-                                 "10417,61,40.00,0,18.50,740.00,",
-                                 "11208,6D,8.00,0,16.25,130.00,",
-                             }));
+Layout FileMaker() {
+    return MakeLayout("File Maker", "InitFileMaker", "*.csv",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Show("lblEarnCode"),
+                          Row("Reg", "61"),
+                          Row("OT", "OT"),
+                          Row("Dbl", "6A"),
+                          Row("Tips", "6B"),
+                          Row("Sales", "6C"),
+                          Row("Hol", "6D"),
+                          Hide("chkDiv"),
+                      },
+                      {
+                          "10417,61,40.00,0,18.50,740.00,",
+                          "11208,6D,8.00,0,16.25,130.00,",
+                      });
+}
 
-    // The division option is offered as "Use EE Num?".
-    all.push_back(
-        MakeLayout("Roro Dize", "InitFiveGuys", "*.xls;*.xlsx",
-                   {
-                       HideLocationGroup(),
-                       Hide("cmdAssEcodes"),
-                       Show("lblEarnCode"),
-                       Row("Reg", "Reg"),
-                       Row("OT", "OT"),
-                       Row("e15", "Bonus"),
-                       Caption("chkDiv", "Use EE Num?"),
-                       Show("chkDiv"),
-                   },
-                   {
-                       "Pay Summary Report",
-                       "Pay Period: 03/02/2015 12:00 AM - 03/15/2015 11:59 PM",
-                       "Report Data Last Updated: 03/16/2015 06:12 AM",
-                       "                 1042 Millbrook, OH                 ",
-                       "Pay Category Summary: 1042 Millbrook, OH",
-                       "Pay Category    Hours       ",
-                       "Labor Week 03/02/2015 - 03/08/2015",
-                       "Regular    412.50",
-                       "Overtime    6.25",
-                       "Labor Week Total    418.75",
-                       "Labor Week 03/09/2015 - 03/15/2015",
-                       "Regular    398.00",
-                       "Labor Week Total    398.00",
-                       "Labor Period 03/02/2015 - 03/15/2015",
-                       "BU Total Regular    810.50",
-                       "BU Total Overtime    6.25",
-                       "BU Totals for Pay Period    816.75",
-                       "    Marlowe, Tessa",
-                       "SSN: 517224183    Pay Group Id: 1    Payroll Id: 10417    Pay Rule: Hourly Crew",
-                       "Pay Category Summary",
-                       "Pay Category    Pay Adjustment  Hours   Overlap Hours",
-                       "Labor Week 03/02/2015 - 03/08/2015",
-                       "Regular        24.00",
-                       "Labor Week Total        24.00   0.00",
-                       "...",
-                       "Date    Job Category Definition Hours",
-                       "Labor Week 03/02/2015 - 03/08/2015",
-                       "03/02/2015    Crew    Regular    8.00",
-                       "03/03/2015    Crew    Regular    8.00",
-                       "03/04/2015    Crew    Regular    8.00",
-                       "Labor Week Total    24.00",
-                   }));
+// The division option is offered as "Use EE Num?".
+Layout RoroDize() {
+    return MakeLayout("Roro Dize", "InitFiveGuys", "*.xls;*.xlsx",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Show("lblEarnCode"),
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                          Row("e15", "Bonus"),
+                          Caption("chkDiv", "Use EE Num?"),
+                          Show("chkDiv"),
+                      },
+                      {
+                          "Pay Summary Report",
+                          "Pay Period: 03/02/2015 12:00 AM - 03/15/2015 11:59 PM",
+                          "Report Data Last Updated: 03/16/2015 06:12 AM",
+                          "                 1042 Millbrook, OH                 ",
+                          "Pay Category Summary: 1042 Millbrook, OH",
+                          "Pay Category    Hours       ",
+                          "Labor Week 03/02/2015 - 03/08/2015",
+                          "Regular    412.50",
+                          "Overtime    6.25",
+                          "Labor Week Total    418.75",
+                          "Labor Week 03/09/2015 - 03/15/2015",
+                          "Regular    398.00",
+                          "Labor Week Total    398.00",
+                          "Labor Period 03/02/2015 - 03/15/2015",
+                          "BU Total Regular    810.50",
+                          "BU Total Overtime    6.25",
+                          "BU Totals for Pay Period    816.75",
+                          "    Marlowe, Tessa",
+                          "SSN: 517224183    Pay Group Id: 1    Payroll Id: 10417    Pay Rule: Hourly Crew",
+                          "Pay Category Summary",
+                          "Pay Category    Pay Adjustment  Hours   Overlap Hours",
+                          "Labor Week 03/02/2015 - 03/08/2015",
+                          "Regular        24.00",
+                          "Labor Week Total        24.00   0.00",
+                          "...",
+                          "Date    Job Category Definition Hours",
+                          "Labor Week 03/02/2015 - 03/08/2015",
+                          "03/02/2015    Crew    Regular    8.00",
+                          "03/03/2015    Crew    Regular    8.00",
+                          "03/04/2015    Crew    Regular    8.00",
+                          "Labor Week Total    24.00",
+                      });
+}
 
-    // The question above the input file names the hourly pay file.
-    all.push_back(MakeLayout(
+// The question above the input file names the hourly pay file.
+Layout Freight() {
+    return MakeLayout(
         "Freight", "InitFreight", "*.xls",
         {
             HideLocationGroup(),
@@ -294,58 +308,63 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "Hours  Trainer Hours  Performance Bonus",
             "Empl #  PTO Hours   PSL Hours   Bereavement Hours",
             "Empl #  Regular - Load  Safety Bonus    Referral/ Sign Pay  Bonus",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout("FWA", "InitFWA", "*.csv",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Hide("lblEarnCode"),
-                             },
-                             {
-                                 "Pre-Payroll Batch Verification,,,,,,,,,Unit Name: Millbrook Care Center",
-                                 "Payroll Group: <not specified>",
-                                 "Show SSN: Always",
-                                 "Show Flags: Never",
-                                 "Payroll Batch From: 201414",
-                                 "Payroll Batch Thru: 201414",
-                                 "Mask SSN Data: Unchecked",
-                                 "Unit Group: All Groups",
-                             }));
+Layout FWA() {
+    return MakeLayout("FWA", "InitFWA", "*.csv",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Hide("lblEarnCode"),
+                      },
+                      {
+                          "Pre-Payroll Batch Verification,,,,,,,,,Unit Name: Millbrook Care Center",
+                          "Payroll Group: <not specified>",
+                          "Show SSN: Always",
+                          "Show Flags: Never",
+                          "Payroll Batch From: 201414",
+                          "Payroll Batch Thru: 201414",
+                          "Mask SSN Data: Unchecked",
+                          "Unit Group: All Groups",
+                      });
+}
 
-    all.push_back(
-        MakeLayout("Kronos TimeKeeper 3", "InitKTK3", "*.txt",
-                   {
-                       HideLocationGroup(),
-                       Hide("cmdAssEcodes"),
-                       Show("lblEarnCode"),
-                       Show("lblReg"),
-                       Show("txtRegDE"),
-                       Show("txtReg"),
-                       Show("lblOT"),
-                       Show("txtOTDE"),
-                       Show("txtOT"),
-                   },
-                   {
-                       " Greystone Fabricators Inc",
-                       "Hours Summary Report                                                 Page 0001",
-                       "Current pay period                                            02/16/2006 08:45",
-                       "All accounts, all pay rules, all Timekeeper terminal groups",
-                       "",
-                       std::string(79, '-'),
-                       "",
-                       "For acct            001 : 226 Manufacturing",
-                       "",
-                       "MARLOWE, TESSA JANE              100417     001 : 226 Manufacturing,Assembly,Lin",
-                       "                                                                     e Operators",
-                       "  Days worked : 8",
-                       "  Acct:226 Manufacturing",
-                       "                   REGULAR:     64.00",
-                       "",
-                       std::string(79, '-'),
-                   }));
+Layout KronosTimeKeeper3() {
+    return MakeLayout("Kronos TimeKeeper 3", "InitKTK3", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Show("lblEarnCode"),
+                          Show("lblReg"),
+                          Show("txtRegDE"),
+                          Show("txtReg"),
+                          Show("lblOT"),
+                          Show("txtOTDE"),
+                          Show("txtOT"),
+                      },
+                      {
+                          " Greystone Fabricators Inc",
+                          "Hours Summary Report                                                 Page 0001",
+                          "Current pay period                                            02/16/2006 08:45",
+                          "All accounts, all pay rules, all Timekeeper terminal groups",
+                          "",
+                          std::string(79, '-'),
+                          "",
+                          "For acct            001 : 226 Manufacturing",
+                          "",
+                          "MARLOWE, TESSA JANE              100417     001 : 226 Manufacturing,Assembly,Lin",
+                          "                                                                     e Operators",
+                          "  Days worked : 8",
+                          "  Acct:226 Manufacturing",
+                          "                   REGULAR:     64.00",
+                          "",
+                          std::string(79, '-'),
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout VIZEradu() {
+    return MakeLayout(
         "VIZ Eradu", "initPCIPaper", "*.csv",
         {
             HideLocationGroup(),
@@ -363,11 +382,13 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "PCI,0907A,10417,,,40.00,,,,,",
             "PCI,0907A,11208,,,32.00,,S,8.00,,",
             "PCI,0907A,11532,,,24.00,,S,8.00,V,8.00",
-        }));
+        });
+}
 
-    // initPOSiTouch: rows shown control by control, some with captions of their own; the long report adds
-    // 13 rows and three tip-pool amounts to the employee record.
-    all.push_back(MakeLayout(
+// initPOSiTouch: rows shown control by control, some with captions of their own; the long report adds
+// 13 rows and three tip-pool amounts to the employee record.
+Layout POSiTouchPrn() {
+    return MakeLayout(
         "POSiTouch (.prn)", "initPOSiTouch", "*.prn",
         {
             Show("chkPayRate"),
@@ -420,10 +441,12 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "0.00,\"H\", 0.00, 0.00, 0.00, 0.00, 0.00",
             "00127, 1, 004, 002, 1, 47.1500,7.000,330.06, 0.00",
             "00127, 2, 004, 002,\"01/03/07\",\"4:45p\",\"10:57p\",1",
-        }));
+        });
+}
 
-    // The selection shows and sets four option boxes before initPOSiTouch runs.
-    all.push_back(MakeLayout(
+// The selection shows and sets four option boxes before initPOSiTouch runs.
+Layout POSiTouchLongPrn() {
+    return MakeLayout(
         "POSiTouch (long .prn)", "initPOSiTouch", "*.prn",
         {
             Show("lblOver"),
@@ -535,10 +558,12 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "\"H\", 0.00, 0.00, 0.00, 0.00, 0.00, 12.25, 4.10, 0.00",
             "00755, 1, 004, 001, 1, 55.3333,7.700,426.07, 0.00",
             "00755, 2, 004, 001,\"05/19/08\",\"8:42a\",\"2:02p\",1",
-        }));
+        });
+}
 
-    // Rows shown control by control; five labels get captions of their own first.
-    all.push_back(MakeLayout(
+// Rows shown control by control; five labels get captions of their own first.
+Layout RBI() {
+    return MakeLayout(
         "RBI", "InitRBI", "*.csv",
         {
             HideLocationGroup(),
@@ -585,9 +610,11 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "Tipped Job,Declared Tips-Indirectly Tipped Job,Deductions,Adjust Deduction Amount",
             "'1002','20140714','20140727','20140814','','812','170','9.00','56.83','','','','','','',"
             "'',''",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout Resource() {
+    return MakeLayout(
         "Resource", "InitResource", "*.xls;*.xlsx",
         {
             HideLocationGroup(),
@@ -608,27 +635,30 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "0.00       0.00        0.00         0.00             $0.00    DD            "
             "CC410          $25.00         $0.00          $0.00                     $30.00         "
             "$0.00          $0.00          hourly        $1,212.40    $1,237.40",
-        }));
+        });
+}
 
-    all.push_back(
-        MakeLayout("Restaurant Magic", "InitRestaurantMagic", "*.pay",
-                   {
-                       HideLocationGroup(),
-                       Hide("cmdAssEcodes"),
-                       Row("Reg", "Reg"),
-                       Row("WaitReg", "W-Reg"),
-                       Row("OT", "OT"),
-                       Row("WaitOT", "W-OT"),
-                       Hide("cmdKv8"),
-                   },
-                   {
-                       "Employee_Number,Unit,Tipped,Pay_Department,Pay_Rate,Reg_Hours,Overtime_Rate,"
-                       "Overtime_Hours,Pay_Memo_Code,Pay_Memo_Amount,",
-                       "535,0001,T,0461,3.65,57.72,,,,,",
-                       "535,0001,N,0491,5.50,6.92,,,,,",
-                   }));
+Layout RestaurantMagic() {
+    return MakeLayout("Restaurant Magic", "InitRestaurantMagic", "*.pay",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Row("Reg", "Reg"),
+                          Row("WaitReg", "W-Reg"),
+                          Row("OT", "OT"),
+                          Row("WaitOT", "W-OT"),
+                          Hide("cmdKv8"),
+                      },
+                      {
+                          "Employee_Number,Unit,Tipped,Pay_Department,Pay_Rate,Reg_Hours,Overtime_Rate,"
+                          "Overtime_Hours,Pay_Memo_Code,Pay_Memo_Amount,",
+                          "535,0001,T,0461,3.65,57.72,,,,,",
+                          "535,0001,N,0491,5.50,6.92,,,,,",
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout RestaurantManager() {
+    return MakeLayout(
         "Restaurant Manager", "InitRestaurantManager", "*.csv",
         {
             HideLocationGroup(),
@@ -643,9 +673,11 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "Co Code,Batch ID,File #,Temp Dept,Temp Rate,Pay #,Reg Hours,O/T Hours,Earnings 3 Code,"
             "Earnings 3 Amount,Earnings 3 Code,Earnings 3 Amount",
             "500,09072018,4694,BQ SRV,5.00,1,4.30,,T,103.80,SVC,283.52",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout Revel() {
+    return MakeLayout(
         "Revel", "InitRevel", "*.csv",
         {
             HideLocationGroup(),
@@ -660,9 +692,11 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "RegularPay,OvertimePay,DoubletimePay,Total HoursWorked,TotalPay",
             "Marlowe, Tessa,,1042,10417042,True,,32.00,0.00,0.00,0.00,0.00,0.00,32.00,0.00",
             "Marlowe, Tessa,Kitchen,1042,10417042,True,7.25,6.50,0.00,0.00,47.13,0.00,0.00,6.50,47.13",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout ROM() {
+    return MakeLayout(
         "ROM", "InitROM", "*.csv",
         {
             HideLocationGroup(),
@@ -695,28 +729,32 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "        Marlowe, Tessa    2.13    30.17    3.20    1.50    31.67    64.27    12.00    "
             "1593.19",
             "",
-        }));
+        });
+}
 
-    // The minimum-wage label names the week-2 code; the misc-text box is shown without its label.
-    all.push_back(MakeLayout("SaasHR", "initSaasHR", "*.txt",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Hide("lblEarnCode"),
-                                 HiddenRow("Reg", "Reg"),
-                                 HiddenRow("OT", "OT"),
-                                 HiddenRow("Dbl", "Dbl"),
-                                 Show("txtMiscText"),
-                                 Caption("lblMinWage", "Week 2 Code"),
-                                 Show("lblMinWage"),
-                             },
-                             {
-                                 "1,'',,,,E,01,0.0000,6.00,16,05,16,,,,,,,,,,,,,,,,",
-                                 "32,'',500608,,,E,21,0.0000,12.00,16,05,19,,,,,,,,,,,,,,,,",
-                             }));
+// The minimum-wage label names the week-2 code; the misc-text box is shown without its label.
+Layout SaasHR() {
+    return MakeLayout("SaasHR", "initSaasHR", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Hide("lblEarnCode"),
+                          HiddenRow("Reg", "Reg"),
+                          HiddenRow("OT", "OT"),
+                          HiddenRow("Dbl", "Dbl"),
+                          Show("txtMiscText"),
+                          Caption("lblMinWage", "Week 2 Code"),
+                          Show("lblMinWage"),
+                      },
+                      {
+                          "1,'',,,,E,01,0.0000,6.00,16,05,16,,,,,,,,,,,,,,,,",
+                          "32,'',500608,,,E,21,0.0000,12.00,16,05,19,,,,,,,,,,,,,,,,",
+                      });
+}
 
-    // Keeps the location group and the earning-code button.
-    all.push_back(MakeLayout(
+// Keeps the location group and the earning-code button.
+Layout SageMas90() {
+    return MakeLayout(
         "Sage (Mas90)", "initSageMas90", "*.csv",
         {
             Row("Reg", "01"),   Row("OT", "BR"),    Row("Dbl", "BS"),   Row("Tips", "PI"),
@@ -734,10 +772,12 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             ",,10417,HR,18.50,111.00,3/10/2015 - Marlowe, Tessa (1004187)",
             "604382957,0,20150310,3/10/2015 6:55,20150315,3,,,RH,0,1,MNT,4380,5200-0220,L,,0,7.5,7.5,,"
             "0,,,,,,11208,HR,21.25,159.38,3/10/2015 - Quintard, Abel (1004302) - serviced press 4",
-        }));
+        });
+}
 
-    // Hides the period end date.
-    all.push_back(MakeLayout(
+// Hides the period end date.
+Layout SageVX() {
+    return MakeLayout(
         "Sage vX", "initSageVx", "*.csv",
         {
             HideLocationGroup(),
@@ -771,8 +811,36 @@ std::vector<Layout> LayoutsBDeltekToSage() {
             "QUI11208,00412,00101,20150315,2.13,40.00,3.20,2.50,0,,188.40,1630.10,,,,,,,,,,,,,,,,,,,,,,",
             "OAK11532,00412,00101,20150315,10.25,38.00,0,,0,,,,,,,,,,,,,,,,,,,,,,,,,",
             "VAN11604,00412,00101,20150315,2.13,24.00,0,,0,,96.00,802.55,,,,,,,,,,,,,,,,,,18.40,,,,",
-        }));
+        });
+}
 
+}  // namespace
+
+std::vector<Layout> LayoutsBDeltekToSage() {
+    std::vector<Layout> all;
+    all.push_back(DeltekV615());
+    all.push_back(DeltekV83());
+    all.push_back(DeltekV83Fixed());
+    all.push_back(DeltekDurnsey());
+    all.push_back(ERestaurant());
+    all.push_back(EWorks());
+    all.push_back(FileMaker());
+    all.push_back(RoroDize());
+    all.push_back(Freight());
+    all.push_back(FWA());
+    all.push_back(KronosTimeKeeper3());
+    all.push_back(VIZEradu());
+    all.push_back(POSiTouchPrn());
+    all.push_back(POSiTouchLongPrn());
+    all.push_back(RBI());
+    all.push_back(Resource());
+    all.push_back(RestaurantMagic());
+    all.push_back(RestaurantManager());
+    all.push_back(Revel());
+    all.push_back(ROM());
+    all.push_back(SaasHR());
+    all.push_back(SageMas90());
+    all.push_back(SageVX());
     return all;
 }
 

@@ -4,35 +4,35 @@
 #include "systems/layouts_b.h"
 
 namespace zentio {
+namespace {
 
-std::vector<Layout> LayoutsBInsperityToProcede() {
-    std::vector<Layout> all;
+Layout Insperity() {
+    return MakeLayout("Insperity", "initInsperity", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Row("Reg", "REG"),
+                          Row("OT", "OT"),
+                          Row("Hol", "HOL"),
+                          Row("Dbl", "DBL"),
+                          Row("Sales", "VAC"),
+                          Row("Tips", "JURY"),
+                          Row("e15", "15"),
+                          Row("e16", "18"),
+                          Row("e17", "BERV"),
+                          Row("e18", "PT"),
+                          Row("e19", "SVAC"),
+                      },
+                      {
+                          "100417   MARLOWE, TESSA J.        67                0ERE00       00049.3020120910",
+                          "100562   QUINTARD, ABEL           67                0EOT00       00005.4020120914",
+                          "100562   QUINTARD, ABEL           67                0EVA00       00008.0020120914",
+                          "100731   OAKES, LENA              67                0ERE00       00048.2020120910",
+                      });
+}
 
-    all.push_back(
-        MakeLayout("Insperity", "initInsperity", "*.txt",
-                   {
-                       HideLocationGroup(),
-                       Hide("cmdAssEcodes"),
-                       Row("Reg", "REG"),
-                       Row("OT", "OT"),
-                       Row("Hol", "HOL"),
-                       Row("Dbl", "DBL"),
-                       Row("Sales", "VAC"),
-                       Row("Tips", "JURY"),
-                       Row("e15", "15"),
-                       Row("e16", "18"),
-                       Row("e17", "BERV"),
-                       Row("e18", "PT"),
-                       Row("e19", "SVAC"),
-                   },
-                   {
-                       "100417   MARLOWE, TESSA J.        67                0ERE00       00049.3020120910",
-                       "100562   QUINTARD, ABEL           67                0EOT00       00005.4020120914",
-                       "100562   QUINTARD, ABEL           67                0EVA00       00008.0020120914",
-                       "100731   OAKES, LENA              67                0ERE00       00048.2020120910",
-                   }));
-
-    all.push_back(MakeLayout(
+Layout Interlink() {
+    return MakeLayout(
         "Interlink", "initInterlink", "*.csv",
         {
             HideLocationGroup(),
@@ -47,37 +47,40 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             "Fac Name,ScheduleStarttime,WorkerName,WorkersCompCode,scheduleserviceid,STATE",
             "1,20160527,517224183,,0.5,0,,,,,,,,26989,OAKES LENA,5/23/2016 11:25,Marlowe Tessa,,"
             "44020857,NH",
-        }));
+        });
+}
 
-    // The division and branch options are shown under the captions they have.
-    all.push_back(
-        MakeLayout("KanTime", "initKanTime", "*.txt",
-                   {
-                       HideLocationGroup(),
-                       Hide("cmdAssEcodes"),
-                       Show("chkDiv"),
-                       Show("chkBr"),
-                       Show("chkDept"),
-                       Row("Reg", "Reg"),
-                       Row("OT", "OT"),
-                       Row("Hol", "Hol"),
-                       Row("e15", "Mile"),
-                       Row("e16", "Exp"),
-                       Row("e17", "TR"),
-                       Text("txt15DE", "D"),
-                   },
-                   {
-                       "134                                  CC          1E1 10.0000  13.00               "
-                       "0                                              ",
-                       "168                                  TRAN        1D4                              "
-                       "8.8                                            ",
-                       "107                                  PTMS        1E1 12.0000  2.00                "
-                       "0                                              ",
-                       "154                                  CC          1E3 15.0000  3.00                "
-                       "0                                              ",
-                   }));
+// The division and branch options are shown under the captions they have.
+Layout KanTime() {
+    return MakeLayout("KanTime", "initKanTime", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Show("chkDiv"),
+                          Show("chkBr"),
+                          Show("chkDept"),
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                          Row("Hol", "Hol"),
+                          Row("e15", "Mile"),
+                          Row("e16", "Exp"),
+                          Row("e17", "TR"),
+                          Text("txt15DE", "D"),
+                      },
+                      {
+                          "134                                  CC          1E1 10.0000  13.00               "
+                          "0                                              ",
+                          "168                                  TRAN        1D4                              "
+                          "8.8                                            ",
+                          "107                                  PTMS        1E1 12.0000  2.00                "
+                          "0                                              ",
+                          "154                                  CC          1E3 15.0000  3.00                "
+                          "0                                              ",
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout Karmak() {
+    return MakeLayout(
         "Karmak", "initKarmak", "*.csv",
         {
             HideLocationGroup(),
@@ -100,9 +103,11 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             "11/17/2014,,,,,,,,,",
             "Employee #,Name,Regular Time,Overtime,Vacation,Sick,Holiday,Bereavement/Jury,Total,Column1",
             "11,Tessa J Marlowe,80.00,2.42,0.00,0.00,0.00,0.00,82.42,",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout KEV() {
+    return MakeLayout(
         "KEV", "initKEV", "*.csv",
         {
             HideLocationGroup(),
@@ -122,9 +127,11 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             "'Marlowe','Tessa','517224183','HOURLY','Lena Oakes','Web Development','15.62','0.00',"
             "'0.00','0.00','0.00','0.00','0.00','0.00','0.00','0.00','$10.00','$10.00','$156.20',"
             "'$156.20',",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout Kinnser() {
+    return MakeLayout(
         "Kinnser", "initKinnser", "*.csv",
         {
             HideLocationGroup(),
@@ -140,10 +147,12 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             "Temp Rate,Batch Description,Memo Code,Memo Amount,Memo Code1,Memo Amount1,Memo Code2,Memo "
             "Amount2,Memo Code3,Memo Amount3,Memo Code4,Memo Amount4",
             "999,99,83,1,6/1/2018 0:00,MARLOWE TESSA,1.5,0,12.5,05/27 - 06/02,M,0,E,0,R,0,Q,1.5,H,0",
-        }));
+        });
+}
 
-    // Shows the department option unticked.
-    all.push_back(MakeLayout(
+// Shows the department option unticked.
+Layout KronosTimeKeeper3a() {
+    return MakeLayout(
         "Kronos TimeKeeper 3a", "initKTK3a", "*.txt",
         {
             HideLocationGroup(),   Hide("cmdAssEcodes"),     Show("lblOver"),        Value("chkDept", 0),
@@ -167,30 +176,34 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             "                   REG:      32:00 VACATION:       8:00",
             "                   REG:      20:00 SICK UNP:      24:00",
             "                   REG:      32:00       OT:       8:00",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout("Kronos Oskrel", "InitKronosOskrel", "*.xls",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Show("lblEarnCode"),
-                                 Row("Reg", "Reg"),
-                                 Row("OT", "OT"),
-                                 Row("e15", "REG2"),
-                                 Row("Dbl", "BRV"),
-                                 Row("Tips", "BON"),
-                                 Row("Hol", "Hol"),
-                                 Row("Sales", "JURY"),
-                                 Row("e16", "OTSD"),
-                                 Row("Misc", "TOT"),
-                                 Row("Disb", "TRN"),
-                                 Row("Abs", "WSC"),
-                                 Row("AdjH", "WSLOT"),
-                             },
-                             {}));
+Layout KronosOskrel() {
+    return MakeLayout("Kronos Oskrel", "InitKronosOskrel", "*.xls",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Show("lblEarnCode"),
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                          Row("e15", "REG2"),
+                          Row("Dbl", "BRV"),
+                          Row("Tips", "BON"),
+                          Row("Hol", "Hol"),
+                          Row("Sales", "JURY"),
+                          Row("e16", "OTSD"),
+                          Row("Misc", "TOT"),
+                          Row("Disb", "TRN"),
+                          Row("Abs", "WSC"),
+                          Row("AdjH", "WSLOT"),
+                      },
+                      {});
+}
 
-    // Lathem and Lathem v6 show the same period totals report.
-    all.push_back(MakeLayout(
+// Lathem and Lathem v6 show the same period totals report.
+Layout Lathem() {
+    return MakeLayout(
         "Lathem", "initLathem", "*.txt",
         {
             HideLocationGroup(),
@@ -217,9 +230,11 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             "0.00        0.00        0.00       $0.00",
             "Oakes, Lena              731605248   5.00        0.00       0.00        0.00       "
             "0.00        0.00        0.00       $0.00",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout LathemV6() {
+    return MakeLayout(
         "Lathem v6", "initLathem6", "*.txt",
         {
             HideLocationGroup(),
@@ -247,28 +262,31 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             "0.00        0.00        0.00       $0.00",
             "Oakes, Lena              731605248   5.00        0.00       0.00        0.00       "
             "0.00        0.00        0.00       $0.00",
-        }));
+        });
+}
 
-    all.push_back(
-        MakeLayout("Lathern", "initLathern", "*.txt",
-                   {
-                       HideLocationGroup(),
-                       Hide("cmdAssEcodes"),
-                       Hide("lblEarnCode"),
-                       HiddenRow("Reg", "Reg"),
-                       HiddenRow("OT", "OT"),
-                   },
-                   {
-                       "000078                              0             E 100000.00000040.00            "
-                       "000000.00",
-                       "000078                              0             E 200000.00000007.25            "
-                       "000000.00",
-                       "000014                             12             E 100000.00000040.00            "
-                       "000000.00",
-                   }));
+Layout Lathern() {
+    return MakeLayout("Lathern", "initLathern", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Hide("lblEarnCode"),
+                          HiddenRow("Reg", "Reg"),
+                          HiddenRow("OT", "OT"),
+                      },
+                      {
+                          "000078                              0             E 100000.00000040.00            "
+                          "000000.00",
+                          "000078                              0             E 200000.00000007.25            "
+                          "000000.00",
+                          "000014                             12             E 100000.00000040.00            "
+                          "000000.00",
+                      });
+}
 
-    // Hides the period end date.
-    all.push_back(MakeLayout(
+// Hides the period end date.
+Layout Made2ManageV601() {
+    return MakeLayout(
         "Made2Manage v6.01", "initMade2Manage", "*.txt",
         {
             Hide("cmdAssEcodes"),
@@ -285,10 +303,12 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             "Lena,LENA, ,Oaks,OAKS,80,HR,0.0001000000,06/22/2015 00:00:00,173,P, ,P, ,0.00000,"
             "I2319-0000, ,F,10,F, ,ID,0.00000,06/22/2015 11:16:00,06/22/2015 05:29:00,I2319-0000  10,"
             "0.0000,0001,80,20820.0000,347, 5:29AM,05:29,11:16AM,11:16,,06/27/2015 00:00:00",
-        }));
+        });
+}
 
-    // Relabels the company number and the period end date.
-    all.push_back(MakeLayout(
+// Relabels the company number and the period end date.
+Layout MaitreD() {
+    return MakeLayout(
         "Maitre'D", "initMaitreD", "*.csv",
         {
             HideLocationGroup(),
@@ -308,10 +328,12 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             "CKH,452,000056,025.13,,10,000.00,12.35,000,39",
             "CKH,452,000057,014.28,,10,000.00,3.91,000,1",
             "CKH,452,010015,014.73,003.90,10,000.00,13.86,000,12",
-        }));
+        });
+}
 
-    // The two Micros texts share one routine; the Br export carries a 14th field.
-    all.push_back(MakeLayout(
+// The two Micros texts share one routine; the Br export carries a 14th field.
+Layout Micros3700V41() {
+    return MakeLayout(
         "Micros 3700 v4.1", "initMicros3700v41", "*.csv",
         {
             HideLocationGroup(),
@@ -328,9 +350,11 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
         {
             "'517-22-4183','Marlowe','Tessa',10,'BOH',5.99,0,'2008-03-27 00:00:00.000',7,10.5,0,0,0",
             "'604-38-2957','Quintard','Abel',10,'BOH',6.37,0,'2008-03-14 00:00:00.000',7,12,0,0,0",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout Micros3700V41Br() {
+    return MakeLayout(
         "Micros 3700 v4.1Br", "initMicros3700v41", "*.csv",
         {
             HideLocationGroup(),
@@ -347,86 +371,98 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
         {
             "'517-22-4183','Marlowe','Tessa',10,'BOH',5.99,0,'2008-03-27 00:00:00.000',7,10.5,0,0,0,0",
             "'604-38-2957','Quintard','Abel',10,'BOH',6.37,0,'2008-03-14 00:00:00.000',7,12,0,0,0,0",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout("Millennium", "initMillennium", "*.txt",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                             },
-                             {
-                                 "\"13\",\"E\",\"1\",51.4333",
-                                 "\"13\",\"E\",\"2\",0.5167",
-                                 "\"410\",\"E\",\"1\",54.0333",
-                                 "\"410\",\"E\",\"2\",0.0833",
-                                 "\"117\",\"E\",\"1\",70.3667",
-                                 "\"117\",\"E\",\"2\",3.0000",
-                             }));
+Layout Millennium() {
+    return MakeLayout("Millennium", "initMillennium", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                      },
+                      {
+                          "\"13\",\"E\",\"1\",51.4333",
+                          "\"13\",\"E\",\"2\",0.5167",
+                          "\"410\",\"E\",\"1\",54.0333",
+                          "\"410\",\"E\",\"2\",0.0833",
+                          "\"117\",\"E\",\"1\",70.3667",
+                          "\"117\",\"E\",\"2\",3.0000",
+                      });
+}
 
-    all.push_back(MakeLayout("Millennium Soneto", "initMillenniumSoneto", "*.csv",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Hide("lblEarnCode"),
-                                 HiddenRow("Reg", "1REG"),
-                                 HiddenRow("OT", "OVTB"),
-                                 HiddenRow("Dbl", "Dbl"),
-                                 HiddenRow("Misc", "ORIEN"),
-                                 HiddenRow("Disb", "MEETING"),
-                                 HiddenRow("Hol", "Hol"),
-                                 HiddenRow("Tips", "ONCAL"),
-                                 HiddenRow("Sales", "VISIT"),
-                                 HiddenRow("e15", "MILES"),
-                                 HiddenRow("e16", "5BNS"),
-                             },
-                             {
-                                 "991,E,01,9.17,0.00,21.0000,,,,,,,,,,,,,,,",
-                                 "991,E,02,0.00,115.50,0.0000,,,,,,,,,,,,,,,",
-                             }));
+Layout MillenniumSoneto() {
+    return MakeLayout("Millennium Soneto", "initMillenniumSoneto", "*.csv",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Hide("lblEarnCode"),
+                          HiddenRow("Reg", "1REG"),
+                          HiddenRow("OT", "OVTB"),
+                          HiddenRow("Dbl", "Dbl"),
+                          HiddenRow("Misc", "ORIEN"),
+                          HiddenRow("Disb", "MEETING"),
+                          HiddenRow("Hol", "Hol"),
+                          HiddenRow("Tips", "ONCAL"),
+                          HiddenRow("Sales", "VISIT"),
+                          HiddenRow("e15", "MILES"),
+                          HiddenRow("e16", "5BNS"),
+                      },
+                      {
+                          "991,E,01,9.17,0.00,21.0000,,,,,,,,,,,,,,,",
+                          "991,E,02,0.00,115.50,0.0000,,,,,,,,,,,,,,,",
+                      });
+}
 
-    all.push_back(MakeLayout("Millennium v2", "initMillenniumv2", "*.txt",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                             },
-                             {
-                                 "\"13\",\"E\",\"1\",51.4333,,,,,,,,,,",
-                                 "\"13\",\"E\",\"2\",0.5167,,,,,,,,,,",
-                                 "\"410\",\"E\",\"1\",54.0333,,,,,,,,,,",
-                                 "\"410\",\"E\",\"2\",0.0833,,,,,,,,,,",
-                                 "\"117\",\"E\",\"1\",70.3667,,,,,,,,,,",
-                                 "\"117\",\"E\",\"2\",3.0000,,,,,,,,,,",
-                             }));
+Layout MillenniumV2() {
+    return MakeLayout("Millennium v2", "initMillenniumv2", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                      },
+                      {
+                          "\"13\",\"E\",\"1\",51.4333,,,,,,,,,,",
+                          "\"13\",\"E\",\"2\",0.5167,,,,,,,,,,",
+                          "\"410\",\"E\",\"1\",54.0333,,,,,,,,,,",
+                          "\"410\",\"E\",\"2\",0.0833,,,,,,,,,,",
+                          "\"117\",\"E\",\"1\",70.3667,,,,,,,,,,",
+                          "\"117\",\"E\",\"2\",3.0000,,,,,,,,,,",
+                      });
+}
 
-    all.push_back(MakeLayout("MNP", "initMNP", "*.txt",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Hide("cmdKv8"),
-                                 Hide("lblOver"),
-                                 Hide("lblEarnCode"),
-                             },
-                             {
-                                 "Number,Export Code,SSN,Job Code,Regular,Overtime #1,Overtime #2",
-                                 "43,\",\",10,77.90,1.93,0.00",
-                                 "43,\",\",1000,2.10,0.00,0.00",
-                             }));
+Layout MNP() {
+    return MakeLayout("MNP", "initMNP", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Hide("cmdKv8"),
+                          Hide("lblOver"),
+                          Hide("lblEarnCode"),
+                      },
+                      {
+                          "Number,Export Code,SSN,Job Code,Regular,Overtime #1,Overtime #2",
+                          "43,\",\",10,77.90,1.93,0.00",
+                          "43,\",\",1000,2.10,0.00,0.00",
+                      });
+}
 
-    all.push_back(MakeLayout("Monolith", "initMonolith", "*.txt",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Show("chkXref"),
-                                 Caption("chkTeam", "Use Rate Number?"),
-                                 Show("chkTeam"),
-                             },
-                             {
-                                 "V120      61H0000023.95+       100417001          517-22-4183",
-                                 "V120      63$0000144.00+       100417001          517-22-4183",
-                                 "V120      01H0000004.93+       100562002          604-38-2957",
-                             }));
+Layout Monolith() {
+    return MakeLayout("Monolith", "initMonolith", "*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Show("chkXref"),
+                          Caption("chkTeam", "Use Rate Number?"),
+                          Show("chkTeam"),
+                      },
+                      {
+                          "V120      61H0000023.95+       100417001          517-22-4183",
+                          "V120      63$0000144.00+       100417001          517-22-4183",
+                          "V120      01H0000004.93+       100562002          604-38-2957",
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout Namely() {
+    return MakeLayout(
         "Namely", "initNamely", "*.xlsx",
         {
             HideLocationGroup(),
@@ -442,9 +478,11 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
         {
             "Last Name,First Name,Employee ID,Employee Number,Job Title,Department,Date From,Date To,"
             "Pay Period Start,Pay Period End,Pay Date,Regular,Overtime,Other,Time Off",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout NovaTime() {
+    return MakeLayout(
         "NovaTime", "initNovaTime", "*.csv",
         {
             HideLocationGroup(),
@@ -465,9 +503,11 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             "SUM3    Greystone Fab    1603    1313    QUINTARD,ABEL    Swing Sh    20    40",
             "SUM3    Greystone Fab    1603    5555    OAKES,LENA    Salary    0    40",
             "SUM3    Greystone Fab    1603    7777    VANCE,ORRIN    Vacation    4    24",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout OFI() {
+    return MakeLayout(
         "OFI", "initOFI", "*.xls",
         {
             HideLocationGroup(),
@@ -495,9 +535,11 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             "4/8/16    MARLOWE TESSA    06    4.00    01    Moving Labor on Jobs    4.00",
             "",
             "                    42.25",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout OnePOS() {
+    return MakeLayout(
         "OnePOS", "initOnePOS", "*.csv",
         {
             HideLocationGroup(),
@@ -515,9 +557,11 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             ",abc,1111,TIPS,,,,,,,,,,50,0,0,0,0,2106,Tessa,Marlowe",
             ",abc,2222,TIME,,3,100,14.07,14.07,0,0,0,3.7,52.05,52.05,0,0,0,4054,Abel,Quintard",
             ",abc,3333,TIPS,,,,,,,,,,0,271.97,1618.93,1237.96,1128.94,93,Lena,Oakes",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout ZavezoruVovarore() {
+    return MakeLayout(
         "Zavezoru Vovarore", "initDirovazuDavavari", "*.csv",
         {
             HideLocationGroup(),
@@ -535,53 +579,92 @@ std::vector<Layout> LayoutsBInsperityToProcede() {
             "OT Premium  CC Tips Cash Tips   Tipped Sales    CC Sales    Auto Grat",
             "0412 Millbrook, OH(F)(O - 7 / 13 / 2009)",
             "517224183",
-        }));
+        });
+}
 
-    // The two Prevail Pay texts share one routine and one layout.
-    all.push_back(MakeLayout("Prevail Pay", "initPrevPay", "*.csv",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Hide("pdEndDate"),
-                                 Hide("labpdEndDate"),
-                             },
-                             {
-                                 ",,,Private Job,,E,7,15,8,2008,12,28,,,,,,,,,,,Privat,517224183",
-                                 ",,,Private Job,,E,22,3,8,2008,12,28,,,,,,,,,,,Privat,517224183",
-                                 ",,,Test1,,E,3,25,8,2008,12,28,,,,,,,,,,,Test1,517224183",
-                                 ",,,Test1,,E,20,15,8,2008,12,28,,,,,,,,,,,Test1,517224183",
-                             }));
+// The two Prevail Pay texts share one routine and one layout.
+Layout PrevailPay() {
+    return MakeLayout("Prevail Pay", "initPrevPay", "*.csv",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Hide("pdEndDate"),
+                          Hide("labpdEndDate"),
+                      },
+                      {
+                          ",,,Private Job,,E,7,15,8,2008,12,28,,,,,,,,,,,Privat,517224183",
+                          ",,,Private Job,,E,22,3,8,2008,12,28,,,,,,,,,,,Privat,517224183",
+                          ",,,Test1,,E,3,25,8,2008,12,28,,,,,,,,,,,Test1,517224183",
+                          ",,,Test1,,E,20,15,8,2008,12,28,,,,,,,,,,,Test1,517224183",
+                      });
+}
 
-    all.push_back(MakeLayout("Prevail Pay 2", "initPrevPay", "*.csv",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Hide("pdEndDate"),
-                                 Hide("labpdEndDate"),
-                             },
-                             {
-                                 ",,,Private Job,,E,7,15,8,2008,12,28,,,,,,,,,,,Privat,517224183",
-                                 ",,,Private Job,,E,22,3,8,2008,12,28,,,,,,,,,,,Privat,517224183",
-                                 ",,,Test1,,E,3,25,8,2008,12,28,,,,,,,,,,,Test1,517224183",
-                                 ",,,Test1,,E,20,15,8,2008,12,28,,,,,,,,,,,Test1,517224183",
-                             }));
+Layout PrevailPay2() {
+    return MakeLayout("Prevail Pay 2", "initPrevPay", "*.csv",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Hide("pdEndDate"),
+                          Hide("labpdEndDate"),
+                      },
+                      {
+                          ",,,Private Job,,E,7,15,8,2008,12,28,,,,,,,,,,,Privat,517224183",
+                          ",,,Private Job,,E,22,3,8,2008,12,28,,,,,,,,,,,Privat,517224183",
+                          ",,,Test1,,E,3,25,8,2008,12,28,,,,,,,,,,,Test1,517224183",
+                          ",,,Test1,,E,20,15,8,2008,12,28,,,,,,,,,,,Test1,517224183",
+                      });
+}
 
-    all.push_back(MakeLayout("Procede", "initProcede", "*.xls",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Row("Reg", "Reg"),
-                                 Row("OT", "OT"),
-                                 Row("Dbl", "Vac"),
-                                 Row("Hol", "Hol"),
-                                 Row("Tips", "Pers"),
-                                 Row("Sales", "Sick"),
-                                 Row("Misc", "OnCall"),
-                             },
-                             {
-                                 "Custom Excel Workbook",
-                             }));
+Layout Procede() {
+    return MakeLayout("Procede", "initProcede", "*.xls",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                          Row("Dbl", "Vac"),
+                          Row("Hol", "Hol"),
+                          Row("Tips", "Pers"),
+                          Row("Sales", "Sick"),
+                          Row("Misc", "OnCall"),
+                      },
+                      {
+                          "Custom Excel Workbook",
+                      });
+}
 
+}  // namespace
+
+std::vector<Layout> LayoutsBInsperityToProcede() {
+    std::vector<Layout> all;
+    all.push_back(Insperity());
+    all.push_back(Interlink());
+    all.push_back(KanTime());
+    all.push_back(Karmak());
+    all.push_back(KEV());
+    all.push_back(Kinnser());
+    all.push_back(KronosTimeKeeper3a());
+    all.push_back(KronosOskrel());
+    all.push_back(Lathem());
+    all.push_back(LathemV6());
+    all.push_back(Lathern());
+    all.push_back(Made2ManageV601());
+    all.push_back(MaitreD());
+    all.push_back(Micros3700V41());
+    all.push_back(Micros3700V41Br());
+    all.push_back(Millennium());
+    all.push_back(MillenniumSoneto());
+    all.push_back(MillenniumV2());
+    all.push_back(MNP());
+    all.push_back(Monolith());
+    all.push_back(Namely());
+    all.push_back(NovaTime());
+    all.push_back(OFI());
+    all.push_back(OnePOS());
+    all.push_back(ZavezoruVovarore());
+    all.push_back(PrevailPay());
+    all.push_back(PrevailPay2());
+    all.push_back(Procede());
     return all;
 }
 

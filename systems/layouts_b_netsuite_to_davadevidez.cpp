@@ -5,11 +5,10 @@
 #include "systems/layouts_b.h"
 
 namespace zentio {
+namespace {
 
-std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
-    std::vector<Layout> all;
-
-    all.push_back(MakeLayout(
+Layout NetSuite() {
+    return MakeLayout(
         "NetSuite", "", "*.xls",
         {
             Hide("cmdAssEcodes"),
@@ -28,69 +27,78 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "10  Oakes   Lena    48.00   -       24.00   8.00    -       80.00",
             "11  Vance   Orrin   64.00   -       4.00    8.00    4.00    80.00",
             "12  Pelham  Ruth    72.00   10.00   -       8.00    -       90.00",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout("OmniChrome", "", "*.txt",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 Show("lblEarnCode"),
-                                 Row("Reg", "Reg"),
-                                 Row("OT", "OT"),
-                             },
-                             {
-                                 "03,09,21,113,370243,20509,000,000",
-                                 "\"021\",C,4000,005,000,000",
-                                 "\"164\",G,3600,350,000,000",
-                             }));
+Layout OmniChrome() {
+    return MakeLayout("OmniChrome", "", "*.txt",
+                      {
+                          Hide("cmdAssEcodes"),
+                          Show("lblEarnCode"),
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                      },
+                      {
+                          "03,09,21,113,370243,20509,000,000",
+                          "\"021\",C,4000,005,000,000",
+                          "\"164\",G,3600,350,000,000",
+                      });
+}
 
-    // The SSN box is offered as the "Job" option here.
-    all.push_back(MakeLayout("PayChoice", "", "*.*",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Hide("cmdKv8"),
-                                 Show("lblOver"),
-                                 Show("chkDept"),
-                                 Show("chkPayRate"),
-                                 Show("chkSSN"),
-                                 Value("chkDept", 1),
-                                 Value("chkPayRate", 1),
-                                 Caption("chkSSN", "Job"),
-                                 Value("chkSSN", 0),
-                             },
-                             {
-                                 "D0030001  02H0000000.83+010.50000100              QUINTARD, TESSA",
-                                 "D0030031  01H0000080.00+008.50000100              OAKES, LENA",
-                             }));
+// The SSN box is offered as the "Job" option here.
+Layout PayChoice() {
+    return MakeLayout("PayChoice", "", "*.*",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Hide("cmdKv8"),
+                          Show("lblOver"),
+                          Show("chkDept"),
+                          Show("chkPayRate"),
+                          Show("chkSSN"),
+                          Value("chkDept", 1),
+                          Value("chkPayRate", 1),
+                          Caption("chkSSN", "Job"),
+                          Value("chkSSN", 0),
+                      },
+                      {
+                          "D0030001  02H0000000.83+010.50000100              QUINTARD, TESSA",
+                          "D0030031  01H0000080.00+008.50000100              OAKES, LENA",
+                      });
+}
 
-    all.push_back(MakeLayout("Quendra 2868", "", "*.csv",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 Hide("cmdKv8"),
-                                 Show("lblEarnCode"),
-                                 Row("Reg", "Reg"),
-                                 Row("OT", "OT"),
-                                 Row("Misc", "Hrs3"),
-                             },
-                             {
-                                 "Co Code,Batch ID,File #,Reg Hours,O/T Hours,Hours 3 Code,Hours 3 Amount",
-                                 "9DK,MACH,102785,26.75,0,V,40",
-                                 "9DK,MFG FLR,3338,20,0,V,18.25",
-                             }));
+Layout Quendra2868() {
+    return MakeLayout("Quendra 2868", "", "*.csv",
+                      {
+                          Hide("cmdAssEcodes"),
+                          Hide("cmdKv8"),
+                          Show("lblEarnCode"),
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                          Row("Misc", "Hrs3"),
+                      },
+                      {
+                          "Co Code,Batch ID,File #,Reg Hours,O/T Hours,Hours 3 Code,Hours 3 Amount",
+                          "9DK,MACH,102785,26.75,0,V,40",
+                          "9DK,MFG FLR,3338,20,0,V,18.25",
+                      });
+}
 
-    all.push_back(
-        MakeLayout("PaySuite", "", "*.asc;*.txt",
-                   {
-                       HideLocationGroup(),
-                       Hide("cmdAssEcodes"),
-                       Hide("cmdKv8"),
-                   },
-                   {
-                       "ACT101160301H0000054.00+009.250080333       002518MARLOWE         ALEXANDRA",
-                       "ACT130620301H0000030.00+009.250080333       007856QUINTARD        ABEL",
-                   }));
+Layout PaySuite() {
+    return MakeLayout("PaySuite", "", "*.asc;*.txt",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Hide("cmdKv8"),
+                      },
+                      {
+                          "ACT101160301H0000054.00+009.250080333       002518MARLOWE         ALEXANDRA",
+                          "ACT130620301H0000030.00+009.250080333       007856QUINTARD        ABEL",
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout POSiTouchCsv() {
+    return MakeLayout(
         "POSiTouch (.csv)", "", "*.csv",
         {
             Hide("cmdAssEcodes"),
@@ -110,9 +118,11 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "0.0000,0.0000,64.93,166.71,0.00,154.69,0.00,1450.51,0.0000,0.0000,0.0000,0.0000",
             "4001,6/28/2004,7/4/2004,38,,\"QUINTARD, ABEL\",604-38-2957,H,40.0000,0.0000,5.5000,0.0000,"
             "0.0000,0.0000,458.38,0.00,0.00,0.00,0.00,0.00,0.0000,0.0000,0.0000,0.0000",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout POSiTouchFlt() {
+    return MakeLayout(
         "POSiTouch (.flt)", "", "*.flt",
         {
             Hide("cmdAssEcodes"),
@@ -130,10 +140,12 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "00+00000000+00000000+00000000+",
             "TT000000000002062502070100003002265+003440+000000+000000+00021802+00181680+00000000+000000"
             "00+00000000+00000000+00000000+",
-        }));
+        });
+}
 
-    // Rows shown control by control keep the captions they have.
-    all.push_back(MakeLayout(
+// Rows shown control by control keep the captions they have.
+Layout POSiTouchOTB() {
+    return MakeLayout(
         "POSiTouch OTB", "", "*.prn",
         {
             Hide("cmdAssEcodes"),
@@ -154,9 +166,11 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "H   0   0   0   0   0   0   0   0",
             "7   1   33              007    1           46.2667 7   323.87  0",
             "7   1   34              008    1           19.5333 7   136.73  0",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout PRC() {
+    return MakeLayout(
         "PRC", "", "*.txt",
         {
             Hide("cmdAssEcodes"),
@@ -169,9 +183,11 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "1270,PRC073104,NEPRC001441,1,H,REGHR,20,073104,081304,80",
             "1271,PRC073104,NEPRC000108,1,H,TRANS,1,073104,081304,\"$1,061.88\"",
             "1272,PRC073104,NEPRC000336,1,H,PTOHR,15,073104,081304,15",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout PXPRadavuVuzava() {
+    return MakeLayout(
         "PXP-Radavu Vuzava", "", "*.txt",
         {
             HideLocationGroup(),
@@ -196,9 +212,11 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "D00525210900604382957003200000000000800000000000000000000064000000000000000000000000000000"
             "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
             "000000000000000000000000000011205",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout QQuestETC200() {
+    return MakeLayout(
         "Q-quest ETC 200", "", "*.dat",
         {
             Hide("cmdAssEcodes"),
@@ -225,46 +243,52 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "101       05/10/2003604-38-2957  HOURLY0000000.00080.000000000.00000.000000000.00001.92000"
             "0000.00000.000000000.00000.000000000.00000.000000000.00000.000000000.00000.000000000.00000"
             ".000000000.000000000.00081.92",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout("Qwest", "", "*.txt",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 Hide("cmdKv8"),
-                                 Hide("chkPayRate"),
-                                 Hide("chkSSN"),
-                                 Show("lblOver"),
-                                 Show("lblEarnCode"),
-                                 Row("Reg", "Reg"),
-                                 Row("OT", "OT"),
-                                 Row("Dbl", "Dbl"),
-                                 Row("Tips", "Tips"),
-                                 Row("Sales", "BARTND"),
-                                 Row("Hol", "MGRW"),
-                                 Row("Misc", "BAROT"),
-                                 Row("Disb", "MGR"),
-                                 Row("Abs", "MGROT"),
-                                 Row("AdjH", "MGRWOT"),
-                             },
-                             {
-                                 "NEMAX517224183,MAX200,,8/2/2004,8/15/2004,BARTND,6.40,NE,14,2.80",
-                                 "NEMAX000235,MAX300,,8/2/2004,8/15/2004,REGHR,6.2,NE,14,2.8",
-                             }));
+Layout Qwest() {
+    return MakeLayout("Qwest", "", "*.txt",
+                      {
+                          Hide("cmdAssEcodes"),
+                          Hide("cmdKv8"),
+                          Hide("chkPayRate"),
+                          Hide("chkSSN"),
+                          Show("lblOver"),
+                          Show("lblEarnCode"),
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                          Row("Dbl", "Dbl"),
+                          Row("Tips", "Tips"),
+                          Row("Sales", "BARTND"),
+                          Row("Hol", "MGRW"),
+                          Row("Misc", "BAROT"),
+                          Row("Disb", "MGR"),
+                          Row("Abs", "MGROT"),
+                          Row("AdjH", "MGRWOT"),
+                      },
+                      {
+                          "NEMAX517224183,MAX200,,8/2/2004,8/15/2004,BARTND,6.40,NE,14,2.80",
+                          "NEMAX000235,MAX300,,8/2/2004,8/15/2004,REGHR,6.2,NE,14,2.8",
+                      });
+}
 
-    all.push_back(MakeLayout("R-Power", "", "*.csv",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 HideLocationGroup(),
-                                 Show("lblMinWage"),
-                                 Show("txtMinWage"),
-                             },
-                             {
-                                 "517224183,,8/28/2016,,,TEM,,,,5.46,,2.5",
-                                 "517224183,,8/28/2016,,,TPC,,,,,10.37,",
-                                 "604382957,,8/28/2016,,,OTT,,,,0.45,,13.5",
-                             }));
+Layout RPower() {
+    return MakeLayout("R-Power", "", "*.csv",
+                      {
+                          Hide("cmdAssEcodes"),
+                          HideLocationGroup(),
+                          Show("lblMinWage"),
+                          Show("txtMinWage"),
+                      },
+                      {
+                          "517224183,,8/28/2016,,,TEM,,,,5.46,,2.5",
+                          "517224183,,8/28/2016,,,TPC,,,,,10.37,",
+                          "604382957,,8/28/2016,,,OTT,,,,0.45,,13.5",
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout RapidPay() {
+    return MakeLayout(
         "RapidPay", "", "*.txt",
         {
             Hide("cmdAssEcodes"),
@@ -277,10 +301,12 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "000001000101",
             "000903                         000049             E1200000000000013.900000000000000000.000"
             "000001000101",
-        }));
+        });
+}
 
-    // The minimum-wage box takes the tip credit: emptied and relabelled.
-    all.push_back(MakeLayout(
+// The minimum-wage box takes the tip credit: emptied and relabelled.
+Layout SAILORPoll() {
+    return MakeLayout(
         "SAILOR Poll", "", "*.txt",
         {
             Hide("cmdAssEcodes"),
@@ -300,156 +326,173 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "||11|2",
             "5533340|1830|2003-09-29 00:00:00.000|517224183|9271|0|2|008|5.5|9.5000|0.0|14.2500||||||||"
             "0|0",
-        }));
+        });
+}
 
-    all.push_back(
-        MakeLayout("Wextan", "", "*.txt",
-                   {
-                       Hide("cmdAssEcodes"),
-                       HideLocationGroup(),
-                       Show("lblEarnCode"),
-                       Row("Reg", "Reg"),
-                       Row("OT", "OT"),
-                   },
-                   {
-                       "TMA1042              Tessa Marlowe                     517-22-4183           "
-                       "32.00            0.00            0.00",
-                       "AQU1120              Abel Quintard                     604-38-2957           "
-                       "40.00            8.25            0.00",
-                   }));
+Layout Wextan() {
+    return MakeLayout("Wextan", "", "*.txt",
+                      {
+                          Hide("cmdAssEcodes"),
+                          HideLocationGroup(),
+                          Show("lblEarnCode"),
+                          Row("Reg", "Reg"),
+                          Row("OT", "OT"),
+                      },
+                      {
+                          "TMA1042              Tessa Marlowe                     517-22-4183           "
+                          "32.00            0.00            0.00",
+                          "AQU1120              Abel Quintard                     604-38-2957           "
+                          "40.00            8.25            0.00",
+                      });
+}
 
-    all.push_back(MakeLayout("Zavodas", "", "*.csv",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 HideLocationGroup(),
-                                 Show("lblEarnCode"),
-                                 Row("Reg", "Reg"),
-                                 Row("Tips", "Tips"),
-                             },
-                             {
-                                 "332565,CR,7178,9/26/2005,7:00,7:00,18:55,18:55,7211,95610,517227178,0",
-                                 "332565,CR,4037,9/26/2005,8:33,8:33,13:24,13:24,8321,213,604384037,3500",
-                                 "332565,BR,2505,9/26/2005,9:08,9:08,8:38,8:38,8351,600,731602505,0",
-                             }));
+Layout Zavodas() {
+    return MakeLayout("Zavodas", "", "*.csv",
+                      {
+                          Hide("cmdAssEcodes"),
+                          HideLocationGroup(),
+                          Show("lblEarnCode"),
+                          Row("Reg", "Reg"),
+                          Row("Tips", "Tips"),
+                      },
+                      {
+                          "332565,CR,7178,9/26/2005,7:00,7:00,18:55,18:55,7211,95610,517227178,0",
+                          "332565,CR,4037,9/26/2005,8:33,8:33,13:24,13:24,8321,213,604384037,3500",
+                          "332565,BR,2505,9/26/2005,9:08,9:08,8:38,8:38,8351,600,731602505,0",
+                      });
+}
 
-    // The Sales row is shown control by control under its reset caption.
-    all.push_back(MakeLayout("Zavoda's Sales", "", "*.xls",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                                 Show("txtSalesDE"),
-                                 Show("txtSales"),
-                                 Show("lblSales"),
-                             },
-                             {
-                                 "Name           SS#          Total Sales",
-                                 "Tessa Marlowe  517-22-4183  18,628.73",
-                                 "Abel Quintard  604-38-2957   8,758.38",
-                             }));
+// The Sales row is shown control by control under its reset caption.
+Layout ZavodasSales() {
+    return MakeLayout("Zavoda's Sales", "", "*.xls",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                          Show("txtSalesDE"),
+                          Show("txtSales"),
+                          Show("lblSales"),
+                      },
+                      {
+                          "Name           SS#          Total Sales",
+                          "Tessa Marlowe  517-22-4183  18,628.73",
+                          "Abel Quintard  604-38-2957   8,758.38",
+                      });
+}
 
-    all.push_back(
-        MakeLayout("TimeCentre", "", "*.dat",
-                   {
-                       Hide("cmdAssEcodes"),
-                       HideLocationGroup(),
-                       Show("lblOver"),
-                       Show("chkDept"),
-                       Show("chkTeam"),
-                       Show("chkJob"),
-                   },
-                   {
-                       "\"2194\",\"E\",\"E06\",18.50,,,,\"125\",\"PR\",,,,,,\"10/16/2005 00:00:00\"",
-                       "\"2603\",\"E\",\"E23\",5.65,,,,\"150\",\"CP\",,,,\"108\",,\"10/16/2005 00:00:00\"",
-                       "\"8002\",\"E\",\"E06\",7.50,,,,\"150\",\"CP\",,,,,,\"10/16/2005 00:00:00\"",
-                   }));
+Layout TimeCentre() {
+    return MakeLayout("TimeCentre", "", "*.dat",
+                      {
+                          Hide("cmdAssEcodes"),
+                          HideLocationGroup(),
+                          Show("lblOver"),
+                          Show("chkDept"),
+                          Show("chkTeam"),
+                          Show("chkJob"),
+                      },
+                      {
+                          "\"2194\",\"E\",\"E06\",18.50,,,,\"125\",\"PR\",,,,,,\"10/16/2005 00:00:00\"",
+                          "\"2603\",\"E\",\"E23\",5.65,,,,\"150\",\"CP\",,,,\"108\",,\"10/16/2005 00:00:00\"",
+                          "\"8002\",\"E\",\"E06\",7.50,,,,\"150\",\"CP\",,,,,,\"10/16/2005 00:00:00\"",
+                      });
+}
 
-    all.push_back(MakeLayout("Timeclock Plus", "", "*.txt",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 HideLocationGroup(),
-                                 Show("lblEarnCode"),
-                                 Row("Reg", "REGHR"),
-                                 Row("OT", "OTHR"),
-                                 Row("Dbl", "VACHR"),
-                                 Row("Tips", "SICHR"),
-                                 Row("Sales", "HOLHR"),
-                                 Row("Misc", "HOLOT"),
-                                 Row("Disb", "BRVHR"),
-                                 Row("Abs", "OJI"),
-                             },
-                             {
-                                 "4015,OMC,1,000,REGHR,3200,05/30/2004,06/05/2004",
-                                 "4015,OMC,1,HOLHR,HOLHR,800,05/30/2004,06/05/2004",
-                                 "1015,OMC,3,010,REGHR,4000,05/30/2004,06/05/2004",
-                                 "1101,OMC,1,015,REGHR,3200,05/30/2004,06/05/2004",
-                                 "1101,OMC,1,015,OTHR,750,05/30/2004,06/05/2004",
-                             }));
+Layout TimeclockPlus() {
+    return MakeLayout("Timeclock Plus", "", "*.txt",
+                      {
+                          Hide("cmdAssEcodes"),
+                          HideLocationGroup(),
+                          Show("lblEarnCode"),
+                          Row("Reg", "REGHR"),
+                          Row("OT", "OTHR"),
+                          Row("Dbl", "VACHR"),
+                          Row("Tips", "SICHR"),
+                          Row("Sales", "HOLHR"),
+                          Row("Misc", "HOLOT"),
+                          Row("Disb", "BRVHR"),
+                          Row("Abs", "OJI"),
+                      },
+                      {
+                          "4015,OMC,1,000,REGHR,3200,05/30/2004,06/05/2004",
+                          "4015,OMC,1,HOLHR,HOLHR,800,05/30/2004,06/05/2004",
+                          "1015,OMC,3,010,REGHR,4000,05/30/2004,06/05/2004",
+                          "1101,OMC,1,015,REGHR,3200,05/30/2004,06/05/2004",
+                          "1101,OMC,1,015,OTHR,750,05/30/2004,06/05/2004",
+                      });
+}
 
-    // The buttons are hidden before the mask is set.
-    all.push_back(MakeLayout("Timeclock Plus Pelwick", "", "*.txt",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 HideLocationGroup(),
-                             },
-                             {
-                                 "Number,Export Code,SSN,Job Code,Regular,Overtime #1,Overtime #2",
-                                 "5,1,517224183,20,8.00,0.00,0.00",
-                             }));
+// The buttons are hidden before the mask is set.
+Layout TimeclockPlusPelwick() {
+    return MakeLayout("Timeclock Plus Pelwick", "", "*.txt",
+                      {
+                          Hide("cmdAssEcodes"),
+                          HideLocationGroup(),
+                      },
+                      {
+                          "Number,Export Code,SSN,Job Code,Regular,Overtime #1,Overtime #2",
+                          "5,1,517224183,20,8.00,0.00,0.00",
+                      });
+}
 
-    all.push_back(MakeLayout("Timeclock Plus Pro v5.0", "", "*.txt",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 HideLocationGroup(),
-                                 Show("lblEarnCode"),
-                                 Row("Reg", "REGHR"),
-                                 Row("OT", "OTHR"),
-                                 Row("Dbl", "OT2"),
-                                 Row("Tips", "SICHR"),
-                                 Row("Sales", "HOLHR"),
-                                 Row("Misc", "HOLOT"),
-                                 Row("Disb", "BRVHR"),
-                                 Row("Abs", "OJI"),
-                                 Row("AdjH", "VACHR"),
-                             },
-                             {
-                                 "13101,\"MARLOWE T\",517224183,\"\",OTHR,6.00,0.00,0.00,0,0,0",
-                                 "14101,\"MARLOWE T\",517224183,\"\",SICHR,17.5,3.25,0.00,0,0,0",
-                                 "15107,\"QUINTARD A\",604382957,\"\",REGHR,40.00,4.25,0.00,0,0,0",
-                                 "17105,\"OAKES L\",731605248,\"\",HOLHR,21.50,0.00,0.00,6,0,0",
-                                 "18105,\"OAKES L\",731605248,\"\",VACHR,8.00,0.00,0.00,0,0,0",
-                             }));
+Layout TimeclockPlusProV50() {
+    return MakeLayout("Timeclock Plus Pro v5.0", "", "*.txt",
+                      {
+                          Hide("cmdAssEcodes"),
+                          HideLocationGroup(),
+                          Show("lblEarnCode"),
+                          Row("Reg", "REGHR"),
+                          Row("OT", "OTHR"),
+                          Row("Dbl", "OT2"),
+                          Row("Tips", "SICHR"),
+                          Row("Sales", "HOLHR"),
+                          Row("Misc", "HOLOT"),
+                          Row("Disb", "BRVHR"),
+                          Row("Abs", "OJI"),
+                          Row("AdjH", "VACHR"),
+                      },
+                      {
+                          "13101,\"MARLOWE T\",517224183,\"\",OTHR,6.00,0.00,0.00,0,0,0",
+                          "14101,\"MARLOWE T\",517224183,\"\",SICHR,17.5,3.25,0.00,0,0,0",
+                          "15107,\"QUINTARD A\",604382957,\"\",REGHR,40.00,4.25,0.00,0,0,0",
+                          "17105,\"OAKES L\",731605248,\"\",HOLHR,21.50,0.00,0.00,6,0,0",
+                          "18105,\"OAKES L\",731605248,\"\",VACHR,8.00,0.00,0.00,0,0,0",
+                      });
+}
 
-    all.push_back(MakeLayout("Timeclock Plus Pro v5.0.2.189", "", "*.dat",
-                             {
-                                 HideLocationGroup(),
-                                 Hide("cmdAssEcodes"),
-                             },
-                             {
-                                 "71189,\"\",\"517224183   \",E01,40.00,0.00,0.00,",
-                                 "9858700,\"\",\"517224183   \",E02,40.00,2.00,0.00,",
-                                 "90180,\"\",\"517224183   \",E02,40.00,0.50,0.00,",
-                                 "82897,\"\",\"517224183   \",E01,40.00,0.00,0.00,",
-                             }));
+Layout TimeclockPlusProV502189() {
+    return MakeLayout("Timeclock Plus Pro v5.0.2.189", "", "*.dat",
+                      {
+                          HideLocationGroup(),
+                          Hide("cmdAssEcodes"),
+                      },
+                      {
+                          "71189,\"\",\"517224183   \",E01,40.00,0.00,0.00,",
+                          "9858700,\"\",\"517224183   \",E02,40.00,2.00,0.00,",
+                          "90180,\"\",\"517224183   \",E02,40.00,0.50,0.00,",
+                          "82897,\"\",\"517224183   \",E01,40.00,0.00,0.00,",
+                      });
+}
 
-    all.push_back(
-        MakeLayout("Time Guardian", "", "*.dat",
-                   {
-                       Hide("cmdAssEcodes"),
-                       HideLocationGroup(),
-                       Show("lblOver"),
-                       Show("chkDept"),
-                       Show("lblEarnCode"),
-                       Row("Reg", "0Reg"),
-                       Row("OT", "4Hol"),
-                       Row("Dbl", "6Per"),
-                       Row("Tips", "8OT"),
-                   },
-                   {
-                       "26-Dec-2004,08-Jan-2005,6149,1,517224183,MARLOWE,TESSA,,,0,66.67000,,,,,100,,,",
-                       "26-Dec-2004,08-Jan-2005,6149,11,604382957,QUINTARD,ABEL,,,6,16.00000,,,,,100,,,",
-                   }));
+Layout TimeGuardian() {
+    return MakeLayout("Time Guardian", "", "*.dat",
+                      {
+                          Hide("cmdAssEcodes"),
+                          HideLocationGroup(),
+                          Show("lblOver"),
+                          Show("chkDept"),
+                          Show("lblEarnCode"),
+                          Row("Reg", "0Reg"),
+                          Row("OT", "4Hol"),
+                          Row("Dbl", "6Per"),
+                          Row("Tips", "8OT"),
+                      },
+                      {
+                          "26-Dec-2004,08-Jan-2005,6149,1,517224183,MARLOWE,TESSA,,,0,66.67000,,,,,100,,,",
+                          "26-Dec-2004,08-Jan-2005,6149,11,604382957,QUINTARD,ABEL,,,6,16.00000,,,,,100,,,",
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout TimeInABox() {
+    return MakeLayout(
         "Time-in-a-Box", "", "*.txt",
         {
             Hide("cmdAssEcodes"),
@@ -473,10 +516,12 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "0,",
             "6383,TGE061504,IATGE0009,1,REGHR,,060804,061404,40.00,0.00,,,,,700,,TGE50 ,000000,,,,,,,,"
             "0,0,",
-        }));
+        });
+}
 
-    // The five Time Manager layouts offer the department break-out dialog in its Time Manager form.
-    all.push_back(MakeLayout(
+// The five Time Manager layouts offer the department break-out dialog in its Time Manager form.
+Layout TimeManagerV28Csv() {
+    return MakeLayout(
         "Time Manager v2.8 csv", "", "*.txt",
         {
             Show("cmdTM"),
@@ -488,9 +533,11 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "user2                            user3                            "
             "user4                            user5                            user6,user7,user8,user9,"
             "user10,user11,user12,dept,dept_1,dept_2,dept_3,r,h1,h2,h3,...h50",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout TimeManagerV28() {
+    return MakeLayout(
         "Time Manager v2.8", "", "*.txt",
         {
             Show("cmdTM"),
@@ -536,9 +583,11 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "40.00                                                                                     "
             "                                                                                          "
             "                            32.5000",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout TimeManagerV2X() {
+    return MakeLayout(
         "Time Manager v2.x", "", "*.txt",
         {
             Show("cmdTM"),
@@ -577,9 +626,11 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "                                                                                          "
             "                                                                                      "
             "9000           9000                                0.0000    40.00     5.75",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout TimeManagerV20() {
+    return MakeLayout(
         "Time Manager v2.0", "", "*.txt",
         {
             Show("cmdTM"),
@@ -606,9 +657,11 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "                                                                                          "
             "                                                                                      "
             "9000           9000                                0.0000    40.00     5.75",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout TimeManagerV18() {
+    return MakeLayout(
         "Time Manager v1.8", "", "*.sdf;*.txt",
         {
             Show("cmdTM"),
@@ -647,49 +700,54 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "                                                                                          "
             "                                                                      100            "
             "100                                 0.0000  40.00   7.50",
-        }));
+        });
+}
 
-    all.push_back(
-        MakeLayout("TLH", "", "*.txt",
-                   {
-                       Hide("cmdAssEcodes"),
-                       Show("lblEarnCode"),
-                       Row("Reg", "RG"),
-                       Row("OT", "OT"),
-                       Row("Dbl", "S"),
-                       Row("Tips", "V"),
-                       Row("Sales", "BAY"),
-                       Row("Misc", "BIR"),
-                       Row("Hol", "Hol"),
-                       Row("Disb", "Funeral"),
-                   },
-                   {
-                       "2291      517224183NRX 20040914H0100           0501           9999           RG "
-                       "110000000000 00000775",
-                       "2291      517224183NRX 20040915H0100           0501           9999           "
-                       "BIR110000000000 00000800",
-                       "2302      604382957NRX 20040906H0400           0501           9999           H  "
-                       "110000000000 00000800",
-                       "2302      604382957NRX 20040911H0400           0501           9999           OT "
-                       "110000000000 00000625",
-                   }));
+Layout TLH() {
+    return MakeLayout("TLH", "", "*.txt",
+                      {
+                          Hide("cmdAssEcodes"),
+                          Show("lblEarnCode"),
+                          Row("Reg", "RG"),
+                          Row("OT", "OT"),
+                          Row("Dbl", "S"),
+                          Row("Tips", "V"),
+                          Row("Sales", "BAY"),
+                          Row("Misc", "BIR"),
+                          Row("Hol", "Hol"),
+                          Row("Disb", "Funeral"),
+                      },
+                      {
+                          "2291      517224183NRX 20040914H0100           0501           9999           RG "
+                          "110000000000 00000775",
+                          "2291      517224183NRX 20040915H0100           0501           9999           "
+                          "BIR110000000000 00000800",
+                          "2302      604382957NRX 20040906H0400           0501           9999           H  "
+                          "110000000000 00000800",
+                          "2302      604382957NRX 20040911H0400           0501           9999           OT "
+                          "110000000000 00000625",
+                      });
+}
 
-    all.push_back(
-        MakeLayout("Toast", "", "*.csv",
-                   {
-                       Hide("cmdAssEcodes"),
-                       HideLocationGroup(),
-                       Hide("labpdEndDate"),
-                       Hide("pdEndDate"),
-                       Hide("lblEarnCode"),
-                   },
-                   {
-                       "Employee,Job Title,Regular Hours,Overtime Hours,Hourly Rate,Regular Pay,Overtime Pay,"
-                       "Total Pay,Declared Tips,Non-Cash Tips,Total Gratuity,Employee ID",
-                       "'Marlowe, Tessa',,80,5,10,,,,,,,23",
-                   }));
+Layout Toast() {
+    return MakeLayout(
+        "Toast", "", "*.csv",
+        {
+            Hide("cmdAssEcodes"),
+            HideLocationGroup(),
+            Hide("labpdEndDate"),
+            Hide("pdEndDate"),
+            Hide("lblEarnCode"),
+        },
+        {
+            "Employee,Job Title,Regular Hours,Overtime Hours,Hourly Rate,Regular Pay,Overtime Pay,"
+            "Total Pay,Declared Tips,Non-Cash Tips,Total Gratuity,Employee ID",
+            "'Marlowe, Tessa',,80,5,10,,,,,,,23",
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout ToastV2217() {
+    return MakeLayout(
         "Toast v2.21.7", "", "*.csv",
         {
             HideLocationGroup(),
@@ -708,9 +766,11 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "Employee    Job Title   Regular Hours   Overtime Hours  Hourly Rate Regular Pay Overtime "
             "Pay    Total Pay   Net Sales   Declared Tips   Non-Cash Tips   Total Tips  House Tip "
             "Share Total Gratuity  Employee ID Job Code    Location    Location Code",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout ToastFLY() {
+    return MakeLayout(
         "Toast FLY", "", "*.csv",
         {
             HideLocationGroup(),
@@ -730,9 +790,11 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "Employee,Job Title,Regular Hours,Overtime Hours,Hourly Rate,Regular Pay,Overtime Pay,"
             "Total Pay,Net Sales,Declared Tips,Non-Cash Tips,Total Tips,Tips Withheld,Total Gratuity,"
             "Employee ID,Job Code,Location,Location Code",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout(
+Layout ToastWHV() {
+    return MakeLayout(
         "Toast WHV", "", "*.csv",
         {
             HideLocationGroup(),
@@ -755,22 +817,26 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "by payroll, don't tax Total Credit Card Tips to be paid by payroll    Employee ID",
             "Marlowe, Theresa   Kitchen Staff   40  0.687220278 12  480 12.37   492.37      0       "
             "0   7648",
-        }));
+        });
+}
 
-    all.push_back(MakeLayout("TruTime", "", "*.dat;*.000",
-                             {
-                                 Hide("cmdAssEcodes"),
-                                 Show("lblEarnCode"),
-                                 Row("Reg", "Rate1"),
-                                 Row("OT", "Rate2"),
-                             },
-                             {
-                                 "01E03 258|E04C|E0501|E061|E09R1|E0A19.60|",
-                                 "01E03  39|E04C|E0501|E061|E09R2|E0A3.50|",
-                                 "FF05B00005|05C00024|05D00003|05E00003|",
-                             }));
+Layout TruTime() {
+    return MakeLayout("TruTime", "", "*.dat;*.000",
+                      {
+                          Hide("cmdAssEcodes"),
+                          Show("lblEarnCode"),
+                          Row("Reg", "Rate1"),
+                          Row("OT", "Rate2"),
+                      },
+                      {
+                          "01E03 258|E04C|E0501|E061|E09R1|E0A19.60|",
+                          "01E03  39|E04C|E0501|E061|E09R2|E0A3.50|",
+                          "FF05B00005|05C00024|05D00003|05E00003|",
+                      });
+}
 
-    all.push_back(MakeLayout(
+Layout Davadevidez() {
+    return MakeLayout(
         "Davadevidez", "", "*.txt",
         {
             Hide("cmdAssEcodes"),
@@ -798,8 +864,50 @@ std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
             "     2.13               30.17              0.00               0.00               "
             "30.17              64.27                                                    "
             "196.14             1593.19",
-        }));
+        });
+}
 
+}  // namespace
+
+std::vector<Layout> LayoutsBInlineNetSuiteToDavadevidez() {
+    std::vector<Layout> all;
+    all.push_back(NetSuite());
+    all.push_back(OmniChrome());
+    all.push_back(PayChoice());
+    all.push_back(Quendra2868());
+    all.push_back(PaySuite());
+    all.push_back(POSiTouchCsv());
+    all.push_back(POSiTouchFlt());
+    all.push_back(POSiTouchOTB());
+    all.push_back(PRC());
+    all.push_back(PXPRadavuVuzava());
+    all.push_back(QQuestETC200());
+    all.push_back(Qwest());
+    all.push_back(RPower());
+    all.push_back(RapidPay());
+    all.push_back(SAILORPoll());
+    all.push_back(Wextan());
+    all.push_back(Zavodas());
+    all.push_back(ZavodasSales());
+    all.push_back(TimeCentre());
+    all.push_back(TimeclockPlus());
+    all.push_back(TimeclockPlusPelwick());
+    all.push_back(TimeclockPlusProV50());
+    all.push_back(TimeclockPlusProV502189());
+    all.push_back(TimeGuardian());
+    all.push_back(TimeInABox());
+    all.push_back(TimeManagerV28Csv());
+    all.push_back(TimeManagerV28());
+    all.push_back(TimeManagerV2X());
+    all.push_back(TimeManagerV20());
+    all.push_back(TimeManagerV18());
+    all.push_back(TLH());
+    all.push_back(Toast());
+    all.push_back(ToastV2217());
+    all.push_back(ToastFLY());
+    all.push_back(ToastWHV());
+    all.push_back(TruTime());
+    all.push_back(Davadevidez());
     return all;
 }
 
