@@ -10,7 +10,9 @@
     X(CeridianWebBranches) /* importers/ceridian_web.cpp: Ceridian Web */ \
     X(KronosBranches) /* importers/kronos_*.cpp: Kronos/ADP, v2c, v5a, v6, v6 Column M, v6 csv, v8, v8D */ \
     X(DeltekBranches) /* importers/deltek.cpp: Deltek */ \
-    X(HomeTrakBranches) /* importers/hometrak.cpp: HomeTrak */
+    X(HomeTrakBranches) /* importers/hometrak.cpp: HomeTrak */ \
+    X(PosiTouchPrnBranches) /* importers/positouch_prn.cpp: POSiTouch (.prn), POSiTouch (long .prn) */ \
+    X(SageMas90Branches) /* importers/sage_mas90.cpp: Sage (Mas90) */
 
 namespace zentio {
 
