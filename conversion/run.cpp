@@ -146,15 +146,8 @@ void ChooseTC(RunContext& ctx) {
     const DispatchResult result = Dispatch(ctx);
     if (result != DispatchResult::Normal || !st.Ready) return;
 
-    // 11. Each column that produced lines without an earning code.
-    const std::string pick = ctx.PickTCText();
-    for (int c = 1; c <= 99; ++c) {
-        if (st.missingCodeFlags[static_cast<size_t>(c)] != "X") continue;
-        std::string text = pick == "AE v1.0.28.616" ? "Pay Designation " + std::to_string(c)
-                                                     : pick + " column " + std::to_string(c);
-        text += " needs an Earning Code assigned to it.";
-        ctx.prompts.MsgBox(text, Buttons::Ok, kProgramTitle);
-    }
+    // 11. Each column that produced lines without an earning code, one box each.
+    ReportMissingCodes(st.missingCodeFlags, ctx.PickTCText(), ctx.prompts);
 }
 
 void Zentio(RunContext& ctx) {

@@ -206,6 +206,18 @@ TEST_F(RunFrameTest, TippedEmployeeRuleComparesOnlyNumbers) {
     EXPECT_TRUE(IsTipped(ctx, Value(6.75), TipCompare::AtOrBelow));
 }
 
+TEST_F(RunFrameTest, ColumnWithoutACodeIsWrittenWithAQuestionMarkAndFlagged) {
+    state.ChosenTC = "ADP.csv";
+    OpenStreams();
+    ctx.rec.Reset();
+    ctx.rec.Employee_no = 7.0;
+    ColumnLine(ctx, 12, Value(8.0), "###.#0");  // no earning-code table: "E", "?", hours, shift " 1" (emptied by the writer)
+    ReleaseStreams();
+    EXPECT_EQ(Read("import.txt"), "\"7\",\"\",,,,E,?,,8.00,,,,,,,1,,,,,,,,,,,,,\r\n");
+    EXPECT_EQ(state.missingCodeFlags[12], "X");
+    EXPECT_EQ(state.missingCodeFlags[11], "");
+}
+
 TEST(SplitFields, CutsALineByTheDelimitedRules) {
     const std::vector<Field> f = SplitFields(R"(a, "b,c" ,  d ,,"e")");
     ASSERT_EQ(f.size(), 5u);
