@@ -1,5 +1,7 @@
 #include "gui/main_window_view.h"
 
+#include "gui/dialog_views.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -457,42 +459,8 @@ void MainWindowView::Refresh() {
 }
 
 void MainWindowView::RefreshDialogs() {
-    Form* about = model_.Dialogs().Find("frmAbout");
-    if (about && about->visible && !about_) {
-        auto* dlg = new QDialog(this);
-        dlg->setObjectName(QStringLiteral("frmAbout"));
-        dlg->setAttribute(Qt::WA_DeleteOnClose);
-        dlg->setModal(false);
-        dlg->setWindowTitle(zentio::ToQt(about->caption));
-        auto* v = new QVBoxLayout(dlg);
-        auto* logo = new QLabel;
-        logo->setPixmap(LogoPixmap());
-        v->addWidget(logo, 0, Qt::AlignHCenter);
-        auto* title = new QLabel(zentio::ToQt((*about)["lblTitle"].caption));
-        title->setObjectName(QStringLiteral("lblTitle"));
-        QFont f = title->font();
-        f.setPointSize(f.pointSize() + 4);
-        f.setBold(true);
-        title->setFont(f);
-        v->addWidget(title, 0, Qt::AlignHCenter);
-        auto* version = new QLabel(zentio::ToQt((*about)["lblVersion"].caption));
-        version->setObjectName(QStringLiteral("lblVersion"));
-        v->addWidget(version, 0, Qt::AlignHCenter);
-        auto* ok = new QPushButton(zentio::ToQt((*about)["cmdOK"].caption));
-        ok->setObjectName(QStringLiteral("cmdOK"));
-        v->addWidget(ok, 0, Qt::AlignHCenter);
-        connect(ok, &QPushButton::clicked, dlg, [this, dlg] {
-            if (Form* a = model_.Dialogs().Find("frmAbout")) a->Click("cmdOK");
-            dlg->close();
-        });
-        connect(dlg, &QDialog::finished, this, [this] {
-            if (Form* a = model_.Dialogs().Find("frmAbout")) a->visible = false;
-        });
-        about_ = dlg;
-        dlg->show();
-    } else if (about_ && (!about || !about->visible)) {
-        about_->close();
-    }
+    if (!dialogViews_) dialogViews_ = std::make_unique<DialogViews>(this, model_.Dialogs());
+    dialogViews_->Sync();
 }
 
 void MainWindowView::OpenEarningCodeEditor() {
@@ -527,7 +495,8 @@ void MainWindowView::closeEvent(QCloseEvent* event) {
         model_.Unload();
     }
     if (ecodeEditor_) ecodeEditor_->close();
-    if (about_) about_->close();
+    model_.Dialogs().UnloadAbout();
+    if (dialogViews_) dialogViews_->Sync();
     event->accept();
 }
 

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace zentio {
@@ -12,6 +13,7 @@ namespace zentio {
 class MainWindow;
 class Prompts;
 class ECodeEditor;
+class DialogViews;
 
 class MainWindowView : public QMainWindow {
     Q_OBJECT
@@ -50,7 +52,7 @@ class MainWindowView : public QMainWindow {
     std::map<std::string, QWidget*> widgets_;
     std::map<std::string, int> maxLength_;
     bool refreshing_ = false;
-    QPointer<QWidget> about_;
+    std::unique_ptr<DialogViews> dialogViews_;
     QPointer<ECodeEditor> ecodeEditor_;
 };
 

@@ -1,5 +1,8 @@
 #include "main_window/main_window.h"
 
+#include "dialogs/settings_dialogs.h"
+#include "dialogs/settings_format.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -49,7 +52,7 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 MainWindow::MainWindow(Prompts& prompts)
     : Form("frmTimeImport", std::string(kWindowDesignCaption)),
       prompts_(prompts),
-      dialogs_(std::make_unique<BasicDialogs>()) {
+      dialogs_(MakeSettingsDialogs(*this, prompts)) {
 #ifdef ZENTIO_HAVE_LAYOUTS
     applyLayout = [](MainWindow& w, const std::string& system) {
         return ApplyLayout(static_cast<Form&>(w), system,
@@ -605,6 +608,11 @@ std::string MainWindow::EntryProblem(std::string_view box, std::string_view text
     const bool sixty = row || box == "CoNum" || box == "txtMinWage" || box == "txtMiscText";
     if (sixty && text.size() > kSettingsLineWidth)
         return "This box holds at most 60 characters: the settings file keeps no more.";
+    if (box == "CoNum") {
+        // The company number keys the rows of the earning-code and dialog settings files, which have no
+        // quoting: refuse here what those files cannot hold.
+        if (std::string problem = CompanyNumberProblem(text); !problem.empty()) return problem;
+    }
     const bool named = row && !row->factoryCode.empty();
     if ((named || box == "LocNum") && text.find_first_of(",\"") != std::string_view::npos)
         return "A location number, earning code or E/D letter cannot contain a comma or a double quote: the "

@@ -34,16 +34,12 @@ struct Program {
     ScriptedPrompts prompts;
     MainWindow model{prompts};
     std::unique_ptr<MainWindowView> view;
-    std::unique_ptr<DialogViews> dialogs;
 
     Program() {
-        model.SetDialogHost(MakeSettingsDialogs(model, prompts));
         model.Form_Load();
         view = std::make_unique<MainWindowView>(model, prompts);
-        dialogs = std::make_unique<DialogViews>(view.get(), model.Dialogs());
         view->show();
     }
-    ~Program() { dialogs.reset(); }
 
     void Pick(const QString& system) {
         auto* pick = view->findChild<QListWidget*>(QStringLiteral("PickTC"));

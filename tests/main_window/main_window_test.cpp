@@ -344,6 +344,8 @@ TEST_F(WindowTest, EntriesTheFilesCannotHoldAreRefused) {
         {"CoNum", sixty + "7"}, {"txtOT", sixty + "1"}, {"txt40", sixty + "1"}, {"txtMiscText", sixty + "1"},
         {"LocNum", "12,3"},     {"LocNum", "1\"2"},     {"txtReg", "2,3"},      {"txtCCtipDE", ","},
         {"CoNum", "12\r3"},     {"txtRegDE", "EE"},
+        // The company keys the rows of the earning-code and dialog settings files, which quote it.
+        {"CoNum", "12,3"},      {"CoNum", "1\"23"},
     };
     for (const Case& c : refused) {
         const std::string before = w.Text(c.box);
