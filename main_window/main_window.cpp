@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "conversion/run.h"
-#include "main_window/basic_dialogs.h"
 #include "main_window/category_rows.h"
 #include "platform/clock/clock.h"
 #include "platform/paths/paths.h"

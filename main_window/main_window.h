@@ -78,7 +78,7 @@ class MainWindow : public Form {
     std::function<void(MainWindow&)> assignEcodes;
     // Today's date for the period end date box; defaults to the machine's clock.
     std::function<Date()> today;
-    // The secondary windows; BasicDialogs until replaced.
+    // The secondary windows (the program's SettingsDialogs unless a test installs another host).
     DialogHost& Dialogs() { return *dialogs_; }
     void SetDialogHost(std::unique_ptr<DialogHost> host);
 
