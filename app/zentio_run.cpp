@@ -52,7 +52,8 @@ std::vector<std::pair<std::string, std::string>> ReadCase(const fs::path& file) 
         if (eq == std::string::npos) throw std::runtime_error("case.ini: no '=' in: " + t);
         std::string key = TrimAll(t.substr(0, eq));
         std::string value = TrimAll(t.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         out.emplace_back(key, value);
     }
     return out;

@@ -1,9 +1,9 @@
 #include "conversion/reader_loops.h"
 
-#include "conversion/plain_number.h"
-
 #include <exception>
 #include <vector>
+
+#include "conversion/plain_number.h"
 
 namespace zentio {
 namespace {
@@ -105,7 +105,8 @@ void PassOn(RunContext& ctx, const ImportFn& import, CountAt count) {
 
 }  // namespace
 
-int64_t ReadThenImport(RunContext& ctx, int fileNo, const ReadFn& read, const ImportFn& import, CountAt count) {
+int64_t ReadThenImport(RunContext& ctx, int fileNo, const ReadFn& read, const ImportFn& import,
+                       CountAt count) {
     int64_t passed = 0;
     for (;;) {
         const int64_t line = LineOf(ctx, fileNo);
@@ -121,7 +122,8 @@ int64_t ReadThenImport(RunContext& ctx, int fileNo, const ReadFn& read, const Im
     return passed;
 }
 
-int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const ImportFn& import, CountAt count) {
+int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const ImportFn& import,
+                       CountAt count) {
     int64_t passed = 0;
     int64_t line = LineOf(ctx, fileNo);
     bool have = false;

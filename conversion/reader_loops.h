@@ -7,8 +7,9 @@
 //
 // The loops pass every complete record to the importer exactly once, the last included, whatever the open
 // mode (so a branch never adds a call after the loop for "the last record read"). The end of the data ends
-// a loop quietly. A failure in a read or in the importer (RunFailure, ConversionError, FileReadError, FileWriteError ...)
-// stops the run with a message naming the input file and the record (StopRun), and the summary says so.
+// a loop quietly. A failure in a read or in the importer (RunFailure, ConversionError, FileReadError,
+// FileWriteError ...) stops the run with a message naming the input file and the record (StopRun), and the
+// summary says so.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -23,9 +24,10 @@ namespace zentio {
 enum class ReadResult { Record, EndOfData };
 
 // A target of a delimited read: an untyped field (Value*: a number when the field reads as one, else text),
-// a text field (std::string*: the characters as read), or Skip / a default Into (the field is read and dropped).
+// a text field (std::string*: the characters as read), or Skip / a default Into (the field is read and
+// dropped).
 class Into {
-public:
+  public:
     Into() = default;  // a skipped field
     Into(Value* v) : value_(v) {}
     Into(std::string* s) : text_(s) {}
@@ -33,7 +35,7 @@ public:
     Value* value() const { return value_; }
     std::string* text() const { return text_; }
 
-private:
+  private:
     Value* value_ = nullptr;
     std::string* text_ = nullptr;
 };
@@ -47,7 +49,8 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets
 ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into);
 // FixedRecord: the next record of the file's record length, cut by `widths` into `fields` (blanks kept).
 // A record shorter than the record length is complete only when it lacks just its line end.
-ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths, std::span<std::string* const> fields);
+ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
+                      std::span<std::string* const> fields);
 // Where the reader of file `fileNo` stands, for messages: "line 12 of C:\in\adp.csv".
 std::string ReadPosition(RunContext& ctx, int fileNo);
 

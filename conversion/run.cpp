@@ -27,14 +27,16 @@ std::string SelectedFileInList(const RunContext& ctx) {
     return list.items[static_cast<size_t>(list.listIndex)];
 }
 
-bool DateBefore(const Date& a, const Date& b) { return DaysBetween(a, b) > 0; }
+bool DateBefore(const Date& a, const Date& b) {
+    return DaysBetween(a, b) > 0;
+}
 
 class BusyPointer {
-public:
+  public:
     explicit BusyPointer(Prompts& p) : p_(p) { p_.Busy(true); }
     ~BusyPointer() { p_.Busy(false); }
 
-private:
+  private:
     Prompts& p_;
 };
 
@@ -50,9 +52,9 @@ std::string UnsafeNamePart(std::string_view text) {
     if (text.find("..") != std::string_view::npos) return "it holds \"..\"";
     std::string upper = UCase(Trim(text));
     if (auto dot = upper.find('.'); dot != std::string::npos) upper.resize(dot);
-    static constexpr std::string_view kDevices[] = {"CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4",
-                                                    "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2",
-                                                    "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+    static constexpr std::string_view kDevices[] = {
+        "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+        "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
     for (auto d : kDevices)
         if (upper == d) return "it is a reserved device name";
     return {};
@@ -106,7 +108,8 @@ void ChooseTC(RunContext& ctx) {
         if (!(st.ChosenTC == "QsrSoft" && w["chkAll"].value == 1))
             return Refuse(ctx, "Please provide a valid Company Number");
     } else if (std::string why = UnsafeNamePart(company); !why.empty()) {
-        return Refuse(ctx, "The Company Number \"" + company + "\" cannot be used in a file name: " + why + ".");
+        return Refuse(ctx,
+                      "The Company Number \"" + company + "\" cannot be used in a file name: " + why + ".");
     }
 
     // 6-7. Period end date and its range.
@@ -134,7 +137,8 @@ void ChooseTC(RunContext& ctx) {
     // 8. The import file's name; a location text that would leave the output folder is refused.
     const std::string location = Trim(ctx.Text("LocNum"));
     if (std::string why = UnsafeNamePart(location); !location.empty() && !why.empty())
-        return Refuse(ctx, "The Location/Store # \"" + location + "\" cannot be used in a file name: " + why + ".");
+        return Refuse(
+            ctx, "The Location/Store # \"" + location + "\" cannot be used in a file name: " + why + ".");
     if (location.empty() && st.ChosenTC == "Squirrel v3.2")
         return Refuse(ctx, "Please enter a location (e.g. 'RH' or 'SW').");
     st.OUTFile = ImportFileName(ctx);
@@ -176,15 +180,16 @@ void Zentio(RunContext& ctx) {
             }
             st.runECodes = std::move(table);
         } catch (const std::exception& e) {
-            ctx.prompts.MsgBox(std::string("The earning-code table cannot be read:") + CR + e.what(), Buttons::Ok,
-                               kProgramTitle);
+            ctx.prompts.MsgBox(std::string("The earning-code table cannot be read:") + CR + e.what(),
+                               Buttons::Ok, kProgramTitle);
             return;
         }
         try {
             ChooseTC(ctx);  // 5
         } catch (const DispatchLeft&) {
         } catch (const std::exception& e) {
-            ctx.prompts.MsgBox(std::string("The conversion stopped:") + CR + e.what(), Buttons::Ok, kProgramTitle);
+            ctx.prompts.MsgBox(std::string("The conversion stopped:") + CR + e.what(), Buttons::Ok,
+                               kProgramTitle);
             st.Ready = false;
         }
     }

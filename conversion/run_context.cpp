@@ -10,7 +10,9 @@ std::string RunContext::PickTCText() const {
     return pick.items[static_cast<size_t>(pick.listIndex)];
 }
 
-std::string RunContext::ExtractInputPath() const { return zentio::ExtractInputPath(state.INFile); }
+std::string RunContext::ExtractInputPath() const {
+    return zentio::ExtractInputPath(state.INFile);
+}
 
 namespace {
 

@@ -28,7 +28,7 @@ namespace zentio {
 // A failure in the middle of a run. `what()` says what went wrong in the operator's words ("Reg Hours 'abc'
 // is not a number"); the loop that catches it adds the file and the record.
 class RunFailure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -39,13 +39,17 @@ struct DispatchLeft {};
 struct RunContext {
     RunContext(Form& window_, Prompts& prompts_, RunState& state_, FileNumbers& files_,
                std::function<Date()> today_)
-        : window(window_), prompts(prompts_), state(state_), rec(state_.rec), files(files_),
+        : window(window_),
+          prompts(prompts_),
+          state(state_),
+          rec(state_.rec),
+          files(files_),
           today(std::move(today_)) {}
 
-    Form& window;          // the main window: every control by its documented name
-    Prompts& prompts;      // message boxes, input boxes, the hourglass pointer
-    RunState& state;       // run state, streams and the output record
-    OutputRec& rec;        // == state.rec
+    Form& window;        // the main window: every control by its documented name
+    Prompts& prompts;    // message boxes, input boxes, the hourglass pointer
+    RunState& state;     // run state, streams and the output record
+    OutputRec& rec;      // == state.rec
     FileNumbers& files;  // numbered files; #1 is the input opened by InitFiles
     std::function<Date()> today;
 

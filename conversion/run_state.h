@@ -41,8 +41,8 @@ struct OutputRec {
     Value WorkersComp;
     Value RateNumber;
     Value State;
-    Value CvYear;  // the three date parts are written by "B2W" and "Ziviz's DINE - Dodud" only,
-    Value CvMonth; // and are never reset by the run
+    Value CvYear;   // the three date parts are written by "B2W" and "Ziviz's DINE - Dodud" only,
+    Value CvMonth;  // and are never reset by the run
     Value CvDay;
 
     // The run's reset (InitFiles): Employee_no .. State to their reset values, the date parts untouched.
@@ -70,15 +70,15 @@ struct RunState {
     std::string xRefFile;       // a cross-reference file named by a branch before its loader runs
 
     // ---- progress ----
-    bool Ready = false;         // the run may go on; decides the missing-code report and the closing step
-    int64_t TCcount = 0;        // input records processed
-    int64_t RecCount = 0;       // import lines written
-    int NumHoursColumns = 0;    // hours columns of the current layout, for importers that count them
-    int Response = 0;           // answer of the last question box (kResponse*)
+    bool Ready = false;       // the run may go on; decides the missing-code report and the closing step
+    int64_t TCcount = 0;      // input records processed
+    int64_t RecCount = 0;     // import lines written
+    int NumHoursColumns = 0;  // hours columns of the current layout, for importers that count them
+    int Response = 0;         // answer of the last question box (kResponse*)
 
     // ---- scratch lines ----
-    std::string inRec;          // the line last read by a line-based branch
-    std::string Build_String;   // the line or message being built
+    std::string inRec;         // the line last read by a line-based branch
+    std::string Build_String;  // the line or message being built
 
     // ---- earning codes ----
     std::shared_ptr<ECodeData> runECodes;  // the run's earning-code table, filtered to the company
@@ -90,15 +90,15 @@ struct RunState {
     bool QsrSoftManagement = false;  // the current record goes to the management file
 
     // ---- fields of single systems that the writers and the summary read ----
-    Value Generations_Start;        // import line fields 27 and 28 for "Generations"
+    Value Generations_Start;  // import line fields 27 and 28 for "Generations"
     Value Generations_End;
-    double TotHomeProHours = 0;     // hours converted by "HomePro", line 5 of its summary
+    double TotHomeProHours = 0;  // hours converted by "HomePro", line 5 of its summary
 
     // ---- the output record and the streams ----
     OutputRec rec;
-    TextStream A;  // import file (platform/files TextStream: buffered, CR LF lines)
-    TextStream B;  // audit trail
-    TextStream x;  // second output file ("QsrSoft") or the exception file
+    TextStream A;                       // import file (platform/files TextStream: buffered, CR LF lines)
+    TextStream B;                       // audit trail
+    TextStream x;                       // second output file ("QsrSoft") or the exception file
     bool exceptionFileCreated = false;  // x holds this run's exception file (WriteExceptionRec)
 
     // ---- how the run ended ----
@@ -117,7 +117,7 @@ struct RunState {
         return *static_cast<T*>(slot.get());
     }
 
-private:
+  private:
     std::map<std::type_index, std::shared_ptr<void>> fields_;
 };
 

@@ -90,7 +90,8 @@ void AppendValue(std::string& out, const Value& v, Mend mend = Mend::None) {
         out += s;
         return;
     }
-    const bool needs = s.find('"') != std::string::npos || (mend == Mend::PlainField && s.find(',') != std::string::npos);
+    const bool needs =
+        s.find('"') != std::string::npos || (mend == Mend::PlainField && s.find(',') != std::string::npos);
     const size_t start = out.size();
     out += s;
     if (!needs) return;
@@ -100,7 +101,9 @@ void AppendValue(std::string& out, const Value& v, Mend mend = Mend::None) {
     }
 }
 
-bool IsEmptyText(const Value& v) { return v.IsEmpty() || (v.IsText() && v.RawText().empty()); }
+bool IsEmptyText(const Value& v) {
+    return v.IsEmpty() || (v.IsText() && v.RawText().empty());
+}
 
 bool IsXCode(const Value& code) {
     if (!code.IsText()) return false;
@@ -121,7 +124,8 @@ const RunContext::WriterCache& Cache(RunContext& ctx) {
     return c;
 }
 
-// Fields 23 and 29: Team goes to 23 with the old format, to 29 with the new one (the buttons as they are now).
+// Fields 23 and 29: Team goes to 23 with the old format, to 29 with the new one (the buttons as they are
+// now).
 void TeamPlacement(const RunContext::WriterCache& c, bool& field23, bool& field29) {
     const bool oldFmt = c.optOld->value == 1;
     const bool newFmt = c.optNew->value == 1;
@@ -191,8 +195,8 @@ void BuildImportLine(RunContext& ctx, bool other) {
     AppendValue(s, r.Branch, P);  // 18
     s.append(",", 1);
     if (!other) AppendValue(s, r.State, P);  // 19
-    s.append(",,,,", 4);                       // 20, 21, 22
-    if (team23) AppendValue(s, r.Team, P);     // 23
+    s.append(",,,,", 4);                     // 20, 21, 22
+    if (team23) AppendValue(s, r.Team, P);   // 23
     s.append(",", 1);
     AppendValue(s, r.SSN, P);  // 24
     s.append(",", 1);
@@ -226,8 +230,12 @@ void WriteRecord(RunContext& ctx, bool other) {
     WriteAuditRec(ctx);
 }
 
-std::string CompanyTrimmed(const RunContext& ctx) { return Trim(ctx.Text("CoNum")); }
-std::string LocationTrimmed(const RunContext& ctx) { return Trim(ctx.Text("LocNum")); }
+std::string CompanyTrimmed(const RunContext& ctx) {
+    return Trim(ctx.Text("CoNum"));
+}
+std::string LocationTrimmed(const RunContext& ctx) {
+    return Trim(ctx.Text("LocNum"));
+}
 
 [[noreturn]] void EndRunAfterMessage(RunContext& ctx) {
     ctx.state.Ready = false;
@@ -235,7 +243,9 @@ std::string LocationTrimmed(const RunContext& ctx) { return Trim(ctx.Text("LocNu
     throw DispatchLeft{};
 }
 
-std::string Describe(const std::exception& e) { return e.what(); }
+std::string Describe(const std::exception& e) {
+    return e.what();
+}
 
 }  // namespace
 
@@ -267,8 +277,12 @@ std::string TextOf(const Value& v) {
     return out;
 }
 
-void WriteOutputRec(RunContext& ctx) { WriteRecord(ctx, false); }
-void WriteOutputRecOther(RunContext& ctx) { WriteRecord(ctx, true); }
+void WriteOutputRec(RunContext& ctx) {
+    WriteRecord(ctx, false);
+}
+void WriteOutputRecOther(RunContext& ctx) {
+    WriteRecord(ctx, true);
+}
 
 void WriteAuditRec(RunContext& ctx) {
     const OutputRec& r = ctx.rec;
@@ -333,8 +347,8 @@ void InitFiles(RunContext& ctx) {
             ctx.prompts.MsgBox(text, Buttons::Ok, kProgramTitle);
             EndRunAfterMessage(ctx);
         } catch (const std::exception& e) {
-            ctx.prompts.MsgBox("The input file cannot be opened:\r" + st.INFile + "\r\r" + Describe(e), Buttons::Ok,
-                               kProgramTitle);
+            ctx.prompts.MsgBox("The input file cannot be opened:\r" + st.INFile + "\r\r" + Describe(e),
+                               Buttons::Ok, kProgramTitle);
             EndRunAfterMessage(ctx);
         }
         if (qsr && processAll && st.QsrOUTFileCount == 1) return;
@@ -354,8 +368,8 @@ void InitFiles(RunContext& ctx) {
             if (!st.OtherOUTFile.empty()) st.x = fs.CreateTextFile(st.OtherOUTFile, true);
         }
     } catch (const std::exception& e) {
-        st.Build_String = std::string("Trouble creating output path to store your Corvantis Import file.") + CR +
-                          CR + Describe(e) + CR + CR + st.OUTFile;
+        st.Build_String = std::string("Trouble creating output path to store your Corvantis Import file.") +
+                          CR + CR + Describe(e) + CR + CR + st.OUTFile;
         Answer a = ctx.prompts.MsgBox(st.Build_String, Buttons::Ok, "Check your Output Path");
         st.Response = a == Answer::Ok ? kResponseOk : kResponseCancel;
         EndRunAfterMessage(ctx);
@@ -372,16 +386,17 @@ void WriteExceptionRec(RunContext& ctx, const Value& value, const Value& aspectE
     if (sys == "Sage (Mas90)" || sys == "ADP/Aspect") {
         name = "Zentio_Exception_" + CompanyTrimmed(ctx) + ".txt";
         if (sys == "Sage (Mas90)") {
-            line = "Sage Mas90 code '" + value.Text() + "' not found.\t\tEmp_no: " + AuditEmpNo(r.Employee_no) +
-                   " Hours: " + r.Hours.Text() + "  not written.";
+            line = "Sage Mas90 code '" + value.Text() +
+                   "' not found.\t\tEmp_no: " + AuditEmpNo(r.Employee_no) + " Hours: " + r.Hours.Text() +
+                   "  not written.";
         } else {
-            line = "ADP/Aspect code '" + value.Text() + "' unrecognized.\tEmp_no: " + aspectEmpNum.Text() + " - " +
-                   aspectE3Amount.Text() + " dollars not written.";
+            line = "ADP/Aspect code '" + value.Text() + "' unrecognized.\tEmp_no: " + aspectEmpNum.Text() +
+                   " - " + aspectE3Amount.Text() + " dollars not written.";
         }
     } else if (sys == "HomeTrak") {
         name = "E02_Exception.txt";
-        line = "Employee: " + r.Employee_no.Text() + " - " + r.Employee_Name.Text() + "\t E02 Hours: " +
-               value.Text() + " exceeds the Per Payroll Hours.";
+        line = "Employee: " + r.Employee_no.Text() + " - " + r.Employee_Name.Text() +
+               "\t E02 Hours: " + value.Text() + " exceeds the Per Payroll Hours.";
     } else if (sys == "Digital Dining") {
         name = "DD_Employee_Check.txt";
         line = "Employee: " + r.Employee_no.Text() + " - " + r.Employee_Name.Text() +
@@ -405,7 +420,8 @@ std::string RunSummary(const RunContext& ctx) {
     const std::string& S = st.ChosenTC;
     const bool stopped = st.Stopped();
     std::vector<std::string> lines = {
-        stopped ? "Import from " + S + " stopped before the end of the input." : "Import from " + S + " Complete.",
+        stopped ? "Import from " + S + " stopped before the end of the input."
+                : "Import from " + S + " Complete.",
         "",
         std::to_string(st.TCcount) + " " + S + " records processed.",
         std::to_string(st.RecCount) + " Corvantis records created.",

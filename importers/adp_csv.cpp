@@ -1,6 +1,7 @@
 // The short ADP payroll-import layout: "ADP.csv", "ADP (BST)" and "ADP TimeForce1 v2.1.8.20".
-// A comma-separated file whose first line names the columns and whose records begin with Co Code, Batch ID and
-// File #. "ADP.csv" is read record by record by its branch; the other two importers read the file themselves.
+// A comma-separated file whose first line names the columns and whose records begin with Co Code, Batch ID
+// and File #. "ADP.csv" is read record by record by its branch; the other two importers read the file
+// themselves.
 #include <array>
 
 #include "conversion/dispatch.h"
@@ -29,7 +30,7 @@ struct AdpCsvRows {
 };
 
 AdpCsvRows RowsOf(const RunContext& ctx) {
-    return {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Tips"),  Row(ctx, "15"),
+    return {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Tips"),     Row(ctx, "15"),
             Row(ctx, "16"),  Row(ctx, "17"), Row(ctx, "18"),  &ctx.window["chkBr"], &ctx.window["chkDept"]};
 }
 
@@ -50,8 +51,8 @@ void HoursCodeLines(RunContext& ctx, const AdpCsvRows& rows, const Value& code, 
 void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
     OutputRec& r = ctx.rec;
     r.Employee_no = f.ADPcsv_EmpNum;
-    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Hours, &r.Division, &r.Department, &r.Branch, &r.Job, &r.Shift,
-                     &r.Team, &r.SSN})
+    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Hours, &r.Division, &r.Department, &r.Branch, &r.Job,
+                     &r.Shift, &r.Team, &r.SSN})
         *v = Value();
     r.DorE = Value("E");
     r.Seq = Value("1");
@@ -82,9 +83,10 @@ void BranchADPcsv(RunContext& ctx) {
     InitFiles(ctx);
     AdpCsvFields& f = ctx.state.Fields<AdpCsvFields>();
     const AdpCsvRows rows = RowsOf(ctx);
-    const std::array<Into, 11> record = {&f.ADPcsv_Co,      &f.ADPcsv_Bch,     &f.ADPcsv_EmpNum,  &f.ADPcsv_Dept,
-                                         &f.ADPcsv_Shift,   &f.ADPcsv_Reg,     &f.ADPcsv_OT,      &f.ADPcsv_Hrs3Code,
-                                         &f.ADPcsv_Hrs3Amt, &f.ADPcsv_Hrs4Code, &f.ADPcsv_Hrs4Amt};
+    const std::array<Into, 11> record = {&f.ADPcsv_Co,       &f.ADPcsv_Bch,      &f.ADPcsv_EmpNum,
+                                         &f.ADPcsv_Dept,     &f.ADPcsv_Shift,    &f.ADPcsv_Reg,
+                                         &f.ADPcsv_OT,       &f.ADPcsv_Hrs3Code, &f.ADPcsv_Hrs3Amt,
+                                         &f.ADPcsv_Hrs4Code, &f.ADPcsv_Hrs4Amt};
     // The heading record names the columns.
     if (ReadFields(ctx, 1, record) == ReadResult::EndOfData) return;
     ReadThenImport(
@@ -129,7 +131,7 @@ void ADPBST(RunContext& ctx) {
                     s = s.substr(comma + 1);
                 }
             }
-            for (size_t i = 0; i + 1 < rest.size() || i < rest.size(); i += 2) {
+            for (size_t i = 0; i < rest.size(); i += 2) {
                 const std::string code(rest[i]);
                 const std::string amount = i + 1 < rest.size() ? std::string(rest[i + 1]) : std::string();
                 Try([&] {
@@ -140,7 +142,9 @@ void ADPBST(RunContext& ctx) {
         });
 }
 
-void BranchADPBST(RunContext& ctx) { ADPBST(ctx); }
+void BranchADPBST(RunContext& ctx) {
+    ADPBST(ctx);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // "ADP TimeForce1 v2.1.8.20": Co Code, Batch ID, File #, Temp Dept, Reg Hours, O/T Hours, Hours 3 Code,
@@ -190,6 +194,8 @@ constexpr BranchEntry kBranches[] = {
 
 }  // namespace
 
-BranchTable AdpCsvBranches() { return kBranches; }
+BranchTable AdpCsvBranches() {
+    return kBranches;
+}
 
 }  // namespace zentio

@@ -9,7 +9,9 @@
 
 namespace zentio {
 
-std::string CodeBox(std::string_view row) { return "txt" + std::string(row); }
+std::string CodeBox(std::string_view row) {
+    return "txt" + std::string(row);
+}
 
 std::string EdBox(std::string_view row) {
     if (row == "AdjH" || row == "AdjD") return "txt" + std::string(row) + "de";
@@ -26,7 +28,9 @@ void CategoryLine(RunContext& ctx, const RowBoxes& row) {
     WriteOutputRec(ctx);
 }
 
-void CategoryLine(RunContext& ctx, std::string_view row) { CategoryLine(ctx, Row(ctx, row)); }
+void CategoryLine(RunContext& ctx, std::string_view row) {
+    CategoryLine(ctx, Row(ctx, row));
+}
 
 void RouteHours(RunContext& ctx, const RowBoxes& row, const Value& hours) {
     ctx.rec.Hours = hours;
@@ -40,7 +44,9 @@ void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount) {
     CategoryLine(ctx, row);
 }
 
-void RouteHours(RunContext& ctx, std::string_view row, const Value& hours) { RouteHours(ctx, Row(ctx, row), hours); }
+void RouteHours(RunContext& ctx, std::string_view row, const Value& hours) {
+    RouteHours(ctx, Row(ctx, row), hours);
+}
 void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount) {
     RouteAmount(ctx, Row(ctx, row), amount);
 }

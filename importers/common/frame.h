@@ -48,8 +48,8 @@ void ResetImporterFields(RunContext& ctx);
 // A record's pay rate is compared with the minimum wage in txtMinWage only when both are numbers: an empty or
 // non-numeric minimum wage means nobody is tipped, and a record without a (numeric) pay rate is not tipped.
 enum class TipCompare {
-    Below,       // pay rate < minimum wage (the rule as most systems state it)
-    AtOrBelow,   // pay rate <= minimum wage
+    Below,      // pay rate < minimum wage (the rule as most systems state it)
+    AtOrBelow,  // pay rate <= minimum wage
 };
 bool IsTipped(const RunContext& ctx, const Value& payRate, TipCompare compare = TipCompare::Below);
 // The rows a tipped employee's regular and overtime hours go to instead of Reg and OT.
@@ -83,8 +83,8 @@ enum class UnknownCode {
 // Applies the behaviour to the record as it stands (Hours or Amount already set). Earning code "?" lines keep
 // DorE as the caller set it (ruling: never the code or letter of the line before). `message` and `title` are
 // the system's own texts (title "" = the program's title).
-void UnknownCodeLine(RunContext& ctx, UnknownCode behaviour, std::string_view code, std::string_view message = {},
-                     std::string_view title = {});
+void UnknownCodeLine(RunContext& ctx, UnknownCode behaviour, std::string_view code,
+                     std::string_view message = {}, std::string_view title = {});
 
 // ---- side files ----
 enum class SideFolder {
@@ -93,8 +93,8 @@ enum class SideFolder {
     InputFileText,  // the text of CvInputFile up to and including its last backslash
 };
 std::string SideFileFolder(const RunContext& ctx, SideFolder folder);
-// Asks for a side file's name in an input box (prompt, title, default = folder + name); Cancel on this required
-// prompt stops the run (ruling 8). Returns the answer as typed (a full path).
+// Asks for a side file's name in an input box (prompt, title, default = folder + name); Cancel on this
+// required prompt stops the run (ruling 8). Returns the answer as typed (a full path).
 std::string AskSideFile(RunContext& ctx, std::string_view prompt, std::string_view title,
                         std::string_view defaultPath);
 // True when the side file exists (the Windows path goes through platform/paths).
@@ -113,7 +113,8 @@ bool Try(const std::function<void()>& statement);
 
 // ---- comma-separated lines cut by the importer ----
 // The fields of one line by the delimited-field rules (commas separate, a quoted field keeps its commas and
-// loses its quotes, leading blanks dropped): for layouts that an importer cuts itself after a whole-line read.
+// loses its quotes, leading blanks dropped): for layouts that an importer cuts itself after a whole-line
+// read.
 std::vector<Field> SplitFields(std::string_view line);
 
 // ---- values ----

@@ -1,12 +1,12 @@
 #pragma once
 // A main window, scripted prompts and a run context over a temporary folder, for the run-frame tests.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "conversion/run_context.h"
 #include "main_window/main_window.h"
@@ -17,12 +17,14 @@
 namespace zentio::test {
 
 class RunFrameTest : public ::testing::Test {
-protected:
+  protected:
     RunFrameTest()
         : dir_(std::filesystem::temp_directory_path() /
                ("zentio_run_frame_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++))),
           window(prompts),
-          ctx(window, prompts, state, files, [] { return Date{2026, 12, 14}; }) {
+          ctx(window, prompts, state, files, [] {
+              return Date{2026, 12, 14};
+          }) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         folder = ToWindowsPath(dir_);

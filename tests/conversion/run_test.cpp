@@ -1,10 +1,11 @@
 // The run entry's naming and refusals, the registration table, the reader loops, InitFiles and the
 // importer frame's tipped-employee rule.
+#include "conversion/run.h"
+
 #include <set>
 
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
-#include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "run_frame_fixture.h"
@@ -17,10 +18,14 @@ TEST(Registration, EverySystemHasItsOpenModeAndEveryBranchIsAListText) {
     ASSERT_EQ(AllSystems().size(), 229u);
     int record = 0, text = 0, none = 0, byte = 0;
     for (const SystemEntry& e : AllSystems()) {
-        if (!e.open.opened) ++none;
-        else if (e.open.mode == OpenMode::Record) ++record;
-        else if (e.open.mode == OpenMode::Text) ++text;
-        else ++byte;
+        if (!e.open.opened)
+            ++none;
+        else if (e.open.mode == OpenMode::Record)
+            ++record;
+        else if (e.open.mode == OpenMode::Text)
+            ++text;
+        else
+            ++byte;
     }
     EXPECT_EQ(record, 28);
     EXPECT_EQ(text, 43);
@@ -38,7 +43,8 @@ TEST(Registration, EverySystemHasItsOpenModeAndEveryBranchIsAListText) {
             EXPECT_NE(e.branch, nullptr) << e.text;
         }
     }
-    for (const char* adp : {"ADP.csv", "ADP (BST)", "ADP TimeForce1 v2.1.8.20"}) EXPECT_NE(FindBranch(adp), nullptr);
+    for (const char* adp : {"ADP.csv", "ADP (BST)", "ADP TimeForce1 v2.1.8.20"})
+        EXPECT_NE(FindBranch(adp), nullptr);
     EXPECT_EQ(FindBranch("adp.csv"), nullptr);  // exact, case-sensitive
 }
 
@@ -107,7 +113,10 @@ TEST_F(RunFrameTest, ReadThenImportTakesALastRecordWithoutItsLineEnd) {
     Value name, hours;
     std::vector<std::string> seen;
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, {&name, &hours}); },
+        ctx, 1,
+        [&] {
+            return ReadFields(ctx, 1, {&name, &hours});
+        },
         [&] { seen.push_back(name.Text() + "=" + hours.Text()); }, CountAt::AfterImport);
     EXPECT_EQ(seen, (std::vector<std::string>{"a=1", "b=2"}));
     EXPECT_EQ(state.TCcount, 2);
@@ -192,9 +201,9 @@ TEST_F(RunFrameTest, TippedEmployeeRuleComparesOnlyNumbers) {
         bool tipped;
     };
     const Case cases[] = {
-        {"6.75", Value(5.0), true},     {"6.75", Value(6.75), false}, {"6.75", Value("7.10"), false},
-        {"6.75", Value(), false},       {"6.75", Value("abc"), false}, {"", Value(2.13), false},
-        {"abc", Value(2.13), false},    {" 6.75 ", Value(" 2.13"), true},
+        {"6.75", Value(5.0), true},  {"6.75", Value(6.75), false},     {"6.75", Value("7.10"), false},
+        {"6.75", Value(), false},    {"6.75", Value("abc"), false},    {"", Value(2.13), false},
+        {"abc", Value(2.13), false}, {" 6.75 ", Value(" 2.13"), true},
     };
     for (const Case& c : cases) {
         window.SetText("txtMinWage", c.minWage);
@@ -211,7 +220,8 @@ TEST_F(RunFrameTest, ColumnWithoutACodeIsWrittenWithAQuestionMarkAndFlagged) {
     OpenStreams();
     ctx.rec.Reset();
     ctx.rec.Employee_no = 7.0;
-    ColumnLine(ctx, 12, Value(8.0), "###.#0");  // no earning-code table: "E", "?", hours, shift " 1" (emptied by the writer)
+    ColumnLine(ctx, 12, Value(8.0),
+               "###.#0");  // no earning-code table: "E", "?", hours, shift " 1" (emptied by the writer)
     ReleaseStreams();
     EXPECT_EQ(Read("import.txt"), "\"7\",\"\",,,,E,?,,8.00,,,,,,,1,,,,,,,,,,,,,\r\n");
     EXPECT_EQ(state.missingCodeFlags[12], "X");

@@ -1,9 +1,10 @@
 // The import line, its audit lines and the writer's drop rules.
+#include "conversion/writers.h"
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
 
-#include "conversion/writers.h"
 #include "run_frame_fixture.h"
 
 namespace zentio::test {
@@ -20,56 +21,136 @@ struct LineCase {
 // The record starts as the run leaves it after InitFiles, with employee 12, code E/01.
 const LineCase kLines[] = {
     {"hours line", "ADP.csv", [](OutputRec& r, MainWindow&) { r.Hours = Value("8.00"); },
-     R"("12","",,,,E,01,,8.00,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 8.00 Hours"},
+     R"("12","",,,,E,01,,8.00,,,,,,,1,,,,,,,,,,,,,)",
+     "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 8.00 Hours"},
     {"amount line", "ADP.csv", [](OutputRec& r, MainWindow&) { r.Amount = Value("12.50"); },
-     R"("12","",,,,E,01,,,,,,,,12.50,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 12.50 Dollars"},
-    {"zero hours with empty amount is written", "ADP.csv", [](OutputRec& r, MainWindow&) { r.Hours = Value("0"); },
-     R"("12","",,,,E,01,,0,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 0 Hours"},
-    {"both zero", "ADP.csv", [](OutputRec& r, MainWindow&) { r.Hours = 0.0; r.Amount = Value("0.00"); }, nullptr, ""},
-    {"both round to zero", "ADP.csv", [](OutputRec& r, MainWindow&) { r.Hours = 0.004; r.Amount = Value("0"); }, nullptr, ""},
-    {"0.005 is not zero", "ADP.csv", [](OutputRec& r, MainWindow&) { r.Hours = 0.005; r.Amount = Value("0"); },
-     R"("12","",,,,E,01,,0.005,,,,,,0,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 0.005 Hours"},
+     R"("12","",,,,E,01,,,,,,,,12.50,1,,,,,,,,,,,,,)",
+     "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 12.50 Dollars"},
+    {"zero hours with empty amount is written", "ADP.csv",
+     [](OutputRec& r, MainWindow&) { r.Hours = Value("0"); }, R"("12","",,,,E,01,,0,,,,,,,1,,,,,,,,,,,,,)",
+     "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 0 Hours"},
+    {"both zero", "ADP.csv",
+     [](OutputRec& r, MainWindow&) {
+         r.Hours = 0.0;
+         r.Amount = Value("0.00");
+     },
+     nullptr, ""},
+    {"both round to zero", "ADP.csv",
+     [](OutputRec& r, MainWindow&) {
+         r.Hours = 0.004;
+         r.Amount = Value("0");
+     },
+     nullptr, ""},
+    {"0.005 is not zero", "ADP.csv",
+     [](OutputRec& r, MainWindow&) {
+         r.Hours = 0.005;
+         r.Amount = Value("0");
+     },
+     R"("12","",,,,E,01,,0.005,,,,,,0,1,,,,,,,,,,,,,)",
+     "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 0.005 Hours"},
     {"both empty carries nothing", "ADP.csv", [](OutputRec&, MainWindow&) {}, nullptr, ""},
     {"x with blanks is not exported", "ADP.csv",
-     [](OutputRec& r, MainWindow&) { r.Earning_Code = Value(" x "); r.Hours = 8.0; }, nullptr, ""},
-    {"eWorks exports x", "eWorks", [](OutputRec& r, MainWindow&) { r.Earning_Code = Value(" x "); r.Hours = 8.0; },
-     R"("12","",,,,E, x ,,8,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: , Shift: | E x  - 8 Hours"},
-    {"XX is a code", "ADP.csv", [](OutputRec& r, MainWindow&) { r.Earning_Code = Value("XX"); r.Hours = 8.0; },
+     [](OutputRec& r, MainWindow&) {
+         r.Earning_Code = Value(" x ");
+         r.Hours = 8.0;
+     },
+     nullptr, ""},
+    {"eWorks exports x", "eWorks",
+     [](OutputRec& r, MainWindow&) {
+         r.Earning_Code = Value(" x ");
+         r.Hours = 8.0;
+     },
+     R"("12","",,,,E, x ,,8,,,,,,,1,,,,,,,,,,,,,)",
+     "Emp_no: 12, Emp_Name: , Dept: , Shift: | E x  - 8 Hours"},
+    {"XX is a code", "ADP.csv",
+     [](OutputRec& r, MainWindow&) {
+         r.Earning_Code = Value("XX");
+         r.Hours = 8.0;
+     },
      R"("12","",,,,E,XX,,8,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: , Shift: | EXX - 8 Hours"},
-    {"shift 1 with a blank is emptied", "ADP.csv", [](OutputRec& r, MainWindow&) { r.Shift = Value(" 1"); r.Hours = 8.0; },
+    {"shift 1 with a blank is emptied", "ADP.csv",
+     [](OutputRec& r, MainWindow&) {
+         r.Shift = Value(" 1");
+         r.Hours = 8.0;
+     },
      R"("12","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
-    {"shift 00 is emptied", "ADP.csv", [](OutputRec& r, MainWindow&) { r.Shift = Value("00"); r.Hours = 8.0; },
+    {"shift 00 is emptied", "ADP.csv",
+     [](OutputRec& r, MainWindow&) {
+         r.Shift = Value("00");
+         r.Hours = 8.0;
+     },
      R"("12","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
-    {"shift 2 keeps its blank", "ADP.csv", [](OutputRec& r, MainWindow&) { r.Shift = Value(" 2"); r.Hours = 8.0; },
-     R"("12","",,, 2,E,01,,8,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: , Shift:  2| E01 - 8 Hours"},
+    {"shift 2 keeps its blank", "ADP.csv",
+     [](OutputRec& r, MainWindow&) {
+         r.Shift = Value(" 2");
+         r.Hours = 8.0;
+     },
+     R"("12","",,, 2,E,01,,8,,,,,,,1,,,,,,,,,,,,,)",
+     "Emp_no: 12, Emp_Name: , Dept: , Shift:  2| E01 - 8 Hours"},
     {"comma in a name stays, quote becomes a blank", "ADP.csv",
-     [](OutputRec& r, MainWindow&) { r.Employee_Name = Value("Doe, \"Jo\""); r.Hours = 8.0; },
-     R"("12","Doe,  Jo ",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: Doe, \"Jo\", Dept: , Shift: | E01 - 8 Hours"},
+     [](OutputRec& r, MainWindow&) {
+         r.Employee_Name = Value("Doe, \"Jo\"");
+         r.Hours = 8.0;
+     },
+     R"("12","Doe,  Jo ",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)",
+     "Emp_no: 12, Emp_Name: Doe, \"Jo\", Dept: , Shift: | E01 - 8 Hours"},
     {"comma in another field becomes a blank", "ADP.csv",
-     [](OutputRec& r, MainWindow&) { r.Department = Value("4,1"); r.Hours = 8.0; },
-     R"("12","",4 1,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: 4,1, Shift: | E01 - 8 Hours"},
+     [](OutputRec& r, MainWindow&) {
+         r.Department = Value("4,1");
+         r.Hours = 8.0;
+     },
+     R"("12","",4 1,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)",
+     "Emp_no: 12, Emp_Name: , Dept: 4,1, Shift: | E01 - 8 Hours"},
     {"employee number as written, audit without leading zeros", "ADP.csv",
-     [](OutputRec& r, MainWindow&) { r.Employee_no = Value("000123"); r.Hours = 8.0; },
-     R"("000123","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: 123, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
+     [](OutputRec& r, MainWindow&) {
+         r.Employee_no = Value("000123");
+         r.Hours = 8.0;
+     },
+     R"("000123","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)",
+     "Emp_no: 123, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
     {"employee number 0 shows empty in the audit", "ADP.csv",
-     [](OutputRec& r, MainWindow&) { r.Employee_no = 0.0; r.Hours = 8.0; },
+     [](OutputRec& r, MainWindow&) {
+         r.Employee_no = 0.0;
+         r.Hours = 8.0;
+     },
      R"("0","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: , Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
     {"B2W writes the date parts", "B2W",
-     [](OutputRec& r, MainWindow&) { r.CvYear = 2020.0; r.CvMonth = Value("04"); r.CvDay = Value("22"); r.Hours = 8.0; },
-     R"("12","",,,,E,01,,8,2020,04,22,,,,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
+     [](OutputRec& r, MainWindow&) {
+         r.CvYear = 2020.0;
+         r.CvMonth = Value("04");
+         r.CvDay = Value("22");
+         r.Hours = 8.0;
+     },
+     R"("12","",,,,E,01,,8,2020,04,22,,,,1,,,,,,,,,,,,,)",
+     "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
     {"other systems leave the date parts empty", "ADP.csv",
-     [](OutputRec& r, MainWindow&) { r.CvYear = 2020.0; r.CvMonth = Value("04"); r.CvDay = Value("22"); r.Hours = 8.0; },
+     [](OutputRec& r, MainWindow&) {
+         r.CvYear = 2020.0;
+         r.CvMonth = Value("04");
+         r.CvDay = Value("22");
+         r.Hours = 8.0;
+     },
      R"("12","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
     {"old format: team in field 23", "ADP.csv",
-     [](OutputRec& r, MainWindow& w) { w.SetValue("optOldFormat", 1); r.Team = Value("T9"); r.Hours = 8.0; },
-     R"("12","",,,,E,01,,8,,,,,,,1,,,,,,,T9,,,,,,)", "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
+     [](OutputRec& r, MainWindow& w) {
+         w.SetValue("optOldFormat", 1);
+         r.Team = Value("T9");
+         r.Hours = 8.0;
+     },
+     R"("12","",,,,E,01,,8,,,,,,,1,,,,,,,T9,,,,,,)",
+     "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
     {"new format: team in field 29", "ADP.csv",
-     [](OutputRec& r, MainWindow& w) { w.SetValue("optNewFormat", 1); r.Team = Value("T9"); r.Hours = 8.0; },
-     R"("12","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,T9)", "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
+     [](OutputRec& r, MainWindow& w) {
+         w.SetValue("optNewFormat", 1);
+         r.Team = Value("T9");
+         r.Hours = 8.0;
+     },
+     R"("12","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,T9)",
+     "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
 };
 
 class WriteOutputRecTest : public RunFrameTest, public ::testing::WithParamInterface<LineCase> {
-protected:
+  protected:
     OutputRec& rec() { return ctx.rec; }
 };
 
@@ -96,13 +177,12 @@ TEST_P(WriteOutputRecTest, WritesTheLineAndItsAuditOrDropsIt) {
     EXPECT_EQ(audit, c.audit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, WriteOutputRecTest, ::testing::ValuesIn(kLines),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Lines, WriteOutputRecTest, ::testing::ValuesIn(kLines), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 TEST_F(RunFrameTest, ShiftRuleEmptiesTheRecordsShiftForLaterLines) {
     state.ChosenTC = "ADP.csv";
@@ -162,11 +242,12 @@ TEST_F(RunFrameTest, SummaryLinesPerSystem) {
     state.OUTFile = "C:\\out\\123_ta.txt";
     state.AuditFile = "C:\\out\\Zentio_Audit_123.txt";
     state.ChosenTC = "Digital Dining";
-    EXPECT_EQ(RunSummary(ctx),
-              "Import from Digital Dining Complete.\r\r3 Digital Dining records processed.\r0 Corvantis records "
-              "created.\r\r\rThe file is now ready for import into Corvantis.\r\rC:\\out\\123_ta.txt\r\rAn audit "
-              "trail of the input transactions has also been prepared:\r\rC:\\out\\Zentio_Audit_123.txt\r\rAny "
-              "employees with multiple departments have been prepared for your review: \r\rDD_Employee_Check.txt");
+    EXPECT_EQ(
+        RunSummary(ctx),
+        "Import from Digital Dining Complete.\r\r3 Digital Dining records processed.\r0 Corvantis records "
+        "created.\r\r\rThe file is now ready for import into Corvantis.\r\rC:\\out\\123_ta.txt\r\rAn audit "
+        "trail of the input transactions has also been prepared:\r\rC:\\out\\Zentio_Audit_123.txt\r\rAny "
+        "employees with multiple departments have been prepared for your review: \r\rDD_Employee_Check.txt");
     state.ChosenTC = "HomePro";
     state.TotHomeProHours = 41.5;
     EXPECT_NE(RunSummary(ctx).find("\r41.5 hours converted.\r"), std::string::npos);

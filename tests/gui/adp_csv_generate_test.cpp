@@ -1,10 +1,11 @@
 // "Generate Corvantis Import File" in the real window converts an "ADP.csv" input: the button runs the whole
-// conversion in its handler with the wait cursor, and the import file, the audit trail and the summary follow.
+// conversion in its handler with the wait cursor, and the import file, the audit trail and the summary
+// follow.
 #include <QApplication>
-#include <algorithm>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -24,7 +25,8 @@ class AdpCsvGenerateTest : public QObject {
         QDir(drive.path()).mkpath("in");
         {
             std::ofstream in((drive.path() + "/in/adp.csv").toStdString(), std::ios::binary);
-            in << "Co Code, Batch ID, File #, Temp Dept, Shift, Reg Hours, O/T Hours, Hours 3 Code, Hours 3 Amount, "
+            in << "Co Code, Batch ID, File #, Temp Dept, Shift, Reg Hours, O/T Hours, Hours 3 Code, Hours 3 "
+                  "Amount, "
                   "Hours 4 Code, Hours 4 Amount\r\nTNP,,1027,,2,40,0,D,0,V,0\r\n";
         }
 
@@ -36,7 +38,8 @@ class AdpCsvGenerateTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
         const auto& systems = model["PickTC"].items;
-        const int adp = static_cast<int>(std::find(systems.begin(), systems.end(), "ADP.csv") - systems.begin());
+        const int adp =
+            static_cast<int>(std::find(systems.begin(), systems.end(), "ADP.csv") - systems.begin());
         model.SetListIndex("PickTC", adp);
         model.SetText("CvInputFile", "C:\\in\\adp.csv");
         model.SetText("CvOutputPath", "C:\\out");
@@ -60,7 +63,8 @@ class AdpCsvGenerateTest : public QObject {
                  QStringLiteral("\"1027\",\"\",,,,E,01,,40,,,,,,,1,,,,,,,,,,,,,\r\n"
                                 "\"1027\",\"\",,,,E,05,,40,,,,,,,1,,,,,,,,,,,,,\r\n"));
         QVERIFY(!prompts.Records().empty());
-        QVERIFY(QString::fromStdString(prompts.Records().back().text).startsWith("Import from ADP.csv Complete."));
+        QVERIFY(QString::fromStdString(prompts.Records().back().text)
+                    .startsWith("Import from ADP.csv Complete."));
     }
 };
 
