@@ -9,6 +9,7 @@
 // The report is read as one stream of fields, whatever the lines hold: a nine-field job read that starts on
 // an eight-field punch line takes the first field of the following line with it. When that field is the next
 // employee's number, the rest of that line is the employee's summary record, cut here by SplitSummaryLine.
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -377,7 +378,7 @@ void BranchPOSiTouchPRN(RunContext& ctx) {
 
     bool first = true;
     for (;;) {
-        const int64_t line = ctx.files.LineNumber(1);
+        const int64_t number = ctx.state.TCcount + 1;
         try {
             const Found found = FindEmployee(ctx, f);
             if (found == Found::End) break;
@@ -386,9 +387,11 @@ void BranchPOSiTouchPRN(RunContext& ctx) {
             ctx.state.TCcount += 1;
             importer.Convert();
         } catch (const std::exception& e) {
+            // The employee being read or converted (one reached through the look-ahead has been counted).
+            const int64_t employee = std::max(number, ctx.state.TCcount);
             StopRun(ctx,
-                    "employee record " + std::to_string(ctx.state.TCcount + 1) + " (from line " +
-                        std::to_string(line) + ") of " + ctx.state.INFile,
+                    "employee record " + std::to_string(employee) + " (line " +
+                        std::to_string(ctx.files.LineNumber(1)) + ") of " + ctx.state.INFile,
                     e.what());
         }
     }
