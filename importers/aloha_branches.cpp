@@ -26,7 +26,8 @@ std::string OpenCrossReference(RunContext& ctx, int fileNo, std::string_view pro
                 why = "the file was not found";
                 break;
             case FileOpenError::Kind::AccessDenied:
-                why = Trim(*answer).empty() ? "no file name was given" : "the name is a folder or cannot be read";
+                why = Trim(*answer).empty() ? "no file name was given"
+                                            : "the name is a folder or cannot be read";
                 break;
             default:
                 why = e.what();
@@ -50,6 +51,8 @@ constexpr BranchEntry kBranches[] = {
 
 }  // namespace
 
-BranchTable AlohaBranches() { return kBranches; }
+BranchTable AlohaBranches() {
+    return kBranches;
+}
 
 }  // namespace zentio

@@ -48,8 +48,9 @@ struct LaborRows {
 
 // The file named by the operator, every line of it.
 std::vector<JobXRef> LoadJobXRef(RunContext& ctx, const LaborLayout& layout) {
-    const std::string path = OpenCrossReference(ctx, 3, "What is the name of the cross reference file you will use?",
-                                                layout.system, layout.xrefDefault);
+    const std::string path =
+        OpenCrossReference(ctx, 3, "What is the name of the cross reference file you will use?",
+                           layout.system, layout.xrefDefault);
     std::vector<JobXRef> table;
     std::string line;
     try {
@@ -83,7 +84,9 @@ std::string JobName(const std::string& line) {
     return Trim(Replace(Replace(Replace(line, ":", ""), "Total", ""), ",", ""));
 }
 
-bool IsBlankLine(const std::string& line) { return Trim(Replace(line, ",", "")).empty(); }
+bool IsBlankLine(const std::string& line) {
+    return Trim(Replace(line, ",", "")).empty();
+}
 
 // Where field n (1-based) begins: after the (n-1)-th comma; npos when the line has fewer commas.
 size_t FieldStart(std::string_view line, int n) {
@@ -158,7 +161,9 @@ void WriteJobLines(RunContext& ctx, const LaborLayout& layout, const LaborRows& 
 }
 
 // The header text without its asterisks and the word "Emp" (also inside a name).
-std::string HeaderText(const std::string& line) { return Trim(Replace(Trim(Replace(line, "*", "")), "Emp", "")); }
+std::string HeaderText(const std::string& line) {
+    return Trim(Replace(Trim(Replace(line, "*", "")), "Emp", ""));
+}
 
 // Per-job header: the number before the first double blank, the name after it without commas. A header
 // without a double blank is cut at its first blank.
@@ -280,8 +285,14 @@ void PerEmployeeReport(RunContext& ctx, const LaborLayout& layout) {
 
 }  // namespace
 
-void BranchAlohaV62(RunContext& ctx) { PerJobReport(ctx, kV62); }
-void BranchAlohaV6212(RunContext& ctx) { PerJobReport(ctx, kV6212); }
-void BranchAlohaV6227(RunContext& ctx) { PerEmployeeReport(ctx, kV6227); }
+void BranchAlohaV62(RunContext& ctx) {
+    PerJobReport(ctx, kV62);
+}
+void BranchAlohaV6212(RunContext& ctx) {
+    PerJobReport(ctx, kV6212);
+}
+void BranchAlohaV6227(RunContext& ctx) {
+    PerEmployeeReport(ctx, kV6227);
+}
 
 }  // namespace zentio::aloha

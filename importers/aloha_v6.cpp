@@ -40,9 +40,9 @@ struct Aloha6Rows {
 };
 
 Aloha6Rows RowsOf(const RunContext& ctx) {
-    return {Row(ctx, "Reg"),  Row(ctx, "OT"),  Row(ctx, "WaitReg"), Row(ctx, "WaitOT"), Row(ctx, "AdjH"),
-            Row(ctx, "Disb"), Row(ctx, "Abs"), Row(ctx, "Hol"),     Row(ctx, "15"),     Row(ctx, "Dbl"),
-            Row(ctx, "Tips"), Row(ctx, "AdjD"), Row(ctx, "Misc"),   Row(ctx, "Sales"),  Row(ctx, "CCtip")};
+    return {Row(ctx, "Reg"),  Row(ctx, "OT"),   Row(ctx, "WaitReg"), Row(ctx, "WaitOT"), Row(ctx, "AdjH"),
+            Row(ctx, "Disb"), Row(ctx, "Abs"),  Row(ctx, "Hol"),     Row(ctx, "15"),     Row(ctx, "Dbl"),
+            Row(ctx, "Tips"), Row(ctx, "AdjD"), Row(ctx, "Misc"),    Row(ctx, "Sales"),  Row(ctx, "CCtip")};
 }
 
 // The hours row of a type letter (second data character of "016", "017" and "018").
@@ -56,7 +56,20 @@ const RowBoxes* HoursLetterRow(const Aloha6Rows& rows, std::string_view letter) 
     return nullptr;
 }
 
-enum class Kind { Breakout, Shift, Rate, RegHours, OtHours, LetterHours, XRefHours, Tips, Dollars, Sales, Sales028, CCTip };
+enum class Kind {
+    Breakout,
+    Shift,
+    Rate,
+    RegHours,
+    OtHours,
+    LetterHours,
+    XRefHours,
+    Tips,
+    Dollars,
+    Sales,
+    Sales028,
+    CCTip
+};
 
 struct Transaction {
     std::string_view code;
@@ -65,10 +78,10 @@ struct Transaction {
 };
 
 constexpr Transaction kTransactions[] = {
-    {"008", 6, Kind::Breakout},     {"010", 1, Kind::Shift},        {"011", 8, Kind::Rate},
-    {"012", 8, Kind::RegHours},     {"013", 8, Kind::OtHours},      {"016", 10, Kind::LetterHours},
-    {"017", 10, Kind::LetterHours}, {"018", 10, Kind::XRefHours},   {"020", 10, Kind::Tips},
-    {"022", 10, Kind::Dollars},     {"024", 10, Kind::Sales},       {"028", 12, Kind::Sales028},
+    {"008", 6, Kind::Breakout},     {"010", 1, Kind::Shift},      {"011", 8, Kind::Rate},
+    {"012", 8, Kind::RegHours},     {"013", 8, Kind::OtHours},    {"016", 10, Kind::LetterHours},
+    {"017", 10, Kind::LetterHours}, {"018", 10, Kind::XRefHours}, {"020", 10, Kind::Tips},
+    {"022", 10, Kind::Dollars},     {"024", 10, Kind::Sales},     {"028", 12, Kind::Sales028},
     {"029", 12, Kind::CCTip},
 };
 
@@ -86,7 +99,8 @@ int DataLength(const Transaction& t, std::string_view data) {
 
 // A digit string as a number with `places` implied decimals, formatted; a field of blanks holds no value
 // (""). Letters where digits belong cannot be converted: the run stops at this line.
-std::string Implied(std::string_view digits, double divisor, std::string_view pattern, std::string_view code) {
+std::string Implied(std::string_view digits, double divisor, std::string_view pattern,
+                    std::string_view code) {
     if (Trim(digits).empty()) return {};
     const std::optional<double> n = ParseNumber(digits);
     if (!n) {
@@ -148,8 +162,8 @@ void Aloha(AlohaRun& run, const Aloha6Rec& in, int64_t lineNo) {
         }
         const int len = DataLength(*t, rest);
         if (static_cast<int>(rest.size()) < len) {
-            ctx.prompts.MsgBox(where() + "transaction " + code + " runs past the end of the line.", Buttons::Ok,
-                               kProgramTitle);
+            ctx.prompts.MsgBox(where() + "transaction " + code + " runs past the end of the line.",
+                               Buttons::Ok, kProgramTitle);
             return;
         }
         const std::string letter = Mid(rest, 2, 1);
@@ -213,7 +227,8 @@ void Aloha(AlohaRun& run, const Aloha6Rec& in, int64_t lineNo) {
                 if (const RowBoxes* row = HoursLetterRow(run.rows, letter)) {
                     SetRow(r, *row);
                 } else {
-                    ctx.prompts.MsgBox("Unexpected Hours Code " + code + ": " + letter, Buttons::Ok, kProgramTitle);
+                    ctx.prompts.MsgBox("Unexpected Hours Code " + code + ": " + letter, Buttons::Ok,
+                                       kProgramTitle);
                     SetUnknown(r);
                 }
                 r.Hours = Value(Hundredths(Mid(rest, 3, 7), code));
