@@ -30,7 +30,9 @@ class Drive {
   public:
     Drive() {
         dir_ = std::filesystem::temp_directory_path() / ("zentio_layouts_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
+        // The settings folder exists as after the program's first start: the department dialog creates it when
+        // the first selection loads it, which would otherwise change the folder list between windows.
+        std::filesystem::create_directories(dir_ / "Zentora");
         ::setenv("ZENTIO_DRIVE_C", dir_.c_str(), 1);
     }
     ~Drive() {
