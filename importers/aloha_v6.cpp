@@ -97,9 +97,8 @@ int DataLength(const Transaction& t, std::string_view data) {
     return t.length;
 }
 
-// A digit string as a number divided by `divisor` (its implied decimals), formatted; a field of blanks holds
-// no value
-// (""). Letters where digits belong cannot be converted: the run stops at this line.
+// A digit string as a number divided by `divisor` (its implied decimals), formatted; a field of blanks
+// holds no value (""). Letters where digits belong cannot be converted: the run stops at this line.
 std::string Implied(std::string_view digits, double divisor, std::string_view pattern,
                     std::string_view code) {
     if (Trim(digits).empty()) return {};
