@@ -3,7 +3,7 @@
 //
 // Two halves, both read by the run:
 //  - AllSystems(): the 229 list texts in list order with the way InitFiles opens each system's input
-//    (conversion/systems_table.cpp). Every system is here from the start.
+//    (conversion/input_open_modes.cpp). Every system is here from the start.
 //  - the branch tables of the importer families: each family file exposes one table of
 //    {list text, reader branch, carry-over clear} and conversion/families.cpp lists every family table, one
 //    line per family. A list text with no branch yet gives the no-match message, as an unknown text does.
