@@ -1,0 +1,163 @@
+// The exception files of the four systems that keep one, the import-file names of the systems with their own
+// naming, and the location check of "Squirrel v3.2" through the whole run entry.
+#include <cstdlib>
+#include <optional>
+
+#include "conversion/run.h"
+#include "conversion/writers.h"
+#include "run_frame_fixture.h"
+#include "systems/system_list.h"
+
+namespace zentio::test {
+namespace {
+
+struct ExceptionCase {
+    const char* system;
+    const char* file;
+    const char* first;   // line of the first call (without CR LF)
+    const char* second;  // line of the second call
+};
+
+// Employee 000123 "Doe, Jo" of department 5 with 8.00 hours; the calls pass "ZZ" then 90 (a number).
+const ExceptionCase kExceptions[] = {
+    {"Sage (Mas90)", "Zentio_Exception_123.txt",
+     "Sage Mas90 code 'ZZ' not found.\t\tEmp_no: 123 Hours: 8.00  not written.",
+     "Sage Mas90 code '90' not found.\t\tEmp_no: 123 Hours: 8.00  not written."},
+    {"ADP/Aspect", "Zentio_Exception_123.txt",
+     "ADP/Aspect code 'ZZ' unrecognized.\tEmp_no: 00456 - 12.50 dollars not written.",
+     "ADP/Aspect code '90' unrecognized.\tEmp_no: 00456 - 12.50 dollars not written."},
+    {"HomeTrak", "E02_Exception.txt",
+     "Employee: 000123 - Doe, Jo\t E02 Hours: ZZ exceeds the Per Payroll Hours.",
+     "Employee: 000123 - Doe, Jo\t E02 Hours: 90 exceeds the Per Payroll Hours."},
+    {"Digital Dining", "DD_Employee_Check.txt", "Employee: 000123 - Doe, Jo\tDepartment: 5\t",
+     "Employee: 000123 - Doe, Jo\tDepartment: 5\t"},
+};
+
+class ExceptionFileTest : public RunFrameTest, public ::testing::WithParamInterface<ExceptionCase> {};
+
+TEST_P(ExceptionFileTest, OneLinePerCallInTheSystemsFileAndASecondRunReplacesIt) {
+    const ExceptionCase& c = GetParam();
+    state.ChosenTC = c.system;
+    state.Output_Path = folder;
+    window.SetText("CoNum", " 123 ");
+    window.SetText("LocNum", "7");  // no location part in an exception file's name
+    std::ofstream(dir_ / c.file, std::ios::binary) << "a file of an earlier day\r\n";
+    ctx.rec.Reset();
+    ctx.rec.Employee_no = Value("000123");
+    ctx.rec.Employee_Name = Value("Doe, Jo");
+    ctx.rec.Department = Value("5");
+    ctx.rec.Hours = Value("8.00");
+    const Value aspectEmp("00456"), aspectAmount("12.50");
+
+    WriteExceptionRec(ctx, Value("ZZ"), aspectEmp, aspectAmount);
+    WriteExceptionRec(ctx, Value(90.0), aspectEmp, aspectAmount);
+    ReleaseStreams();
+    EXPECT_EQ(state.ExceptionFile, folder + "\\" + c.file);
+    EXPECT_EQ(Read(c.file), std::string(c.first) + "\r\n" + c.second + "\r\n");
+
+    // The next run's first call starts the file anew.
+    state.exceptionFileCreated = false;
+    WriteExceptionRec(ctx, Value(90.0), aspectEmp, aspectAmount);
+    ReleaseStreams();
+    EXPECT_EQ(Read(c.file), std::string(c.second) + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, ExceptionFileTest, ::testing::ValuesIn(kExceptions), [](const auto& info) {
+    std::string n = info.param.system;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+TEST_F(RunFrameTest, OtherSystemsKeepNoExceptionFile) {
+    state.ChosenTC = "ADP.csv";
+    state.Output_Path = folder;
+    window.SetText("CoNum", "123");
+    ctx.rec.Reset();
+    WriteExceptionRec(ctx, Value("ZZ"));
+    EXPECT_EQ(state.ExceptionFile, "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+// Fields 10 to 12 belong to "B2W" and "Ziviz's DINE - Dodud", fields 27 and 28 to "Generations".
+TEST_F(RunFrameTest, DatePartsAndGenerationsTimesOnlyForTheirSystems) {
+    struct Case {
+        const char* system;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Ziviz's DINE - Dodud", R"("12","",,,,E,01,,8,2020,04,22,,,,1,,,,,,,,,,,,,)"},
+        {"Ziviz's DINE", R"("12","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)"},
+        {"Generations", R"("12","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,8:00,16:30,)"},
+        {"Generations (xRef)", R"("12","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)"},
+    };
+    for (const Case& c : cases) {
+        OpenStreams();
+        state.ChosenTC = c.system;
+        state.Generations_Start = Value("8:00");
+        state.Generations_End = Value("16:30");
+        ctx.rec.Reset();
+        ctx.rec.Employee_no = 12.0;
+        ctx.rec.Earning_Code = Value("01");
+        ctx.rec.CvYear = 2020.0;
+        ctx.rec.CvMonth = Value("04");
+        ctx.rec.CvDay = Value("22");
+        ctx.rec.Hours = 8.0;
+        WriteOutputRec(ctx);
+        ReleaseStreams();
+        EXPECT_EQ(Read("import.txt"), std::string(c.line) + "\r\n") << c.system;
+    }
+}
+
+TEST_F(RunFrameTest, ImportFileNamesOfMaitreDAndQsrSoftWithALocation) {
+    state.Output_Path = "C:\\out";
+    window.SetText("pdEndDate", "3/7/2026");
+    window.SetText("CoNum", " 123");
+    window.SetText("LocNum", " 7 ");
+    state.ChosenTC = "Maitre'D";  // the company as typed, the date as mmddyyyy, a blank before ".txt"
+    EXPECT_EQ(ImportFileName(ctx), "C:\\out\\Quendra Import  123 03072026 .txt");
+    state.ChosenTC = "QsrSoft";
+    EXPECT_EQ(ImportFileName(ctx), "C:\\out\\123_7_ta.txt");
+}
+
+// Drive C: of the run in the test's folder, for the earning-code table that the run entry loads.
+class RunEntryTest : public RunFrameTest {
+  protected:
+    RunEntryTest() {
+        if (const char* old = std::getenv("ZENTIO_DRIVE_C")) oldDrive_ = old;
+        ::setenv("ZENTIO_DRIVE_C", dir_.c_str(), 1);
+        std::filesystem::create_directories(dir_ / "Zentora");
+    }
+    ~RunEntryTest() override {
+        if (oldDrive_)
+            ::setenv("ZENTIO_DRIVE_C", oldDrive_->c_str(), 1);
+        else
+            ::unsetenv("ZENTIO_DRIVE_C");
+    }
+    void Choose(const std::string& system) {
+        const auto& list = SystemList();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] == system) window.SetListIndex("PickTC", static_cast<int>(i));
+        ASSERT_EQ(ctx.PickTCText(), system);
+    }
+    std::optional<std::string> oldDrive_;
+};
+
+TEST_F(RunEntryTest, SquirrelWithoutALocationIsRefusedBeforeAnyFileIsOpened) {
+    Choose("Squirrel v3.2");
+    window.SetText("CvInputFile", WriteInput("sq.csv", "x\r\n"));
+    window.SetText("CvOutputPath", folder + "\\out");
+    window.SetText("CoNum", "123");
+    window.SetText("pdEndDate", "12/12/2026");
+    window.SetText("LocNum", "   ");  // blanks only count as no location
+    Zentio(ctx);
+    EXPECT_FALSE(state.Ready);
+    ASSERT_EQ(prompts.Records().size(), 1u);
+    EXPECT_EQ(prompts.Records()[0].text, "Please enter a location (e.g. 'RH' or 'SW').");
+    EXPECT_EQ(prompts.Records()[0].title, "Zentio");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "out"));
+    EXPECT_FALSE(files.IsOpen(1));
+}
+
+}  // namespace
+}  // namespace zentio::test
