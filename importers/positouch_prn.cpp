@@ -42,8 +42,10 @@ struct PosiPrnFields {
     Value PType1Pay;
     std::string PType1Tips;
 
-    // A job read that landed on the next summary record has read its first nine fields already.
+    // A job read that landed on the next summary record has read its first nine fields already; they are
+    // held here until the employee before it has had its summary lines.
     int summaryFieldsRead = 0;
+    std::array<Field, 9> nextSummaryStart;
 };
 
 constexpr int kSummaryFields = 21;
@@ -215,7 +217,8 @@ class PosiPrnImporter {
     }
 
     // The next nine fields as a job record. False at the end of the data. A read that starts on the next
-    // employee's summary record keeps its nine fields as that record's first fields.
+    // employee's summary record keeps its nine fields as that record's first fields, to be taken up once
+    // the current employee is done.
     bool ReadJobRecord() {
         std::array<Field, kJobFields> raw;
         const size_t got = ReadSome(ctx_, raw);
@@ -233,9 +236,8 @@ class PosiPrnImporter {
             return false;
         }
         if (type == "0") {
-            const auto targets = SummaryTargets(f_);
-            for (size_t i = 0; i < raw.size(); ++i) Store(targets[i], raw[i]);
-            TidySsn(f_);
+            f_.nextSummaryStart = raw;
+            f_.PosiRecType = raw[1].ToValue();
             f_.summaryFieldsRead = kJobFields;
             return true;
         }
@@ -319,7 +321,13 @@ enum class Found {
 // Passes over records of other types up to the next employee record. A two-field read that took the last
 // field of a line and the next line's employee number finds that line's rest beginning with the type 0.
 Found FindEmployee(RunContext& ctx, PosiPrnFields& f) {
-    if (f.summaryFieldsRead > 0) return Found::Record;
+    if (f.summaryFieldsRead > 0) {
+        // The fields a job read took from this record.
+        const auto targets = SummaryTargets(f);
+        for (size_t i = 0; i < f.nextSummaryStart.size(); ++i) Store(targets[i], f.nextSummaryStart[i]);
+        TidySsn(f);
+        return Found::Record;
+    }
     for (;;) {
         std::array<Field, 2> raw;
         if (ReadSome(ctx, raw) < raw.size()) return Found::End;
