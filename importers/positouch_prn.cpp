@@ -191,29 +191,33 @@ class PosiPrnImporter {
     }
 
     // The job records of the current employee, then its summary lines. True when the job records ran into
-    // the next employee's summary record, which the fields now hold.
+    // the next employee's summary record, which the fields now hold. Every read is tested for that, the
+    // first one too: an employee without job records but with a punch line would otherwise hide the next
+    // employee's summary record.
     bool JobRecords() {
-        bool next = ReadJobRecord();
-        while (next && IsType(f_.PosiRecType, "1")) {
+        for (bool next = ReadJobRecord(); next && !IsType(f_.PosiRecType, "0"); next = ReadJobRecord()) {
+            if (RanIntoNextEmployee()) return true;
+            if (!IsType(f_.PosiRecType, "1")) break;
             JobLines();
-            next = ReadJobRecord();
-            if (!next || IsType(f_.PosiRecType, "0")) break;
-            const std::string tips = Trim(f_.PType1Tips);
-            if (tips.size() == 5 && tips.find('.') == std::string::npos) {
-                // The read took the first field of the following line: an employee number.
-                f_.PosiEmpNo = f_.PType1Tips;
-                std::string& line = ctx_.state.Build_String;
-                if (ReadLine(ctx_, 1, line) == ReadResult::EndOfData) line.clear();
-                const std::string rest = line;  // the writers build their lines in Build_String
-                if (Left(Trim(rest), 1) == "0") {
-                    SummaryLines();
-                    SplitSummaryLine(f_, rest);
-                    return true;
-                }
-            }
         }
         SummaryLines();
         return false;
+    }
+
+    // A nine-field read whose last field is a five-digit number took the first field of the following line:
+    // when the rest of that line begins with the type 0, it is the next employee's summary record. The
+    // current employee's summary lines go out first; then the fields hold the next employee.
+    bool RanIntoNextEmployee() {
+        const std::string tips = Trim(f_.PType1Tips);
+        if (tips.size() != 5 || tips.find('.') != std::string::npos) return false;
+        f_.PosiEmpNo = f_.PType1Tips;
+        std::string& line = ctx_.state.Build_String;
+        if (ReadLine(ctx_, 1, line) == ReadResult::EndOfData) line.clear();
+        const std::string rest = line;  // the writers build their lines in Build_String
+        if (Left(Trim(rest), 1) != "0") return false;
+        SummaryLines();
+        SplitSummaryLine(f_, rest);
+        return true;
     }
 
     // The next nine fields as a job record. False at the end of the data. A read that starts on the next
