@@ -146,3 +146,13 @@ LC = v28({'EMPL': '0000000503', 'LNAME': 'LEN C', 'H1': '3'})
 assert len(LA) == 1185 and LA.endswith('50') and LB.endswith(' ')
 write(case('time_manager_v2_8', 'line_lengths', 'tm28.txt'),
       v28({}, True) + '\r\n' + LA + '\r\n' + LB[:1184] + '\r\n' + '#' + LB[1184:] + '\r\n' + LC)
+
+# "Time Manager v2.8" with a short heading line: the heading is joined with the first data line (without its
+# first character), so that record is not converted. The next record is spread over three lines: the first two
+# (600 characters, then "<" and 400 more) are joined and cut as they stand (columns past character 1000 are
+# blank); the third line is a whole record of its own.
+SA = v28({'EMPL': '0000000601', 'LNAME': 'HIDDEN HAL', 'R': '10', 'H5': '9'})
+SB = v28({'EMPL': '0000000602', 'LNAME': 'SPLIT SUE', 'R': '12', 'H1': '4', 'H5': '1.5', 'H40': '7'})
+SC = v28({'EMPL': '0000000603', 'LNAME': 'THIRD TIA', 'H5': '2.25'})
+write(case('time_manager_v2_8', 'short_heading', 'tm28.txt'),
+      'empl,lname,badge' + '\r\n' + SA + '\r\n' + SB[:600] + '\r\n' + '<' + SB[600:1000] + '\r\n' + SC + '\r\n')
