@@ -217,8 +217,11 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
         [&] {
             if (ReadFields(ctx, 1, {&f.TCP_EmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
             if (Trim(f.TCP_EmpNo.Text()).empty()) return ReadFields(ctx, 1, whole);
-            if (ReadFields(ctx, 1, rest) == ReadResult::EndOfData)
-                throw RunFailure("the record ends after 1 of 7 fields");
+            // Field by field, so a record cut short says how many of its 7 fields it has.
+            for (size_t k = 0; k < rest.size(); ++k) {
+                if (ReadFields(ctx, 1, rest.subspan(k, 1)) == ReadResult::EndOfData)
+                    throw RunFailure("the record ends after " + std::to_string(k + 1) + " of 7 fields");
+            }
             return ReadResult::Record;
         },
         [&] { TimeClockPlus502189(ctx, f); });
