@@ -185,7 +185,7 @@ class PosiPrnImporter {
         r.Employee_Name = Value(Trim(f_.PosiEmpName));
         r.DorE = Value("E");
         r.Seq = Value("1");
-        r.SSN = Value(long_ ? Replace(f_.PosiSSN, "-", "") : f_.PosiSSN);
+        r.SSN = Value(f_.PosiSSN);
         for (Value* v : {&r.Shift, &r.Team, &r.RateNumber, &r.Amount, &r.Department, &r.Job, &r.PayRate})
             *v = Value();
     }
@@ -257,6 +257,8 @@ class PosiPrnImporter {
             r.Department = ctx_.Checked("chkDept") ? Value(Format(Value(f_.PType1Job), "0000")) : Value();
             r.Division = ctx_.Checked("chkDiv") ? Value("001") : Value();
             r.Job = Value();
+            // The long report's lines carry the social security number without dashes.
+            r.SSN = Value(Replace(f_.PosiSSN, "-", ""));
         } else {
             r.Branch = Value();
         }
