@@ -6,6 +6,7 @@
 // department, department worked, regular rate, then as many value columns as the operator says the export
 // holds. The frmKv8 dialog decides which employee number, pay rate, department and custom fields are sent.
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "conversion/reader_loops.h"
@@ -119,7 +120,9 @@ int AskColumnCount(RunContext& ctx) {
             SetNumHoursColumns(ctx, columns);
             StopRun(ctx, "the question \"How many columns?\"", "it was cancelled, so no record was read");
         }
-        if (const std::optional<double> n = ParseNumber(*answer)) {
+        // An answer far outside the range of a column count ("1e30") is ignored like text, never a failure.
+        const std::optional<double> n = ParseNumber(*answer);
+        if (n && std::isfinite(*n) && std::fabs(*n) < 1e6) {
             const int64_t whole = CLng(*n);
             if (whole >= -32768 && whole <= 32767) columns = static_cast<int>(whole);
         }
