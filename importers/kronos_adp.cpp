@@ -81,8 +81,10 @@ void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept
 
     std::string code = in.field[4];
     std::string chain(ChainData(in.field[5]));
-    // A chain used up without a "z" code (only blanks left) ends the walk.
-    while (!Trim(code).empty() && code[0] != 'z') {
+    // A chain used up without a "z" code (nothing but blanks from the code on) ends the walk quietly; a blank
+    // code with data after it is an unexpected code like any other.
+    auto usedUp = [&] { return Trim(code).empty() && Trim(chain).empty(); };
+    while (!usedUp() && code[0] != 'z') {
         const Transaction* t = nullptr;
         for (const Transaction& candidate : kTransactions)
             if (candidate.code == code) t = &candidate;
