@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -43,72 +44,83 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
-// A value's text without building a string for the common cases.
-void AppendNumber(std::string& out, double d) {
-    char buf[48];
+// ---- lines built in place ----
+// The import line and its two audit lines are written straight into the streams' buffers: each line's
+// length is bounded first (MaxChars), then its characters are put with a plain cursor. A number never takes
+// more than kNumberChars characters (the longest legacy text is "-0.0000000001234567890123456" style).
+constexpr size_t kNumberChars = 48;
+
+size_t MaxChars(const Value& v) {
+    if (const std::string* t = v.TextIf()) return t->size();
+    return v.NumberIf() ? kNumberChars : 0;
+}
+
+char* Put(char* p, std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+}
+
+// A number's legacy text (NumberText) without building a string for the common cases: whole numbers, and
+// the shortest text that reads back exactly in the plain notation.
+char* PutNumber(char* p, double d) {
     const double a = std::fabs(d);
-    if (d == std::trunc(d) && a < 1e15) {
-        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(d));
-        out.append(buf, r.ptr);
-        return;
+    if (d == std::trunc(d) && a < 1e15) return std::to_chars(p, p + kNumberChars, static_cast<long long>(d)).ptr;
+    if (a >= 1e-10 && a < 1e15) {
+        auto r = std::to_chars(p, p + kNumberChars, d, std::chars_format::fixed);
+        if (r.ec == std::errc()) return r.ptr;
     }
-    if (a >= 1e-10 && a < 1e15) {  // the plain notation of NumberText: shortest text that reads back exactly
-        auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
-        if (r.ec == std::errc()) {
-            out.append(buf, r.ptr);
-            return;
-        }
-    }
-    out += NumberText(d);
+    return Put(p, NumberText(d));
+}
+
+char* PutValue(char* p, const Value& v) {
+    if (const std::string* t = v.TextIf()) return Put(p, *t);
+    if (const double* d = v.NumberIf()) return PutNumber(p, *d);
+    return p;
+}
+
+enum class Mend { QuotedField, PlainField };
+
+// A field of the import line: a character the line cannot carry becomes a blank.
+char* PutField(char* p, const Value& v, Mend mend) {
+    const std::string* t = v.TextIf();
+    if (!t) return PutValue(p, v);
+    const bool plain = mend == Mend::PlainField;
+    for (const char c : *t) *p++ = (c == '"' || (plain && c == ',')) ? ' ' : c;
+    return p;
+}
+
+void AppendValue(std::string& out, const Value& v) {
+    char buf[kNumberChars];
+    if (const std::string* t = v.TextIf())
+        out += *t;
+    else if (v.NumberIf())
+        out.append(buf, PutValue(buf, v));
 }
 
 // The number a value holds or reads as, for the writer's tests; false for empty and non-numeric values.
 bool NumberIn(const Value& v, double& d) {
-    if (v.IsNumber()) {
-        d = v.Number();
+    if (const double* n = v.NumberIf()) {
+        d = *n;
         return true;
     }
-    if (!v.IsText()) return false;
-    const std::string& t = v.RawText();
-    if (PlainNumber(t, d)) return true;
-    if (!IsNumeric(t)) return false;
-    d = CDbl(t);
+    const std::string* t = v.TextIf();
+    if (!t) return false;
+    if (PlainNumber(*t, d)) return true;
+    if (!IsNumeric(*t)) return false;
+    d = CDbl(*t);
     return true;
 }
 
-enum class Mend { None, QuotedField, PlainField };
-
-// Appends the value; in the import line a character the line cannot carry becomes a blank.
-void AppendValue(std::string& out, const Value& v, Mend mend = Mend::None) {
-    if (v.IsEmpty()) return;
-    if (v.IsNumber()) {
-        AppendNumber(out, v.Number());
-        return;
-    }
-    const std::string& s = v.RawText();
-    if (mend == Mend::None) {
-        out += s;
-        return;
-    }
-    const bool needs =
-        s.find('"') != std::string::npos || (mend == Mend::PlainField && s.find(',') != std::string::npos);
-    const size_t start = out.size();
-    out += s;
-    if (!needs) return;
-    for (size_t i = start; i < out.size(); ++i) {
-        char& c = out[i];
-        if (c == '"' || (c == ',' && mend == Mend::PlainField)) c = ' ';
-    }
-}
-
 bool IsEmptyText(const Value& v) {
-    return v.IsEmpty() || (v.IsText() && v.RawText().empty());
+    const std::string* t = v.TextIf();
+    return t ? t->empty() : !v.NumberIf();
 }
 
 bool IsXCode(const Value& code) {
-    if (!code.IsText()) return false;
-    std::string_view t = TrimBlanks(code.RawText());
-    return t.size() == 1 && (t[0] == 'X' || t[0] == 'x');
+    const std::string* t = code.TextIf();
+    if (!t) return false;
+    std::string_view c = TrimBlanks(*t);
+    return c.size() == 1 && (c[0] == 'X' || c[0] == 'x');
 }
 
 const RunContext::WriterCache& Cache(RunContext& ctx) {
@@ -124,108 +136,127 @@ const RunContext::WriterCache& Cache(RunContext& ctx) {
     return c;
 }
 
-// Fields 23 and 29: Team goes to 23 with the old format, to 29 with the new one (the buttons as they are
-// now).
-void TeamPlacement(const RunContext::WriterCache& c, bool& field23, bool& field29) {
-    const bool oldFmt = c.optOld->value == 1;
-    const bool newFmt = c.optNew->value == 1;
-    field23 = oldFmt && !newFmt;
-    field29 = newFmt && !oldFmt;
-}
-
 void ApplyShiftRule(OutputRec& rec) {
-    if (rec.Shift.IsNumber()) {
-        const double d = rec.Shift.Number();
-        if (d == 0 || d == 1) rec.Shift = Value();  // written "0" or "1"
+    if (const double* d = rec.Shift.NumberIf()) {
+        if (*d == 0 || *d == 1) rec.Shift = Value();  // written "0" or "1"
         return;
     }
-    if (!rec.Shift.IsText()) return;
-    std::string_view t = TrimBlanks(rec.Shift.RawText());
-    if (t == "0" || t == "00" || t == "1") rec.Shift = Value();
+    const std::string* t = rec.Shift.TextIf();
+    if (!t) return;
+    std::string_view s = TrimBlanks(*t);
+    if (s == "0" || s == "00" || s == "1") rec.Shift = Value();
 }
 
-// Builds the 29-field line into state.Build_String.
-void BuildImportLine(RunContext& ctx, bool other) {
-    const RunContext::WriterCache& cache = Cache(ctx);
+TextStream& OpenStream(TextStream& stream, const char* what) {
+    if (!stream.IsOpen()) throw RunFailure(std::string("the ") + what + " was not created");
+    return stream;
+}
+
+// The 29-field line into `stream`.
+void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, bool other, TextStream& stream) {
     const OutputRec& r = ctx.rec;
     const RunState& st = ctx.state;
-    std::string& s = ctx.state.Build_String;
-    s.clear();
     const bool dates = !other && cache.dates;
     const bool generations = cache.generations;
-    bool team23 = false, team29 = false;
-    TeamPlacement(cache, team23, team29);
+    // Fields 23 and 29: Team goes to 23 with the old format, to 29 with the new one (the buttons as they are
+    // now).
+    const bool oldFmt = cache.optOld->value == 1;
+    const bool newFmt = cache.optNew->value == 1;
+    const bool team23 = oldFmt && !newFmt;
+    const bool team29 = newFmt && !oldFmt;
+
+    size_t room = 64 + MaxChars(r.Employee_no) + MaxChars(r.Employee_Name) + MaxChars(r.Department) +
+                  MaxChars(r.Job) + MaxChars(r.Shift) + MaxChars(r.DorE) + MaxChars(r.Earning_Code) +
+                  MaxChars(r.PayRate) + MaxChars(r.Hours) + MaxChars(r.Amount) + MaxChars(r.Seq) +
+                  MaxChars(r.Division) + MaxChars(r.Branch) + MaxChars(r.SSN) + MaxChars(r.WorkersComp) +
+                  MaxChars(r.RateNumber);
+    if (dates) room += MaxChars(r.CvYear) + MaxChars(r.CvMonth) + MaxChars(r.CvDay);
+    if (!other) room += MaxChars(r.State);
+    if (team23 || team29) room += MaxChars(r.Team);
+    if (generations) room += MaxChars(st.Generations_Start) + MaxChars(st.Generations_End);
 
     constexpr Mend P = Mend::PlainField;
-    s.append("\"", 1);
-    AppendValue(s, r.Employee_no, Mend::QuotedField);  // 1
-    s.append("\",\"", 3);
-    AppendValue(s, r.Employee_Name, Mend::QuotedField);  // 2
-    s.append("\",", 2);
-    AppendValue(s, r.Department, P);  // 3
-    s.append(",", 1);
-    AppendValue(s, r.Job, P);  // 4
-    s.append(",", 1);
-    AppendValue(s, r.Shift, P);  // 5
-    s.append(",", 1);
-    AppendValue(s, r.DorE, P);  // 6
-    s.append(",", 1);
-    AppendValue(s, r.Earning_Code, P);  // 7
-    s.append(",", 1);
-    AppendValue(s, r.PayRate, P);  // 8
-    s.append(",", 1);
-    AppendValue(s, r.Hours, P);  // 9
-    if (dates) {                 // 10 to 12
-        s.append(",", 1);
-        AppendValue(s, r.CvYear, P);
-        s.append(",", 1);
-        AppendValue(s, r.CvMonth, P);
-        s.append(",", 1);
-        AppendValue(s, r.CvDay, P);
-        s.append(",,,", 3);  // 13, 14
+    char* p = stream.Room(room);
+    *p++ = '"';
+    p = PutField(p, r.Employee_no, Mend::QuotedField);  // 1
+    p = Put(p, "\",\"");
+    p = PutField(p, r.Employee_Name, Mend::QuotedField);  // 2
+    p = Put(p, "\",");
+    p = PutField(p, r.Department, P);  // 3
+    *p++ = ',';
+    p = PutField(p, r.Job, P);  // 4
+    *p++ = ',';
+    p = PutField(p, r.Shift, P);  // 5
+    *p++ = ',';
+    p = PutField(p, r.DorE, P);  // 6
+    *p++ = ',';
+    p = PutField(p, r.Earning_Code, P);  // 7
+    *p++ = ',';
+    p = PutField(p, r.PayRate, P);  // 8
+    *p++ = ',';
+    p = PutField(p, r.Hours, P);  // 9
+    if (dates) {                  // 10 to 12
+        *p++ = ',';
+        p = PutField(p, r.CvYear, P);
+        *p++ = ',';
+        p = PutField(p, r.CvMonth, P);
+        *p++ = ',';
+        p = PutField(p, r.CvDay, P);
+        p = Put(p, ",,,");  // 13, 14
     } else {
-        s.append(",,,,,,", 6);
+        p = Put(p, ",,,,,,");
     }
-    AppendValue(s, r.Amount, P);  // 15
-    s.append(",", 1);
-    AppendValue(s, r.Seq, P);  // 16
-    s.append(",", 1);
-    AppendValue(s, r.Division, P);  // 17
-    s.append(",", 1);
-    AppendValue(s, r.Branch, P);  // 18
-    s.append(",", 1);
-    if (!other) AppendValue(s, r.State, P);  // 19
-    s.append(",,,,", 4);                     // 20, 21, 22
-    if (team23) AppendValue(s, r.Team, P);   // 23
-    s.append(",", 1);
-    AppendValue(s, r.SSN, P);  // 24
-    s.append(",", 1);
-    AppendValue(s, r.WorkersComp, P);  // 25
-    s.append(",", 1);
-    AppendValue(s, r.RateNumber, P);  // 26
-    s.append(",", 1);
-    if (generations) AppendValue(s, st.Generations_Start, P);  // 27
-    s.append(",", 1);
-    if (generations) AppendValue(s, st.Generations_End, P);  // 28
-    s.append(",", 1);
-    if (team29) AppendValue(s, r.Team, P);  // 29
+    p = PutField(p, r.Amount, P);  // 15
+    *p++ = ',';
+    p = PutField(p, r.Seq, P);  // 16
+    *p++ = ',';
+    p = PutField(p, r.Division, P);  // 17
+    *p++ = ',';
+    p = PutField(p, r.Branch, P);  // 18
+    *p++ = ',';
+    if (!other) p = PutField(p, r.State, P);  // 19
+    p = Put(p, ",,,,");                       // 20, 21, 22
+    if (team23) p = PutField(p, r.Team, P);   // 23
+    *p++ = ',';
+    p = PutField(p, r.SSN, P);  // 24
+    *p++ = ',';
+    p = PutField(p, r.WorkersComp, P);  // 25
+    *p++ = ',';
+    p = PutField(p, r.RateNumber, P);  // 26
+    *p++ = ',';
+    if (generations) p = PutField(p, st.Generations_Start, P);  // 27
+    *p++ = ',';
+    if (generations) p = PutField(p, st.Generations_End, P);  // 28
+    *p++ = ',';
+    if (team29) p = PutField(p, r.Team, P);  // 29
+    p = Put(p, "\r\n");
+    stream.Commit(p);
 }
 
-void WriteLineTo(RunContext& ctx, TextStream& stream, const char* what) {
-    if (!stream.IsOpen()) throw RunFailure(std::string("the ") + what + " was not created");
-    stream.WriteLine(ctx.state.Build_String);
+// "######" of the audit trail's employee number into `buf` (room for a whole number below 1e15); a longer
+// text goes to `longText`.
+std::string_view AuditEmpNoText(const Value& v, char (&buf)[kNumberChars], std::string& longText) {
+    double d;
+    if (NumberIn(v, d) && std::fabs(d) < 1e15) {
+        const double r = std::round(d);  // halves away from zero, as display rounding does
+        if (r == 0) return {};
+        return std::string_view(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(r)).ptr);
+    }
+    longText = AuditEmpNo(v);
+    return longText;
 }
 
 void WriteRecord(RunContext& ctx, bool other) {
     OutputRec& r = ctx.rec;
+    const RunContext::WriterCache& cache = Cache(ctx);
     // "X" marks a category that is not exported ("eWorks" exports it, on the import file only).
-    if (IsXCode(r.Earning_Code) && (other || !Cache(ctx).eWorks)) return;
+    if (IsXCode(r.Earning_Code) && (other || !cache.eWorks)) return;
     // A line that carries nothing: both values zero, or both empty.
     if (FormatsToZero(r.Hours) && FormatsToZero(r.Amount)) return;
     if (IsEmptyText(r.Hours) && IsEmptyText(r.Amount)) return;
     ApplyShiftRule(r);
-    BuildImportLine(ctx, other);
-    WriteLineTo(ctx, other ? ctx.state.x : ctx.state.A, other ? "management file" : "import file");
+    TextStream& out = other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");
+    PutImportLine(cache, ctx, other, out);
     ctx.state.RecCount += 1;
     WriteAuditRec(ctx);
 }
@@ -286,28 +317,37 @@ void WriteOutputRecOther(RunContext& ctx) {
 
 void WriteAuditRec(RunContext& ctx) {
     const OutputRec& r = ctx.rec;
-    std::string& s = ctx.state.Build_String;
-    s.assign("Emp_no: ");
-    s += AuditEmpNo(r.Employee_no);
-    s += ", Emp_Name: ";
-    AppendValue(s, r.Employee_Name);
-    s += ", Dept: ";
-    AppendValue(s, r.Department);
-    s += ", Shift: ";
-    AppendValue(s, r.Shift);
-    WriteLineTo(ctx, ctx.state.B, "audit trail");
-    s.assign(" ");
-    AppendValue(s, r.DorE);
-    AppendValue(s, r.Earning_Code);
-    s += " - ";
-    if (!IsEmptyText(r.Hours)) {
-        AppendValue(s, r.Hours);
-        s += " Hours";
-    } else {
-        AppendValue(s, r.Amount);
-        s += " Dollars";
-    }
-    WriteLineTo(ctx, ctx.state.B, "audit trail");
+    TextStream& b = OpenStream(ctx.state.B, "audit trail");
+    char empBuf[kNumberChars];
+    std::string empLong;
+    const std::string_view emp = AuditEmpNoText(r.Employee_no, empBuf, empLong);
+
+    constexpr std::string_view kEmpNo = "Emp_no: ", kName = ", Emp_Name: ", kDept = ", Dept: ",
+                               kShift = ", Shift: ";
+    char* p = b.Room(emp.size() + MaxChars(r.Employee_Name) + MaxChars(r.Department) + MaxChars(r.Shift) + 64);
+    p = Put(p, kEmpNo);
+    p = Put(p, emp);
+    p = Put(p, kName);
+    p = PutValue(p, r.Employee_Name);
+    p = Put(p, kDept);
+    p = PutValue(p, r.Department);
+    p = Put(p, kShift);
+    p = PutValue(p, r.Shift);
+    p = Put(p, "\r\n");
+    b.Commit(p);
+
+    const bool hours = !IsEmptyText(r.Hours);
+    p = b.Room(MaxChars(r.DorE) + MaxChars(r.Earning_Code) + MaxChars(hours ? r.Hours : r.Amount) + 32);
+    char* const line = p;
+    *p++ = ' ';
+    p = PutValue(p, r.DorE);
+    p = PutValue(p, r.Earning_Code);
+    p = Put(p, " - ");
+    p = hours ? Put(PutValue(p, r.Hours), " Hours") : Put(PutValue(p, r.Amount), " Dollars");
+    // The run's line buffer holds the last line written, as it always has.
+    ctx.state.Build_String.assign(line, p);
+    p = Put(p, "\r\n");
+    b.Commit(p);
 }
 
 void InitFiles(RunContext& ctx) {

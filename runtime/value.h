@@ -37,6 +37,10 @@ public:
     std::string Text() const;
     // The stored text, or "" for empty/number. Cheap access for readers that only hold text.
     const std::string& RawText() const;
+    // For the run's hot paths (readers, writers): the stored number or text, null when the value holds
+    // something else.
+    const double* NumberIf() const { return std::get_if<double>(&v_); }
+    const std::string* TextIf() const { return std::get_if<std::string>(&v_); }
 
     bool operator==(const Value&) const = default;
 

@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "platform/paths/paths.h"
 #include "runtime/legacy.h"
@@ -18,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kReadChunk = size_t{1} << 20;  // inputs run to a million lines; read them 1 MiB at a time
-constexpr size_t kWriteChunk = size_t{1} << 16;
+constexpr size_t kLineRoom = size_t{1} << 16;  // beyond a full output block, room for a line being built
 
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
@@ -78,6 +82,25 @@ size_t ReadAt(int fd, char* data, size_t size, off_t offset) {
         if (got >= 0) return static_cast<size_t>(got);
         if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "read");
     }
+}
+
+// Writes all `size` bytes; returns 0 or the errno of the failure.
+int WriteAll(int fd, const char* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(fd, data + done, size - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<size_t>(put);
+    }
+    return 0;
+}
+
+FileWriteError WriteFailure(int err, const std::string& windowsPath) {
+    return FileWriteError(windowsPath,
+                          Describe(std::string("Cannot write (") + std::strerror(err) + ")", windowsPath));
 }
 
 // True when the file holds a carriage return anywhere. Most files show one in their first line, so the scan
@@ -460,6 +483,77 @@ RecordRead FileNumbers::GetRecord(int n, std::string& out) {
 
 // ---------------------------------------------------------------------------------------------------------
 
+// The writer thread of a large stream: takes one full block at a time and writes it while the run fills the
+// other. The first failed write is kept (its errno) and every later block is dropped; the run thread learns of
+// it at its next hand-over or at Close.
+class TextStream::Sender {
+  public:
+    explicit Sender(int fd) : fd_(fd), thread_([this] { Run(); }) {}
+    ~Sender() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+    }
+    Sender(const Sender&) = delete;
+    Sender& operator=(const Sender&) = delete;
+
+    // Waits until the block in flight is written; returns the errno of a failed write (0 when all went out).
+    int Wait() {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [this] { return !busy_; });
+        return error_;
+    }
+    // Hands over `block` (its first `size` bytes) after the previous one is written; `block` gets back the
+    // previous block's buffer (or null) for refilling. Returns the errno of an earlier failed write, in which
+    // case nothing was handed over.
+    int Hand(std::unique_ptr<char[]>& block, size_t size, size_t capacity) {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [this] { return !busy_; });
+        if (error_ != 0) return error_;
+        std::swap(block, inFlight_);
+        std::swap(capacity, inFlightCapacity_);
+        inFlightSize_ = size;
+        spareCapacity_ = capacity;
+        busy_ = true;
+        lock.unlock();
+        cv_.notify_all();
+        return 0;
+    }
+    // The capacity of the buffer Hand() gave back.
+    size_t SpareCapacity() const { return spareCapacity_; }
+
+  private:
+    void Run() {
+        std::unique_lock<std::mutex> lock(m_);
+        for (;;) {
+            cv_.wait(lock, [this] { return busy_ || stop_; });
+            if (!busy_) return;
+            const char* data = inFlight_.get();
+            const size_t size = inFlightSize_;
+            lock.unlock();
+            const int err = WriteAll(fd_, data, size);
+            lock.lock();
+            if (err != 0 && error_ == 0) error_ = err;
+            busy_ = false;
+            cv_.notify_all();
+        }
+    }
+
+    int fd_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::unique_ptr<char[]> inFlight_;
+    size_t inFlightSize_ = 0, inFlightCapacity_ = 0, spareCapacity_ = 0;
+    bool busy_ = false, stop_ = false;
+    int error_ = 0;
+    std::thread thread_;  // last: starts once the members above exist
+};
+
+TextStream::TextStream() = default;
+
 TextStream::~TextStream() {
     if (!IsOpen()) return;
     if (!tempPath_.empty()) {
@@ -478,9 +572,13 @@ TextStream::TextStream(TextStream&& other) noexcept
       windowsPath_(std::move(other.windowsPath_)),
       hostPath_(std::move(other.hostPath_)),
       tempPath_(std::move(other.tempPath_)),
-      buffer_(std::move(other.buffer_)) {
+      buffer_(std::move(other.buffer_)),
+      used_(other.used_),
+      size_(other.size_),
+      sender_(std::move(other.sender_)) {
     other.fd_ = -1;
     other.tempPath_.clear();
+    other.used_ = other.size_ = 0;
 }
 
 TextStream& TextStream::operator=(TextStream&& other) noexcept {
@@ -491,40 +589,62 @@ TextStream& TextStream::operator=(TextStream&& other) noexcept {
         hostPath_ = std::move(other.hostPath_);
         tempPath_ = std::move(other.tempPath_);
         buffer_ = std::move(other.buffer_);
+        used_ = other.used_;
+        size_ = other.size_;
+        sender_ = std::move(other.sender_);
         other.fd_ = -1;
         other.tempPath_.clear();
+        other.used_ = other.size_ = 0;
     }
     return *this;
 }
 
-void TextStream::Write(std::string_view text) {
+void TextStream::MakeRoom(size_t n) {
     if (!IsOpen()) throw std::logic_error("write to a closed text stream: " + windowsPath_);
-    buffer_.append(text);
-    if (buffer_.size() >= kWriteChunk) Flush();
+    if (size_ - used_ >= n) return;
+    // A block plus room for the longest ordinary line; a longer line grows the buffer.
+    const size_t size = std::max(kSendAt + kLineRoom, used_ + n);
+    std::unique_ptr<char[]> bigger = std::make_unique_for_overwrite<char[]>(size);
+    if (used_ > 0) std::memcpy(bigger.get(), buffer_.get(), used_);
+    buffer_ = std::move(bigger);
+    size_ = size;
+}
+
+void TextStream::Write(std::string_view text) {
+    char* p = Room(text.size());
+    if (!text.empty()) std::memcpy(p, text.data(), text.size());
+    Commit(p + text.size());
 }
 
 void TextStream::WriteLine(std::string_view line) {
-    if (!IsOpen()) throw std::logic_error("write to a closed text stream: " + windowsPath_);
-    buffer_.append(line);
-    buffer_.append("\r\n");
-    if (buffer_.size() >= kWriteChunk) Flush();
+    char* p = Room(line.size() + 2);
+    if (!line.empty()) std::memcpy(p, line.data(), line.size());
+    p += line.size();
+    *p++ = '\r';
+    *p++ = '\n';
+    Commit(p);
+}
+
+void TextStream::Send() {
+    if (!sender_) sender_ = std::make_unique<Sender>(fd_);
+    const int err = sender_->Hand(buffer_, used_, size_);
+    used_ = 0;
+    if (err != 0) throw WriteFailure(err, windowsPath_);
+    size_ = buffer_ ? sender_->SpareCapacity() : 0;
 }
 
 void TextStream::Flush() {
-    size_t done = 0;
-    while (done < buffer_.size()) {
-        ssize_t put = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            buffer_.clear();
-            throw FileWriteError(
-                windowsPath_,
-                Describe(std::string("Cannot write (") + std::strerror(err) + ")", windowsPath_));
+    if (sender_) {
+        const int err = sender_->Wait();
+        sender_.reset();
+        if (err != 0) {
+            used_ = 0;
+            throw WriteFailure(err, windowsPath_);
         }
-        done += static_cast<size_t>(put);
     }
-    buffer_.clear();
+    const int err = WriteAll(fd_, buffer_.get(), used_);
+    used_ = 0;
+    if (err != 0) throw WriteFailure(err, windowsPath_);
 }
 
 void TextStream::Close() {
@@ -535,14 +655,15 @@ void TextStream::Close() {
         Discard();
         throw;
     }
+    buffer_.reset();
+    used_ = size_ = 0;
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
         const int err = errno;
         if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
         tempPath_.clear();
-        throw FileWriteError(
-            windowsPath_, Describe(std::string("Cannot write (") + std::strerror(err) + ")", windowsPath_));
+        throw WriteFailure(err, windowsPath_);
     }
     if (!tempPath_.empty()) {
         const fs::path temp = std::move(tempPath_);
@@ -558,9 +679,11 @@ void TextStream::Close() {
 }
 
 void TextStream::Discard() noexcept {
+    sender_.reset();  // waits for the block in flight
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    buffer_.clear();
+    buffer_.reset();
+    used_ = size_ = 0;
     if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
     tempPath_.clear();
 }
@@ -604,7 +727,6 @@ TextStream FileSystem::CreateTextFile(std::string_view windowsPath, bool overwri
     s.fd_ = fd;
     s.windowsPath_ = path;
     s.hostPath_ = host;
-    s.buffer_.reserve(kWriteChunk + 256);
     return s;
 }
 
@@ -622,7 +744,6 @@ TextStream FileSystem::ReplaceTextFile(std::string_view windowsPath) const {
     s.windowsPath_ = path;
     s.hostPath_ = host;
     s.tempPath_ = temp;
-    s.buffer_.reserve(kWriteChunk + 256);
     return s;
 }
 

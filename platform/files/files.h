@@ -161,9 +161,12 @@ class FileNumbers {
 // An output text file, written through a buffer. Closing flushes it; destruction closes it. A stream created
 // by FileSystem::ReplaceTextFile writes a temporary file that Close() renames over the target; destroyed
 // without Close() it is discarded and the old file stays as it was.
+// A stream that grows past one block (1 MiB) hands its full blocks to a writer thread of its own, so the
+// run goes on building lines while the file is written; a write that failed there is thrown by the next
+// write call that hands over a block, or by Close. Memory stays at two blocks per stream.
 class TextStream {
   public:
-    TextStream() = default;
+    TextStream();
     ~TextStream();
     TextStream(TextStream&& other) noexcept;
     TextStream& operator=(TextStream&& other) noexcept;
@@ -181,8 +184,25 @@ class TextStream {
     // The Windows path the stream was created with.
     const std::string& Path() const { return windowsPath_; }
 
+    // In-place writing, for writers that build their lines straight into the stream: Room(n) gives space for
+    // n more bytes after what was written; Commit(end) takes the bytes up to `end` (line ends included).
+    // Throws as WriteLine does.
+    char* Room(size_t n) {
+        if (size_ - used_ < n || !IsOpen()) MakeRoom(n);
+        return buffer_.get() + used_;
+    }
+    void Commit(const char* end) {
+        used_ = static_cast<size_t>(end - buffer_.get());
+        if (used_ >= kSendAt) Send();
+    }
+
   private:
     friend class FileSystem;
+    class Sender;  // the background writer of a large stream
+    static constexpr size_t kSendAt = size_t{1} << 20;  // a full block goes to the file
+
+    void MakeRoom(size_t n);
+    void Send();
     void Flush();
     void Discard() noexcept;
 
@@ -190,7 +210,9 @@ class TextStream {
     std::string windowsPath_;
     std::filesystem::path hostPath_;
     std::filesystem::path tempPath_;  // set for a replacing stream
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    size_t used_ = 0, size_ = 0;
+    std::unique_ptr<Sender> sender_;
 };
 
 // The file-system object: existence tests, folders, output text files. Paths are Windows paths.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/files/files.h"
@@ -145,6 +146,56 @@ TEST(FileSystemObject, StreamsCloseWhenDestroyedAndLargeOutputsArriveWhole) {
         }
     }
     EXPECT_EQ(drive.Read("big.txt"), expected);
+}
+
+TEST(FileSystemObject, OutputsOfManyBlocksArriveWholeAndInOrder) {
+    // Past one block the stream writes in the background: the order of lines, a line longer than a block and
+    // lines written in place must all arrive as written.
+    TempDrive drive;
+    FileSystem fso;
+    std::string expected;
+    {
+        TextStream s = fso.CreateTextFile("C:\\many.txt");
+        for (int i = 0; i < 300000; ++i) {
+            const std::string line = "record " + std::to_string(i) + ",E,01,8.00";
+            if (i % 2 == 0) {
+                s.WriteLine(line);
+            } else {
+                char* p = s.Room(line.size() + 2);
+                p = std::copy(line.begin(), line.end(), p);
+                *p++ = '\r';
+                *p++ = '\n';
+                s.Commit(p);
+            }
+            expected += line + "\r\n";
+            if (i == 150000) {
+                const std::string longLine(3 << 20, 'x');
+                s.WriteLine(longLine);
+                expected += longLine + "\r\n";
+            }
+        }
+        s.Close();
+    }
+    EXPECT_EQ(drive.Read("many.txt"), expected);
+}
+
+TEST(FileSystemObject, AFailedWriteIsReportedByAWriteOrByClose) {
+    // A device that takes no data (a full disk): the failure of a block written in the background reaches
+    // the writer, naming the file; it is never lost.
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    FileSystem fso;
+    for (const size_t lines : {size_t{10}, size_t{200000}}) {
+        std::string message;
+        try {
+            TextStream s = fso.CreateTextFile("Z:\\dev\\full");
+            for (size_t i = 0; i < lines; ++i) s.WriteLine("Emp_no: 100001, Emp_Name: , Dept: 401, Shift: ");
+            s.Close();
+        } catch (const FileWriteError& e) {
+            message = e.what();
+            EXPECT_EQ(e.path(), "Z:\\dev\\full");
+        }
+        EXPECT_EQ(message, "Cannot write (No space left on device): Z:\\dev\\full") << lines << " lines";
+    }
 }
 
 TEST(FileSystemObject, AReplacedFileChangesOnlyWhenTheNewOneIsComplete) {
