@@ -8,9 +8,9 @@
 namespace zentio {
 namespace {
 
-// One buffer of fields per thread, so a read allocates nothing once the fields' texts have grown.
-std::vector<Field>& FieldBuffer(size_t n) {
-    static thread_local std::vector<Field> buf;
+// One buffer of field views per thread, so a read allocates nothing.
+std::vector<FieldView>& FieldBuffer(size_t n) {
+    static thread_local std::vector<FieldView> buf;
     if (buf.size() < n) buf.resize(n);
     return buf;
 }
@@ -38,10 +38,10 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> t
 }
 
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets) {
-    std::vector<Field>& buf = FieldBuffer(targets.size());
-    std::span<Field> fields(buf.data(), targets.size());
+    std::vector<FieldView>& buf = FieldBuffer(targets.size());
+    std::span<FieldView> fields(buf.data(), targets.size());
     try {
-        if (!ctx.files.ReadFields(fileNo, fields)) return ReadResult::EndOfData;
+        if (!ctx.files.ReadFieldViews(fileNo, fields)) return ReadResult::EndOfData;
     } catch (const FileReadError& e) {
         if (e.kind() == FileReadError::Kind::IncompleteRecord)
             throw RunFailure("the record ends after " + std::to_string(e.fieldsRead()) + " of " +
@@ -51,14 +51,14 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets
     for (size_t i = 0; i < targets.size(); ++i) {
         const Into& t = targets[i];
         if (Value* v = t.value()) {
-            const Field& f = fields[i];
+            const FieldView& f = fields[i];
             double d;
             if (!f.quoted && PlainNumber(f.text, d))
                 *v = d;  // the common case, without the general numeric test
             else
                 *v = f.ToValue();
         } else if (std::string* s = t.text()) {
-            s->swap(fields[i].text);
+            s->assign(fields[i].text);
         }
     }
     return ReadResult::Record;

@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kReadChunk = size_t{1} << 20;  // inputs run to a million lines; read them 1 MiB at a time
+constexpr size_t kViewRoom = size_t{1} << 16;   // unread bytes kept ahead of a record cut in place
 constexpr size_t kLineRoom = size_t{1} << 16;  // beyond a full output block, room for a line being built
 
 bool IsLineEnd(char c) {
@@ -201,6 +202,19 @@ class OpenFile {
         return true;
     }
 
+    // ReadFields with the fields as views. A record of unquoted fields that lies wholly in the read buffer
+    // (nearly every record of a large export) is cut where it lies; anything else (quotes, blank lines, the
+    // end of the data or of the buffer) is read field by field into storage of the file's own.
+    bool ReadViews(std::span<FieldView> out) {
+        RequireStream();
+        if (!hostEnd_ && end_ - pos_ < kViewRoom) Fill();
+        if (CutInPlace(out)) return true;
+        if (held_.size() < out.size()) held_.resize(out.size());
+        if (!ReadRecord(out.size(), [&](size_t i, Field& f) { std::swap(held_[i], f); })) return false;
+        for (size_t i = 0; i < out.size(); ++i) out[i] = {held_[i].text, held_[i].quoted};
+        return true;
+    }
+
     RecordRead GetRecord(std::string& out) {
         if (mode_ != OpenMode::Record) {
             throw FileReadError(FileReadError::Kind::WrongMode, number_,
@@ -323,6 +337,43 @@ class OpenFile {
         }
     }
 
+    // The in-place cut of ReadViews: the rules of ReadOneField for unquoted fields, touching nothing (and
+    // returning false) when the record needs more than that.
+    bool CutInPlace(std::span<FieldView> out) {
+        const char* const b = buf_.data();
+        size_t p = pos_;
+        int64_t line = line_;
+        bool afterComma = afterComma_;
+        for (FieldView& f : out) {
+            while (p < end_ && b[p] == ' ') ++p;
+            if (p == end_) return false;
+            if (b[p] == '"' || (!afterComma && IsLineEnd(b[p]))) return false;
+            const size_t start = p;
+            while (p < end_ && b[p] != ',' && b[p] != '\r' && b[p] != '\n') ++p;
+            if (p == end_ && !hostEnd_) return false;
+            size_t stop = p;
+            while (stop > start && b[stop - 1] == ' ') --stop;
+            f.text = std::string_view(b + start, stop - start);
+            f.quoted = false;
+            afterComma = false;
+            if (p == end_) continue;  // the last field of the data
+            if (b[p] == ',') {
+                ++p;
+                afterComma = true;
+                continue;
+            }
+            if (b[p++] == '\r') {
+                if (p == end_ && !hostEnd_) return false;
+                if (p < end_ && b[p] == '\n') ++p;
+            }
+            ++line;
+        }
+        pos_ = p;
+        line_ = line;
+        afterComma_ = afterComma;
+        return true;
+    }
+
     bool ReadOneField(Field& out) {
         out.text.clear();
         out.quoted = false;
@@ -390,11 +441,16 @@ class OpenFile {
     int64_t line_ = 1;
     int64_t record_ = 1;
     Field scratch_;
+    std::vector<Field> held_;  // the fields of ReadViews when they could not be cut in place
 };
 
 // ---------------------------------------------------------------------------------------------------------
 
 Value Field::ToValue() const {
+    return FieldView{text, quoted}.ToValue();
+}
+
+Value FieldView::ToValue() const {
     if (quoted) return Value(text);
     if (text.empty()) return Value();
     if (IsNumeric(text)) return Value(CDbl(text));
@@ -464,6 +520,10 @@ bool FileNumbers::ReadField(int n, Field& out) {
 
 bool FileNumbers::ReadFields(int n, std::span<Field> out) {
     return Get(n).ReadRecord(out.size(), [&](size_t i, Field& f) { std::swap(out[i], f); });
+}
+
+bool FileNumbers::ReadFieldViews(int n, std::span<FieldView> out) {
+    return Get(n).ReadViews(out);
 }
 
 bool FileNumbers::ReadValues(int n, std::span<Value> out) {

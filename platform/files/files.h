@@ -97,6 +97,14 @@ struct Field {
     Value ToValue() const;
 };
 
+// A comma-delimited field seen where it lies (the same characters and flag as Field), valid until the next
+// read of its file number: for readers of large inputs that convert each field themselves.
+struct FieldView {
+    std::string_view text;
+    bool quoted = false;
+    Value ToValue() const;  // as Field::ToValue
+};
+
 // The outcome of reading one fixed-length record.
 enum class RecordRead {
     Complete,    // a full record; also a short last record that lacks only its line end
@@ -138,6 +146,8 @@ class FileNumbers {
     // Reads out.size() fields in order. Returns false when no data at all was left (nothing stored); throws
     // FileReadError(IncompleteRecord) after storing the fields read when the data ran out in between.
     bool ReadFields(int n, std::span<Field> out);
+    // The same, the fields as views (valid until the next read of file n), without copying them.
+    bool ReadFieldViews(int n, std::span<FieldView> out);
     // The same, each field as an untyped value (Field::ToValue).
     bool ReadValues(int n, std::span<Value> out);
     // Reads and drops `count` fields (a throw-away target); same end rules as ReadFields.

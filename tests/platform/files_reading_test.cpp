@@ -50,6 +50,25 @@ TEST_P(DelimitedFields, ReadsRecordsAsTheFieldRulesSay) {
         EXPECT_EQ(incomplete, c.incompleteAfter) << c.name;
         EXPECT_TRUE(files.Eof(1)) << c.name;
     }
+    // The same records as views.
+    FileNumbers files;
+    files.Open(1, path, OpenMode::Text);
+    Records got;
+    std::vector<FieldView> rec(c.perRecord);
+    size_t incomplete = 0;
+    try {
+        while (files.ReadFieldViews(1, rec)) {
+            std::vector<std::string> texts;
+            for (const FieldView& f : rec) texts.push_back(std::string(f.text));
+            got.push_back(texts);
+        }
+    } catch (const FileReadError& e) {
+        ASSERT_EQ(e.kind(), FileReadError::Kind::IncompleteRecord);
+        incomplete = e.fieldsRead();
+    }
+    EXPECT_EQ(got, c.records) << c.name << " as views";
+    EXPECT_EQ(incomplete, c.incompleteAfter) << c.name << " as views";
+    EXPECT_TRUE(files.Eof(1)) << c.name << " as views";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,6 +153,55 @@ TEST(DelimitedValues, StreamsThroughBufferBoundaries) {
     EXPECT_EQ(count, lines);
     EXPECT_TRUE(namesOk);
     EXPECT_DOUBLE_EQ(sum, 4.5 * lines);
+}
+
+TEST(DelimitedViews, GiveWhatFieldReadsGiveAcrossBufferBoundaries) {
+    // Records cut in place and records read field by field (quotes, blank lines, blanks, CR LF split by a
+    // read) must agree field for field, line for line, with ReadFields, in files of CR LF, CR and LF lines.
+    for (const std::string end : {"\r\n", "\r", "\n"}) {
+        std::string bytes;
+        // A first record whose CR LF is split by the first 1 MiB read.
+        if (end == "\r\n") bytes = "a,b,c," + std::string((size_t{1} << 20) - 7, 'y') + end;
+        for (int i = 0; bytes.size() < (size_t{5} << 20); ++i) {
+            bytes += std::to_string(i) + ", " + std::string(static_cast<size_t>(i % 7), 'x') + "  ,";
+            bytes += (i % 11 == 0) ? "\"Name, " + std::to_string(i) + "\"" : std::string("8.50");
+            bytes += (i % 13 == 0) ? "," + end : "," + std::to_string(i % 5) + end;
+            if (i % 17 == 0) bytes += end;  // a blank line: an empty first field
+        }
+        bytes += "9,last,,";
+        TempDrive drive;
+        const std::string path = drive.Write("mixed.csv", bytes);
+        FileNumbers byField, byView;
+        byField.Open(1, path, OpenMode::Text);
+        byView.Open(1, path, OpenMode::Text);
+        std::vector<Field> fields(4);
+        std::vector<FieldView> views(4);
+        size_t records = 0, differences = 0;
+        for (;;) {
+            size_t fieldError = 0, viewError = 0;
+            bool field = false, view = false;
+            try {
+                field = byField.ReadFields(1, fields);
+            } catch (const FileReadError& e) {
+                fieldError = e.fieldsRead();
+            }
+            try {
+                view = byView.ReadFieldViews(1, views);
+            } catch (const FileReadError& e) {
+                viewError = e.fieldsRead();
+            }
+            ASSERT_EQ(field, view) << "record " << records;
+            ASSERT_EQ(fieldError, viewError) << "record " << records;
+            if (!field) break;
+            ++records;
+            for (size_t k = 0; k < 4; ++k)
+                differences += fields[k].text != views[k].text || fields[k].quoted != views[k].quoted;
+            differences += byField.LineNumber(1) != byView.LineNumber(1);
+        }
+        EXPECT_GT(records, size_t{150000});
+        EXPECT_EQ(differences, size_t{0});
+        EXPECT_TRUE(byView.Eof(1));
+    }
 }
 
 // ---- whole lines ----
