@@ -13,7 +13,8 @@
     X(DeltekBranches) /* importers/deltek.cpp: Deltek */ \
     X(HomeTrakBranches) /* importers/hometrak.cpp: HomeTrak */ \
     X(PosiTouchPrnBranches) /* importers/positouch_prn.cpp: POSiTouch (.prn), POSiTouch (long .prn) */ \
-    X(SageMas90Branches) /* importers/sage_mas90.cpp: Sage (Mas90) */
+    X(SageMas90Branches) /* importers/sage_mas90.cpp: Sage (Mas90) */ \
+    X(AdpAspectBranches) /* importers/adp_aspect.cpp: ADP/Aspect */
 
 namespace zentio {
 
