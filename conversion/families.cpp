@@ -6,6 +6,7 @@
 #define ZENTIO_FAMILIES(X)                                                                 \
     X(AdpCsvBranches) /* importers/adp_csv.cpp: ADP.csv, ADP (BST), ADP TimeForce1 v2.1.8.20 */ \
     X(AlohaBranches) /* importers/aloha_*.cpp: Aloha v6, v6.2, v6.2.12, v6.2.27 */ \
+    X(AlohaReportBranches) /* importers/aloha_reports_branches.cpp: Aloha v12.3.34/.34a/.57, v6.5.42, WGL, v5.3.13, v5.3.26, Labor Scheduler, Enterprise, v6.5.44, v6.7.22 */ \
     X(TimeclockPlusRecordBranches) /* importers/timeclock_plus.cpp: Timeclock Plus, Pro v5.0, Pro v5.0.2.189 */ \
     X(TimeManagerBranches) /* importers/time_manager.cpp: Time Manager v2.8 csv, v2.8, v2.x, v2.0, v1.8 */ \
     X(CeridianWebBranches) /* importers/ceridian_web.cpp: Ceridian Web */ \

@@ -1,0 +1,23 @@
+// The Aloha report systems by their exact list texts (importers/aloha_reports.h). The other Aloha systems
+// have tables of their own (importers/aloha_branches.cpp and others).
+#include "conversion/dispatch.h"
+#include "importers/aloha_reports.h"
+
+namespace zentio {
+namespace {
+
+using namespace aloha_reports;
+
+constexpr BranchEntry kBranches[] = {
+    {"Aloha v12.3.34", BranchAlohaV12334},
+    {"Aloha v12.3.57", BranchAlohaV12357},
+    {"Aloha v12.3.34a", BranchAlohaV12334a},
+};
+
+}  // namespace
+
+BranchTable AlohaReportBranches() {
+    return kBranches;
+}
+
+}  // namespace zentio
