@@ -12,6 +12,8 @@ constexpr BranchEntry kBranches[] = {
     {"Aloha v12.3.34", BranchAlohaV12334},
     {"Aloha v12.3.57", BranchAlohaV12357},
     {"Aloha v12.3.34a", BranchAlohaV12334a},
+    {"Aloha v6.5.42", BranchAlohaV6542},
+    {"Aloha WGL", BranchAlohaWGL},
 };
 
 }  // namespace
