@@ -18,7 +18,9 @@
     X(AlohaLaborTextBranches) /* importers/aloha_v5317.cpp, aloha_v5320.cpp, aloha_v5346.cpp, aloha_v6113.cpp: Aloha v5.3.17, v5.3.20, v5.3.46, v6.1.1.3, v6.7.38 */ \
     X(AdpAspectBranches) /* importers/adp_aspect.cpp: ADP/Aspect */ \
     X(AbraAccessBranches) /* importers/abra_access.cpp, adi.cpp, adp_extpaydt.cpp: ABRA, Access, AccroPrint v2.0, ADI, ADI v9.4.1, ADP (extpaydt), ADP-AS400 */ \
-    X(AeBranches) /* importers/ae.cpp: AE v1.0.27.6, AE v1.0.28.616 */
+    X(AeBranches) /* importers/ae.cpp: AE v1.0.27.6, AE v1.0.28.616 */ \
+    X(AmpayBranches) /* importers/ampay.cpp: Ampay */ \
+    X(AspectAngelFireBranches) /* importers/aspect_angelfire.cpp: Aspect, Angel Fire */
 
 namespace zentio {
 
