@@ -20,7 +20,8 @@
     X(AbraAccessBranches) /* importers/abra_access.cpp, adi.cpp, adp_extpaydt.cpp: ABRA, Access, AccroPrint v2.0, ADI, ADI v9.4.1, ADP (extpaydt), ADP-AS400 */ \
     X(AeBranches) /* importers/ae.cpp: AE v1.0.27.6, AE v1.0.28.616 */ \
     X(AmpayBranches) /* importers/ampay.cpp: Ampay */ \
-    X(AspectAngelFireBranches) /* importers/aspect_angelfire.cpp: Aspect, Angel Fire */
+    X(AspectAngelFireBranches) /* importers/aspect_angelfire.cpp: Aspect, Angel Fire */ \
+    X(QuillonBranches) /* importers/quillon.cpp: Quillon, Vivuder Ozud */
 
 namespace zentio {
 
