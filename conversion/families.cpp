@@ -21,7 +21,8 @@
     X(AeBranches) /* importers/ae.cpp: AE v1.0.27.6, AE v1.0.28.616 */ \
     X(AmpayBranches) /* importers/ampay.cpp: Ampay */ \
     X(AspectAngelFireBranches) /* importers/aspect_angelfire.cpp: Aspect, Angel Fire */ \
-    X(QuillonBranches) /* importers/quillon.cpp: Quillon, Vivuder Ozud */
+    X(QuillonBranches) /* importers/quillon.cpp: Quillon, Vivuder Ozud */ \
+    X(B2wBgsBranches) /* importers/b2w_bgs.cpp: B2W, BGS */
 
 namespace zentio {
 
