@@ -22,7 +22,8 @@
     X(AmpayBranches) /* importers/ampay.cpp: Ampay */ \
     X(AspectAngelFireBranches) /* importers/aspect_angelfire.cpp: Aspect, Angel Fire */ \
     X(QuillonBranches) /* importers/quillon.cpp: Quillon, Vivuder Ozud */ \
-    X(B2wBgsBranches) /* importers/b2w_bgs.cpp: B2W, BGS */
+    X(B2wBgsBranches) /* importers/b2w_bgs.cpp: B2W, BGS */ \
+    X(AdsAkkenBranches) /* importers/ads_akken.cpp: ADS Custom, Akken */
 
 namespace zentio {
 
