@@ -14,6 +14,9 @@ constexpr BranchEntry kBranches[] = {
     {"Aloha v12.3.34a", BranchAlohaV12334a},
     {"Aloha v6.5.42", BranchAlohaV6542},
     {"Aloha WGL", BranchAlohaWGL},
+    {"Aloha v5.3.13", BranchAlohaV5313},
+    {"Aloha v5.3.26", BranchAlohaV5326},
+    {"Aloha Labor Scheduler (5.3.19)", BranchAlohaLaborSched},
 };
 
 }  // namespace
