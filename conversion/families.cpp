@@ -23,7 +23,8 @@
     X(AspectAngelFireBranches) /* importers/aspect_angelfire.cpp: Aspect, Angel Fire */ \
     X(QuillonBranches) /* importers/quillon.cpp: Quillon, Vivuder Ozud */ \
     X(B2wBgsBranches) /* importers/b2w_bgs.cpp: B2W, BGS */ \
-    X(AdsAkkenBranches) /* importers/ads_akken.cpp: ADS Custom, Akken */
+    X(AdsAkkenBranches) /* importers/ads_akken.cpp: ADS Custom, Akken */ \
+    X(BreadcrumbBranches) /* importers/breadcrumb.cpp: Breadcrumb, Breadcrumb v2.18.1 */
 
 namespace zentio {
 
