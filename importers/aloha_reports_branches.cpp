@@ -17,6 +17,9 @@ constexpr BranchEntry kBranches[] = {
     {"Aloha v5.3.13", BranchAlohaV5313},
     {"Aloha v5.3.26", BranchAlohaV5326},
     {"Aloha Labor Scheduler (5.3.19)", BranchAlohaLaborSched},
+    {"Aloha Enterprise", BranchAlohaEnterprise},
+    {"Aloha v6.5.44", BranchAlohaV6544},
+    {"Aloha v6.7.22", BranchAlohaV6722},
 };
 
 }  // namespace
