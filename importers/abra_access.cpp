@@ -201,6 +201,8 @@ constexpr BranchEntry kBranches[] = {
     {"ABRA", BranchABRA},
     {"Access", BranchAccess},
     {"AccroPrint v2.0", BranchAccroPrint},
+    {"ADI", abra_family::BranchADI},
+    {"ADI v9.4.1", abra_family::BranchADI941},
 };
 
 }  // namespace
