@@ -75,6 +75,7 @@ void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee, 
 namespace {
 
 constexpr BranchEntry kBranches[] = {
+    {"Aloha v6.1.1.3", aloha::BranchAlohaV6113},
     {"Aloha v5.3.17", aloha::BranchAlohaV5317},
     {"Aloha v6.7.38", aloha::BranchAlohaV6738},
     {"Aloha v5.3.20", aloha::BranchAlohaV5320},
