@@ -24,7 +24,8 @@
     X(QuillonBranches) /* importers/quillon.cpp: Quillon, Vivuder Ozud */ \
     X(B2wBgsBranches) /* importers/b2w_bgs.cpp: B2W, BGS */ \
     X(AdsAkkenBranches) /* importers/ads_akken.cpp: ADS Custom, Akken */ \
-    X(BreadcrumbBranches) /* importers/breadcrumb.cpp: Breadcrumb, Breadcrumb v2.18.1 */
+    X(BreadcrumbBranches) /* importers/breadcrumb.cpp: Breadcrumb, Breadcrumb v2.18.1 */ \
+    X(AdpEzLaborBranches) /* importers/adp_ezlabor.cpp: ADP/EZ Labor, Vevid Uroz EZLabor, ADP v11.2.3 */
 
 namespace zentio {
 

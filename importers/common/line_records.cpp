@@ -1,6 +1,7 @@
 #include "importers/common/line_records.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace zentio {
 namespace {
@@ -18,22 +19,34 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
     rest.clear();
     if (targets.empty()) return ReadResult::Record;
     const size_t n = targets.size();
-    if (n > 1 && ReadFields(ctx, fileNo, targets.first(n - 1)) == ReadResult::EndOfData)
-        return ReadResult::EndOfData;
-
-    // The last field is read on its own, so that the line it ends on is known.
-    const int64_t lineBefore = ctx.files.LineNumber(fileNo);
-    Field last;
-    if (!ctx.files.ReadField(fileNo, last)) {
-        if (n == 1) return ReadResult::EndOfData;
-        throw RunFailure("the record ends after " + std::to_string(n - 1) + " of " + std::to_string(n) +
-                         " fields");
+    static thread_local std::vector<Field> fields;
+    fields.resize(n);
+    int64_t lineBefore = 0;
+    for (size_t i = 0; i < n; ++i) {
+        lineBefore = ctx.files.LineNumber(fileNo);
+        if (!ctx.files.ReadField(fileNo, fields[i])) {
+            if (i == 0) return ReadResult::EndOfData;
+            throw RunFailure("the record ends after " + std::to_string(i) + " of " + std::to_string(n) +
+                             " fields");
+        }
+        if (i + 1 == n || !EndedItsLine(ctx, fileNo, lineBefore, fields[i])) continue;
+        // A blank line between records carries nothing.
+        if (i == 0 && fields[0].text.empty() && !fields[0].quoted) {
+            i = static_cast<size_t>(-1);
+            continue;
+        }
+        // The line ended before the record did: taking the missing fields from the next line would merge two
+        // records and drop the rest of the second.
+        throw RunFailure("the line ends after " + std::to_string(i + 1) + " of the " + std::to_string(n) +
+                         " fields of a record");
     }
-    const Into& t = targets[n - 1];
-    if (Value* v = t.value())
-        *v = last.ToValue();
-    else if (std::string* s = t.text())
-        *s = last.text;
+    for (size_t i = 0; i < n; ++i) {
+        if (Value* v = targets[i].value())
+            *v = fields[i].ToValue();
+        else if (std::string* t = targets[i].text())
+            *t = fields[i].text;
+    }
+    const Field& last = fields[n - 1];
 
     // The rest of the line is read field by field up to the field whose separator is the line end (a whole-
     // line read after a field that ended in a comma would leave the reader expecting one more field).

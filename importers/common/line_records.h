@@ -2,9 +2,12 @@
 // Comma-delimited records whose layout reads a fixed number of fields and then drops the rest of the line
 // (the ADP payroll-import layouts, the Akken timesheet): the later columns of such a file are not used.
 //
-// The fields are read as every delimited read reads them (a record may run over a line end). The rest of
-// the line is the part of the line on which the last field ended. When the last field ended its line (a file
-// without the unused columns), nothing more is dropped: the next line is the next record, not a "rest".
+// One record is one line: the fields are read as every delimited read reads them (quotes hold commas and
+// line ends), the rest of the line is the part after the last field. When the last field ended its line (a
+// file without the unused columns), nothing more is dropped: the next line is the next record, not a "rest".
+// A line that ends before the record's fields do is not completed from the next line (that would merge two
+// records and drop most of the second): it stops the run naming the line. Blank lines between records carry
+// nothing and are passed over.
 #include <span>
 #include <string>
 
@@ -14,7 +17,7 @@ namespace zentio {
 
 // Reads targets.size() fields into the targets, then the rest of that line into `rest` (empty when the
 // last field ended the line). EndOfData when no data at all was left; a record that runs out of data after
-// some of its fields throws RunFailure naming how many were read.
+// some of its fields, or a line that ends before them, throws RunFailure naming how many were read.
 ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest);
 
 }  // namespace zentio
