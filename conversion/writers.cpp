@@ -46,9 +46,11 @@ std::string_view TrimBlanks(std::string_view s) {
 
 // ---- lines built in place ----
 // The import line and its two audit lines are written straight into the streams' buffers: each line's
-// length is bounded first (MaxChars), then its characters are put with a plain cursor. A number never takes
-// more than kNumberChars characters (the longest legacy text is "-0.0000000001234567890123456" style).
+// length is bounded first (MaxChars, plus kSpare), then its characters are put with a plain cursor. A number
+// never takes more than kNumberChars characters (the longest legacy text is "-0.0000000001234567890123456"
+// style).
 constexpr size_t kNumberChars = 48;
+constexpr size_t kSpare = 16;  // room beyond a line's bound that PutText may write over
 
 size_t MaxChars(const Value& v) {
     if (const std::string* t = v.TextIf()) return t->size();
@@ -60,11 +62,46 @@ char* Put(char* p, std::string_view s) {
     return p + s.size();
 }
 
+// A value's text. Texts of up to 16 characters (nearly every field) go as one 16-byte block: a std::string
+// of that size always has 16 readable bytes, and every line's room has kSpare bytes to spare.
+char* PutText(char* p, const std::string& s) {
+    if (s.size() <= 16) {
+        std::memcpy(p, s.data(), 16);
+        return p + s.size();
+    }
+    return Put(p, s);
+}
+
+// A whole number of fewer than 16 digits, written from its last digit, two at a time.
+char* PutWhole(char* p, long long n) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    if (n < 0) *p++ = '-';
+    unsigned long long u = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    int digits = 1;
+    for (unsigned long long t = u; t >= 10; t /= 10) ++digits;
+    char* const end = p + digits;
+    char* q = end;
+    while (u >= 100) {
+        q -= 2;
+        std::memcpy(q, kPairs + (u % 100) * 2, 2);
+        u /= 100;
+    }
+    if (u >= 10) {
+        std::memcpy(q - 2, kPairs + u * 2, 2);
+    } else {
+        q[-1] = static_cast<char>('0' + u);
+    }
+    return end;
+}
+
 // A number's legacy text (NumberText) without building a string for the common cases: whole numbers, and
 // the shortest text that reads back exactly in the plain notation.
 char* PutNumber(char* p, double d) {
     const double a = std::fabs(d);
-    if (d == std::trunc(d) && a < 1e15) return std::to_chars(p, p + kNumberChars, static_cast<long long>(d)).ptr;
+    if (d == std::trunc(d) && a < 1e15) return PutWhole(p, static_cast<long long>(d));
     if (a >= 1e-10 && a < 1e15) {
         auto r = std::to_chars(p, p + kNumberChars, d, std::chars_format::fixed);
         if (r.ec == std::errc()) return r.ptr;
@@ -73,7 +110,7 @@ char* PutNumber(char* p, double d) {
 }
 
 char* PutValue(char* p, const Value& v) {
-    if (const std::string* t = v.TextIf()) return Put(p, *t);
+    if (const std::string* t = v.TextIf()) return PutText(p, *t);
     if (const double* d = v.NumberIf()) return PutNumber(p, *d);
     return p;
 }
@@ -165,7 +202,7 @@ void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, 
     const bool team23 = oldFmt && !newFmt;
     const bool team29 = newFmt && !oldFmt;
 
-    size_t room = 64 + MaxChars(r.Employee_no) + MaxChars(r.Employee_Name) + MaxChars(r.Department) +
+    size_t room = 64 + kSpare + MaxChars(r.Employee_no) + MaxChars(r.Employee_Name) + MaxChars(r.Department) +
                   MaxChars(r.Job) + MaxChars(r.Shift) + MaxChars(r.DorE) + MaxChars(r.Earning_Code) +
                   MaxChars(r.PayRate) + MaxChars(r.Hours) + MaxChars(r.Amount) + MaxChars(r.Seq) +
                   MaxChars(r.Division) + MaxChars(r.Branch) + MaxChars(r.SSN) + MaxChars(r.WorkersComp) +
@@ -240,7 +277,7 @@ std::string_view AuditEmpNoText(const Value& v, char (&buf)[kNumberChars], std::
     if (NumberIn(v, d) && std::fabs(d) < 1e15) {
         const double r = std::round(d);  // halves away from zero, as display rounding does
         if (r == 0) return {};
-        return std::string_view(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(r)).ptr);
+        return std::string_view(buf, PutWhole(buf, static_cast<long long>(r)));
     }
     longText = AuditEmpNo(v);
     return longText;
@@ -324,7 +361,8 @@ void WriteAuditRec(RunContext& ctx) {
 
     constexpr std::string_view kEmpNo = "Emp_no: ", kName = ", Emp_Name: ", kDept = ", Dept: ",
                                kShift = ", Shift: ";
-    char* p = b.Room(emp.size() + MaxChars(r.Employee_Name) + MaxChars(r.Department) + MaxChars(r.Shift) + 64);
+    char* p = b.Room(emp.size() + MaxChars(r.Employee_Name) + MaxChars(r.Department) + MaxChars(r.Shift) + 64 +
+                       kSpare);
     p = Put(p, kEmpNo);
     p = Put(p, emp);
     p = Put(p, kName);
@@ -337,7 +375,7 @@ void WriteAuditRec(RunContext& ctx) {
     b.Commit(p);
 
     const bool hours = !IsEmptyText(r.Hours);
-    p = b.Room(MaxChars(r.DorE) + MaxChars(r.Earning_Code) + MaxChars(hours ? r.Hours : r.Amount) + 32);
+    p = b.Room(MaxChars(r.DorE) + MaxChars(r.Earning_Code) + MaxChars(hours ? r.Hours : r.Amount) + 32 + kSpare);
     char* const line = p;
     *p++ = ' ';
     p = PutValue(p, r.DorE);

@@ -34,11 +34,25 @@ AdpCsvRows RowsOf(const RunContext& ctx) {
             Row(ctx, "16"),  Row(ctx, "17"), Row(ctx, "18"),  &ctx.window["chkBr"], &ctx.window["chkDept"]};
 }
 
+// A value's text with its blanks trimmed, for the tests made on every record: a text as it stands (no string
+// built), a number as its text.
+std::string_view Trimmed(const Value& v, std::string& numberText) {
+    if (const std::string* t = v.TextIf()) {
+        std::string_view s = *t;
+        while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+        return s;
+    }
+    numberText = TextOf(v);
+    return numberText;
+}
+
 // Hours 3 or Hours 4: "D" goes to Dbl once; "V" to Tips and, for shift 2 or 3, once more to Reg2 or Reg3.
 // Other codes give no line.
 void HoursCodeLines(RunContext& ctx, const AdpCsvRows& rows, const Value& code, const Value& amount,
                     std::string_view shift) {
-    const std::string c = Trim(TextOf(code));
+    std::string numberText;
+    const std::string_view c = Trimmed(code, numberText);
     if (c == "D") {
         RouteHours(ctx, rows.dbl, amount);
     } else if (c == "V") {
@@ -59,7 +73,8 @@ void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
     if (rows.shiftOption->value == 1) r.Shift = f.ADPcsv_Shift;
     if (rows.deptOption->value == 1) r.Department = f.ADPcsv_Dept;
     // The shift test uses the file's shift whether or not the shift is written.
-    const std::string shift = Trim(TextOf(f.ADPcsv_Shift));
+    std::string shiftNumber;
+    const std::string_view shift = Trimmed(f.ADPcsv_Shift, shiftNumber);
 
     if (NumberOf(f.ADPcsv_Reg, "Reg Hours") > 0) {
         RouteHours(ctx, rows.reg, f.ADPcsv_Reg);
