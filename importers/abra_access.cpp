@@ -203,6 +203,8 @@ constexpr BranchEntry kBranches[] = {
     {"AccroPrint v2.0", BranchAccroPrint},
     {"ADI", abra_family::BranchADI},
     {"ADI v9.4.1", abra_family::BranchADI941},
+    {"ADP (extpaydt)", abra_family::BranchADPExtPayData},
+    {"ADP-AS400", abra_family::BranchADPas400},
 };
 
 }  // namespace
