@@ -97,13 +97,14 @@ char* PutWhole(char* p, long long n) {
     return end;
 }
 
-// A number's legacy text (NumberText) without building a string for the common cases: whole numbers, and
-// the shortest text that reads back exactly in the plain notation.
+// A number's legacy text (NumberText: 15 significant digits, so a sum such as 45.3 - 40 reads 5.3) without
+// building a string for the common cases: whole numbers, and fractions in the plain notation.
 char* PutNumber(char* p, double d) {
     const double a = std::fabs(d);
     if (d == std::trunc(d) && a < 1e15) return PutWhole(p, static_cast<long long>(d));
-    if (a >= 1e-10 && a < 1e15) {
-        auto r = std::to_chars(p, p + kNumberChars, d, std::chars_format::fixed);
+    if (a >= 1e-4 && a < 1e15) {
+        // %.15g: 15 significant digits, trailing zeros dropped, plain notation in this range.
+        auto r = std::to_chars(p, p + kNumberChars, d, std::chars_format::general, 15);
         if (r.ec == std::errc()) return r.ptr;
     }
     return Put(p, NumberText(d));
@@ -439,8 +440,11 @@ void InitFiles(RunContext& ctx) {
         if (!fs.FolderExists(st.Output_Path)) fs.CreateFolder(st.Output_Path);
         st.A.Close();
         st.B.Close();
-        if (!st.OUTFile.empty()) st.A = fs.CreateTextFile(st.OUTFile, true);
-        if (!st.AuditFile.empty()) st.B = fs.CreateTextFile(st.AuditFile, true);
+        // "Ampay" creates its streams under names taken from its data; the names from the location box
+        // (hidden for that system) would only leave empty files behind.
+        const bool ampay = st.ChosenTC == "Ampay";
+        if (!st.OUTFile.empty() && !ampay) st.A = fs.CreateTextFile(st.OUTFile, true);
+        if (!st.AuditFile.empty() && !ampay) st.B = fs.CreateTextFile(st.AuditFile, true);
         if (qsr) {
             st.x.Close();
             if (!st.OtherOUTFile.empty()) st.x = fs.CreateTextFile(st.OtherOUTFile, true);
