@@ -157,6 +157,7 @@ class OpenFile {
         RequireStream();
         if (Peek() < 0) return Fail();
         out.clear();
+        afterComma_ = false;  // the rest of the line is taken whole: no empty field is left pending
         const char end = lfLineEnds_ ? '\n' : '\r';
         for (;;) {
             if (pos_ == end_ && !Fill()) break;  // a last line without its line end

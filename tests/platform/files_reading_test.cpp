@@ -131,6 +131,28 @@ TEST(DelimitedValues, ConsecutiveReadsEqualOneReadOfTheirSumAndSkippedFieldsAreD
     EXPECT_EQ(files.LineNumber(1), 2);
 }
 
+// Importers read a record's leading fields, then take the rest of the line whole: the comma before the rest
+// must not leave an empty field pending at the end of the data.
+TEST(DelimitedValues, ALineReadAfterAFieldLeavesNoFieldPending) {
+    TempDrive drive;
+    for (const OpenMode mode : {OpenMode::Text, OpenMode::Byte}) {
+        const std::string path = drive.Write("r.csv", "A,B,C\r\nD,E\r\n");
+        FileNumbers files;
+        files.Open(1, path, mode);
+        Field f;
+        std::string rest;
+        ASSERT_TRUE(files.ReadField(1, f));
+        EXPECT_EQ(f.text, "A");
+        ASSERT_TRUE(files.LineInput(1, rest));
+        EXPECT_EQ(rest, "B,C");
+        ASSERT_TRUE(files.ReadField(1, f));
+        EXPECT_EQ(f.text, "D");
+        ASSERT_TRUE(files.LineInput(1, rest));
+        EXPECT_EQ(rest, "E");
+        EXPECT_FALSE(files.ReadField(1, f)) << "a field after the last line: " << f.text;
+    }
+}
+
 TEST(DelimitedValues, StreamsThroughBufferBoundaries) {
     // About 7 MB: fields and quoted commas fall across every 1 MiB read.
     std::string bytes;
