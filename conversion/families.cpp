@@ -25,6 +25,7 @@
     X(B2wBgsBranches) /* importers/b2w_bgs.cpp: B2W, BGS */ \
     X(AdsAkkenBranches) /* importers/ads_akken.cpp: ADS Custom, Akken */ \
     X(BreadcrumbBranches) /* importers/breadcrumb.cpp: Breadcrumb, Breadcrumb v2.18.1 */ \
+    X(CognosHug5Branches) /* importers/cognos_hug5.cpp: IBM Cognos v10.2, HUG5, Hooters, IHOP8 */ \
     X(AdpEzLaborBranches) /* importers/adp_ezlabor.cpp: ADP/EZ Labor, Vevid Uroz EZLabor, ADP v11.2.3 */
 
 namespace zentio {
