@@ -9,6 +9,8 @@ runner="$1"; case_dir="$2"; work="$3"
 # <work>/case, make_input.sh runs in the copy (it writes into input/) and the copy is what runs.
 if [ -f "$case_dir/make_input.sh" ]; then
     rm -rf "$work/case" && mkdir -p "$work" && cp -R "$case_dir" "$work/case" || exit 1
+    # input/ may hold nothing but what the script makes, and git keeps no empty folder.
+    mkdir -p "$work/case/input"
     (cd "$work/case" && sh ./make_input.sh) || { echo "make_input.sh failed for $case_dir"; exit 1; }
     case_dir="$work/case"
 fi
