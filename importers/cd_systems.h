@@ -1,0 +1,9 @@
+#pragma once
+// Reader branches of the "ClearView" to "dataSIGN" family (internal to importers/cd_*.cpp and clearview.cpp).
+#include "conversion/run_context.h"
+
+namespace zentio::cd_systems {
+
+void BranchClearView(RunContext& ctx);
+
+}  // namespace zentio::cd_systems

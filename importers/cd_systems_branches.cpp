@@ -1,0 +1,18 @@
+// The list texts of the "ClearView" to "dataSIGN" family and their reader branches.
+#include "conversion/dispatch.h"
+#include "importers/cd_systems.h"
+
+namespace zentio {
+namespace {
+
+using namespace cd_systems;
+
+constexpr BranchEntry kBranches[] = {
+    {"ClearView", BranchClearView},
+};
+
+}  // namespace
+
+BranchTable CdSystemsBranches() { return kBranches; }
+
+}  // namespace zentio
