@@ -48,23 +48,27 @@ void BranchIBMCognos(RunContext& ctx) {
     r.DorE = Value("E");
     r.Seq = Value("1");
     st.TCcount = 0;
-    Value payCode, hours, amount, stateNo;
+    // Employee number, name, hours and amount are text fields of the output record: digits as written.
+    std::string empNo, name, hours, amount;
+    Value payCode, stateNo;
     // A record cut short by the end of the file is not a record: the run stops naming it.
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFields(ctx, 1, {Skip, Skip, Skip, Skip, &r.Employee_no, Skip, &r.Employee_Name, Skip, Skip,
-                                       Skip, Skip, &payCode, Skip, Skip, &hours, &r.PayRate, &amount, Skip,
-                                       &stateNo});
+            return ReadFields(ctx, 1, {Skip, Skip, Skip, Skip, &empNo, Skip, &name, Skip, Skip, Skip, Skip, &payCode,
+                                       Skip, Skip, &hours, &r.PayRate, &amount, Skip, &stateNo});
         },
         [&] {
+            r.Employee_no = Value(empNo);
+            r.Employee_Name = Value(name);
             r.State = Value(CognosState(stateNo));
-            if (!IsNumeric(r.Employee_no)) return;  // headings and totals
-            // An hours value of 0 makes an amount line. An empty one does too, so that an amount reported
-            // without hours still arrives.
-            const bool amountLine = Trim(TextOf(hours)) == "0" || Trim(TextOf(hours)).empty();
-            r.Hours = amountLine ? Value() : hours;
-            r.Amount = amountLine ? amount : Value();
+            if (!IsNumeric(empNo)) return;  // headings and totals
+            // Hours of zero (0, 0.00) make an amount line, and so do empty hours, so that an amount reported
+            // without hours still arrives; any other hours make an hours line.
+            const std::string h = Trim(hours);
+            const bool amountLine = h.empty() || (IsNumeric(h) && CDbl(h) == 0);
+            r.Hours = amountLine ? Value() : Value(hours);
+            r.Amount = amountLine ? Value(amount) : Value();
             const std::string code = Trim(TextOf(payCode));
             for (const auto& [c, row] : kCognosPayCodes)
                 if (c == code) {
@@ -254,13 +258,13 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
         r.Earning_Code = Value(std::move(code));
         WriteOutputRec(ctx);
     };
-    // Tips and regular hours that are zero however written (0, 0.00) give no line.
-    if (tipsN != 0) {
+    // A value written 0.00 is neither "0" nor empty: it reaches the writer as zero.
+    if (tipsAmount != "0" && !tipsAmount.empty()) {
         r.Hours = Value();
         r.Amount = Value(tipsN);
         line_(tips, TwoDigitCode(tips));
     }
-    if (regN != 0) {
+    if (regular != "0" && !regular.empty()) {
         r.Hours = Value(regN);
         r.Amount = Value();
         if (division == "932" || division == "932 - Meetings")
