@@ -5,5 +5,6 @@
 namespace zentio::cd_systems {
 
 void BranchClearView(RunContext& ctx);
+void BranchCleaningAuthority(RunContext& ctx);
 
 }  // namespace zentio::cd_systems

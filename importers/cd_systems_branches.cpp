@@ -9,6 +9,7 @@ using namespace cd_systems;
 
 constexpr BranchEntry kBranches[] = {
     {"ClearView", BranchClearView},
+    {"Cleaning Authority", BranchCleaningAuthority},
 };
 
 }  // namespace
