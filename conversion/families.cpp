@@ -4,6 +4,7 @@
 #include "conversion/dispatch.h"
 
 #define ZENTIO_FAMILIES(X)                                                                 \
+    X(VorrelBranches) /* importers/vorrel.cpp: Vorrel, Vorrel Ascii, Vorrel csv, Vorrel-TMW */ \
     X(AdpCsvBranches) /* importers/adp_csv.cpp: ADP.csv, ADP (BST), ADP TimeForce1 v2.1.8.20 */ \
     X(AlohaBranches) /* importers/aloha_*.cpp: Aloha v6, v6.2, v6.2.12, v6.2.27 */ \
     X(AlohaReportBranches) /* importers/aloha_reports_branches.cpp: Aloha v12.3.34/.34a/.57, v6.5.42, WGL, v5.3.13, v5.3.26, Labor Scheduler, Enterprise, v6.5.44, v6.7.22 */ \
@@ -12,6 +13,7 @@
     X(CeridianWebBranches) /* importers/ceridian_web.cpp: Ceridian Web */ \
     X(KronosBranches) /* importers/kronos_*.cpp: Kronos/ADP, v2c, v5a, v6, v6 Column M, v6 csv, v8, v8D */ \
     X(DeltekBranches) /* importers/deltek.cpp: Deltek */ \
+    X(DeltekReportBranches) /* importers/deltek_reports.cpp, brioso.cpp, deltek_vision_durnsey.cpp: Brioso, Deltek v6.15, v8.3, v8.3 Fixed, Vision v7.2, Deltek (Durnsey) */ \
     X(HomeTrakBranches) /* importers/hometrak.cpp: HomeTrak */ \
     X(PosiTouchPrnBranches) /* importers/positouch_prn.cpp: POSiTouch (.prn), POSiTouch (long .prn) */ \
     X(SageMas90Branches) /* importers/sage_mas90.cpp: Sage (Mas90) */ \
@@ -25,9 +27,11 @@
     X(B2wBgsBranches) /* importers/b2w_bgs.cpp: B2W, BGS */ \
     X(AdsAkkenBranches) /* importers/ads_akken.cpp: ADS Custom, Akken */ \
     X(BreadcrumbBranches) /* importers/breadcrumb.cpp: Breadcrumb, Breadcrumb v2.18.1 */ \
-    X(CognosHug5Branches) /* importers/cognos_hug5.cpp: IBM Cognos v10.2, HUG5, Hooters, IHOP8 */ \
+    X(DinnerwareEsiBranches) /* importers/dinnerware_eam.cpp, esi_eworks.cpp: Dinnerware, EAM, eRestaurant, File Maker, ESI, eWorks */ \
     X(CdSystemsBranches) /* importers/clearview.cpp, cd_*.cpp: ClearView, Cleaning Authority, Dairy Queen, DataTrak, DDMGR, ChronoTek, CLI, CTuit Radar, Darwin, dataSIGN */ \
-    X(AdpEzLaborBranches) /* importers/adp_ezlabor.cpp: ADP/EZ Labor, Vevid Uroz EZLabor, ADP v11.2.3 */
+    X(CognosHug5Branches) /* importers/cognos_hug5.cpp: IBM Cognos v10.2, HUG5, Hooters, IHOP8 */ \
+    X(AdpEzLaborBranches) /* importers/adp_ezlabor.cpp: ADP/EZ Labor, Vevid Uroz EZLabor, ADP v11.2.3 */ \
+    X(DineBranches) /* importers/dine.cpp: Ziviz's DINE, Ziviz's DINE - Dodud */
 
 namespace zentio {
 
