@@ -13,7 +13,6 @@
     X(CeridianWebBranches) /* importers/ceridian_web.cpp: Ceridian Web */ \
     X(KronosBranches) /* importers/kronos_*.cpp: Kronos/ADP, v2c, v5a, v6, v6 Column M, v6 csv, v8, v8D */ \
     X(DeltekBranches) /* importers/deltek.cpp: Deltek */ \
-    X(DeltekReportBranches) /* importers/deltek_reports.cpp, brioso.cpp, deltek_vision_durnsey.cpp: Brioso, Deltek v6.15, v8.3, v8.3 Fixed, Vision v7.2, Deltek (Durnsey) */ \
     X(HomeTrakBranches) /* importers/hometrak.cpp: HomeTrak */ \
     X(PosiTouchPrnBranches) /* importers/positouch_prn.cpp: POSiTouch (.prn), POSiTouch (long .prn) */ \
     X(SageMas90Branches) /* importers/sage_mas90.cpp: Sage (Mas90) */ \
@@ -27,11 +26,9 @@
     X(B2wBgsBranches) /* importers/b2w_bgs.cpp: B2W, BGS */ \
     X(AdsAkkenBranches) /* importers/ads_akken.cpp: ADS Custom, Akken */ \
     X(BreadcrumbBranches) /* importers/breadcrumb.cpp: Breadcrumb, Breadcrumb v2.18.1 */ \
-    X(DinnerwareEsiBranches) /* importers/dinnerware_eam.cpp, esi_eworks.cpp: Dinnerware, EAM, eRestaurant, File Maker, ESI, eWorks */ \
-    X(CdSystemsBranches) /* importers/clearview.cpp, cd_*.cpp: ClearView, Cleaning Authority, Dairy Queen, DataTrak, DDMGR, ChronoTek, CLI, CTuit Radar, Darwin, dataSIGN */ \
     X(CognosHug5Branches) /* importers/cognos_hug5.cpp: IBM Cognos v10.2, HUG5, Hooters, IHOP8 */ \
-    X(AdpEzLaborBranches) /* importers/adp_ezlabor.cpp: ADP/EZ Labor, Vevid Uroz EZLabor, ADP v11.2.3 */ \
-    X(DineBranches) /* importers/dine.cpp: Ziviz's DINE, Ziviz's DINE - Dodud */
+    X(CdSystemsBranches) /* importers/clearview.cpp, cd_*.cpp: ClearView, Cleaning Authority, Dairy Queen, DataTrak, DDMGR, ChronoTek, CLI, CTuit Radar, Darwin, dataSIGN */ \
+    X(AdpEzLaborBranches) /* importers/adp_ezlabor.cpp: ADP/EZ Labor, Vevid Uroz EZLabor, ADP v11.2.3 */
 
 namespace zentio {
 
