@@ -1,12 +1,155 @@
-// The Deltek report family's registration (and "Brioso").
+// Deltek time exports read as text, and the family's registration:
+//  - "Deltek v6.15": a labour report saved as comma-separated text (four heading lines). Hour columns are
+//    named detail_Col1 ... detail_Dir; a map file beside the input ("3483 map.txt") gives each column name the
+//    E/D letter and earning code of its lines, one line per map entry in map order.
+//  - "Deltek v8.3": comma-separated, a heading record then nine fields per employee, pay type and labour code.
+//  - "Deltek v8.3 Fixed": the same data as 630-character fixed records.
+//  The two v8.3 layouts share the row rule: pay type "O" is overtime; pay type "R" takes its row from
+//  characters 9-10 of the dotted labour code (LEAV.01.SK is sick pay), anything unknown being regular pay.
+//
+// A line or record that cannot be read or cut stops the run naming it (the lines written before stay, and the
+// summary says where the conversion stopped). The v6.15 map holds as many entries as its file has lines.
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
 #include "importers/deltek_reports.h"
 
 namespace zentio {
 namespace {
 
+// ---------------------------------------------------------------------------------------------------------
+// "Deltek v6.15"
+constexpr int kMapFileNo = 2;
+constexpr size_t kReportFields = 13;
+constexpr size_t kHeadingLines = 4;
+
+struct MapEntry {
+    std::string column, dorE, code;
+};
+
+// Loads the map: three fields per line (each optionally quoted); blank lines are passed over; a line with
+// fewer than three fields stops the run naming it. The table is emptied first.
+std::vector<MapEntry> LoadColumnMap(RunContext& ctx, const std::string& path) {
+    std::vector<MapEntry> map;
+    StopOnFailure(ctx, "the cross-reference file " + path, [&] {
+        ctx.files.Close(kMapFileNo);
+        ctx.files.Open(kMapFileNo, path, OpenMode::Text);
+        try {
+            std::string line;
+            int64_t lineNo = 0;
+            while (ReadLine(ctx, kMapFileNo, line) == ReadResult::Record) {
+                ++lineNo;
+                if (Trim(line).empty()) continue;
+                const std::vector<Field> f = SplitFields(line);
+                if (f.size() < 3)
+                    throw RunFailure("line " + std::to_string(lineNo) + " holds " + std::to_string(f.size()) +
+                                     " of the 3 fields of a map entry (column name, E/D letter, earning code)");
+                map.push_back({f[0].text, f[1].text, f[2].text});
+            }
+        } catch (...) {
+            ctx.files.Close(kMapFileNo);
+            throw;
+        }
+        ctx.files.Close(kMapFileNo);
+    });
+    return map;
+}
+
+// One line per map entry of the column, in map order; a column without an entry writes nothing.
+void MapLines(RunContext& ctx, const std::vector<MapEntry>& map, std::string_view column, const std::string& hours) {
+    OutputRec& r = ctx.rec;
+    for (const MapEntry& e : map) {
+        if (e.column != column) continue;
+        r.Hours = Value(hours);
+        r.DorE = Value(e.dorE);
+        r.Earning_Code = Value(e.code);
+        WriteOutputRec(ctx);
+    }
+}
+
+// The report line cut at every comma (quotes do not protect commas); the last field runs to the line's end.
+std::vector<std::string> CutAtCommas(const std::string& line, size_t count) {
+    std::vector<std::string> f;
+    size_t start = 0;
+    while (f.size() < count) {
+        const size_t comma = line.find(',', start);
+        f.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return f;
+}
+
+void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std::string& line) {
+    OutputRec& r = ctx.rec;
+    const std::vector<std::string> f = CutAtCommas(line, kReportFields);
+    if (f.size() < 5 || f[4] != "Periods") return;  // totals, headings: counted, nothing written
+    if (f.size() < kReportFields)
+        throw RunFailure("the Periods line holds " + std::to_string(f.size()) + " of the " +
+                         std::to_string(kReportFields) + " comma-separated fields of the report");
+    const std::string emp1 = Trim(Replace(f[1], "\"", "")), emp2 = Trim(Replace(f[2], "\"", ""));
+    const int64_t space = InStr(emp1, " ");
+    if (space == 0)
+        throw RunFailure("the employee value '" + emp1 + "' has no blank between the number and the last name");
+    const int64_t dash = InStr(f[0], "-");
+    if (dash == 0)
+        throw RunFailure("the branch and department value '" + f[0] + "' has no '-' between them");
+    r.Employee_no = Value(Left(emp1, space - 1));
+    // The last name is what follows the blank after the number, whatever the number's length.
+    r.Employee_Name = Value(emp2 + " " + Mid(emp1, space + 1));
+    r.Branch = Value(Left(f[0], dash - 1));
+    r.Department = Value(Mid(f[0], dash + 1, 4));
+
+    static constexpr std::array<std::pair<size_t, std::string_view>, 6> kColumns = {{
+        {5, "detail_Col1"}, {6, "detail_Col3"}, {7, "detail_Col4"},
+        {8, "detail_Col5"}, {9, "detail_Col6"}, {10, "detail_Col7"},
+    }};
+    for (const auto& [index, name] : kColumns)
+        if (!f[index].empty()) MapLines(ctx, map, name, f[index]);
+
+    std::string dir = f[11];
+    if (dir.empty()) return;
+    // A quoted number with a thousands comma ("1,802") arrives cut in two: its second part is field 13.
+    if (dir.find('"') != std::string::npos) dir += f[12];
+    MapLines(ctx, map, "detail_Dir", Replace(dir, "\"", ""));
+}
+
+void BranchDeltek615(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    st.Ready = true;
+    InitFiles(ctx);
+    for (Value* v : {&r.PayRate, &r.Job, &r.Division, &r.Shift, &r.Team, &r.SSN, &r.Amount}) *v = Value();
+    r.DorE = Value("E");
+    r.Seq = Value("1");
+
+    const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
+                                         SideFileFolder(ctx, SideFolder::InputPath) + "3483 map.txt");
+    if (Trim(path).empty() || !SideFileExists(ctx, path)) {
+        ctx.prompts.MsgBox("Cross-reference File not found.\r\nFile: " + path +
+                               "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
+                           Buttons::Ok);
+        LeaveDispatch(ctx, "the cross-reference file " + path + " (not found)");
+    }
+    const std::vector<MapEntry> map = LoadColumnMap(ctx, path);
+
+    bool more = true;
+    for (size_t i = 0; i < kHeadingLines && more; ++i)
+        StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { more = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    if (!more) return;
+    ReadThenImport(ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Deltek615Line(ctx, map, st.inRec); });
+}
+
 constexpr BranchEntry kBranches[] = {
     {"Brioso", BranchBrioso},
+    {"Deltek v6.15", BranchDeltek615},
 };
 
 }  // namespace
