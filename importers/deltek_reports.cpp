@@ -147,9 +147,92 @@ void BranchDeltek615(RunContext& ctx) {
     ReadThenImport(ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Deltek615Line(ctx, map, st.inRec); });
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// The v8.3 row rule: pay type (trimmed) and labour code (characters 9-10 decide regular pay's row); "" = no
+// line.
+std::string_view Deltek83Row(std::string_view payType, std::string_view labourCode) {
+    if (payType == "O") return "OT";
+    if (payType != "R") return {};
+    const std::string kind = Mid(labourCode, 9, 2);
+    if (kind == "BV") return "Dbl";
+    if (kind == "JD") return "Tips";
+    if (kind == "PH" || kind == "HL") return "Hol";
+    if (kind == "PT") return "Sales";
+    if (kind == "SK") return "Misc";
+    if (kind == "VC") return "Disb";
+    return "Reg";
+}
+
+// Hours that are a number and not the text "0" go to the rule's row (one line at most).
+void Deltek83Hours(RunContext& ctx, const std::string& hours, std::string_view payType,
+                   std::string_view labourCode) {
+    ctx.rec.Hours = Value(hours);
+    if (!IsNumeric(hours) || hours == "0") return;
+    const std::string_view row = Deltek83Row(payType, labourCode);
+    if (!row.empty()) RouteHours(ctx, row, ctx.rec.Hours);
+}
+
+void ResetDeltek83(RunContext& ctx) {
+    OutputRec& r = ctx.rec;
+    for (Value* v : {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN,
+                     &r.Amount})
+        *v = Value();
+    r.DorE = Value("E");
+    r.Seq = Value("1");
+    ctx.state.TCcount = 0;
+}
+
+constexpr size_t kDeltek83Fields = 9;
+
+void BranchDeltek83(RunContext& ctx) {
+    RunState& st = ctx.state;
+    st.Ready = true;
+    InitFiles(ctx);
+    ResetDeltek83(ctx);
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    if (!heading) return;
+    // One record per line, cut on its own: a short line never takes fields of the next one.
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        [&] {
+            if (Trim(st.inRec).empty()) return;  // a blank line is no record
+            st.TCcount += 1;
+            const std::vector<Field> f = SplitFields(st.inRec);
+            if (f.size() < kDeltek83Fields)
+                throw RunFailure("the line holds " + std::to_string(f.size()) + " of the " +
+                                 std::to_string(kDeltek83Fields) + " fields of a Deltek v8.3 record");
+            ctx.rec.Employee_no = Value(Trim(f[1].text));
+            ctx.rec.Employee_Name = Value(Trim(f[2].text));
+            Deltek83Hours(ctx, Trim(f[4].text), Trim(f[3].text), f[5].text);
+        },
+        CountAt::Never);
+}
+
+constexpr int kDeltek83FixLength = 630;
+
+void BranchDeltek83Fix(RunContext& ctx) {
+    RunState& st = ctx.state;
+    st.Ready = true;
+    InitFiles(ctx);
+    ResetDeltek83(ctx);
+    ctx.rec.Employee_Name = Value();  // this layout carries no name
+    const std::array<int, 1> widths = {kDeltek83FixLength};
+    std::string record;
+    std::string* const fields[] = {&record};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadRecord(ctx, 1, widths, fields); },
+        [&] {
+            ctx.rec.Employee_no = Value(Trim(Mid(record, 8, 8)));
+            Deltek83Hours(ctx, Trim(Mid(record, 120, 10)), Trim(Mid(record, 95, 1)), Mid(record, 177, 10));
+        });
+}
+
 constexpr BranchEntry kBranches[] = {
     {"Brioso", BranchBrioso},
     {"Deltek v6.15", BranchDeltek615},
+    {"Deltek v8.3", BranchDeltek83},
+    {"Deltek v8.3 Fixed", BranchDeltek83Fix},
 };
 
 }  // namespace
