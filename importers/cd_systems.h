@@ -6,5 +6,7 @@ namespace zentio::cd_systems {
 
 void BranchClearView(RunContext& ctx);
 void BranchCleaningAuthority(RunContext& ctx);
+void BranchDairyQueen(RunContext& ctx);
+void BranchDataTrak(RunContext& ctx);
 
 }  // namespace zentio::cd_systems

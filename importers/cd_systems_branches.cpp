@@ -10,6 +10,8 @@ using namespace cd_systems;
 constexpr BranchEntry kBranches[] = {
     {"ClearView", BranchClearView},
     {"Cleaning Authority", BranchCleaningAuthority},
+    {"Dairy Queen", BranchDairyQueen},
+    {"DataTrak", BranchDataTrak},
 };
 
 }  // namespace
