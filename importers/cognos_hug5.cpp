@@ -1,4 +1,5 @@
-// Four small exports of payroll reports and restaurant labour:
+// Four small exports of payroll reports and restaurant labour (the family's other systems are in
+// insperity_karmak.cpp):
 //  - "IBM Cognos v10.2": a comma-separated report, one pay item per record (19 values); the numeric pay code
 //    picks a numbered row, the state number becomes the two-letter state.
 //  - "HUG5": an hours matrix, one row per employee with 13 (regular, overtime) pairs, one per job site; two
@@ -14,6 +15,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/cognos_hug5.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -303,6 +305,13 @@ constexpr BranchEntry kBranches[] = {
     {"HUG5", BranchHUG5},
     {"Hooters", BranchHooters},
     {"IHOP8", BranchIHOP8},
+    {"Insperity", cognos_hug5::BranchInsperity},
+    {"Jantek v9.0", cognos_hug5::BranchJantek},
+    {"Interlink", cognos_hug5::BranchInterlink},
+    {"Infor Factory", cognos_hug5::BranchInforFactory},
+    {"KanTime", cognos_hug5::BranchKanTime},
+    {"Karmak", cognos_hug5::BranchKarmak},
+    {"Job Source", cognos_hug5::BranchJobSource},
 };
 
 }  // namespace
