@@ -233,6 +233,8 @@ constexpr BranchEntry kBranches[] = {
     {"Deltek v6.15", BranchDeltek615},
     {"Deltek v8.3", BranchDeltek83},
     {"Deltek v8.3 Fixed", BranchDeltek83Fix},
+    {"Deltek Vision v7.2", BranchDeltekVision72},
+    {"Deltek (Durnsey)", BranchDeltekDurnsey},
 };
 
 }  // namespace
