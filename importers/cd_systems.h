@@ -8,5 +8,6 @@ void BranchClearView(RunContext& ctx);
 void BranchCleaningAuthority(RunContext& ctx);
 void BranchDairyQueen(RunContext& ctx);
 void BranchDataTrak(RunContext& ctx);
+void BranchDDMGR(RunContext& ctx);
 
 }  // namespace zentio::cd_systems

@@ -12,6 +12,7 @@ constexpr BranchEntry kBranches[] = {
     {"Cleaning Authority", BranchCleaningAuthority},
     {"Dairy Queen", BranchDairyQueen},
     {"DataTrak", BranchDataTrak},
+    {"DDMGR", BranchDDMGR},
 };
 
 }  // namespace
