@@ -213,7 +213,7 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
     // A line cut off before the column its value comes from would lose that value: it stops the run.
     const size_t needed = amount ? 91 : 70;
     if (line.size() < needed)
-        throw RunFailure("the line ends at character " + std::to_string(line.size()) + ", before its " +
+        throw RunFailure("the line ends at character " + std::to_string(line.size()) + ", short of its " +
                          (amount ? "amount (characters 83 to 91)" : "hours (characters 63 to 70)"));
     if (amount) {
         r.Amount = Value(Format(Value(col(83, 9)), "#####.00"));
