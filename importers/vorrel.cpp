@@ -15,6 +15,7 @@
 #include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/vorrel_family.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
 
@@ -225,6 +226,8 @@ constexpr BranchEntry kBranches[] = {
     {"Vorrel Ascii", BranchVorrelAscii},
     {"Vorrel csv", BranchVorrelCsv},
     {"Vorrel-TMW", BranchVorrelTmw},
+    {"HomePro", vorrel_family::BranchHomePro},
+    {"Gradience", vorrel_family::BranchGradience},
 };
 
 }  // namespace

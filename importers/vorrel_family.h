@@ -1,0 +1,16 @@
+#pragma once
+// Family-internal: reader branches registered with the Vorrel systems in importers/vorrel.cpp ("HomePro" and
+// "Gradience" in importers/homepro_gradience.cpp, the Infotronics systems in importers/infotronics.cpp, the
+// Homewatch systems in importers/homewatch.cpp).
+
+namespace zentio {
+
+struct RunContext;
+
+namespace vorrel_family {
+
+void BranchHomePro(RunContext& ctx);    // "HomePro"
+void BranchGradience(RunContext& ctx);  // "Gradience"
+
+}  // namespace vorrel_family
+}  // namespace zentio
