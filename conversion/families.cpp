@@ -30,6 +30,7 @@
     X(CognosHug5Branches) /* importers/cognos_hug5.cpp, insperity_karmak.cpp: IBM Cognos v10.2, HUG5, Hooters, IHOP8, Insperity, Jantek v9.0, Interlink, Infor Factory, KanTime, Karmak, Job Source */ \
     X(CdSystemsBranches) /* importers/clearview.cpp, cd_*.cpp: ClearView, Cleaning Authority, Dairy Queen, DataTrak, DDMGR, ChronoTek, CLI, CTuit Radar, Darwin, dataSIGN */ \
     X(AdpEzLaborBranches) /* importers/adp_ezlabor.cpp: ADP/EZ Labor, Vevid Uroz EZLabor, ADP v11.2.3 */ \
+    X(DigitalDiningBranches) /* importers/digital_dining.cpp: Digital Dining */ \
     X(DineBranches) /* importers/dine.cpp: Ziviz's DINE, Ziviz's DINE - Dodud */
 
 namespace zentio {
