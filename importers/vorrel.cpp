@@ -228,6 +228,9 @@ constexpr BranchEntry kBranches[] = {
     {"Vorrel-TMW", BranchVorrelTmw},
     {"HomePro", vorrel_family::BranchHomePro},
     {"Gradience", vorrel_family::BranchGradience},
+    {"Infotronics AE 1.0.3", vorrel_family::BranchInfotronicsAE},
+    {"Infotronics", vorrel_family::BranchInfotronics},
+    {"Infotronics 2", vorrel_family::BranchInfotronics2},
 };
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace vorrel_family {
 
 void BranchHomePro(RunContext& ctx);    // "HomePro"
 void BranchGradience(RunContext& ctx);  // "Gradience"
+void BranchInfotronicsAE(RunContext& ctx);  // "Infotronics AE 1.0.3"
+void BranchInfotronics(RunContext& ctx);    // "Infotronics"
+void BranchInfotronics2(RunContext& ctx);   // "Infotronics 2"
 
 }  // namespace vorrel_family
 }  // namespace zentio
