@@ -31,6 +31,7 @@
     X(CdSystemsBranches) /* importers/clearview.cpp, cd_*.cpp: ClearView, Cleaning Authority, Dairy Queen, DataTrak, DDMGR, ChronoTek, CLI, CTuit Radar, Darwin, dataSIGN */ \
     X(AdpEzLaborBranches) /* importers/adp_ezlabor.cpp: ADP/EZ Labor, Vevid Uroz EZLabor, ADP v11.2.3 */ \
     X(DigitalDiningBranches) /* importers/digital_dining.cpp: Digital Dining */ \
+    X(TarrowFenmireBranches) /* importers/tarrow_fenmire.cpp: Tarrow-Fenmire */ \
     X(DineBranches) /* importers/dine.cpp: Ziviz's DINE, Ziviz's DINE - Dodud */
 
 namespace zentio {
