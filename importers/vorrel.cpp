@@ -231,6 +231,9 @@ constexpr BranchEntry kBranches[] = {
     {"Infotronics AE 1.0.3", vorrel_family::BranchInfotronicsAE},
     {"Infotronics", vorrel_family::BranchInfotronics},
     {"Infotronics 2", vorrel_family::BranchInfotronics2},
+    {"Homewatch", vorrel_family::BranchHomewatch},
+    {"Homewatch 2", vorrel_family::BranchHomewatch2},
+    {"Homewatch 3", vorrel_family::BranchHomewatch3},
 };
 
 }  // namespace

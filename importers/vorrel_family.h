@@ -14,6 +14,9 @@ void BranchGradience(RunContext& ctx);  // "Gradience"
 void BranchInfotronicsAE(RunContext& ctx);  // "Infotronics AE 1.0.3"
 void BranchInfotronics(RunContext& ctx);    // "Infotronics"
 void BranchInfotronics2(RunContext& ctx);   // "Infotronics 2"
+void BranchHomewatch(RunContext& ctx);      // "Homewatch"
+void BranchHomewatch2(RunContext& ctx);     // "Homewatch 2"
+void BranchHomewatch3(RunContext& ctx);     // "Homewatch 3"
 
 }  // namespace vorrel_family
 }  // namespace zentio
