@@ -32,6 +32,7 @@
     X(AdpEzLaborBranches) /* importers/adp_ezlabor.cpp: ADP/EZ Labor, Vevid Uroz EZLabor, ADP v11.2.3 */ \
     X(DigitalDiningBranches) /* importers/digital_dining.cpp: Digital Dining */ \
     X(TarrowFenmireBranches) /* importers/tarrow_fenmire.cpp: Tarrow-Fenmire */ \
+    X(RoroDizeBranches) /* importers/roro_dize.cpp: Roro Dize */ \
     X(DineBranches) /* importers/dine.cpp: Ziviz's DINE, Ziviz's DINE - Dodud */
 
 namespace zentio {
