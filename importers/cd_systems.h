@@ -9,5 +9,10 @@ void BranchCleaningAuthority(RunContext& ctx);
 void BranchDairyQueen(RunContext& ctx);
 void BranchDataTrak(RunContext& ctx);
 void BranchDDMGR(RunContext& ctx);
+void BranchChronoTek(RunContext& ctx);
+void BranchCLI(RunContext& ctx);
+void BranchCTuitRadar(RunContext& ctx);
+void BranchDarwin(RunContext& ctx);
+void BranchDataSign(RunContext& ctx);
 
 }  // namespace zentio::cd_systems

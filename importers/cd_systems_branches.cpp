@@ -13,6 +13,11 @@ constexpr BranchEntry kBranches[] = {
     {"Dairy Queen", BranchDairyQueen},
     {"DataTrak", BranchDataTrak},
     {"DDMGR", BranchDDMGR},
+    {"ChronoTek", BranchChronoTek},
+    {"CLI", BranchCLI},
+    {"CTuit Radar", BranchCTuitRadar},
+    {"Darwin", BranchDarwin},
+    {"dataSIGN", BranchDataSign},
 };
 
 }  // namespace
