@@ -13,6 +13,7 @@
     X(CeridianWebBranches) /* importers/ceridian_web.cpp: Ceridian Web */ \
     X(KronosBranches) /* importers/kronos_*.cpp: Kronos/ADP, v2c, v5a, v6, v6 Column M, v6 csv, v8, v8D */ \
     X(DeltekBranches) /* importers/deltek.cpp: Deltek */ \
+    X(DeltekReportBranches) /* importers/deltek_reports.cpp, brioso.cpp, deltek_vision_durnsey.cpp: Brioso, Deltek v6.15, v8.3, v8.3 Fixed, Vision v7.2, Deltek (Durnsey) */ \
     X(HomeTrakBranches) /* importers/hometrak.cpp: HomeTrak */ \
     X(PosiTouchPrnBranches) /* importers/positouch_prn.cpp: POSiTouch (.prn), POSiTouch (long .prn) */ \
     X(SageMas90Branches) /* importers/sage_mas90.cpp: Sage (Mas90) */ \
