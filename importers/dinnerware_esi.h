@@ -17,6 +17,13 @@ void BranchFileMaker(RunContext& ctx);
 // importers/esi_eworks.cpp
 void BranchESI(RunContext& ctx);
 void BranchEWorks(RunContext& ctx);
+// importers/great_plains_fwa.cpp
+void BranchGreatPlains(RunContext& ctx);
+void BranchFWA(RunContext& ctx);
+// importers/generations.cpp
+void BranchGenerations(RunContext& ctx);
+void BranchGenerationsXref(RunContext& ctx);
+void ClearGenerations(RunContext& ctx);
 
 // A value that carries something for a line: numeric and not exactly zero.
 bool NumericNotZero(const Value& v);

@@ -146,6 +146,7 @@ namespace {
 constexpr BranchEntry kBranches[] = {
     {"Dinnerware", BranchDinnerware}, {"EAM", BranchEAM}, {"eRestaurant", BranchERestaurant},
     {"File Maker", BranchFileMaker},  {"ESI", BranchESI}, {"eWorks", BranchEWorks},
+    {"Great Plains", BranchGreatPlains}, {"FWA", BranchFWA},
 };
 
 }  // namespace
