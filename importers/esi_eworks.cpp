@@ -147,6 +147,7 @@ constexpr BranchEntry kBranches[] = {
     {"Dinnerware", BranchDinnerware}, {"EAM", BranchEAM}, {"eRestaurant", BranchERestaurant},
     {"File Maker", BranchFileMaker},  {"ESI", BranchESI}, {"eWorks", BranchEWorks},
     {"Great Plains", BranchGreatPlains}, {"FWA", BranchFWA},
+    {"Generations", BranchGenerations, ClearGenerations}, {"Generations (xRef)", BranchGenerationsXref},
 };
 
 }  // namespace
