@@ -34,6 +34,7 @@
     X(DigitalDiningBranches) /* importers/digital_dining.cpp: Digital Dining */ \
     X(TarrowFenmireBranches) /* importers/tarrow_fenmire.cpp: Tarrow-Fenmire */ \
     X(RoroDizeBranches) /* importers/roro_dize.cpp: Roro Dize */ \
+    X(FreightBranches) /* importers/freight.cpp: Freight */ \
     X(DineBranches) /* importers/dine.cpp: Ziviz's DINE, Ziviz's DINE - Dodud */
 
 namespace zentio {
