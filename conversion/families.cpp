@@ -35,6 +35,7 @@
     X(TarrowFenmireBranches) /* importers/tarrow_fenmire.cpp: Tarrow-Fenmire */ \
     X(RoroDizeBranches) /* importers/roro_dize.cpp: Roro Dize */ \
     X(FreightBranches) /* importers/freight.cpp: Freight */ \
+    X(DosCoyoteBranches) /* importers/dos_coyote.cpp: Dos Coyote */ \
     X(DineBranches) /* importers/dine.cpp: Ziviz's DINE, Ziviz's DINE - Dodud */
 
 namespace zentio {
