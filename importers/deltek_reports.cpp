@@ -7,8 +7,10 @@
 //  The two v8.3 layouts share the row rule: pay type "O" is overtime; pay type "R" takes its row from
 //  characters 9-10 of the dotted labour code (LEAV.01.SK is sick pay), anything unknown being regular pay.
 //
-// A line or record that cannot be read or cut stops the run naming it (the lines written before stay, and the
-// summary says where the conversion stopped). The v6.15 map holds as many entries as its file has lines.
+// A quoted hours value of the v6.15 report keeps its thousands comma in its own column (1,200.50 is 1200.50
+// and the columns after it stay in place). A line or record that cannot be read or cut stops the run naming
+// it (the lines written before stay, and the summary says where the conversion stopped). The v6.15 map holds
+// as many entries as its file has lines.
 #include <array>
 #include <string>
 #include <string_view>
@@ -74,27 +76,34 @@ void MapLines(RunContext& ctx, const std::vector<MapEntry>& map, std::string_vie
     }
 }
 
-// The report line cut at every comma (quotes do not protect commas); the last field runs to the line's end.
-std::vector<std::string> CutAtCommas(const std::string& line, size_t count) {
-    std::vector<std::string> f;
-    size_t start = 0;
-    while (f.size() < count) {
-        const size_t comma = line.find(',', start);
-        f.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
+// The report line as its 13 columns: branch and department, the employee value's two parts (number and last
+// name; first name), detail, line type, detail_Col1, Col3 .. Col7, detail_Dir, detail_Indir. The employee value
+// is one quoted field "102 Smith, Anna" cut at its comma. A quoted hours value keeps its thousands comma
+// inside the field ("1,802"), so the columns after it stay in place; the comma is dropped from the number.
+std::vector<std::string> ReportColumns(const std::string& line) {
+    const std::vector<Field> f = SplitFields(line);
+    std::vector<std::string> cols;
+    cols.reserve(kReportFields);
+    size_t next = 0;
+    if (next < f.size()) cols.push_back(f[next++].text);
+    if (next < f.size() && f[next].quoted) {
+        const std::string& emp = f[next++].text;
+        const size_t comma = emp.find(',');
+        cols.push_back(emp.substr(0, comma));
+        cols.push_back(comma == std::string::npos ? std::string() : emp.substr(comma + 1));
     }
-    return f;
+    while (next < f.size() && cols.size() < kReportFields) cols.push_back(f[next++].text);
+    return cols;
 }
 
 void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std::string& line) {
     OutputRec& r = ctx.rec;
-    const std::vector<std::string> f = CutAtCommas(line, kReportFields);
+    const std::vector<std::string> f = ReportColumns(line);
     if (f.size() < 5 || f[4] != "Periods") return;  // totals, headings: counted, nothing written
     if (f.size() < kReportFields)
         throw RunFailure("the Periods line holds " + std::to_string(f.size()) + " of the " +
-                         std::to_string(kReportFields) + " comma-separated fields of the report");
-    const std::string emp1 = Trim(Replace(f[1], "\"", "")), emp2 = Trim(Replace(f[2], "\"", ""));
+                         std::to_string(kReportFields) + " columns of the report");
+    const std::string emp1 = Trim(f[1]), emp2 = Trim(f[2]);
     const int64_t space = InStr(emp1, " ");
     if (space == 0)
         throw RunFailure("the employee value '" + emp1 + "' has no blank between the number and the last name");
@@ -107,18 +116,12 @@ void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std:
     r.Branch = Value(Left(f[0], dash - 1));
     r.Department = Value(Mid(f[0], dash + 1, 4));
 
-    static constexpr std::array<std::pair<size_t, std::string_view>, 6> kColumns = {{
-        {5, "detail_Col1"}, {6, "detail_Col3"}, {7, "detail_Col4"},
-        {8, "detail_Col5"}, {9, "detail_Col6"}, {10, "detail_Col7"},
+    static constexpr std::array<std::pair<size_t, std::string_view>, 7> kColumns = {{
+        {5, "detail_Col1"}, {6, "detail_Col3"}, {7, "detail_Col4"}, {8, "detail_Col5"},
+        {9, "detail_Col6"}, {10, "detail_Col7"}, {11, "detail_Dir"},
     }};
     for (const auto& [index, name] : kColumns)
-        if (!f[index].empty()) MapLines(ctx, map, name, f[index]);
-
-    std::string dir = f[11];
-    if (dir.empty()) return;
-    // A quoted number with a thousands comma ("1,802") arrives cut in two: its second part is field 13.
-    if (dir.find('"') != std::string::npos) dir += f[12];
-    MapLines(ctx, map, "detail_Dir", Replace(dir, "\"", ""));
+        if (!f[index].empty()) MapLines(ctx, map, name, Replace(f[index], ",", ""));
 }
 
 void BranchDeltek615(RunContext& ctx) {
