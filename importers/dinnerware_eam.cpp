@@ -197,11 +197,25 @@ void EAM(RunContext& ctx) {
                                          Skip,  Skip, &hours,    &rate, Skip, Skip, Skip,     Skip, &job, &category};
     std::optional<EamGroup> group;
     std::string regularRate;
+    // A record that cannot be read or converted stops the run; the shifts summed before it are written first.
+    auto writePending = [&] {
+        if (group && !group->employee.empty()) WriteEamGroup(ctx, *group, regularRate);
+        group.reset();
+    };
+    auto orWritePending = [&](auto step) {
+        try {
+            return step();
+        } catch (...) {
+            writePending();
+            throw;
+        }
+    };
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, rest); },
+        ctx, 1, [&] { return orWritePending([&] { return ReadFieldsDropRest(ctx, 1, record, rest); }); },
         [&] {
+            const double shiftHours = orWritePending([&] { return HoursOf(Trim(Unquoted(hours))); });
             const EamGroup shift{Unquoted(name), Unquoted(employee), Unquoted(rate), Unquoted(job),
-                                 Unquoted(category), HoursOf(Trim(Unquoted(hours)))};
+                                 Unquoted(category), shiftHours};
             if (group && group->employee == shift.employee && group->payRate == shift.payRate &&
                 group->job == shift.job && group->category == shift.category) {
                 group->hours += shift.hours;
@@ -211,7 +225,7 @@ void EAM(RunContext& ctx) {
             group = shift;
             if (shift.category == "Regular") regularRate = shift.payRate;
         });
-    if (group && !group->employee.empty()) WriteEamGroup(ctx, *group, regularRate);
+    writePending();
 }
 
 // ---------------------------------------------------------------------------------------------------------

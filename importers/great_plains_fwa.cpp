@@ -107,6 +107,7 @@ void GreatPlains(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
             ++lines;
+            st.TCcount = lines - 1;  // the lines read, less the heading
             if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
             const std::vector<std::string_view> f = CutAtCommas(st.inRec);
             if (f.size() < 10)
@@ -125,7 +126,6 @@ void GreatPlains(RunContext& ctx) {
             if (!f[5].empty()) g.amount += NumberOf(Value(std::string(f[5])), "amount");
         },
         CountAt::Never);
-    st.TCcount = lines - 1;
 
     for (const GreatPlainsGroup& g : groups) {
         Value employee;
