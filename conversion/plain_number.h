@@ -9,16 +9,21 @@
 namespace zentio {
 
 inline bool PlainNumber(std::string_view s, double& out) {
-    if (s.empty() || s.size() > 17) return false;
-    size_t i = s[0] == '-' ? 1 : 0;
-    if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
-    bool point = false;
-    for (size_t k = i; k < s.size(); ++k) {
-        const char c = s[k];
-        if (c == '.') {
-            if (point) return false;
-            point = true;
-        } else if (c < '0' || c > '9') {
+    const size_t n = s.size();
+    if (n == 0 || n > 17) return false;
+    const char* const c = s.data();
+    const size_t i = c[0] == '-' ? 1 : 0;
+    if (i >= n || static_cast<unsigned char>(c[i] - '0') > 9) return false;
+    // One pass: the digits as a whole number, and where the point stands.
+    uint64_t digits = 0;
+    size_t point = n;
+    for (size_t k = i; k < n; ++k) {
+        const unsigned d = static_cast<unsigned char>(c[k] - '0');
+        if (d <= 9) {
+            digits = digits * 10 + d;
+        } else if (c[k] == '.' && point == n) {
+            point = k;
+        } else {
             return false;
         }
     }
@@ -26,24 +31,14 @@ inline bool PlainNumber(std::string_view s, double& out) {
     // the one division rounds correctly and gives what the general conversion gives.
     static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (s.size() - i - point <= 15) {
-        uint64_t digits = 0;
-        size_t decimals = 0;
-        bool after = false;
-        for (size_t k = i; k < s.size(); ++k) {
-            if (s[k] == '.') {
-                after = true;
-                continue;
-            }
-            digits = digits * 10 + static_cast<uint64_t>(s[k] - '0');
-            decimals += after;
-        }
+    const size_t decimals = point == n ? 0 : n - point - 1;
+    if (n - i - (point != n) <= 15) {
         const double d = static_cast<double>(digits) / kTens[decimals];
         out = i ? -d : d;
         return true;
     }
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    auto r = std::from_chars(c, c + n, out);
+    return r.ec == std::errc() && r.ptr == c + n;
 }
 
 }  // namespace zentio

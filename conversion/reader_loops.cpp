@@ -54,11 +54,13 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets
             const FieldView& f = fields[i];
             double d;
             if (!f.quoted && PlainNumber(f.text, d))
-                *v = d;  // the common case, without the general numeric test
+                v->SetNumber(d);  // the common case, without the general numeric test
             else
-                *v = f.ToValue();
+                f.AssignTo(*v);
         } else if (std::string* s = t.text()) {
             s->assign(fields[i].text);
+        } else if (Value* tv = t.textValue()) {
+            tv->SetText(fields[i].text);
         }
     }
     return ReadResult::Record;

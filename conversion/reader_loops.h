@@ -24,20 +24,28 @@ namespace zentio {
 enum class ReadResult { Record, EndOfData };
 
 // A target of a delimited read: an untyped field (Value*: a number when the field reads as one, else text),
-// a text field (std::string*: the characters as read), or Skip / a default Into (the field is read and
-// dropped).
+// a text field (std::string*: the characters as read), a text field kept in a value (Into::Text(Value*):
+// always the characters as read, as Value(text) of a text field would hold them), or Skip / a default Into
+// (the field is read and dropped).
 class Into {
   public:
     Into() = default;  // a skipped field
     Into(Value* v) : value_(v) {}
     Into(std::string* s) : text_(s) {}
     static Into Skip() { return Into(); }
+    static Into Text(Value* v) {
+        Into into;
+        into.textValue_ = v;
+        return into;
+    }
     Value* value() const { return value_; }
     std::string* text() const { return text_; }
+    Value* textValue() const { return textValue_; }
 
   private:
     Value* value_ = nullptr;
     std::string* text_ = nullptr;
+    Value* textValue_ = nullptr;
 };
 inline const Into Skip = Into::Skip();
 

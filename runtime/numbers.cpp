@@ -108,6 +108,9 @@ std::optional<double> ParseNumber(std::string_view s) {
     while (b < e && s[b] == ' ') ++b;
     while (e > b && s[e - 1] == ' ') --e;
     if (b == e) return std::nullopt;
+    // A number starts with a digit, a point, a sign or the currency sign: a word is turned away at once.
+    const char first = s[b];
+    if (!IsDigit(first) && first != '.' && first != '+' && first != '-' && first != '$') return std::nullopt;
     // The cleaned text (currency sign and thousands separators removed) goes into a stack buffer; a text too
     // long for it is still read, through a heap copy.
     char small[80];
@@ -349,20 +352,20 @@ std::string Str(double v) {
 // ---- Value ----
 
 double Value::Number() const {
-    if (const auto* n = std::get_if<double>(&v_)) return *n;
-    if (const auto* s = std::get_if<std::string>(&v_)) return CDbl(*s);
+    if (const double* n = NumberIf()) return *n;
+    if (const std::string* s = TextIf()) return CDbl(*s);
     return 0.0;
 }
 
 std::string Value::Text() const {
-    if (const auto* s = std::get_if<std::string>(&v_)) return *s;
-    if (const auto* n = std::get_if<double>(&v_)) return NumberText(*n);
+    if (const std::string* s = TextIf()) return *s;
+    if (const double* n = NumberIf()) return NumberText(*n);
     return std::string();
 }
 
 const std::string& Value::RawText() const {
     static const std::string empty;
-    if (const auto* s = std::get_if<std::string>(&v_)) return *s;
+    if (const std::string* s = TextIf()) return *s;
     return empty;
 }
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace zentio {
 
@@ -19,16 +18,41 @@ public:
 class Value {
 public:
     Value() = default;
-    Value(double n) : v_(n) {}
-    Value(int n) : v_(static_cast<double>(n)) {}
-    Value(long long n) : v_(static_cast<double>(n)) {}
-    Value(std::string s) : v_(std::move(s)) {}
-    Value(std::string_view s) : v_(std::string(s)) {}
-    Value(const char* s) : v_(std::string(s)) {}
+    Value(double n) : kind_(Kind::Number), number_(n) {}
+    Value(int n) : Value(static_cast<double>(n)) {}
+    Value(long long n) : Value(static_cast<double>(n)) {}
+    Value(std::string s) : kind_(Kind::Text), text_(std::move(s)) {}
+    Value(std::string_view s) : kind_(Kind::Text), text_(s) {}
+    Value(const char* s) : kind_(Kind::Text), text_(s) {}
 
-    bool IsEmpty() const { return std::holds_alternative<std::monostate>(v_); }
-    bool IsNumber() const { return std::holds_alternative<double>(v_); }
-    bool IsText() const { return std::holds_alternative<std::string>(v_); }
+    // Copies and assignments take the text only when the value holds one; an assigned text reuses the
+    // room of the text the value held before, so the run's fields are refilled without allocating.
+    Value(const Value& o) : kind_(o.kind_), number_(o.number_) {
+        if (o.kind_ == Kind::Text) text_ = o.text_;
+    }
+    Value(Value&& o) noexcept : kind_(o.kind_), number_(o.number_) {
+        if (o.kind_ == Kind::Text) text_ = std::move(o.text_);
+    }
+    Value& operator=(const Value& o) {
+        if (this != &o) {
+            if (o.kind_ == Kind::Text) text_.assign(o.text_);
+            kind_ = o.kind_;
+            number_ = o.number_;
+        }
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept {
+        if (this != &o) {
+            if (o.kind_ == Kind::Text) text_ = std::move(o.text_);
+            kind_ = o.kind_;
+            number_ = o.number_;
+        }
+        return *this;
+    }
+
+    bool IsEmpty() const { return kind_ == Kind::Empty; }
+    bool IsNumber() const { return kind_ == Kind::Number; }
+    bool IsText() const { return kind_ == Kind::Text; }
 
     // As the legacy number conversion: empty is 0, a number is itself, a numeric text is parsed
     // (blanks around it allowed); anything else throws ConversionError.
@@ -39,13 +63,33 @@ public:
     const std::string& RawText() const;
     // For the run's hot paths (readers, writers): the stored number or text, null when the value holds
     // something else.
-    const double* NumberIf() const { return std::get_if<double>(&v_); }
-    const std::string* TextIf() const { return std::get_if<std::string>(&v_); }
+    const double* NumberIf() const { return kind_ == Kind::Number ? &number_ : nullptr; }
+    const std::string* TextIf() const { return kind_ == Kind::Text ? &text_ : nullptr; }
 
-    bool operator==(const Value&) const = default;
+    // In-place setters for the same hot paths: as assigning Value(text), Value(number) or Value(), without
+    // building a value first.
+    void SetText(std::string_view s) {
+        text_.assign(s);
+        kind_ = Kind::Text;
+    }
+    void SetNumber(double n) {
+        number_ = n;
+        kind_ = Kind::Number;
+    }
+    void Clear() { kind_ = Kind::Empty; }
+
+    bool operator==(const Value& o) const {
+        if (kind_ != o.kind_) return false;
+        if (kind_ == Kind::Number) return number_ == o.number_;
+        if (kind_ == Kind::Text) return text_ == o.text_;
+        return true;
+    }
 
 private:
-    std::variant<std::monostate, double, std::string> v_;
+    enum class Kind : unsigned char { Empty, Number, Text };
+    Kind kind_ = Kind::Empty;
+    double number_ = 0;
+    std::string text_;  // meaningful only for a text; keeps its room otherwise
 };
 
 }  // namespace zentio

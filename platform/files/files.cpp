@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -28,6 +29,13 @@ constexpr size_t kLineRoom = size_t{1} << 16;  // beyond a full output block, ro
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
+
+// The bytes that end an unquoted field.
+constexpr std::array<bool, 256> kFieldEnd = [] {
+    std::array<bool, 256> t{};
+    t[static_cast<unsigned char>(',')] = t[static_cast<unsigned char>('\r')] = t[static_cast<unsigned char>('\n')] = true;
+    return t;
+}();
 
 std::string Describe(std::string_view what, std::string_view path) {
     std::string s(what);
@@ -127,6 +135,7 @@ class OpenFile {
     OpenFile(int number, int fd, std::string windowsPath, OpenMode mode, size_t recordLength)
         : number_(number), fd_(fd), path_(std::move(windowsPath)), mode_(mode), recordLength_(recordLength) {
         buf_.resize(kReadChunk);
+        buf_[0] = '\n';  // the stop byte after the (still empty) data
         try {
             lfLineEnds_ = !HasCarriageReturn(fd_);
             if (mode_ == OpenMode::Record && lfLineEnds_ && recordLength_ >= 2) {
@@ -278,20 +287,23 @@ class OpenFile {
             std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
             end_ -= pos_;
             pos_ = 0;
+            buf_[end_] = '\n';
         }
-        if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);
+        if (end_ + 1 >= buf_.size()) buf_.resize(buf_.size() * 2);
         size_t got = 0;
         try {
-            got = ReadAt(fd_, buf_.data() + end_, buf_.size() - end_, offset_);
+            got = ReadAt(fd_, buf_.data() + end_, buf_.size() - end_ - 1, offset_);
         } catch (const std::system_error& e) {
             throw FileReadError(FileReadError::Kind::Io, number_, Describe(e.what(), path_));
         }
         if (got == 0) {
+            buf_[end_] = '\n';
             hostEnd_ = true;
             return false;
         }
         offset_ += static_cast<off_t>(got);
         end_ += got;
+        buf_[end_] = '\n';  // the stop byte of CutInPlace's scans
         return true;
     }
 
@@ -339,37 +351,40 @@ class OpenFile {
     }
 
     // The in-place cut of ReadViews: the rules of ReadOneField for unquoted fields, touching nothing (and
-    // returning false) when the record needs more than that.
+    // returning false) when the record needs more than that. The byte after the data is always a line feed
+    // (see Fill), so the scans stop there without testing for the end of the data at every byte.
     bool CutInPlace(std::span<FieldView> out) {
         const char* const b = buf_.data();
-        size_t p = pos_;
+        const char* const end = b + end_;
+        const char* p = b + pos_;
         int64_t line = line_;
         bool afterComma = afterComma_;
         for (FieldView& f : out) {
-            while (p < end_ && b[p] == ' ') ++p;
-            if (p == end_) return false;
-            if (b[p] == '"' || (!afterComma && IsLineEnd(b[p]))) return false;
-            const size_t start = p;
-            while (p < end_ && b[p] != ',' && b[p] != '\r' && b[p] != '\n') ++p;
-            if (p == end_ && !hostEnd_) return false;
-            size_t stop = p;
-            while (stop > start && b[stop - 1] == ' ') --stop;
-            f.text = std::string_view(b + start, stop - start);
+            while (*p == ' ') ++p;
+            if (p == end) return false;
+            const char first = *p;
+            if (first == '"' || (!afterComma && IsLineEnd(first))) return false;
+            const char* const start = p;
+            while (!kFieldEnd[static_cast<unsigned char>(*p)]) ++p;
+            if (p == end && !hostEnd_) return false;
+            const char* stop = p;
+            while (stop > start && stop[-1] == ' ') --stop;
+            f.text = std::string_view(start, static_cast<size_t>(stop - start));
             f.quoted = false;
             afterComma = false;
-            if (p == end_) continue;  // the last field of the data
-            if (b[p] == ',') {
-                ++p;
+            if (p == end) continue;  // the last field of the data
+            const char c = *p++;
+            if (c == ',') {
                 afterComma = true;
                 continue;
             }
-            if (b[p++] == '\r') {
-                if (p == end_ && !hostEnd_) return false;
-                if (p < end_ && b[p] == '\n') ++p;
+            if (c == '\r') {
+                if (p == end && !hostEnd_) return false;
+                if (p < end && *p == '\n') ++p;
             }
             ++line;
         }
-        pos_ = p;
+        pos_ = static_cast<size_t>(p - b);
         line_ = line;
         afterComma_ = afterComma;
         return true;
@@ -452,10 +467,21 @@ Value Field::ToValue() const {
 }
 
 Value FieldView::ToValue() const {
-    if (quoted) return Value(text);
-    if (text.empty()) return Value();
-    if (IsNumeric(text)) return Value(CDbl(text));
-    return Value(text);
+    Value v;
+    AssignTo(v);
+    return v;
+}
+
+void FieldView::AssignTo(Value& v) const {
+    if (quoted) {
+        v.SetText(text);
+    } else if (text.empty()) {
+        v.Clear();
+    } else if (const std::optional<double> n = ParseNumber(text)) {
+        v.SetNumber(*n);
+    } else {
+        v.SetText(text);
+    }
 }
 
 FileNumbers::FileNumbers() = default;

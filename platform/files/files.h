@@ -103,6 +103,8 @@ struct FieldView {
     std::string_view text;
     bool quoted = false;
     Value ToValue() const;  // as Field::ToValue
+    // The same into an existing value (its text room reused).
+    void AssignTo(Value& v) const;
 };
 
 // The outcome of reading one fixed-length record.
