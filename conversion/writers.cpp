@@ -116,15 +116,64 @@ char* PutValue(char* p, const Value& v) {
     return p;
 }
 
+// The text of the number a field held on the line before. The lines of one record repeat its employee,
+// department and shift, and an audit line repeats the hours or amount of its import line, so a number is put
+// from that text when it is the same number (the same bits: the text depends on nothing else).
+struct NumberCache {
+    uint64_t bits = 0;
+    size_t len = 0;
+    bool set = false;
+    char text[kNumberChars + kSpare];
+};
+
+char* PutNumberCached(char* p, double d, NumberCache& c) {
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    if (!c.set || c.bits != bits) {
+        c.len = static_cast<size_t>(PutNumber(c.text, d) - c.text);
+        c.bits = bits;
+        c.set = true;
+    }
+    std::memcpy(p, c.text, 16);
+    if (c.len > 16) std::memcpy(p + 16, c.text + 16, c.len - 16);
+    return p + c.len;
+}
+
+char* PutValueCached(char* p, const Value& v, NumberCache& c) {
+    if (const std::string* t = v.TextIf()) return PutText(p, *t);
+    if (const double* d = v.NumberIf()) return PutNumberCached(p, *d, c);
+    return p;
+}
+
 enum class Mend { QuotedField, PlainField };
 
 // A field of the import line: a character the line cannot carry becomes a blank.
-char* PutField(char* p, const Value& v, Mend mend) {
-    const std::string* t = v.TextIf();
-    if (!t) return PutValue(p, v);
+char* PutMended(char* p, const std::string& t, Mend mend) {
     const bool plain = mend == Mend::PlainField;
-    for (const char c : *t) *p++ = (c == '"' || (plain && c == ',')) ? ' ' : c;
+    for (const char c : t) *p++ = (c == '"' || (plain && c == ',')) ? ' ' : c;
     return p;
+}
+
+char* PutField(char* p, const Value& v, Mend mend) {
+    if (const std::string* t = v.TextIf()) return PutMended(p, *t, mend);
+    if (const double* d = v.NumberIf()) return PutNumber(p, *d);
+    return p;
+}
+
+char* PutFieldCached(char* p, const Value& v, Mend mend, NumberCache& c) {
+    if (const std::string* t = v.TextIf()) return PutMended(p, *t, mend);
+    if (const double* d = v.NumberIf()) return PutNumberCached(p, *d, c);
+    return p;
+}
+
+// The numbers of the fields that repeat from line to line, kept per thread (a cache is keyed by the number
+// itself, so it never gives another number's text).
+struct LineNumbers {
+    NumberCache employee, department, shift, hours, amount;
+};
+LineNumbers& Numbers() {
+    static thread_local LineNumbers n;
+    return n;
 }
 
 void AppendValue(std::string& out, const Value& v) {
@@ -214,17 +263,18 @@ void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, 
     if (generations) room += MaxChars(st.Generations_Start) + MaxChars(st.Generations_End);
 
     constexpr Mend P = Mend::PlainField;
+    LineNumbers& n = Numbers();
     char* p = stream.Room(room);
     *p++ = '"';
-    p = PutField(p, r.Employee_no, Mend::QuotedField);  // 1
+    p = PutFieldCached(p, r.Employee_no, Mend::QuotedField, n.employee);  // 1
     p = Put(p, "\",\"");
     p = PutField(p, r.Employee_Name, Mend::QuotedField);  // 2
     p = Put(p, "\",");
-    p = PutField(p, r.Department, P);  // 3
+    p = PutFieldCached(p, r.Department, P, n.department);  // 3
     *p++ = ',';
     p = PutField(p, r.Job, P);  // 4
     *p++ = ',';
-    p = PutField(p, r.Shift, P);  // 5
+    p = PutFieldCached(p, r.Shift, P, n.shift);  // 5
     *p++ = ',';
     p = PutField(p, r.DorE, P);  // 6
     *p++ = ',';
@@ -232,7 +282,7 @@ void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, 
     *p++ = ',';
     p = PutField(p, r.PayRate, P);  // 8
     *p++ = ',';
-    p = PutField(p, r.Hours, P);  // 9
+    p = PutFieldCached(p, r.Hours, P, n.hours);  // 9
     if (dates) {                  // 10 to 12
         *p++ = ',';
         p = PutField(p, r.CvYear, P);
@@ -244,7 +294,7 @@ void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, 
     } else {
         p = Put(p, ",,,,,,");
     }
-    p = PutField(p, r.Amount, P);  // 15
+    p = PutFieldCached(p, r.Amount, P, n.amount);  // 15
     *p++ = ',';
     p = PutField(p, r.Seq, P);  // 16
     *p++ = ',';
@@ -271,17 +321,37 @@ void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, 
     stream.Commit(p);
 }
 
-// "######" of the audit trail's employee number into `buf` (room for a whole number below 1e15); a longer
-// text goes to `longText`.
-std::string_view AuditEmpNoText(const Value& v, char (&buf)[kNumberChars], std::string& longText) {
-    double d;
-    if (NumberIn(v, d) && std::fabs(d) < 1e15) {
-        const double r = std::round(d);  // halves away from zero, as display rounding does
-        if (r == 0) return {};
-        return std::string_view(buf, PutWhole(buf, static_cast<long long>(r)));
+// "######" of the audit trail's employee number, kept for the record's next line: the last value's text (a
+// number by its bits, a text by its characters) and what it gave.
+struct AuditEmployee {
+    enum class Key { None, Number, Text } key = Key::None;
+    uint64_t bits = 0;
+    std::string text;
+    std::string shown;
+};
+
+const std::string& AuditEmpNoCached(const Value& v) {
+    static thread_local AuditEmployee c;
+    static const std::string empty;
+    if (const double* d = v.NumberIf()) {
+        uint64_t bits;
+        std::memcpy(&bits, d, sizeof bits);
+        if (c.key != AuditEmployee::Key::Number || c.bits != bits) {
+            c.shown = AuditEmpNo(v);
+            c.key = AuditEmployee::Key::Number;
+            c.bits = bits;
+        }
+        return c.shown;
     }
-    longText = AuditEmpNo(v);
-    return longText;
+    if (const std::string* t = v.TextIf()) {
+        if (c.key != AuditEmployee::Key::Text || c.text != *t) {
+            c.shown = AuditEmpNo(v);
+            c.key = AuditEmployee::Key::Text;
+            c.text = *t;
+        }
+        return c.shown;
+    }
+    return empty;
 }
 
 void WriteRecord(RunContext& ctx, bool other) {
@@ -356,22 +426,21 @@ void WriteOutputRecOther(RunContext& ctx) {
 void WriteAuditRec(RunContext& ctx) {
     const OutputRec& r = ctx.rec;
     TextStream& b = OpenStream(ctx.state.B, "audit trail");
-    char empBuf[kNumberChars];
-    std::string empLong;
-    const std::string_view emp = AuditEmpNoText(r.Employee_no, empBuf, empLong);
+    LineNumbers& n = Numbers();
+    const std::string& emp = AuditEmpNoCached(r.Employee_no);
 
     constexpr std::string_view kEmpNo = "Emp_no: ", kName = ", Emp_Name: ", kDept = ", Dept: ",
                                kShift = ", Shift: ";
     char* p = b.Room(emp.size() + MaxChars(r.Employee_Name) + MaxChars(r.Department) + MaxChars(r.Shift) + 64 +
                        kSpare);
     p = Put(p, kEmpNo);
-    p = Put(p, emp);
+    p = PutText(p, emp);
     p = Put(p, kName);
     p = PutValue(p, r.Employee_Name);
     p = Put(p, kDept);
-    p = PutValue(p, r.Department);
+    p = PutValueCached(p, r.Department, n.department);
     p = Put(p, kShift);
-    p = PutValue(p, r.Shift);
+    p = PutValueCached(p, r.Shift, n.shift);
     p = Put(p, "\r\n");
     b.Commit(p);
 
@@ -382,7 +451,8 @@ void WriteAuditRec(RunContext& ctx) {
     p = PutValue(p, r.DorE);
     p = PutValue(p, r.Earning_Code);
     p = Put(p, " - ");
-    p = hours ? Put(PutValue(p, r.Hours), " Hours") : Put(PutValue(p, r.Amount), " Dollars");
+    p = hours ? Put(PutValueCached(p, r.Hours, n.hours), " Hours")
+              : Put(PutValueCached(p, r.Amount, n.amount), " Dollars");
     // The run's line buffer holds the last line written, as it always has.
     ctx.state.Build_String.assign(line, p);
     p = Put(p, "\r\n");

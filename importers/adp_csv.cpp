@@ -17,9 +17,9 @@ namespace {
 // Hours 4 Code, Hours 4 Amount. O/T Hours and Hours 4 Amount are text fields: they keep their characters.
 struct AdpCsvFields {
     Value ADPcsv_Co, ADPcsv_Bch, ADPcsv_EmpNum, ADPcsv_Dept, ADPcsv_Shift, ADPcsv_Reg;
-    std::string ADPcsv_OT;
+    Value ADPcsv_OT;  // always a text
     Value ADPcsv_Hrs3Code, ADPcsv_Hrs3Amt, ADPcsv_Hrs4Code;
-    std::string ADPcsv_Hrs4Amt;
+    Value ADPcsv_Hrs4Amt;  // always a text
 };
 
 // The rows "ADP.csv" writes, looked up once per run.
@@ -34,31 +34,40 @@ AdpCsvRows RowsOf(const RunContext& ctx) {
             Row(ctx, "16"),  Row(ctx, "17"), Row(ctx, "18"),  &ctx.window["chkBr"], &ctx.window["chkDept"]};
 }
 
-// A value's text with its blanks trimmed, for the tests made on every record: a text as it stands (no string
-// built), a number as its text.
-std::string_view Trimmed(const Value& v, std::string& numberText) {
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// The shift a record's Shift field names for the duplicate lines: 2 or 3 when its text, blanks trimmed, is
+// "2" or "3" (a number by its written text), 0 for anything else.
+int DuplicateShift(const Value& v) {
     if (const std::string* t = v.TextIf()) {
-        std::string_view s = *t;
-        while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-        return s;
+        const std::string_view s = TrimBlanks(*t);
+        return s == "2" ? 2 : s == "3" ? 3 : 0;
     }
-    numberText = TextOf(v);
-    return numberText;
+    const double* d = v.NumberIf();
+    if (!d) return 0;
+    if (*d == 2) return 2;
+    if (*d == 3) return 3;
+    if (!(*d > 1.5 && *d < 3.5)) return 0;
+    const std::string t = TextOf(v);  // a number a hair from 2 or 3 may still read as one
+    return t == "2" ? 2 : t == "3" ? 3 : 0;
 }
 
 // Hours 3 or Hours 4: "D" goes to Dbl once; "V" to Tips and, for shift 2 or 3, once more to Reg2 or Reg3.
-// Other codes give no line.
-void HoursCodeLines(RunContext& ctx, const AdpCsvRows& rows, const Value& code, const Value& amount,
-                    std::string_view shift) {
-    std::string numberText;
-    const std::string_view c = Trimmed(code, numberText);
+// Other codes (a number among them) give no line.
+void HoursCodeLines(RunContext& ctx, const AdpCsvRows& rows, const Value& code, const Value& amount, int shift) {
+    const std::string* t = code.TextIf();
+    if (!t) return;
+    const std::string_view c = TrimBlanks(*t);
     if (c == "D") {
         RouteHours(ctx, rows.dbl, amount);
     } else if (c == "V") {
         RouteHours(ctx, rows.tips, amount);
-        if (shift == "2") RouteHours(ctx, rows.reg2, amount);
-        if (shift == "3") RouteHours(ctx, rows.reg3, amount);
+        if (shift == 2) RouteHours(ctx, rows.reg2, amount);
+        if (shift == 3) RouteHours(ctx, rows.reg3, amount);
     }
 }
 
@@ -67,30 +76,28 @@ void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
     r.Employee_no = f.ADPcsv_EmpNum;
     for (Value* v : {&r.Employee_Name, &r.Amount, &r.Hours, &r.Division, &r.Department, &r.Branch, &r.Job,
                      &r.Shift, &r.Team, &r.SSN})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+        v->Clear();
+    r.DorE.SetText("E");
+    r.Seq.SetText("1");
     if (rows.shiftOption->value == 1) r.Shift = f.ADPcsv_Shift;
     if (rows.deptOption->value == 1) r.Department = f.ADPcsv_Dept;
     // The shift test uses the file's shift whether or not the shift is written.
-    std::string shiftNumber;
-    const std::string_view shift = Trimmed(f.ADPcsv_Shift, shiftNumber);
+    const int shift = DuplicateShift(f.ADPcsv_Shift);
 
     if (NumberOf(f.ADPcsv_Reg, "Reg Hours") > 0) {
         RouteHours(ctx, rows.reg, f.ADPcsv_Reg);
-        if (shift == "2") RouteHours(ctx, rows.reg2, f.ADPcsv_Reg);
-        if (shift == "3") RouteHours(ctx, rows.reg3, f.ADPcsv_Reg);
+        if (shift == 2) RouteHours(ctx, rows.reg2, f.ADPcsv_Reg);
+        if (shift == 3) RouteHours(ctx, rows.reg3, f.ADPcsv_Reg);
     }
-    const Value ot(f.ADPcsv_OT);
-    if (NumberOf(ot, "O/T Hours") > 0) {
-        RouteHours(ctx, rows.ot, ot);
-        if (shift == "2") RouteHours(ctx, rows.ot2, ot);
-        if (shift == "3") RouteHours(ctx, rows.ot3, ot);
+    if (NumberOf(f.ADPcsv_OT, "O/T Hours") > 0) {
+        RouteHours(ctx, rows.ot, f.ADPcsv_OT);
+        if (shift == 2) RouteHours(ctx, rows.ot2, f.ADPcsv_OT);
+        if (shift == 3) RouteHours(ctx, rows.ot3, f.ADPcsv_OT);
     }
     if (NumberOf(f.ADPcsv_Hrs3Amt, "Hours 3 Amount") > 0)
         HoursCodeLines(ctx, rows, f.ADPcsv_Hrs3Code, f.ADPcsv_Hrs3Amt, shift);
-    const Value hrs4(f.ADPcsv_Hrs4Amt);
-    if (NumberOf(hrs4, "Hours 4 Amount") > 0) HoursCodeLines(ctx, rows, f.ADPcsv_Hrs4Code, hrs4, shift);
+    if (NumberOf(f.ADPcsv_Hrs4Amt, "Hours 4 Amount") > 0)
+        HoursCodeLines(ctx, rows, f.ADPcsv_Hrs4Code, f.ADPcsv_Hrs4Amt, shift);
 }
 
 void BranchADPcsv(RunContext& ctx) {
@@ -100,8 +107,8 @@ void BranchADPcsv(RunContext& ctx) {
     const AdpCsvRows rows = RowsOf(ctx);
     const std::array<Into, 11> record = {&f.ADPcsv_Co,       &f.ADPcsv_Bch,      &f.ADPcsv_EmpNum,
                                          &f.ADPcsv_Dept,     &f.ADPcsv_Shift,    &f.ADPcsv_Reg,
-                                         &f.ADPcsv_OT,       &f.ADPcsv_Hrs3Code, &f.ADPcsv_Hrs3Amt,
-                                         &f.ADPcsv_Hrs4Code, &f.ADPcsv_Hrs4Amt};
+                                         Into::Text(&f.ADPcsv_OT), &f.ADPcsv_Hrs3Code, &f.ADPcsv_Hrs3Amt,
+                                         &f.ADPcsv_Hrs4Code, Into::Text(&f.ADPcsv_Hrs4Amt)};
     // The heading record names the columns.
     if (ReadFields(ctx, 1, record) == ReadResult::EndOfData) return;
     ReadThenImport(

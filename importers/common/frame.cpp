@@ -23,8 +23,8 @@ RowBoxes Row(const RunContext& ctx, std::string_view row) {
 }
 
 void CategoryLine(RunContext& ctx, const RowBoxes& row) {
-    ctx.rec.DorE = Value(row.ed->text);
-    ctx.rec.Earning_Code = Value(row.code->text);
+    ctx.rec.DorE.SetText(row.ed->text);
+    ctx.rec.Earning_Code.SetText(row.code->text);
     WriteOutputRec(ctx);
 }
 
@@ -34,13 +34,13 @@ void CategoryLine(RunContext& ctx, std::string_view row) {
 
 void RouteHours(RunContext& ctx, const RowBoxes& row, const Value& hours) {
     ctx.rec.Hours = hours;
-    ctx.rec.Amount = Value();
+    ctx.rec.Amount.Clear();
     CategoryLine(ctx, row);
 }
 
 void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount) {
     ctx.rec.Amount = amount;
-    ctx.rec.Hours = Value();
+    ctx.rec.Hours.Clear();
     CategoryLine(ctx, row);
 }
 
@@ -53,10 +53,10 @@ void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount) {
 
 void ResetImporterFields(RunContext& ctx) {
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    r.DorE.SetText("E");
+    r.Seq.SetText("1");
     for (Value* v : {&r.PayRate, &r.Job, &r.Division, &r.Department, &r.Branch, &r.Shift, &r.Team, &r.SSN})
-        *v = Value();
+        v->Clear();
 }
 
 bool IsTipped(const RunContext& ctx, const Value& payRate, TipCompare compare) {
