@@ -36,7 +36,7 @@
     X(RoroDizeBranches) /* importers/roro_dize.cpp: Roro Dize */ \
     X(FreightBranches) /* importers/freight.cpp: Freight */ \
     X(DosCoyoteBranches) /* importers/dos_coyote.cpp: Dos Coyote */ \
-    X(LakeAustinBranches) /* importers/lake_austin.cpp, millennium.cpp, made2manage.cpp, maitre_d.cpp, micros_3700.cpp, monolith.cpp: Lake Austin, Made2Manage v6.01, Maitre'D, Micros 3700 v4.1, Micros 3700 v4.1Br, Millennium, Millennium Soneto, Millennium v2, MNP, Monolith */ \
+    X(LakeAustinBranches) /* importers/lake_austin.cpp, millennium.cpp, made2manage.cpp, maitre_d.cpp, micros_3700.cpp, monolith.cpp, namely.cpp: Lake Austin, Made2Manage v6.01, Maitre'D, Micros 3700 v4.1, Micros 3700 v4.1Br, Millennium, Millennium Soneto, Millennium v2, MNP, Monolith, Namely */ \
     X(DineBranches) /* importers/dine.cpp: Ziviz's DINE, Ziviz's DINE - Dodud */
 
 namespace zentio {

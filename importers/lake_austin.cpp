@@ -101,6 +101,7 @@ constexpr BranchEntry kBranches[] = {
     {"Millennium v2", lake_family::BranchMillenniumV2},
     {"MNP", lake_family::BranchMnp},
     {"Monolith", lake_family::BranchMonolith},
+    {"Namely", lake_family::BranchNamely},
 };
 
 }  // namespace

@@ -13,5 +13,6 @@ void BranchMaitreD(RunContext& ctx);
 void BranchMicros3700(RunContext& ctx);
 void BranchMicros3700Br(RunContext& ctx);
 void BranchMonolith(RunContext& ctx);
+void BranchNamely(RunContext& ctx);
 
 }  // namespace zentio::lake_family
