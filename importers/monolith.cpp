@@ -73,7 +73,7 @@ void BranchMonolith(RunContext& ctx) {
         st.xRefFile = answer ? *answer : std::string();
         if (!SideFileExists(ctx, st.xRefFile)) {
             ctx.prompts.MsgBox("Cross Reference File Not Found", Buttons::Ok, "Zentio - Monolith - Please Try Again");
-            LeaveDispatch(ctx, "the cross reference file " + st.xRefFile);
+            LeaveDispatch(ctx, "the cross reference file " + st.xRefFile + " (not found)");
         }
         jobs = LoadJobXref(ctx, st.xRefFile);
     }
