@@ -80,15 +80,17 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     st.Ready = true;
-    const bool useXref = ctx.window["chkXref"].value == 1;
-    std::string xrefPath;
-    if (useXref)
-        xrefPath = AskSideFile(ctx, "What is the name of your cross reference file?", "",
-                               SideFileFolder(ctx, SideFolder::InputPath) +
-                                   (withBranch ? "Micros v4.1Br XRef.txt" : "Micros XRef.txt"));
+    // The run's files are opened before the question, so that a cancelled question or a missing file ends
+    // with the summary of a run that has its (empty) import file and audit trail.
     InitFiles(ctx);
+    const bool useXref = ctx.window["chkXref"].value == 1;
     std::vector<MicrosXref> xref;
-    if (useXref) xref = LoadXref(ctx, xrefPath, withBranch);
+    if (useXref) {
+        const std::string path = AskSideFile(ctx, "What is the name of your cross reference file?", "",
+                                             SideFileFolder(ctx, SideFolder::InputPath) +
+                                                 (withBranch ? "Micros v4.1Br XRef.txt" : "Micros XRef.txt"));
+        xref = LoadXref(ctx, path, withBranch);
+    }
 
     const RowBoxes reg = Row(ctx, "Reg"), tips = Row(ctx, "Tips"), ccTips = Row(ctx, "CCtip");
     MicrosFields f;
