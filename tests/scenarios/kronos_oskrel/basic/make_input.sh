@@ -1,4 +1,5 @@
 # The input workbook and its mapping workbook (four named worksheets) are made at test time (tests/README.md).
+mkdir -p input
 "$SCENARIO_WORKBOOK" rows.cells input/oskrel.xlsx
 /usr/bin/python3 - <<'PY'
 import xlwt
