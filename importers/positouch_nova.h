@@ -14,5 +14,7 @@ void BranchViz(RunContext& ctx);
 void BranchQuendra(RunContext& ctx);
 void BranchPaySuite(RunContext& ctx);
 void BranchPayChoice(RunContext& ctx);
+void BranchOnePos(RunContext& ctx);
+void BranchZavezoru(RunContext& ctx);
 
 }  // namespace zentio::posi_nova

@@ -1,5 +1,5 @@
 // The systems of importers/positouch_records.cpp, positouch_otb.cpp, nova_omni_viz_quendra.cpp
-// and paysuite_paychoice.cpp.
+// paysuite_paychoice.cpp and onepos_zavezoru.cpp.
 #include "conversion/dispatch.h"
 #include "importers/positouch_nova.h"
 
@@ -18,6 +18,8 @@ constexpr BranchEntry kBranches[] = {
     {"Quendra 2868", BranchQuendra},
     {"PaySuite", BranchPaySuite},
     {"PayChoice", BranchPayChoice},
+    {"OnePOS", BranchOnePos},
+    {"Zavezoru Vovarore", BranchZavezoru},
 };
 
 }  // namespace
