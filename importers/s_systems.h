@@ -1,0 +1,18 @@
+#pragma once
+// Reader branches of the "Zavodas" to "Squirrel v8" systems (importers/s_systems_branches.cpp lists them).
+#include "conversion/run_context.h"
+
+namespace zentio::s_systems {
+
+void BranchZavodas(RunContext& ctx);       // importers/zavodas.cpp
+void BranchZavodaSales(RunContext& ctx);   // importers/zavodas.cpp
+void BranchSicomCSV(RunContext& ctx);      // importers/sicom_sonic.cpp
+void BranchSonic(RunContext& ctx);         // importers/sicom_sonic.cpp
+void BranchSonicMicrosV8(RunContext& ctx); // importers/sicom_sonic.cpp
+void BranchRuskaneES(RunContext& ctx);     // importers/ruskane_es.cpp
+void BranchSEI(RunContext& ctx);           // importers/sei_wextan.cpp
+void BranchWextan(RunContext& ctx);        // importers/sei_wextan.cpp
+void BranchSECB(RunContext& ctx);          // importers/secb_ilvane.cpp
+void BranchIlvane(RunContext& ctx);        // importers/secb_ilvane.cpp
+
+}  // namespace zentio::s_systems
