@@ -16,5 +16,6 @@ void BranchPaySuite(RunContext& ctx);
 void BranchPayChoice(RunContext& ctx);
 void BranchOnePos(RunContext& ctx);
 void BranchZavezoru(RunContext& ctx);
+void BranchOfi(RunContext& ctx);
 
 }  // namespace zentio::posi_nova

@@ -1,5 +1,5 @@
 // The systems of importers/positouch_records.cpp, positouch_otb.cpp, nova_omni_viz_quendra.cpp
-// paysuite_paychoice.cpp and onepos_zavezoru.cpp.
+// paysuite_paychoice.cpp, onepos_zavezoru.cpp and ofi.cpp.
 #include "conversion/dispatch.h"
 #include "importers/positouch_nova.h"
 
@@ -20,6 +20,7 @@ constexpr BranchEntry kBranches[] = {
     {"PayChoice", BranchPayChoice},
     {"OnePOS", BranchOnePos},
     {"Zavezoru Vovarore", BranchZavezoru},
+    {"OFI", BranchOfi},
 };
 
 }  // namespace
