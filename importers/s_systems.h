@@ -14,5 +14,6 @@ void BranchSEI(RunContext& ctx);           // importers/sei_wextan.cpp
 void BranchWextan(RunContext& ctx);        // importers/sei_wextan.cpp
 void BranchSECB(RunContext& ctx);          // importers/secb_ilvane.cpp
 void BranchIlvane(RunContext& ctx);        // importers/secb_ilvane.cpp
+void BranchSquirrel145(RunContext& ctx);    // importers/squirrel145.cpp
 
 }  // namespace zentio::s_systems

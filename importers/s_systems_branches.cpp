@@ -18,6 +18,7 @@ constexpr BranchEntry kBranches[] = {
     {"Wextan", BranchWextan},
     {"SECB", BranchSECB},
     {"Ilvane", BranchIlvane},
+    {"Squirrel POS 1.45", BranchSquirrel145},
 };
 
 }  // namespace
