@@ -337,7 +337,13 @@ const std::string& AuditEmpNoCached(const Value& v) {
         uint64_t bits;
         std::memcpy(&bits, d, sizeof bits);
         if (c.key != AuditEmployee::Key::Number || c.bits != bits) {
-            c.shown = AuditEmpNo(v);
+            if (std::fabs(*d) < 1e15) {
+                const double r = std::round(*d);  // halves away from zero, as AuditEmpNo rounds
+                char buf[kNumberChars];
+                c.shown.assign(buf, r == 0 ? buf : PutWhole(buf, static_cast<long long>(r)));
+            } else {
+                c.shown = AuditEmpNo(v);
+            }
             c.key = AuditEmployee::Key::Number;
             c.bits = bits;
         }

@@ -69,7 +69,7 @@ public:
     // In-place setters for the same hot paths: as assigning Value(text), Value(number) or Value(), without
     // building a value first.
     void SetText(std::string_view s) {
-        text_.assign(s);
+        if (std::string_view(text_) != s) text_.assign(s);  // a field refilled with the same text is left be
         kind_ = Kind::Text;
     }
     void SetNumber(double n) {
