@@ -11,6 +11,7 @@
 #include "conversion/writers.h"
 #include "importers/cd_systems.h"
 #include "importers/common/frame.h"
+#include "importers/common/job_xref.h"
 #include "importers/common/line_records.h"
 #include "platform/files/files.h"
 #include "runtime/legacy.h"
@@ -75,48 +76,12 @@ void CLI(RunContext& ctx, const CLIFields& f) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// "CTuit Radar" and the job cross-reference "RBIjobXref.csv" (company number, job, -, -, department, -).
-struct JobXref {
-    std::string company, job, department;  // trimmed
-};
-
+// "CTuit Radar": the department comes from the job cross-reference "RBIjobXref.csv" (shared with "RBI").
 struct CTuitFields {
     Value first, last, alohaID, peID, compNum, deptCode, deptName, pdBegin, pdEnd, reg, ot, dbl, payRate, regPay,
         otPay, dblPay, totPay, declTips, brk, split;
     std::vector<JobXref> xref;  // loaded anew by every run
 };
-
-constexpr int kXrefFileNo = 5;
-
-// The field as the delimited reader gives it to an untyped field (0123 reads as 123), as text.
-std::string XrefText(const Field& f) { return Trim(TextOf(f.ToValue())); }
-
-void LoadJobXref(RunContext& ctx, std::vector<JobXref>& xref) {
-    xref.clear();
-    const std::string path = ctx.state.xRefFile;
-    RequireSideFile(ctx, path, "the job cross-reference file");
-    StopOnFailure(ctx, "the job cross-reference file " + path, [&] {
-        ctx.files.Close(kXrefFileNo);
-        ctx.files.Open(kXrefFileNo, path, OpenMode::Text);
-        try {
-            std::string line;
-            int64_t lineNo = 0;
-            while (ReadLine(ctx, kXrefFileNo, line) == ReadResult::Record) {
-                ++lineNo;
-                if (Trim(line).empty()) continue;
-                const std::vector<Field> f = SplitFields(line);
-                if (f.size() < 5)
-                    throw RunFailure("line " + std::to_string(lineNo) + " holds " + std::to_string(f.size()) +
-                                     " fields; the department is the fifth");
-                xref.push_back({XrefText(f[0]), XrefText(f[1]), XrefText(f[4])});
-            }
-        } catch (...) {
-            ctx.files.Close(kXrefFileNo);
-            throw;
-        }
-        ctx.files.Close(kXrefFileNo);
-    });
-}
 
 void CTuitRadar(RunContext& ctx, const CTuitFields& f) {
     OutputRec& r = ctx.rec;
@@ -128,16 +93,7 @@ void CTuitRadar(RunContext& ctx, const CTuitFields& f) {
     r.PayRate = TextOf(f.payRate) == "0" ? Value("") : f.payRate;
 
     // The department of the job for this company, from the cross-reference (first entry wins).
-    r.Department = Value("");
-    const std::string company = Trim(ctx.Text("CoNum"));
-    const std::string job = Trim(TextOf(f.deptCode));
-    for (const JobXref& e : f.xref) {
-        if (e.company == company && e.job == job) {
-            r.Department = Value(e.department);
-            break;
-        }
-    }
-    if (Trim(TextOf(r.Department)) == "n/a") r.Department = Value("");
+    r.Department = Value(JobDepartment(ctx, f.xref, TextOf(f.deptCode)));
     r.Job = Value("");
 
     r.Amount = Value("");
@@ -269,7 +225,7 @@ void BranchCTuitRadar(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     CTuitFields& f = st.Fields<CTuitFields>();
-    st.xRefFile = SideFileFolder(ctx, SideFolder::InputFolder) + "RBIjobXref.csv";
+    st.xRefFile = JobXrefPath(ctx);
     LoadJobXref(ctx, f.xref);
     st.TCcount = 0;
     if (!DropHeading(ctx)) return;

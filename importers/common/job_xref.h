@@ -1,0 +1,34 @@
+// The job cross-reference "RBIjobXref.csv" kept beside the input: company number, job code, two columns not
+// used, department, one column not used. Read by "RBI" and "CTuit Radar" to find the department of a job.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/run_context.h"
+
+namespace zentio {
+
+struct JobXref {
+    std::string company, job, department;  // trimmed
+};
+
+// The cross-reference's full path: the folder of the input folder list followed by "RBIjobXref.csv".
+std::string JobXrefPath(const RunContext& ctx);
+
+// Loads the file named by state.xRefFile into `xref` (emptied first; every row is kept, however many). A missing
+// file, or a row with fewer than five fields, stops the run naming the file (and the line).
+void LoadJobXref(RunContext& ctx, std::vector<JobXref>& xref);
+
+// The department of the first row whose company and job equal the trimmed `company` and `job`; nothing when no
+// row matches.
+std::optional<std::string> LookupJobDepartment(const std::vector<JobXref>& xref, std::string_view company,
+                                               std::string_view job);
+
+// What both importers do per record: the department of the job for the company in CoNum, empty when none is
+// found or the cross-reference says "n/a".
+std::string JobDepartment(const RunContext& ctx, const std::vector<JobXref>& xref, std::string_view job);
+
+}  // namespace zentio
