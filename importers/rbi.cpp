@@ -13,6 +13,7 @@
 #include "importers/common/frame.h"
 #include "importers/common/job_xref.h"
 #include "importers/common/line_records.h"
+#include "importers/rbi_rom.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -77,6 +78,7 @@ void BranchRBI(RunContext& ctx) {
 
 constexpr BranchEntry kBranches[] = {
     {"RBI", BranchRBI},
+    {"ROM", BranchROM},
 };
 
 }  // namespace

@@ -1,0 +1,10 @@
+// Reader branches of the "RBI" to "ROM" family (internal to importers/rbi.cpp and rom.cpp).
+#pragma once
+
+#include "conversion/run_context.h"
+
+namespace zentio {
+
+void BranchROM(RunContext& ctx);
+
+}  // namespace zentio
