@@ -29,7 +29,7 @@
     X(BreadcrumbBranches) /* importers/breadcrumb.cpp: Breadcrumb, Breadcrumb v2.18.1 */ \
     X(DinnerwareEsiBranches) /* importers/dinnerware_eam.cpp, esi_eworks.cpp, great_plains_fwa.cpp, generations.cpp: Dinnerware, EAM, eRestaurant, File Maker, ESI, eWorks, Great Plains, FWA, Generations, Generations (xRef) */ \
     X(CognosHug5Branches) /* importers/cognos_hug5.cpp, insperity_karmak.cpp: IBM Cognos v10.2, HUG5, Hooters, IHOP8, Insperity, Jantek v9.0, Interlink, Infor Factory, KanTime, Karmak, Job Source */ \
-    X(RbiBranches) /* importers/rbi.cpp, rom.cpp, common/job_xref.cpp: RBI, ROM */ \
+    X(RbiBranches) /* importers/rbi.cpp, common/job_xref.cpp: RBI */ \
     X(CdSystemsBranches) /* importers/clearview.cpp, cd_*.cpp: ClearView, Cleaning Authority, Dairy Queen, DataTrak, DDMGR, ChronoTek, CLI, CTuit Radar, Darwin, dataSIGN */ \
     X(AdpEzLaborBranches) /* importers/adp_ezlabor.cpp: ADP/EZ Labor, Vevid Uroz EZLabor, ADP v11.2.3 */ \
     X(DigitalDiningBranches) /* importers/digital_dining.cpp: Digital Dining */ \
@@ -39,7 +39,7 @@
     X(DosCoyoteBranches) /* importers/dos_coyote.cpp: Dos Coyote */ \
     X(SSystemsBranches) /* importers/s_systems_branches.cpp, zavodas.cpp, sicom_sonic.cpp, ruskane_es.cpp, sei_wextan.cpp, secb_ilvane.cpp, squirrel145.cpp: Zavodas, Zavoda's Sales, Sicom (.csv), Sonic, Sonic Micros v8, Ruskane ES, SEI, Wextan, SECB, Ilvane, Squirrel POS 1.45 */ \
     X(LakeAustinBranches) /* importers/lake_austin.cpp, millennium.cpp, made2manage.cpp, maitre_d.cpp, micros_3700.cpp, monolith.cpp, namely.cpp: Lake Austin, Made2Manage v6.01, Maitre'D, Micros 3700 v4.1, Micros 3700 v4.1Br, Millennium, Millennium Soneto, Millennium v2, MNP, Monolith, Namely */ \
-    X(KronosReportBranches) /* importers/kronos_reports*.cpp: Kronos TimeKeeper 3, Kronos TimeKeeper 3a, Kronos Hours Summary */ \
+    X(KronosReportBranches) /* importers/kronos_reports*.cpp: Kronos TimeKeeper 3, Kronos TimeKeeper 3a, Kronos Hours Summary, Kronos Summary */ \
     X(DineBranches) /* importers/dine.cpp: Ziviz's DINE, Ziviz's DINE - Dodud */ \
     X(PrevailRapidPayBranches) /* importers/procede.cpp, prc_qwest.cpp, fixed_pay_records.cpp, prevail_pay.cpp, qsrsoft.cpp: Procede, PRC, QuickBooks, Qwest, R-Power, PXP-Radavu Vuzava, Q-quest ETC 200, RapidPay, Prevail Pay, Prevail Pay 2, QsrSoft, QSRSoft v2, QSRsoft-DiZediduv */ \
     X(LathemQuorvikBranches) /* importers/lathem_quorvik_branches.cpp, kronos_fixed_columns.cpp, kronos_oskrel.cpp, lathem_quorvik.cpp: Kronos v2C (Short), Kronos (14 Columns), Kronos Oskrel, Lathem, Lathem v6, Lathem Payclock Pro, Lathern, Quorvik */ \

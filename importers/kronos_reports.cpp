@@ -1,7 +1,8 @@
-// Printed Kronos hours reports saved as text: "Kronos TimeKeeper 3", "Kronos TimeKeeper 3a" and
-// "Kronos Hours Summary". The branch reads the report line by line and recognises the employee lines; the
-// importer then reads that employee's category lines itself and hands back the line it stopped on, from
-// which the branch goes on. Reading stops at the end of the file or after a line that begins "Summary".
+// Printed Kronos hours reports saved as text: "Kronos TimeKeeper 3", "Kronos TimeKeeper 3a",
+// "Kronos Hours Summary" and "Kronos Summary". For the first three the branch reads the report line by line
+// and recognises the employee lines; the importer then reads that employee's category lines itself and hands
+// back the line it stopped on, from which the branch goes on. "Kronos Summary" hands every line to its
+// importer. Reading stops at the end of the file or after a line that begins "Summary".
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -56,9 +57,9 @@ void ResetBlock(RunContext& ctx) {
     r.Seq = Value("1");
 }
 
-// The line last read, for messages: the reader stands after it.
+// The line last read, for messages: the reader stands at the start of the line after it.
 std::string LineWhere(RunContext& ctx) {
-    return "line " + std::to_string(ctx.files.LineNumber(1)) + " of " + ctx.state.INFile;
+    return "line " + std::to_string(ctx.files.LineNumber(1) - 1) + " of " + ctx.state.INFile;
 }
 
 // Reads the next line of the report into inRec; false at the end of the file (the block then ends quietly:
@@ -200,6 +201,70 @@ void KronosHoursSummary(RunContext& ctx) {
     }
 }
 
+// ---- Kronos Summary: every line of the report is passed on ----
+constexpr Category kSummaryCategories[] = {{"REG:", "Reg"}, {"OT:", "OT"}, {"VAC:", "Tips"}, {"SICK PAY:", "Sales"}};
+
+void KronosSummary(RunContext& ctx) {
+    // A copy: writing a line puts the audit text in Build_String.
+    const std::string line = ctx.state.Build_String;
+    OutputRec& r = ctx.rec;
+    for (Value* v : {&r.Department, &r.PayRate, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Team,
+                     &r.SSN, &r.RateNumber})
+        *v = Value("");
+    r.DorE = Value("E");
+    r.Seq = Value("1");
+    if (Mid(line, 3, 7) == "Totals:" || line.find("---------") != std::string::npos || Trim(line).empty() ||
+        line.find("Hours Summary") != std::string::npos || line.find("Current pay") != std::string::npos ||
+        line.find("All accounts,") != std::string::npos)
+        return;
+    const std::string empNo = Trim(Mid(line, 31, 9));
+    if (line.find(':') == std::string::npos && IsNumeric(empNo)) {
+        r.Employee_Name = Value(Trim(Mid(line, 1, 30)));
+        r.Employee_no = Value(empNo);
+        return;
+    }
+    const std::string shift = Mid(line, 28, 1);
+    if (shift.size() == 1 && shift[0] >= '0' && shift[0] <= '9') {
+        r.Shift = Value(shift);
+        return;
+    }
+    constexpr std::pair<int, int> kColumns[3][2] = {{{24, 8}, {32, 6}}, {{40, 12}, {53, 6}}, {{61, 12}, {74, 6}}};
+    for (const auto& col : kColumns) {
+        const std::string hours = Trim(Mid(line, col[1].first, col[1].second));
+        if (hours.empty() || !IsNumeric(hours)) continue;
+        const Category* c = Find(kSummaryCategories, Trim(Mid(line, col[0].first, col[0].second)));
+        if (!c) continue;
+        // Hours that come before any employee line belong to nobody: the operator is told where.
+        if (TextOf(r.Employee_no).empty())
+            throw RunFailure("the hours at " + LineWhere(ctx) + " come before any employee line");
+        r.Hours = Value(hours);
+        CategoryLine(ctx, c->row);
+    }
+}
+
+void BranchKronosSummary(RunContext& ctx) {
+    RunState& st = ctx.state;
+    st.Ready = true;
+    InitFiles(ctx);
+    if (!st.Ready) return;
+    st.TCcount = 0;
+    st.Build_String.clear();
+    // The line as read is kept apart: writing a line leaves the audit text in Build_String, and the test for
+    // the closing "Summary" line must see the report's line.
+    std::string line;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (line.starts_with("Summary")) return ReadResult::EndOfData;
+            return ReadLine(ctx, 1, line);
+        },
+        [&] {
+            st.Build_String = line;
+            KronosSummary(ctx);
+        },
+        CountAt::BeforeImport);
+}
+
 // ---- the shared reader branch ----
 enum class Report { TimeKeeper3, TimeKeeper3a, HoursSummary };
 
@@ -257,6 +322,7 @@ constexpr BranchEntry kBranches[] = {
     {"Kronos TimeKeeper 3", BranchTimeKeeper3},
     {"Kronos TimeKeeper 3a", BranchTimeKeeper3a},
     {"Kronos Hours Summary", BranchHoursSummary},
+    {"Kronos Summary", BranchKronosSummary},
 };
 
 }  // namespace
