@@ -100,11 +100,12 @@ void BranchROM(RunContext& ctx) {
         } else if (line.starts_with("Total ")) {
             std::string values;
             bool found = false;
-            StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+            const std::string where = ReadPosition(ctx, 1);  // the values line, named if it fails
+            StopOnFailure(ctx, where, [&] {
                 found = ReadLine(ctx, 1, values) == ReadResult::Record;
                 if (!found) throw RunFailure("the report ends after a total line, without its values line");
             });
-            StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { WriteBlock(ctx, empNum, values); });
+            StopOnFailure(ctx, where, [&] { WriteBlock(ctx, empNum, values); });
         }
         ++st.TCcount;
     }
