@@ -15,5 +15,6 @@ void BranchWextan(RunContext& ctx);        // importers/sei_wextan.cpp
 void BranchSECB(RunContext& ctx);          // importers/secb_ilvane.cpp
 void BranchIlvane(RunContext& ctx);        // importers/secb_ilvane.cpp
 void BranchSquirrel145(RunContext& ctx);    // importers/squirrel145.cpp
+void BranchSquirrelV8(RunContext& ctx);     // importers/squirrel_v8.cpp
 
 }  // namespace zentio::s_systems

@@ -19,6 +19,7 @@ constexpr BranchEntry kBranches[] = {
     {"SECB", BranchSECB},
     {"Ilvane", BranchIlvane},
     {"Squirrel POS 1.45", BranchSquirrel145},
+    {"Squirrel v8", BranchSquirrelV8},
 };
 
 }  // namespace
