@@ -79,6 +79,7 @@ void BranchRBI(RunContext& ctx) {
 constexpr BranchEntry kBranches[] = {
     {"RBI", BranchRBI},
     {"ROM", BranchROM},
+    {"Restaurant Magic", BranchRestaurantMagic},
 };
 
 }  // namespace

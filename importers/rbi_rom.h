@@ -6,5 +6,6 @@
 namespace zentio {
 
 void BranchROM(RunContext& ctx);
+void BranchRestaurantMagic(RunContext& ctx);
 
 }  // namespace zentio
