@@ -14,6 +14,9 @@
 #include "importers/common/frame.h"
 
 namespace zentio {
+
+void KronosV3Branch(RunContext& ctx);  // importers/kronos_reports_v3.cpp
+
 namespace {
 
 struct Category {
@@ -323,6 +326,7 @@ constexpr BranchEntry kBranches[] = {
     {"Kronos TimeKeeper 3a", BranchTimeKeeper3a},
     {"Kronos Hours Summary", BranchHoursSummary},
     {"Kronos Summary", BranchKronosSummary},
+    {"Kronos v3", KronosV3Branch},
 };
 
 }  // namespace
