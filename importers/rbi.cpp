@@ -80,6 +80,7 @@ constexpr BranchEntry kBranches[] = {
     {"RBI", BranchRBI},
     {"ROM", BranchROM},
     {"Restaurant Magic", BranchRestaurantMagic},
+    {"Restaurant Manager", BranchRestaurantManager},
 };
 
 }  // namespace

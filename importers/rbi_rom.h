@@ -7,5 +7,6 @@ namespace zentio {
 
 void BranchROM(RunContext& ctx);
 void BranchRestaurantMagic(RunContext& ctx);
+void BranchRestaurantManager(RunContext& ctx);
 
 }  // namespace zentio
