@@ -81,6 +81,7 @@ constexpr BranchEntry kBranches[] = {
     {"ROM", BranchROM},
     {"Restaurant Magic", BranchRestaurantMagic},
     {"Restaurant Manager", BranchRestaurantManager},
+    {"Revel", BranchRevel},
 };
 
 }  // namespace

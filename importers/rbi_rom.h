@@ -8,5 +8,6 @@ namespace zentio {
 void BranchROM(RunContext& ctx);
 void BranchRestaurantMagic(RunContext& ctx);
 void BranchRestaurantManager(RunContext& ctx);
+void BranchRevel(RunContext& ctx);
 
 }  // namespace zentio
