@@ -82,6 +82,7 @@ constexpr BranchEntry kBranches[] = {
     {"Restaurant Magic", BranchRestaurantMagic},
     {"Restaurant Manager", BranchRestaurantManager},
     {"Revel", BranchRevel},
+    {"SAILOR Poll", BranchSAILORPoll},
 };
 
 }  // namespace

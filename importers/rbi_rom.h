@@ -9,5 +9,6 @@ void BranchROM(RunContext& ctx);
 void BranchRestaurantMagic(RunContext& ctx);
 void BranchRestaurantManager(RunContext& ctx);
 void BranchRevel(RunContext& ctx);
+void BranchSAILORPoll(RunContext& ctx);
 
 }  // namespace zentio
