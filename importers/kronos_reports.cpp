@@ -16,6 +16,7 @@
 namespace zentio {
 
 void KronosV3Branch(RunContext& ctx);  // importers/kronos_reports_v3.cpp
+void KonetixBranch(RunContext& ctx);   // importers/kev_konetix.cpp
 
 namespace {
 
@@ -327,6 +328,7 @@ constexpr BranchEntry kBranches[] = {
     {"Kronos Hours Summary", BranchHoursSummary},
     {"Kronos Summary", BranchKronosSummary},
     {"Kronos v3", KronosV3Branch},
+    {"Konetix v4.1", KonetixBranch},
 };
 
 }  // namespace
