@@ -29,7 +29,7 @@
     X(BreadcrumbBranches) /* importers/breadcrumb.cpp: Breadcrumb, Breadcrumb v2.18.1 */ \
     X(DinnerwareEsiBranches) /* importers/dinnerware_eam.cpp, esi_eworks.cpp, great_plains_fwa.cpp, generations.cpp: Dinnerware, EAM, eRestaurant, File Maker, ESI, eWorks, Great Plains, FWA, Generations, Generations (xRef) */ \
     X(CognosHug5Branches) /* importers/cognos_hug5.cpp, insperity_karmak.cpp: IBM Cognos v10.2, HUG5, Hooters, IHOP8, Insperity, Jantek v9.0, Interlink, Infor Factory, KanTime, Karmak, Job Source */ \
-    X(RbiBranches) /* importers/rbi.cpp, rom.cpp, restaurant_magic.cpp, restaurant_manager.cpp, revel.cpp, sailor_poll.cpp, common/job_xref.cpp: RBI, ROM, Restaurant Magic, Restaurant Manager, Revel, SAILOR Poll */ \
+    X(RbiBranches) /* importers/rbi.cpp, rom.cpp, restaurant_magic.cpp, restaurant_manager.cpp, revel.cpp, sailor_poll.cpp, saashr.cpp, common/job_xref.cpp: RBI, ROM, Restaurant Magic, Restaurant Manager, Revel, SAILOR Poll, SaasHR */ \
     X(CdSystemsBranches) /* importers/clearview.cpp, cd_*.cpp: ClearView, Cleaning Authority, Dairy Queen, DataTrak, DDMGR, ChronoTek, CLI, CTuit Radar, Darwin, dataSIGN */ \
     X(AdpEzLaborBranches) /* importers/adp_ezlabor.cpp: ADP/EZ Labor, Vevid Uroz EZLabor, ADP v11.2.3 */ \
     X(DigitalDiningBranches) /* importers/digital_dining.cpp: Digital Dining */ \

@@ -83,6 +83,7 @@ constexpr BranchEntry kBranches[] = {
     {"Restaurant Manager", BranchRestaurantManager},
     {"Revel", BranchRevel},
     {"SAILOR Poll", BranchSAILORPoll},
+    {"SaasHR", BranchSaasHR},
 };
 
 }  // namespace

@@ -10,5 +10,6 @@ void BranchRestaurantMagic(RunContext& ctx);
 void BranchRestaurantManager(RunContext& ctx);
 void BranchRevel(RunContext& ctx);
 void BranchSAILORPoll(RunContext& ctx);
+void BranchSaasHR(RunContext& ctx);
 
 }  // namespace zentio
