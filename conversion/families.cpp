@@ -39,7 +39,7 @@
     X(DosCoyoteBranches) /* importers/dos_coyote.cpp: Dos Coyote */ \
     X(SSystemsBranches) /* importers/s_systems_branches.cpp, zavodas.cpp, sicom_sonic.cpp, ruskane_es.cpp, sei_wextan.cpp, secb_ilvane.cpp, squirrel145.cpp, squirrel_v8.cpp: Zavodas, Zavoda's Sales, Sicom (.csv), Sonic, Sonic Micros v8, Ruskane ES, SEI, Wextan, SECB, Ilvane, Squirrel POS 1.45, Squirrel v8 */ \
     X(LakeAustinBranches) /* importers/lake_austin.cpp, millennium.cpp, made2manage.cpp, maitre_d.cpp, micros_3700.cpp, monolith.cpp, namely.cpp: Lake Austin, Made2Manage v6.01, Maitre'D, Micros 3700 v4.1, Micros 3700 v4.1Br, Millennium, Millennium Soneto, Millennium v2, MNP, Monolith, Namely */ \
-    X(KronosReportBranches) /* importers/kronos_reports*.cpp: Kronos TimeKeeper 3, Kronos TimeKeeper 3a, Kronos Hours Summary, Kronos Summary, Kronos v3; kev_konetix.cpp: Konetix v4.1 */ \
+    X(KronosReportBranches) /* importers/kronos_reports*.cpp: Kronos TimeKeeper 3, Kronos TimeKeeper 3a, Kronos Hours Summary, Kronos Summary, Kronos v3; kev_konetix.cpp: Konetix v4.1, KEV, Kinnser */ \
     X(DineBranches) /* importers/dine.cpp: Ziviz's DINE, Ziviz's DINE - Dodud */ \
     X(PrevailRapidPayBranches) /* importers/procede.cpp, prc_qwest.cpp, fixed_pay_records.cpp, prevail_pay.cpp, qsrsoft.cpp: Procede, PRC, QuickBooks, Qwest, R-Power, PXP-Radavu Vuzava, Q-quest ETC 200, RapidPay, Prevail Pay, Prevail Pay 2, QsrSoft, QSRSoft v2, QSRsoft-DiZediduv */ \
     X(LathemQuorvikBranches) /* importers/lathem_quorvik_branches.cpp, kronos_fixed_columns.cpp, kronos_oskrel.cpp, lathem_quorvik.cpp: Kronos v2C (Short), Kronos (14 Columns), Kronos Oskrel, Lathem, Lathem v6, Lathem Payclock Pro, Lathern, Quorvik */ \

@@ -1,12 +1,17 @@
+// Also "KEV" and "Kinnser": comma-separated exports with one heading line, one category line per hours
+// column that is not zero.
+//
 // "Konetix v4.1": fixed records of 117 characters, one output line each, the earning code taken from the
 // record itself ("E012" -> "12", "E12" -> "02"). Each record also writes a line of its own to the audit
 // trail, before the output line's audit lines, whether or not an output line follows.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 
@@ -44,6 +49,79 @@ void Konetix(RunContext& ctx, const KonetixRec& k) {
     WriteOutputRec(ctx);
 }
 
+
+// The reset both comma-separated importers make once per run.
+void ResetOnce(RunContext& ctx) {
+    OutputRec& r = ctx.rec;
+    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.Earning_Code, &r.PayRate, &r.Division, &r.Branch,
+                     &r.Department, &r.Job, &r.Team, &r.Shift, &r.RateNumber, &r.Amount})
+        *v = Value("");
+    r.DorE = Value("E");
+    r.Seq = Value("1");
+    ctx.state.TCcount = 0;
+}
+
+void HoursUnless(RunContext& ctx, std::string_view row, const std::string& field, std::string_view zero) {
+    const std::string h = Trim(field);
+    if (h == zero) return;
+    RouteHours(ctx, row, Value(h));
+}
+
+void KevBranch(RunContext& ctx) {
+    RunState& st = ctx.state;
+    st.Ready = true;
+    InitFiles(ctx);
+    if (!st.Ready) return;
+    ResetOnce(ctx);
+    OutputRec& r = ctx.rec;
+    if (ReadLine(ctx, 1, st.Build_String) == ReadResult::EndOfData) return;
+    std::string last, first, ssn, account, reg, ot, vac, fixedRate, variableRate;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            return ReadFields(ctx, 1,
+                              {&last, &first, &ssn, Skip, Skip, &account, &reg, &ot, Skip, Skip, &vac, Skip, Skip,
+                               Skip, Skip, Skip, &fixedRate, &variableRate, Skip, Skip, Skip});
+        },
+        [&] {
+            r.SSN = Value(Trim(ssn));
+            r.Employee_no = Value("");
+            r.Employee_Name = Value(Trim(last) + ", " + Trim(first));
+            if (!IsNumeric(Trim(ssn))) return;  // a totals or blank line
+            st.TCcount += 1;
+            std::string rate = Trim(account) == "Teaching" ? variableRate : fixedRate;
+            std::erase(rate, '$');
+            r.PayRate = Value(rate);
+            HoursUnless(ctx, "Reg", reg, "0.00");
+            HoursUnless(ctx, "OT", ot, "0.00");
+            HoursUnless(ctx, "Hol", vac, "0.00");
+        },
+        CountAt::Never);
+}
+
+void KinnserBranch(RunContext& ctx) {
+    RunState& st = ctx.state;
+    st.Ready = true;
+    InitFiles(ctx);
+    if (!st.Ready) return;
+    ResetOnce(ctx);
+    OutputRec& r = ctx.rec;
+    if (ReadLine(ctx, 1, st.Build_String) == ReadResult::EndOfData) return;
+    std::string empNo, name, reg, ot, rest;
+    const Into targets[] = {Skip, Skip, &empNo, Skip, Skip, &name, &reg, &ot};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, rest); },
+        [&] {
+            if (name.empty()) return;
+            r.Employee_no = Value(empNo);
+            r.Employee_Name = Value(name);
+            st.TCcount += 1;
+            HoursUnless(ctx, "Reg", reg, "0");
+            HoursUnless(ctx, "OT", ot, "0");
+        },
+        CountAt::Never);
+}
+
 }  // namespace
 
 void KonetixBranch(RunContext& ctx) {
@@ -60,4 +138,9 @@ void KonetixBranch(RunContext& ctx) {
         CountAt::BeforeImport);
 }
 
+}  // namespace zentio
+
+namespace zentio {
+void KevBranchEntry(RunContext& ctx) { KevBranch(ctx); }
+void KinnserBranchEntry(RunContext& ctx) { KinnserBranch(ctx); }
 }  // namespace zentio

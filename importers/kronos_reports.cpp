@@ -17,6 +17,8 @@ namespace zentio {
 
 void KronosV3Branch(RunContext& ctx);  // importers/kronos_reports_v3.cpp
 void KonetixBranch(RunContext& ctx);   // importers/kev_konetix.cpp
+void KevBranchEntry(RunContext& ctx);
+void KinnserBranchEntry(RunContext& ctx);
 
 namespace {
 
@@ -329,6 +331,8 @@ constexpr BranchEntry kBranches[] = {
     {"Kronos Summary", BranchKronosSummary},
     {"Kronos v3", KronosV3Branch},
     {"Konetix v4.1", KonetixBranch},
+    {"KEV", KevBranchEntry},
+    {"Kinnser", KinnserBranchEntry},
 };
 
 }  // namespace
