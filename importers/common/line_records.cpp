@@ -45,6 +45,8 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
             *v = fields[i].ToValue();
         else if (std::string* t = targets[i].text())
             *t = fields[i].text;
+        else if (Value* tv = targets[i].textValue())
+            tv->SetText(fields[i].text);
     }
     const Field& last = fields[n - 1];
 
