@@ -11,6 +11,7 @@
     X(AlohaBranches) /* importers/aloha_*.cpp: Aloha v6, v6.2, v6.2.12, v6.2.27 */ \
     X(AlohaReportBranches) /* importers/aloha_reports_branches.cpp: Aloha v12.3.34/.34a/.57, v6.5.42, WGL, v5.3.13, v5.3.26, Labor Scheduler, Enterprise, v6.5.44, v6.7.22 */ \
     X(TimeclockPlusRecordBranches) /* importers/timeclock_plus.cpp: Timeclock Plus, Pro v5.0, Pro v5.0.2.189 */ \
+    X(TimeclockPlusExportBranches) /* importers/timeclock_plus_exports.cpp: Timeclock Plus v4.2.2.206, Timeclock Plus Pelwick, Timeclock Plus v4.2, Timeclock Plus (Dar-Ora) */ \
     X(TimeManagerBranches) /* importers/time_manager.cpp: Time Manager v2.8 csv, v2.8, v2.x, v2.0, v1.8 */ \
     X(CeridianWebBranches) /* importers/ceridian_web.cpp: Ceridian Web */ \
     X(KronosBranches) /* importers/kronos_*.cpp: Kronos/ADP, v2c, v5a, v6, v6 Column M, v6 csv, v8, v8D */ \
