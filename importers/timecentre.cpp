@@ -50,10 +50,13 @@ void BranchTimeCentre(RunContext& ctx) {
 
 }  // namespace
 
+void BranchTruQC(RunContext& ctx);  // truqc.cpp
+
 // The family's table.
 BranchTable TruQcTimeCentreBranches() {
     static constexpr BranchEntry kBranches[] = {
         {"TimeCentre", BranchTimeCentre},
+        {"TruQC", BranchTruQC},
     };
     return kBranches;
 }
