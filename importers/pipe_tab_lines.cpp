@@ -23,6 +23,7 @@
 //
 // All three write hours only. A line that cannot be cut into the cells it needs, or an hours cell that is
 // neither empty nor a number, stops the run naming the line; the lines before it stay in the import file.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -181,14 +182,15 @@ void BranchYellowDog(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
             if (Trim(line).empty()) return;
+            // A line that cannot be cut into its five columns writes none of them.
+            const auto tabs = std::count(line.begin(), line.end(), '\t');
+            if (tabs < 4)
+                throw RunFailure("the line holds " + std::to_string(tabs) + " of the 4 tabs that separate its 5 columns");
             std::size_t start = 0;
             for (int k = 1; k <= 5; ++k) {
                 std::string hours;
                 if (k < 5) {
                     const std::size_t t = line.find('\t', start);
-                    if (t == std::string::npos)
-                        throw RunFailure("the line holds " + std::to_string(k - 1) +
-                                         " of the 4 tabs that separate its 5 columns");
                     if (k == 1) r.Employee_Name = Value(line.substr(0, t));
                     else hours = line.substr(start, t - start);
                     start = t + 1;
