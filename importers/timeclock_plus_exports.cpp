@@ -36,7 +36,8 @@ constexpr std::array<CodeRow, 9> kPairRows = {{{"S", "29"},
 
 struct BatchFields {
     Value reg, ot;
-    std::array<Value, 8> code;  // pairs 1 to 8
+    // Codes are kept as text: a code such as 05 is an earning code, not the number 5.
+    std::array<std::string, 8> code;  // pairs 1 to 8
     std::array<Value, 8> value;  // pairs 1 to 8; the memo pair's value is text
     std::string memoCode, memoValue;  // the memo pair is held as text
     std::string rest;
@@ -49,8 +50,7 @@ void WriteHours(RunContext& ctx, const Value& hours) {
     WriteOutputRec(ctx);
 }
 
-void WritePair(RunContext& ctx, const Value& code, const Value& hours) {
-    const std::string text = code.Text();
+void WritePair(RunContext& ctx, const std::string& text, const Value& hours) {
     for (const CodeRow& entry : kPairRows) {
         if (entry.code == text) {
             ctx.rec.DorE = Value(ctx.Text(EdBox(entry.row)));
@@ -80,7 +80,7 @@ void ImportBatchLine(RunContext& ctx, const BatchFields& f) {
     }
     for (size_t k = 0; k < 8; ++k)
         if (!Blank(f.value[k])) WritePair(ctx, f.code[k], f.value[k]);
-    if (!Trim(f.memoValue).empty()) WritePair(ctx, Value(f.memoCode), Value(f.memoValue));
+    if (!Trim(f.memoValue).empty()) WritePair(ctx, f.memoCode, Value(f.memoValue));
 }
 
 void BranchTimeclockPlusBatch(RunContext& ctx) {
