@@ -21,12 +21,11 @@ struct Group {
 };
 
 // An hours column in ten-thousandths; empty counts as 0.
-int64_t Hours4(RunContext& ctx, const std::string& text, std::string_view column) {
+int64_t Hours4(const std::string& text, const std::string& column) {
     const std::string t = Trim(text);
     if (t.empty()) return 0;
     if (!IsNumeric(t))
-        throw RunFailure(std::string(column) + " holds \"" + t + "\", which is not a number, at " +
-                         ReadPosition(ctx, 1));
+        throw RunFailure(column + " holds \"" + t + "\", which is not a number");
     return static_cast<int64_t>(std::llround(CDbl(t) * 10000.0));
 }
 
@@ -38,21 +37,24 @@ void TimeTraxBranch(RunContext& ctx) {
     std::vector<Group> groups;
     std::unordered_map<std::string, size_t> index;
     static constexpr std::string_view kNames[] = {"RegHrs", "OT1Hrs", "OT2Hrs"};
+    int64_t lineNo = 1;  // the heading
     while (ReadLine(ctx, 1, line) == ReadResult::Record) {
         ctx.state.TCcount += 1;
+        ++lineNo;
+        const auto where = [&] { return "line " + std::to_string(lineNo) + " of " + ctx.state.INFile; };
         if (Trim(line).empty()) continue;
         std::string cols[8];
         size_t p = 0;
         for (int c = 0; c < 7; ++c) {
             const size_t tab = line.find('\t', p);
             if (tab == std::string::npos)
-                throw RunFailure("The line has fewer than eight tab-separated columns: " + ReadPosition(ctx, 1));
+                throw RunFailure(where() + ": the line has fewer than eight tab-separated columns");
             cols[c] = line.substr(p, tab - p);
             p = tab + 1;
         }
         cols[7] = line.substr(p);
         int64_t v[3];
-        for (int k = 0; k < 3; ++k) v[k] = Hours4(ctx, cols[4 + k], kNames[k]);
+        for (int k = 0; k < 3; ++k) v[k] = Hours4(cols[4 + k], where() + ": " + std::string(kNames[k]));
         std::string key = cols[0];
         key += '\n';
         key += cols[7];
