@@ -4,7 +4,7 @@
 #include "conversion/dispatch.h"
 
 #define ZENTIO_FAMILIES(X)                                                                 \
-    X(TimeGuardianBoxBranches) /* importers/time_guardian_box.cpp: Time Guardian, Time-in-a-Box */ \
+    X(TimeGuardianBoxBranches) /* importers/time_guardian_box.cpp: Timeforce DCOG, Time Guardian, Time-in-a-Box */ \
     X(TmxTmsBranches) /* importers/tmx_tms.cpp: TMX, Time Management Systems */ \
     X(TimeTraxBranches) /* importers/timetrax.cpp: TimeTrax */ \
     X(VorrelBranches) /* importers/vorrel.cpp, homepro_gradience.cpp, infotronics.cpp, homewatch.cpp: Vorrel, Vorrel Ascii, Vorrel csv, Vorrel-TMW, HomePro, Gradience, Infotronics AE 1.0.3, Infotronics, Infotronics 2, Homewatch, Homewatch 2, Homewatch 3 */ \
