@@ -50,13 +50,15 @@ void BranchTimeCentre(RunContext& ctx) {
 
 }  // namespace
 
-void BranchTruQC(RunContext& ctx);  // truqc.cpp
+void BranchTruQC(RunContext& ctx);       // truqc.cpp
+void BranchTempWizard(RunContext& ctx);  // temp_wizard.cpp
 
 // The family's table.
 BranchTable TruQcTimeCentreBranches() {
     static constexpr BranchEntry kBranches[] = {
         {"TimeCentre", BranchTimeCentre},
         {"TruQC", BranchTruQC},
+        {"Temp Wizard", BranchTempWizard},
     };
     return kBranches;
 }
