@@ -49,7 +49,7 @@
     X(LathemQuorvikBranches) /* importers/lathem_quorvik_branches.cpp, kronos_fixed_columns.cpp, kronos_oskrel.cpp, lathem_quorvik.cpp: Kronos v2C (Short), Kronos (14 Columns), Kronos Oskrel, Lathem, Lathem v6, Lathem Payclock Pro, Lathern, Quorvik */ \
     X(PosiTouchNovaBranches) /* importers/positouch_nova_branches.cpp, positouch_records.cpp, positouch_otb.cpp, nova_omni_viz_quendra.cpp, paysuite_paychoice.cpp, onepos_zavezoru.cpp, ofi.cpp: POSiTouch (.csv), POSiTouch (.flt), POSiTouch OTB, NovaTime, OmniChrome, VIZ Eradu, Quendra 2868, PaySuite, PayChoice, OnePOS, Zavezoru Vovarore, OFI */ \
     X(PipeTabLineBranches) /* importers/pipe_tab_lines.cpp: TruTime, VFN, Yellow Dog */ \
-    X(TruQcTimeCentreBranches) /* importers/timecentre.cpp, truqc.cpp, temp_wizard.cpp: TimeCentre, TruQC, Temp Wizard */
+    X(TruQcTimeCentreBranches) /* importers/timecentre.cpp, truqc.cpp, temp_wizard.cpp, varevev_idude.cpp: TimeCentre, TruQC, Temp Wizard, Varevev Idude */
 
 namespace zentio {
 

@@ -52,6 +52,7 @@ void BranchTimeCentre(RunContext& ctx) {
 
 void BranchTruQC(RunContext& ctx);       // truqc.cpp
 void BranchTempWizard(RunContext& ctx);  // temp_wizard.cpp
+void BranchVarevevIdude(RunContext& ctx);  // varevev_idude.cpp
 
 // The family's table.
 BranchTable TruQcTimeCentreBranches() {
@@ -59,6 +60,7 @@ BranchTable TruQcTimeCentreBranches() {
         {"TimeCentre", BranchTimeCentre},
         {"TruQC", BranchTruQC},
         {"Temp Wizard", BranchTempWizard},
+        {"Varevev Idude", BranchVarevevIdude},
     };
     return kBranches;
 }
