@@ -21,12 +21,14 @@ void BranchVarevevIdude(RunContext& ctx) {
     r.Reset();
     r.Seq = Value("1");
     std::string line;
+    int64_t lineNo = 0;
     while (true) {
         ReadResult got = ReadResult::EndOfData;
         StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { got = ReadLine(ctx, 1, line); });
         if (got != ReadResult::Record) break;
+        ++lineNo;
         // Named by the line just read.
-        StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+        StopOnFailure(ctx, "line " + std::to_string(lineNo) + " of " + st.INFile, [&] {
             std::erase(line, '"');
             if (!IsNumeric(line.substr(0, 2))) return;
             size_t commas[5];
