@@ -47,6 +47,7 @@
     X(DineBranches) /* importers/dine.cpp: Ziviz's DINE, Ziviz's DINE - Dodud */ \
     X(PrevailRapidPayBranches) /* importers/procede.cpp, prc_qwest.cpp, fixed_pay_records.cpp, prevail_pay.cpp, qsrsoft.cpp: Procede, PRC, QuickBooks, Qwest, R-Power, PXP-Radavu Vuzava, Q-quest ETC 200, RapidPay, Prevail Pay, Prevail Pay 2, QsrSoft, QSRSoft v2, QSRsoft-DiZediduv */ \
     X(LathemQuorvikBranches) /* importers/lathem_quorvik_branches.cpp, kronos_fixed_columns.cpp, kronos_oskrel.cpp, lathem_quorvik.cpp: Kronos v2C (Short), Kronos (14 Columns), Kronos Oskrel, Lathem, Lathem v6, Lathem Payclock Pro, Lathern, Quorvik */ \
+    X(SageVxBranches) /* importers/sage_vx.cpp: Sage vX */ \
     X(PosiTouchNovaBranches) /* importers/positouch_nova_branches.cpp, positouch_records.cpp, positouch_otb.cpp, nova_omni_viz_quendra.cpp, paysuite_paychoice.cpp, onepos_zavezoru.cpp, ofi.cpp: POSiTouch (.csv), POSiTouch (.flt), POSiTouch OTB, NovaTime, OmniChrome, VIZ Eradu, Quendra 2868, PaySuite, PayChoice, OnePOS, Zavezoru Vovarore, OFI */ \
     X(PipeTabLineBranches) /* importers/pipe_tab_lines.cpp: TruTime, VFN, Yellow Dog */ \
     X(TruQcTimeCentreBranches) /* importers/timecentre.cpp, truqc.cpp, temp_wizard.cpp, varevev_idude.cpp: TimeCentre, TruQC, Temp Wizard, Varevev Idude */
