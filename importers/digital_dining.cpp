@@ -13,6 +13,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/side_entries.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio {
@@ -28,28 +29,10 @@ using DeptXref = std::vector<std::pair<std::string, std::string>>;  // as writte
 // run's entries only, as many as the file has.
 DeptXref LoadDeptXref(RunContext& ctx, const std::string& path) {
     DeptXref table;
-    StopOnFailure(ctx, "the cross-reference file " + path, [&] {
-        ctx.files.Close(kXrefFileNo);
-        ctx.files.Open(kXrefFileNo, path, OpenMode::Text);
-        try {
-            std::string line;
-            int64_t lineNo = 0;
-            while (ReadLine(ctx, kXrefFileNo, line) == ReadResult::Record) {
-                ++lineNo;
-                if (Trim(line).empty()) continue;
-                const std::vector<Field> f = SplitFields(line);
-                if (f.size() < 2)
-                    throw RunFailure("line " + std::to_string(lineNo) +
-                                     " holds 1 of the 2 fields of an entry (department as written, department "
-                                     "to write)");
-                table.emplace_back(Trim(f[0].text), Trim(f[1].text));
-            }
-        } catch (...) {
-            ctx.files.Close(kXrefFileNo);
-            throw;
-        }
-        ctx.files.Close(kXrefFileNo);
-    });
+    ReadSideEntries(
+        ctx, kXrefFileNo, path, "the cross-reference file", 2,
+        [](size_t) { return std::string("1 of the 2 fields of an entry (department as written, department to write)"); },
+        [&](const std::vector<Field>& f) { table.emplace_back(Trim(f[0].text), Trim(f[1].text)); });
     return table;
 }
 

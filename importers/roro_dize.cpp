@@ -11,6 +11,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/side_entries.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio {
@@ -29,30 +30,17 @@ struct XrefRow {
 // this run's entries, as many as the file has; a line with fewer fields stops the run naming it.
 std::vector<XrefRow> LoadXref(RunContext& ctx, const std::string& path) {
     std::vector<XrefRow> table;
-    StopOnFailure(ctx, "the cross-reference file " + path, [&] {
-        ctx.files.Close(kXrefFileNo);
-        ctx.files.Open(kXrefFileNo, path, OpenMode::Text);
-        try {
-            std::string line;
-            int64_t lineNo = 0;
-            while (ReadLine(ctx, kXrefFileNo, line) == ReadResult::Record) {
-                ++lineNo;
-                if (Trim(line).empty()) continue;
-                const std::vector<Field> f = SplitFields(line);
-                if (f.size() < 4)
-                    throw RunFailure("line " + std::to_string(lineNo) + " holds " + std::to_string(f.size()) +
-                                     " of the 4 fields of an entry (employee number, last name, first name, "
-                                     "amount)");
-                table.push_back({Trim(TextOf(f[0].ToValue())),
-                                 Trim(TextOf(f[1].ToValue()) + ", " + TextOf(f[2].ToValue())),
-                                 Trim(TextOf(f[3].ToValue()))});
-            }
-        } catch (...) {
-            ctx.files.Close(kXrefFileNo);
-            throw;
-        }
-        ctx.files.Close(kXrefFileNo);
-    });
+    ReadSideEntries(
+        ctx, kXrefFileNo, path, "the cross-reference file", 4,
+        [](size_t have) {
+            return std::to_string(have) +
+                   " of the 4 fields of an entry (employee number, last name, first name, amount)";
+        },
+        [&](const std::vector<Field>& f) {
+            table.push_back({Trim(TextOf(f[0].ToValue())),
+                             Trim(TextOf(f[1].ToValue()) + ", " + TextOf(f[2].ToValue())),
+                             Trim(TextOf(f[3].ToValue()))});
+        });
     return table;
 }
 

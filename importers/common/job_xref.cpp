@@ -3,6 +3,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/side_entries.h"
 #include "platform/files/files.h"
 #include "runtime/legacy.h"
 
@@ -12,7 +13,9 @@ namespace {
 constexpr int kXrefFileNo = 5;
 
 // The field as the delimited reader gives it to an untyped field (0123 reads as 123), as text.
-std::string XrefText(const Field& f) { return Trim(TextOf(f.ToValue())); }
+std::string XrefText(const Field& f) {
+    return Trim(TextOf(f.ToValue()));
+}
 
 }  // namespace
 
@@ -24,27 +27,12 @@ void LoadJobXref(RunContext& ctx, std::vector<JobXref>& xref) {
     xref.clear();
     const std::string path = ctx.state.xRefFile;
     RequireSideFile(ctx, path, "the job cross-reference file");
-    StopOnFailure(ctx, "the job cross-reference file " + path, [&] {
-        ctx.files.Close(kXrefFileNo);
-        ctx.files.Open(kXrefFileNo, path, OpenMode::Text);
-        try {
-            std::string line;
-            int64_t lineNo = 0;
-            while (ReadLine(ctx, kXrefFileNo, line) == ReadResult::Record) {
-                ++lineNo;
-                if (Trim(line).empty()) continue;
-                const std::vector<Field> f = SplitFields(line);
-                if (f.size() < 5)
-                    throw RunFailure("line " + std::to_string(lineNo) + " holds " + std::to_string(f.size()) +
-                                     " fields; the department is the fifth");
-                xref.push_back({XrefText(f[0]), XrefText(f[1]), XrefText(f[4])});
-            }
-        } catch (...) {
-            ctx.files.Close(kXrefFileNo);
-            throw;
-        }
-        ctx.files.Close(kXrefFileNo);
-    });
+    ReadSideEntries(
+        ctx, kXrefFileNo, path, "the job cross-reference file", 5,
+        [](size_t have) { return std::to_string(have) + " fields; the department is the fifth"; },
+        [&](const std::vector<Field>& f) {
+            xref.push_back({XrefText(f[0]), XrefText(f[1]), XrefText(f[4])});
+        });
 }
 
 std::optional<std::string> LookupJobDepartment(const std::vector<JobXref>& xref, std::string_view company,

@@ -1,0 +1,22 @@
+#pragma once
+// Side files of comma-separated entries, one a line (cross-references, mapping files): blank lines carry
+// nothing, a line with too few fields stops the run naming the file and the line, and the file is closed on
+// every path.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "conversion/run_context.h"
+#include "platform/files/files.h"
+
+namespace zentio {
+
+// Reads `path` as file `fileNo` and hands every non-blank line, cut into its fields, to `entry`. A line with
+// fewer than `minFields` fields stops the run with "line N holds " + shortLine(fields it has); `what` names
+// the file in the stop message ("the cross-reference file").
+void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, const std::string& what,
+                     size_t minFields, const std::function<std::string(size_t)>& shortLine,
+                     const std::function<void(const std::vector<Field>&)>& entry);
+
+}  // namespace zentio
