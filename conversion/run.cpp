@@ -167,7 +167,7 @@ void Zentio(RunContext& ctx) {
     st.TCcount = 0;
     st.stoppedAt.clear();
     st.exceptionFileCreated = false;
-    st.QsrOUTFileCount = 0;
+    st.hoursConverted.reset();
 
     {
         BusyPointer busy(ctx.prompts);  // 4 and 6

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -44,8 +45,13 @@ struct OutputRec {
     Value CvYear;   // the three date parts are written by "B2W" and "Ziviz's DINE - Dodud" only,
     Value CvMonth;  // and are never reset by the run
     Value CvDay;
+    // Fields 27 and 28: the start and end of the work the line pays, written by "Generations" only and never
+    // reset by the run (its importer sets them per line and empties them at its end).
+    Value Start;
+    Value End;
 
-    // The run's reset (InitFiles): Employee_no .. State to their reset values, the date parts untouched.
+    // The run's reset (InitFiles): Employee_no .. State to their reset values, the date parts, Start and End
+    // untouched.
     void Reset();
 };
 
@@ -85,14 +91,10 @@ struct RunState {
     // Entry c (1..99) is "X" when a line of column c was written with the earning code still "?".
     std::array<std::string, 100> missingCodeFlags{};
 
-    // ---- "QsrSoft" ----
-    int64_t QsrOUTFileCount = 0;     // InitFiles calls of the current run; file number of the input
-    bool QsrSoftManagement = false;  // the current record goes to the management file
-
-    // ---- fields of single systems that the writers and the summary read ----
-    Value Generations_Start;  // import line fields 27 and 28 for "Generations"
-    Value Generations_End;
-    double TotHomeProHours = 0;  // hours converted by "HomePro", line 5 of its summary
+    // ---- the summary ----
+    // Line 5 of the summary, "<hours> hours converted.", for an importer that totals the hours it converted
+    // ("HomePro"); emptied at the start of every run.
+    std::optional<double> hoursConverted;
 
     // ---- the output record and the streams ----
     OutputRec rec;

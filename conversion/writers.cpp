@@ -242,7 +242,6 @@ TextStream& OpenStream(TextStream& stream, const char* what) {
 // The 29-field line into `stream`.
 void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, bool other, TextStream& stream) {
     const OutputRec& r = ctx.rec;
-    const RunState& st = ctx.state;
     const bool dates = !other && cache.dates;
     const bool generations = cache.generations;
     // Fields 23 and 29: Team goes to 23 with the old format, to 29 with the new one (the buttons as they are
@@ -260,7 +259,7 @@ void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, 
     if (dates) room += MaxChars(r.CvYear) + MaxChars(r.CvMonth) + MaxChars(r.CvDay);
     if (!other) room += MaxChars(r.State);
     if (team23 || team29) room += MaxChars(r.Team);
-    if (generations) room += MaxChars(st.Generations_Start) + MaxChars(st.Generations_End);
+    if (generations) room += MaxChars(r.Start) + MaxChars(r.End);
 
     constexpr Mend P = Mend::PlainField;
     LineNumbers& n = Numbers();
@@ -312,9 +311,9 @@ void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, 
     *p++ = ',';
     p = PutField(p, r.RateNumber, P);  // 26
     *p++ = ',';
-    if (generations) p = PutField(p, st.Generations_Start, P);  // 27
+    if (generations) p = PutField(p, r.Start, P);  // 27
     *p++ = ',';
-    if (generations) p = PutField(p, st.Generations_End, P);  // 28
+    if (generations) p = PutField(p, r.End, P);  // 28
     *p++ = ',';
     if (team29) p = PutField(p, r.Team, P);  // 29
     p = Put(p, "\r\n");
@@ -465,7 +464,7 @@ void WriteAuditRec(RunContext& ctx) {
     b.Commit(p);
 }
 
-void InitFiles(RunContext& ctx) {
+void InitFiles(RunContext& ctx, int inputFileNumber) {
     RunState& st = ctx.state;
     ctx.rec.Reset();
     st.exceptionFileCreated = false;
@@ -485,10 +484,10 @@ void InitFiles(RunContext& ctx) {
         st.AuditFile = st.Output_Path + "\\Zentio_Audit_" + co + "_" + loc + ".txt";
     }
 
-    // The input as file 1 ("QsrSoft": under the number of this InitFiles call).
+    // The input as file 1 ("QsrSoft": under the number its branch gives, one more for each call).
     const InputOpenMode mode = InputOpenModeOf(st.ChosenTC);
     if (mode.opened) {
-        const int n = qsr ? static_cast<int>(st.QsrOUTFileCount) : 1;
+        const int n = inputFileNumber;
         const OpenMode how = qsr ? OpenMode::Byte : mode.mode;
         try {
             ctx.files.Close(n);
@@ -506,7 +505,7 @@ void InitFiles(RunContext& ctx) {
                                Buttons::Ok, kProgramTitle);
             EndRunAfterMessage(ctx);
         }
-        if (qsr && processAll && st.QsrOUTFileCount == 1) return;
+        if (qsr && processAll && inputFileNumber == 1) return;
     }
 
     // The output folder and streams. A name this run did not set ("Ampay", "QsrSoft" before their branches
@@ -583,7 +582,7 @@ std::string RunSummary(const RunContext& ctx) {
         "",
         std::to_string(st.TCcount) + " " + S + " records processed.",
         std::to_string(st.RecCount) + " Corvantis records created.",
-        S == "HomePro" ? NumberText(st.TotHomeProHours) + " hours converted." : std::string(),
+        st.hoursConverted ? NumberText(*st.hoursConverted) + " hours converted." : std::string(),
         "",
         stopped ? "The conversion stopped at " + st.stoppedAt +
                       ". The file is NOT ready for import into Corvantis: correct the input and run it again."
@@ -641,10 +640,10 @@ void ReleaseRunFiles(RunContext& ctx) {
         } catch (const std::exception&) {
         }
     }
-    for (int n = 1; n <= 6; ++n) ctx.files.Close(n);
-    ctx.files.Close(9);
-    for (int64_t n = 7; n <= st.QsrOUTFileCount && n <= FileNumbers::kMaxFileNumber; ++n)
-        if (n != 7 && n != 8) ctx.files.Close(static_cast<int>(n));
+    // Every file number but the dialogs' settings files 7 and 8: the input (under the numbers "QsrSoft"
+    // counts up as well), the side files and the earning-code table.
+    for (int n = 1; n <= FileNumbers::kMaxFileNumber; ++n)
+        if (n != 7 && n != 8) ctx.files.Close(n);
 }
 
 }  // namespace zentio

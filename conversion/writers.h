@@ -17,11 +17,13 @@ namespace zentio {
 
 // Starts the file side of a run: resets the output record, names the audit trail, opens the input as file 1
 // in the system's open mode, creates the output folder (its last level only), the import file (A), the audit
-// trail (B) and for "QsrSoft" the management file (x).
+// trail (B) and for "QsrSoft" the management file (x). "QsrSoft" opens its input under the number of the
+// call (`inputFileNumber`, 1 and up, counted by its branch) in byte mode; with every store chosen, its first
+// call only opens the input.
 // A missing input file is reported by name; an output folder or file that cannot be created is reported
 // with the "Check your Output Path" message. Either ends the run (Ready false, nothing left open) and leaves
 // the dispatch. No stream is created under a name this run did not set ("Ampay", "QsrSoft").
-void InitFiles(RunContext& ctx);
+void InitFiles(RunContext& ctx, int inputFileNumber = 1);
 
 // One import line from ctx.rec to A (or, for WriteOutputRecOther, the "QsrSoft" management line to x), one
 // count in RecCount, two audit lines to B. Changes only rec.Shift ("0", "00" and "1" become empty).

@@ -29,7 +29,8 @@ void BranchHomePro(RunContext& ctx) {
     RunState& st = ctx.state;
     st.Ready = true;
     InitFiles(ctx);
-    st.TotHomeProHours = 0;
+    double TotHomeProHours = 0;  // the hours converted, shown by the summary
+    st.hoursConverted = TotHomeProHours;
     HomeProFields& f = st.Fields<HomeProFields>();
     std::unique_ptr<Workbook> book;
     Worksheet* sheet = nullptr;
@@ -51,7 +52,8 @@ void BranchHomePro(RunContext& ctx) {
                  s.Cell("E", row), s.Cell("F", row), s.Cell("G", row), TextOf(s.Cell("H", row))};
             // A text that is no number in the hours column stops the run at its row: the total needs it.
             const double hours = NumberOf(Value(Trim(TextOf(f.HPHours))), "Hours");
-            st.TotHomeProHours += hours;
+            TotHomeProHours += hours;
+            st.hoursConverted = TotHomeProHours;
             r.Employee_no = Value(Format(f.HPAgencyID, "0"));
             if (hours > 0) RouteHours(ctx, hoursRow, f.HPHours);
             st.TCcount += 1;

@@ -28,9 +28,9 @@ std::vector<Into> QsrTargets(QsrFields& f) {
     return t;
 }
 
-void ImportQsrSoft(RunContext& ctx, const QsrFields& f) {
+// `management`: the record goes to the management file.
+void ImportQsrSoft(RunContext& ctx, const QsrFields& f, bool management) {
     OutputRec& r = ctx.rec;
-    RunState& st = ctx.state;
     r.Employee_no = Value("");
     r.DorE = Value("E");
     r.PayRate = r.Division = r.Branch = r.Shift = r.Job = r.Team = r.Department = Value("");
@@ -53,12 +53,11 @@ void ImportQsrSoft(RunContext& ctx, const QsrFields& f) {
         r.Earning_Code = Value(ctx.Text(CodeBox(v.row)));
         r.Hours = Value(Trim(TextOf(v.value)));
         r.Amount = Value("");
-        if (st.QsrSoftManagement)
+        if (management)
             WriteOutputRecOther(ctx);
         else
             WriteOutputRec(ctx);
     }
-    st.QsrSoftManagement = false;
 }
 
 bool DroppedJob(const Value& dept) {
@@ -69,7 +68,7 @@ bool DroppedJob(const Value& dept) {
 void QsrSoftBranch(RunContext& ctx) {
     RunState& st = ctx.state;
     st.Ready = true;
-    st.QsrOUTFileCount = 0;
+    int QsrOUTFileCount = 0;  // the calls of InitFiles in this run; each opens the input under its number
     const bool management = ctx.Checked("chkBr");
     if (management) st.OtherOUTFile = st.Output_Path + "\\Management.txt";
     QsrFields f;
@@ -77,14 +76,12 @@ void QsrSoftBranch(RunContext& ctx) {
     const auto read = [&] { return ReadFields(ctx, 1, targets); };
     const auto import = [&] {
         if (DroppedJob(f.dept)) return;
-        st.QsrSoftManagement = management && Trim(TextOf(f.dept)) == "647";
-        ImportQsrSoft(ctx, f);
+        ImportQsrSoft(ctx, f, management && Trim(TextOf(f.dept)) == "647");
     };
     if (!ctx.Checked("chkAll")) {
         const std::string company = Trim(ctx.Text("CoNum"));
         st.OUTFile = st.Output_Path + "\\" + company + "_ta.txt";
-        st.QsrOUTFileCount += 1;
-        InitFiles(ctx);
+        InitFiles(ctx, ++QsrOUTFileCount);
         bool heading = false;
         StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
         if (!heading) return;
@@ -97,8 +94,7 @@ void QsrSoftBranch(RunContext& ctx) {
     }
     // Every store: the first InitFiles call only opens the input; the second creates the first store's import
     // file, the run's audit trail and the management file. Each later store gets an import file of its own.
-    st.QsrOUTFileCount += 1;
-    InitFiles(ctx);
+    InitFiles(ctx, ++QsrOUTFileCount);
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
     if (!heading) return;
@@ -116,8 +112,7 @@ void QsrSoftBranch(RunContext& ctx) {
             started.insert(store);
             st.OUTFile = st.Output_Path + "\\" + store + "_ta.txt";
             if (!opened) {
-                st.QsrOUTFileCount += 1;
-                InitFiles(ctx);
+                InitFiles(ctx, ++QsrOUTFileCount);
                 opened = true;
             } else {
                 st.A.Close();

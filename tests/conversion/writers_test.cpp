@@ -257,7 +257,7 @@ TEST_F(RunFrameTest, SummaryLinesPerSystem) {
         "trail of the input transactions has also been prepared:\r\rC:\\out\\Zentio_Audit_123.txt\r\rAny "
         "employees with multiple departments have been prepared for your review: \r\rDD_Employee_Check.txt");
     state.ChosenTC = "HomePro";
-    state.TotHomeProHours = 41.5;
+    state.hoursConverted = 41.5;
     EXPECT_NE(RunSummary(ctx).find("\r41.5 hours converted.\r"), std::string::npos);
     state.ChosenTC = "ADP.csv";
     state.stoppedAt = "record 3 (line 4) of C:\\in\\adp.csv";
