@@ -15,7 +15,6 @@
 // Reading streams through a large buffer, so memory stays flat with the size of the input.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -220,8 +219,8 @@ class TextStream {
 
     int fd_ = -1;
     std::string windowsPath_;
-    std::filesystem::path hostPath_;
-    std::filesystem::path tempPath_;  // set for a replacing stream
+    std::string hostPath_;
+    std::string tempPath_;  // set for a replacing stream
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0, size_ = 0;
     std::unique_ptr<Sender> sender_;
