@@ -43,7 +43,10 @@ struct DeltekFields {
 // A file that cannot be opened or read stops the run naming it.
 template <class Take>
 void ReadSideLines(RunContext& ctx, const std::string& path, std::string_view what, Take take) {
-    StopOnFailure(ctx, std::string(what) + " " + path, [&] {
+    std::string where(what);  // built step by step: GCC 12 warns wrongly about "what + ' ' + path" here
+    where += ' ';
+    where += path;
+    StopOnFailure(ctx, where, [&] {
         ctx.files.Close(kSideFileNo);
         ctx.files.Open(kSideFileNo, path, OpenMode::Text);
         try {

@@ -122,7 +122,7 @@ std::vector<ExpectedLayout> ReadExpectedLayouts(const std::string& path) {
 
 const std::vector<ExpectedLayout>& SecondHalf() {
     static const std::vector<ExpectedLayout> table =
-        ReadExpectedLayouts(std::string(ZENTIO_TEST_DIR) + "/systems/layouts_second_half.txt");
+        ReadExpectedLayouts(ZENTIO_TEST_DIR "/systems/layouts_second_half.txt");
     return table;
 }
 
