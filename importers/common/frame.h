@@ -8,7 +8,6 @@
 // E/D box txt<Row>DE ("txtAdjHde" and "txtAdjDde" for the two adjustment rows). Boxes are read at the moment
 // a line is written, exactly as typed (not trimmed, not upper-cased).
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
