@@ -8,8 +8,8 @@
 //   5 the rate field, whose last character is the rate number: 1 regular (row Reg), 2 overtime (row OT),
 //     any other an earning with code "?"
 //   6 three characters of tag, then the hours
-// Hours that round to 0 (halves to the even number: 0.50 and less) write nothing; other hours are written
-// as read. The count takes every line read, heading and totals line included.
+// Hours of exactly 0 write nothing; any other hours (0.50 included) are written as read. The count takes
+// every line read, heading and totals line included.
 //
 // "VFN": a printed table report framed by "|", one line per employee whose number ends in character 20;
 // other lines (the first line, headings, rules) are passed over. Cells: employee number, name, CTO hours
@@ -69,8 +69,8 @@ void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const 
         r.Earning_Code = Value("?");
     }
     r.Hours = Value(hours);
-    // Whole-number rounding with halves to the even number decides whether the line is written.
-    if (std::nearbyint(CDbl(hours)) != 0) WriteOutputRec(ctx);
+    // The hours by their exact value decide whether the line is written: half an hour is written too.
+    if (CDbl(hours) != 0) WriteOutputRec(ctx);
 }
 
 void BranchTruTime(RunContext& ctx) {

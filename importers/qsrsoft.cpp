@@ -203,8 +203,8 @@ void DiZediduvBranch(RunContext& ctx) {
         const Value* values[] = {&reg, &ot, &hol, &miscH, &miscD};
         for (int k = 0; k < 5; ++k) {
             const std::string v = Trim(TextOf(*values[k]));
-            // Values that round to no whole hour (halves to the even number) are not written.
-            if (!IsNumeric(v) || std::nearbyint(CDbl(v)) == 0) continue;
+            // A value of exactly 0 is not written; any other number is, 0.4 included.
+            if (!IsNumeric(v) || CDbl(v) == 0) continue;
             if (k == 4) {
                 r.Hours = Value("");
                 r.Amount = Value(v);
