@@ -168,7 +168,6 @@ void QsrSoftV2Branch(RunContext& ctx) {
             const std::string& h = field[n];
             if (h == "0" || h == "0.00" || h.empty()) continue;  // an empty field has nothing to write
             if (!IsNumeric(h)) throw RunFailure("field " + std::to_string(n) + " \"" + h + "\" is not a number");
-            if (CDbl(h) == 0) continue;  // "0.000" and the like: no line of 0 hours
             r.Employee_Name = Value(field[7] + ", " + field[5]);
             r.Hours = Value(h);
             r.Amount = Value("");
