@@ -148,6 +148,19 @@ std::string AskSideFile(RunContext& ctx, std::string_view prompt, std::string_vi
     return *answer;
 }
 
+std::string SideFilePath(std::string_view folder, std::string_view answer) {
+    const bool drive = answer.size() >= 2 && answer[1] == ':' &&
+                       ((answer[0] >= 'A' && answer[0] <= 'Z') || (answer[0] >= 'a' && answer[0] <= 'z'));
+    const bool rooted = !answer.empty() && (answer[0] == '\\' || answer[0] == '/');
+    if (drive || rooted) return std::string(answer);
+    return std::string(folder) + std::string(answer);
+}
+
+std::string AskSideFileName(RunContext& ctx, std::string_view prompt, std::string_view title,
+                            std::string_view folder, std::string_view defaultName) {
+    return SideFilePath(folder, AskSideFile(ctx, prompt, title, defaultName));
+}
+
 bool SideFileExists(const RunContext&, std::string_view windowsPath) {
     return FileSystem().FileExists(windowsPath);
 }
