@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/run.h"
+#include "app/program.h"
 #include "main_window/main_window.h"
 #include "platform/clock/clock.h"
 #include "platform/files/files.h"
@@ -127,19 +127,10 @@ int main(int argc, char** argv) {
 
         const auto settings = ReadCase(caseDir / "case.ini");
         ScriptedPrompts prompts(ReadAnswers(caseDir / "answers.txt"));
-        MainWindow window(prompts);
+        Program program(prompts);
+        MainWindow& window = program.window;
         FixedClock clock(SystemClock().Today());
         window.today = [&clock] { return clock.Today(); };
-
-        // The run behind Generate, when the window does not bring its own wiring.
-        RunState runState;
-        FileNumbers files;
-        if (!window.runEntry) {
-            window.runEntry = [&](MainWindow& w) {
-                RunContext ctx(w, w.prompts(), runState, files, w.today);
-                Zentio(ctx);
-            };
-        }
 
         // The system first (its layout may preset boxes), then the boxes in the order the case gives them.
         for (const auto& [key, value] : settings) {

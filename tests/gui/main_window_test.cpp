@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/program.h"
 #include "gui/main_window_view.h"
 #include "platform/prompts/prompts.h"
 #include "tests/gui/main_window_names.h"
@@ -27,7 +28,8 @@ class MainWindowGuiTest : public QObject {
 
     void everyControlNameIsAWidget() {
         ScriptedPrompts prompts;
-        MainWindow model(prompts);
+        Program program(prompts);
+        MainWindow& model = program.window;
         model.today = [] { return Date{2026, 3, 7}; };
         model.Form_Load();
         MainWindowView view(model, prompts);
@@ -41,7 +43,8 @@ class MainWindowGuiTest : public QObject {
 
     void clicksAndTypingReachTheModel() {
         ScriptedPrompts prompts;
-        MainWindow model(prompts);
+        Program program(prompts);
+        MainWindow& model = program.window;
         model.applyLayout = [](MainWindow& w, const std::string& system) {
             if (system == "ADP.csv") w.UIProps().RegUIVisible(true, "Hours");
             return true;
@@ -87,7 +90,8 @@ class MainWindowGuiTest : public QObject {
     void closeAndReopenFindsTheState() {
         {
             ScriptedPrompts prompts;
-            MainWindow model(prompts);
+            Program program(prompts);
+            MainWindow& model = program.window;
             model.Form_Load();  // no settings yet: the message, then the factory defaults
             QCOMPARE(prompts.Records().size(), size_t(1));
             MainWindowView view(model, prompts);
@@ -105,7 +109,8 @@ class MainWindowGuiTest : public QObject {
             QVERIFY(model.Unloaded());
         }
         ScriptedPrompts prompts;
-        MainWindow model(prompts);
+        Program program(prompts);
+        MainWindow& model = program.window;
         model.Form_Load();
         QVERIFY(prompts.Records().empty());
         MainWindowView view(model, prompts);

@@ -1,4 +1,4 @@
-#include "systems/file_mask.h"
+#include "platform/paths/file_mask.h"
 
 #include <cctype>
 

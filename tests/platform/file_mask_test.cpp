@@ -1,7 +1,7 @@
 // The input file list filters by the system's mask the way a Windows file list does.
-#include <gtest/gtest.h>
+#include "platform/paths/file_mask.h"
 
-#include "systems/file_mask.h"
+#include <gtest/gtest.h>
 
 namespace zentio {
 namespace {
@@ -39,7 +39,8 @@ TEST(FileMask, FiltersLikeAWindowsFileList) {
         {"*.csv", "", false},
     };
     for (const MaskCase& c : cases)
-        EXPECT_EQ(MaskMatches(c.mask, c.name), c.matches) << "mask \"" << c.mask << "\" name \"" << c.name << "\"";
+        EXPECT_EQ(MaskMatches(c.mask, c.name), c.matches)
+            << "mask \"" << c.mask << "\" name \"" << c.name << "\"";
 }
 
 TEST(FileMask, ManyStarsOnALongNameStayFast) {
