@@ -36,11 +36,14 @@ struct DivisionEntry {
 // three fields stops the run naming the file (and the line).
 std::vector<DivisionEntry> LoadDivisions(RunContext& ctx) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
+    constexpr std::string_view kDefault = "REZ-Divisions.txt";
     const std::optional<std::string> answer = ctx.prompts.InputBox(
-        "What is the name of your Division cross reference file?", kProgramTitle, "REZ-Divisions.txt");
+        "What is the name of your Division cross reference file?", kProgramTitle, kDefault);
     const std::string what(kXrefWhat);
-    if (!answer) StopRun(ctx, what, "its name was not given (the question was cancelled)");
-    if (Trim(*answer).empty()) StopRun(ctx, what, "no file name was given");
+    if (!answer)
+        StopRun(ctx, what + " " + folder + std::string(kDefault),
+                "its name was not given (the question was cancelled)");
+    if (Trim(*answer).empty()) StopRun(ctx, what + " " + folder, "no file name was given");
     const std::string path = folder + *answer;
     RequireSideFile(ctx, path, what);
     std::vector<DivisionEntry> entries;
