@@ -32,18 +32,15 @@ void BranchNetSuite(RunContext& ctx) {
     InitFiles(ctx);
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet& sheet = *in.sheet;
-    auto trimmed = [&](const char* column, int64_t row) {
-        return Trim(TextOf(ReadCell(sheet, column, row)));
-    };
 
     st.TCcount = 0;
     WorkbookRows(
-        ctx, 2, [&](int64_t row) { return trimmed("A", row).empty(); },
+        ctx, 2, [&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); },
         [&](int64_t row) {
             r.Employee_no = ReadCell(sheet, "A", row);
-            r.Employee_Name = Value(trimmed("B", row) + ", " + trimmed("C", row));
+            r.Employee_Name = Value(ReadTrimmed(sheet, "B", row) + ", " + ReadTrimmed(sheet, "C", row));
             for (const HoursColumn& h : kHoursColumns) {
-                r.Hours = Value(trimmed(h.column, row));
+                r.Hours = Value(ReadTrimmed(sheet, h.column, row));
                 if (r.Hours.Text() != "0") CategoryLine(ctx, h.row);
             }
             st.TCcount += 1;

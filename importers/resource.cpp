@@ -52,19 +52,16 @@ void BranchResource(RunContext& ctx) {
     InitFiles(ctx);
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet& sheet = *in.sheet;
-    auto trimmed = [&](const char* column, int64_t row) {
-        return Trim(TextOf(ReadCell(sheet, column, row)));
-    };
     const bool branch = ctx.Checked("chkBr");
 
     st.TCcount = 0;
     WorkbookRows(
-        ctx, 2, [&](int64_t row) { return trimmed("A", row).empty(); },
+        ctx, 2, [&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); },
         [&](int64_t row) {
             for (Value* v : {&r.Employee_Name, &r.Hours, &r.Amount, &r.Department, &r.Division, &r.SSN})
                 *v = Value("");
-            r.Employee_no = Value(trimmed("C", row));
-            r.Branch = Value(branch ? trimmed("M", row) : std::string());
+            r.Employee_no = Value(ReadTrimmed(sheet, "C", row));
+            r.Branch = Value(branch ? ReadTrimmed(sheet, "M", row) : std::string());
             const std::string payCode = Mid(TextOf(ReadCell(sheet, "F", row)), 2, 2);
             for (const Item& item : kItems) {
                 const Value cell = ReadCell(sheet, item.column, row);

@@ -85,9 +85,9 @@ void BranchVBP(RunContext& ctx) {
     auto cell = [&](const char* column, int64_t row) { return ReadCell(sheet, column, row); };
 
     WorkbookRows(
-        ctx, 1, [&](int64_t row) { return Trim(TextOf(cell("A", row))).empty(); },
+        ctx, 1, [&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); },
         [&](int64_t row) {
-            const std::string store = Trim(TextOf(cell("C", row)));
+            const std::string store = ReadTrimmed(sheet, "C", row);
             const Value ssn = cell("D", row), regHours = cell("L", row), otHours = cell("M", row),
                         tip = cell("O", row);
             const Value mileageText(TextOf(cell("R", row)));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "conversion/reader_loops.h"
+#include "conversion/writers.h"
 
 namespace zentio {
 
@@ -22,6 +23,10 @@ Value ReadCell(const Worksheet& sheet, std::string_view column, int64_t row) {
                          cell.ToValue().Text() + ", which cannot be read");
     }
     return cell.ToValue();
+}
+
+std::string ReadTrimmed(const Worksheet& sheet, std::string_view column, int64_t row) {
+    return Trim(TextOf(ReadCell(sheet, column, row)));
 }
 
 }  // namespace zentio

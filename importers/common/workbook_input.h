@@ -5,6 +5,7 @@
 // importer could take, and reading it stops the run naming the cell.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "conversion/run_context.h"
@@ -25,5 +26,7 @@ InputSheet OpenInputSheet(RunContext& ctx);
 // RunFailure naming the cell ("cell H4 holds the error value #N/A"); inside WorkbookRows the stop message
 // adds the row and the workbook.
 Value ReadCell(const Worksheet& sheet, std::string_view column, int64_t row);
+// The same cell as text, trimmed of blanks (a number in its plain text form); an error cell throws as above.
+std::string ReadTrimmed(const Worksheet& sheet, std::string_view column, int64_t row);
 
 }  // namespace zentio
