@@ -35,12 +35,14 @@ BranchTable KronosBranches();
 BranchTable KronosReportBranches();
 BranchTable LakeAustinBranches();
 BranchTable LathemQuorvikBranches();
+BranchTable NetSuiteBranches();
 BranchTable PipeTabLineBranches();
 BranchTable PosiTouchNovaBranches();
 BranchTable PosiTouchPrnBranches();
 BranchTable PrevailRapidPayBranches();
 BranchTable QuillonBranches();
 BranchTable RbiBranches();
+BranchTable ResourceBranches();
 BranchTable RoroDizeBranches();
 BranchTable SSystemsBranches();
 BranchTable SageMas90Branches();
@@ -53,6 +55,7 @@ BranchTable TimeclockPlusExportBranches();
 BranchTable TimeclockPlusRecordBranches();
 BranchTable TmxTmsBranches();
 BranchTable TruQcTimeCentreBranches();
+BranchTable VbpBranches();
 BranchTable VorrelBranches();
 
 // Exception-file lines of the systems that keep one.
