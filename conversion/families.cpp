@@ -7,6 +7,7 @@
     X(TimeGuardianBoxBranches) /* importers/time_guardian_box.cpp: Timeforce DCOG, Time Guardian, Time-in-a-Box */ \
     X(TmxTmsBranches) /* importers/tmx_tms.cpp: TMX, Time Management Systems */ \
     X(TimeTrakTlhBranches) /* importers/timetrak_tlh.cpp: TimeTrak, TLH */ \
+    X(TsvcWaspWizardlineBranches) /* importers/tsvc_wasp_wizardline.cpp: TSVC, WASP, Wizardline */ \
     X(TimeTraxBranches) /* importers/timetrax.cpp: TimeTrax */ \
     X(VorrelBranches) /* importers/vorrel.cpp, homepro_gradience.cpp, infotronics.cpp, homewatch.cpp: Vorrel, Vorrel Ascii, Vorrel csv, Vorrel-TMW, HomePro, Gradience, Infotronics AE 1.0.3, Infotronics, Infotronics 2, Homewatch, Homewatch 2, Homewatch 3 */ \
     X(AdpCsvBranches) /* importers/adp_csv.cpp: ADP.csv, ADP (BST), ADP TimeForce1 v2.1.8.20 */ \
