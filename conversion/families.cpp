@@ -8,6 +8,7 @@
     X(TmxTmsBranches) /* importers/tmx_tms.cpp: TMX, Time Management Systems */ \
     X(TimeTrakTlhBranches) /* importers/timetrak_tlh.cpp: TimeTrak, TLH */ \
     X(TsvcWaspWizardlineBranches) /* importers/tsvc_wasp_wizardline.cpp: TSVC, WASP, Wizardline */ \
+    X(Squirrel32Branches) /* importers/squirrel32.cpp: Squirrel v3.2 */ \
     X(TimeTraxBranches) /* importers/timetrax.cpp: TimeTrax */ \
     X(VorrelBranches) /* importers/vorrel.cpp, homepro_gradience.cpp, infotronics.cpp, homewatch.cpp: Vorrel, Vorrel Ascii, Vorrel csv, Vorrel-TMW, HomePro, Gradience, Infotronics AE 1.0.3, Infotronics, Infotronics 2, Homewatch, Homewatch 2, Homewatch 3 */ \
     X(AdpCsvBranches) /* importers/adp_csv.cpp: ADP.csv, ADP (BST), ADP TimeForce1 v2.1.8.20 */ \
