@@ -83,13 +83,20 @@ const CodeRow* Find(const CodeRow (&table)[N], const std::string& code) {
     return nullptr;
 }
 
-// The line of one record: the row of its code, or the unknown-code message and earning code "?".
+// The rest of a record once its own fields are set: E/D letter "E", earning code "?", sequence 1; the hours;
+// then the row of the code in columns 78-80, or the unknown-code message and earning code "?".
 template <size_t N>
-void CodeLine(RunContext& ctx, const CodeRow (&table)[N], const std::string& rawCode,
-              const std::string& value, std::string_view message, std::string_view title) {
+void CodeLine(RunContext& ctx, const std::string& rec, const CodeRow (&table)[N], std::string_view message,
+              std::string_view title) {
     OutputRec& r = ctx.rec;
-    r.Hours = Value(value);
+    r.DorE = Value("E");
+    r.Earning_Code = Value("?");
+    r.Seq = Value("1");
+    const std::string hours = HoursOf(rec);
+    if (hours.empty()) return;
+    r.Hours = Value(hours);
     r.Amount = Value("");
+    const std::string rawCode = Mid(rec, 78, 3);
     const CodeRow* found = Find(table, Trim(rawCode));
     if (!found) {
         UnknownCodeLine(ctx, UnknownCode::MessageThenQuestion, rawCode, std::string(message) + rawCode,
@@ -109,26 +116,16 @@ void TT(RunContext& ctx, const std::string& rec) {
     r.Department = Value(Trim(Mid(rec, 63, 15)));
     r.Shift = Value(Trim(Mid(rec, 81, 1)));
     r.Employee_Name = r.Team = r.SSN = Value("");
-    r.DorE = Value("E");
-    r.Earning_Code = Value("?");
-    r.Seq = Value("1");
-    const std::string hours = HoursOf(rec);
-    if (hours.empty()) return;
-    CodeLine(ctx, kTimeTrakTypes, Mid(rec, 78, 3), hours, "Unknown TimeTrak Hour Type: ", "Zentio: TimeTrak");
+    CodeLine(ctx, rec, kTimeTrakTypes, "Unknown TimeTrak Hour Type: ", "Zentio: TimeTrak");
     r.Hours = Value("");
 }
 
 void TLH(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
     r.Employee_no = Value(Trim(Mid(rec, 1, 10)));
-    r.Shift = Value(Mid(rec, 81, 1));
+    r.Shift = Value(Mid(rec, 81, 1));  // as it stands: a blank shift stays one blank
     r.Employee_Name = r.Division = r.Branch = r.Department = r.Job = r.Team = r.SSN = Value("");
-    r.DorE = Value("E");
-    r.Earning_Code = Value("?");
-    r.Seq = Value("1");
-    const std::string hours = HoursOf(rec);
-    if (hours.empty()) return;
-    CodeLine(ctx, kTlhCodes, Mid(rec, 78, 3), hours, "Unknown TLH Pay Code: ", "Zentio: TLH");
+    CodeLine(ctx, rec, kTlhCodes, "Unknown TLH Pay Code: ", "Zentio: TLH");
 }
 
 template <void (*Importer)(RunContext&, const std::string&)>
