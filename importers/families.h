@@ -50,11 +50,13 @@ BranchTable SageVxBranches();
 BranchTable TarrowFenmireBranches();
 BranchTable TimeGuardianBoxBranches();
 BranchTable TimeManagerBranches();
+BranchTable TimeTrakTlhBranches();
 BranchTable TimeTraxBranches();
 BranchTable TimeclockPlusExportBranches();
 BranchTable TimeclockPlusRecordBranches();
 BranchTable TmxTmsBranches();
 BranchTable TruQcTimeCentreBranches();
+BranchTable TsvcWaspWizardlineBranches();
 BranchTable VbpBranches();
 BranchTable VorrelBranches();
 
