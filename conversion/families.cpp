@@ -50,7 +50,10 @@
     X(SageVxBranches) /* importers/sage_vx.cpp: Sage vX */ \
     X(PosiTouchNovaBranches) /* importers/positouch_nova_branches.cpp, positouch_records.cpp, positouch_otb.cpp, nova_omni_viz_quendra.cpp, paysuite_paychoice.cpp, onepos_zavezoru.cpp, ofi.cpp: POSiTouch (.csv), POSiTouch (.flt), POSiTouch OTB, NovaTime, OmniChrome, VIZ Eradu, Quendra 2868, PaySuite, PayChoice, OnePOS, Zavezoru Vovarore, OFI */ \
     X(PipeTabLineBranches) /* importers/pipe_tab_lines.cpp: TruTime, VFN, Yellow Dog */ \
-    X(TruQcTimeCentreBranches) /* importers/timecentre.cpp, truqc.cpp, temp_wizard.cpp, varevev_idude.cpp: TimeCentre, TruQC, Temp Wizard, Varevev Idude */
+    X(TruQcTimeCentreBranches) /* importers/timecentre.cpp, truqc.cpp, temp_wizard.cpp, varevev_idude.cpp: TimeCentre, TruQC, Temp Wizard, Varevev Idude */ \
+    X(ToastBranches) /* importers/toast.cpp: Toast, Toast v2.21.7, Toast FLY, Toast WHV */ \
+    X(DavadevidezBranches) /* importers/davadevidez.cpp: Davadevidez */ \
+    X(DodozAzazizBranches) /* importers/dodoz_azaziz.cpp: Dodoz Azaziz */
 
 namespace zentio {
 

@@ -8,6 +8,8 @@
 // A line that ends before the record's fields do is not completed from the next line (that would merge two
 // records and drop most of the second): it stops the run naming the line. Blank lines between records carry
 // nothing and are passed over.
+//
+// Also the line reading of reports that an importer reads itself, with the line numbers its messages name.
 #include <span>
 #include <string>
 
@@ -19,5 +21,12 @@ namespace zentio {
 // last field ended the line). EndOfData when no data at all was left; a record that runs out of data after
 // some of its fields, or a line that ends before them, throws RunFailure naming how many were read.
 ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest);
+
+// Reports read line by line by the importer itself.
+// The next line of file `fileNo` into `line`; false at the end of the data. A read that fails stops the run
+// naming the line it stood on.
+bool ReadNextLine(RunContext& ctx, int fileNo, std::string& line);
+// "line N of <file>": the line last read from file `fileNo`, for the messages of a run that stops there.
+std::string LastLineWhere(RunContext& ctx, int fileNo);
 
 }  // namespace zentio
