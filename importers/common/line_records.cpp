@@ -87,4 +87,17 @@ void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::stri
                      " has " + std::to_string(count));
 }
 
+bool ReadNextLine(RunContext& ctx, int fileNo, std::string& line) {
+    ReadResult got = ReadResult::EndOfData;
+    StopOnFailure(ctx, ReadPosition(ctx, fileNo), [&] { got = ReadLine(ctx, fileNo, line); });
+    return got == ReadResult::Record;
+}
+
+std::string LastLineWhere(RunContext& ctx, int fileNo) {
+    // The reader stands at the start of the line after the one last read.
+    std::string file = ctx.files.PathOf(fileNo);
+    if (file.empty()) file = ctx.state.INFile;
+    return "line " + std::to_string(ctx.files.LineNumber(fileNo) - 1) + " of " + file;
+}
+
 }  // namespace zentio

@@ -10,6 +10,8 @@
 // A line that ends before the record's fields do is not completed from the next line (that would merge two
 // records and drop most of the second): it stops the run naming the line. Blank lines between records carry
 // nothing and are passed over.
+//
+// Also the line reading of reports that an importer reads itself, with the line numbers its messages name.
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,5 +34,12 @@ bool IsBlankLine(const std::vector<Field>& fields);
 // Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
 // ("a detail record").
 void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);
+
+// Reports read line by line by the importer itself.
+// The next line of file `fileNo` into `line`; false at the end of the data. A read that fails stops the run
+// naming the line it stood on.
+bool ReadNextLine(RunContext& ctx, int fileNo, std::string& line);
+// "line N of <file>": the line last read from file `fileNo`, for the messages of a run that stops there.
+std::string LastLineWhere(RunContext& ctx, int fileNo);
 
 }  // namespace zentio

@@ -22,7 +22,7 @@ TEST_F(WaspTest, AnImportFileThatCannotBeWrittenStopsTheRunNamingIt) {
         "Group,Dept,Other Code,Other Amount\r\n";
     for (int k = 0; k < kRecords; ++k)
         input += "O1002," + std::to_string(100000 + k) + ",39.33,,,,,,Day,200,,\r\n";
-    state.ChosenTC = "WASP";
+    Choose("WASP");
     state.INFile = WriteInput("wasp.csv", input);
     state.Output_Path = folder;
     state.OUTFile = "Z:\\dev\\full";
