@@ -108,7 +108,7 @@ bool Inside(const fs::path& inner, const fs::path& outer) {
 
 // Makes `out` the run's drive C:, empty but for the marker. Returns why the folder may not be used, or
 // nothing when it is ready.
-std::optional<std::string> PrepareDrive(const fs::path& out, const fs::path& caseDir) {
+std::optional<std::string> MakeDrive(const fs::path& out, const fs::path& caseDir) {
     std::error_code ec;
     const fs::path outReal = fs::weakly_canonical(out, ec);
     if (!ec && Inside(fs::weakly_canonical(caseDir, ec), outReal))
@@ -133,6 +133,14 @@ std::optional<std::string> PrepareDrive(const fs::path& out, const fs::path& cas
     marker << "This folder stands for drive C: of zentio-run, which clears it before every case it runs.\n";
     if (!marker) return "cannot write " + (out / kMarker).string();
     return std::nullopt;
+}
+
+std::optional<std::string> PrepareDrive(const fs::path& out, const fs::path& caseDir) {
+    try {
+        return MakeDrive(out, caseDir);
+    } catch (const fs::filesystem_error& e) {
+        return out.string() + " cannot be used: " + e.code().message();
+    }
 }
 
 // Input files are linked rather than copied where the file system allows it (large benchmark inputs).
