@@ -523,7 +523,11 @@ void MainWindow::RefreshFolderItems(std::string_view folderList) {
         for (std::filesystem::directory_iterator it(ToHostPath(c.path), ec), end; !ec && it != end;
              it.increment(ec)) {
             std::error_code dirEc;
-            if (it->is_directory(dirEc)) names.push_back(it->path().filename().string());
+            std::string name = it->path().filename().string();
+            // A name that begins with a dot is a hidden folder on Linux (drive C:, the home folder, holds
+            // dozens); the list leaves hidden folders out, as it always did on Windows.
+            if (name.starts_with('.')) continue;
+            if (it->is_directory(dirEc)) names.push_back(std::move(name));
         }
         std::sort(names.begin(), names.end(), LessIgnoringCase);
         for (const std::string& n : names) c.items.push_back(JoinWindowsPath(c.path, n));
