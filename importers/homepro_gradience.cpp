@@ -9,6 +9,7 @@
 #include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/families.h"
 #include "importers/vorrel_family.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
@@ -71,8 +72,8 @@ void BranchGradience(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, inRec); },
         [&] {
-            for (Value* v : {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team,
-                             &r.Amount})
+            for (Value* v :
+                 {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.Amount})
                 *v = Value();
             r.Employee_no = Value(Trim(Mid(inRec, 1, 6)));
             r.Employee_Name = Value(Trim(Mid(inRec, 11, 20)));
@@ -86,3 +87,11 @@ void BranchGradience(RunContext& ctx) {
 }
 
 }  // namespace zentio::vorrel_family
+
+namespace zentio {
+
+std::string HomeProSummaryLine(const RunContext& ctx) {
+    return NumberText(ctx.state.TotHomeProHours) + " hours converted.";
+}
+
+}  // namespace zentio

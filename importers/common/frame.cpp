@@ -5,17 +5,19 @@
 #include "conversion/ecode_data.h"
 #include "conversion/plain_number.h"
 #include "conversion/writers.h"
+#include "main_window/category_rows.h"
 #include "platform/paths/paths.h"
 
 namespace zentio {
 
 std::string CodeBox(std::string_view row) {
-    return "txt" + std::string(row);
+    const CategoryRow* r = FindCategoryRow(row);
+    return r ? r->code : "txt" + std::string(row);
 }
 
 std::string EdBox(std::string_view row) {
-    if (row == "AdjH" || row == "AdjD") return "txt" + std::string(row) + "de";
-    return "txt" + std::string(row) + "DE";
+    const CategoryRow* r = FindCategoryRow(row);
+    return r ? r->ed : "txt" + std::string(row) + "DE";
 }
 
 RowBoxes Row(const RunContext& ctx, std::string_view row) {
