@@ -104,8 +104,8 @@ void TimeClockPlus(RunContext& ctx, const TcpFields& f) {
     } else {
         ctx.prompts.MsgBox("Unknown Earning Code: " + code, Buttons::Ok, kTitle);
     }
-    // One line in every case; the writer's rule on zero values decides on hours of .00.
-    WriteOutputRec(ctx);
+    // Hours that are no number were reported above and carry nothing to pay: no line.
+    if (hoursAreNumber) WriteOutputRec(ctx);
 }
 
 // ---------------------------------------------------------------------------------------------------------
