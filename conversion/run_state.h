@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -90,11 +89,6 @@ struct RunState {
     std::shared_ptr<ECodeData> runECodes;  // the run's earning-code table, filtered to the company
     // Entry c (1..99) is "X" when a line of column c was written with the earning code still "?".
     std::array<std::string, 100> missingCodeFlags{};
-
-    // ---- the summary ----
-    // Line 5 of the summary, "<hours> hours converted.", for an importer that totals the hours it converted
-    // ("HomePro"); emptied at the start of every run.
-    std::optional<double> hoursConverted;
 
     // ---- the output record and the streams ----
     OutputRec rec;

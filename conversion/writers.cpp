@@ -79,7 +79,8 @@ char* PutWhole(char* p, long long n) {
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
     if (n < 0) *p++ = '-';
-    unsigned long long u = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    unsigned long long u =
+        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     int digits = 1;
     for (unsigned long long t = u; t >= 10; t /= 10) ++digits;
     char* const end = p + digits;
@@ -212,11 +213,12 @@ bool IsXCode(const Value& code) {
 
 const RunContext::WriterCache& Cache(RunContext& ctx) {
     RunContext::WriterCache& c = ctx.writerCache;
-    if (!c.optOld || c.system != ctx.state.ChosenTC) {
-        c.system = ctx.state.ChosenTC;
-        c.eWorks = c.system == "eWorks";
-        c.dates = c.system == "B2W" || c.system == "Ziviz's DINE - Dodud";
-        c.generations = c.system == "Generations";
+    if (!c.optOld || c.system != ctx.system) {
+        const SystemTraits& traits = ctx.Traits();
+        c.system = ctx.system;
+        c.eWorks = traits.exportsXCategory;
+        c.dates = traits.lineStyle == LineStyle::WorkDates;
+        c.generations = traits.lineStyle == LineStyle::Generations;
         c.optOld = &ctx.window["optOldFormat"];
         c.optNew = &ctx.window["optNewFormat"];
     }
@@ -240,7 +242,8 @@ TextStream& OpenStream(TextStream& stream, const char* what) {
 }
 
 // The 29-field line into `stream`.
-void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, bool other, TextStream& stream) {
+void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, bool other,
+                   TextStream& stream) {
     const OutputRec& r = ctx.rec;
     const bool dates = !other && cache.dates;
     const bool generations = cache.generations;
@@ -282,7 +285,7 @@ void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, 
     p = PutField(p, r.PayRate, P);  // 8
     *p++ = ',';
     p = PutFieldCached(p, r.Hours, P, n.hours);  // 9
-    if (dates) {                  // 10 to 12
+    if (dates) {                                 // 10 to 12
         *p++ = ',';
         p = PutField(p, r.CvYear, P);
         *p++ = ',';
@@ -368,7 +371,8 @@ void WriteRecord(RunContext& ctx, bool other) {
     if (FormatsToZero(r.Hours) && FormatsToZero(r.Amount)) return;
     if (IsEmptyText(r.Hours) && IsEmptyText(r.Amount)) return;
     ApplyShiftRule(r);
-    TextStream& out = other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");
+    TextStream& out =
+        other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");
     PutImportLine(cache, ctx, other, out);
     ctx.state.RecCount += 1;
     WriteAuditRec(ctx);
@@ -436,8 +440,8 @@ void WriteAuditRec(RunContext& ctx) {
 
     constexpr std::string_view kEmpNo = "Emp_no: ", kName = ", Emp_Name: ", kDept = ", Dept: ",
                                kShift = ", Shift: ";
-    char* p = b.Room(emp.size() + MaxChars(r.Employee_Name) + MaxChars(r.Department) + MaxChars(r.Shift) + 64 +
-                       kSpare);
+    char* p = b.Room(emp.size() + MaxChars(r.Employee_Name) + MaxChars(r.Department) + MaxChars(r.Shift) +
+                     64 + kSpare);
     p = Put(p, kEmpNo);
     p = PutText(p, emp);
     p = Put(p, kName);
@@ -450,7 +454,8 @@ void WriteAuditRec(RunContext& ctx) {
     b.Commit(p);
 
     const bool hours = !IsEmptyText(r.Hours);
-    p = b.Room(MaxChars(r.DorE) + MaxChars(r.Earning_Code) + MaxChars(hours ? r.Hours : r.Amount) + 32 + kSpare);
+    p = b.Room(MaxChars(r.DorE) + MaxChars(r.Earning_Code) + MaxChars(hours ? r.Hours : r.Amount) + 32 +
+               kSpare);
     char* const line = p;
     *p++ = ' ';
     p = PutValue(p, r.DorE);
@@ -472,12 +477,13 @@ void InitFiles(RunContext& ctx, int inputFileNumber) {
     // The audit trail's name.
     const std::string loc = LocationTrimmed(ctx);
     const std::string co = CompanyTrimmed(ctx);
-    const bool qsr = st.ChosenTC == "QsrSoft";
+    const OutputFiles files = ctx.Traits().outputFiles;
+    const bool qsr = files == OutputFiles::PerLocationRuns;
     const bool processAll = ctx.Checked("chkAll");
     if (loc.empty() && qsr && processAll) {
         st.AuditFile = st.Output_Path + "\\Zentio_Audit_QsrSoft.txt";
-    } else if (loc.empty() && st.ChosenTC == "Ampay") {
-        st.AuditFile.clear();  // the "Ampay" branch names it from its data
+    } else if (loc.empty() && files == OutputFiles::NamedByBranch) {
+        st.AuditFile.clear();  // the branch names it from its data
     } else if (loc.empty()) {
         st.AuditFile = st.Output_Path + "\\Zentio_Audit_" + co + ".txt";
     } else {
@@ -485,7 +491,7 @@ void InitFiles(RunContext& ctx, int inputFileNumber) {
     }
 
     // The input as file 1 ("QsrSoft": under the number its branch gives, one more for each call).
-    const InputOpenMode mode = InputOpenModeOf(st.ChosenTC);
+    const InputOpenMode mode = ctx.system ? ctx.system->open : InputOpenMode::NotOpened();
     if (mode.opened) {
         const int n = inputFileNumber;
         const OpenMode how = qsr ? OpenMode::Byte : mode.mode;
@@ -508,18 +514,18 @@ void InitFiles(RunContext& ctx, int inputFileNumber) {
         if (qsr && processAll && inputFileNumber == 1) return;
     }
 
-    // The output folder and streams. A name this run did not set ("Ampay", "QsrSoft" before their branches
-    // name their files) creates nothing, so no earlier run's file is replaced.
+    // The output folder and streams. A name this run did not set (systems whose branches name their files,
+    // before they do) creates nothing, so no earlier run's file is replaced.
     FileSystem fs;
     try {
         if (!fs.FolderExists(st.Output_Path)) fs.CreateFolder(st.Output_Path);
         st.A.Close();
         st.B.Close();
-        // "Ampay" creates its streams under names taken from its data; the names from the location box
-        // (hidden for that system) would only leave empty files behind.
-        const bool ampay = st.ChosenTC == "Ampay";
-        if (!st.OUTFile.empty() && !ampay) st.A = fs.CreateTextFile(st.OUTFile, true);
-        if (!st.AuditFile.empty() && !ampay) st.B = fs.CreateTextFile(st.AuditFile, true);
+        // A system whose branch names its files from its data creates its streams itself; the names from the
+        // location box (hidden for such a system) would only leave empty files behind.
+        const bool byBranch = files == OutputFiles::NamedByBranch;
+        if (!st.OUTFile.empty() && !byBranch) st.A = fs.CreateTextFile(st.OUTFile, true);
+        if (!st.AuditFile.empty() && !byBranch) st.B = fs.CreateTextFile(st.AuditFile, true);
         if (qsr) {
             st.x.Close();
             if (!st.OtherOUTFile.empty()) st.x = fs.CreateTextFile(st.OtherOUTFile, true);
@@ -536,31 +542,11 @@ void InitFiles(RunContext& ctx, int inputFileNumber) {
 void WriteExceptionRec(RunContext& ctx, const Value& value, const Value& aspectEmpNum,
                        const Value& aspectE3Amount) {
     RunState& st = ctx.state;
-    const OutputRec& r = ctx.rec;
-    const std::string& sys = st.ChosenTC;
+    const ExceptionLineFn exceptionLine = ctx.Traits().exceptionLine;
+    if (!exceptionLine) return;  // the system keeps no exception file
     std::string name;
     std::string& line = st.Build_String;
-    if (sys == "Sage (Mas90)" || sys == "ADP/Aspect") {
-        name = "Zentio_Exception_" + CompanyTrimmed(ctx) + ".txt";
-        if (sys == "Sage (Mas90)") {
-            line = "Sage Mas90 code '" + value.Text() +
-                   "' not found.\t\tEmp_no: " + AuditEmpNo(r.Employee_no) + " Hours: " + r.Hours.Text() +
-                   "  not written.";
-        } else {
-            line = "ADP/Aspect code '" + value.Text() + "' unrecognized.\tEmp_no: " + aspectEmpNum.Text() +
-                   " - " + aspectE3Amount.Text() + " dollars not written.";
-        }
-    } else if (sys == "HomeTrak") {
-        name = "E02_Exception.txt";
-        line = "Employee: " + r.Employee_no.Text() + " - " + r.Employee_Name.Text() +
-               "\t E02 Hours: " + value.Text() + " exceeds the Per Payroll Hours.";
-    } else if (sys == "Digital Dining") {
-        name = "DD_Employee_Check.txt";
-        line = "Employee: " + r.Employee_no.Text() + " - " + r.Employee_Name.Text() +
-               "\tDepartment: " + r.Department.Text() + "\t";
-    } else {
-        return;  // no other system keeps an exception file
-    }
+    exceptionLine(ctx, value, aspectEmpNum, aspectE3Amount, name, line);
     // A failure to create the file or write the line goes to the importer, for "HomeTrak" too: a lost
     // exception line is reported, never ignored.
     st.ExceptionFile = st.Output_Path + "\\" + name;
@@ -582,7 +568,7 @@ std::string RunSummary(const RunContext& ctx) {
         "",
         std::to_string(st.TCcount) + " " + S + " records processed.",
         std::to_string(st.RecCount) + " Corvantis records created.",
-        st.hoursConverted ? NumberText(*st.hoursConverted) + " hours converted." : std::string(),
+        ctx.Traits().summaryLine ? ctx.Traits().summaryLine(ctx) : std::string(),
         "",
         stopped ? "The conversion stopped at " + st.stoppedAt +
                       ". The file is NOT ready for import into Corvantis: correct the input and run it again."
@@ -595,13 +581,7 @@ std::string RunSummary(const RunContext& ctx) {
         st.AuditFile,
         "",
     };
-    if (S == "Digital Dining") {
-        lines.push_back("Any employees with multiple departments have been prepared for your review: ");
-        lines.push_back("");
-        lines.push_back("DD_Employee_Check.txt");
-    } else {
-        lines.push_back("");
-    }
+    lines.emplace_back(ctx.Traits().summaryNote);
     std::string t;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i) t += CR;
@@ -628,7 +608,7 @@ void CloseFiles(RunContext& ctx) {
 }
 
 void ClearData(RunContext& ctx) {
-    const BranchEntry* e = FindBranch(ctx.state.ChosenTC);
+    const BranchEntry* e = ctx.system ? FindBranch(*ctx.system) : nullptr;
     if (e && e->clearData) e->clearData(ctx);
 }
 

@@ -1,13 +1,15 @@
 // "ADP/Aspect": the comma-delimited pay batch of 11 fields per record (Co Code, Batch ID, File #, Temp Dept,
-// Earnings 3 Code, Earnings 3 Amount, Temp Rate, Reg Hours, O/T Hours, Memo Code, Memo Amount) after a heading
-// record. Regular and overtime hours go to Reg and OT, an Earnings 3 amount with code "T" to row 15; any
-// other Earnings 3 code is reported on screen and in the run's exception file, and its amount is not written.
+// Earnings 3 Code, Earnings 3 Amount, Temp Rate, Reg Hours, O/T Hours, Memo Code, Memo Amount) after a
+// heading record. Regular and overtime hours go to Reg and OT, an Earnings 3 amount with code "T" to row 15;
+// any other Earnings 3 code is reported on screen and in the run's exception file, and its amount is not
+// written.
 #include <array>
 
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/families.h"
 
 namespace zentio {
 namespace {
@@ -26,8 +28,8 @@ struct AspectRows {
 void ADPAspect(RunContext& ctx, const AspectFields& f, const AspectRows& rows) {
     OutputRec& r = ctx.rec;
     r.Employee_no = f.Aspect_EmpNum;
-    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Hours, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team,
-                     &r.SSN})
+    for (Value* v :
+         {&r.Employee_Name, &r.Amount, &r.Hours, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
         *v = Value();
     r.DorE = Value("E");
     r.Seq = Value("1");
@@ -53,9 +55,10 @@ void BranchADPAspect(RunContext& ctx) {
     AspectFields& f = ctx.state.Fields<AspectFields>();
     const AspectRows rows{Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "15"), ctx.Checked("chkPayRate"),
                           ctx.Checked("chkDept")};
-    const std::array<Into, 11> record = {&f.Aspect_Co,     &f.Aspect_Batch,    &f.Aspect_EmpNum, &f.Aspect_Dept,
-                                         &f.Aspect_E3Code, &f.Aspect_E3Amount, &f.Aspect_Rate,   &f.Aspect_Reg,
-                                         &f.Aspect_OT,     &f.Aspect_MemoC,    &f.Aspect_MemoA};
+    const std::array<Into, 11> record = {&f.Aspect_Co,    &f.Aspect_Batch,  &f.Aspect_EmpNum,
+                                         &f.Aspect_Dept,  &f.Aspect_E3Code, &f.Aspect_E3Amount,
+                                         &f.Aspect_Rate,  &f.Aspect_Reg,    &f.Aspect_OT,
+                                         &f.Aspect_MemoC, &f.Aspect_MemoA};
     // The heading record names the columns.
     if (ReadFields(ctx, 1, record) == ReadResult::EndOfData) return;
     ReadThenImport(
@@ -68,6 +71,15 @@ constexpr BranchEntry kBranches[] = {
 
 }  // namespace
 
-BranchTable AdpAspectBranches() { return kBranches; }
+BranchTable AdpAspectBranches() {
+    return kBranches;
+}
+
+void AdpAspectExceptionLine(RunContext& ctx, const Value& value, const Value& aspectEmpNum,
+                            const Value& aspectE3Amount, std::string& fileName, std::string& line) {
+    fileName = "Zentio_Exception_" + Trim(ctx.Text("CoNum")) + ".txt";
+    line = "ADP/Aspect code '" + value.Text() + "' unrecognized.\tEmp_no: " + aspectEmpNum.Text() + " - " +
+           aspectE3Amount.Text() + " dollars not written.";
+}
 
 }  // namespace zentio

@@ -15,7 +15,7 @@ std::string OpenCrossReference(RunContext& ctx, int fileNo, std::string_view pro
         StopRun(ctx, "the cross-reference file " + folder + std::string(defaultName),
                 "its name was not given (the question was cancelled)");
     }
-    const std::string path = folder + *answer;
+    const std::string path = SideFilePath(folder, *answer);
     try {
         ctx.files.Open(fileNo, path, OpenMode::Byte);
     } catch (const FileOpenError& e) {

@@ -182,7 +182,7 @@ void AlohaWGL(RunContext& ctx) {
                 if (!f.WGLRate.empty()) {
                     if (!IsNumeric(f.WGLRate))
                         throw RunFailure("the job's rate \"" + f.WGLRate + "\" is not a number");
-                    paid = CLng(CDbl(f.WGLRate)) != 0;
+                    paid = CDbl(f.WGLRate) != 0;  // by its exact value: a rate of 0.40 is a rate
                 }
                 r.PayRate = paid ? Value(f.WGLRate) : Value();
                 const bool tipped = paid && IsTipped(ctx, Value(f.WGLRate));

@@ -31,7 +31,7 @@ std::string AskXRefPath(RunContext& ctx) {
         if (!answer)
             StopRun(ctx, "the cross-reference file " + folder + std::string(kDefault),
                     "its name was not given (the question was cancelled)");
-        if (!Trim(*answer).empty()) return folder + *answer;
+        if (!Trim(*answer).empty()) return SideFilePath(folder, *answer);
     }
 }
 

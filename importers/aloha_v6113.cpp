@@ -42,7 +42,7 @@ std::string AskWorkbookPath(RunContext& ctx) {
                 "its name was not given (the question was cancelled)");
     if (Trim(*answer).empty() || *answer == kDefaultAnswer)
         StopRun(ctx, "the cross-reference workbook " + folder + *answer, "no workbook name was given");
-    return folder + *answer;
+    return SideFilePath(folder, *answer);
 }
 
 // Rows 2 down to the first row whose column A is blank (the sheet's last used row at the latest). Every job

@@ -19,12 +19,11 @@ namespace {
 
 constexpr size_t kVisionFields = 16;
 
-// An hours field gives a line unless it is a number equal to zero (0, 0.00, quoted or not). An empty field
-// is not zero: it is handed to the writer, which drops a line that carries nothing.
+// An hours field gives a line unless it is "0": a number equal to zero (0, 0.00) or the text 0. Anything else
+// (a quoted 0.00, an empty field) is handed to the writer, whose rule on zero values decides.
 bool VisionZero(const Value& v) {
     if (const double* n = v.NumberIf()) return *n == 0;
-    const std::string t = v.Text();
-    return IsNumeric(t) && CDbl(t) == 0;
+    return v.Text() == "0";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/side_entries.h"
+#include "importers/families.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio {
@@ -31,7 +32,9 @@ DeptXref LoadDeptXref(RunContext& ctx, const std::string& path) {
     DeptXref table;
     ReadSideEntries(
         ctx, kXrefFileNo, path, "the cross-reference file", 2,
-        [](size_t) { return std::string("1 of the 2 fields of an entry (department as written, department to write)"); },
+        [](size_t) {
+            return std::string("1 of the 2 fields of an entry (department as written, department to write)");
+        },
         [&](const std::vector<Field>& f) { table.emplace_back(Trim(f[0].text), Trim(f[1].text)); });
     return table;
 }
@@ -65,10 +68,11 @@ struct DdRows {
     RowBoxes reg, ot, dbl, tips;
 };
 
-void DetailRow(RunContext& ctx, const Worksheet& sheet, int64_t row, const NameRow& staff, const DeptXref& xref,
-               const DdRows& rows, std::string& previousEmpNum) {
+void DetailRow(RunContext& ctx, const Worksheet& sheet, int64_t row, const NameRow& staff,
+               const DeptXref& xref, const DdRows& rows, std::string& previousEmpNum) {
     OutputRec& r = ctx.rec;
-    const Value regular = sheet.Cell("E", row), overtime = sheet.Cell("G", row), doubled = sheet.Cell("I", row);
+    const Value regular = sheet.Cell("E", row), overtime = sheet.Cell("G", row),
+                doubled = sheet.Cell("I", row);
     r.Employee_Name = staff.name;
     r.Employee_no = sheet.Cell("A", row);
     r.PayRate = staff.rate;
@@ -110,9 +114,10 @@ void BranchDigitalDining(RunContext& ctx) {
     const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
                                          SideFileFolder(ctx, SideFolder::InputPath) + "DDxRef.txt");
     if (Trim(path).empty() || !SideFileExists(ctx, path)) {
-        ctx.prompts.MsgBox("Cross-reference File not found.\r\nFile: " + path +
-                               "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
-                           Buttons::Ok);
+        ctx.prompts.MsgBox(
+            "Cross-reference File not found.\r\nFile: " + path +
+                "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
+            Buttons::Ok);
         LeaveDispatch(ctx, "the cross-reference file " + path + " (not found)");
     }
     const DeptXref xref = LoadDeptXref(ctx, path);
@@ -155,6 +160,14 @@ constexpr BranchEntry kBranches[] = {
 
 BranchTable DigitalDiningBranches() {
     return kBranches;
+}
+
+void DigitalDiningExceptionLine(RunContext& ctx, const Value&, const Value&, const Value&,
+                                std::string& fileName, std::string& line) {
+    const OutputRec& r = ctx.rec;
+    fileName = "DD_Employee_Check.txt";
+    line = "Employee: " + r.Employee_no.Text() + " - " + r.Employee_Name.Text() +
+           "\tDepartment: " + r.Department.Text() + "\t";
 }
 
 }  // namespace zentio

@@ -48,10 +48,11 @@ bool Used(const Value& v) {
     const std::string t = TextOf(v);
     return !Trim(t).empty() && IsNumeric(t) && CDbl(Value(t)) != 0;
 }
-// Double time and tippable sales are read as text; a zero written with decimals ("0.00") is zero too, so it
-// gives no line (the writer would otherwise write a line of 0 hours).
+// Double time and tippable sales are read as text: only the text "0" is zero here. A zero written with
+// decimals ("0.00") goes to the writer, whose rule on zero values decides.
 bool UsedText(const std::string& t) {
-    return Used(Value(t));
+    const std::string trimmed = Trim(t);
+    return !trimmed.empty() && IsNumeric(trimmed) && trimmed != "0";
 }
 
 void DineLine(RunContext& ctx, const RowBoxes& row) {

@@ -36,7 +36,7 @@ std::string OpenCrossReference(RunContext& ctx, int fileNo, std::string_view pro
     if (!answer)
         StopRun(ctx, "the cross-reference file " + folder + std::string(defaultName),
                 "its name was not given (the question was cancelled)");
-    const std::string path = folder + *answer;
+    const std::string path = SideFilePath(folder, *answer);
     try {
         ctx.files.Open(fileNo, path, OpenMode::Byte);
     } catch (const FileOpenError& e) {
@@ -174,7 +174,8 @@ void WriteEamGroup(RunContext& ctx, const EamGroup& g, const std::string& regula
         // the premium to, and the line goes without a rate.
         r.PayRate = regularRate.empty() ? Value() : Value(AddRates(regularRate, g.payRate));
     } else {
-        r.Earning_Code = Value("??");
+        // A category the export does not define is an unknown code: "?", for the operator to place.
+        r.Earning_Code = Value("?");
         r.PayRate = Value(g.payRate);
     }
     r.Hours = Value(g.hours);

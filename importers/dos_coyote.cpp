@@ -1,7 +1,8 @@
 // "Dos Coyote": one workbook, one row per employee from row 3 (rows 1 and 2 are headings): A employee code,
 // B name, C regular and D overtime hours, E, F and G amounts (captioned "Shoes", "Shirts" and "Uniform")
 // under rows 15, 16 and 17. The first row with a blank column A ends the data. Earning codes are written
-// with at least two digits (5 gives 05). A value of zero, however it is written (0, 0.00, .00), gives no line.
+// with at least two digits (5 gives 05). Hours of "0" and amounts of ".00" give no line; any other number (0.00
+// among them) goes to the writer, whose rule on zero values decides.
 #include <memory>
 #include <string>
 
@@ -63,7 +64,7 @@ void BranchDosCoyote(RunContext& ctx) {
                 if (!IsNumeric(hours[k])) continue;
                 r.Amount = Value("");
                 r.Hours = Value(hours[k]);
-                if (CDbl(hours[k]) != 0) DosCoyoteLine(ctx, *hourRows[k]);
+                if (hours[k] != "0") DosCoyoteLine(ctx, *hourRows[k]);
             }
             const char* columns[] = {"E", "F", "G"};
             for (int k = 0; k < 3; ++k) {
@@ -71,7 +72,7 @@ void BranchDosCoyote(RunContext& ctx) {
                 if (!IsNumeric(amount)) continue;
                 r.Amount = Value(amount);
                 r.Hours = Value("");
-                if (CDbl(amount) != 0) DosCoyoteLine(ctx, amounts[k]);
+                if (amount != ".00") DosCoyoteLine(ctx, amounts[k]);
             }
         });
 }

@@ -28,13 +28,14 @@ constexpr std::array<FreightPass, 4> kPasses{{
     {"PTO", "Non-Dayage", 5},           // non-drayage: B-E
 }};
 
-// Empty and zero (0.00 written as text too) give no line; a value that is no number cannot be converted.
+// Empty and "0" give no line; any other number (a text 0.00 among them) goes to the writer, whose rule on
+// zero values decides. A value that is no number cannot be converted.
 bool NotZero(const Value& v, int col) {
     const std::string t = Trim(TextOf(v));
     if (t.empty()) return false;
     if (!IsNumeric(t))
         throw RunFailure("column " + std::to_string(col) + " holds \"" + t + "\", which is not a number");
-    return CDbl(t) != 0;
+    return t != "0";
 }
 
 void FreightWorkbook(RunContext& ctx, const std::string& path, int lastColumn) {

@@ -107,7 +107,7 @@ void GreatPlains(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
             ++lines;
-            st.TCcount = lines - 1;  // the lines read, less the heading
+            st.TCcount = lines;  // every line read counts, the heading too
             if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
             const std::vector<std::string_view> f = CutAtCommas(st.inRec);
             if (f.size() < 10)

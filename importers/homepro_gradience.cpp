@@ -9,6 +9,7 @@
 #include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/families.h"
 #include "importers/vorrel_family.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
@@ -29,8 +30,8 @@ void BranchHomePro(RunContext& ctx) {
     RunState& st = ctx.state;
     st.Ready = true;
     InitFiles(ctx);
-    double TotHomeProHours = 0;  // the hours converted, shown by the summary
-    st.hoursConverted = TotHomeProHours;
+    double& TotHomeProHours = st.Fields<HomeProTotal>().TotHomeProHours;
+    TotHomeProHours = 0;
     HomeProFields& f = st.Fields<HomeProFields>();
     std::unique_ptr<Workbook> book;
     Worksheet* sheet = nullptr;
@@ -53,7 +54,6 @@ void BranchHomePro(RunContext& ctx) {
             // A text that is no number in the hours column stops the run at its row: the total needs it.
             const double hours = NumberOf(Value(Trim(TextOf(f.HPHours))), "Hours");
             TotHomeProHours += hours;
-            st.hoursConverted = TotHomeProHours;
             r.Employee_no = Value(Format(f.HPAgencyID, "0"));
             if (hours > 0) RouteHours(ctx, hoursRow, f.HPHours);
             st.TCcount += 1;
@@ -73,8 +73,8 @@ void BranchGradience(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, inRec); },
         [&] {
-            for (Value* v : {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team,
-                             &r.Amount})
+            for (Value* v :
+                 {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.Amount})
                 *v = Value();
             r.Employee_no = Value(Trim(Mid(inRec, 1, 6)));
             r.Employee_Name = Value(Trim(Mid(inRec, 11, 20)));
@@ -88,3 +88,11 @@ void BranchGradience(RunContext& ctx) {
 }
 
 }  // namespace zentio::vorrel_family
+
+namespace zentio {
+
+std::string HomeProSummaryLine(const RunContext& ctx) {
+    return NumberText(ctx.state.Fields<HomeProTotal>().TotHomeProHours) + " hours converted.";
+}
+
+}  // namespace zentio

@@ -23,6 +23,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/families.h"
 
 namespace zentio {
 namespace {
@@ -207,6 +208,14 @@ constexpr BranchEntry kBranches[] = {
 
 BranchTable HomeTrakBranches() {
     return kBranches;
+}
+
+void HomeTrakExceptionLine(RunContext& ctx, const Value& value, const Value&, const Value&,
+                           std::string& fileName, std::string& line) {
+    const OutputRec& r = ctx.rec;
+    fileName = "E02_Exception.txt";
+    line = "Employee: " + r.Employee_no.Text() + " - " + r.Employee_Name.Text() +
+           "\t E02 Hours: " + value.Text() + " exceeds the Per Payroll Hours.";
 }
 
 }  // namespace zentio

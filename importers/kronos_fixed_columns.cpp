@@ -161,8 +161,9 @@ void BranchKronos14Col(RunContext& ctx) {
     bool extended = false;
     size_t columns = kShortColumns;
     std::vector<std::string> k7;
-    // The heading line is not used; a file holding only it converts nothing.
+    // The heading line is not converted but counts as a line read; a file holding only it converts nothing.
     if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return;
+    ctx.state.TCcount = 1;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {

@@ -30,8 +30,9 @@ std::string RateText(const std::string& text) {
 // reported and stops the run; a row cut short stops it naming the row.
 std::vector<RateRow> LoadRates(RunContext& ctx) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
-    const std::string path = AskSideFile(ctx, "What is the name of your employee rate file?", "",
-                                         folder + "maitre d rate file.csv");
+    // The box offers the file's name; the answer is appended to the input file's folder.
+    const std::string path = AskSideFileName(ctx, "What is the name of your employee rate file?", "", folder,
+                                             "maitre d rate file.csv");
     RequireSideFile(ctx, path, "the employee rate file");
     StopOnFailure(ctx, "the employee rate file " + path, [&] { ctx.files.Open(kRateFile, path, OpenMode::Byte); });
     std::vector<RateRow> rows;

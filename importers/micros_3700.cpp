@@ -86,9 +86,10 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
     const bool useXref = ctx.window["chkXref"].value == 1;
     std::vector<MicrosXref> xref;
     if (useXref) {
-        const std::string path = AskSideFile(ctx, "What is the name of your cross reference file?", "",
-                                             SideFileFolder(ctx, SideFolder::InputPath) +
-                                                 (withBranch ? "Micros v4.1Br XRef.txt" : "Micros XRef.txt"));
+        // The box offers the file's name; the answer is appended to the input file's folder.
+        const std::string path = AskSideFileName(ctx, "What is the name of your cross reference file?", "",
+                                                 SideFileFolder(ctx, SideFolder::InputPath),
+                                                 withBranch ? "Micros v4.1Br XRef.txt" : "Micros XRef.txt");
         xref = LoadXref(ctx, path, withBranch);
     }
 

@@ -8,13 +8,15 @@
 //   5 the rate field, whose last character is the rate number: 1 regular (row Reg), 2 overtime (row OT),
 //     any other an earning with code "?"
 //   6 three characters of tag, then the hours
-// Hours that round to 0 (halves to the even number: 0.50 and less) write nothing; other hours are written
-// as read. The count takes every line read, heading and totals line included.
+// Hours of exactly 0 write nothing; any other hours (0.50 included) are written as read. The count takes
+// every line read, heading and totals line included.
 //
 // "VFN": a printed table report framed by "|", one line per employee whose number ends in character 20;
 // other lines (the first line, headings, rules) are passed over. Cells: employee number, name, CTO hours
 // (row Tips), holiday hours (row Hol), other hours (row Sales), total of grant hours (row Reg); written in
-// the order Reg, Tips, Hol, Sales; empty cells and zero hours however written ("0", "0.00") write nothing.
+// the order Reg, Tips, Hol, Sales. The total is passed over when it reads "0.00", the other cells when they
+// read "0"; every other cell goes to the writer, whose rule on zero values decides (an empty cell carries
+// nothing, a CTO cell of 0.00 is written).
 //
 // "Yellow Dog": tab-separated lines of name, regular (Reg), overtime (OT), double-time (Dbl) and PTO (row
 // Tips) hours, the PTO column being the rest of the line; hours that are a number above 0 are written.
@@ -69,8 +71,8 @@ void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const 
         r.Earning_Code = Value("?");
     }
     r.Hours = Value(hours);
-    // Whole-number rounding with halves to the even number decides whether the line is written.
-    if (std::nearbyint(CDbl(hours)) != 0) WriteOutputRec(ctx);
+    // The hours by their exact value decide whether the line is written: half an hour is written too.
+    if (CDbl(hours) != 0) WriteOutputRec(ctx);
 }
 
 void BranchTruTime(RunContext& ctx) {
@@ -157,11 +159,7 @@ void BranchVfn(RunContext& ctx) {
             const std::string& holiday = HoursCell(cells[2], "holiday hours");
             const std::string& other = HoursCell(cells[3], "other hours");
             const std::string& total = HoursCell(cells[4], "total of grant hours");
-            // A cell of zero hours written another way ("0.00" CTO) gives no line either: with no amount
-            // beside it the writer would keep it.
-            auto line = [&](const RowBoxes& row, const std::string& hours) {
-                if (!hours.empty() && CDbl(hours) != 0) HoursLine(ctx, row, hours);
-            };
+            auto line = [&](const RowBoxes& row, const std::string& hours) { HoursLine(ctx, row, hours); };
             if (total != "0.00") line(reg, total);
             if (cto != "0") line(tips, cto);
             if (holiday != "0") line(hol, holiday);

@@ -145,9 +145,7 @@ void ImportQwest(RunContext& ctx, const QwestFields& f) {
     r.Division = Value(Trim(Replace(TextOf(f.dept), "MAX", "")));
     for (const QwestCode& c : kQwestCodes) {
         if (c.code != f.payCode) continue;
-        // A zero value carries nothing: no line of 0 hours or 0.00 dollars.
-        const std::string v = Trim(TextOf(f.hours));
-        if (v.empty() || (IsNumeric(v) && CDbl(v) == 0)) return;
+        // Every value goes to the writer, whose rule on zero values decides (0 hours are written).
         if (c.row == "Tips")
             r.Amount = Value(TextOf(f.hours));
         else
@@ -155,9 +153,10 @@ void ImportQwest(RunContext& ctx, const QwestFields& f) {
         CategoryLine(ctx, c.row);
         return;
     }
-    // An unknown pay code is reported; it has no row, so nothing is written for it.
+    // An unknown pay code is reported; its line carries no value, and the writer drops it.
     ctx.prompts.MsgBox("Unknown PayCode found in the Qwest file: " + Trim(f.payCode), Buttons::Ok, "Zentio: Qwest");
     r.Earning_Code = Value("?");
+    WriteOutputRec(ctx);
 }
 
 void QwestBranch(RunContext& ctx) {

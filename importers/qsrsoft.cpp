@@ -163,7 +163,6 @@ void QsrSoftV2Branch(RunContext& ctx) {
             const std::string& h = field[n];
             if (h == "0" || h == "0.00" || h.empty()) continue;  // an empty field has nothing to write
             if (!IsNumeric(h)) throw RunFailure("field " + std::to_string(n) + " \"" + h + "\" is not a number");
-            if (CDbl(h) == 0) continue;  // "0.000" and the like: no line of 0 hours
             r.Employee_Name = Value(field[7] + ", " + field[5]);
             r.Hours = Value(h);
             r.Amount = Value("");
@@ -198,8 +197,8 @@ void DiZediduvBranch(RunContext& ctx) {
         const Value* values[] = {&reg, &ot, &hol, &miscH, &miscD};
         for (int k = 0; k < 5; ++k) {
             const std::string v = Trim(TextOf(*values[k]));
-            // Values that round to no whole hour (halves to the even number) are not written.
-            if (!IsNumeric(v) || std::nearbyint(CDbl(v)) == 0) continue;
+            // A value of exactly 0 is not written; any other number is, 0.4 included.
+            if (!IsNumeric(v) || CDbl(v) == 0) continue;
             if (k == 4) {
                 r.Hours = Value("");
                 r.Amount = Value(v);

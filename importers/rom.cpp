@@ -56,7 +56,7 @@ void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& v
         RouteHours(ctx, OtRowFor(ctx, Value(rate)), Value(ot));
     }
     const double tips = cc > decl ? cc : decl;
-    if (std::nearbyint(tips) > 0) {
+    if (tips > 0) {  // by the exact amount: tips of 0.40 are tips
         r.PayRate = Value("");
         RouteAmount(ctx, "Tips", Value(Format(tips, "0.00")));
     }

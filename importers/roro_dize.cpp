@@ -76,7 +76,7 @@ void BranchRoroDize(RunContext& ctx) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputFileText);
     const std::string name =
         AskSideFile(ctx, "What is the name of your cross reference file?", "", "Ostmere Street.csv");
-    const std::string path = folder + name;
+    const std::string path = SideFilePath(folder, name);
     RequireSideFile(ctx, path, "the cross-reference file");
     const std::vector<XrefRow> xref = LoadXref(ctx, path);
 

@@ -12,6 +12,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/families.h"
 
 namespace zentio {
 namespace {
@@ -179,6 +180,14 @@ constexpr BranchEntry kBranches[] = {
 
 BranchTable SageMas90Branches() {
     return kBranches;
+}
+
+void SageMas90ExceptionLine(RunContext& ctx, const Value& value, const Value&, const Value&,
+                            std::string& fileName, std::string& line) {
+    const OutputRec& r = ctx.rec;
+    fileName = "Zentio_Exception_" + Trim(ctx.Text("CoNum")) + ".txt";
+    line = "Sage Mas90 code '" + value.Text() + "' not found.\t\tEmp_no: " + AuditEmpNo(r.Employee_no) +
+           " Hours: " + r.Hours.Text() + "  not written.";
 }
 
 }  // namespace zentio

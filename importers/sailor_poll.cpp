@@ -31,10 +31,10 @@ std::vector<std::string> SplitPipes(const std::string& line) {
     return f;
 }
 
-// A number that, rounded to a whole number (halves to even), is greater than 0.
+// A number greater than 0 by its exact value: 0.4 hours are hours.
 bool Present(const std::string& v) {
     const std::optional<double> n = ParseNumber(v);
-    return n && std::nearbyint(*n) > 0;
+    return n && *n > 0;
 }
 
 void SAILORPoll(RunContext& ctx, const std::string& line) {

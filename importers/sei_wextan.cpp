@@ -60,22 +60,19 @@ bool SEI(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
     return true;
 }
 
-// Every line is passed on, the first included; the count starts at 1 with the first line read.
+// Every line is passed on, the first included; the summary counts the lines passed on and the heading lines
+// the importer passes over, not the lines it reads up to an employee's SSN line.
 void ReadSEI(RunContext& ctx) {
     RunState& st = ctx.state;
     st.Ready = true;
     InitFiles(ctx);
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
-    bool first = true;
     bool ended = false;
     ImportThenRead(
         ctx, 1,
         [&] {
             if (ended) return ReadResult::EndOfData;
-            const ReadResult got = ReadLine(ctx, 1, st.inRec);
-            if (first && got == ReadResult::Record) st.TCcount = 1;
-            first = false;
-            return got;
+            return ReadLine(ctx, 1, st.inRec);
         },
         [&] { ended = !SEI(ctx, reg, ot); });
 }

@@ -45,7 +45,7 @@ void LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
     const std::optional<std::string> answer =
         ctx.prompts.InputBox("What is the name of your Tips file?", kProgramTitle, "Vaduve Tip File.csv");
     if (!answer || Trim(*answer).empty()) StopRun(ctx, "the tips file prompt", "no tips file was named");
-    const std::string path = folder + *answer;
+    const std::string path = SideFilePath(folder, *answer);
     RequireSideFile(ctx, path, "the tips file");
     f.SquirrelTips.clear();
     StopOnFailure(ctx, path, [&] {

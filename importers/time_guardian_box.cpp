@@ -214,7 +214,7 @@ void BranchTimeforceDCOG(RunContext& ctx) {
             throw RunFailure("no file name was given; the run needs the division cross-reference file");
         });
     const std::vector<DivisionEntry> divisions =
-        LoadDivisions(ctx, SideFileFolder(ctx, SideFolder::InputPath) + *answer);
+        LoadDivisions(ctx, SideFilePath(SideFileFolder(ctx, SideFolder::InputPath), *answer));
     DcogRecord t;
     bool any = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {

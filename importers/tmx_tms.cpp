@@ -85,9 +85,8 @@ void TmxBranch(RunContext& ctx) {
     ctx.state.Ready = true;
     InitFiles(ctx);
     std::string rec;
+    // The summary counts the records read; the read that finds the end of the file is no record.
     ReadThenImport(ctx, 1, [&] { return ReadWhole(ctx, kTmxLength, rec); }, [&] { ImportTmx(ctx, rec); });
-    // The summary counts the read that found the end of the file too; that read is not imported again.
-    ctx.state.TCcount += 1;
 }
 
 // ---- Time Management Systems ----

@@ -101,8 +101,7 @@ void Zavodas(RunContext& ctx, ZavodasFields& f, const RowBoxes& reg, const RowBo
     }
 }
 
-// Every line is a record, the first and the last included. The count starts at 1 with the first line read,
-// so the summary reports one more record than the lines converted, as it always has.
+// Every line is a record, the first and the last included; the summary counts the lines read.
 void ReadZavodas(RunContext& ctx) {
     RunState& st = ctx.state;
     st.Ready = true;
@@ -110,16 +109,8 @@ void ReadZavodas(RunContext& ctx) {
     ZavodasFields& f = st.Fields<ZavodasFields>();
     const RowBoxes reg = Row(ctx, "Reg");
     const RowBoxes tips = Row(ctx, "Tips");
-    bool first = true;
     ImportThenRead(
-        ctx, 1,
-        [&] {
-            const ReadResult got = ReadLine(ctx, 1, f.ZavodaRec);
-            if (first && got == ReadResult::Record) st.TCcount = 1;
-            first = false;
-            return got;
-        },
-        [&] { Zavodas(ctx, f, reg, tips); });
+        ctx, 1, [&] { return ReadLine(ctx, 1, f.ZavodaRec); }, [&] { Zavodas(ctx, f, reg, tips); });
 }
 
 // ---------------------------------------------------------------------------------------------------------

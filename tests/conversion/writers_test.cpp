@@ -5,6 +5,7 @@
 #include <cctype>
 #include <functional>
 
+#include "importers/families.h"
 #include "run_frame_fixture.h"
 
 namespace zentio::test {
@@ -49,8 +50,7 @@ const LineCase kLines[] = {
      R"("12","",,,,E,01,,0.005,,,,,,0,1,,,,,,,,,,,,,)",
      "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 0.005 Hours"},
     {"a computed number is written in its 15-digit text", "ADP.csv",
-     [](OutputRec& r, MainWindow&) { r.Hours = 45.3 - 40.0; },
-     R"("12","",,,,E,01,,5.3,,,,,,,1,,,,,,,,,,,,,)",
+     [](OutputRec& r, MainWindow&) { r.Hours = 45.3 - 40.0; }, R"("12","",,,,E,01,,5.3,,,,,,,1,,,,,,,,,,,,,)",
      "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 5.3 Hours"},
     {"a read number is cut to 15 digits", "ADP.csv",
      [](OutputRec& r, MainWindow&) { r.Amount = 8.1234567890123456; },
@@ -164,7 +164,7 @@ class WriteOutputRecTest : public RunFrameTest, public ::testing::WithParamInter
 
 TEST_P(WriteOutputRecTest, WritesTheLineAndItsAuditOrDropsIt) {
     const LineCase& c = GetParam();
-    state.ChosenTC = c.system;
+    Choose(c.system);
     OpenStreams();
     rec().Reset();
     rec().Employee_no = 12.0;
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, WriteOutputRecTest, ::testing::ValuesIn(kLines),
 });
 
 TEST_F(RunFrameTest, ShiftRuleEmptiesTheRecordsShiftForLaterLines) {
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     OpenStreams();
     ctx.rec.Reset();
     ctx.rec.Shift = Value("1");
@@ -203,7 +203,7 @@ TEST_F(RunFrameTest, ShiftRuleEmptiesTheRecordsShiftForLaterLines) {
 }
 
 TEST_F(RunFrameTest, TheSameRecordTwiceGivesTwoLinesAndFourAuditLines) {
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     OpenStreams();
     ctx.rec.Reset();
     ctx.rec.Hours = 8.0;
@@ -216,7 +216,7 @@ TEST_F(RunFrameTest, TheSameRecordTwiceGivesTwoLinesAndFourAuditLines) {
 }
 
 TEST_F(RunFrameTest, ManagementLinesGoToTheSecondFileWithoutDateOrState) {
-    state.ChosenTC = "eWorks";  // even eWorks does not export X to the second file
+    Choose("eWorks");  // even eWorks does not export X to the second file
     OpenStreams();
     ctx.rec.Reset();
     ctx.rec.Employee_no = 5.0;
@@ -224,7 +224,7 @@ TEST_F(RunFrameTest, ManagementLinesGoToTheSecondFileWithoutDateOrState) {
     ctx.rec.Hours = 8.0;
     WriteOutputRecOther(ctx);
     EXPECT_EQ(state.RecCount, 0);
-    state.ChosenTC = "B2W";
+    Choose("B2W");
     ctx.rec.Earning_Code = Value("07");
     ctx.rec.CvYear = 2020.0;
     ctx.rec.State = Value("NY");
@@ -237,7 +237,7 @@ TEST_F(RunFrameTest, ManagementLinesGoToTheSecondFileWithoutDateOrState) {
 }
 
 TEST_F(RunFrameTest, AWriteWithoutAnImportFileFailsInsteadOfLosingTheLine) {
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     ctx.rec.Reset();
     ctx.rec.Hours = 8.0;
     EXPECT_THROW(WriteOutputRec(ctx), RunFailure);
@@ -249,17 +249,17 @@ TEST_F(RunFrameTest, SummaryLinesPerSystem) {
     state.RecCount = 0;
     state.OUTFile = "C:\\out\\123_ta.txt";
     state.AuditFile = "C:\\out\\Zentio_Audit_123.txt";
-    state.ChosenTC = "Digital Dining";
+    Choose("Digital Dining");
     EXPECT_EQ(
         RunSummary(ctx),
         "Import from Digital Dining Complete.\r\r3 Digital Dining records processed.\r0 Corvantis records "
         "created.\r\r\rThe file is now ready for import into Corvantis.\r\rC:\\out\\123_ta.txt\r\rAn audit "
         "trail of the input transactions has also been prepared:\r\rC:\\out\\Zentio_Audit_123.txt\r\rAny "
         "employees with multiple departments have been prepared for your review: \r\rDD_Employee_Check.txt");
-    state.ChosenTC = "HomePro";
-    state.hoursConverted = 41.5;
+    Choose("HomePro");
+    state.Fields<HomeProTotal>().TotHomeProHours = 41.5;
     EXPECT_NE(RunSummary(ctx).find("\r41.5 hours converted.\r"), std::string::npos);
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     state.stoppedAt = "record 3 (line 4) of C:\\in\\adp.csv";
     const std::string s = RunSummary(ctx);
     EXPECT_EQ(s.find("ready for import into Corvantis."), std::string::npos);

@@ -13,7 +13,7 @@
 #include "expected_layouts.h"
 #include "main_window/fixture.h"
 #include "systems/layout.h"
-#include "systems/system_list.h"
+#include "importers/registry.h"
 
 namespace zentio {
 namespace {
@@ -75,7 +75,7 @@ std::string Property(MainWindow& w, const std::string& key) {
 class SecondHalfLayouts : public testing::WindowTest {
   protected:
     MainWindow& Choose(const std::string& system) {
-        MainWindow& w = *window;
+        MainWindow& w = program->window;
         const auto& list = SystemList();
         const auto it = std::find(list.begin(), list.end(), system);
         EXPECT_NE(it, list.end()) << system << " is not in the system list";

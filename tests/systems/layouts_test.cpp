@@ -15,11 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "expected_layouts.h"
+#include "importers/registry.h"
 #include "main_window/main_window.h"
 #include "platform/prompts/prompts.h"
 #include "systems/layout.h"
-#include "systems/system_list.h"
 
 namespace zentio {
 namespace {
@@ -54,7 +55,8 @@ int IndexOf(std::string_view system) {
 
 struct Window {
     ScriptedPrompts prompts;
-    MainWindow w{prompts};
+    Program program{prompts};
+    MainWindow& w = program.window;
 
     void Select(std::string_view system) {
         const int i = IndexOf(system);
