@@ -340,6 +340,10 @@ constexpr std::string_view kAlohaV6_2Lines[] = {
 };
 constexpr Layout kAlohaV6_2{"Aloha v6.2", "InitAlohav62", "*.csv", kAlohaV6_2Steps, kAlohaV6_2Lines};
 
+constexpr LayoutStep kAlohaV6_2_12Steps[] = {
+    Hide("lblLocLook"),  Hide("cmdLookup"),       Hide("labLocNum"), Hide("LocNum"),  Hide("cmdAssEcodes"),
+    Hide("cmdKv8"),      Show("chkBr"),           Row("Reg", "Reg"), Row("OT", "OT"), Row("WaitOT", "W-OT"),
+    Row("Tips", "Tips"), Row("CCTips", "CC-tip"), MinWageRow()};
 constexpr std::
     string_view
         kAlohaV6_2_12Lines
@@ -358,9 +362,13 @@ constexpr std::
                     "268.56  0   "
                     "449.49",
 };
-constexpr Layout kAlohaV6_2_12{"Aloha v6.2.12", "InitAlohav6212", "*.csv", kAlohaV5_3_17Steps,
+constexpr Layout kAlohaV6_2_12{"Aloha v6.2.12", "InitAlohav6212", "*.csv", kAlohaV6_2_12Steps,
                                kAlohaV6_2_12Lines};
 
+constexpr LayoutStep kAlohaV6_2_27Steps[] = {
+    Hide("lblLocLook"),  Hide("cmdLookup"),       Hide("labLocNum"), Hide("LocNum"),  Hide("cmdAssEcodes"),
+    Hide("cmdKv8"),      Show("chkBr"),           Row("Reg", "Reg"), Row("OT", "OT"), Row("WaitOT", "W-OT"),
+    Row("Tips", "Tips"), Row("CCTips", "CC-tip"), MinWageRow()};
 constexpr std::string_view kAlohaV6_2_27Lines[] = {
     "1-",
     "09/06/2010 --   2:08 PM",
@@ -376,7 +384,7 @@ constexpr std::string_view kAlohaV6_2_27Lines[] = {
     "TTL Emp Tomas Reyburn",
     "\t\t\t000-00-0000  Line Cook   10  40.8    400.8   0   0   0   40.8    400.8   0   0",
 };
-constexpr Layout kAlohaV6_2_27{"Aloha v6.2.27", "InitAlohav6227", "*.csv", kAlohaV5_3_17Steps,
+constexpr Layout kAlohaV6_2_27{"Aloha v6.2.27", "InitAlohav6227", "*.csv", kAlohaV6_2_27Steps,
                                kAlohaV6_2_27Lines};
 
 constexpr LayoutStep kAlohaV6_5_42Steps[] = {

@@ -44,6 +44,8 @@ constexpr LayoutStep kCleaningAuthoritySteps[] = {Hide("lblLocLook"), Hide("cmdL
                                                   Hide("LocNum"), Hide("cmdAssEcodes")};
 constexpr Layout kCleaningAuthority{"Cleaning Authority", "", "*.csv", kCleaningAuthoritySteps, {}};
 
+constexpr LayoutStep kClearViewSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"), Hide("labLocNum"),
+                                          Hide("LocNum"), Hide("cmdAssEcodes")};
 constexpr std::string_view kClearViewLines[] = {
     "empcode,empname,psdate,pedate,btprojectcode,workhrs,billhrs,ispremium,ottype,payrate,otrate,"
     "jcrate,billrate,billbaseregrate,billbasepremrate,extpayamountrnd,extjcamountrnd,"
@@ -52,7 +54,7 @@ constexpr std::string_view kClearViewLines[] = {
     "picempname,pmempcode,pmempname,paempcode,paempname,firmcode,firmname,pmcomments,loccode,locname,"
     "issysadj,iscurrent,reporttypename,currencyid,currencycode,culturecode",
 };
-constexpr Layout kClearView{"ClearView", "", "*.csv", kCleaningAuthoritySteps, kClearViewLines};
+constexpr Layout kClearView{"ClearView", "", "*.csv", kClearViewSteps, kClearViewLines};
 
 constexpr LayoutStep kCliSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"),    Hide("labLocNum"),
                                     Hide("LocNum"),     Hide("cmdAssEcodes"), Show("lblEarnCode"),

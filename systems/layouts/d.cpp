@@ -199,6 +199,10 @@ constexpr std::string_view kDeltekV8_3Lines[] = {
 };
 constexpr Layout kDeltekV8_3{"Deltek v8.3", "initDeltek83", "*.csv", kDeltekV8_3Steps, kDeltekV8_3Lines};
 
+constexpr LayoutStep kDeltekV8_3FixedSteps[] = {
+    Hide("lblLocLook"), Hide("cmdLookup"),   Hide("labLocNum"),    Hide("LocNum"),      Hide("cmdAssEcodes"),
+    Row("Reg", "Reg"),  Row("OT", "OT"),     Row("Dbl", "Bereav"), Row("Tips", "Jury"), Row("Sales", "Prsnl"),
+    Row("Hol", "Hol"),  Row("Misc", "Sick"), Row("Disb", "Vac")};
 constexpr std::string_view kDeltekV8_3FixedLines[] = {
     "063012H   10417       2012-13-BWK      1        2012-06-3010417       R                       "
     "R        A000000000000.00      8.00            101.2.7                            "
@@ -243,8 +247,8 @@ constexpr std::string_view kDeltekV8_3FixedLines[] = {
     "                                                                                                "
     "                                                                    ",  // 628 characters
 };
-constexpr Layout kDeltekV8_3Fixed{"Deltek v8.3 Fixed", "initDeltek83Fix", "*.txt;*.ets", kDeltekV8_3Steps,
-                                  kDeltekV8_3FixedLines};
+constexpr Layout kDeltekV8_3Fixed{"Deltek v8.3 Fixed", "initDeltek83Fix", "*.txt;*.ets",
+                                  kDeltekV8_3FixedSteps, kDeltekV8_3FixedLines};
 
 constexpr LayoutStep kDeltekVisionV7_2Steps[] = {
     Hide("lblLocLook"), Hide("cmdLookup"), Hide("labLocNum"), Hide("LocNum"),     Hide("cmdAssEcodes"),

@@ -25,9 +25,19 @@ constexpr Layout kGenerations{"Generations", "InitGenerations", "*.csv", kGenera
 
 constexpr LayoutStep kGenerationsXRefSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"), Hide("labLocNum"),
                                                 Hide("LocNum"), Hide("cmdAssEcodes")};
+constexpr std::string_view kGenerationsXRefLines[] = {
+    "AgencyID,AgencyName,SSN,Payroll ID,Last Name,First Name,Start Date,Start Time,EndDate,End Time,"
+    "Total Units,RateofPay,Payroll Item Name,AmountToPay,Pay Code,Pay Type,Class,",
+    "E751, Brightside Home Care,,3, Quill, Mara, 06/01/2008, 02:00 PM, 06/01/2008, 10:00 PM,8,14, "
+    "CNA WK,112,95, REG, ,",
+    "E751, Brightside Home Care,,7, Reyburn, Tomas, 06/01/2008, 02:30 PM, 06/01/2008, 09:00 PM,6.5,"
+    "14, CNA WK,91,95, REG, ,",
+};
 constexpr Layout kGenerationsXRef{"Generations (xRef)", "initGenerationsXREF", "*.csv", kGenerationsXRefSteps,
-                                  kGenerationsLines};
+                                  kGenerationsXRefLines};
 
+constexpr LayoutStep kGradienceSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"), Hide("labLocNum"),
+                                          Hide("LocNum"), Hide("cmdAssEcodes")};
 constexpr std::string_view kGradienceLines[] = {
     "  1034           Quill     Mara                   E S            15.03                     "
     "1                                                                                               "
@@ -36,8 +46,10 @@ constexpr std::string_view kGradienceLines[] = {
     "1                                                                                               "
     "                 900445566",
 };
-constexpr Layout kGradience{"Gradience", "initGradience", "*.txt", kGenerationsXRefSteps, kGradienceLines};
+constexpr Layout kGradience{"Gradience", "initGradience", "*.txt", kGradienceSteps, kGradienceLines};
 
+constexpr LayoutStep kGreatPlainsSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"), Hide("labLocNum"),
+                                            Hide("LocNum"), Hide("cmdAssEcodes")};
 constexpr std::string_view kGreatPlainsLines[] = {
     "900112233       HOURLY  2010-07-11 00:00:00.000 2010-07-24 00:00:00.000 18.730000   19.05000    "
     ".000000 .000000 RDMETT  TOWERP  VT  VT  INSTRU ",  // 143 characters
@@ -48,7 +60,7 @@ constexpr std::string_view kGreatPlainsLines[] = {
     "900223344       CAFESL  2010-07-11 00:00:00.000 2010-07-24 00:00:00.000 .000000 380.77000   "
     ".000000 .000000 MKT     MKTCOD  VT  VT  CLERIC ",  // 139 characters
 };
-constexpr Layout kGreatPlains{"Great Plains", "initGreatPlains", "*.csv", kGenerationsXRefSteps,
+constexpr Layout kGreatPlains{"Great Plains", "initGreatPlains", "*.csv", kGreatPlainsSteps,
                               kGreatPlainsLines};
 
 }  // namespace

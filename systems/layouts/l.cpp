@@ -59,7 +59,23 @@ constexpr LayoutStep kLathemV6Steps[] = {Hide("lblLocLook"), Hide("cmdLookup"), 
                                          Hide("LocNum"),     Hide("cmdAssEcodes"), Show("lblEarnCode"),
                                          Row("Reg", "Reg"),  Row("OT", "OT"),      Row("Dbl", "Sick"),
                                          Row("Hol", "Hol"),  Row("Tips", "Vac"),   Row("Sales", "Bereav")};
-constexpr Layout kLathemV6{"Lathem v6", "initLathem6", "*.txt", kLathemV6Steps, kLathemLines};
+constexpr std::string_view kLathemV6Lines[] = {
+    "Period Totals Report                                                                 12/20/11 "
+    "Tue 05:06 PM",
+    "Greystone Fabricators Inc.",
+    "                           12/04/11 Sun - 12/17/11 Sat",
+    "All Employees                                                                                   "
+    "           ? Exception",
+    " Employee Name           Id          Reg         OT 1       OT 2        OT 3       Sick        "
+    "Hol         Vac        Pay",
+    "Marlowe, Tessa           517224183   80.00       14.33      0.00        0.00       0.00        "
+    "0.00        0.00       $0.00",
+    "Quintard, Abel           604382957   80.00       9.87       0.00        0.00       0.00        "
+    "0.00        0.00       $0.00",
+    "Oakes, Lena              731605248   5.00        0.00       0.00        0.00       0.00        "
+    "0.00        0.00       $0.00",
+};
+constexpr Layout kLathemV6{"Lathem v6", "initLathem6", "*.txt", kLathemV6Steps, kLathemV6Lines};
 
 constexpr LayoutStep kLathernSteps[] = {Hide("lblLocLook"),      Hide("cmdLookup"),    Hide("labLocNum"),
                                         Hide("LocNum"),          Hide("cmdAssEcodes"), Hide("lblEarnCode"),

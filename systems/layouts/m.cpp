@@ -97,12 +97,14 @@ constexpr std::string_view kMillenniumSonetoLines[] = {
 constexpr Layout kMillenniumSoneto{"Millennium Soneto", "initMillenniumSoneto", "*.csv",
                                    kMillenniumSonetoSteps, kMillenniumSonetoLines};
 
+constexpr LayoutStep kMillenniumV2Steps[] = {Hide("lblLocLook"), Hide("cmdLookup"), Hide("labLocNum"),
+                                             Hide("LocNum"), Hide("cmdAssEcodes")};
 constexpr std::string_view kMillenniumV2Lines[] = {
     "\"13\",\"E\",\"1\",51.4333,,,,,,,,,,",  "\"13\",\"E\",\"2\",0.5167,,,,,,,,,,",
     "\"410\",\"E\",\"1\",54.0333,,,,,,,,,,", "\"410\",\"E\",\"2\",0.0833,,,,,,,,,,",
     "\"117\",\"E\",\"1\",70.3667,,,,,,,,,,", "\"117\",\"E\",\"2\",3.0000,,,,,,,,,,",
 };
-constexpr Layout kMillenniumV2{"Millennium v2", "initMillenniumv2", "*.txt", kMillenniumSteps,
+constexpr Layout kMillenniumV2{"Millennium v2", "initMillenniumv2", "*.txt", kMillenniumV2Steps,
                                kMillenniumV2Lines};
 
 constexpr LayoutStep kMnpSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"),    Hide("labLocNum"),

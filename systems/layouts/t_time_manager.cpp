@@ -44,6 +44,7 @@ constexpr std::string_view kTimeManagerV1_8Lines[] = {
 constexpr Layout kTimeManagerV1_8{"Time Manager v1.8", "", "*.sdf;*.txt", kTimeManagerV1_8Steps,
                                   kTimeManagerV1_8Lines};
 
+constexpr LayoutStep kTimeManagerV2_0Steps[] = {Show("cmdTM")};
 constexpr std::string_view kTimeManagerV2_0Lines[] = {
     "",
     "0000000055Marlowe, Tessa                55         9000           0.0000                   "
@@ -67,9 +68,10 @@ constexpr std::string_view kTimeManagerV2_0Lines[] = {
     "                                                                    9000           "
     "9000                                0.0000    40.00     5.75",
 };
-constexpr Layout kTimeManagerV2_0{"Time Manager v2.0", "", "*.txt", kTimeManagerV1_8Steps,
+constexpr Layout kTimeManagerV2_0{"Time Manager v2.0", "", "*.txt", kTimeManagerV2_0Steps,
                                   kTimeManagerV2_0Lines};
 
+constexpr LayoutStep kTimeManagerV2_8Steps[] = {Show("cmdTM")};
 constexpr std::string_view kTimeManagerV2_8Lines[] = {
     "empl      lname                         badge     dept           wage    dept1          wage1   "
     "dept2          wage2   dept3          wage3   dept4          wage4   dept5          wage5   "
@@ -106,10 +108,11 @@ constexpr std::string_view kTimeManagerV2_8Lines[] = {
     "                                                                                                "
     "                                                            32.5000",
 };
-constexpr Layout kTimeManagerV2_8{"Time Manager v2.8", "", "*.txt", kTimeManagerV1_8Steps,
+constexpr Layout kTimeManagerV2_8{"Time Manager v2.8", "", "*.txt", kTimeManagerV2_8Steps,
                                   kTimeManagerV2_8Lines};
 
 // The five Time Manager layouts offer the department break-out dialog in its Time Manager form.
+constexpr LayoutStep kTimeManagerV2_8CsvSteps[] = {Show("cmdTM")};
 constexpr std::string_view kTimeManagerV2_8CsvLines[] = {
     "empl,lname,badge,dept,wage,dept1,wage1,dept2,wage2,dept3,wage3,dept4,wage4,dept5,wage5,dept6,"
     "wage6,dept7,wage7,dept8,wage8   dept9          wage9   pr_rule   clock     restrict  schedule  "
@@ -117,9 +120,10 @@ constexpr std::string_view kTimeManagerV2_8CsvLines[] = {
     "user3                            user4                            user5                         "
     "   user6,user7,user8,user9,user10,user11,user12,dept,dept_1,dept_2,dept_3,r,h1,h2,h3,...h50",
 };
-constexpr Layout kTimeManagerV2_8Csv{"Time Manager v2.8 csv", "", "*.txt", kTimeManagerV1_8Steps,
+constexpr Layout kTimeManagerV2_8Csv{"Time Manager v2.8 csv", "", "*.txt", kTimeManagerV2_8CsvSteps,
                                      kTimeManagerV2_8CsvLines};
 
+constexpr LayoutStep kTimeManagerV2XSteps[] = {Show("cmdTM")};
 constexpr std::string_view kTimeManagerV2XLines[] = {
     "EMPL      LNAME                         BADGE      DEPT           WAGE      DEPT1          "
     "WAGE1     DEPT2          WAGE2     DEPT3          WAGE3     DEPT4          WAGE4     "
@@ -154,7 +158,7 @@ constexpr std::string_view kTimeManagerV2XLines[] = {
     "                                                                    9000           "
     "9000                                0.0000    40.00     5.75",
 };
-constexpr Layout kTimeManagerV2X{"Time Manager v2.x", "", "*.txt", kTimeManagerV1_8Steps,
+constexpr Layout kTimeManagerV2X{"Time Manager v2.x", "", "*.txt", kTimeManagerV2XSteps,
                                  kTimeManagerV2XLines};
 
 }  // namespace

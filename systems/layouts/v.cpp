@@ -102,12 +102,14 @@ constexpr std::string_view kVfnLines[] = {
 };
 constexpr Layout kVfn{"VFN", "initVFN", "*.txt", kVfnSteps, kVfnLines};
 
+constexpr LayoutStep kVivuderOzudSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"), Hide("labLocNum"),
+                                            Hide("LocNum"), Hide("cmdAssEcodes")};
 constexpr std::string_view kVivuderOzudLines[] = {
     "000749                           2000             E 1000000.0000080.00          000000.00",
     "000749                           2000             E 2000000.0000014.45          000000.00",
     "000749                           2000             E 1000000.0000080.00          000000.00",
 };
-constexpr Layout kVivuderOzud{"Vivuder Ozud", "initArchaicBeef", "*.txt", kVarevevIdudeSteps,
+constexpr Layout kVivuderOzud{"Vivuder Ozud", "initArchaicBeef", "*.txt", kVivuderOzudSteps,
                               kVivuderOzudLines};
 
 constexpr LayoutStep kVizEraduSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"),    Hide("labLocNum"),
@@ -141,6 +143,9 @@ constexpr std::string_view kVorrelLines[] = {
 };
 constexpr Layout kVorrel{"Vorrel", "", "*.xls", kVorrelSteps, kVorrelLines};
 
+constexpr LayoutStep kVorrelAsciiSteps[] = {Hide("lblLocLook"),  Hide("cmdLookup"),     Hide("labLocNum"),
+                                            Hide("LocNum"),      Hide("cmdAssEcodes"),  Row("e15", "Gross"),
+                                            Row("e16", "Reimb"), Row("e17", "Adv/Ded"), Row("e18", "A/D 2")};
 constexpr std::string_view kVorrelAsciiLines[] = {
     "DATE:  3/14/07                                          NORTHWIND STAFFING                      "
     "                          PYRP32",
@@ -158,7 +163,8 @@ constexpr std::string_view kVorrelAsciiLines[] = {
     " 900-45-6789 REYB   REYBURN             TOMAS     1170.00     327.60      70.20          "
     ".00        .00      397.80         .00",
 };
-constexpr Layout kVorrelAscii{"Vorrel Ascii", "InitVorrelASCII", "*.txt", kVorrelSteps, kVorrelAsciiLines};
+constexpr Layout kVorrelAscii{"Vorrel Ascii", "InitVorrelASCII", "*.txt", kVorrelAsciiSteps,
+                              kVorrelAsciiLines};
 
 constexpr LayoutStep kVorrelCsvSteps[] = {
     Hide("lblLocLook"),  Hide("cmdLookup"),   Hide("labLocNum"),  Hide("LocNum"),      Hide("cmdAssEcodes"),
