@@ -29,7 +29,7 @@ struct AbraFields {
 
 void ABRA(RunContext& ctx, const AbraFields& f) {
     OutputRec& r = ctx.rec;
-    ResetImporterFields(ctx);
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(f.ABRA_EmpNo.Text()));
     r.Employee_Name = Value(Trim(f.ABRA_EmpName.Text()));
     r.Hours = f.ABRA_Hours;  // as the cell holds it
@@ -104,8 +104,7 @@ void WithoutDollar(Value& v) {
 
 void Access(RunContext& ctx, AccessFields& f, const AccessRows& rows) {
     OutputRec& r = ctx.rec;
-    ResetImporterFields(ctx);
-    r.Employee_Name = Value();
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(f.Acc_EmpID.Text()));
     for (Value* v : {&f.Acc_Salary, &f.Acc_Bonus, &f.Acc_Cell, &f.Acc_Mile, &f.Acc_Other}) WithoutDollar(*v);
 
@@ -168,7 +167,7 @@ bool NotZeroText(const Value& v) {
 
 void AccroPrintV20(RunContext& ctx, const AccroPrintFields& f) {
     OutputRec& r = ctx.rec;
-    ResetImporterFields(ctx);
+    ResetRecord(ctx);
     r.Shift = Value(Format(f.AP_Shift, "#"));
     r.Employee_no = Value(Format(f.AP_EmpNo, "#"));
     r.Employee_Name = f.AP_Name;

@@ -76,12 +76,7 @@ std::vector<AdiColumn> ValuedColumns(RunContext& ctx, AdiFields& f) {
 void ADI(RunContext& ctx, AdiFields& f) {
     const std::vector<AdiColumn> valued = ValuedColumns(ctx, f);
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.PayRate, &r.Amount, &r.Hours, &r.Division, &r.Branch, &r.Department, &r.Job, &r.Shift,
-                     &r.Team, &r.SSN})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Earning_Code = Value("?");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     const std::string& line = f.ADIrec;
     r.Employee_no = Value(Format(Value(Mid(line, 1, 9)), "#######"));
     r.Employee_Name = Value(Trim(Mid(line, 10, 20)) + ", " + Trim(Mid(line, 30, 20)));
@@ -114,10 +109,7 @@ struct Adi941Fields {
 // trimmed. Hours below one are hours like any other (0000.40 gives a line of 0000.40).
 void ADI941(RunContext& ctx, const Adi941Fields& f) {
     OutputRec& r = ctx.rec;
-    for (Value* v :
-         {&r.Employee_Name, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.PayRate})
-        *v = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     const auto& rec = f.ADI941Rec;
     r.Employee_no = Value(Trim(rec[0]));
     r.DorE = Value(rec[4]);  // as the record holds it: a blank letter stays a blank

@@ -27,12 +27,8 @@ struct AspectRows {
 
 void ADPAspect(RunContext& ctx, const AspectFields& f, const AspectRows& rows) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = f.Aspect_EmpNum;
-    for (Value* v :
-         {&r.Employee_Name, &r.Amount, &r.Hours, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     if (rows.payRate) r.PayRate = f.Aspect_Rate;
     if (rows.dept) r.Department = f.Aspect_Dept;
 

@@ -73,12 +73,8 @@ void HoursCodeLines(RunContext& ctx, const AdpCsvRows& rows, const Value& code, 
 
 void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = f.ADPcsv_EmpNum;
-    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Hours, &r.Division, &r.Department, &r.Branch, &r.Job,
-                     &r.Shift, &r.Team, &r.SSN})
-        v->Clear();
-    r.DorE.SetText("E");
-    r.Seq.SetText("1");
     if (rows.shiftOption->value == 1) r.Shift = f.ADPcsv_Shift;
     if (rows.deptOption->value == 1) r.Department = f.ADPcsv_Dept;
     // The shift test uses the file's shift whether or not the shift is written.

@@ -63,15 +63,11 @@ void ReadContinuation(RunContext& ctx, AdpExtFields& f) {
 void ADP(RunContext& ctx, AdpExtFields& f, const AdpExtRows& rows) {
     OutputRec& r = ctx.rec;
     const auto& rec = f.ADPExtRec;
+    ResetRecord(ctx);
     r.Employee_no = Value(rec[kEmpNo]);  // as the record holds it
-    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     ctx.state.B.WriteLine("Employee_num: " + rec[kEmpNo]);
 
     r.Department = rows.dept->value == 1 ? Value(rec[kDept]) : Value();
-    r.PayRate = Value();
     const bool withPayRate = rows.payRate->value == 1;
     if (PositiveDigits(rec[kReg])) {
         if (withPayRate) r.PayRate = PayRateOf(rec[kPayRate]);

@@ -58,12 +58,9 @@ std::string_view RowOfCode(const CodeRow (&table)[N], std::string_view code) {
 }
 
 // The importer's reset: the reader has put the file number, pay number and shift (and for "ADP/EZ Labor" the
-// department) into the record; the shift is emptied again. The earning code is not touched.
-void ResetEzLabor(OutputRec& r) {
-    for (Value* v : {&r.Employee_Name, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.PayRate, &r.Shift,
-                     &r.Team, &r.SSN})
-        *v = Value();
-    r.DorE = Value("E");
+// department) into the record; the shift is emptied again.
+void ResetEzLabor(RunContext& ctx) {
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Seq | Keep::Department);
 }
 
 void RegAndOt(RunContext& ctx, const EzLaborFields& f) {
@@ -90,7 +87,7 @@ void PairLine(RunContext& ctx, const CodeRow (&table)[N], const Value& code, con
 }
 
 void ADPEZLabor(RunContext& ctx, const EzLaborFields& f) {
-    ResetEzLabor(ctx.rec);
+    ResetEzLabor(ctx);
     RegAndOt(ctx, f);
     PairLine(ctx, kEzLaborCodes, f.Hours3Code, f.Hours3Amount, true);
     PairLine(ctx, kEzLaborCodes, f.Earnings3CodeA, f.Earnings3AmountA, true);
@@ -98,7 +95,7 @@ void ADPEZLabor(RunContext& ctx, const EzLaborFields& f) {
 }
 
 void CostaViewEZLabor(RunContext& ctx, const EzLaborFields& f) {
-    ResetEzLabor(ctx.rec);
+    ResetEzLabor(ctx);
     RegAndOt(ctx, f);
     PairLine(ctx, kCostaViewCodes, f.Hours3Code, f.Hours3Amount, false);
     PairLine(ctx, kCostaViewCodes, f.Earnings3CodeA, f.Earnings3AmountA, false);
@@ -109,7 +106,7 @@ void CostaViewEZLabor(RunContext& ctx, const EzLaborFields& f) {
 // on Tips and Sales, their codes not read.
 void ADPv1123(RunContext& ctx, const EzLaborFields& f) {
     OutputRec& r = ctx.rec;
-    ResetEzLabor(r);
+    ResetEzLabor(ctx);
     r.Department = Value();
     RegAndOt(ctx, f);
     if (Counts(f.Hours3Amount)) RouteHours(ctx, "Dbl", Value(f.Hours3Amount));

@@ -38,12 +38,7 @@ constexpr std::array<AdsHoursField, 5> kAdsHours = {{
 
 void ADSCustom(RunContext& ctx, const ADSCustomRec& in) {
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    r.Earning_Code = Value("?");
-    for (Value* v : {&r.Hours, &r.Amount, &r.PayRate, &r.Division, &r.Branch, &r.Department, &r.Shift, &r.Team,
-                     &r.SSN, &r.RateNumber, &r.Employee_Name})
-        *v = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(Format(Value(in.field[2]), "######"));
 
     // "V" at position 77 marks the regular hours as vacation.

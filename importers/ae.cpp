@@ -44,13 +44,12 @@ std::string_view RowOfType(std::string_view type) {
 
 void AEv10276(RunContext& ctx, const AE10276Rec& in) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(in.EmpNo()));
     r.DorE = Value(in.DorE());
     r.Division = Value(in.Division());
     r.Branch = Value(in.Branch());
     r.Department = Value(in.Department());
-    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Job, &r.PayRate, &r.Shift, &r.Team, &r.SSN}) *v = Value();
-    r.Seq = Value("1");
 
     // Every entry is noted in the audit trail by its employee number as it stands in the record.
     ctx.state.B.WriteLine("Employee_num: " + in.EmpNo());
@@ -115,12 +114,7 @@ double NumberOrStop(const Value& v, std::string_view what) {
 
 void AEv1028616(RunContext& ctx, AE1028616Fields& f, ECodeData& table) {
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    r.Earning_Code = Value("?");
-    for (Value* v : {&r.Hours, &r.Amount, &r.PayRate, &r.Division, &r.Branch, &r.Department, &r.Shift, &r.Team,
-                     &r.SSN, &r.RateNumber})
-        *v = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_Name = f.AE_Name;
     r.Employee_no = f.AE_ID;
 

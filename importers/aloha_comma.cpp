@@ -48,12 +48,9 @@ void AlohaV5313(RunContext& ctx, const V5313Fields& f) {
         r.Employee_Name = f.ASname;
         r.SSN = Value(Trim(Replace(f.ASssn.Text(), "-", "")));
     }
-    for (Value* v : {&r.PayRate, &r.Hours, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.Amount}) *v = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::SSN);
     r.Department = Value(f.ASjob);
     r.Job = Value(f.ASjob);
-    r.DorE = Value("E");
-    r.Earning_Code = Value("?");
     r.RateNumber = Value(RateNumberOf(f.ASjob));
 
     if (f.ASregHrs != "0.00") {
@@ -130,10 +127,6 @@ void AlohaV5326(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Division, &r.Branch, &r.Shift, &r.Team, &r.Job, &r.SSN, &r.Employee_Name, &r.PayRate,
-                     &r.Hours})
-        *v = Value();
-    r.Seq = Value("1");
     std::string& line = st.inRec;
     bool summary = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {

@@ -58,10 +58,8 @@ void AlohaEnterprise(RunContext& ctx) {
             const Value aeSSN = sheet->Cell("D", row);
             st.TCcount += 1;
             if (!IsNumeric(aeSSN)) return;
-            r.Employee_no = Value();
+            ResetRecord(ctx);
             r.Employee_Name = sheet->Cell("B", row);
-            for (Value* v : {&r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.Job}) *v = Value();
-            r.Seq = Value("1");
             r.SSN = Value(aeSSN.Text());
             const Value aeRate = sheet->Cell("F", row);
             for (size_t i = 0; i < std::size(kColumns); ++i) {

@@ -143,11 +143,6 @@ struct WGLFields {
 
 void AlohaWGL(RunContext& ctx) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.SSN, &r.Employee_Name, &r.Division, &r.PayRate, &r.Employee_no, &r.Department, &r.Job,
-                     &r.Amount, &r.Branch, &r.Shift, &r.Team})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     WGLFields& f = ctx.state.Fields<WGLFields>();
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), waitReg = Row(ctx, "15"),
                    waitOT = Row(ctx, "16"), tips = Row(ctx, "Tips");

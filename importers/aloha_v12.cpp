@@ -48,14 +48,9 @@ bool SkipHeadings(RunContext& ctx) {
     return true;
 }
 
-// The run's reset, once: the employee stays in force from one heading to the next and the pay rate from one
-// totals record to the next.
+// The run's reset, once: the record starts as InitFiles leaves it; the employee stays in force from one
+// heading to the next and the pay rate from one totals record to the next.
 void ResetOnce(RunContext& ctx) {
-    OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.PayRate, &r.Hours, &r.Amount, &r.DorE,
-                     &r.Earning_Code, &r.Division, &r.Branch, &r.Department})
-        *v = Value();
-    r.Seq = Value("1");
     ctx.state.TCcount = 0;
 }
 

@@ -86,10 +86,6 @@ void BranchAlohaV5346(RunContext& ctx) {
     ctx.state.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Division, &r.Branch, &r.Shift, &r.Team, &r.Job, &r.SSN, &r.Employee_Name, &r.PayRate,
-                     &r.Hours})
-        *v = Value();
-    r.Seq = Value("1");
     const Rows rows{Row(ctx, "Reg"),  Row(ctx, "OT"),    Row(ctx, "CCtip"),
                     Row(ctx, "Tips"), Row(ctx, "Sales"), Row(ctx, "Hol")};
     const std::vector<JobDepartment> xref = LoadXRef(ctx, AskXRefPath(ctx));

@@ -137,11 +137,7 @@ struct AlohaRun {
 void Aloha(AlohaRun& run, const Aloha6Rec& in, int64_t lineNo) {
     RunContext& ctx = run.ctx;
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.Department, &r.PayRate, &r.Hours, &r.Amount, &r.Division, &r.Branch,
-                     &r.Job, &r.Shift, &r.Team, &r.SSN})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(in.A6EmpNo));
     auto where = [&] { return "Employee " + Trim(in.A6EmpNo) + ", line " + std::to_string(lineNo) + ": "; };
 

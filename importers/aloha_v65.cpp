@@ -18,10 +18,7 @@ void AlohaV6544(RunContext& ctx) {
     RunState& st = ctx.state;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    r.Division = Value("1");
-    for (Value* v : {&r.Branch, &r.Shift, &r.Team, &r.Job, &r.SSN, &r.Employee_Name}) *v = Value();
-    r.Seq = Value("1");
-    r.DorE = Value("E");
+    r.Division = Value("1");  // every line of the batch, on the record as InitFiles left it
     st.TCcount = 0;
     Value fileNo, dept, reg, ot, e3Amount;
     std::string rate, e3AmountText;
@@ -74,10 +71,9 @@ void AlohaV6722(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadRecord(ctx, 1, kWidths, fields); },
         [&] {
+            ResetRecord(ctx);
             r.Employee_no = Value(f[0]);  // as it stands: a short number keeps its blanks
             r.Branch = Value(f[2]);
-            for (Value* v : {&r.Division, &r.Shift, &r.Team, &r.Job, &r.SSN, &r.Employee_Name}) *v = Value();
-            r.Seq = Value("1");
             r.PayRate = FixedNumber(f[6]);
             r.Hours = FixedNumber(f[7]);
             r.Amount = FixedNumber(f[9]);

@@ -58,10 +58,7 @@ void CodedLine(RunContext& ctx, CodeRows table, const Value& code, std::string_v
 void Ampay(RunContext& ctx, const AmpayFields& f) {
     OutputRec& r = ctx.rec;
     ctx.state.TCcount += 1;
-    for (Value* v : {&r.Employee_Name, &r.PayRate, &r.Hours, &r.Amount, &r.DorE, &r.Earning_Code, &r.Division,
-                     &r.Branch, &r.Department})
-        *v = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = f.AmpEmp;
     // Temp Dept 150165: branch 15, department 65, division 1.
     if (ctx.Checked("chkDept")) {

@@ -31,11 +31,7 @@ bool AspectCounts(const Value& v, std::string_view what) {
 
 void ASP(RunContext& ctx, const AspectFields& f, const RowBoxes& reg, const RowBoxes& ot, const RowBoxes& tips) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.Division, &r.Branch, &r.Department, &r.Job, &r.Shift, &r.Team, &r.SSN,
-                     &r.Hours, &r.Amount})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(f.asp_Num)));
     r.PayRate = Value(f.asp_Rate);
     if (AspectCounts(f.asp_REG, "Regular hours")) RouteHours(ctx, reg, f.asp_REG);
@@ -65,10 +61,7 @@ struct AngelFireFields {
 // No test of its own: the writer drops an amount line that carries nothing.
 void AngelFire(RunContext& ctx, const AngelFireFields& f, const RowBoxes& reg) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.PayRate, &r.Hours, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.Job,
-                     &r.SSN})
-        *v = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = f.AF_EmpNo;
     r.Department = f.AF_Dept;
     r.Amount = Value(f.AF_Amt);

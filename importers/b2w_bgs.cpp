@@ -43,10 +43,10 @@ void B2WLine(RunContext& ctx, const std::vector<Field>& fields, const RowBoxes& 
              const RowBoxes& dbl) {
     OutputRec& r = ctx.rec;
     auto text = [&](size_t n) -> const std::string& { return fields[n - 1].text; };
+    ResetRecord(ctx);
     r.Employee_Name = Value(fields[9].ToValue().Text() + ", " + fields[8].ToValue().Text());
     r.Employee_no = Value(text(8));
     r.Job = Value(text(21));
-    for (Value* v : {&r.Team, &r.PayRate, &r.Branch, &r.Amount}) *v = Value();
 
     // Work date 6/5/2015: month 06, day 05, year 2015.
     const std::string& date = text(2);

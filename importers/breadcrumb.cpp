@@ -128,11 +128,6 @@ constexpr size_t kV2181Fields = 15;
 void BreadcrumbV2181(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.Earning_Code, &r.PayRate, &r.Division, &r.Branch,
-                     &r.Department, &r.Job, &r.Team, &r.Shift, &r.RateNumber, &r.Amount})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     bool more = true;

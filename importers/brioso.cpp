@@ -51,12 +51,9 @@ void BriosoLine(RunContext& ctx, const std::string& line) {
     const int64_t recType = CLng(CDbl(type));
     if (recType == 0) {
         Need(fields, kEmployeeFields, "employee (type 0)");
+        ResetRecord(ctx);
         r.Employee_no = Value(Trim(fields[0].text));
         r.Employee_Name = fields[2].ToValue();
-        r.DorE = Value("E");
-        for (Value* v : {&r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN, &r.PayRate, &r.Department, &r.Job})
-            *v = Value();
-        r.Seq = Value("1");
     } else if (recType == 1) {
         Need(fields, kHoursFields, "hours (type 1)");
         r.PayRate = fields[6].ToValue();

@@ -99,15 +99,8 @@ void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& payI
 
 void BranchCleaningAuthority(RunContext& ctx) {
     RunState& st = ctx.state;
-    OutputRec& r = ctx.rec;
     st.Ready = true;
     InitFiles(ctx);
-    for (Value* v : {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN,
-                     &r.Amount, &r.Hours})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
-
     const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
                                          SideFileFolder(ctx, SideFolder::InputPath) + "ED listing.csv");
     if (Trim(path).empty() || !SideFileExists(ctx, path)) {

@@ -47,11 +47,7 @@ void DDMGR(RunContext& ctx, std::string_view line) {
     if (tabs < 10) throw RunFailure("the line holds " + std::to_string(tabs) + " of the 10 tabs of a DDMGR line");
     const std::string dept = Replace(line.substr(pos + 1), "\t", "");
 
-    r.DorE = Value("E");
-    r.Earning_Code = Value("X");
-    for (Value* v : {&r.Employee_Name, &r.Division, &r.Team, &r.SSN, &r.RateNumber, &r.Job, &r.Hours, &r.Amount})
-        *v = Value("");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(f[1]);
     r.Department = Value(dept);
     r.Branch = Value(f[5]);

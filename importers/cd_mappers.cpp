@@ -19,11 +19,6 @@
 namespace zentio::cd_systems {
 namespace {
 
-// The output fields most of these importers empty per record.
-void EmptyFields(std::initializer_list<Value*> fields) {
-    for (Value* v : fields) *v = Value("");
-}
-
 // A value that is blank carries nothing; one that is not a number stops the run naming it.
 bool HasHours(const Value& v, std::string_view what) {
     if (Trim(TextOf(v)).empty()) return false;
@@ -37,11 +32,7 @@ struct ChronoTekFields {
 };
 
 void ChronoTek(RunContext& ctx, const ChronoTekFields& f) {
-    OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    EmptyFields({&r.Hours, &r.Amount, &r.PayRate, &r.Division, &r.Branch, &r.Department, &r.Job, &r.Shift,
-                    &r.Team, &r.SSN});
-    r.Seq = Value("1");
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // read straight into the record
     if (HasHours(f.Reg, "Regular hours")) RouteHours(ctx, "Reg", f.Reg);
     if (HasHours(f.OT, "Overtime hours")) RouteHours(ctx, "OT", f.OT);
 }
@@ -55,10 +46,7 @@ struct CLIFields {
 
 void CLI(RunContext& ctx, const CLIFields& f) {
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    EmptyFields({&r.Hours, &r.Amount, &r.PayRate, &r.Division, &r.Branch, &r.Department, &r.Job, &r.Shift,
-                    &r.Team, &r.SSN});
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = f.empno;
     r.Employee_Name = Value(Trim(TextOf(f.name)));
     const struct {
@@ -85,18 +73,14 @@ struct CTuitFields {
 
 void CTuitRadar(RunContext& ctx, const CTuitFields& f) {
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    EmptyFields({&r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN});
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_Name = Value(Trim(TextOf(f.first)) + " " + Trim(TextOf(f.last)));
     r.Employee_no = f.peID;
     r.PayRate = TextOf(f.payRate) == "0" ? Value("") : f.payRate;
 
     // The department of the job for this company, from the cross-reference (first entry wins).
     r.Department = Value(JobDepartment(ctx, f.xref, TextOf(f.deptCode)));
-    r.Job = Value("");
 
-    r.Amount = Value("");
     const struct {
         const Value& value;
         std::string_view row;
@@ -127,12 +111,8 @@ std::string_view DarwinRow(std::string_view code) {
 }
 
 void Darwin(RunContext& ctx, const DarwinFields& f) {
-    OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    r.Earning_Code = Value("?");
-    EmptyFields({&r.Employee_Name, &r.Amount, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN});
-    r.Seq = Value("1");
     // Employee_no, PayRate, Department, Job and Hours were read straight into the output record.
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::PayRate | Keep::Department | Keep::Job | Keep::Hours);
     const std::string_view row = DarwinRow(TextOf(f.payCode));
     if (row.empty())
         UnknownCodeLine(ctx, UnknownCode::QuestionSilently, TextOf(f.payCode));
@@ -150,10 +130,11 @@ struct DataSignFields {
 
 void DataSign(RunContext& ctx, DataSignFields& f) {
     OutputRec& r = ctx.rec;
-    r.DorE = Value(" ");
-    EmptyFields({&r.Amount, &r.PayRate, &r.Job, &r.Shift, &r.Team, &r.SSN});
+    // Number, name, branch, department, hours-type letter and hours were read straight into the record.
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Branch | Keep::Department | Keep::EarningCode |
+                         Keep::Hours);
+    r.DorE = Value(" ");  // the lines go out without an E/D letter
     r.Division = Value("1");
-    r.Seq = Value("1");
     const std::string letter = TextOf(r.Earning_Code);
     const std::string employee = TextOf(r.Employee_no);
     // Overtime never carries over to another employee's regular hours.

@@ -69,11 +69,6 @@ void BranchDairyQueen(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     st.Ready = true;
     InitFiles(ctx);
-    for (Value* v : {&r.SSN, &r.Employee_Name, &r.Division, &r.PayRate, &r.Employee_no, &r.Department, &r.Job,
-                     &r.Amount, &r.Branch, &r.Shift, &r.Team})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
 
     DQFields& f = st.Fields<DQFields>();
     auto next = [&](std::string& into) {
@@ -134,11 +129,8 @@ void DataTrak(RunContext& ctx, const std::string& line, std::string& name) {
     std::array<std::string, kDataTrakColumns.size()> values;
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = Cut(line, kDataTrakColumns[i].first, kDataTrakColumns[i].first + 9);
+    ResetRecord(ctx, Keep::Department);  // from the report's last "DEPT" line
     r.Employee_no = Value(Cut(line, 1, 9));
-    r.DorE = Value("E");
-    r.Seq = Value("1");
-    for (Value* v : {&r.PayRate, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
-        *v = Value("");
     // The name line; at the end of the report the name stays empty and the values are still written.
     if (ReadLine(ctx, 1, name) == ReadResult::EndOfData) name.clear();
     r.Employee_Name = Value(Cut(name, 1, 20));
@@ -156,7 +148,6 @@ void BranchDataTrak(RunContext& ctx) {
     RunState& st = ctx.state;
     st.Ready = true;
     InitFiles(ctx);
-    ctx.rec.Department = Value("");
     DataTrakFields& f = st.Fields<DataTrakFields>();
     // Every line is examined, the last one included.
     ReadThenImport(

@@ -47,12 +47,8 @@ bool Positive(const std::string& field) {
 
 void CeridianWeb(RunContext& ctx, CeridianRec& in) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(in.EmpNo()));
-    for (Value* v : {&r.Employee_Name, &r.PayRate, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Department,
-                     &r.Job, &r.Shift, &r.Team, &r.SSN})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
 
     if (Positive(in.Hours())) r.Hours = Value(Format(CDbl(in.Hours()), "####.##"));
     // The amount goes to the import line exactly as it stands in its 12 characters, blanks included.

@@ -88,12 +88,11 @@ void ClearView(RunContext& ctx) {
         CountAt::Never);
 
     for (const ClearViewTotal& t : totals) {
+        ResetRecord(ctx);
         r.Employee_no = t.empNo;
         r.Employee_Name = t.name;
-        r.DorE = Value("E");
         r.Earning_Code = Value(t.earningCode);
         r.Hours = t.hours;
-        r.Seq = Value("1");
         r.PayRate = PayRateOf(t);
         WriteOutputRec(ctx);
     }

@@ -44,11 +44,6 @@ void BranchIBMCognos(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.Earning_Code, &r.PayRate, &r.Division, &r.Branch,
-                     &r.Department, &r.Job, &r.Team, &r.Shift, &r.RateNumber})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
     // Employee number, name, hours and amount are text fields of the output record: digits as written.
     std::string empNo, name, hours, amount;
@@ -101,7 +96,6 @@ void BranchHUG5(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     std::array<Value, kHug5Pairs> siteA, siteB;
@@ -156,10 +150,7 @@ std::string HootersField(std::string_view f) {
 void HootersLine(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot, const RowBoxes& tips) {
     OutputRec& r = ctx.rec;
     const std::string& line = ctx.state.inRec;
-    r.DorE = Value("E");
-    r.Earning_Code = Value("X");
-    for (Value* v : {&r.Division, &r.Team, &r.SSN, &r.RateNumber}) *v = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     std::array<std::string, 10> field;
     size_t start = 0;
     for (size_t k = 0; k < 9; ++k) {
@@ -176,7 +167,6 @@ void HootersLine(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot, const
     r.Employee_Name = Value(field[0]);
     r.SSN = Value(field[1]);
     r.PayRate = Value(field[3]);
-    for (Value* v : {&r.Department, &r.Branch, &r.Job, &r.Shift, &r.Amount}) *v = Value();
     const Value regular(field[4]), overtime(field[5]), tipsDeclared(field[9]);
     // Every value is checked before the first line of the employee is written.
     const double regN = NumberOf(regular, "Reg Hours"), otN = NumberOf(overtime, "O/T Hours");
@@ -220,12 +210,7 @@ std::string TwoDigitCode(const RowBoxes& row) {
 void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxes, 5>& rows) {
     const auto& [tips, reg, dbl, ot, waitOt] = rows;
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Department, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.Employee_no,
-                     &r.SSN})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
-
+    ResetRecord(ctx);
     std::vector<std::string> field;
     size_t start = 0;
     for (size_t comma; field.size() < kIhopFields && (comma = line.find(',', start)) != std::string::npos;

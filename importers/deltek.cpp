@@ -135,9 +135,8 @@ void Deltek(RunContext& ctx, const Worksheet& sheet, int64_t row, const DeltekRo
                                     HoursCell(sheet, "F", row)};
 
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    r.Seq = Value("1");
-    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Job, &r.Team, &r.SSN, &r.RateNumber}) *v = Value();
+    // The employee of this row and the department of the heading above it.
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Department);
 
     r.Hours = Value(NumberText(regular));
     if (r.Hours.Text() != "0") CategoryLine(ctx, rows.reg);
@@ -189,8 +188,6 @@ void BranchDeltek(RunContext& ctx) {
     const DeltekRows rows{Row(ctx, "Reg"), Row(ctx, "15"), Row(ctx, "16"), Row(ctx, "17"), Row(ctx, "18")};
 
     OutputRec& r = ctx.rec;
-    r.Employee_Name = Value();
-    r.Department = Value();
     // TCcount is the row being read; it ends as the row at which the walk stopped.
     st.TCcount = 1;
     WorkbookRows(

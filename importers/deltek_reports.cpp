@@ -126,12 +126,8 @@ void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std:
 
 void BranchDeltek615(RunContext& ctx) {
     RunState& st = ctx.state;
-    OutputRec& r = ctx.rec;
     st.Ready = true;
     InitFiles(ctx);
-    for (Value* v : {&r.PayRate, &r.Job, &r.Division, &r.Shift, &r.Team, &r.SSN, &r.Amount}) *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
 
     const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
                                          SideFileFolder(ctx, SideFolder::InputPath) + "3483 map.txt");
@@ -175,23 +171,13 @@ void Deltek83Hours(RunContext& ctx, const std::string& hours, std::string_view p
     if (!row.empty()) RouteHours(ctx, row, ctx.rec.Hours);
 }
 
-void ResetDeltek83(RunContext& ctx) {
-    OutputRec& r = ctx.rec;
-    for (Value* v : {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN,
-                     &r.Amount})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
-    ctx.state.TCcount = 0;
-}
-
 constexpr size_t kDeltek83Fields = 9;
 
 void BranchDeltek83(RunContext& ctx) {
     RunState& st = ctx.state;
     st.Ready = true;
     InitFiles(ctx);
-    ResetDeltek83(ctx);
+    st.TCcount = 0;
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     if (!heading) return;
@@ -218,8 +204,7 @@ void BranchDeltek83Fix(RunContext& ctx) {
     RunState& st = ctx.state;
     st.Ready = true;
     InitFiles(ctx);
-    ResetDeltek83(ctx);
-    ctx.rec.Employee_Name = Value();  // this layout carries no name
+    st.TCcount = 0;  // the layout carries no name: the record's stays empty
     const std::array<int, 1> widths = {kDeltek83FixLength};
     std::string record;
     std::string* const fields[] = {&record};

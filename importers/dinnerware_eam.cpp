@@ -76,10 +76,6 @@ struct DivisionRow {
 void Dinnerware(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     RunState& st = ctx.state;
-    for (Value* v : {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.Ready = true;
     InitFiles(ctx);
     st.TCcount = 0;
@@ -233,11 +229,6 @@ void EAM(RunContext& ctx) {
 void ERestaurant(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     RunState& st = ctx.state;
-    for (Value* v : {&r.PayRate, &r.Job, &r.Employee_Name, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team,
-                     &r.SSN, &r.Amount})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
@@ -283,11 +274,6 @@ void FileMakerLine(RunContext& ctx, const std::string& code, std::string_view ro
 
 void FileMaker(RunContext& ctx) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.Earning_Code, &r.PayRate, &r.Division, &r.Branch,
-                     &r.Department, &r.Job, &r.Team, &r.Shift, &r.RateNumber, &r.Amount})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     ctx.state.TCcount = 0;
 
     Value employee, first, second, rate;

@@ -47,12 +47,6 @@ void BranchDodozAzaziz(RunContext& ctx) {
     RunState& st = ctx.state;
     st.Ready = true;
     InitFiles(ctx);
-    OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.DorE, &r.Earning_Code, &r.PayRate, &r.Amount,
-                     &r.Division, &r.Branch, &r.Department, &r.Shift, &r.SSN, &r.RateNumber, &r.Hours})
-        *v = Value("");
-    r.Seq = Value("1");
-
     std::string empNum;  // this run's current employee: none before the first heading
     std::string line;
     while (ReadNextLine(ctx, 1, line)) {

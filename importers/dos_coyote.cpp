@@ -23,10 +23,6 @@ void DosCoyoteLine(RunContext& ctx, const RowBoxes& row) {
 void BranchDosCoyote(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.Ready = true;
     InitFiles(ctx);
 

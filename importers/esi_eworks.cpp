@@ -33,11 +33,7 @@ constexpr std::pair<std::string_view, std::string_view> kEsiCodes[] = {
 
 void ESI(RunContext& ctx, const EsiFields& f) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.PayRate, &r.Job, &r.Branch, &r.Shift, &r.Team, &r.SSN, &r.Amount,
-                     &r.Department})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(Replace(f.ESI_EmpNo.Text(), "SDESI", ""));
     r.Division = Value(Replace(f.ESI_Division.Text(), "ESI", ""));
     r.Hours = Value(Format(f.ESI_Value, ".00"));
@@ -103,9 +99,8 @@ constexpr SlotRow kSlotRows[] = {
 
 void EWorks(RunContext& ctx, const EWorksFields& f) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Division, &r.Branch, &r.Department, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.Amount})
-        *v = Value();
-    r.Seq = Value(f.ewPayNum);
+    ResetRecord(ctx);
+    r.Seq = Value(f.ewPayNum);  // the record's pay number is its sequence
     r.Employee_no = Value(Trim(f.ewEmpNo));
     r.PayRate = Value(Trim(f.ewPayRate));
     const std::string regular = Trim(f.ewReg), overtime = Trim(f.ewOT);

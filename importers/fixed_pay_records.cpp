@@ -42,9 +42,7 @@ struct PxpRows {
 
 void ImportPxp(RunContext& ctx, const PxpRows& rows, const std::string& rec) {
     OutputRec& r = ctx.rec;
-    r.Employee_Name = r.Job = r.Department = r.Branch = r.Shift = r.Team = r.RateNumber = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(Format(Value(Trim(At(rec, 13, 15))), "#"));
     r.SSN = Value(Format(Value(Trim(At(rec, 28, 15))), "000000000"));
     r.Division = Value(Format(Value(Trim(At(rec, 43, 15))), "#"));
@@ -108,11 +106,8 @@ constexpr QquestColumn kQquestColumns[] = {
 void ImportQquest(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
     RunState& st = ctx.state;
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(At(rec, 1, 10)));
-    r.Employee_Name = r.PayRate = r.Amount = r.Division = r.Branch = r.Department = r.Job = r.Shift = r.Team =
-        Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     r.SSN = Value(ctx.Checked("chkSSN") ? Trim(Replace(At(rec, 21, 11), "-", "")) : std::string());
     st.B.WriteLine("Employee_num: " + At(rec, 1, 10) + ", Pay_Date: " + At(rec, 11, 10));
     st.B.WriteLine("reg_hours: " + NumberText(NumberField(rec, 50, 6, "RegHrs")));

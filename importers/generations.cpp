@@ -119,13 +119,11 @@ void GenerationsXREF(RunContext& ctx, const std::string& key, const std::vector<
             }
         }
         if (!row) continue;
+        ResetRecord(ctx);
         r.DorE = row->dorE;
         r.Earning_Code = Value(row->earningCode);
         r.Employee_Name = Value(g.name);
-        r.Employee_no = Value();
         r.SSN = Value(key);
-        for (Value* v : {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team}) *v = Value();
-        r.Seq = Value("1");
         if (g.payType != "EXP") {
             r.Hours = Value(SumText(g.units));
             r.Amount = Value();

@@ -144,17 +144,15 @@ void GreatPlains(RunContext& ctx) {
             }
         }
         const std::vector<std::string>& code = *codeOf(g.fileCode);
-        r.Employee_Name = Value();
+        ResetRecord(ctx);
         r.SSN = Value(g.key);
         r.Employee_no = employee;
-        r.PayRate = r.Job = r.Shift = Value();
         r.DorE = Value(Trim(code[1]));
         r.Earning_Code = Value(Trim(code[2]));
         r.Division = Value(division);
         r.Branch = Value(branch);
         r.Department = Value(department);
         r.Team = Value(team);
-        r.Seq = Value("1");
         const std::string hours = SumText(g.hours);
         if (hours != "0") {
             r.Hours = Value(hours);
@@ -228,14 +226,9 @@ void FWA(RunContext& ctx) {
         [&] {
             const std::string& line = st.inRec;
             if (line.find(kHeading) != std::string::npos) {
-                // Every employee heading starts the next employee, also one that follows another directly.
-                if (!employees) {
-                    employees = true;
-                    r.DorE = Value("E");
-                    r.Seq = Value("1");
-                    for (Value* v : {&r.Earning_Code, &r.Employee_Name, &r.Division, &r.Team, &r.RateNumber})
-                        *v = Value();
-                }
+                // Every employee heading starts the next employee, also one that follows another directly;
+                // the first finds the record as InitFiles left it.
+                employees = true;
                 r.SSN = Value(SsnOf(line));
                 r.PayRate = Value();  // no rate of the employee before
                 return;

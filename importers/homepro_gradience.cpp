@@ -72,15 +72,13 @@ void BranchGradience(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, inRec); },
         [&] {
-            for (Value* v :
-                 {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.Amount})
-                *v = Value();
+            ResetRecord(ctx);
             r.Employee_no = Value(Trim(Mid(inRec, 1, 6)));
             r.Employee_Name = Value(Trim(Mid(inRec, 11, 20)));
             r.DorE = Value(Trim(Mid(inRec, 51, 1)));
             r.Earning_Code = Value(Trim(Mid(inRec, 52, 2)));
             r.Hours = Value(Trim(Mid(inRec, 60, 11)));
-            r.Seq = Value(Trim(Mid(inRec, 92, 1)));
+            r.Seq = Value(Trim(Mid(inRec, 92, 1)));  // the record's own sequence
             r.SSN = Value(Trim(Mid(inRec, 205, 9)));
             WriteOutputRec(ctx);
         });

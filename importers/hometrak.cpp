@@ -139,10 +139,7 @@ class HomeTrakImport {
         for (HomeTrakGroup& g : groups_) {
             ++slot;
             if (g.hasQuantity) {
-                for (Value* v : {&r.Department, &r.DorE, &r.Amount, &r.Hours, &r.Earning_Code, &r.Division,
-                                 &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
-                    *v = Value();
-                r.Seq = Value("1");
+                ResetRecord(ctx_);
                 r.Employee_no = Value(g.empNum);
                 r.Employee_Name = Value(ListName(g.name));
                 r.PayRate = Trim(g.rate).empty() ? Value() : Value(Format(CDbl(g.rate), "0.00"));

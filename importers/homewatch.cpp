@@ -48,9 +48,7 @@ std::array<std::string, 9> CutAtTabs(const std::string& line) {
 
 void Homewatch(RunContext& ctx, const std::string& HTInRec) {
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    for (Value* v : {&r.Earning_Code, &r.Employee_Name, &r.Division, &r.Team, &r.SSN, &r.RateNumber}) *v = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     const std::array<std::string, 9> f = CutAtTabs(HTInRec);
     const std::string& HTempNum = f[0];
     const std::string& HTdept = f[2];
@@ -60,7 +58,6 @@ void Homewatch(RunContext& ctx, const std::string& HTInRec) {
     const std::string& HTQty = f[8];
     r.Employee_no = Value(HTempNum);
     r.Department = ctx.Checked("chkDept") ? Value(HTdept) : Value();
-    for (Value* v : {&r.Branch, &r.Job, &r.Shift, &r.Hours, &r.Amount}) *v = Value();
     r.PayRate = Value(Dollars(HTrate, "Pay rate"));
     const std::string qty = Dollars(HTQty, "Quantity");
     // The job comes first: a "TR" job sends the quantity to row 17 as hours, whatever the pay code.
@@ -104,10 +101,7 @@ constexpr std::array<int, 8> kHomewatch3Widths = {6, 44, 2, 2, 8, 8, 48, 3};
 
 void Homewatch2(RunContext& ctx, const std::vector<std::string>& f) {
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    for (Value* v : {&r.Earning_Code, &r.Employee_Name, &r.Division, &r.Department, &r.Team, &r.SSN, &r.RateNumber})
-        *v = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(f[0]));
     const std::string code = f[4] + f[5];
     if (code == "EE01" || code == "EE05") {
@@ -125,12 +119,10 @@ void Homewatch2(RunContext& ctx, const std::vector<std::string>& f) {
 
 void Homewatch3(RunContext& ctx, const std::vector<std::string>& f) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.DorE = Value(f[2] == "DD" ? "D" : "E");
     r.Earning_Code = Value(Trim(f[3]));
-    for (Value* v : {&r.Employee_Name, &r.Division, &r.Department, &r.Team, &r.SSN, &r.RateNumber}) *v = Value();
-    r.Seq = Value("1");
     r.Employee_no = Value(Trim(f[0]));
-    r.Amount = Value();
     r.Hours = Value(Trim(f[5]));
     r.PayRate = Value(Trim(f[4]));
     if (!Trim(f[5]).empty()) WriteOutputRec(ctx);

@@ -31,10 +31,7 @@ struct InfotronicsAEFields {
 
 void InfotronicsAEv103(RunContext& ctx, const InfotronicsAEFields& f) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Department, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.Employee_no})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_Name = Value(f.Employee_Name);
     r.SSN = Value(Replace(f.SSN, "-", ""));
     const std::pair<const std::string*, std::string_view> columns[] = {
@@ -65,10 +62,7 @@ struct InfotronicsFields {
 
 void Infotronics(RunContext& ctx, const InfotronicsFields& f) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Department, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(f.Iempno)));
     r.Employee_Name = Value(Trim(f.iName));
     const std::pair<const Value*, std::string_view> columns[] = {
@@ -168,11 +162,8 @@ void Infotronics2(RunContext& ctx, Infotronics2Fields& f) {
     // A blank line carries nothing.
     if (Trim(inRec).empty()) return;
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(Mid(inRec, 1, 10)));
-    for (Value* v : {&r.Employee_Name, &r.Department, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team,
-                     &r.SSN})
-        *v = Value();
-    r.Seq = Value("1");
     const std::string hours = Trim(Mid(inRec, 59, 7));
     NumberOf(Value(hours), "Hours");  // blank counts as 0; a text that is no number stops the run
     r.Hours = Value(hours.empty() ? std::string(".00") : Format(Value(hours), ".00"));

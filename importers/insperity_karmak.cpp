@@ -41,10 +41,11 @@ constexpr std::pair<std::string_view, std::string_view> kInsperityCodes[] = {
 
 void Insperity(RunContext& ctx, const std::array<std::string, 10>& f) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Seq = Value();  // the export's lines go out without a sequence number
     r.Employee_no = Value(Trim(f[0]));
     r.Employee_Name = Value(Trim(f[1]));
     r.Department = Value(Trim(f[2]));
-    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.Seq}) *v = Value();
     r.Hours = Value(Trim(Format(Value(f[7]), "0.00")));
     const std::string code = Trim(f[5]);
     for (const auto& [c, row] : kInsperityCodes)
@@ -77,11 +78,8 @@ constexpr std::pair<std::string_view, std::string_view> kJantekCodes[] = {
 
 void Jantek(RunContext& ctx, const std::array<std::string, 13>& f) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Format(Value(f[2]), "#"));
-    for (Value* v : {&r.Division, &r.Branch, &r.Shift, &r.Team, &r.Job, &r.SSN, &r.PayRate, &r.Amount})
-        *v = Value();
-    r.Seq = Value("1");
-    r.DorE = Value("E");
     r.Employee_Name = Value(Trim(f[4]) + ", " + Trim(f[5]));
     r.Hours = Value(Trim(f[9]));
     // A pay type outside the table is written with "?" for the operator to place, never with the code of
@@ -116,11 +114,6 @@ void BranchInterlinkImpl(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.PayRate, &r.Job, &r.Employee_Name, &r.Employee_no, &r.Department, &r.Division, &r.Branch,
-                     &r.Shift, &r.Team, &r.SSN, &r.Amount})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
@@ -183,11 +176,7 @@ struct KanTimeRows {
 
 void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& rows) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Hours, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.Branch,
-                     &r.Department, &r.Division})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     auto col = [&](int pos, int width) { return Trim(Mid(line, pos, width)); };
     const std::string empNo = col(1, 6);
     if (empNo.empty()) return;  // headings and totals
@@ -248,11 +237,6 @@ void BranchKarmakImpl(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Department, &r.PayRate, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift,
-                     &r.Team, &r.SSN})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     bool headed = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
         for (int i = 0; i < 5; ++i)
@@ -306,15 +290,12 @@ void BranchJobSourceImpl(RunContext& ctx) {
         ctx, 2,
         [&](int64_t row) { return row > lastRow || Trim(sheet->Cell("D", row).Text()).empty(); },
         [&](int64_t row) {
+            ResetRecord(ctx);
             r.Employee_Name = sheet->Cell("C", row);
             r.Employee_no = sheet->Cell("D", row);
             r.PayRate = sheet->Cell("E", row);
             r.WorkersComp = sheet->Cell("I", row);
-            for (Value* v : {&r.Department, &r.Hours, &r.Amount, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
-                *v = Value();
-            r.DorE = Value("E");
             r.Division = Value("1");
-            r.Seq = Value("1");
             const Value regular = sheet->Cell("F", row), overtime = sheet->Cell("G", row);
             if (!Trim(regular.Text()).empty()) RouteHours(ctx, reg, regular);
             if (!Trim(overtime.Text()).empty()) RouteHours(ctx, ot, overtime);

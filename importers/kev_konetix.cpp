@@ -32,9 +32,7 @@ void Konetix(RunContext& ctx, const KonetixRec& k) {
     const std::string& hours = k.f[6];
     st.Build_String = "Employee_num: " + emp + ", Employee_Name: " + name + ", EEcode: " + code + ", Hours: " + hours;
     st.B.WriteLine(st.Build_String);
-    r.DorE = Value("E");
-    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN}) *v = Value("");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(emp));
     r.Employee_Name = Value(Trim(name));
     r.Department = Value(Trim(k.f[2]));
@@ -50,14 +48,8 @@ void Konetix(RunContext& ctx, const KonetixRec& k) {
 }
 
 
-// The reset both comma-separated importers make once per run.
+// The reset both comma-separated importers make once per run (the record starts as InitFiles left it).
 void ResetOnce(RunContext& ctx) {
-    OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.Earning_Code, &r.PayRate, &r.Division, &r.Branch,
-                     &r.Department, &r.Job, &r.Team, &r.Shift, &r.RateNumber, &r.Amount})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     ctx.state.TCcount = 0;
 }
 

@@ -72,11 +72,7 @@ std::string_view ChainData(const std::string& chain) {
 
 void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.Department, &r.PayRate, &r.Division, &r.Branch, &r.Job, &r.Shift,
-                     &r.Team, &r.SSN, &r.Hours, &r.Amount})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(in.field[2]));
 
     std::string code = in.field[4];

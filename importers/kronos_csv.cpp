@@ -39,9 +39,7 @@ std::string_view V6csvLetterRow(std::string_view letter) {
 
 void KronosV6csv(RunContext& ctx, const KronosV6csvFields& f, const DeptBreakout& dept) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Job, &r.Shift, &r.PayRate, &r.Team, &r.SSN}) *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = f.K6_EmpNo;
     Value team;  // this layout sends no team segment
     FourSegmentBreakout(dept, f.K6_DivBranDept, false, r.Division, r.Branch, r.Department, team);
@@ -96,9 +94,7 @@ struct KronosV8DFields {
 
 void KronosV8D(RunContext& ctx, const KronosV8DFields& f) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.PayRate, &r.Job, &r.Division, &r.Team, &r.SSN, &r.Amount}) *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = f.K8dEmpNo;
     r.Branch = f.K8dBr;
     // Division, branch, department and team joined without separator make the department.

@@ -133,12 +133,6 @@ void CutRecord(const std::string& line, size_t columns, std::vector<std::string>
 void BranchKronosv2cShort(RunContext& ctx) {
     ctx.state.Ready = true;
     InitFiles(ctx);
-    OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.PayRate, &r.Team, &r.SSN,
-                     &r.Employee_Name})
-        *v = Value();
-    r.Seq = Value("1");
     const RowBoxes rows[4] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Hol")};
     ShortFields& f = ctx.state.Fields<ShortFields>();
     ReadThenImport(

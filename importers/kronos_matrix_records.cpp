@@ -41,19 +41,14 @@ struct KronosV2cFields {
 
 void Kronosv2c(RunContext& ctx, const KronosV2cFields& f, int columns) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(Format(f.K2c_EmpNo, "#########")));
-    r.Employee_Name = Value();
-    r.Department = Value();
     if (ctx.Checked("chkDept")) r.Department = Value(Trim(Format(f.K2c_Dept, "#######")));
-    r.PayRate = Value();
     const std::optional<double> rate = ParseNumber(f.K2c_PayRate);
     if (!rate) throw RunFailure("the pay rate \"" + f.K2c_PayRate + "\" is not a number");
     const int64_t cents = CLng(*rate);
     if (cents != 0 && ctx.Checked("chkPayRate"))
         r.PayRate = Value(Trim(Format(static_cast<double>(cents) / 100, "###.00")));
-    for (Value* v : {&r.Amount, &r.Job, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN}) *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     if (ctx.Checked("chkSSN")) r.SSN = Value(Trim(Format(f.K2c_SSN, "000000000")));
     for (int c = 1; c <= columns; ++c) {
         const double v = ColumnNumber(Value(f.K2cHours[static_cast<size_t>(c)]), c, false);
@@ -72,22 +67,17 @@ struct KronosV8Fields {
 
 void Kronosv8(RunContext& ctx, const KronosV8Fields& f, const Kv8Settings& kv8, int columns) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Format(kv8.rdoEmp ? f.Employee_Num : f.BadgeNum, "#######"));
     r.Employee_Name = f.Emp_Name;
-    r.PayRate = Value();
     if (kv8.rdoPRyes) {
         if (!f.Reg_Rate.IsEmpty() && !IsNumeric(f.Reg_Rate) && !Trim(f.Reg_Rate.Text()).empty())
             throw RunFailure("the regular rate \"" + f.Reg_Rate.Text() + "\" is not a number");
         r.PayRate = Value(Format(f.Reg_Rate, "###.00"));
     }
-    r.DorE = Value("E");
-    r.Amount = Value();
-    r.Department = kv8.rdoDeptYes ? f.DeptWrk : Value();
+    if (kv8.rdoDeptYes) r.Department = f.DeptWrk;
     // Custom field k goes to Job, Division or Branch by the position selected in list k; a later list
     // overwrites an earlier one with the same target.
-    r.Job = Value();
-    r.Division = Value();
-    r.Branch = Value();
     for (size_t k = 0; k < kv8.lists.size(); ++k) {
         switch (kv8.lists[k]) {
             case 0: r.Job = f.Custom[k]; break;
@@ -96,8 +86,6 @@ void Kronosv8(RunContext& ctx, const KronosV8Fields& f, const Kv8Settings& kv8, 
             default: break;
         }
     }
-    for (Value* v : {&r.Shift, &r.Team, &r.SSN}) *v = Value();
-    r.Seq = Value("1");
     if (IsNumeric(r.PayRate) && CDbl(r.PayRate) == 0) r.PayRate = Value();
     for (int c = 1; c <= columns; ++c) {
         const Value& v = f.K8Hours[static_cast<size_t>(c)];

@@ -63,12 +63,9 @@ void ColumnMLines(RunContext& ctx, const StreamFields& f) {
 void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
     OutputRec& r = ctx.rec;
     const bool v6 = layout != Layout::V5a;
-    // Set once per import; the employee's number and name and the line's values change as the file goes on.
-    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Team, &r.Job, &r.PayRate, &r.SSN}) *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
-    r.Shift = v6 ? Value() : Value("1");
-    if (!v6) r.Department = Value();
+    // The record starts as InitFiles left it; the employee's number and name and the line's values change as
+    // the file goes on. The v5a lines carry shift 1.
+    if (!v6) r.Shift = Value("1");
 
     StreamFields& f = ctx.state.Fields<StreamFields>();
     const size_t headerFields = v6 ? 7 : 6;

@@ -54,13 +54,10 @@ const Category* Find(const Category (&table)[N], std::string_view text) {
     return nullptr;
 }
 
-// The reset every employee block starts with; Hours, Shift, WorkersComp, State and the dates stay.
+// The reset every employee block starts with: the number, name and department just taken from the employee
+// line stay.
 void ResetBlock(RunContext& ctx) {
-    OutputRec& r = ctx.rec;
-    for (Value* v : {&r.PayRate, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Team, &r.SSN, &r.RateNumber})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Department);
 }
 
 // The line last read, for messages: the reader stands at the start of the line after it.
@@ -85,7 +82,6 @@ void KronosTimeKeeper3(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     ResetBlock(ctx);
-    r.Earning_Code = Value("?");
     while (true) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
@@ -147,7 +143,6 @@ void KronosTimeKeeper3a(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     ResetBlock(ctx);
-    r.Earning_Code = Value("?");
     while (true) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
@@ -214,11 +209,8 @@ void KronosSummary(RunContext& ctx) {
     // A copy: writing a line puts the audit text in Build_String.
     const std::string line = ctx.state.Build_String;
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Department, &r.PayRate, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Team,
-                     &r.SSN, &r.RateNumber})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    // The employee and the shift stay from the lines that named them.
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Shift);
     if (Mid(line, 3, 7) == "Totals:" || line.find("---------") != std::string::npos || Trim(line).empty() ||
         line.find("Hours Summary") != std::string::npos || line.find("Current pay") != std::string::npos ||
         line.find("All accounts,") != std::string::npos)

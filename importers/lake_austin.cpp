@@ -54,10 +54,7 @@ constexpr RateDivision kRateDivisions[] = {
 void LakeAustinLine(RunContext& ctx, const std::string& line, const RowBoxes& row15, const RowBoxes& row16) {
     OutputRec& r = ctx.rec;
     const auto fields = CutAtTabs(line);
-    ResetImporterFields(ctx);
-    r.Employee_Name = Value("");
-    r.RateNumber = Value("");
-    r.Hours = Value("");
+    ResetRecord(ctx);
     r.Employee_no = Value(WithoutQuotes(fields[0]));
     const std::string code(fields[9]);
     r.Earning_Code = Value(code);

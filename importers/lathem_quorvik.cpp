@@ -38,14 +38,11 @@ constexpr double kCurrencyMax = 922337203685477.5807;
 
 void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const ReportColumn> columns) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_Name = Value(Trim(Mid(line, 1, 25)));
     const std::string id = Trim(Mid(line, 26, 12));
     r.Employee_no = v6 ? Value(id) : Value();
     r.SSN = v6 ? Value() : Value(id);
-    for (Value* v : {&r.DorE, &r.Earning_Code, &r.Amount, &r.Division, &r.Branch, &r.Department, &r.Job,
-                     &r.Shift, &r.Team, &r.PayRate})
-        *v = Value();
-    r.Seq = Value("1");
     if (v6)  // a time written 7:30 is read as 7.30 hours
         for (char& c : line)
             if (c == ':') c = '.';
@@ -87,16 +84,13 @@ constexpr PayCode kPayClockCodes[] = {{"1", "Reg"},  {"2", "OT"},    {"3", "Dbl"
 
 void LathemPayClockPro(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Mid(line, 3, 4));
-    r.Employee_Name = Value();
     r.DorE = Value(Mid(line, 51, 1));
     const std::string code = Trim(Mid(line, 52, 2));
     r.Earning_Code = Value(code);
     r.Department = Value(Mid(line, 34, 4) + "00");
     const std::string hours = Trim(Mid(line, 65, 6));
-    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.PayRate})
-        *v = Value();
-    r.Seq = Value("1");
     if (!IsNumeric(hours) || CDbl(hours) == 0) return;
     r.Hours = Value(Format(CDbl(hours), ".00"));
     for (const PayCode& p : kPayClockCodes) {
@@ -113,16 +107,12 @@ void LathemPayClockPro(RunContext& ctx, const std::string& line) {
 void Lathern(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
     const std::string emp = Trim(Mid(line, 1, 6));
-    r.Employee_Name = Value();
+    ResetRecord(ctx);
     r.DorE = Value(Mid(line, 51, 1));
     std::string code = Trim(Mid(line, 52, 2));
     if (code.size() < 2) code = "0" + code;
     r.Earning_Code = Value(code);
     const std::string hours = Trim(Mid(line, 61, 10));
-    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Department, &r.Job, &r.Shift, &r.Team, &r.SSN,
-                     &r.PayRate})
-        *v = Value();
-    r.Seq = Value("1");
     // A line without hours (a heading, a blank or a zero line) carries nothing to convert.
     if (!IsNumeric(hours) || CDbl(hours) == 0) return;
     const std::optional<double> n = ParseNumber(emp);
@@ -158,13 +148,10 @@ constexpr QuorvikCode kQuorvikCodes[] = {
 void Quorvik(RunContext& ctx, const std::string& quorRec) {
     OutputRec& r = ctx.rec;
     const std::string driver = Mid(quorRec, 1, 4);
+    ResetRecord(ctx);
     r.Employee_no = Value(driver);
-    r.Employee_Name = Value();
-    r.PayRate = Value();
     r.Amount = Value(Trim(Mid(quorRec, 66, 10)));
     r.Branch = Value(Trim(driver));
-    for (Value* v : {&r.Division, &r.Department, &r.Shift, &r.Team}) *v = Value();
-    r.Seq = Value("1");
     r.SSN = Value(Trim(Mid(quorRec, 32, 10)));
     const std::string word = Trim(Mid(quorRec, 54, 12));
     const QuorvikCode* found = nullptr;

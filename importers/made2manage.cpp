@@ -27,12 +27,6 @@ void BranchMade2Manage(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     st.Ready = true;
     InitFiles(ctx);
-    r.Employee_no = r.Employee_Name = r.Earning_Code = Value("");
-    r.DorE = Value("E");
-    for (Value* v : {&r.PayRate, &r.Division, &r.Branch, &r.Department, &r.Job, &r.Team, &r.Shift,
-                     &r.RateNumber, &r.Amount})
-        *v = Value("");
-    r.Seq = Value("1");
     st.TCcount = 0;
 
     std::string firstName, lastName, number, payType, minutes;

@@ -66,8 +66,6 @@ void BranchMaitreD(RunContext& ctx) {
     InitFiles(ctx);
     const std::vector<RateRow> rates = LoadRates(ctx);
 
-    r.Employee_Name = r.Division = r.Amount = r.Job = r.Shift = r.SSN = Value("");
-    r.Seq = Value("1");
     r.Branch = Value(Trim(ctx.Text("CoNum")));
 
     std::string heading;

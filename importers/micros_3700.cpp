@@ -99,15 +99,11 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
                                    &f.payRate2, &r.PayRate, Skip, &f.tips, &f.ccTips});
     };
     ImportThenRead(ctx, 1, read, [&] {
-        r.Employee_no = Value("");
+        ResetRecord(ctx, Keep::PayRate);  // read straight into the record
         r.Employee_Name = Value(Without(Trim(f.lastName) + ", " + Trim(f.firstName), "'"));
         r.SSN = Value(Without(f.ssn, "'-"));
-        r.Department = r.Amount = r.Hours = r.Shift = r.Team = r.Job = Value("");
-        r.DorE = Value("E");
-        r.Seq = Value("1");
         // Division and branch come from this record alone: an unmatched division has no branch.
         r.Division = Value(f.division);
-        r.Branch = Value("");
         if (useXref) {
             for (const MicrosXref& row : xref) {
                 if (!SameKey(row.key, f.division)) continue;

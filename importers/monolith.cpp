@@ -84,10 +84,7 @@ void BranchMonolith(RunContext& ctx) {
 
     std::string line;
     ReadThenImport(ctx, 1, [&] { return ReadLine(ctx, 1, line); }, [&] {
-        r.Employee_no = r.Employee_Name = r.Department = r.PayRate = r.Amount = r.Hours = r.Shift = r.Team =
-            Value("");
-        r.DorE = Value("E");
-        r.Seq = Value("1");
+        ResetRecord(ctx);
         r.SSN = Value(Without(Mid(line, 51, 11), "-"));
         r.Earning_Code = Value(Mid(line, 11, 2));
         std::string value = Formatted(Mid(line, 15, 9), ".00");

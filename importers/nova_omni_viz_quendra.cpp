@@ -24,15 +24,6 @@ bool Positive(const Value& v, std::string_view what) {
     return NumberOf(v, what) > 0;
 }
 
-// The reset most of these importers share: name, department, rate, amount, job, division, branch, shift,
-// team and SSN empty, "E", sequence 1.
-void ResetRecord(OutputRec& r) {
-    for (Value* v : {&r.Employee_Name, &r.Department, &r.PayRate, &r.Amount, &r.Job, &r.Division, &r.Branch,
-                     &r.Shift, &r.Team, &r.SSN})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
-}
 
 std::string EmpNoWithoutZeros(const Value& v) {
     return Trim(Format(v, "#########"));
@@ -76,11 +67,9 @@ void CodeLine(RunContext& ctx, const CodeRow (&table)[N], const std::string& cod
 
 void NovaTime(RunContext& ctx, const NovaFields& f) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(f.rec[3])));
     r.Employee_Name = f.rec[4];
-    for (Value* v : {&r.Department, &r.PayRate, &r.Amount, &r.Shift, &r.Team}) *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     r.Hours = f.rec[8];
     CodeLine(ctx, kNovaCategories, Trim(TextOf(f.rec[6])));
 }
@@ -133,8 +122,8 @@ void OmniChrome(RunContext& ctx, const OmniFields& f) {
     }
     // Both hours are checked before either line is written.
     const bool reg = Positive(f.rec[2], "Reg Hours"), ot = Positive(f.rec[3], "OT Hours");
+    ResetRecord(ctx);
     r.Employee_no = Value(EmpNoWithoutZeros(empNo));
-    ResetRecord(r);
     if (reg) RouteHours(ctx, "Reg", Value(Format(CDbl(f.rec[2]) / 100, "##.##")));
     if (ot) RouteHours(ctx, "OT", Value(Format(CDbl(f.rec[3]) / 100, "##.##")));
 }
@@ -170,8 +159,8 @@ void PCIPaper(RunContext& ctx, const VizFields& f) {
     const auto& v = f.rec;
     const bool reg = Positive(v[5], "Reg Hours"), ot = Positive(v[6], "OT Hours"),
                other1 = Positive(v[8], "Hours 3 (first pair)"), other2 = Positive(v[10], "Hours 3 (second pair)");
+    ResetRecord(ctx);
     r.Employee_no = Value(EmpNoWithoutZeros(v[2]));
-    ResetRecord(r);
     r.PayRate = v[4];
     r.Shift = v[3];
     if (reg) RouteHours(ctx, "Reg", v[5]);
@@ -213,8 +202,8 @@ void Quendra2868(RunContext& ctx, const QuendraFields& f) {
     const auto& v = f.rec;
     const bool reg = Positive(v[3], "Reg Hours"), ot = Positive(v[4], "OT Hours"),
                other = Positive(v[6], "Hours 3");
+    ResetRecord(ctx);
     r.Employee_no = Value(EmpNoWithoutZeros(v[2]));
-    ResetRecord(r);
     if (reg) RouteHours(ctx, "Reg", v[3]);
     if (ot) RouteHours(ctx, "OT", v[4]);
     if (other) RouteHours(ctx, "Misc", v[6]);

@@ -26,13 +26,9 @@ struct OnePosFields {
 void OnePOS(RunContext& ctx, const OnePosFields& f) {
     OutputRec& r = ctx.rec;
     const auto& v = f.rec;
+    ResetRecord(ctx);
     r.Employee_no = v[2];
     r.Employee_Name = Value(TextOf(v[20]) + ", " + TextOf(v[19]));
-    for (Value* x : {&r.Department, &r.PayRate, &r.Amount, &r.Hours, &r.Job, &r.Division, &r.Branch, &r.Shift,
-                     &r.Team, &r.SSN})
-        *x = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     const std::string kind = TextOf(v[3]);
     if (kind == "TIME") {
         const double reg = NumberOf(v[8], "Regular hours"), ot = NumberOf(v[9], "Overtime hours");
@@ -99,12 +95,6 @@ void posi_nova::BranchZavezoru(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     if (!st.Ready) return;
-    OutputRec& r = ctx.rec;
-    for (Value* x : {&r.Employee_no, &r.Employee_Name, &r.Earning_Code, &r.PayRate, &r.Division, &r.Branch,
-                     &r.Department, &r.Job, &r.Team, &r.Shift, &r.RateNumber, &r.Amount})
-        *x = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
     ZavezoruFields& f = st.Fields<ZavezoruFields>();
     f = ZavezoruFields{};

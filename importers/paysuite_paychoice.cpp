@@ -44,22 +44,13 @@ void PaySuite(RunContext& ctx, const PaySuiteFields& f) {
     const auto& rec = f.PaySuiteRec;
     const Value value = Signed(rec[5], rec[6], ".00", "the hours or amount");
     const std::string rate = Trim(rec[7]).empty() ? std::string() : Format(FieldNumber(rec[7], "the pay rate"), ".00");
+    ResetRecord(ctx);
     r.Employee_no = Value(Format(Value(rec[10]), "#"));
     r.Employee_Name = Value(Trim(rec[11]) + ", " + Trim(rec[12]));
-    r.Department = Value("");
     r.PayRate = Value(rate);
-    r.DorE = Value("E");
     r.Earning_Code = Value(rec[3]);
-    if (rec[4] == "H") {
-        r.Hours = value;
-        r.Amount = Value("");
-    } else {
-        r.Amount = value;
-        r.Hours = Value("");
-    }
+    (rec[4] == "H" ? r.Hours : r.Amount) = value;
     r.Job = Value(Format(Value(rec[8]), "#"));
-    for (Value* v : {&r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN}) *v = Value("");
-    r.Seq = Value("1");
     WriteOutputRec(ctx);
 }
 
@@ -69,19 +60,16 @@ void PayChoice(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
     const std::string kind = Mid(line, 13, 1);
     const Value value = Signed(Mid(line, 14, 10), Mid(line, 24, 1), "#.00", "the hours or amount");
+    ResetRecord(ctx);
     r.Employee_no = Value(Format(Value(Mid(line, 5, 4)), "#"));
     r.Employee_Name = Value(line.size() > 50 ? Trim(Mid(line, 51)) : std::string());
     const std::string code = Trim(Mid(line, 33, 12));
     r.Department = Value(ctx.Checked("chkDept") ? code : std::string());
     r.Job = Value(ctx.Checked("chkSSN") ? code : std::string());
     const std::string rate = Mid(line, 25, 8);
-    r.PayRate = Value("");
     if (ctx.Checked("chkPayRate") && rate != "000.0000")
         r.PayRate = Value(Format(FieldNumber(rate, "the pay rate"), "#.00"));
-    r.Amount = Value("");
-    r.Hours = Value("");
     r.Earning_Code = Value(Mid(line, 11, 2));
-    r.DorE = Value("E");
     if (kind == "$") {
         r.Amount = value;
     } else {
@@ -91,8 +79,6 @@ void PayChoice(RunContext& ctx, const std::string& line) {
                                Buttons::Ok, "Zentio - PayChoice exception handler");
         r.Hours = value;
     }
-    for (Value* v : {&r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN}) *v = Value("");
-    r.Seq = Value("1");
     WriteOutputRec(ctx);
 }
 

@@ -181,13 +181,10 @@ class PosiPrnImporter {
   private:
     void StartEmployee() {
         OutputRec& r = ctx_.rec;
+        ResetRecord(ctx_, Keep::Division | Keep::Branch);  // the long report's, set once for the run
         r.Employee_no = Value(Trim(f_.PosiEmpNo));
         r.Employee_Name = Value(Trim(f_.PosiEmpName));
-        r.DorE = Value("E");
-        r.Seq = Value("1");
         r.SSN = Value(f_.PosiSSN);
-        for (Value* v : {&r.Shift, &r.Team, &r.RateNumber, &r.Amount, &r.Department, &r.Job, &r.PayRate})
-            *v = Value();
     }
 
     // The job records of the current employee, then its summary lines. True when the job records ran into

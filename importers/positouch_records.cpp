@@ -84,14 +84,11 @@ void FilPosiPayRates(RunContext& ctx, PosiPayRates& rates) {
 
 void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Format(Value(Trim(f.PosiEmpNo)), "0000"));
     r.Employee_Name = Value(Trim(f.PosiEmpName));
-    for (Value* v : {&r.Department, &r.PayRate, &r.Job, &r.Division, &r.Branch, &r.Shift, &r.Team}) *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     // The social security number field is eleven characters wide.
     r.SSN = Value(Left(f.PosiSSN + Space(11), 11));
-    r.Amount = Value("");
 
     Value matchedRate;  // the pay rate of the matching entry; empty when none (never tipped)
     if (Positive(f.PosiReg, "Reg Hours")) {
@@ -180,12 +177,9 @@ void POSiTouch(RunContext& ctx, const PosiFltFields& f) {
                  tips = FltNumber(rec[13], "Tips", 100), sales = FltNumber(rec[15], "Sales", 100),
                  misc = FltNumber(rec[17], "Misc_pay", 100);
 
+    ResetRecord(ctx);
     r.Employee_no = Value(rec[1]);
-    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Division, &r.Branch, &r.Department, &r.Shift, &r.Team, &r.SSN})
-        *v = Value("");
-    r.DorE = Value("E");
     r.Job = Value(rec[4]);
-    r.Seq = Value("1");
 
     TextStream& b = ctx.state.B;
     std::string& s = ctx.state.Build_String;

@@ -35,10 +35,7 @@ constexpr PrcCode kPrcCodes[] = {
 
 void ImportPrc(RunContext& ctx, const PrcFields& f) {
     OutputRec& r = ctx.rec;
-    r.Employee_Name = r.Department = r.Amount = r.Hours = r.Job = r.Division = r.Branch = r.Shift = r.Team =
-        r.SSN = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(Format(Value(Replace(TextOf(f.empNo), "NEPRC", "")), "#"));
     r.PayRate = Value(Format(f.hourlyRate, "#.00"));
     const PrcCode* found = nullptr;
@@ -77,9 +74,8 @@ void PrcBranch(RunContext& ctx) {
 // ---- QuickBooks ----
 void ImportQuickBooks(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    r.PayRate = r.Amount = r.Division = r.Branch = r.Shift = r.Team = Value("");
-    r.Seq = Value("1");
+    // Number, name, department, job and quantity were read straight into the record, the SSN set from it.
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Department | Keep::Job | Keep::Hours | Keep::SSN);
     r.SSN = Value(Replace(TextOf(r.SSN), "-", ""));
     const std::string qty = Trim(TextOf(r.Hours));
     if (!IsNumeric(qty)) return;  // an empty or text quantity has nothing to write
@@ -137,10 +133,7 @@ constexpr QwestCode kQwestCodes[] = {
 
 void ImportQwest(RunContext& ctx, const QwestFields& f) {
     OutputRec& r = ctx.rec;
-    r.Employee_Name = r.PayRate = r.Job = r.Department = r.Branch = r.Shift = r.Team = r.SSN = r.Amount =
-        r.Hours = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(Format(Value(Replace(TextOf(f.empNo), "NEMAX", "")), "#")));
     r.Division = Value(Trim(Replace(TextOf(f.dept), "MAX", "")));
     for (const QwestCode& c : kQwestCodes) {
@@ -193,11 +186,10 @@ void RPowerBranch(RunContext& ctx) {
                                        &amount, &rate});
         },
         [&] {
-            r.Hours = r.Amount = r.PayRate = Value("");
+            ResetRecord(ctx);
             if (!IsNumeric(Trim(ssn))) return;  // a heading
             st.TCcount += 1;
             r.SSN = Value(ssn);  // as written: leading zeros stay
-            r.DorE = Value("E");
             if (type == "TEM") {
                 r.Earning_Code = Value("01");
                 r.Hours = hours;

@@ -31,10 +31,7 @@ std::vector<Into> QsrTargets(QsrFields& f) {
 void ImportQsrSoft(RunContext& ctx, const QsrFields& f) {
     OutputRec& r = ctx.rec;
     RunState& st = ctx.state;
-    r.Employee_no = Value("");
-    r.DorE = Value("E");
-    r.PayRate = r.Division = r.Branch = r.Shift = r.Job = r.Team = r.Department = Value("");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_Name = f.name;
     r.SSN = Value(Trim(Format(Value(f.ssn), "000000000")));
     if (ctx.Checked("chkDept")) r.Department = Value(Trim(TextOf(f.dept)));
@@ -148,9 +145,7 @@ void QsrSoftV2Branch(RunContext& ctx) {
         line = Replace(line, "\"", "");
         if (line.empty()) return;  // a blank line holds nothing; the lines after it are still converted
         st.TCcount += 1;
-        r.SSN = r.PayRate = r.Amount = r.Division = r.Branch = r.Department = r.Job = r.Shift = r.Team = Value("");
-        r.DorE = Value("E");
-        r.Seq = Value("1");
+        ResetRecord(ctx);
         size_t from = 0;
         for (int n = 1; n <= kV2Fields; ++n) {
             const size_t comma = n == kV2Fields ? std::string::npos : line.find(',', from);
@@ -181,9 +176,6 @@ void QsrSoftV2Branch(RunContext& ctx) {
 void DiZediduvBranch(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    r.Employee_no = r.PayRate = r.Job = r.Division = r.Department = r.Shift = r.Team = r.Amount = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
     st.Ready = true;
     InitFiles(ctx);

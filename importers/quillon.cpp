@@ -27,15 +27,12 @@ struct QuillonRec {
 
 void Quillon(RunContext& ctx, const QuillonRec& in) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(in.field[kEmpNo]));
     r.Department = Value(Trim(in.field[kDept]));
     r.DorE = Value(in.field[kDorE]);
     r.Earning_Code = Value(in.field[kCode]);  // not trimmed
     r.Hours = Value(Trim(in.field[kHours]));
-    r.Amount = Value();
-    for (Value* v : {&r.Employee_Name, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN, &r.PayRate, &r.Job})
-        *v = Value();
-    r.Seq = Value("1");
     WriteOutputRec(ctx);
     // Code 03 hours are also paid under code 02.
     if (in.field[kCode] == "03") {
@@ -65,9 +62,7 @@ struct ArchaicBeefFields {
 void ArchaicBeef(RunContext& ctx, ArchaicBeefFields& ab) {
     OutputRec& r = ctx.rec;
     const std::string& line = ctx.state.inRec;
-    for (Value* v : {&r.Employee_Name, &r.PayRate, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.Job, &r.SSN})
-        *v = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     const std::string empNo = Mid(line, 1, 6);
     const std::string dept = Mid(line, 34, 4);
     const std::string code = Trim(Mid(line, 52, 2));

@@ -30,15 +30,10 @@ bool Filled(const Value& v) { return !TextOf(v).empty(); }
 
 void RBI(RunContext& ctx, const RBIFields& f) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.Branch, &r.Division, &r.Shift, &r.Team, &r.SSN}) *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = f.EmpID;
     r.PayRate = Value(f.payrate);
     r.Department = Value(JobDepartment(ctx, f.xref, TextOf(f.jobcode)));
-    r.Job = Value("");
-    r.Amount = Value("");
-    r.Hours = Value("");
 
     const struct {
         const Value& value;

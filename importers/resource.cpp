@@ -58,8 +58,7 @@ void BranchResource(RunContext& ctx) {
     WorkbookRows(
         ctx, 2, [&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); },
         [&](int64_t row) {
-            for (Value* v : {&r.Employee_Name, &r.Hours, &r.Amount, &r.Department, &r.Division, &r.SSN})
-                *v = Value("");
+            ResetRecord(ctx);
             r.Employee_no = Value(ReadTrimmed(sheet, "C", row));
             r.Branch = Value(branch ? ReadTrimmed(sheet, "M", row) : std::string());
             const std::string payCode = Mid(TextOf(ReadCell(sheet, "F", row)), 2, 2);

@@ -23,11 +23,7 @@ bool Blank(const Value& v) { return Trim(TextOf(v)).empty(); }
 
 void RestaurantMagic(RunContext& ctx, const RestaurantMagicFields& f) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.Hours, &r.Amount, &r.Branch, &r.Shift, &r.Division, &r.Team, &r.Job,
-                     &r.SSN})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Department | Keep::PayRate);  // read straight into the record
     const bool tipped = TextOf(f.tipFlag) == "T";
     if (!Blank(f.reg)) RouteHours(ctx, tipped ? "WaitReg" : "Reg", f.reg);
     if (!Blank(f.ot)) {

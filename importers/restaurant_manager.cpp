@@ -44,11 +44,6 @@ void BranchRestaurantManager(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     if (!st.Ready) return;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.Earning_Code, &r.PayRate, &r.Division, &r.Branch,
-                     &r.Department, &r.Job, &r.Team, &r.Shift, &r.RateNumber, &r.Amount})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1),

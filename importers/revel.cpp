@@ -43,13 +43,9 @@ void Revel(RunContext& ctx, const RevelFields& f) {
 
 void BranchRevel(RunContext& ctx) {
     RunState& st = ctx.state;
-    OutputRec& r = ctx.rec;
     st.Ready = true;
     InitFiles(ctx);
     if (!st.Ready) return;
-    r.DorE = Value("E");
-    r.Seq = Value("1");
-    for (Value* v : {&r.Branch, &r.Shift, &r.Division, &r.Team, &r.Job, &r.SSN}) *v = Value("");
     st.TCcount = 0;
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1),

@@ -77,12 +77,6 @@ void BranchROM(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     if (!st.Ready) return;
-    OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.Hours, &r.Amount, &r.Branch, &r.Shift, &r.Division, &r.Team, &r.Job,
-                     &r.SSN})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
 
     std::string line, empNum;

@@ -34,21 +34,16 @@ constexpr std::pair<std::string_view, std::string_view> kEarningTypes[] = {
 
 void RuskaneES(RunContext& ctx, const RuskaneFields& f) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.PayRate = Value(Format(f.Rusk_PayRate, ".00"));
-    r.DorE = Value("E");
     r.Job = Value(f.Rusk_Job);
     const std::string brDept = f.Rusk_BRdept.Text();
     r.Department = Value(Mid(brDept, 3, 3));
     r.Branch = Value(Left(brDept, 2));
-    r.Shift = Value();
-    r.Seq = Value(Trim(f.Rusk_Seq.Text()));
-    r.Team = Value();
+    r.Seq = Value(Trim(f.Rusk_Seq.Text()));  // the record's own sequence
     r.SSN = Value(f.Rusk_SSN.Text());
-    r.Employee_no = Value();
     r.Employee_Name = Value(Trim(f.Rusk_EmpName.Text()));
     r.Hours = Value(f.Rusk_Hours);
-    r.Amount = Value();
-    r.Division = Value();
     const std::string code = UCase(Trim(f.Rusk_ECode.Text()));
     for (const auto& [c, row] : kEarningTypes) {
         if (c == code) {

@@ -40,9 +40,6 @@ void BranchSaasHR(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     if (!st.Ready) return;
-    for (Value* v : {&r.Amount, &r.Branch, &r.Shift, &r.Division, &r.Department, &r.Team, &r.Job, &r.SSN})
-        *v = Value("");
-    r.Seq = Value("1");
     const std::optional<Date> periodEnd = ParseDate(ctx.Text("pdEndDate"));
     if (!periodEnd) {
         StopRun(ctx, "the period end date", "\"" + ctx.Text("pdEndDate") + "\" is not a date");

@@ -52,11 +52,7 @@ constexpr std::string_view kLeaveCodes[] = {"0CTO", "FMLA", "BERE", "MILI"};
 // One employee's entries, turned into import lines.
 void SAGEMAS90(RunContext& ctx, const std::vector<SageEntry>& entries) {
     OutputRec& r = ctx.rec;
-    for (Value* v :
-         {&r.Employee_Name, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     const bool payRate = ctx.Checked("chkPayRate");
     for (const SageEntry& e : entries) {
         r.Employee_no = Value(e.EmpNum);

@@ -62,15 +62,9 @@ void SageVx(RunContext& ctx, const SageVxFields& f) {
 
 void BranchSageVx(RunContext& ctx) {
     RunState& st = ctx.state;
-    OutputRec& r = ctx.rec;
     st.Ready = true;
     InitFiles(ctx);
     if (!st.Ready) return;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.Earning_Code, &r.PayRate, &r.Division, &r.Branch,
-                     &r.Department, &r.Job, &r.Team, &r.Shift, &r.RateNumber, &r.Amount, &r.SSN})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
     SageVxFields& f = st.Fields<SageVxFields>();
     const Into record[] = {&f.employee,  &f.site,          &f.job,           Skip,

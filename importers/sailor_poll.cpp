@@ -39,14 +39,10 @@ bool Present(const std::string& v) {
 
 void SAILORPoll(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.PayRate, &r.Amount, &r.Branch, &r.Shift, &r.Team})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     const std::vector<std::string> f = SplitPipes(line);
     auto F = [&](int n) -> const std::string& { return f[n - 1]; };
     r.Department = Value(F(8));
-    r.Job = Value("");
     r.Division = Value(F(2));
     r.SSN = Value(F(4));
     const std::string credit = ctx.Text("txtMinWage").empty() ? "0" : ctx.Text("txtMinWage");

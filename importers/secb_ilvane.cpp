@@ -41,11 +41,6 @@ void ReadSECB(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.PayRate, &r.Job, &r.Employee_Name, &r.Department, &r.Division, &r.Branch, &r.Shift,
-                     &r.Team, &r.Amount})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
     SecbFields& f = st.Fields<SecbFields>();
     std::string heading;
@@ -100,11 +95,6 @@ void ReadIlvane(RunContext& ctx) {
     RunState& st = ctx.state;
     st.Ready = true;
     InitFiles(ctx);
-    OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.DorE, &r.Amount, &r.Division, &r.Branch, &r.Department,
-                     &r.Earning_Code, &r.Job, &r.PayRate, &r.Shift, &r.Team, &r.SSN})
-        *v = Value();
-    r.Seq = Value("1");
     IlvaneFields& f = st.Fields<IlvaneFields>();
     const std::array<Into, 12> record = {&f.CoCode,       &f.BatchId,   &f.FileNo,      &f.TempRate,
                                          &f.Reg,          &f.OT,        &f.Hours3Code,  &f.Hours3Amount,

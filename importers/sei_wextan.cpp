@@ -30,9 +30,7 @@ bool IsEmployeeLine(const std::string& line) {
 bool SEI(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.PayRate, &r.Hours, &r.Amount, &r.Branch, &r.Shift, &r.Team, &r.SSN}) *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     while (!IsEmployeeLine(st.inRec)) {
         if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData) return false;
         st.TCcount += 1;
@@ -92,12 +90,9 @@ struct WextanFields {
 void Wextan(RunContext& ctx, const WextanFields& f, const RowBoxes& reg, const RowBoxes& ot) {
     OutputRec& r = ctx.rec;
     const auto& w = f.WextanRec;
-    r.Employee_no = Value();
+    ResetRecord(ctx);
     r.Employee_Name = Value(Trim(w[2]));
     r.SSN = Value(Replace(Trim(w[3]), "-", ""));
-    for (Value* v : {&r.PayRate, &r.Amount, &r.Branch, &r.Shift, &r.Team}) *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     r.Hours = Value(Trim(w[5]));
     if (r.Hours.Text() != "0.00") CategoryLine(ctx, reg);
     r.Hours = Value(Trim(w[7]));

@@ -17,14 +17,9 @@
 namespace zentio::s_systems {
 namespace {
 
-// The output fields that stay empty for the whole file, once before the first record.
+// Once before the first record; the output fields that stay empty for the whole file are as InitFiles left
+// them.
 void ResetForFile(RunContext& ctx) {
-    OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.Earning_Code, &r.PayRate, &r.Division, &r.Branch,
-                     &r.Department, &r.Job, &r.Team, &r.Shift, &r.RateNumber, &r.Amount})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     ctx.state.TCcount = 0;
 }
 

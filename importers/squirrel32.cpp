@@ -106,9 +106,6 @@ void Squirrel32(RunContext& ctx, const std::string& line, const Squirrel32Rows& 
 void BranchSquirrel32(RunContext& ctx) {
     ctx.state.Ready = true;
     InitFiles(ctx);
-    OutputRec& r = ctx.rec;
-    r.Reset();
-    r.DorE = r.Earning_Code = Value("");
     const Squirrel32Rows normal{Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Tips")};
     const Squirrel32Rows tipped{Row(ctx, "15"), Row(ctx, "16"), Row(ctx, "18")};
     std::string line;

@@ -90,8 +90,6 @@ void ReadSquirrelV8(RunContext& ctx) {
     InitFiles(ctx);
     SquirrelV8Fields& f = st.Fields<SquirrelV8Fields>();
     LoadTips(ctx, f);
-    OutputRec& r = ctx.rec;
-    r.Reset();
     st.TCcount = 0;
     std::array<Into, 17> record;
     for (size_t i = 0; i < record.size(); ++i) record[i] = Into(&f.Unused[i]);

@@ -50,10 +50,7 @@ struct TfRows {
 void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Department, &r.Job, &r.Team, &r.SSN, &r.RateNumber})
-        *v = Value("");
-    r.Seq = Value("1");
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // from the block's header line
     while (!EndOfBlock(st.inRec)) {
         if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData)
             throw RunFailure("the report ends inside the block of employee " + TextOf(r.Employee_no) +

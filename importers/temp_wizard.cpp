@@ -43,14 +43,11 @@ void CodedLine(RunContext& ctx, std::initializer_list<CodeRow> rows, const Value
 
 void TempWizard(RunContext& ctx, const TempWizardRec& f) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(f.TW_EmpNo)));
     r.PayRate = Value(Format(Value(f.TW_PayRate), ".00"));
     r.Department = Value(f.TW_Dept);
-    r.Seq = f.TW_Seq;
-    for (Value* v : {&r.Employee_Name, &r.Earning_Code, &r.Division, &r.Branch, &r.Job, &r.Team, &r.Shift, &r.SSN,
-                     &r.RateNumber, &r.Amount, &r.Hours})
-        *v = Value("");
-    r.DorE = Value("E");
+    r.Seq = f.TW_Seq;  // the record's own sequence
     if (Given(f.TW_RegHrs)) {
         r.Hours = f.TW_RegHrs;
         CategoryLine(ctx, "Reg");

@@ -32,15 +32,12 @@ struct GuardianRecord {
 
 void TimeGuardian(RunContext& ctx, const GuardianRecord& g) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.PayRate, &r.Division, &r.Branch, &r.Shift, &r.Job, &r.Team}) *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(g.empNo)));
     r.Employee_Name = Value(Trim(TextOf(g.lastName)) + ", " + Trim(TextOf(g.firstName)));
     r.SSN = Value(TextOf(g.ssn));
     r.Department = ctx.window["chkDept"].value != 0 ? g.dept : Value("");
     r.Hours = Value(Format(g.hours, "#.#"));
-    r.Amount = Value("");
 
     static constexpr std::pair<std::string_view, std::string_view> kRows[] = {
         {"0", "Reg"}, {"4", "OT"}, {"6", "Dbl"}, {"8", "Tips"}};
@@ -81,12 +78,8 @@ struct BoxRecord {
 
 void TimeInABox(RunContext& ctx, const BoxRecord& b) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Format(b.empNo, "0000"));
-    for (Value* v : {&r.Employee_Name, &r.Amount, &r.PayRate, &r.Department, &r.Branch, &r.Job, &r.Shift, &r.Team})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Earning_Code = Value("?");
-    r.Seq = Value("1");
     r.Division = b.dept;
     r.Hours = b.hours;
     if (IsNumeric(TextOf(b.payRate)) && CDbl(TextOf(b.payRate)) > 0) r.PayRate = b.payRate;
@@ -172,11 +165,8 @@ struct DcogRecord {
 
 void TimeforceDCOG(RunContext& ctx, const DcogRecord& t, const std::vector<DivisionEntry>& divisions) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = t.empNum;
-    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Division, &r.Department, &r.Branch, &r.Job, &r.Shift, &r.Team})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     r.PayRate = ctx.Checked("chkPayRate") ? t.rate : Value("");
     for (const DivisionEntry& e : divisions) {
         if (e.department.empty()) break;

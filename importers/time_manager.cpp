@@ -129,9 +129,7 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
     const TmLayout& L = run.layout;
     const TmSettings& s = run.settings;
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.PayRate, &r.Amount})
-        *v = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx, Keep::Department);  // the csv layout's, taken by the read
 
     const std::string_view empNo =
         s.rdoEmp ? Column(record, L.EmplPos(), 10) : Column(record, L.BadgePos(), L.badgeWidth);
@@ -150,8 +148,6 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
     const std::string department = r.Department.Text();
     FourSegmentBreakout(s.segments, department, true, r.Division, r.Branch, r.Department, r.Team);
 
-    r.DorE = Value("E");
-    r.Amount = Value();
     for (int c = 1; c <= kColumns; ++c) {
         const std::string_view value = Column(record, L.HoursPos(c), L.valueWidth);
         if (Trim(value).empty()) continue;

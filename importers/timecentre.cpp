@@ -19,16 +19,13 @@ struct TimeCentreFields {
 
 void TimeCentre(RunContext& ctx, const TimeCentreFields& f, bool dept, bool team, bool job) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(f.TC_Empno)));
-    r.Employee_Name = Value("");
     const std::string code = TextOf(f.TC_Ecode);
     // A record without a code has no E/D letter: its hours would go out under no code at all.
     if (code.empty()) throw RunFailure("the record has no E/D letter and earning code (third field)");
     r.DorE = Value(code.substr(0, 1));
     r.Earning_Code = Value(code.substr(1));
-    for (Value* v : {&r.PayRate, &r.Amount, &r.Division, &r.Branch, &r.Shift, &r.SSN, &r.RateNumber})
-        *v = Value("");
-    r.Seq = Value("1");
     r.Hours = f.TC_Hours;
     r.Department = dept ? f.TC_Dept : Value("");
     r.Team = team ? f.TC_Team : Value("");

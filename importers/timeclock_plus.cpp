@@ -69,15 +69,6 @@ void TakeRow(RunContext& ctx, std::string_view row) {
     ctx.rec.Earning_Code = Value(ctx.Text(CodeBox(row)));
 }
 
-// The output fields every record sets, so nothing of one record reaches the next.
-void ClearRecordFields(OutputRec& r) {
-    for (Value* v : {&r.Employee_Name, &r.Hours, &r.Amount, &r.PayRate, &r.Division, &r.Branch, &r.Department,
-                     &r.Job, &r.Shift, &r.Team})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Earning_Code = Value("?");
-    r.Seq = Value("1");
-}
 
 // ---------------------------------------------------------------------------------------------------------
 // "Timeclock Plus": hours in hundredths of an hour, exactly one line per record.
@@ -85,7 +76,7 @@ void TimeClockPlus(RunContext& ctx, const TcpFields& f) {
     constexpr std::string_view kTitle = "Zentio: Timeclock Plus";
     OutputRec& r = ctx.rec;
     const std::string empNo = Trim(f.TCP_EmpNo.Text());
-    ClearRecordFields(r);
+    ResetRecord(ctx);
     r.Employee_no = Value(empNo);
     r.Shift = Value(f.TCP_Shift);
     if (IsNumeric(f.TCP_Dept)) r.Division = Value(f.TCP_Dept);
@@ -112,7 +103,7 @@ void TimeClockPlus(RunContext& ctx, const TcpFields& f) {
 // "Timeclock Plus Pro v5.0": regular, first and second overtime hours, up to three lines per record.
 void TimeClockPlus5(RunContext& ctx, const TcpFields& f) {
     OutputRec& r = ctx.rec;
-    ClearRecordFields(r);
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(f.TCP_EmpNo.Text()));
     r.Employee_Name = Value(Trim(f.TCP_EmpName.Text()));
     r.Job = Value(Trim(f.TCP_Dept));
@@ -145,7 +136,7 @@ std::string WithoutLineBreaks(std::string_view s) {
 
 void TimeClockPlus502189(RunContext& ctx, const TcpFields& f) {
     OutputRec& r = ctx.rec;
-    ClearRecordFields(r);
+    ResetRecord(ctx);
     // The delimited reading can leave a line break in front of the first field of a record; it never
     // reaches the import line.
     const std::string empNo = f.TCP_EmpNo.Text();

@@ -89,11 +89,6 @@ void BranchTimeclockPlusBatch(RunContext& ctx) {
     InitFiles(ctx);
     if (!st.Ready) return;
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.Earning_Code, &r.PayRate, &r.Division, &r.Branch, &r.Department,
-                     &r.Job, &r.Team, &r.Shift, &r.RateNumber})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
 
     BatchFields& f = st.Fields<BatchFields>();
@@ -137,14 +132,6 @@ struct PelwickFields {
     std::string ot2, rest;
 };
 
-// The output fields both small exports set once for the whole file.
-void ClearForFile(OutputRec& r) {
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.Earning_Code, &r.PayRate, &r.Division, &r.Branch,
-                     &r.Department, &r.Job, &r.Team, &r.Shift, &r.RateNumber, &r.Amount})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Seq = Value("1");
-}
 
 void WriteCoded(RunContext& ctx, std::string_view code, const Value& hours) {
     ctx.rec.DorE = Value("E");
@@ -169,7 +156,6 @@ void BranchTimeclockPlusPelwick(RunContext& ctx) {
     InitFiles(ctx);
     if (!st.Ready) return;
     OutputRec& r = ctx.rec;
-    ClearForFile(r);
     st.TCcount = 0;
     PelwickFields& f = st.Fields<PelwickFields>();
     std::string heading;
@@ -209,7 +195,6 @@ void BranchTimeclockPlusV42(RunContext& ctx) {
     InitFiles(ctx);
     if (!st.Ready) return;
     OutputRec& r = ctx.rec;
-    ClearForFile(r);
     st.TCcount = 0;
     V42Fields& f = st.Fields<V42Fields>();
     const std::array<Into, 5> targets = {&r.Employee_no, &r.Employee_Name, &r.Team, &f.payCode, &r.Hours};
@@ -284,12 +269,6 @@ void BranchTimeclockPlusDarOra(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     if (!st.Ready) return;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.PayRate, &r.Amount, &r.Division, &r.Branch,
-                     &r.Department, &r.Job, &r.Shift, &r.Team})
-        *v = Value();
-    r.DorE = Value("E");
-    r.Earning_Code = Value("?");
-    r.Seq = Value("1");
     DarOraFields& f = st.Fields<DarOraFields>();
     f.lastName = Value();
     f.lastEmpNo = Value();

@@ -83,15 +83,12 @@ const CodeRow* Find(const CodeRow (&table)[N], const std::string& code) {
     return nullptr;
 }
 
-// The rest of a record once its own fields are set: E/D letter "E", earning code "?", sequence 1; the hours;
-// then the row of the code in columns 78-80, or the unknown-code message and earning code "?".
+// The rest of a record once its own fields are set: the hours; then the row of the code in columns 78-80, or
+// the unknown-code message and earning code "?".
 template <size_t N>
 void CodeLine(RunContext& ctx, const std::string& rec, const CodeRow (&table)[N], std::string_view message,
               std::string_view title) {
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    r.Earning_Code = Value("?");
-    r.Seq = Value("1");
     const std::string hours = HoursOf(rec);
     if (hours.empty()) return;
     r.Hours = Value(hours);
@@ -109,22 +106,22 @@ void CodeLine(RunContext& ctx, const std::string& rec, const CodeRow (&table)[N]
 
 void TT(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(Mid(rec, 1, 10)));
     r.Job = Value(Trim(Mid(rec, 20, 4)));
     r.Division = Value(Trim(Mid(rec, 33, 15)));
     r.Branch = Value(Trim(Mid(rec, 48, 15)));
     r.Department = Value(Trim(Mid(rec, 63, 15)));
     r.Shift = Value(Trim(Mid(rec, 81, 1)));
-    r.Employee_Name = r.Team = r.SSN = Value("");
     CodeLine(ctx, rec, kTimeTrakTypes, "Unknown TimeTrak Hour Type: ", "Zentio: TimeTrak");
     r.Hours = Value("");
 }
 
 void TLH(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Trim(Mid(rec, 1, 10)));
     r.Shift = Value(Mid(rec, 81, 1));  // as it stands: a blank shift stays one blank
-    r.Employee_Name = r.Division = r.Branch = r.Department = r.Job = r.Team = r.SSN = Value("");
     CodeLine(ctx, rec, kTlhCodes, "Unknown TLH Pay Code: ", "Zentio: TLH");
 }
 

@@ -68,13 +68,9 @@ void TimeTraxBranch(RunContext& ctx) {
     static constexpr std::string_view kRows[] = {"Reg", "OT", "Dbl"};
     for (const Group& g : groups) {
         if (Trim(g.empNo).empty()) continue;
+        ResetRecord(ctx);
         r.Employee_no = Value(g.empNo);
         r.Department = Value(g.dept);
-        r.Employee_Name = r.Amount = r.Division = r.Branch = r.Hours = r.Job = r.Shift = r.Team = r.SSN =
-            Value("");
-        r.DorE = Value("E");
-        r.Earning_Code = Value("?");
-        r.Seq = Value("1");
         for (int k = 0; k < 3; ++k)
             if (g.sums[k] != 0) RouteHours(ctx, kRows[k], Value(NumberText(g.sums[k] / 10000.0)));
     }

@@ -40,9 +40,8 @@ constexpr int kTmxLength = 116;
 
 void ImportTmx(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Field(rec, 1, 6));
-    r.Employee_Name = r.Hours = r.Division = r.Job = r.Shift = r.Team = r.SSN = Value("");
-    r.DorE = Value("E");
     const std::string payCode = Mid(rec, 51, 3);
     const std::string code = Trim(Right(payCode, 2));
     r.Earning_Code = Value(code);
@@ -53,7 +52,6 @@ void ImportTmx(RunContext& ctx, const std::string& rec) {
     r.PayRate = Value(rate);
     std::string branch = Field(rec, 100, 3);
     std::string department = Field(rec, 32, 6);
-    r.Seq = Value("1");
 
     if (branch == "4" &&
         In(department, {"104006", "104007", "104008", "104009", "104010", "104011", "104012", "104013", "104014",
@@ -108,10 +106,8 @@ constexpr TmsCode kTmsCodes[] = {
 
 void ImportTms(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Field(rec, 1, 6));
-    r.Employee_Name = r.DorE = r.Earning_Code = r.Division = r.Branch = r.Department = r.Job = r.Shift = r.Team =
-        r.SSN = r.Amount = r.Hours = r.PayRate = Value("");
-    r.Seq = Value("1");
     const std::string value = Field(rec, 63, 8);
     if (!IsNumeric(value) || !(CDbl(value) > 0)) return;
     const std::string formatted = Money(value);

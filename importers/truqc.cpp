@@ -75,13 +75,9 @@ ReadResult ReadTruQcRecord(RunContext& ctx, TruQcFields& f, bool firstRecord) {
 
 void TruQC(RunContext& ctx, const TruQcFields& f, const RowBoxes& reg, const RowBoxes& ot) {
     OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
     r.Employee_no = Value(Format(f.EmpNo, "00000"));
     r.Employee_Name = Value(TextOf(f.Last) + ", " + TextOf(f.First));
-    r.DorE = Value("E");
-    r.Earning_Code = Value("?");
-    for (Value* v : {&r.PayRate, &r.Amount, &r.Division, &r.Department, &r.Branch, &r.Job, &r.Shift, &r.Team})
-        *v = Value("");
-    r.Seq = Value("1");
     r.Hours = f.Hours;
     const std::string payType = TextOf(f.PayType);
     const RowBoxes* row = payType == "- Regular" ? &reg : payType == "- Overtime" ? &ot : nullptr;

@@ -151,14 +151,8 @@ void WASP(RunContext& ctx, const std::vector<Field>& f, const RowBoxes& reg, con
 
 void BranchWasp(RunContext& ctx) {
     RunState& st = ctx.state;
-    OutputRec& r = ctx.rec;
     st.Ready = true;
     InitFiles(ctx);
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.Earning_Code, &r.PayRate, &r.Division, &r.Branch,
-                     &r.Department, &r.Job, &r.Team, &r.Shift, &r.RateNumber})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     LineRecords(
@@ -202,14 +196,8 @@ void Wizardline(RunContext& ctx, const std::vector<Field>& f, const WizardlineRo
 
 void BranchWizardline(RunContext& ctx) {
     RunState& st = ctx.state;
-    OutputRec& r = ctx.rec;
     st.Ready = true;
     InitFiles(ctx);
-    for (Value* v : {&r.PayRate, &r.Job, &r.Employee_Name, &r.Department, &r.Division, &r.Branch, &r.Shift,
-                     &r.Team, &r.Employee_no, &r.Amount})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     st.TCcount = 0;
 
     // The report's titles, period dates and column heading. A file that ends among them holds no records.

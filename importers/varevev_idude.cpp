@@ -18,8 +18,6 @@ void BranchVarevevIdude(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    r.Reset();
-    r.Seq = Value("1");
     std::string line;
     int64_t lineNo = 0;
     while (true) {

@@ -71,11 +71,6 @@ void BranchVBP(RunContext& ctx) {
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet& sheet = *in.sheet;
     st.TCcount = 1;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.Earning_Code, &r.Amount, &r.Hours, &r.Branch,
-                     &r.Department, &r.Job, &r.Shift, &r.Team})
-        *v = Value("");
-    r.DorE = Value("E");
-    r.Seq = Value("1");
     const std::vector<DivisionEntry> divisions = LoadDivisions(ctx);
 
     const bool payRate = ctx.Checked("chkPayRate");

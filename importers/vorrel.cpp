@@ -50,11 +50,10 @@ void VorrelAmount(RunContext& ctx, const Value& value, std::string_view what,
 // One employee: gross on 15, reimbursement on 16, advances and deductions on 17 and again on 18.
 void VORREL(RunContext& ctx, const VorrelFields& f) {
     OutputRec& r = ctx.rec;
-    ResetImporterFields(ctx);
+    ResetRecord(ctx);
     r.SSN = Value(Replace(TextOf(f.Vorrel_SSN), "-", ""));
     r.Employee_no = Value(TrimmedText(f.Vorrel_EmpNo));
     r.Employee_Name = Value(TrimmedText(f.Vorrel_LName) + ", " + TrimmedText(f.Vorrel_FName));
-    r.Hours = Value();
     VorrelAmount(ctx, f.Vorrel_Gross, "Gross", {"15"});
     VorrelAmount(ctx, f.Vorrel_Reimb, "Reimbursement", {"16"});
     VorrelAmount(ctx, f.Vorrel_AdvDed, "Advances & Deductions", {"17", "18"});
@@ -198,11 +197,6 @@ void BranchVorrelTmw(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    r.DorE = Value("E");
-    r.Seq = Value("1");
-    for (Value* v : {&r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN, &r.Employee_no,
-                     &r.Employee_Name, &r.Hours, &r.Amount})
-        *v = Value();
     VorrelTmwFields& f = st.Fields<VorrelTmwFields>();
     const std::array<Into, 11> record = {&f.VorrelTMW_SSN,   &f.VorrelTMW_Code,     &f.VorrelTMW_First,
                                          &f.VorrelTMW_Last,  &f.VorrelTMW_PayQuant, &f.VorrelTMW_Gross,

@@ -61,11 +61,7 @@ long MinutesOfDay(std::string_view time) {
 
 void Zavodas(RunContext& ctx, ZavodasFields& f, const RowBoxes& reg, const RowBoxes& tips) {
     OutputRec& r = ctx.rec;
-    r.Employee_Name = Value();
-    r.Job = Value();
-    r.Team = Value();
-    r.Shift = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx);
     CutZavodaLine(f);
 
     std::string ssn = f.ShSSN;
@@ -77,7 +73,6 @@ void Zavodas(RunContext& ctx, ZavodasFields& f, const RowBoxes& reg, const RowBo
     r.Branch = Value("Crew");
     r.Department = Value(f.ShJob);
     r.SSN = Value(ssn);
-    r.PayRate = Value();
     if (IsNumeric(f.ShPayRate) && CDbl(f.ShPayRate) != 0) r.PayRate = Value(Format(CDbl(f.ShPayRate) / 100, ".00"));
 
     // A break runs from the actual out time back to the actual in time.
@@ -128,10 +123,7 @@ void ReadZavodas(RunContext& ctx) {
 // One row: checked, then its amount goes to the Sales row under the employee's SSN (no employee number).
 void ZavodaSales(RunContext& ctx, const RowBoxes& sales) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_no, &r.PayRate, &r.Hours, &r.Job, &r.Division, &r.Branch, &r.Department,
-                     &r.Shift, &r.Team})
-        *v = Value();
-    r.Seq = Value("1");
+    ResetRecord(ctx, Keep::Name | Keep::Amount | Keep::SSN);  // taken from the row
     std::string ssn = Replace(r.SSN.Text(), "-", "");
     r.SSN = Value(ssn);
     const std::string amount = r.Amount.Text();
