@@ -44,8 +44,7 @@ void ABRA(RunContext& ctx, const AbraFields& f) {
 
 void BranchABRA(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AbraFields& f = st.Fields<AbraFields>();
 
     std::unique_ptr<Workbook> book;
@@ -122,8 +121,7 @@ void Access(RunContext& ctx, AccessFields& f, const AccessRows& rows) {
 
 void BranchAccess(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AccessFields& f = st.Fields<AccessFields>();
     const AccessRows rows{Row(ctx, "Reg"),  Row(ctx, "OT"),   Row(ctx, "Dbl"),
                           Row(ctx, "Tips"), Row(ctx, "Hol"),  Row(ctx, "Sales"),
@@ -185,8 +183,7 @@ void AccroPrintV20(RunContext& ctx, const AccroPrintFields& f) {
 
 void BranchAccroPrint(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AccroPrintFields& f = st.Fields<AccroPrintFields>();
     const std::array<Into, 12> record = {&f.AP_ExportID, &f.AP_EmpNo, &f.AP_Shift, &f.AP_Reg,
                                          &f.AP_OT1,      &f.AP_OT2,   &f.AP_Vac,   &f.AP_Hol,

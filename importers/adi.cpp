@@ -88,8 +88,7 @@ void ADI(RunContext& ctx, AdiFields& f) {
 // Every line is a record, the first and the last included.
 void BranchADI(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AdiFields& f = st.Fields<AdiFields>();
     ImportThenRead(
         ctx, 1, [&] { return ReadLine(ctx, 1, f.ADIrec); }, [&] { ADI(ctx, f); });
@@ -126,8 +125,7 @@ void ADI941(RunContext& ctx, const Adi941Fields& f) {
 
 void BranchADI941(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     Adi941Fields& f = st.Fields<Adi941Fields>();
     std::array<std::string*, 11> fields{};
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.ADI941Rec[i];

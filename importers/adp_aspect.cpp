@@ -46,8 +46,7 @@ void ADPAspect(RunContext& ctx, const AspectFields& f, const AspectRows& rows) {
 }
 
 void BranchADPAspect(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AspectFields& f = ctx.state.Fields<AspectFields>();
     const AspectRows rows{Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "15"), ctx.Checked("chkPayRate"),
                           ctx.Checked("chkDept")};

@@ -97,8 +97,7 @@ void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
 }
 
 void BranchADPcsv(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AdpCsvFields& f = ctx.state.Fields<AdpCsvFields>();
     const AdpCsvRows rows = RowsOf(ctx);
     const std::array<Into, 11> record = {&f.ADPcsv_Co,       &f.ADPcsv_Bch,      &f.ADPcsv_EmpNum,
@@ -115,8 +114,7 @@ void BranchADPcsv(RunContext& ctx) {
 // "ADP (BST)": Co Code, Batch ID, File #, Temp Rate, Reg Hours, O/T Hours, then (code, amount) pairs. The
 // importer reads the file itself; a statement that fails is skipped and the record goes on.
 void ADPBST(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     std::string line;
     if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return;  // the heading line
@@ -199,8 +197,7 @@ void ADPTF1v21820(RunContext& ctx) {
 }
 
 void BranchADPTF1(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ADPTF1v21820(ctx);
 }
 

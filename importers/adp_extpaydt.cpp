@@ -96,8 +96,7 @@ void ADP(RunContext& ctx, AdpExtFields& f, const AdpExtRows& rows) {
 
 void BranchADPExtPayData(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AdpExtFields& f = st.Fields<AdpExtFields>();
     const AdpExtRows rows{Row(ctx, "Reg"),   Row(ctx, "OT"),         Row(ctx, "Tips"),
                           Row(ctx, "Sales"), &ctx.window["chkDept"], &ctx.window["chkPayRate"]};
@@ -186,8 +185,7 @@ void ADPas400Line(RunContext& ctx, const std::string& line, const As400Rows& row
 void BranchADPas400(RunContext& ctx) {
     RunState& st = ctx.state;
     st.TCcount = 0;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     As400Rows rows{Row(ctx, "Reg"), Row(ctx, "OT"), {}};
     for (size_t i = 0; i < kPairRows.size(); ++i) rows.pairs[i] = Row(ctx, kPairRows[i].second);
     std::string line;

@@ -135,8 +135,7 @@ std::vector<Into> RecordTargets(RunContext& ctx, EzLaborFields& f, EzLayout layo
 }
 
 void RunEzLayout(RunContext& ctx, EzLayout layout) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     EzLaborFields& f = ctx.state.Fields<EzLaborFields>();
     if (ReadLine(ctx, 1, ctx.state.Build_String) == ReadResult::EndOfData) return;  // the heading line
     ctx.state.TCcount = 0;

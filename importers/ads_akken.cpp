@@ -64,8 +64,7 @@ void ADSCustom(RunContext& ctx, const ADSCustomRec& in) {
 }
 
 void BranchADSCustom(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ADSCustomRec& in = ctx.state.Fields<ADSCustomRec>();
     std::array<std::string*, kAdsWidths.size()> targets{};
     for (size_t i = 0; i < targets.size(); ++i) targets[i] = &in.field[i];
@@ -115,8 +114,7 @@ void Akken(RunContext& ctx) {
 }
 
 void BranchAkken(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     Akken(ctx);
 }
 

@@ -69,8 +69,7 @@ void AEv10276(RunContext& ctx, const AE10276Rec& in) {
 }
 
 void BranchAEv10276(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AE10276Rec& in = ctx.state.Fields<AE10276Rec>();
     std::array<std::string*, kAe10276Widths.size()> targets{};
     for (size_t i = 0; i < targets.size(); ++i) targets[i] = &in.field[i];
@@ -178,8 +177,7 @@ void AEv1028616(RunContext& ctx, AE1028616Fields& f, ECodeData& table) {
 }
 
 void BranchAEv1028616(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     DialogsOf(ctx.window).Set_rsTM(ctx.Text("CoNum"));
     AE1028616Fields& f = ctx.state.Fields<AE1028616Fields>();
     ECodeData& table = CompanyTable(ctx);

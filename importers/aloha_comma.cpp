@@ -75,8 +75,7 @@ void AlohaV5313(RunContext& ctx, const V5313Fields& f) {
 // inside them repeats two heading lines, recognised by a record whose date field is no date.
 void BranchV5313(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string dropped;
     for (int i = 0; i < 7; ++i)
         if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData) return;  // no employee lines: nothing to convert
@@ -124,8 +123,7 @@ void BranchV5313(RunContext& ctx) {
 // "TOTALS" line. Each line is one record; what stands after its ninth field is not used.
 void AlohaV5326(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     std::string& line = st.inRec;
     bool summary = false;
@@ -225,8 +223,7 @@ void BranchAlohaV5326(RunContext& ctx) {
     AlohaV5326(ctx);
 }
 void BranchAlohaLaborSched(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AlohaLaborSched(ctx);
 }
 

@@ -33,8 +33,7 @@ struct StatusGuard {
 
 void AlohaEnterprise(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::unique_ptr<Workbook> book;
     Worksheet* sheet = nullptr;
     StopOnFailure(ctx, "the workbook " + st.INFile, [&] {

@@ -100,8 +100,7 @@ struct V6542Run {
 };
 
 void AlohaV6542(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     V6542Run run{ctx};
     std::string& line = ctx.state.inRec;
     std::string next;
@@ -199,8 +198,7 @@ void BranchAlohaV6542(RunContext& ctx) {
 }
 
 void BranchAlohaWGL(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AlohaWGL(ctx);
 }
 

@@ -188,8 +188,7 @@ struct LaborRun {
 };
 
 LaborRun StartReport(RunContext& ctx, const LaborLayout& layout) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ctx.rec.Branch = ctx.Checked("chkBr") ? Value("1") : Value();
     LaborRun run{ctx,
                  layout,

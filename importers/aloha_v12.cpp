@@ -64,8 +64,7 @@ void TakeEmployeeHeading(OutputRec& r, const std::string& line) {
 }
 
 void Report(RunContext& ctx, const V12Layout& layout) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ResetOnce(ctx);
     if (!SkipHeadings(ctx)) return;
     OutputRec& r = ctx.rec;
@@ -106,8 +105,7 @@ void Report(RunContext& ctx, const V12Layout& layout) {
 // captions and then the totals: name in field 2, regular hours in 5, overtime in 6; the rest of that line
 // is dropped.
 void EmployeeTotalReport(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ResetOnce(ctx);
     if (!SkipHeadings(ctx)) return;
     OutputRec& r = ctx.rec;

@@ -118,8 +118,7 @@ void WriteJobLines(RunContext& ctx, const EmployeeLayout& layout, const Rows& ro
 }
 
 void PerEmployeeReport(RunContext& ctx, const EmployeeLayout& layout) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     r.Branch = ctx.Checked("chkBr") ? Value("1") : Value();
     const Rows rows{Row(ctx, "Reg"),   Row(ctx, "WaitReg"), Row(ctx, "OT"),

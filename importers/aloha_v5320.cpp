@@ -104,8 +104,7 @@ void WriteJobLines(RunContext& ctx, const Rows& rows, const std::vector<std::str
 }  // namespace
 
 void BranchAlohaV5320(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const Rows rows{Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "WaitOT"), Row(ctx, "Tips")};
     const std::vector<std::string> xref = LoadXRef(ctx);
 

@@ -83,8 +83,7 @@ void WriteTotal(RunContext& ctx, const Rows& rows, const Record& f) {
 }  // namespace
 
 void BranchAlohaV5346(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     const Rows rows{Row(ctx, "Reg"),  Row(ctx, "OT"),    Row(ctx, "CCtip"),
                     Row(ctx, "Tips"), Row(ctx, "Sales"), Row(ctx, "Hol")};

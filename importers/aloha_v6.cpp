@@ -293,8 +293,7 @@ void Cut(const std::string& line, Aloha6Rec& rec) {
 }  // namespace
 
 void BranchAlohaV6(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AlohaRun run{ctx, RowsOf(ctx), LoadDeptBreakout(ctx), ctx.state.Fields<Aloha6Fields>().aloha6XRef,
                  ctx.Checked("chkBr")};
     Aloha6Fields& f = ctx.state.Fields<Aloha6Fields>();

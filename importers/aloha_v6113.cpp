@@ -114,8 +114,7 @@ void WriteJobLines(RunContext& ctx, const CodeBook& book, const std::optional<st
 }  // namespace
 
 void BranchAlohaV6113(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     r.Division = Value("1");
     r.Branch = Value("1");

@@ -60,9 +60,7 @@ Value FixedNumber(const std::string& field) {
 }
 
 void AlohaV6722(RunContext& ctx) {
-    RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     std::string f[std::size(kWidths)];
     std::string* fields[std::size(kWidths)];

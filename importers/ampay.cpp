@@ -112,8 +112,7 @@ void OpenBatchFiles(RunContext& ctx, const AmpayFields& f) {
 }
 
 void BranchAmpay(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AmpayFields& f = ctx.state.Fields<AmpayFields>();
     const std::array<Into, 15> record = {&f.AmpCo,      &f.AmpBatch,    &f.AmpEmp,     &f.AmpRegRate,
                                          &f.AmpReg,     &f.AmpOTRate,   &f.AmpOT,      &f.AmpHoursCode,

@@ -40,8 +40,7 @@ void ASP(RunContext& ctx, const AspectFields& f, const RowBoxes& reg, const RowB
 }
 
 void BranchAspect(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AspectFields& f = ctx.state.Fields<AspectFields>();
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     const std::array<Into, 13> record = {&f.asp_Date,  &f.asp_Num,   &f.asp_Name,    &f.asp_Blank, &f.asp_Job,
@@ -70,8 +69,7 @@ void AngelFire(RunContext& ctx, const AngelFireFields& f, const RowBoxes& reg) {
 
 void BranchAngelFire(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     AngelFireFields& f = st.Fields<AngelFireFields>();
     const RowBoxes reg = Row(ctx, "Reg");
     // The heading line names the columns.

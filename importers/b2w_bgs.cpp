@@ -92,8 +92,7 @@ void B2W(RunContext& ctx) {
 }
 
 void BranchB2W(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     B2W(ctx);
 }
 
@@ -128,8 +127,7 @@ void BGS(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
 
 void BranchBGS(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ctx.rec.Employee_no = Value();
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     bool totals = false;

@@ -158,14 +158,12 @@ void BreadcrumbV2181(RunContext& ctx) {
 }
 
 void BranchBreadcrumb(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     Breadcrumb(ctx);
 }
 
 void BranchBreadcrumbV2181(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     BreadcrumbV2181(ctx);
 }
 

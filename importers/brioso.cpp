@@ -70,8 +70,7 @@ void BriosoLine(RunContext& ctx, const std::string& line) {
 
 void BranchBrioso(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {

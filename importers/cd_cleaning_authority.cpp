@@ -99,8 +99,7 @@ void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& payI
 
 void BranchCleaningAuthority(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
                                          SideFileFolder(ctx, SideFolder::InputPath) + "ED listing.csv");
     if (Trim(path).empty() || !SideFileExists(ctx, path)) {

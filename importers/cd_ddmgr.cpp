@@ -70,8 +70,7 @@ void DDMGR(RunContext& ctx, std::string_view line) {
 
 void BranchDDMGR(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     DDMGRFields& f = st.Fields<DDMGRFields>();
     ReadThenImport(

@@ -180,8 +180,7 @@ bool DropHeading(RunContext& ctx) {
 void BranchChronoTek(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     if (!DropHeading(ctx)) return;
     ChronoTekFields& f = st.Fields<ChronoTekFields>();
@@ -192,8 +191,7 @@ void BranchChronoTek(RunContext& ctx) {
 
 void BranchCLI(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     CLIFields& f = st.Fields<CLIFields>();
     const Into record[] = {&f.name, &f.empno, Skip, &f.reg, &f.ot, &f.vac, &f.hol, Skip, &f.bereav, &f.bonus};
@@ -203,8 +201,7 @@ void BranchCLI(RunContext& ctx) {
 
 void BranchCTuitRadar(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     CTuitFields& f = st.Fields<CTuitFields>();
     st.xRefFile = JobXrefPath(ctx);
     LoadJobXref(ctx, f.xref);
@@ -220,8 +217,7 @@ void BranchCTuitRadar(RunContext& ctx) {
 void BranchDarwin(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     if (!DropHeading(ctx)) return;
     DarwinFields& f = st.Fields<DarwinFields>();
@@ -235,8 +231,7 @@ void BranchDarwin(RunContext& ctx) {
 void BranchDataSign(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     if (!DropHeading(ctx)) return;
     DataSignFields& f = st.Fields<DataSignFields>();
     f = DataSignFields{};  // no overtime left from an earlier run

@@ -67,8 +67,7 @@ bool IsDQTotalLine(std::string_view line) { return line.substr(0, 17) == "      
 void BranchDairyQueen(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
 
     DQFields& f = st.Fields<DQFields>();
     auto next = [&](std::string& into) {
@@ -146,8 +145,7 @@ void DataTrak(RunContext& ctx, const std::string& line, std::string& name) {
 
 void BranchDataTrak(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     DataTrakFields& f = st.Fields<DataTrakFields>();
     // Every line is examined, the last one included.
     ReadThenImport(

@@ -66,8 +66,7 @@ void CeridianWeb(RunContext& ctx, CeridianRec& in) {
 }
 
 void BranchCeridianWeb(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     CeridianRec& in = ctx.state.Fields<CeridianRec>();
     std::array<std::string*, kWidths.size()> targets{};
     for (size_t i = 0; i < targets.size(); ++i) targets[i] = &in.field[i];

@@ -101,8 +101,7 @@ void ClearView(RunContext& ctx) {
 }  // namespace
 
 void BranchClearView(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ClearView(ctx);
 }
 

@@ -41,8 +41,7 @@ std::string_view CognosState(const Value& number) {
 
 void BranchIBMCognos(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     // Employee number, name, hours and amount are text fields of the output record: digits as written.
@@ -93,8 +92,7 @@ std::vector<Field> Hug5Line(const std::string& line, const char* what) {
 
 void BranchHUG5(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
@@ -179,8 +177,7 @@ void HootersLine(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot, const
 
 void BranchHooters(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
@@ -271,8 +268,7 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
 
 void BranchIHOP8(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     const std::array<RowBoxes, 5> rows = {Row(ctx, "Tips"), Row(ctx, "Reg"), Row(ctx, "Dbl"), Row(ctx, "OT"),
                                           Row(ctx, "WaitOT")};

@@ -97,8 +97,7 @@ void Davadevidez(RunContext& ctx, DavadevidezRun& run, const std::string& line) 
 // Registered in the family's table.
 void BranchDavadevidez(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ctx.rec.Division = Value(1);
     ctx.rec.Branch = Value(1);
 

@@ -167,8 +167,7 @@ std::string AskDeltekFile(RunContext& ctx, std::string_view prompt, std::string_
 
 void BranchDeltek(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     DeltekFields& f = st.Fields<DeltekFields>();
     f.DeltekEmpFile = AskDeltekFile(ctx, "Where is the Employee File?", "Zentio - Deltek - Employees",
                                     "Employee File.txt", "Employee File Not Found", "the employee file");

@@ -126,8 +126,7 @@ void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std:
 
 void BranchDeltek615(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
 
     const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
                                          SideFileFolder(ctx, SideFolder::InputPath) + "3483 map.txt");
@@ -175,8 +174,7 @@ constexpr size_t kDeltek83Fields = 9;
 
 void BranchDeltek83(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
@@ -202,8 +200,7 @@ constexpr int kDeltek83FixLength = 630;
 
 void BranchDeltek83Fix(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;  // the layout carries no name: the record's stays empty
     const std::array<int, 1> widths = {kDeltek83FixLength};
     std::string record;

@@ -32,8 +32,7 @@ bool VisionZero(const Value& v) {
 void BranchDeltekVision72(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     r.PayRate = Value();
     r.Amount = Value();
     st.TCcount = 0;
@@ -62,10 +61,8 @@ void BranchDeltekVision72(RunContext& ctx) {
 }
 
 void BranchDeltekDurnsey(RunContext& ctx) {
-    RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const std::array<int, 1> widths = {131};
     std::string record;
     std::string* const fields[] = {&record};

@@ -101,8 +101,7 @@ void DetailRow(RunContext& ctx, const Worksheet& sheet, int64_t row, const NameR
 
 void BranchDigitalDining(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
 
     std::unique_ptr<Workbook> book;
     const Worksheet* sheet = nullptr;

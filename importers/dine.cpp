@@ -127,9 +127,7 @@ void ConvertLine(RunContext& ctx, const DineLayout& layout, bool dodud, const Di
 
 void RunDine(RunContext& ctx, const DineLayout& layout, bool dodud) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     const DineRows rows{Row(ctx, "Reg"), Row(ctx, "OT"),   Row(ctx, "Dbl"),
                         Row(ctx, "Hol"), Row(ctx, "Tips"), Row(ctx, "Sales")};

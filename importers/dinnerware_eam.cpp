@@ -76,8 +76,7 @@ struct DivisionRow {
 void Dinnerware(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
 
     // The cross-reference: job name, division per row; loaded afresh every run, as long as the file is.
@@ -304,20 +303,17 @@ void BranchDinnerware(RunContext& ctx) {
 }
 
 void BranchEAM(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     EAM(ctx);
 }
 
 void BranchERestaurant(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ERestaurant(ctx);
 }
 
 void BranchFileMaker(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     FileMaker(ctx);
 }
 

@@ -45,8 +45,7 @@ void Totals(RunContext& ctx, const std::string& empNum, const std::string& line)
 // Registered in the family's table.
 void BranchDodozAzaziz(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string empNum;  // this run's current employee: none before the first heading
     std::string line;
     while (ReadNextLine(ctx, 1, line)) {

@@ -23,8 +23,7 @@ void DosCoyoteLine(RunContext& ctx, const RowBoxes& row) {
 void BranchDosCoyote(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
 
     std::unique_ptr<Workbook> book;
     const Worksheet* sheet = nullptr;

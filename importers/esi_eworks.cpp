@@ -52,8 +52,7 @@ void ESI(RunContext& ctx, const EsiFields& f) {
 }  // namespace
 
 void BranchESI(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     EsiFields& f = ctx.state.Fields<EsiFields>();
     const std::array<Into, 27> rest = {Skip, &f.ESI_EmpNo, Skip, &f.ESI_PayCode, Skip, Skip, Skip, &f.ESI_Value,
                                        Skip, Skip,         Skip, Skip,           Skip, Skip, Skip, &f.ESI_Division,
@@ -123,8 +122,7 @@ void EWorks(RunContext& ctx, const EWorksFields& f) {
 
 void BranchEWorks(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1),
                   [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });

@@ -80,8 +80,7 @@ void ImportPxp(RunContext& ctx, const PxpRows& rows, const std::string& rec) {
 }
 
 void PxpBranch(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const PxpRows rows{Row(ctx, "Reg"),   Row(ctx, "OT"),  Row(ctx, "Tips"), Row(ctx, "Dbl"),
                        Row(ctx, "Sales"), Row(ctx, "Hol"), Row(ctx, "Misc"), Row(ctx, "Disb")};
     std::string rec;
@@ -135,8 +134,7 @@ void ImportQquest(RunContext& ctx, const std::string& rec) {
 }
 
 void QquestBranch(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string rec;
     // The column heading and the rule line under it.
     for (int k = 0; k < 2; ++k) {
@@ -178,8 +176,7 @@ void ImportRapidPay(RunContext& ctx, const std::string& rec) {
 }
 
 void RapidPayBranch(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string rec;
     ReadThenImport(ctx, 1, [&] { return ReadWhole(ctx, kRapidPayLength, rec); },
                    [&] { ImportRapidPay(ctx, rec); });

@@ -71,8 +71,7 @@ void FreightWorkbook(RunContext& ctx, const std::string& path, int lastColumn) {
 
 void BranchFreight(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ctx.rec.DorE = Value("E");
 
     // All four names first: a chosen name without "Hourly Pay" would read the same workbook twice, and a

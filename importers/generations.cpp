@@ -138,15 +138,13 @@ void GenerationsXREF(RunContext& ctx, const std::string& key, const std::vector<
 }  // namespace
 
 void BranchGenerations(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     Generations(ctx);
 }
 
 void BranchGenerationsXref(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OpenCrossReference(ctx, 3, "What is the name of your cross reference file?", kProgramTitle,
                        "Generations xRef.txt");
     std::vector<PayTypeRow> xref;

@@ -247,14 +247,12 @@ void FWA(RunContext& ctx) {
 }  // namespace
 
 void BranchGreatPlains(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     GreatPlains(ctx);
 }
 
 void BranchFWA(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     FWA(ctx);
 }
 

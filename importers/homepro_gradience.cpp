@@ -28,8 +28,7 @@ struct HomeProFields {
 // totalled and written). Below the sheet's last used row every cell is empty, so the walk always ends.
 void BranchHomePro(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TotHomeProHours = 0;
     HomeProFields& f = st.Fields<HomeProFields>();
     std::unique_ptr<Workbook> book;
@@ -65,8 +64,7 @@ void BranchHomePro(RunContext& ctx) {
 // "X", nothing to carry) decide whether it is exported.
 void BranchGradience(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string& inRec = st.inRec;
     OutputRec& r = ctx.rec;
     ReadThenImport(

@@ -186,8 +186,7 @@ class HomeTrakImport {
 
 void BranchHomeTrak(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     const std::string& limit = ctx.Text("txtMiscText");
     if (!IsNumeric(limit)) {

@@ -80,8 +80,7 @@ void Homewatch(RunContext& ctx, const std::string& HTInRec) {
 
 void RunHomewatch(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     std::string& HTInRec = st.inRec;
     // Lines that are empty after trimming blanks are neither counted nor passed on.
@@ -132,8 +131,7 @@ void Homewatch3(RunContext& ctx, const std::vector<std::string>& f) {
 void RunFixed(RunContext& ctx, std::span<const int> widths,
               void (*import)(RunContext&, const std::vector<std::string>&)) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     std::vector<std::string> fields(widths.size());
     std::vector<std::string*> targets;

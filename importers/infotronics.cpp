@@ -43,8 +43,7 @@ void InfotronicsAEv103(RunContext& ctx, const InfotronicsAEFields& f) {
 
 void RunInfotronicsAE(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     InfotronicsAEFields& f = st.Fields<InfotronicsAEFields>();
     // The heading line.
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { ReadLine(ctx, 1, f.Irec); });
@@ -75,8 +74,7 @@ void Infotronics(RunContext& ctx, const InfotronicsFields& f) {
 
 void RunInfotronics(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     InfotronicsFields& f = st.Fields<InfotronicsFields>();
     // 32 fields after the name; the last 23 are not used.
     std::array<Into, 32> rest{};
@@ -177,8 +175,7 @@ void Infotronics2(RunContext& ctx, Infotronics2Fields& f) {
 
 void RunInfotronics2(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     Infotronics2Fields& f = st.Fields<Infotronics2Fields>();
     InitITron2ECodefile(ctx, f);
     st.TCcount = 0;

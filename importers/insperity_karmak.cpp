@@ -59,9 +59,7 @@ void Insperity(RunContext& ctx, const std::array<std::string, 10>& f) {
 }
 
 void BranchInsperityImpl(RunContext& ctx) {
-    RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::array<std::string, 10> f;
     const auto targets = Targets(f);
     ReadThenImport(ctx, 1, [&] { return ReadRecord(ctx, 1, kInsperityWidths, targets); },
@@ -98,9 +96,7 @@ void Jantek(RunContext& ctx, const std::array<std::string, 13>& f) {
 }
 
 void BranchJantekImpl(RunContext& ctx) {
-    RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::array<std::string, 13> f;
     const auto targets = Targets(f);
     ReadThenImport(ctx, 1, [&] { return ReadRecord(ctx, 1, kJantekWidths, targets); }, [&] { Jantek(ctx, f); });
@@ -111,8 +107,7 @@ void BranchJantekImpl(RunContext& ctx) {
 // hours, 11 deduction adjustment, 17 worker name, 18 workers' compensation code, 20 state.
 void BranchInterlinkImpl(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     bool heading = false;
@@ -145,8 +140,7 @@ void BranchInterlinkImpl(RunContext& ctx) {
 // code ("E01": E/D letter, then the earning code in its last two characters), 5 hours.
 void BranchInforFactoryImpl(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     std::string empNo, code, hours;
@@ -215,8 +209,7 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
 
 void BranchKanTimeImpl(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     const KanTimeRows rows{Row(ctx, "17"), Row(ctx, "Reg"), Row(ctx, "OT"),
                            Row(ctx, "Hol"), Row(ctx, "15"),  Row(ctx, "16")};
@@ -234,8 +227,7 @@ constexpr size_t kKarmakFields = 10;
 
 void BranchKarmakImpl(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     bool headed = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
@@ -272,8 +264,7 @@ void BranchKarmakImpl(RunContext& ctx) {
 // without one ends the walk), E pay rate, F regular hours, G overtime hours, I workers' compensation code.
 void BranchJobSourceImpl(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::unique_ptr<Workbook> book;
     Worksheet* sheet = nullptr;
     StopOnFailure(ctx, "the workbook " + st.INFile, [&] {

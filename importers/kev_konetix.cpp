@@ -61,9 +61,7 @@ void HoursUnless(RunContext& ctx, std::string_view row, const std::string& field
 
 void KevBranch(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     ResetOnce(ctx);
     OutputRec& r = ctx.rec;
     if (ReadLine(ctx, 1, st.Build_String) == ReadResult::EndOfData) return;
@@ -93,9 +91,7 @@ void KevBranch(RunContext& ctx) {
 
 void KinnserBranch(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     ResetOnce(ctx);
     OutputRec& r = ctx.rec;
     if (ReadLine(ctx, 1, st.Build_String) == ReadResult::EndOfData) return;
@@ -118,9 +114,7 @@ void KinnserBranch(RunContext& ctx) {
 
 void KonetixBranch(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     KonetixRec k;
     std::array<std::string*, 11> targets;

@@ -153,8 +153,7 @@ void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept
 }  // namespace
 
 void BranchKronosADP(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const DeptBreakout dept = LoadDeptBreakout(ctx);
     KronosADPRec& in = ctx.state.Fields<KronosADPRec>();
     std::array<std::string*, kWidths.size()> targets{};

@@ -64,8 +64,7 @@ void KronosV6csv(RunContext& ctx, const KronosV6csvFields& f, const DeptBreakout
 }  // namespace
 
 void BranchKronosV6csv(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const DeptBreakout dept = LoadDeptBreakout(ctx);
     KronosV6csvFields& f = ctx.state.Fields<KronosV6csvFields>();
     const std::array<Into, 16> record = {
@@ -110,8 +109,7 @@ void KronosV8D(RunContext& ctx, const KronosV8DFields& f) {
 }  // namespace
 
 void BranchKronosV8D(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     KronosV8DFields& f = ctx.state.Fields<KronosV8DFields>();
     const std::array<Into, 12> rest = {&f.K8dDateX, &f.K8dDiv, &f.K8dBr,  &f.K8dDept, &f.K8dTeam,  &f.K8dReg,
                                        &f.K8dOT,    &f.K8dDbl, &f.K8dHol, &f.K8dCat5, &f.K8dWEdate, &f.K8dShift};

@@ -131,8 +131,7 @@ void CutRecord(const std::string& line, size_t columns, std::vector<std::string>
 }  // namespace
 
 void BranchKronosv2cShort(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const RowBoxes rows[4] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Hol")};
     ShortFields& f = ctx.state.Fields<ShortFields>();
     ReadThenImport(
@@ -145,8 +144,7 @@ void BranchKronosv2cShort(RunContext& ctx) {
 }
 
 void BranchKronos14Col(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ctx.state.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg");
     const RowBoxes ot = Row(ctx, "OT");

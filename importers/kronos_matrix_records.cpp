@@ -122,8 +122,7 @@ int AskColumnCount(RunContext& ctx) {
 }  // namespace
 
 void BranchKronosV2c(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     constexpr int kColumns = 21;
     SetNumHoursColumns(ctx, kColumns);
     KronosV2cFields& f = ctx.state.Fields<KronosV2cFields>();
@@ -134,8 +133,7 @@ void BranchKronosV2c(RunContext& ctx) {
 }
 
 void BranchKronosV8(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const Kv8Settings kv8 = LoadKv8Settings(ctx);
     const int columns = AskColumnCount(ctx);
     KronosV8Fields& f = ctx.state.Fields<KronosV8Fields>();

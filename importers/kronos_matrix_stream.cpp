@@ -112,8 +112,7 @@ void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
 
 // The importer reads file 1 itself; a failure names the line of the row or header it stopped in.
 void RunStream(RunContext& ctx, Layout layout) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string where = ReadPosition(ctx, 1);
     try {
         KronosStream(ctx, layout, where);

@@ -89,8 +89,7 @@ Mapping ReadMapping(RunContext& ctx, const std::string& mappingPath) {
 
 void KronOskrel(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const size_t slash = st.INFile.rfind('\\');
     const std::string folder = slash == std::string::npos ? std::string() : st.INFile.substr(0, slash + 1);
     StatusText(ctx, "Reading in paycode mappings...");

@@ -242,9 +242,7 @@ void KronosSummary(RunContext& ctx) {
 
 void BranchKronosSummary(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     st.Build_String.clear();
     // The line as read is kept apart: writing a line leaves the audit text in Build_String, and the test for
@@ -268,9 +266,7 @@ enum class Report { TimeKeeper3, TimeKeeper3a, HoursSummary };
 
 void BranchReport(RunContext& ctx, Report report) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     st.inRec.clear();
     const bool takeDept = report != Report::TimeKeeper3a || ctx.Checked("chkDept");

@@ -38,9 +38,7 @@ void HoursLine(RunContext& ctx, std::string_view row, const Value& hours, std::s
 
 void BranchKronosV3(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     if (ReadLine(ctx, 1, st.Build_String) == ReadResult::EndOfData || Left(st.Build_String, 6) != kHeading) {
         ctx.prompts.MsgBox("Expecting First record to begin with \"File #\"", Buttons::Ok,
                            "Zentio - Kronos v3 - Unknown Input File");

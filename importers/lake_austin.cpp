@@ -74,8 +74,7 @@ void LakeAustinLine(RunContext& ctx, const std::string& line, const RowBoxes& ro
 
 void BranchLakeAustin(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string line;
     // The two heading lines are dropped whatever they hold; an input shorter than that converts nothing.
     StopOnFailure(ctx, "the heading lines of " + st.INFile, [&] {

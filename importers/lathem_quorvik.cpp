@@ -62,8 +62,7 @@ void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const Rep
 }
 
 void ReportBranch(RunContext& ctx, bool v6) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string& line = ctx.state.Fields<LineFields>().inRec;
     // The report's first seven lines are its heading; a shorter file holds no employee.
     if (!DropLines(ctx, 7, line)) return;
@@ -124,8 +123,7 @@ void Lathern(RunContext& ctx, const std::string& line) {
 }
 
 void ClockBranch(RunContext& ctx, void (*importer)(RunContext&, const std::string&)) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string& line = ctx.state.Fields<LineFields>().inRec;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); }, [&] { importer(ctx, line); });
@@ -179,8 +177,7 @@ void BranchLathemPayClockPro(RunContext& ctx) { ClockBranch(ctx, LathemPayClockP
 void BranchLathern(RunContext& ctx) { ClockBranch(ctx, Lathern); }
 
 void BranchQuorvik(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string& line = ctx.state.Fields<LineFields>().inRec;
     // Eleven heading lines; a report without a data line converts nothing.
     if (!DropLines(ctx, 11, line)) return;

@@ -25,8 +25,7 @@ std::string HoursText(const std::string& minutes) {
 void BranchMade2Manage(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
 
     std::string firstName, lastName, number, payType, minutes;

@@ -62,8 +62,7 @@ const RateRow* FindDefault(const std::vector<RateRow>& rows, const std::string& 
 void BranchMaitreD(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const std::vector<RateRow> rates = LoadRates(ctx);
 
     r.Branch = Value(Trim(ctx.Text("CoNum")));

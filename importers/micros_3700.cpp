@@ -77,12 +77,10 @@ bool Positive(const Value& v) {
 }
 
 void BranchMicros(RunContext& ctx, bool withBranch) {
-    RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
     // The run's files are opened before the question, so that a cancelled question or a missing file ends
     // with the summary of a run that has its (empty) import file and audit trail.
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const bool useXref = ctx.window["chkXref"].value == 1;
     std::vector<MicrosXref> xref;
     if (useXref) {

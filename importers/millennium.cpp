@@ -35,8 +35,7 @@ void SonetoCodeRules(OutputRec& r) {
 void RunMillennium(RunContext& ctx, Millennium kind) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     r.Employee_no = r.DorE = r.Earning_Code = r.Hours = Value("");
     if (kind == Millennium::Soneto) r.Amount = Value("");
     st.TCcount = 0;
@@ -78,8 +77,7 @@ void BranchMillenniumSoneto(RunContext& ctx) {
 void BranchMnp(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     std::string heading;
     StopOnFailure(ctx, "the heading line of " + st.INFile, [&] { ReadLine(ctx, 1, heading); });

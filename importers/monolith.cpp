@@ -62,8 +62,7 @@ Value Negated(const Value& v) {
 void BranchMonolith(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const bool useXref = ctx.window["chkXref"].value == 1;
     std::vector<JobDepartment> jobs;
     if (useXref) {

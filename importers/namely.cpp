@@ -15,8 +15,7 @@ namespace zentio::lake_family {
 void BranchNamely(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
 
     std::unique_ptr<Workbook> book;
     const Worksheet* sheet = nullptr;

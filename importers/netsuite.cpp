@@ -28,8 +28,7 @@ constexpr HoursColumn kHoursColumns[] = {
 void BranchNetSuite(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet& sheet = *in.sheet;
 

@@ -78,9 +78,7 @@ void NovaTime(RunContext& ctx, const NovaFields& f) {
 
 void posi_nova::BranchNovaTime(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     NovaFields& f = st.Fields<NovaFields>();
     f = NovaFields{};
     auto into = Targets(f.rec);
@@ -132,9 +130,7 @@ void OmniChrome(RunContext& ctx, const OmniFields& f) {
 
 void posi_nova::BranchOmniChrome(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     OmniFields& f = st.Fields<OmniFields>();
     f = OmniFields{};
     if (ReadLine(ctx, 1, st.Build_String) == ReadResult::EndOfData) return;  // the heading line
@@ -178,9 +174,7 @@ void PCIPaper(RunContext& ctx, const VizFields& f) {
 
 void posi_nova::BranchViz(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     VizFields& f = st.Fields<VizFields>();
     f = VizFields{};
     const auto into = Targets(f.rec);
@@ -213,9 +207,7 @@ void Quendra2868(RunContext& ctx, const QuendraFields& f) {
 
 void posi_nova::BranchQuendra(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     QuendraFields& f = st.Fields<QuendraFields>();
     f = QuendraFields{};
     const auto into = Targets(f.rec);

@@ -54,9 +54,7 @@ void WriteRegular(RunContext& ctx, double& total) {
 void posi_nova::BranchOfi(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     r.DorE = Value("E");
     std::unique_ptr<Workbook> book;
     const Worksheet* sheet = nullptr;

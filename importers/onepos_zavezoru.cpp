@@ -76,9 +76,7 @@ void Zavezoru(RunContext& ctx, const ZavezoruFields& f) {
 
 void posi_nova::BranchOnePos(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     OnePosFields& f = st.Fields<OnePosFields>();
     f = OnePosFields{};
@@ -92,9 +90,7 @@ void posi_nova::BranchOnePos(RunContext& ctx) {
 
 void posi_nova::BranchZavezoru(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     ZavezoruFields& f = st.Fields<ZavezoruFields>();
     f = ZavezoruFields{};

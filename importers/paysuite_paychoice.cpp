@@ -86,9 +86,7 @@ void PayChoice(RunContext& ctx, const std::string& line) {
 
 void posi_nova::BranchPaySuite(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     PaySuiteFields& f = st.Fields<PaySuiteFields>();
     std::array<std::string*, 14> fields{};
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.PaySuiteRec[i];
@@ -100,9 +98,7 @@ void posi_nova::BranchPaySuite(RunContext& ctx) {
 // line under the same test as the others.
 void posi_nova::BranchPayChoice(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     std::string& line = st.Build_String;
     std::string rec;
     ReadThenImport(

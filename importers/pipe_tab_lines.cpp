@@ -75,8 +75,7 @@ void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const 
 
 void BranchTruTime(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ctx.rec.Amount = Value("");
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     std::string& TTrec = st.inRec;
@@ -115,8 +114,7 @@ void HoursLine(RunContext& ctx, const RowBoxes& row, const std::string& hours) {
 void BranchVfn(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     r.Amount = Value("");
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), tips = Row(ctx, "Tips"), hol = Row(ctx, "Hol"), sales = Row(ctx, "Sales");
@@ -172,8 +170,7 @@ void BranchVfn(RunContext& ctx) {
 void BranchYellowDog(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     r.Amount = Value("");
     st.TCcount = 0;
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Tips")};

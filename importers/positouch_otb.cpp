@@ -159,14 +159,12 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
 
 void posi_nova::BranchPosiOtb(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
     PosiOtbFields& f = st.Fields<PosiOtbFields>();
     f.Tips = Value("");
     f.POSiAddTips = Value("");
     f.POSotbLName.clear();
     f.POSotbFName.clear();
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     LoadOtbXref(ctx, f);
     st.TCcount = 0;
     ReadThenImport(

@@ -370,8 +370,7 @@ void ReadEmployeeRest(RunContext& ctx, PosiPrnFields& f, bool longReport, bool t
 }
 
 void BranchPOSiTouchPRN(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const bool longReport = InStr(ctx.state.ChosenTC, "long") > 0;
     if (longReport) {
         OutputRec& r = ctx.rec;

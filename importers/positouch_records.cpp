@@ -128,9 +128,7 @@ ReadResult ReadPosiCsv(RunContext& ctx, PosiCsvFields& f) {
 
 void posi_nova::BranchPosiCsv(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     PosiPayRates& rates = st.Fields<PosiPayRates>();
     FilPosiPayRates(ctx, rates);
     PosiCsvFields& f = st.Fields<PosiCsvFields>();
@@ -216,9 +214,7 @@ void POSiTouch(RunContext& ctx, const PosiFltFields& f) {
 
 void posi_nova::BranchPosiFlt(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     PosiFltFields& f = st.Fields<PosiFltFields>();
     std::array<std::string*, 20> fields{};
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.PosiFltRec[i];

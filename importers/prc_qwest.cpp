@@ -57,8 +57,7 @@ void ImportPrc(RunContext& ctx, const PrcFields& f) {
 }
 
 void PrcBranch(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     PrcFields f;
     const auto read = [&] {
         return ReadFields(ctx, 1, {Skip, Skip, &f.empNo, Skip, Skip, &f.salaryType, &f.hourlyRate,
@@ -94,8 +93,7 @@ void ImportQuickBooks(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) 
 
 void QuickBooksBranch(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     std::string ssn;
     bool heading = false;
@@ -154,8 +152,7 @@ void ImportQwest(RunContext& ctx, const QwestFields& f) {
 }
 
 void QwestBranch(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     QwestFields f;
     ImportThenRead(
         ctx, 1,
@@ -174,8 +171,7 @@ int64_t Currency(const std::string& text, std::string_view what) {
 void RPowerBranch(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     std::string ssn, type, rate, amount;
     Value hours;

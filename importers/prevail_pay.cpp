@@ -17,8 +17,7 @@ namespace {
 
 void CopyLines(RunContext& ctx, bool second) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const bool newFormat = ctx.Checked("optNewFormat");
     // The layout reads fields 1 to 24 ("Old") or 1 to 28 ("New 'Tollwyn'").
     const size_t needed = newFormat ? 28 : 24;

@@ -103,9 +103,7 @@ void ProcedeRow(RunContext& ctx, const Worksheet& sheet, const ProcedeRows& rows
 
 void prevail_rapidpay::BranchProcede(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     std::unique_ptr<Workbook> book;
     const Worksheet* sheet = nullptr;
     // Rows and cells both come from the first worksheet, whichever sheet was active when it was saved.

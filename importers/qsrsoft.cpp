@@ -132,8 +132,7 @@ constexpr int kV2Fields = 68;
 void QsrSoftV2Branch(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string line;
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, line) == ReadResult::Record; });
@@ -177,8 +176,7 @@ void DiZediduvBranch(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     Value reg, ot, hol, miscH, miscD;
     std::string ssn;
     std::vector<Into> targets{&r.Branch, Skip, Skip, Skip, &ssn, &r.Employee_Name, &reg, &ot, &hol, Skip,

@@ -42,8 +42,7 @@ void Quillon(RunContext& ctx, const QuillonRec& in) {
 }
 
 void BranchQuillon(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     QuillonRec& in = ctx.state.Fields<QuillonRec>();
     std::array<std::string*, kQuillonWidths.size()> targets{};
     for (size_t i = 0; i < targets.size(); ++i) targets[i] = &in.field[i];
@@ -91,8 +90,7 @@ void ArchaicBeef(RunContext& ctx, ArchaicBeefFields& ab) {
 
 void BranchVivuderOzud(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ArchaicBeefFields& ab = st.Fields<ArchaicBeefFields>();
     ab = ArchaicBeefFields{};
     st.TCcount = 0;

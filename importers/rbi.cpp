@@ -54,8 +54,7 @@ void RBI(RunContext& ctx, const RBIFields& f) {
 
 void BranchRBI(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     RBIFields& f = st.Fields<RBIFields>();
     st.xRefFile = JobXrefPath(ctx);
     LoadJobXref(ctx, f.xref);

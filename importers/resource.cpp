@@ -48,8 +48,7 @@ bool AboveZero(const std::string& trimmed) {
 void BranchResource(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet& sheet = *in.sheet;
     const bool branch = ctx.Checked("chkBr");

@@ -45,9 +45,7 @@ void RestaurantMagic(RunContext& ctx, const RestaurantMagicFields& f) {
 void BranchRestaurantMagic(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1),

@@ -41,9 +41,7 @@ void RestaurantManager(RunContext& ctx, const RestaurantManagerFields& f) {
 void BranchRestaurantManager(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1),

@@ -43,9 +43,7 @@ void Revel(RunContext& ctx, const RevelFields& f) {
 
 void BranchRevel(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1),

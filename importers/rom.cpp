@@ -74,9 +74,7 @@ void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& v
 
 void BranchROM(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     st.TCcount = 0;
 
     std::string line, empNum;

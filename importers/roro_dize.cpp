@@ -70,8 +70,7 @@ void Identify(OutputRec& r, const Identity& who) {
 void BranchRoroDize(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
 
     const std::string folder = SideFileFolder(ctx, SideFolder::InputFileText);
     const std::string name =

@@ -60,8 +60,7 @@ void RuskaneES(RunContext& ctx, const RuskaneFields& f) {
 // Rows from 1 up to the first whose column A is blank, or the sheet's last used row.
 void ReadRuskaneES(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     StatusText(ctx, "Opening Excel Workbook...");
     std::unique_ptr<Workbook> book;

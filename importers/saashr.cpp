@@ -37,9 +37,7 @@ void SaasHR(RunContext& ctx, const SaasHRFields& f, const Date& periodEnd) {
 void BranchSaasHR(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     const std::optional<Date> periodEnd = ParseDate(ctx.Text("pdEndDate"));
     if (!periodEnd) {
         StopRun(ctx, "the period end date", "\"" + ctx.Text("pdEndDate") + "\" is not a date");

@@ -128,8 +128,7 @@ void HideStatus(RunContext& ctx) {
 }
 
 void BranchSageMas90(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     SageFields& f = ctx.state.Fields<SageFields>();
     std::array<Into, 32> record;
     record.fill(Skip);

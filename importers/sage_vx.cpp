@@ -62,9 +62,7 @@ void SageVx(RunContext& ctx, const SageVxFields& f) {
 
 void BranchSageVx(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     SageVxFields& f = st.Fields<SageVxFields>();
     const Into record[] = {&f.employee,  &f.site,          &f.job,           Skip,

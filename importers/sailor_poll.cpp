@@ -82,9 +82,7 @@ void SAILORPoll(RunContext& ctx, const std::string& line) {
 
 void BranchSAILORPoll(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { SAILORPoll(ctx, st.inRec); });
 }

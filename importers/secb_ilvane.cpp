@@ -38,8 +38,7 @@ void SecbHours(RunContext& ctx, const RowBoxes& row, const Value& v) {
 
 void ReadSECB(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     SecbFields& f = st.Fields<SecbFields>();
@@ -93,8 +92,7 @@ void Ilvane(RunContext& ctx, const IlvaneFields& f, const RowBoxes* rows) {
 
 void ReadIlvane(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     IlvaneFields& f = st.Fields<IlvaneFields>();
     const std::array<Into, 12> record = {&f.CoCode,       &f.BatchId,   &f.FileNo,      &f.TempRate,
                                          &f.Reg,          &f.OT,        &f.Hours3Code,  &f.Hours3Amount,

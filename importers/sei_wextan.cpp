@@ -61,8 +61,7 @@ bool SEI(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
 // Every line is passed on, the first included; the count starts at 1 with the first line read.
 void ReadSEI(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     bool first = true;
     bool ended = false;
@@ -101,8 +100,7 @@ void Wextan(RunContext& ctx, const WextanFields& f, const RowBoxes& reg, const R
 
 void ReadWextan(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     WextanFields& f = st.Fields<WextanFields>();
     std::array<std::string*, 12> fields;
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.WextanRec[i];

@@ -44,8 +44,7 @@ std::string SonicSsn(const std::string& read) {
 
 // Reads records until the data ends; a record cut short stops the run naming it.
 void ReadAll(RunContext& ctx, const ReadFn& read, const ImportFn& import) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ResetForFile(ctx);
     ReadThenImport(ctx, 1, read, import, CountAt::BeforeImport);
 }

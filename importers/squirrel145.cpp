@@ -60,8 +60,7 @@ bool Above0(const Value& v) {
 void ReadSquirrel145(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const std::string path = Left(st.INFile, static_cast<int64_t>(st.INFile.rfind('\\'))) + "\\Squirrel Cross Ref.txt";
     const std::vector<XrefEntry> table = LoadCrossRef(ctx, path);
     std::string heading;

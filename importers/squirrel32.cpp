@@ -104,8 +104,7 @@ void Squirrel32(RunContext& ctx, const std::string& line, const Squirrel32Rows& 
 }
 
 void BranchSquirrel32(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const Squirrel32Rows normal{Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Tips")};
     const Squirrel32Rows tipped{Row(ctx, "15"), Row(ctx, "16"), Row(ctx, "18")};
     std::string line;

@@ -86,8 +86,7 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
 
 void ReadSquirrelV8(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     SquirrelV8Fields& f = st.Fields<SquirrelV8Fields>();
     LoadTips(ctx, f);
     st.TCcount = 0;

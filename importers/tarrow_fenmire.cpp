@@ -88,8 +88,7 @@ void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
 
 void BranchTarrowFenmire(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     st.inRec.clear();
     st.Response = kResponseOk;

@@ -87,8 +87,7 @@ void TempWizard(RunContext& ctx, const TempWizardRec& f) {
 
 // Registered in the family's table (timecentre.cpp).
 void BranchTempWizard(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     TempWizardRec& f = ctx.state.Fields<TempWizardRec>();
     const std::array<Into, 25> record = {
         Skip,          Skip,        &f.TW_EmpNo,  &f.TW_Seq,  Skip,          &f.TW_PayRate, &f.TW_RegHrs,

@@ -53,8 +53,7 @@ void TimeGuardian(RunContext& ctx, const GuardianRecord& g) {
 
 void BranchTimeGuardian(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     GuardianRecord g;
     ReadThenImport(
@@ -96,9 +95,7 @@ void TimeInABox(RunContext& ctx, const BoxRecord& b) {
 }
 
 void BranchTimeInABox(RunContext& ctx) {
-    RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     BoxRecord b;
     std::array<Into, kBoxFields> targets{};
     targets[2] = &b.empNo;
@@ -194,8 +191,7 @@ void TimeforceDCOG(RunContext& ctx, const DcogRecord& t, const std::vector<Divis
 
 void BranchTimeforceDCOG(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     const std::optional<std::string> answer = ctx.prompts.InputBox(
         "What is the name of your cross reference file?", kProgramTitle, "TimeforceDCOG_DivXRef.txt");

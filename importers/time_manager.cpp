@@ -111,8 +111,7 @@ struct TmRun {
 };
 
 TmRun StartTmRun(RunContext& ctx, const TmLayout& layout, bool departmentFromRecord) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     TmSettings settings = LoadTmSettings(ctx);
     return TmRun{layout, std::move(settings), CompanyTable(ctx), departmentFromRecord};
 }

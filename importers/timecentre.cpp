@@ -34,8 +34,7 @@ void TimeCentre(RunContext& ctx, const TimeCentreFields& f, bool dept, bool team
 }
 
 void BranchTimeCentre(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     TimeCentreFields& f = ctx.state.Fields<TimeCentreFields>();
     const std::array<Into, 15> record = {&f.TC_Empno, Skip,     &f.TC_Ecode, &f.TC_Hours, Skip,
                                          Skip,        Skip,     &f.TC_Dept,  &f.TC_Team,  Skip,

@@ -166,8 +166,7 @@ void TimeClockPlus502189(RunContext& ctx, const TcpFields& f) {
 // Reader branches.
 
 void BranchTimeClockPlus(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     TcpFields& f = ctx.state.Fields<TcpFields>();
     const std::array<Into, 10> record = {&f.TCP_EmpNo,  &f.TCP_CoNo,  &f.TCP_Shift, &f.TCP_Dept,
                                          &f.TCP_ECode,  &f.TCP_Hrs,   &f.TCP_SDate, &f.TCP_EDate,
@@ -177,8 +176,7 @@ void BranchTimeClockPlus(RunContext& ctx) {
 }
 
 void BranchTimeClockPlus5(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     TcpFields& f = ctx.state.Fields<TcpFields>();
     const std::array<Into, 11> record = {&f.TCP_EmpNo,  &f.TCP_EmpName, &f.TCP_SSN,   &f.TCP_Dept,
                                          &f.TCP_ECode,  &f.TCP_Reg,     &f.TCP_OT1,   &f.TCP_OT2,
@@ -188,8 +186,7 @@ void BranchTimeClockPlus5(RunContext& ctx) {
 }
 
 void BranchTimeClockPlus502189(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     TcpFields& f = ctx.state.Fields<TcpFields>();
     const std::array<Into, 7> whole = {&f.TCP_EmpNo, &f.TCP_EmpName, &f.TCP_SSN, &f.TCP_ECode,
                                        &f.TCP_Reg,   &f.TCP_OT1,     &f.TCP_OT2};

@@ -85,9 +85,7 @@ void ImportBatchLine(RunContext& ctx, const BatchFields& f) {
 
 void BranchTimeclockPlusBatch(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
 
@@ -152,9 +150,7 @@ void ImportPelwickLine(RunContext& ctx, const PelwickFields& f) {
 
 void BranchTimeclockPlusPelwick(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     PelwickFields& f = st.Fields<PelwickFields>();
@@ -191,9 +187,7 @@ void ImportV42Line(RunContext& ctx, const V42Fields& f) {
 
 void BranchTimeclockPlusV42(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     V42Fields& f = st.Fields<V42Fields>();
@@ -266,9 +260,7 @@ void ImportDarOraLine(RunContext& ctx, DarOraFields& f) {
 void BranchTimeclockPlusDarOra(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
-    if (!st.Ready) return;
+    OpenRunFiles(ctx);
     DarOraFields& f = st.Fields<DarOraFields>();
     f.lastName = Value();
     f.lastEmpNo = Value();

@@ -127,8 +127,7 @@ void TLH(RunContext& ctx, const std::string& rec) {
 
 template <void (*Importer)(RunContext&, const std::string&)>
 void RecordBranch(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string rec;
     ReadThenImport(
         ctx, 1, [&] { return ReadWhole(ctx, rec); }, [&] { Importer(ctx, rec); });

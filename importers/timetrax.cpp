@@ -30,8 +30,7 @@ int64_t Hours4(const std::string& text, const std::string& column) {
 }
 
 void TimeTraxBranch(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string line;
     if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return;  // not even a heading
     std::vector<Group> groups;

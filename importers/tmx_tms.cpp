@@ -80,8 +80,7 @@ void ImportTmx(RunContext& ctx, const std::string& rec) {
 }
 
 void TmxBranch(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string rec;
     ReadThenImport(ctx, 1, [&] { return ReadWhole(ctx, kTmxLength, rec); }, [&] { ImportTmx(ctx, rec); });
     // The summary counts the read that found the end of the file too; that read is not imported again.
@@ -128,8 +127,7 @@ void ImportTms(RunContext& ctx, const std::string& rec) {
 }
 
 void TmsBranch(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::string rec;
     ReadThenImport(ctx, 1, [&] { return ReadWhole(ctx, kTmsLength, rec); }, [&] { ImportTms(ctx, rec); });
 }

@@ -175,8 +175,7 @@ void CheckFieldCount(const ToastLayout& layout, size_t count) {
 
 void ReadToast(RunContext& ctx, const ToastLayout& layout) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     r.DorE = Value("E");
     st.TCcount = 0;

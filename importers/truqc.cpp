@@ -91,8 +91,7 @@ void TruQC(RunContext& ctx, const TruQcFields& f, const RowBoxes& reg, const Row
 
 // Registered in the family's table (timecentre.cpp).
 void BranchTruQC(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     TruQcFields& f = ctx.state.Fields<TruQcFields>();
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     // The heading names the columns; its values are not used.

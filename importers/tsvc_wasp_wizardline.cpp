@@ -96,8 +96,7 @@ void TSVC(RunContext& ctx, const std::vector<Field>& f) {
 }
 
 void BranchTsvc(RunContext& ctx) {
-    ctx.state.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ctx.state.TCcount = 0;
     LineRecords(
         ctx,
@@ -151,8 +150,7 @@ void WASP(RunContext& ctx, const std::vector<Field>& f, const RowBoxes& reg, con
 
 void BranchWasp(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     LineRecords(
@@ -196,8 +194,7 @@ void Wizardline(RunContext& ctx, const std::vector<Field>& f, const WizardlineRo
 
 void BranchWizardline(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
 
     // The report's titles, period dates and column heading. A file that ends among them holds no records.

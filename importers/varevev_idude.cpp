@@ -15,8 +15,7 @@ namespace zentio {
 // Registered in the family's table (timecentre.cpp).
 void BranchVarevevIdude(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     std::string line;
     int64_t lineNo = 0;

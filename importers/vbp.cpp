@@ -66,8 +66,7 @@ bool NumberNotZero(const Value& v) {
 void BranchVBP(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet& sheet = *in.sheet;
     st.TCcount = 1;

@@ -63,8 +63,7 @@ constexpr std::string_view kFinal = "*** FINAL";
 
 void BranchVorrel(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     VorrelFields& f = st.Fields<VorrelFields>();
     std::unique_ptr<Workbook> book;
     Worksheet* sheet = nullptr;
@@ -103,8 +102,7 @@ void BranchVorrel(RunContext& ctx) {
 // ends the report. The end of the data ends it quietly too, after the last detail line read was converted.
 void BranchVorrelAscii(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     VorrelFields& f = st.Fields<VorrelFields>();
     std::string& inRec = st.inRec;
@@ -171,8 +169,7 @@ void VorrelCsv(RunContext& ctx, const VorrelCsvFields& f) {
 
 void BranchVorrelCsv(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     st.TCcount = 0;
     VorrelCsvFields& f = st.Fields<VorrelCsvFields>();
     const std::array<Into, 10> record = {&f.ssn, &f.code, &f.name, &f.unused4, &f.colE,
@@ -194,8 +191,7 @@ void VorrelTmwAmount(RunContext& ctx, const Value& v, std::string_view what, boo
 
 void BranchVorrelTmw(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     VorrelTmwFields& f = st.Fields<VorrelTmwFields>();
     const std::array<Into, 11> record = {&f.VorrelTMW_SSN,   &f.VorrelTMW_Code,     &f.VorrelTMW_First,

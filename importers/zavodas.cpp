@@ -100,8 +100,7 @@ void Zavodas(RunContext& ctx, ZavodasFields& f, const RowBoxes& reg, const RowBo
 // so the summary reports one more record than the lines converted, as it always has.
 void ReadZavodas(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     ZavodasFields& f = st.Fields<ZavodasFields>();
     const RowBoxes reg = Row(ctx, "Reg");
     const RowBoxes tips = Row(ctx, "Tips");
@@ -150,8 +149,7 @@ void ZavodaSales(RunContext& ctx, const RowBoxes& sales) {
 // Rows from 2 up to the first whose name is blank, or the sheet's last used row when no blank row ends it.
 void ReadZavodaSales(RunContext& ctx) {
     RunState& st = ctx.state;
-    st.Ready = true;
-    InitFiles(ctx);
+    OpenRunFiles(ctx);
     std::unique_ptr<Workbook> book;
     Worksheet* sheet = nullptr;
     StopOnFailure(ctx, "the workbook " + st.INFile, [&] {

@@ -87,6 +87,11 @@ void ResetRecord(RunContext& ctx, Keep keep) {
     }
 }
 
+void OpenRunFiles(RunContext& ctx) {
+    ctx.state.Ready = true;
+    InitFiles(ctx);
+}
+
 bool IsTipped(const RunContext& ctx, const Value& payRate, TipCompare compare) {
     const std::string& minWage = ctx.Text("txtMinWage");
     if (!IsNumeric(minWage) || !IsNumeric(payRate)) return false;

@@ -77,6 +77,12 @@ constexpr bool Has(Keep set, Keep field) {
 // the call.
 void ResetRecord(RunContext& ctx, Keep keep = Keep::None);
 
+// ---- the run's files ----
+// Opens the run for a reader branch: Ready := true, then InitFiles (the input as file 1, the import file and
+// the audit trail, the output record from its empty state). A file that cannot be opened ends the run after
+// its message (InitFiles leaves the dispatch), so the call returns only with the run ready.
+void OpenRunFiles(RunContext& ctx);
+
 // ---- the tipped-employee rule ----
 // A record's pay rate is compared with the minimum wage in txtMinWage only when both are numbers: an empty or
 // non-numeric minimum wage means nobody is tipped, and a record without a (numeric) pay rate is not tipped.
