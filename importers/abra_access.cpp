@@ -13,6 +13,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio {
@@ -47,31 +48,21 @@ void BranchABRA(RunContext& ctx) {
     OpenRunFiles(ctx);
     AbraFields& f = st.Fields<AbraFields>();
 
-    std::unique_ptr<Workbook> book;
-    const Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
-    const int64_t lastRow = sheet->LastRow();
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
 
     f.ABRA_PayCode = Value("Start");
-    WorkbookRows(
-        ctx, 1,
-        [&](int64_t row) {
-            if (row > lastRow) return true;
-            f.ABRA_PayCode = sheet->Cell("A", row);
-            f.ABRA_EmpName = sheet->Cell("B", row);
-            f.ABRA_EmpNo = sheet->Cell("C", row);
-            f.ABRA_Hours = sheet->Cell("D", row);
-            f.ABRA_Amount = sheet->Cell("E", row);
-            f.ABRA_Division = sheet->Cell("F", row).Text();
-            return Trim(f.ABRA_PayCode.Text()).empty();
-        },
-        [&](int64_t) {
-            st.TCcount += 1;
-            ABRA(ctx, f);
-        });
+    const auto blankPayCode = [&](int64_t row) {
+        f.ABRA_PayCode = sheet->Cell("A", row);
+        f.ABRA_EmpName = sheet->Cell("B", row);
+        f.ABRA_EmpNo = sheet->Cell("C", row);
+        f.ABRA_Hours = sheet->Cell("D", row);
+        f.ABRA_Amount = sheet->Cell("E", row);
+        f.ABRA_Division = sheet->Cell("F", row).Text();
+        return Trim(f.ABRA_PayCode.Text()).empty();
+    };
+    WalkRows(ctx, *sheet, RowWalk(1).Until(blankPayCode).Counting(RowCount::BeforeImport),
+             [&](int64_t) { ABRA(ctx, f); });
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "conversion/writers.h"
 #include "importers/aloha_reports.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio::aloha_reports {
@@ -34,23 +35,17 @@ struct StatusGuard {
 void AlohaEnterprise(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
-    std::unique_ptr<Workbook> book;
-    Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
-    // A sheet without its "Grand Total" row is read to its last used row.
-    const int64_t lastRow = sheet->LastRow();
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
     RowBoxes rows[std::size(kColumns)];
     for (size_t i = 0; i < std::size(kColumns); ++i) rows[i] = Row(ctx, kColumns[i].row);
     const bool withRate = ctx.Checked("chkPayRate");
     OutputRec& r = ctx.rec;
     StatusGuard status{ctx};
     std::string aeStart = "Start";
-    WorkbookRows(
-        ctx, 1,
-        [&](int64_t row) { return Left(aeStart, 5) == "Grand" || row > lastRow; },
+    // A sheet without its "Grand Total" row is read to its last used row.
+    WalkRows(
+        ctx, *sheet, RowWalk(1).Until([&](int64_t) { return Left(aeStart, 5) == "Grand"; }),
         [&](int64_t row) {
             StatusText(ctx, "Processing Aloha Enterprise record: " + std::to_string(st.TCcount));
             aeStart = sheet->Cell("A", row).Text();

@@ -10,6 +10,7 @@
 #include "conversion/writers.h"
 #include "importers/aloha_labor_text.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio::aloha {
@@ -49,23 +50,21 @@ std::string AskWorkbookPath(RunContext& ctx) {
 // row is kept, however far down it stands.
 CodeBook ReadCodeBook(RunContext& ctx, const std::string& path) {
     CodeBook book;
-    StopOnFailure(ctx, "the cross-reference workbook " + path, [&] {
-        Workbook workbook = Workbook::OpenWindowsPath(path);
-        const Worksheet& sheet = workbook.Sheet(1);
-        const int64_t last = sheet.LastRow();
-        for (int64_t row = 2; row <= last; ++row) {
-            std::string code = Trim(TextOf(sheet.Cell("A", row)));
-            if (code.empty()) break;
-            std::string job = Trim(TextOf(sheet.Cell("E", row)));
-            if (job == "CC Tips and Decl Tips") {
-                book.tips = std::move(code);
-            } else if (job == "Emp Tippable Sales") {
-                book.sales = std::move(code);
-            } else {
-                book.jobs.push_back({std::move(code), Trim(TextOf(sheet.Cell("B", row))), std::move(job)});
-            }
+    const InputSheet in = OpenSheet(ctx, path, "the cross-reference workbook " + path);
+    const Worksheet& sheet = *in.sheet;
+    const int64_t last = sheet.LastRow();
+    for (int64_t row = 2; row <= last; ++row) {
+        std::string code = Trim(TextOf(sheet.Cell("A", row)));
+        if (code.empty()) break;
+        std::string job = Trim(TextOf(sheet.Cell("E", row)));
+        if (job == "CC Tips and Decl Tips") {
+            book.tips = std::move(code);
+        } else if (job == "Emp Tippable Sales") {
+            book.sales = std::move(code);
+        } else {
+            book.jobs.push_back({std::move(code), Trim(TextOf(sheet.Cell("B", row))), std::move(job)});
         }
-    });
+    }
     return book;
 }
 

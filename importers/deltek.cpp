@@ -16,6 +16,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio {
@@ -177,24 +178,18 @@ void BranchDeltek(RunContext& ctx) {
     Deltek_LoadEmps(ctx, f);
     Deltek_LoadDepts(ctx, f);
 
-    Worksheet* sheet = nullptr;
-    std::unique_ptr<Workbook> book;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
-    const int64_t lastRow = sheet->LastRow();
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
     const DeltekRows rows{Row(ctx, "Reg"), Row(ctx, "15"), Row(ctx, "16"), Row(ctx, "17"), Row(ctx, "18")};
 
     OutputRec& r = ctx.rec;
     // TCcount is the row being read; it ends as the row at which the walk stopped.
     st.TCcount = 1;
-    WorkbookRows(
-        ctx, 1,
-        [&](int64_t row) {
-            st.TCcount = row;
-            return row > lastRow || sheet->Cell("A", row).Text() == "Totals:";
-        },
+    WalkRows(
+        ctx, *sheet,
+        RowWalk(1)
+            .Until([&](int64_t row) { return sheet->Cell("A", row).Text() == "Totals:"; })
+            .Counting(RowCount::RowNumber),
         [&](int64_t row) {
             r.Employee_Name = sheet->Cell("A", row);
             const std::string name = Trim(r.Employee_Name.Text());

@@ -14,6 +14,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/side_entries.h"
+#include "importers/common/workbook_input.h"
 #include "importers/families.h"
 #include "platform/sheets/workbook.h"
 
@@ -103,12 +104,8 @@ void BranchDigitalDining(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
 
-    std::unique_ptr<Workbook> book;
-    const Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
 
     const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
                                          SideFileFolder(ctx, SideFolder::InputPath) + "DDxRef.txt");
@@ -122,21 +119,16 @@ void BranchDigitalDining(RunContext& ctx) {
     const DeptXref xref = LoadDeptXref(ctx, path);
 
     const DdRows rows{Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Tips")};
-    const int64_t lastRow = sheet->LastRow();
     NameRow staff;
     std::string previousEmpNum;
     // Column H of the row before is tested for the end text, so the row holding it is examined too; TCcount
     // ends as that row's number. A report whose end text is missing stops at its last used row.
     st.TCcount = kFirstRow - 1;
-    WorkbookRows(
-        ctx, kFirstRow,
-        [&](int64_t row) {
-            if (Trim(sheet->Cell("H", row - 1).Text()) == kEndText) return true;
-            if (row > lastRow)
-                throw RunFailure("the report ends at row " + std::to_string(lastRow) + " without its \"" +
-                                 std::string(kEndText) + "\" line");
-            return false;
-        },
+    WalkRows(
+        ctx, *sheet,
+        RowWalk(kFirstRow)
+            .Until([&](int64_t row) { return Trim(sheet->Cell("H", row - 1).Text()) == kEndText; })
+            .ClosedBy("\"" + std::string(kEndText) + "\" line"),
         [&](int64_t row) {
             st.TCcount = row;
             const Value a = sheet->Cell("A", row);

@@ -9,6 +9,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio {
@@ -25,13 +26,8 @@ void BranchDosCoyote(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
 
-    std::unique_ptr<Workbook> book;
-    const Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
-    const int64_t lastRow = sheet->LastRow();
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     const RowBoxes amounts[] = {Row(ctx, "15"), Row(ctx, "16"), Row(ctx, "17")};
     auto cell = [&](const char* col, int64_t row) { return Trim(TextOf(sheet->Cell(col, row))); };
@@ -39,16 +35,8 @@ void BranchDosCoyote(RunContext& ctx) {
     // TCcount is the row counter; it ends one past the row that ended the data (a blank column A, or the
     // first row past the used rows).
     st.TCcount = 3;
-    WorkbookRows(
-        ctx, 3,
-        [&](int64_t row) {
-            st.TCcount = row;
-            if (row > lastRow || cell("A", row).empty()) {
-                st.TCcount = row + 1;
-                return true;
-            }
-            return false;
-        },
+    WalkRows(
+        ctx, *sheet, RowWalk(3).UntilBlank("A").Counting(RowCount::RowNumber),
         [&](int64_t row) {
             r.Employee_no = Value(cell("A", row));
             r.Employee_Name = Value(cell("B", row));
@@ -69,6 +57,7 @@ void BranchDosCoyote(RunContext& ctx) {
                 if (CDbl(amount) != 0) DosCoyoteLine(ctx, amounts[k]);
             }
         });
+    st.TCcount += 1;  // one past the row that ended the data
 }
 
 constexpr BranchEntry kBranches[] = {

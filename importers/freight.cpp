@@ -11,6 +11,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio {
@@ -39,18 +40,12 @@ bool NotZero(const Value& v, int col) {
 
 void FreightWorkbook(RunContext& ctx, const std::string& path, int lastColumn) {
     OutputRec& r = ctx.rec;
-    std::unique_ptr<Workbook> book;
-    const Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + path, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(path));
-        sheet = &book->Sheet(1);
-    });
-    const int64_t lastRow = sheet->LastRow();
+    const InputSheet in = OpenSheet(ctx, path, "the workbook " + path);
+    const Worksheet* sheet = in.sheet;
     // The first blank column A (or the end of the used rows) ends the grid; a totals row below the
     // employees is therefore not converted.
-    WorkbookRows(
-        ctx, 3,
-        [&](int64_t row) { return row > lastRow || Trim(TextOf(sheet->Cell("A", row))).empty(); },
+    WalkRows(
+        ctx, *sheet, RowWalk(3).UntilBlank("A"),
         [&](int64_t row) {
             r.Employee_no = sheet->Cell("A", row);
             for (int col = 2; col <= lastColumn; ++col) {

@@ -9,6 +9,7 @@
 #include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "importers/families.h"
 #include "importers/vorrel_family.h"
 #include "platform/sheets/workbook.h"
@@ -31,12 +32,8 @@ void BranchHomePro(RunContext& ctx) {
     OpenRunFiles(ctx);
     st.TotHomeProHours = 0;
     HomeProFields& f = st.Fields<HomeProFields>();
-    std::unique_ptr<Workbook> book;
-    Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
     const RowBoxes hoursRow = Row(ctx, "15");
     OutputRec& r = ctx.rec;
     f.HPClient = Value("Start");

@@ -18,6 +18,7 @@
 #include "conversion/writers.h"
 #include "importers/cognos_hug5.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio::cognos_hug5 {
@@ -265,21 +266,14 @@ void BranchKarmakImpl(RunContext& ctx) {
 void BranchJobSourceImpl(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
-    std::unique_ptr<Workbook> book;
-    Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
-    if (sheet == nullptr || !st.Ready) return;
-    const int64_t lastRow = sheet->LastRow();
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     OutputRec& r = ctx.rec;
     // TCcount counts the rows converted.
     st.TCcount = 0;
-    WorkbookRows(
-        ctx, 2,
-        [&](int64_t row) { return row > lastRow || Trim(sheet->Cell("D", row).Text()).empty(); },
+    WalkRows(
+        ctx, *sheet, RowWalk(2).UntilBlank("D").Counting(RowCount::AfterImport),
         [&](int64_t row) {
             ResetRecord(ctx);
             r.Employee_Name = sheet->Cell("C", row);
@@ -290,7 +284,6 @@ void BranchJobSourceImpl(RunContext& ctx) {
             const Value regular = sheet->Cell("F", row), overtime = sheet->Cell("G", row);
             if (!Trim(regular.Text()).empty()) RouteHours(ctx, reg, regular);
             if (!Trim(overtime.Text()).empty()) RouteHours(ctx, ot, overtime);
-            st.TCcount += 1;
         });
 }
 

@@ -7,6 +7,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "importers/kronos_fixed_columns.h"
 #include "platform/sheets/workbook.h"
 
@@ -110,14 +111,15 @@ void KronOskrel(RunContext& ctx) {
 
     // Each row is converted as it is read: the employee rows run from row 1 to the first row whose column A
     // is empty (or past the last used row). TCcount counts the rows read.
-    const int64_t lastRow = sheet->LastRow();
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     StatusText(ctx, "Writing data...");
-    WorkbookRows(
-        ctx, 1, [&](int64_t row) { return row > lastRow || CellText(*sheet, "A", row, true).empty(); },
+    WalkRows(
+        ctx, *sheet,
+        RowWalk(1)
+            .Until([&](int64_t row) { return CellText(*sheet, "A", row, true).empty(); })
+            .Counting(RowCount::BeforeImport),
         [&](int64_t row) {
-            st.TCcount += 1;
             auto cell = [&](std::string_view column) { return CellText(*sheet, column, row, true); };
             r.Employee_no = Value(cell("B"));
             r.Hours = Value(cell("D"));

@@ -7,6 +7,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "importers/lake_austin_family.h"
 #include "platform/sheets/workbook.h"
 
@@ -17,20 +18,15 @@ void BranchNamely(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
 
-    std::unique_ptr<Workbook> book;
-    const Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
-    const int64_t lastRow = sheet->LastRow();
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Misc"), Row(ctx, "Hol")};
     const char* columns[] = {"L", "M", "N", "O"};
     auto cell = [&](const char* col, int64_t row) { return Trim(TextOf(sheet->Cell(col, row))); };
 
     st.TCcount = 0;
-    WorkbookRows(
-        ctx, 2, [&](int64_t row) { return row > lastRow || cell("A", row).empty(); },
+    WalkRows(
+        ctx, *sheet, RowWalk(2).UntilBlank("A").Counting(RowCount::AfterImport),
         [&](int64_t row) {
             r.Employee_no = Value(cell("C", row));
             r.Employee_Name = Value(cell("A", row) + ", " + cell("B", row));
@@ -40,7 +36,6 @@ void BranchNamely(RunContext& ctx) {
                 r.Hours = Value(hours);
                 CategoryLine(ctx, rows[k]);
             }
-            st.TCcount += 1;
         });
 }
 

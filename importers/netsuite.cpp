@@ -33,8 +33,11 @@ void BranchNetSuite(RunContext& ctx) {
     const Worksheet& sheet = *in.sheet;
 
     st.TCcount = 0;
-    WorkbookRows(
-        ctx, 2, [&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); },
+    WalkRows(
+        ctx, sheet,
+        RowWalk(2)
+            .Until([&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); })
+            .Counting(RowCount::AfterImport),
         [&](int64_t row) {
             r.Employee_no = ReadCell(sheet, "A", row);
             r.Employee_Name = Value(ReadTrimmed(sheet, "B", row) + ", " + ReadTrimmed(sheet, "C", row));
@@ -42,7 +45,6 @@ void BranchNetSuite(RunContext& ctx) {
                 r.Hours = Value(ReadTrimmed(sheet, h.column, row));
                 if (r.Hours.Text() != "0") CategoryLine(ctx, h.row);
             }
-            st.TCcount += 1;
         });
 }
 

@@ -11,6 +11,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "importers/positouch_nova.h"
 #include "platform/sheets/workbook.h"
 
@@ -56,18 +57,13 @@ void posi_nova::BranchOfi(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
     r.DorE = Value("E");
-    std::unique_ptr<Workbook> book;
-    const Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
-    const int64_t lastRow = sheet->LastRow();
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
     st.TCcount = 0;
     double total = 0;
     std::string group;  // column B of the group's tickets
-    WorkbookRows(
-        ctx, 2, [&](int64_t row) { return row > lastRow; },
+    WalkRows(
+        ctx, *sheet, RowWalk(2),
         [&](int64_t row) {
             const Value e = sheet->Cell("E", row);
             const auto hours = ParseNumber(TextOf(e));

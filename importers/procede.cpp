@@ -9,6 +9,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "importers/prevail_rapidpay.h"
 #include "platform/sheets/workbook.h"
 
@@ -104,23 +105,13 @@ void ProcedeRow(RunContext& ctx, const Worksheet& sheet, const ProcedeRows& rows
 void prevail_rapidpay::BranchProcede(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
-    std::unique_ptr<Workbook> book;
-    const Worksheet* sheet = nullptr;
     // Rows and cells both come from the first worksheet, whichever sheet was active when it was saved.
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
+    const InputSheet in = OpenInputSheet(ctx);
     const ProcedeRows rows{Row(ctx, "Reg"),  Row(ctx, "OT"),    Row(ctx, "Dbl"), Row(ctx, "Hol"),
                            Row(ctx, "Tips"), Row(ctx, "Sales"), Row(ctx, "Misc")};
-    const int64_t lastRow = sheet->LastRow();
     st.TCcount = 0;
-    WorkbookRows(
-        ctx, 1, [&](int64_t row) { return row > lastRow; },
-        [&](int64_t row) {
-            st.TCcount += 1;
-            ProcedeRow(ctx, *sheet, rows, row);
-        });
+    WalkRows(ctx, *in.sheet, RowWalk(1).Counting(RowCount::BeforeImport),
+             [&](int64_t row) { ProcedeRow(ctx, *in.sheet, rows, row); });
 }
 
 }  // namespace zentio

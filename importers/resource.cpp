@@ -54,8 +54,11 @@ void BranchResource(RunContext& ctx) {
     const bool branch = ctx.Checked("chkBr");
 
     st.TCcount = 0;
-    WorkbookRows(
-        ctx, 2, [&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); },
+    WalkRows(
+        ctx, sheet,
+        RowWalk(2)
+            .Until([&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); })
+            .Counting(RowCount::AfterImport),
         [&](int64_t row) {
             ResetRecord(ctx);
             r.Employee_no = Value(ReadTrimmed(sheet, "C", row));
@@ -76,7 +79,6 @@ void BranchResource(RunContext& ctx) {
                 }
                 WriteOutputRec(ctx);
             }
-            st.TCcount += 1;
         });
 }
 

@@ -12,6 +12,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/side_entries.h"
+#include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio {
@@ -79,13 +80,8 @@ void BranchRoroDize(RunContext& ctx) {
     RequireSideFile(ctx, path, "the cross-reference file");
     const std::vector<XrefRow> xref = LoadXref(ctx, path);
 
-    std::unique_ptr<Workbook> book;
-    const Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
-    const int64_t lastRow = sheet->LastRow();
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
     const bool useEmpNo = ctx.Checked("chkDiv");
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), bonus = Row(ctx, "15");
 
@@ -103,15 +99,9 @@ void BranchRoroDize(RunContext& ctx) {
     // TCcount is the row walked; it ends as the "Legal Disclaimer" row. A report without that row stops at
     // its last used row.
     st.TCcount = kFirstRow - 1;
-    WorkbookRows(
-        ctx, kFirstRow,
-        [&](int64_t row) {
-            if (ended) return true;
-            if (row > lastRow)
-                throw RunFailure("the report ends at row " + std::to_string(lastRow) +
-                                 " without its \"Legal Disclaimer\" row");
-            return false;
-        },
+    WalkRows(
+        ctx, *sheet,
+        RowWalk(kFirstRow).Until([&](int64_t) { return ended; }).ClosedBy("\"Legal Disclaimer\" row"),
         [&](int64_t row) {
             st.TCcount = row;
             const std::string a = TextOf(sheet->Cell("A", row));

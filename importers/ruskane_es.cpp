@@ -11,6 +11,7 @@
 #include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "importers/s_systems.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
@@ -63,16 +64,11 @@ void ReadRuskaneES(RunContext& ctx) {
     OpenRunFiles(ctx);
     st.TCcount = 0;
     StatusText(ctx, "Opening Excel Workbook...");
-    std::unique_ptr<Workbook> book;
-    Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
-    const int64_t lastRow = sheet->LastRow();
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
     RuskaneFields& f = st.Fields<RuskaneFields>();
-    WorkbookRows(
-        ctx, 1, [&](int64_t row) { return row > lastRow || Trim(sheet->Cell("A", row).Text()).empty(); },
+    WalkRows(
+        ctx, *sheet, RowWalk(1).UntilBlank("A").Counting(RowCount::BeforeImport),
         [&](int64_t row) {
             f.Rusk_CoNum = sheet->Cell("A", row);
             f.Rusk_EmpName = sheet->Cell("B", row);
@@ -85,12 +81,10 @@ void ReadRuskaneES(RunContext& ctx) {
             f.Rusk_WEdate = sheet->Cell("I", row);
             f.Rusk_BRdept = sheet->Cell("J", row);
             f.Rusk_Job = sheet->Cell("K", row).Text();
-            st.TCcount += 1;
             StatusText(ctx, std::to_string(st.TCcount) + ". " + Trim(f.Rusk_EmpName.Text()) + " " +
                                 Trim(f.Rusk_Hours) + " " + f.Rusk_ECode.Text());
             RuskaneES(ctx, f);
         });
-    book.reset();
     StatusText(ctx, "Process Complete");
 }
 

@@ -78,8 +78,11 @@ void BranchVBP(RunContext& ctx) {
     std::vector<std::string> unmatched;  // stores without a division, in the order first met
     auto cell = [&](const char* column, int64_t row) { return ReadCell(sheet, column, row); };
 
-    WorkbookRows(
-        ctx, 1, [&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); },
+    WalkRows(
+        ctx, sheet,
+        RowWalk(1)
+            .Until([&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); })
+            .Counting(RowCount::RowNumber),
         [&](int64_t row) {
             const std::string store = ReadTrimmed(sheet, "C", row);
             const Value ssn = cell("D", row), regHours = cell("L", row), otHours = cell("M", row),
@@ -104,7 +107,6 @@ void BranchVBP(RunContext& ctx) {
                 r.PayRate = Value("");
                 RouteAmount(ctx, tips, Value(Format(tip, "0.00")));
             }
-            st.TCcount = row + 1;
         });
 
     std::string list;

@@ -15,6 +15,7 @@
 #include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "importers/vorrel_family.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
@@ -65,24 +66,19 @@ void BranchVorrel(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     VorrelFields& f = st.Fields<VorrelFields>();
-    std::unique_ptr<Workbook> book;
-    Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
     const int64_t lastRow = sheet->LastRow();
     // TCcount is the row counter: it ends as the number of the "*** FINAL" row.
     st.TCcount = 7;
     bool final = false;
-    WorkbookRows(
-        ctx, 8,
-        [&](int64_t row) {
-            if (row > lastRow) return true;
-            st.TCcount = row;
-            final = Trim(TextOf(sheet->Cell("A", row))) == kFinal;
-            return final;
-        },
+    const auto finalRow = [&](int64_t row) {
+        st.TCcount = row;
+        final = Trim(TextOf(sheet->Cell("A", row))) == kFinal;
+        return final;
+    };
+    WalkRows(
+        ctx, *sheet, RowWalk(8).Until(finalRow),
         [&](int64_t row) {
             const Worksheet& s = *sheet;
             f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),

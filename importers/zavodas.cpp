@@ -14,6 +14,7 @@
 #include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
 #include "importers/s_systems.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
@@ -150,24 +151,17 @@ void ZavodaSales(RunContext& ctx, const RowBoxes& sales) {
 void ReadZavodaSales(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
-    std::unique_ptr<Workbook> book;
-    Worksheet* sheet = nullptr;
-    StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
-        sheet = &book->Sheet(1);
-    });
-    const int64_t lastRow = sheet->LastRow();
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
     const RowBoxes sales = Row(ctx, "Sales");
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
-    WorkbookRows(
-        ctx, 2,
-        [&](int64_t row) { return row > lastRow || Trim(sheet->Cell("A", row).Text()).empty(); },
+    WalkRows(
+        ctx, *sheet, RowWalk(2).UntilBlank("A").Counting(RowCount::BeforeImport),
         [&](int64_t row) {
             r.Employee_Name = sheet->Cell("A", row);
             r.SSN = Value(sheet->Cell("B", row).Text());
             r.Amount = Value(sheet->Cell("C", row).Text());
-            st.TCcount += 1;
             ZavodaSales(ctx, sales);
         });
 }
