@@ -13,6 +13,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/abra_access.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
 namespace zentio::abra_family {
@@ -46,6 +47,13 @@ struct AdiColumn {
     std::string value;
 };
 
+// The line: employee number, last and first name, then groups of 12 from position 50: a 3-character code
+// (the first is the code before the first value, "$$" ends the values) and a 9-character value.
+constexpr FixedField kEmpNo{"employee number", 1, 9};
+constexpr FixedField kLastName{"last name", 10, 20};
+constexpr FixedField kFirstName{"first name", 30, 20};
+constexpr FixedField kFirstCode{"code", 50, 3};
+
 // The columns of the line whose value is above zero. The whole line is checked before any of its lines is
 // written: a value that is not a number, or a line that ends before its "$$" group (it has lost its end, so
 // its values cannot be trusted), stops the run with none of the record's lines in the import file.
@@ -53,7 +61,7 @@ std::vector<AdiColumn> ValuedColumns(RunContext& ctx, AdiFields& f) {
     const std::string& line = f.ADIrec;
     std::vector<AdiColumn> valued;
     int column = 1;
-    std::string code = Mid(line, 50, 3);
+    std::string code = Take(line, kFirstCode);
     f.ADIcounter = 53;
     while (Left(code, 2) != "$$") {
         if (f.ADIcounter > static_cast<int64_t>(line.size()))
@@ -78,8 +86,8 @@ void ADI(RunContext& ctx, AdiFields& f) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     const std::string& line = f.ADIrec;
-    r.Employee_no = Value(Format(Value(Mid(line, 1, 9)), "#######"));
-    r.Employee_Name = Value(Trim(Mid(line, 10, 20)) + ", " + Trim(Mid(line, 30, 20)));
+    r.Employee_no = Value(Format(Value(Take(line, kEmpNo)), "#######"));
+    r.Employee_Name = Value(TakeTrimmed(line, kLastName) + ", " + TakeTrimmed(line, kFirstName));
     for (const AdiColumn& c : valued) ColumnLine(ctx, c.column, Value(c.value), "###.#0", "####.#0");
 }
 
@@ -97,11 +105,17 @@ void BranchADI(RunContext& ctx) {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
-// "ADI v9.4.1": employee number, name, department, -, E/D letter, earning code, -, hours, -, -, line end.
-constexpr std::array<int, 11> kAdi941Widths = {6, 25, 6, 13, 1, 2, 10, 7, 6, 51, 2};
+// "ADI v9.4.1": records of 127 characters and the line end.
+constexpr int kAdi941Length = 127;
+constexpr FixedField k941EmpNo{"employee number", 1, 6};
+constexpr FixedField k941Name{"name", 7, 25};
+constexpr FixedField k941Dept{"department", 32, 6};
+constexpr FixedField k941DorE{"E/D letter", 51, 1};
+constexpr FixedField k941Code{"earning code", 52, 2};
+constexpr FixedField k941Hours{"hours", 64, 7};
 
 struct Adi941Fields {
-    std::array<std::string, 11> ADI941Rec;
+    std::string ADI941Rec;
 };
 
 // One line per record whose hours are a number above zero; hours are written as the record holds them,
@@ -109,12 +123,12 @@ struct Adi941Fields {
 void ADI941(RunContext& ctx, const Adi941Fields& f) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    const auto& rec = f.ADI941Rec;
-    r.Employee_no = Value(Trim(rec[0]));
-    r.DorE = Value(rec[4]);  // as the record holds it: a blank letter stays a blank
-    r.Earning_Code = Value(Trim(rec[5]));
-    r.Department = Value(Trim(rec[2]));
-    const std::string& hours = rec[7];
+    const std::string& rec = f.ADI941Rec;
+    r.Employee_no = Value(TakeTrimmed(rec, k941EmpNo));
+    r.DorE = Value(Take(rec, k941DorE));  // as the record holds it: a blank letter stays a blank
+    r.Earning_Code = Value(TakeTrimmed(rec, k941Code));
+    r.Department = Value(TakeTrimmed(rec, k941Dept));
+    const std::string hours = Take(rec, k941Hours);
     if (IsNumeric(hours) && CDbl(hours) > 0) {
         r.Hours = Value(Trim(hours));
         WriteOutputRec(ctx);
@@ -127,10 +141,8 @@ void BranchADI941(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     Adi941Fields& f = st.Fields<Adi941Fields>();
-    std::array<std::string*, 11> fields{};
-    for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.ADI941Rec[i];
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, kAdi941Widths, fields); }, [&] { ADI941(ctx, f); });
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kAdi941Length, f.ADI941Rec); }, [&] { ADI941(ctx, f); });
 }
 
 }  // namespace zentio::abra_family

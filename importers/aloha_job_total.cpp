@@ -8,6 +8,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/aloha_reports.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
 namespace zentio::aloha_reports {
@@ -140,6 +141,13 @@ struct WGLFields {
     std::string WGLEmpNum, WGLName, WGLJob, WGLRate, WGLReg, WGLOT, WGLDeclTips;
 };
 
+// The employee heading ("*** ...") and the job totals line after a "Total" line.
+constexpr FixedField kWGLEmpNo{"employee number", 9, 6};
+constexpr FixedField kWGLRate{"rate", 115, 12};
+constexpr FixedField kWGLReg{"regular hours", 134, 12};
+constexpr FixedField kWGLOT{"overtime hours", 172, 12};
+constexpr FixedField kWGLDeclTips{"declared tips", 229, 12};
+
 void AlohaWGL(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     WGLFields& f = ctx.state.Fields<WGLFields>();
@@ -159,16 +167,16 @@ void AlohaWGL(RunContext& ctx) {
                 ended = true;
             } else if (line.starts_with("***")) {
                 ctx.state.TCcount += 1;
-                f.WGLEmpNum = Trim(Mid(line, 9, 6));
+                f.WGLEmpNum = TakeTrimmed(line, kWGLEmpNo);
                 f.WGLName.clear();
                 f.WGLJob.clear();
             } else if (line.starts_with("Total")) {
                 if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
                     throw RunFailure("the report ends after a job total line without the job's totals");
-                f.WGLRate = Trim(Mid(line, 115, 12));
-                f.WGLReg = Trim(Mid(line, 134, 12));
-                f.WGLOT = Trim(Mid(line, 172, 12));
-                f.WGLDeclTips = Trim(Mid(line, 229, 12));
+                f.WGLRate = TakeTrimmed(line, kWGLRate);
+                f.WGLReg = TakeTrimmed(line, kWGLReg);
+                f.WGLOT = TakeTrimmed(line, kWGLOT);
+                f.WGLDeclTips = TakeTrimmed(line, kWGLDeclTips);
                 r.Employee_no = Value(f.WGLEmpNum);
                 // A job without a rate is paid no rate and is not tipped; a rate that is no number cannot be
                 // judged and stops the run here.

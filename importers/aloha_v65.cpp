@@ -7,6 +7,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/aloha_reports.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
 namespace zentio::aloha_reports {
@@ -48,9 +49,16 @@ void AlohaV6544(RunContext& ctx) {
 
 // ---- "Aloha v6.7.22" ----
 
-// Aloha6722Rec: employee number 6, name 25, job 6, unused 13, E/D letter and blank 2, pay type 1, rate 9,
-// hours 8, unused 10, amount 9, unused 38, line end 2.
-constexpr int kWidths[] = {6, 25, 6, 13, 2, 1, 9, 8, 10, 9, 38, 2};
+// Aloha6722Rec: records of 127 characters and the line end.
+constexpr int kRecordLength = 127;
+constexpr FixedField kEmpNo{"employee number", 1, 6};
+constexpr FixedField kName{"name", 7, 25};
+constexpr FixedField kJob{"job", 32, 6};
+constexpr FixedField kDorE{"E/D letter and blank", 51, 2};
+constexpr FixedField kPayType{"pay type", 53, 1};
+constexpr FixedField kRate{"rate", 54, 9};
+constexpr FixedField kHours{"hours", 63, 8};
+constexpr FixedField kAmount{"amount", 81, 9};
 
 // Rate, hours and amount: empty when blank, else the number with two decimals ("0007.2500" gives "7.25");
 // a field that is no number is used as it stands.
@@ -62,20 +70,18 @@ Value FixedNumber(const std::string& field) {
 void AlohaV6722(RunContext& ctx) {
     OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
-    std::string f[std::size(kWidths)];
-    std::string* fields[std::size(kWidths)];
-    for (size_t i = 0; i < std::size(kWidths); ++i) fields[i] = &f[i];
+    std::string rec;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, kWidths, fields); },
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kRecordLength, rec); },
         [&] {
             ResetRecord(ctx);
-            r.Employee_no = Value(f[0]);  // as it stands: a short number keeps its blanks
-            r.Branch = Value(f[2]);
-            r.PayRate = FixedNumber(f[6]);
-            r.Hours = FixedNumber(f[7]);
-            r.Amount = FixedNumber(f[9]);
-            const std::string& type = f[5];
+            r.Employee_no = Value(Take(rec, kEmpNo));  // as it stands: a short number keeps its blanks
+            r.Branch = Value(Take(rec, kJob));
+            r.PayRate = FixedNumber(Take(rec, kRate));
+            r.Hours = FixedNumber(Take(rec, kHours));
+            r.Amount = FixedNumber(Take(rec, kAmount));
+            const std::string type = Take(rec, kPayType);
             if (type == "1")
                 CategoryLine(ctx, reg);
             else if (type == "2")

@@ -9,13 +9,13 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/cd_systems.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
 namespace zentio::cd_systems {
 namespace {
 
-std::string Cut(std::string_view line, int first, int last) { return Trim(Mid(line, first, last - first + 1)); }
 
 // ---------------------------------------------------------------------------------------------------------
 // "Dairy Queen"
@@ -23,6 +23,15 @@ std::string Cut(std::string_view line, int first, int last) { return Trim(Mid(li
 struct DQFields {
     std::string line, second;
 };
+
+// The employee line (and the hours of a continuation line): name, number, division, then the hours type,
+// hours and rate at the right of the line.
+constexpr FixedField kDQName{"name", 1, 30};
+constexpr FixedField kDQEmpNo{"employee number", 31, 6};
+constexpr FixedField kDQDivision{"division", 62, 18};
+constexpr FixedField kDQType{"hours type", 92, 3};
+constexpr FixedField kDQHours{"hours", 95, 9};
+constexpr FixedField kDQRate{"pay rate", 104, 8};
 
 // E/D letter and earning code of an hours type. Types the report does not define are written with "?" so
 // the operator sees them in the import file.
@@ -52,9 +61,9 @@ void SetDQCodes(RunContext& ctx, std::string_view type) {
 // hours are no hours; hours that are not a number stop the run at the line.
 void DQHoursLine(RunContext& ctx, std::string_view line) {
     OutputRec& r = ctx.rec;
-    const std::string type = Cut(line, 92, 94);
-    r.Hours = Value(Cut(line, 95, 103));
-    r.PayRate = Value(Cut(line, 104, 111));
+    const std::string type = TakeTrimmed(line, kDQType);
+    r.Hours = Value(TakeTrimmed(line, kDQHours));
+    r.PayRate = Value(TakeTrimmed(line, kDQRate));
     if (NumberOf(r.Hours, "Hours") == 0) return;
     SetDQCodes(ctx, type);
     WriteOutputRec(ctx);
@@ -93,9 +102,9 @@ void BranchDairyQueen(RunContext& ctx) {
         [&] {
             std::string_view current = f.line;
             if (!Trim(Left(f.line, 30)).empty()) {
-                r.Employee_Name = Value(Cut(f.line, 1, 30));
-                r.Employee_no = Value(Cut(f.line, 31, 36));
-                r.Division = Value(Cut(f.line, 62, 79));
+                r.Employee_Name = Value(TakeTrimmed(f.line, kDQName));
+                r.Employee_no = Value(TakeTrimmed(f.line, kDQEmpNo));
+                r.Division = Value(TakeTrimmed(f.line, kDQDivision));
                 // The employee's second line (social security number; further hours as on a continuation
                 // line). An employee line with no hours of its own still has its second line's hours written.
                 DQHoursLine(ctx, f.line);
@@ -115,26 +124,29 @@ struct DataTrakFields {
     std::string line, name;
 };
 
-struct DataTrakColumn {
-    int first;
-    std::string_view row;
-};
-constexpr std::array<DataTrakColumn, 8> kDataTrakColumns = {{
-    {29, "Reg"}, {39, "OT"}, {49, "Dbl"}, {59, "Tips"}, {69, "Sales"}, {79, "Hol"}, {89, "Misc"}, {99, "Disb"},
+// The employee line: the number, then one value column per category row, each named by its row; the name
+// is on the line after it. A "DEPT" line names the department of the employees below it.
+constexpr FixedField kDataTrakEmpNo{"employee number", 1, 9};
+constexpr std::array<FixedField, 8> kDataTrakColumns = {{
+    {"Reg", 29, 10}, {"OT", 39, 10}, {"Dbl", 49, 10}, {"Tips", 59, 10},
+    {"Sales", 69, 10}, {"Hol", 79, 10}, {"Misc", 89, 10}, {"Disb", 99, 10},
 }};
+constexpr FixedField kDataTrakName{"name", 1, 20};
+constexpr FixedField kDeptCaption{"DEPT caption", 40, 4};
+constexpr FixedField kDept{"department", 46, 4};
 
 void DataTrak(RunContext& ctx, const std::string& line, std::string& name) {
     OutputRec& r = ctx.rec;
     std::array<std::string, kDataTrakColumns.size()> values;
     for (size_t i = 0; i < values.size(); ++i)
-        values[i] = Cut(line, kDataTrakColumns[i].first, kDataTrakColumns[i].first + 9);
+        values[i] = TakeTrimmed(line, kDataTrakColumns[i]);
     ResetRecord(ctx, Keep::Department);  // from the report's last "DEPT" line
-    r.Employee_no = Value(Cut(line, 1, 9));
+    r.Employee_no = Value(TakeTrimmed(line, kDataTrakEmpNo));
     // The name line; at the end of the report the name stays empty and the values are still written.
     if (ReadLine(ctx, 1, name) == ReadResult::EndOfData) name.clear();
-    r.Employee_Name = Value(Cut(name, 1, 20));
+    r.Employee_Name = Value(TakeTrimmed(name, kDataTrakName));
     for (size_t i = 0; i < values.size(); ++i) {
-        const std::string_view row = kDataTrakColumns[i].row;
+        const std::string_view row = kDataTrakColumns[i].name;
         if (values[i] == "0.00" || UCase(Trim(ctx.Text(CodeBox(row)))) == "X") continue;
         r.Hours = Value(values[i]);
         CategoryLine(ctx, row);
@@ -153,8 +165,8 @@ void BranchDataTrak(RunContext& ctx) {
         [&] {
             const std::string& line = f.line;
             if (line.size() < 5) return;
-            if (Mid(line, 40, 4) == "DEPT") {
-                ctx.rec.Department = Value(Trim(Mid(line, 46, 4)));
+            if (Take(line, kDeptCaption) == "DEPT") {
+                ctx.rec.Department = Value(TakeTrimmed(line, kDept));
                 return;
             }
             if (line[0] < '0' || line[0] > '9') return;

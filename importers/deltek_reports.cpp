@@ -20,6 +20,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/deltek_reports.h"
 
@@ -197,19 +198,22 @@ void BranchDeltek83(RunContext& ctx) {
 }
 
 constexpr int kDeltek83FixLength = 630;
+constexpr FixedField kFixEmpNo{"employee number", 8, 8};
+constexpr FixedField kFixPayType{"pay type", 95, 1};
+constexpr FixedField kFixHours{"hours", 120, 10};
+constexpr FixedField kFixLabourCode{"labour code", 177, 10};
 
 void BranchDeltek83Fix(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     st.TCcount = 0;  // the layout carries no name: the record's stays empty
-    const std::array<int, 1> widths = {kDeltek83FixLength};
     std::string record;
-    std::string* const fields[] = {&record};
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, widths, fields); },
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kDeltek83FixLength, record); },
         [&] {
-            ctx.rec.Employee_no = Value(Trim(Mid(record, 8, 8)));
-            Deltek83Hours(ctx, Trim(Mid(record, 120, 10)), Trim(Mid(record, 95, 1)), Mid(record, 177, 10));
+            ctx.rec.Employee_no = Value(TakeTrimmed(record, kFixEmpNo));
+            Deltek83Hours(ctx, TakeTrimmed(record, kFixHours), TakeTrimmed(record, kFixPayType),
+                          Take(record, kFixLabourCode));
         });
 }
 

@@ -11,6 +11,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/deltek_reports.h"
 
@@ -63,12 +64,10 @@ void BranchDeltekVision72(RunContext& ctx) {
 void BranchDeltekDurnsey(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
-    const std::array<int, 1> widths = {131};
     std::string record;
-    std::string* const fields[] = {&record};
     Value* const targets[] = {&r.Employee_no, &r.DorE, &r.Earning_Code, &r.Hours};
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, widths, fields); },
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, 131, record); },
         [&] {
             std::string rest = Replace(Replace(Replace(record, "\r\n", ""), "\r", ""), "\n", "");
             for (Value* target : targets) {

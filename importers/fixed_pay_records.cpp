@@ -6,6 +6,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/prevail_rapidpay.h"
 
@@ -14,27 +15,34 @@ namespace {
 
 // Reads one record (without its line end) into `rec`.
 ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec) {
-    const int widths[] = {length - 2};
-    std::string* fields[] = {&rec};
-    return ReadRecord(ctx, 1, widths, fields);
-}
-
-// A field of the record by its 1-based position and width.
-std::string At(const std::string& rec, int from, int width) {
-    return Mid(rec, from, width);
+    return ReadFixedRecord(ctx, 1, length - 2, rec);
 }
 
 // A number field; blanks or other text cannot be converted.
-double NumberField(const std::string& rec, int from, int width, std::string_view what) {
-    const std::string t = Trim(At(rec, from, width));
+double NumberField(const std::string& rec, const FixedField& field) {
+    const std::string t = TakeTrimmed(rec, field);
     if (!IsNumeric(t))
-        throw RunFailure(std::string(what) + " (positions " + std::to_string(from) + "-" +
-                         std::to_string(from + width - 1) + ") holds \"" + t + "\", which is not a number");
+        throw RunFailure(std::string(field.name) + " (positions " + std::to_string(field.start) + "-" +
+                         std::to_string(field.Last()) + ") holds \"" + t + "\", which is not a number");
     return CDbl(t);
 }
 
 // ---- PXP-Radavu Vuzava ----
 constexpr int kPxpLength = 215;
+
+// The detail record ("D" in position 1); values are hundredths.
+constexpr FixedField kPxpEmpNo{"employee number", 13, 15};
+constexpr FixedField kPxpSsn{"SSN", 28, 15};
+constexpr FixedField kPxpDivision{"division", 43, 15};
+constexpr FixedField kPxpPayRate{"the pay rate", 58, 15};
+constexpr FixedField kPxpRegular{"regular hours", 73, 15};
+constexpr FixedField kPxpOvertime{"overtime hours", 88, 15};
+constexpr FixedField kPxpTips{"tips", 118, 15};
+constexpr FixedField kPxpDbl{"Dbl hours", 133, 15};
+constexpr FixedField kPxpSales{"Sales hours", 148, 15};
+constexpr FixedField kPxpHoliday{"holiday hours", 163, 15};
+constexpr FixedField kPxpDisb{"Disb amount", 178, 15};
+constexpr FixedField kPxpMisc{"Misc amount", 193, 15};
 
 struct PxpRows {
     RowBoxes reg, ot, tips, dbl, sales, hol, misc, disb;
@@ -43,11 +51,11 @@ struct PxpRows {
 void ImportPxp(RunContext& ctx, const PxpRows& rows, const std::string& rec) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.Employee_no = Value(Format(Value(Trim(At(rec, 13, 15))), "#"));
-    r.SSN = Value(Format(Value(Trim(At(rec, 28, 15))), "000000000"));
-    r.Division = Value(Format(Value(Trim(At(rec, 43, 15))), "#"));
-    r.PayRate = Value(Format(NumberField(rec, 58, 15, "the pay rate") / 100, ".00"));
-    const auto hundredths = [&](int from, std::string_view what) { return NumberField(rec, from, 15, what); };
+    r.Employee_no = Value(Format(Value(TakeTrimmed(rec, kPxpEmpNo)), "#"));
+    r.SSN = Value(Format(Value(TakeTrimmed(rec, kPxpSsn)), "000000000"));
+    r.Division = Value(Format(Value(TakeTrimmed(rec, kPxpDivision)), "#"));
+    r.PayRate = Value(Format(NumberField(rec, kPxpPayRate) / 100, ".00"));
+    const auto hundredths = [&](const FixedField& field) { return NumberField(rec, field); };
     const auto hours = [&](const RowBoxes& row, double n) {
         r.Hours = Value(Format(n / 100, ".00"));
         r.Amount = Value("");
@@ -58,8 +66,8 @@ void ImportPxp(RunContext& ctx, const PxpRows& rows, const std::string& rec) {
         r.Hours = Value("");
         CategoryLine(ctx, row);
     };
-    if (const double n = hundredths(73, "regular hours"); n != 0) hours(rows.reg, n);
-    if (const double n = hundredths(88, "overtime hours"); n != 0) {
+    if (const double n = hundredths(kPxpRegular); n != 0) hours(rows.reg, n);
+    if (const double n = hundredths(kPxpOvertime); n != 0) {
         if (TextOf(r.Division) == "63") {
             // Division 63's overtime has a code of its own; the E/D letter is still the OT row's.
             r.Hours = Value(Format(n / 100, ".00"));
@@ -71,12 +79,12 @@ void ImportPxp(RunContext& ctx, const PxpRows& rows, const std::string& rec) {
             hours(rows.ot, n);
         }
     }
-    if (const double n = hundredths(118, "tips"); n != 0) amount(rows.tips, n);
-    if (const double n = hundredths(133, "Dbl hours"); n != 0) hours(rows.dbl, n);
-    if (const double n = hundredths(148, "Sales hours"); n != 0) hours(rows.sales, n);
-    if (const double n = hundredths(163, "holiday hours"); n != 0) hours(rows.hol, n);
-    if (const double n = hundredths(193, "Misc amount"); n != 0) amount(rows.misc, n);
-    if (const double n = hundredths(178, "Disb amount"); n > 0) amount(rows.disb, n);
+    if (const double n = hundredths(kPxpTips); n != 0) amount(rows.tips, n);
+    if (const double n = hundredths(kPxpDbl); n != 0) hours(rows.dbl, n);
+    if (const double n = hundredths(kPxpSales); n != 0) hours(rows.sales, n);
+    if (const double n = hundredths(kPxpHoliday); n != 0) hours(rows.hol, n);
+    if (const double n = hundredths(kPxpMisc); n != 0) amount(rows.misc, n);
+    if (const double n = hundredths(kPxpDisb); n > 0) amount(rows.disb, n);
 }
 
 void PxpBranch(RunContext& ctx) {
@@ -94,37 +102,50 @@ void PxpBranch(RunContext& ctx) {
 // ---- Q-quest ETC 200 ----
 constexpr int kQquestLength = 211;
 
+constexpr FixedField kQquestEmpNo{"employee number", 1, 10};
+constexpr FixedField kQquestPayDate{"pay date", 11, 10};
+constexpr FixedField kQquestSsn{"SSN", 21, 11};
+constexpr FixedField kQquestRegHours{"RegHrs", 50, 6};
+constexpr FixedField kQquestRegRate{"Reg Rate", 56, 10};
+constexpr FixedField kQquestDisb{"Disb amount", 194, 10};
+constexpr FixedField kQquestTotHours{"TotHrs", 204, 6};
+
+// The hours columns, each with the rate after it.
 struct QquestColumn {
     std::string_view row;
-    int hoursAt, rateAt;
+    FixedField hours, rate;
 };
 constexpr QquestColumn kQquestColumns[] = {
-    {"Reg", 50, 56}, {"OT", 82, 88}, {"Tips", 114, 120}, {"Sales", 130, 136}, {"Misc", 146, 152},
+    {"Reg", kQquestRegHours, {"the rate", 56, 10}},
+    {"OT", {"OT hours", 82, 6}, {"the rate", 88, 10}},
+    {"Tips", {"Tips hours", 114, 6}, {"the rate", 120, 10}},
+    {"Sales", {"Sales hours", 130, 6}, {"the rate", 136, 10}},
+    {"Misc", {"Misc hours", 146, 6}, {"the rate", 152, 10}},
 };
 
 void ImportQquest(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
     RunState& st = ctx.state;
     ResetRecord(ctx);
-    r.Employee_no = Value(Trim(At(rec, 1, 10)));
-    r.SSN = Value(ctx.Checked("chkSSN") ? Trim(Replace(At(rec, 21, 11), "-", "")) : std::string());
-    st.B.WriteLine("Employee_num: " + At(rec, 1, 10) + ", Pay_Date: " + At(rec, 11, 10));
-    st.B.WriteLine("reg_hours: " + NumberText(NumberField(rec, 50, 6, "RegHrs")));
-    st.B.WriteLine("reg_rate: " + NumberText(NumberField(rec, 56, 10, "Reg Rate")));
-    st.B.WriteLine("Tot_hours: " + NumberText(NumberField(rec, 204, 6, "TotHrs")));
+    r.Employee_no = Value(TakeTrimmed(rec, kQquestEmpNo));
+    r.SSN = Value(ctx.Checked("chkSSN") ? Trim(Replace(Take(rec, kQquestSsn), "-", "")) : std::string());
+    st.B.WriteLine("Employee_num: " + Take(rec, kQquestEmpNo) + ", Pay_Date: " + Take(rec, kQquestPayDate));
+    st.B.WriteLine("reg_hours: " + NumberText(NumberField(rec, kQquestRegHours)));
+    st.B.WriteLine("reg_rate: " + NumberText(NumberField(rec, kQquestRegRate)));
+    st.B.WriteLine("Tot_hours: " + NumberText(NumberField(rec, kQquestTotHours)));
     const bool withRate = ctx.Checked("chkPayRate");
     for (const QquestColumn& c : kQquestColumns) {
-        const std::string h = Trim(At(rec, c.hoursAt, 6));
+        const std::string h = TakeTrimmed(rec, c.hours);
         if (!IsNumeric(h) || CDbl(h) <= 0) continue;
         r.Hours = Value(Format(CDbl(h), "####.00"));
         r.PayRate = Value("");
         if (withRate) {
-            const double rate = NumberField(rec, c.rateAt, 10, "the rate");
+            const double rate = NumberField(rec, c.rate);
             if (rate > 0) r.PayRate = Value(Format(rate, "###.00"));
         }
         CategoryLine(ctx, c.row);
     }
-    const std::string d = Trim(At(rec, 194, 10));
+    const std::string d = TakeTrimmed(rec, kQquestDisb);
     if (IsNumeric(d) && CDbl(d) > 0) {
         r.Hours = Value("");
         r.Amount = Value(Format(CDbl(d), "####.00"));
@@ -149,27 +170,42 @@ void QquestBranch(RunContext& ctx) {
 // ---- RapidPay ----
 constexpr int kRapidPayLength = 129;
 
+constexpr FixedField kRapidEmpNo{"employee number", 1, 6};
+constexpr FixedField kRapidName{"name", 7, 25};
+constexpr FixedField kRapidDepartment{"department", 32, 6};
+constexpr FixedField kRapidJob{"job", 38, 12};
+constexpr FixedField kRapidShift{"shift", 50, 1};
+constexpr FixedField kRapidDorE{"E/D letter", 51, 1};
+constexpr FixedField kRapidCode{"earning code", 52, 2};
+constexpr FixedField kRapidRate{"pay rate", 54, 9};
+constexpr FixedField kRapidHours{"hours", 63, 8};
+constexpr FixedField kRapidAmount{"amount", 81, 9};
+constexpr FixedField kRapidSeq{"sequence", 90, 1};
+constexpr FixedField kRapidDivision{"division", 91, 6};
+constexpr FixedField kRapidBranch{"branch", 97, 6};
+
 void ImportRapidPay(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
-    r.Employee_no = Value(Right(At(rec, 1, 6), 5));
-    r.Employee_Name = Value(Trim(At(rec, 7, 25)));
-    r.DorE = Value(At(rec, 51, 1));
-    r.Earning_Code = Value(At(rec, 52, 2));
-    const std::string rate = At(rec, 54, 9), hours = At(rec, 63, 8), amount = At(rec, 81, 9);
+    r.Employee_no = Value(Right(Take(rec, kRapidEmpNo), 5));
+    r.Employee_Name = Value(TakeTrimmed(rec, kRapidName));
+    r.DorE = Value(Take(rec, kRapidDorE));
+    r.Earning_Code = Value(Take(rec, kRapidCode));
+    const std::string rate = Take(rec, kRapidRate), hours = Take(rec, kRapidHours),
+                      amount = Take(rec, kRapidAmount);
     r.PayRate = Value(rate != "000000000" ? Format(Value(rate), "######.00") : std::string());
     r.Hours = Value(hours != "00000.00" ? Format(Value(hours), ".00") : std::string());
     r.Amount = Value(amount != "000000.00" ? Format(Value(amount), "######.00") : std::string());
-    const std::string seq = At(rec, 90, 1), shift = At(rec, 50, 1);
+    const std::string seq = Take(rec, kRapidSeq), shift = Take(rec, kRapidShift);
     r.Seq = Value(seq > "0" ? seq : std::string());
     r.Shift = Value(shift > "1" ? shift : std::string());
-    const auto segment = [&](int from) {
-        const std::string s = At(rec, from, 6);
+    const auto segment = [&](const FixedField& field) {
+        const std::string s = Take(rec, field);
         return Value(s == "000000" ? std::string() : Trim(s));
     };
-    r.Division = segment(91);
-    r.Branch = segment(97);
-    r.Department = segment(32);
-    const std::string job = At(rec, 38, 12);
+    r.Division = segment(kRapidDivision);
+    r.Branch = segment(kRapidBranch);
+    r.Department = segment(kRapidDepartment);
+    const std::string job = Take(rec, kRapidJob);
     r.Job = Value(job == std::string(12, ' ') || job == "000000000000" ? std::string() : Format(Value(job), "#"));
     r.Team = r.SSN = r.RateNumber = Value("");
     if (!Trim(TextOf(r.Hours)).empty() || !Trim(TextOf(r.Amount)).empty()) WriteOutputRec(ctx);

@@ -8,6 +8,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "importers/families.h"
@@ -57,6 +58,15 @@ void BranchHomePro(RunContext& ctx) {
     st.TCcount -= 1;
 }
 
+// "Gradience": the earnings line.
+constexpr FixedField kGradienceEmpNo{"employee number", 1, 6};
+constexpr FixedField kGradienceName{"name", 11, 20};
+constexpr FixedField kGradienceDorE{"E/D letter", 51, 1};
+constexpr FixedField kGradienceCode{"earning code", 52, 2};
+constexpr FixedField kGradienceHours{"hours", 60, 11};
+constexpr FixedField kGradienceSeq{"sequence", 92, 1};
+constexpr FixedField kGradienceSsn{"SSN", 205, 9};
+
 // Every line of the file, the first included, is one earnings line; the writer's own rules (earning code
 // "X", nothing to carry) decide whether it is exported.
 void BranchGradience(RunContext& ctx) {
@@ -68,13 +78,13 @@ void BranchGradience(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, inRec); },
         [&] {
             ResetRecord(ctx);
-            r.Employee_no = Value(Trim(Mid(inRec, 1, 6)));
-            r.Employee_Name = Value(Trim(Mid(inRec, 11, 20)));
-            r.DorE = Value(Trim(Mid(inRec, 51, 1)));
-            r.Earning_Code = Value(Trim(Mid(inRec, 52, 2)));
-            r.Hours = Value(Trim(Mid(inRec, 60, 11)));
-            r.Seq = Value(Trim(Mid(inRec, 92, 1)));  // the record's own sequence
-            r.SSN = Value(Trim(Mid(inRec, 205, 9)));
+            r.Employee_no = Value(TakeTrimmed(inRec, kGradienceEmpNo));
+            r.Employee_Name = Value(TakeTrimmed(inRec, kGradienceName));
+            r.DorE = Value(TakeTrimmed(inRec, kGradienceDorE));
+            r.Earning_Code = Value(TakeTrimmed(inRec, kGradienceCode));
+            r.Hours = Value(TakeTrimmed(inRec, kGradienceHours));
+            r.Seq = Value(TakeTrimmed(inRec, kGradienceSeq));  // the record's own sequence
+            r.SSN = Value(TakeTrimmed(inRec, kGradienceSsn));
             WriteOutputRec(ctx);
         });
 }

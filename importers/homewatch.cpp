@@ -12,6 +12,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/vorrel_family.h"
 #include "runtime/legacy.h"
@@ -95,54 +96,63 @@ void RunHomewatch(RunContext& ctx) {
         [&] { Homewatch(ctx, HTInRec); });
 }
 
-constexpr std::array<int, 12> kHomewatch2Widths = {6, 28, 2, 14, 2, 2, 9, 8, 12, 9, 44, 3};
-constexpr std::array<int, 8> kHomewatch3Widths = {6, 44, 2, 2, 8, 8, 48, 3};
+// The fixed layouts, both led by the employee number: "Homewatch 2" records of 137 characters, "Homewatch 3"
+// records of 119, each with its line end.
+constexpr FixedField kEmpNo{"employee number", 1, 6};
+constexpr int kHomewatch2Length = 137;
+constexpr FixedField kHw2PayCode{"pay code", 51, 4};
+constexpr FixedField kHw2Rate{"pay rate", 55, 9};
+constexpr FixedField kHw2Hours{"hours", 64, 8};
+constexpr FixedField kHw2Amount{"amount", 84, 9};
+constexpr int kHomewatch3Length = 119;
+constexpr FixedField kHw3Name{"name", 7, 44};
+constexpr FixedField kHw3Kind{"deduction or earning", 51, 2};
+constexpr FixedField kHw3Code{"earning code", 53, 2};
+constexpr FixedField kHw3Rate{"pay rate", 55, 8};
+constexpr FixedField kHw3Hours{"hours", 63, 8};
 
-void Homewatch2(RunContext& ctx, const std::vector<std::string>& f) {
+void Homewatch2(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.Employee_no = Value(Trim(f[0]));
-    const std::string code = f[4] + f[5];
+    r.Employee_no = Value(TakeTrimmed(rec, kEmpNo));
+    const std::string code = Take(rec, kHw2PayCode);
     if (code == "EE01" || code == "EE05") {
-        r.PayRate = Value(Trim(f[6]));
+        r.PayRate = Value(TakeTrimmed(rec, kHw2Rate));
         // Regular hours paid below the minimum wage go to row 16 (only when both are numbers).
         const std::string_view row =
             code == "EE05" ? "Hol" : (IsTipped(ctx, r.PayRate, TipCompare::Below) ? "16" : "Reg");
-        RouteHours(ctx, row, Value(Trim(f[7])));
+        RouteHours(ctx, row, Value(TakeTrimmed(rec, kHw2Hours)));
     } else if (code == "DD60") {
         r.PayRate = Value();
-        RouteAmount(ctx, "15", Value(Trim(f[9])));
+        RouteAmount(ctx, "15", Value(TakeTrimmed(rec, kHw2Amount)));
     }
     // Any other pay code gives no line.
 }
 
-void Homewatch3(RunContext& ctx, const std::vector<std::string>& f) {
+void Homewatch3(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.DorE = Value(f[2] == "DD" ? "D" : "E");
-    r.Earning_Code = Value(Trim(f[3]));
-    r.Employee_no = Value(Trim(f[0]));
-    r.Hours = Value(Trim(f[5]));
-    r.PayRate = Value(Trim(f[4]));
-    if (!Trim(f[5]).empty()) WriteOutputRec(ctx);
+    r.DorE = Value(Take(rec, kHw3Kind) == "DD" ? "D" : "E");
+    r.Earning_Code = Value(TakeTrimmed(rec, kHw3Code));
+    r.Employee_no = Value(TakeTrimmed(rec, kEmpNo));
+    r.Hours = Value(TakeTrimmed(rec, kHw3Hours));
+    r.PayRate = Value(TakeTrimmed(rec, kHw3Rate));
+    if (!TakeTrimmed(rec, kHw3Hours).empty()) WriteOutputRec(ctx);
 }
 
 // The fixed layouts: every record up to the end of the file or to a record whose employee number is blank.
-void RunFixed(RunContext& ctx, std::span<const int> widths,
-              void (*import)(RunContext&, const std::vector<std::string>&)) {
+void RunFixed(RunContext& ctx, int length, void (*import)(RunContext&, const std::string&)) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     st.TCcount = 0;
-    std::vector<std::string> fields(widths.size());
-    std::vector<std::string*> targets;
-    for (std::string& s : fields) targets.push_back(&s);
+    std::string rec;
     ReadThenImport(
         ctx, 1,
         [&] {
-            if (ReadRecord(ctx, 1, widths, targets) == ReadResult::EndOfData) return ReadResult::EndOfData;
-            return Trim(fields[0]).empty() ? ReadResult::EndOfData : ReadResult::Record;
+            if (ReadFixedRecord(ctx, 1, length, rec) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            return TakeTrimmed(rec, kEmpNo).empty() ? ReadResult::EndOfData : ReadResult::Record;
         },
-        [&] { import(ctx, fields); });
+        [&] { import(ctx, rec); });
 }
 
 }  // namespace
@@ -151,10 +161,10 @@ void BranchHomewatch(RunContext& ctx) {
     RunHomewatch(ctx);
 }
 void BranchHomewatch2(RunContext& ctx) {
-    RunFixed(ctx, kHomewatch2Widths, Homewatch2);
+    RunFixed(ctx, kHomewatch2Length, Homewatch2);
 }
 void BranchHomewatch3(RunContext& ctx) {
-    RunFixed(ctx, kHomewatch3Widths, Homewatch3);
+    RunFixed(ctx, kHomewatch3Length, Homewatch3);
 }
 
 }  // namespace zentio::vorrel_family

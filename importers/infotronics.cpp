@@ -12,6 +12,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/vorrel_family.h"
 #include "runtime/legacy.h"
@@ -155,20 +156,26 @@ void LookupInfotronics2ECode(RunContext& ctx, const Infotronics2Fields& f) {
                        Buttons::Ok, kProgramTitle);
 }
 
+// The "Infotronics 2" line.
+constexpr FixedField kI2EmpNo{"employee number", 1, 10};
+constexpr FixedField kI2Rate{"pay rate", 40, 7};
+constexpr FixedField kI2PayType{"pay type", 48, 10};
+constexpr FixedField kI2Hours{"hours", 59, 7};
+
 void Infotronics2(RunContext& ctx, Infotronics2Fields& f) {
     const std::string& inRec = ctx.state.inRec;
     // A blank line carries nothing.
     if (Trim(inRec).empty()) return;
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.Employee_no = Value(Trim(Mid(inRec, 1, 10)));
-    const std::string hours = Trim(Mid(inRec, 59, 7));
+    r.Employee_no = Value(TakeTrimmed(inRec, kI2EmpNo));
+    const std::string hours = TakeTrimmed(inRec, kI2Hours);
     NumberOf(Value(hours), "Hours");  // blank counts as 0; a text that is no number stops the run
     r.Hours = Value(hours.empty() ? std::string(".00") : Format(Value(hours), ".00"));
     if (r.Hours.Text() == ".00") return;
-    const std::string rate = Format(Value(Trim(Mid(inRec, 40, 7))), ".00");
+    const std::string rate = Format(Value(TakeTrimmed(inRec, kI2Rate)), ".00");
     r.PayRate = rate == ".00" ? Value() : Value(rate);
-    f.InECode = Trim(Mid(inRec, 48, 10));
+    f.InECode = TakeTrimmed(inRec, kI2PayType);
     LookupInfotronics2ECode(ctx, f);
     WriteOutputRec(ctx);
 }

@@ -17,6 +17,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/cognos_hug5.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
@@ -24,31 +25,30 @@
 namespace zentio::cognos_hug5 {
 namespace {
 
-template <size_t N>
-std::array<std::string*, N> Targets(std::array<std::string, N>& fields) {
-    std::array<std::string*, N> t{};
-    for (size_t i = 0; i < N; ++i) t[i] = &fields[i];
-    return t;
-}
 
 // ---------------------------------------------------------------------------------------------------------
-// "Insperity": 1 employee number, 2 name, 3 department, 4-5 not used, 6 pay code, 7 not used, 8 hours
-// ("00049.30"), 9 a date (not used), 10 the line end.
-constexpr int kInsperityWidths[] = {9, 25, 2, 17, 1, 2, 9, 8, 8, 2};
+// "Insperity": records of 81 characters and the line end; hours written "00049.30".
+constexpr int kInsperityLength = 81;
+constexpr FixedField kInsEmpNo{"employee number", 1, 9};
+constexpr FixedField kInsName{"name", 10, 25};
+constexpr FixedField kInsDept{"department", 35, 2};
+constexpr FixedField kInsCode{"pay code", 55, 2};
+constexpr FixedField kInsHours{"hours", 66, 8};
+constexpr FixedField kInsDate{"date", 74, 8};
 
 constexpr std::pair<std::string_view, std::string_view> kInsperityCodes[] = {
     {"RE", "Reg"}, {"OT", "OT"}, {"DT", "Dbl"}, {"HO", "Hol"}, {"JU", "Tips"}, {"VA", "Sales"},
     {"15", "15"},  {"18", "16"}, {"BE", "17"},  {"PT", "18"},  {"SV", "19"}};
 
-void Insperity(RunContext& ctx, const std::array<std::string, 10>& f) {
+void Insperity(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Seq = Value();  // the export's lines go out without a sequence number
-    r.Employee_no = Value(Trim(f[0]));
-    r.Employee_Name = Value(Trim(f[1]));
-    r.Department = Value(Trim(f[2]));
-    r.Hours = Value(Trim(Format(Value(f[7]), "0.00")));
-    const std::string code = Trim(f[5]);
+    r.Employee_no = Value(TakeTrimmed(rec, kInsEmpNo));
+    r.Employee_Name = Value(TakeTrimmed(rec, kInsName));
+    r.Department = Value(TakeTrimmed(rec, kInsDept));
+    r.Hours = Value(Trim(Format(Value(Take(rec, kInsHours)), "0.00")));
+    const std::string code = TakeTrimmed(rec, kInsCode);
     for (const auto& [c, row] : kInsperityCodes)
         if (c == code) {
             CategoryLine(ctx, row);
@@ -61,34 +61,39 @@ void Insperity(RunContext& ctx, const std::array<std::string, 10>& f) {
 
 void BranchInsperityImpl(RunContext& ctx) {
     OpenRunFiles(ctx);
-    std::array<std::string, 10> f;
-    const auto targets = Targets(f);
-    ReadThenImport(ctx, 1, [&] { return ReadRecord(ctx, 1, kInsperityWidths, targets); },
-                   [&] { Insperity(ctx, f); });
+    std::string rec;
+    ReadThenImport(ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kInsperityLength, rec); },
+                   [&] { Insperity(ctx, rec); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// "Jantek v9.0": 3 employee number, 5 last name, 6 first name, 8 pay type, 10 hours, 12 overtime hours
-// ("0.00" when none); the other fields are not used.
-constexpr int kJantekWidths[] = {8, 24, 6, 15, 25, 25, 5, 2, 11, 8, 1, 8, 121};
+// "Jantek v9.0": records of 257 characters and the line end; the overtime hours are "0.00" when there are
+// none.
+constexpr int kJantekLength = 257;
+constexpr FixedField kJanEmpNo{"employee number", 33, 6};
+constexpr FixedField kJanLastName{"last name", 54, 25};
+constexpr FixedField kJanFirstName{"first name", 79, 25};
+constexpr FixedField kJanPayType{"pay type", 109, 2};
+constexpr FixedField kJanHours{"hours", 122, 8};
+constexpr FixedField kJanOvertime{"overtime hours", 131, 8};
 
 constexpr std::pair<std::string_view, std::string_view> kJantekCodes[] = {
     {"0", "1"}, {"1", "4"}, {"2", "5"}, {"5", "6"}, {"9", "7"}, {"10", "1"}};
 
-void Jantek(RunContext& ctx, const std::array<std::string, 13>& f) {
+void Jantek(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.Employee_no = Value(Format(Value(f[2]), "#"));
-    r.Employee_Name = Value(Trim(f[4]) + ", " + Trim(f[5]));
-    r.Hours = Value(Trim(f[9]));
+    r.Employee_no = Value(Format(Value(Take(rec, kJanEmpNo)), "#"));
+    r.Employee_Name = Value(TakeTrimmed(rec, kJanLastName) + ", " + TakeTrimmed(rec, kJanFirstName));
+    r.Hours = Value(TakeTrimmed(rec, kJanHours));
     // A pay type outside the table is written with "?" for the operator to place, never with the code of
     // the line before.
-    const std::string type = Trim(f[7]);
+    const std::string type = TakeTrimmed(rec, kJanPayType);
     r.Earning_Code = Value("?");
     for (const auto& [t, code] : kJantekCodes)
         if (t == type) r.Earning_Code = Value(code);
     WriteOutputRec(ctx);
-    const std::string overtime = Trim(f[11]);
+    const std::string overtime = TakeTrimmed(rec, kJanOvertime);
     if (overtime != "0.00") {
         r.Earning_Code = Value("2");
         r.Hours = Value(overtime);
@@ -98,9 +103,9 @@ void Jantek(RunContext& ctx, const std::array<std::string, 13>& f) {
 
 void BranchJantekImpl(RunContext& ctx) {
     OpenRunFiles(ctx);
-    std::array<std::string, 13> f;
-    const auto targets = Targets(f);
-    ReadThenImport(ctx, 1, [&] { return ReadRecord(ctx, 1, kJantekWidths, targets); }, [&] { Jantek(ctx, f); });
+    std::string rec;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kJantekLength, rec); }, [&] { Jantek(ctx, rec); });
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 
@@ -17,25 +18,27 @@ namespace zentio {
 
 namespace {
 
-constexpr std::array<int, 11> kWidths = {6, 25, 6, 13, 4, 8, 8, 10, 10, 25, 2};
+// "Konetix v4.1": records of 115 characters and the line end.
+constexpr int kKonetixLength = 115;
+constexpr FixedField kEmpNo{"employee number", 1, 6};
+constexpr FixedField kName{"name", 7, 25};
+constexpr FixedField kDept{"department", 32, 6};
+constexpr FixedField kCode{"EE code", 51, 4};
+constexpr FixedField kHours{"hours", 63, 8};
 
-struct KonetixRec {
-    std::array<std::string, 11> f;  // employee, name, department, -, code, -, hours, -, -, -, -
-};
-
-void Konetix(RunContext& ctx, const KonetixRec& k) {
+void Konetix(RunContext& ctx, const std::string& rec) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    const std::string& emp = k.f[0];
-    const std::string& name = k.f[1];
-    const std::string& code = k.f[4];
-    const std::string& hours = k.f[6];
+    const std::string emp = Take(rec, kEmpNo);
+    const std::string name = Take(rec, kName);
+    const std::string code = Take(rec, kCode);
+    const std::string hours = Take(rec, kHours);
     st.Build_String = "Employee_num: " + emp + ", Employee_Name: " + name + ", EEcode: " + code + ", Hours: " + hours;
     st.B.WriteLine(st.Build_String);
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(emp));
     r.Employee_Name = Value(Trim(name));
-    r.Department = Value(Trim(k.f[2]));
+    r.Department = Value(TakeTrimmed(rec, kDept));
     if (!IsNumeric(hours))
         throw RunFailure("the hours '" + Trim(hours) + "' of employee " + Trim(emp) + " are not a number");
     r.Hours = Value(Format(CDbl(hours), "#####.00"));
@@ -116,11 +119,9 @@ void KonetixBranch(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     st.TCcount = 0;
-    KonetixRec k;
-    std::array<std::string*, 11> targets;
-    for (size_t i = 0; i < targets.size(); ++i) targets[i] = &k.f[i];
+    std::string rec;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, kWidths, targets); }, [&] { Konetix(ctx, k); },
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kKonetixLength, rec); }, [&] { Konetix(ctx, rec); },
         CountAt::BeforeImport);
 }
 

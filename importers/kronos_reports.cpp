@@ -11,6 +11,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -28,6 +29,31 @@ struct Category {
 };
 
 constexpr Category kTk3Categories[] = {{"REGULAR:", "Reg"}, {"OVERTIME", "OT"}};
+
+// A category column of a report line: the category's name and its hours.
+struct CategoryColumn {
+    FixedField category, hours;
+};
+constexpr CategoryColumn kTk3Columns[] = {
+    {{"pay category", 20, 8}, {"hours", 30, 9}},
+    {{"pay category", 40, 8}, {"hours", 50, 9}},
+};
+constexpr CategoryColumn kTk3aColumns[] = {
+    {{"pay category", 15, 8}, {"hours", 25, 10}},
+    {{"pay category", 36, 8}, {"hours", 46, 10}},
+    {{"pay category", 57, 8}, {"hours", 67, 10}},
+    {{"pay category", 78, 8}, {"hours", 88, 10}},
+};
+constexpr CategoryColumn kHoursSummaryColumns[] = {
+    {{"type of hours", 19, 8}, {"hours", 30, 8}},
+    {{"type of hours", 39, 8}, {"hours", 50, 8}},
+    {{"type of hours", 59, 9}, {"hours", 70, 9}},
+};
+constexpr CategoryColumn kSummaryColumns[] = {
+    {{"category", 24, 8}, {"hours", 32, 6}},
+    {{"category", 40, 12}, {"hours", 53, 6}},
+    {{"category", 61, 12}, {"hours", 74, 6}},
+};
 
 constexpr Category kTk3aCategories[] = {
     {"REG", "Reg"},       {"OT", "OT"},         {"DOUBLE", "Dbl"},     {"VACATION", "Tips"},  {"HOLIDAY", "Hol"},
@@ -86,9 +112,9 @@ void KronosTimeKeeper3(RunContext& ctx) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
         if (line.find('.') != std::string::npos) {
-            for (int col = 0; col < 2; ++col) {
-                const std::string category = Trim(Mid(line, 20 + 20 * col, 8));
-                const std::string hours = Trim(Mid(line, 30 + 20 * col, 9));
+            for (const CategoryColumn& col : kTk3Columns) {
+                const std::string category = TakeTrimmed(line, col.category);
+                const std::string hours = TakeTrimmed(line, col.hours);
                 r.Hours = Value(hours);
                 const Category* c = category.empty() ? nullptr : Find(kTk3Categories, category);
                 if (c) {
@@ -147,10 +173,10 @@ void KronosTimeKeeper3a(RunContext& ctx) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
         if (line.size() >= 23 && line[22] == ':') {
-            for (int col = 0; col < 4; ++col) {
-                const std::string hoursText = Trim(Mid(line, 25 + 21 * col, 10));
+            for (const CategoryColumn& col : kTk3aColumns) {
+                const std::string hoursText = TakeTrimmed(line, col.hours);
                 if (hoursText.empty()) continue;
-                const std::string category = Trim(Mid(line, 15 + 21 * col, 8));
+                const std::string category = TakeTrimmed(line, col.category);
                 r.Hours = Value(HoursFromClock(ctx, hoursText, category));
                 const Category* c = Find(kTk3aCategories, UCase(category));
                 if (!c) {
@@ -181,12 +207,11 @@ void KronosHoursSummary(RunContext& ctx) {
     if (st.inRec.find("Days worked") == std::string::npos) return;
     if (!NextLine(ctx)) return;  // the account line
     if (!NextLine(ctx)) return;
-    constexpr std::pair<int, int> kColumns[3][2] = {{{19, 8}, {30, 8}}, {{39, 8}, {50, 8}}, {{59, 9}, {70, 9}}};
     while (!Trim(st.inRec).empty()) {
-        for (const auto& col : kColumns) {
-            const std::string hours = Trim(Mid(st.inRec, col[1].first, col[1].second));
+        for (const CategoryColumn& col : kHoursSummaryColumns) {
+            const std::string hours = TakeTrimmed(st.inRec, col.hours);
             if (hours.find('.') == std::string::npos) continue;
-            const std::string category = Trim(Mid(st.inRec, col[0].first, col[0].second));
+            const std::string category = TakeTrimmed(st.inRec, col.category);
             const Category* c = Find(kHoursSummaryCategories, UCase(category));
             if (!c) {
                 // Documented answer to an unknown category: the operator is told, the column gives no line.
@@ -204,6 +229,10 @@ void KronosHoursSummary(RunContext& ctx) {
 
 // ---- Kronos Summary: every line of the report is passed on ----
 constexpr Category kSummaryCategories[] = {{"REG:", "Reg"}, {"OT:", "OT"}, {"VAC:", "Tips"}, {"SICK PAY:", "Sales"}};
+constexpr FixedField kSummaryName{"name", 1, 30};
+constexpr FixedField kSummaryTotals{"totals caption", 3, 7};
+constexpr FixedField kSummaryShift{"shift", 28, 1};
+constexpr FixedField kSummaryEmpNo{"employee number", 31, 9};
 
 void KronosSummary(RunContext& ctx) {
     // A copy: writing a line puts the audit text in Build_String.
@@ -211,26 +240,25 @@ void KronosSummary(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     // The employee and the shift stay from the lines that named them.
     ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Shift);
-    if (Mid(line, 3, 7) == "Totals:" || line.find("---------") != std::string::npos || Trim(line).empty() ||
-        line.find("Hours Summary") != std::string::npos || line.find("Current pay") != std::string::npos ||
-        line.find("All accounts,") != std::string::npos)
+    if (Take(line, kSummaryTotals) == "Totals:" || line.find("---------") != std::string::npos ||
+        Trim(line).empty() || line.find("Hours Summary") != std::string::npos ||
+        line.find("Current pay") != std::string::npos || line.find("All accounts,") != std::string::npos)
         return;
-    const std::string empNo = Trim(Mid(line, 31, 9));
+    const std::string empNo = TakeTrimmed(line, kSummaryEmpNo);
     if (line.find(':') == std::string::npos && IsNumeric(empNo)) {
-        r.Employee_Name = Value(Trim(Mid(line, 1, 30)));
+        r.Employee_Name = Value(TakeTrimmed(line, kSummaryName));
         r.Employee_no = Value(empNo);
         return;
     }
-    const std::string shift = Mid(line, 28, 1);
+    const std::string shift = Take(line, kSummaryShift);
     if (shift.size() == 1 && shift[0] >= '0' && shift[0] <= '9') {
         r.Shift = Value(shift);
         return;
     }
-    constexpr std::pair<int, int> kColumns[3][2] = {{{24, 8}, {32, 6}}, {{40, 12}, {53, 6}}, {{61, 12}, {74, 6}}};
-    for (const auto& col : kColumns) {
-        const std::string hours = Trim(Mid(line, col[1].first, col[1].second));
+    for (const CategoryColumn& col : kSummaryColumns) {
+        const std::string hours = TakeTrimmed(line, col.hours);
         if (hours.empty() || !IsNumeric(hours)) continue;
-        const Category* c = Find(kSummaryCategories, Trim(Mid(line, col[0].first, col[0].second)));
+        const Category* c = Find(kSummaryCategories, TakeTrimmed(line, col.category));
         if (!c) continue;
         // Hours that come before any employee line belong to nobody: the operator is told where.
         if (TextOf(r.Employee_no).empty())
@@ -264,6 +292,13 @@ void BranchKronosSummary(RunContext& ctx) {
 // ---- the shared reader branch ----
 enum class Report { TimeKeeper3, TimeKeeper3a, HoursSummary };
 
+// The employee line: the Hours Summary's, and the TimeKeeper reports'.
+constexpr FixedField kEmployeeName{"name", 1, 30};
+constexpr FixedField kSummaryLineEmpNo{"employee number", 31, 10};
+constexpr FixedField kSummaryLineAccount{"home account", 45, 5};
+constexpr FixedField kTkEmpNo{"employee number", 34, 6};
+constexpr FixedField kTkAccount{"account", 45, 10};
+
 void BranchReport(RunContext& ctx, Report report) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -280,21 +315,21 @@ void BranchReport(RunContext& ctx, Report report) {
             const std::string& line = st.inRec;
             OutputRec& r = ctx.rec;
             if (report == Report::HoursSummary) {
-                if (!IsNumeric(Mid(line, 45, 5))) return;
+                if (!IsNumeric(Take(line, kSummaryLineAccount))) return;
                 r.Department = Value("");
-                r.Employee_Name = Value(Trim(Left(line, 30)));
-                r.Employee_no = Value(Trim(Mid(line, 31, 10)));
+                r.Employee_Name = Value(TakeTrimmed(line, kEmployeeName));
+                r.Employee_no = Value(TakeTrimmed(line, kSummaryLineEmpNo));
                 st.TCcount += 1;
                 KronosHoursSummary(ctx);
                 return;
             }
-            const std::string empNo = Trim(Mid(line, 34, 6));
+            const std::string empNo = TakeTrimmed(line, kTkEmpNo);
             r.Employee_no = Value(empNo);
             if (!IsNumeric(empNo) || Trim(Left(line, 5)).empty()) return;
-            r.Employee_Name = Value(Trim(Left(line, 30)));
+            r.Employee_Name = Value(TakeTrimmed(line, kEmployeeName));
             std::string dept;
             if (takeDept) {
-                const std::string account = Trim(Mid(line, 45, 10));
+                const std::string account = TakeTrimmed(line, kTkAccount);
                 const size_t blank = account.find(' ');
                 if (blank != std::string::npos) dept = Trim(account.substr(0, blank));
             }

@@ -5,6 +5,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/lathem_quorvik.h"
 
@@ -23,24 +24,23 @@ bool DropLines(RunContext& ctx, int count, std::string& line) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Totals reports: one line per employee, one column per category row.
-struct ReportColumn {
-    std::string_view row;
-    int start, length;
-};
-constexpr ReportColumn kLathemColumns[] = {
+// Totals reports: one line per employee, the name and number (v6) or SSN, then one column per category row,
+// each named by its row.
+constexpr FixedField kReportName{"name", 1, 25};
+constexpr FixedField kReportId{"employee number or SSN", 26, 12};
+constexpr FixedField kLathemColumns[] = {
     {"Reg", 38, 10}, {"OT", 48, 11}, {"Dbl", 79, 11}, {"Hol", 90, 10}, {"Tips", 100, 10}};
-constexpr ReportColumn kLathem6Columns[] = {{"Reg", 38, 12},  {"OT", 50, 11},   {"Dbl", 61, 12},
-                                            {"Hol", 73, 11},  {"Tips", 84, 12}, {"Sales", 96, 12}};
+constexpr FixedField kLathem6Columns[] = {{"Reg", 38, 12},  {"OT", 50, 11},   {"Dbl", 61, 12},
+                                          {"Hol", 73, 11},  {"Tips", 84, 12}, {"Sales", 96, 12}};
 
 // The largest amount a currency number holds.
 constexpr double kCurrencyMax = 922337203685477.5807;
 
-void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const ReportColumn> columns) {
+void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const FixedField> columns) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.Employee_Name = Value(Trim(Mid(line, 1, 25)));
-    const std::string id = Trim(Mid(line, 26, 12));
+    r.Employee_Name = Value(TakeTrimmed(line, kReportName));
+    const std::string id = TakeTrimmed(line, kReportId);
     r.Employee_no = v6 ? Value(id) : Value();
     r.SSN = v6 ? Value() : Value(id);
     if (v6)  // a time written 7:30 is read as 7.30 hours
@@ -49,15 +49,15 @@ void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const Rep
     const std::string& name = r.Employee_Name.RawText();
     if (name == "Totals" || name.empty()) return;
     ctx.state.TCcount += 1;
-    for (const ReportColumn& col : columns) {
-        const std::string text = Trim(Mid(line, col.start, col.length));
+    for (const FixedField& col : columns) {
+        const std::string text = TakeTrimmed(line, col);
         if (!IsNumeric(text)) continue;
         const double hours = CDbl(text);
         if (std::fabs(hours) > kCurrencyMax)
-            throw RunFailure("the " + std::string(col.row) + " column \"" + text + "\" is too large");
+            throw RunFailure("the " + std::string(col.name) + " column \"" + text + "\" is too large");
         if (hours == 0) continue;
         r.Hours = Value(Format(hours, "0.00"));
-        CategoryLine(ctx, col.row);
+        CategoryLine(ctx, col.name);
     }
 }
 
@@ -66,8 +66,8 @@ void ReportBranch(RunContext& ctx, bool v6) {
     std::string& line = ctx.state.Fields<LineFields>().inRec;
     // The report's first seven lines are its heading; a shorter file holds no employee.
     if (!DropLines(ctx, 7, line)) return;
-    const std::span<const ReportColumn> columns =
-        v6 ? std::span<const ReportColumn>(kLathem6Columns) : std::span<const ReportColumn>(kLathemColumns);
+    const std::span<const FixedField> columns =
+        v6 ? std::span<const FixedField>(kLathem6Columns) : std::span<const FixedField>(kLathemColumns);
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); }, [&] { ReportLine(ctx, line, v6, columns); },
         CountAt::Never);
@@ -81,15 +81,23 @@ struct PayCode {
 constexpr PayCode kPayClockCodes[] = {{"1", "Reg"},  {"2", "OT"},    {"3", "Dbl"},
                                       {"4", "Tips"}, {"5", "Sales"}, {"6", "Hol"}};
 
+constexpr FixedField kClockDorE{"E/D letter", 51, 1};
+constexpr FixedField kClockCode{"earning code", 52, 2};
+constexpr FixedField kPayClockEmpNo{"employee number", 3, 4};
+constexpr FixedField kPayClockDept{"department", 34, 4};
+constexpr FixedField kPayClockHours{"hours", 65, 6};
+constexpr FixedField kLathernEmpNo{"employee number", 1, 6};
+constexpr FixedField kLathernHours{"hours", 61, 10};
+
 void LathemPayClockPro(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.Employee_no = Value(Mid(line, 3, 4));
-    r.DorE = Value(Mid(line, 51, 1));
-    const std::string code = Trim(Mid(line, 52, 2));
+    r.Employee_no = Value(Take(line, kPayClockEmpNo));
+    r.DorE = Value(Take(line, kClockDorE));
+    const std::string code = TakeTrimmed(line, kClockCode);
     r.Earning_Code = Value(code);
-    r.Department = Value(Mid(line, 34, 4) + "00");
-    const std::string hours = Trim(Mid(line, 65, 6));
+    r.Department = Value(Take(line, kPayClockDept) + "00");
+    const std::string hours = TakeTrimmed(line, kPayClockHours);
     if (!IsNumeric(hours) || CDbl(hours) == 0) return;
     r.Hours = Value(Format(CDbl(hours), ".00"));
     for (const PayCode& p : kPayClockCodes) {
@@ -105,13 +113,13 @@ void LathemPayClockPro(RunContext& ctx, const std::string& line) {
 
 void Lathern(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
-    const std::string emp = Trim(Mid(line, 1, 6));
+    const std::string emp = TakeTrimmed(line, kLathernEmpNo);
     ResetRecord(ctx);
-    r.DorE = Value(Mid(line, 51, 1));
-    std::string code = Trim(Mid(line, 52, 2));
+    r.DorE = Value(Take(line, kClockDorE));
+    std::string code = TakeTrimmed(line, kClockCode);
     if (code.size() < 2) code = "0" + code;
     r.Earning_Code = Value(code);
-    const std::string hours = Trim(Mid(line, 61, 10));
+    const std::string hours = TakeTrimmed(line, kLathernHours);
     // A line without hours (a heading, a blank or a zero line) carries nothing to convert.
     if (!IsNumeric(hours) || CDbl(hours) == 0) return;
     const std::optional<double> n = ParseNumber(emp);
@@ -143,15 +151,20 @@ constexpr QuorvikCode kQuorvikCodes[] = {
     {"YRD FUEL", "D", "24"}, {"LICENSE", "D", "25"}, {"FINANCE", "D", "26"},
 };
 
+constexpr FixedField kQuorvikDriver{"driver", 1, 4};
+constexpr FixedField kQuorvikSsn{"SSN", 32, 10};
+constexpr FixedField kQuorvikWord{"pay-code word", 54, 12};
+constexpr FixedField kQuorvikAmount{"amount", 66, 10};
+
 void Quorvik(RunContext& ctx, const std::string& quorRec) {
     OutputRec& r = ctx.rec;
-    const std::string driver = Mid(quorRec, 1, 4);
+    const std::string driver = Take(quorRec, kQuorvikDriver);
     ResetRecord(ctx);
     r.Employee_no = Value(driver);
-    r.Amount = Value(Trim(Mid(quorRec, 66, 10)));
+    r.Amount = Value(TakeTrimmed(quorRec, kQuorvikAmount));
     r.Branch = Value(Trim(driver));
-    r.SSN = Value(Trim(Mid(quorRec, 32, 10)));
-    const std::string word = Trim(Mid(quorRec, 54, 12));
+    r.SSN = Value(TakeTrimmed(quorRec, kQuorvikSsn));
+    const std::string word = TakeTrimmed(quorRec, kQuorvikWord);
     const QuorvikCode* found = nullptr;
     for (const QuorvikCode& c : kQuorvikCodes)
         if (c.word == word) {

@@ -1,14 +1,14 @@
-// "Monolith": a fixed-column text file, one line per employee and earning code. Columns 11-12 hold the code,
-// 13 the kind ("$" an amount, else hours), 15-23 the value, 24 its sign ("-"), 32 a rate number, 34-38 the
-// division (also the branch), 39-42 the job, 51-61 the SSN with dashes and 62 on the pay rate. An optional
-// job-to-department cross-reference ("job, department" per line) gives the department; on request every
-// overtime line (codes 02 and 62) is followed by the same value, negated, on the regular code (01 and 61).
+// "Monolith": a fixed-column text file, one line per employee and earning code (the layout below; the pay
+// rate runs from column 62 to the end of the line). An optional job-to-department cross-reference ("job,
+// department" per line) gives the department; on request every overtime line (codes 02 and 62) is followed
+// by the same value, negated, on the regular code (01 and 61).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/lake_austin_family.h"
 
@@ -16,6 +16,15 @@ namespace zentio::lake_family {
 namespace {
 
 constexpr int kXrefFile = 5;
+
+constexpr FixedField kCode{"earning code", 11, 2};
+constexpr FixedField kKind{"kind", 13, 1};  // "$" an amount, else hours
+constexpr FixedField kValue{"value", 15, 9};
+constexpr FixedField kSign{"sign", 24, 1};  // "-"
+constexpr FixedField kRateNumber{"rate number", 32, 1};
+constexpr FixedField kDivision{"division", 34, 5};  // also the branch
+constexpr FixedField kJob{"job", 39, 4};
+constexpr FixedField kSsn{"SSN", 51, 11};  // with dashes
 
 struct JobDepartment {
     std::string job, department;
@@ -84,22 +93,22 @@ void BranchMonolith(RunContext& ctx) {
     std::string line;
     ReadThenImport(ctx, 1, [&] { return ReadLine(ctx, 1, line); }, [&] {
         ResetRecord(ctx);
-        r.SSN = Value(Without(Mid(line, 51, 11), "-"));
-        r.Earning_Code = Value(Mid(line, 11, 2));
-        std::string value = Formatted(Mid(line, 15, 9), ".00");
+        r.SSN = Value(Without(Take(line, kSsn), "-"));
+        r.Earning_Code = Value(Take(line, kCode));
+        std::string value = Formatted(Take(line, kValue), ".00");
         if (value == ".00") return;
-        if (Mid(line, 24, 1) == "-") value += "-";
-        const bool amount = Mid(line, 13, 1) == "$";
+        if (Take(line, kSign) == "-") value += "-";
+        const bool amount = Take(line, kKind) == "$";
         (amount ? r.Amount : r.Hours) = Value(value);
         if (!useRateNumber) {
-            r.RateNumber = Value(Mid(line, 32, 1));
+            r.RateNumber = Value(Take(line, kRateNumber));
             r.PayRate = Value("");
         } else {
             r.PayRate = Value(Formatted(Trim(line.size() >= 62 ? line.substr(61) : std::string()), "#0.00"));
             r.RateNumber = Value("");
         }
-        r.Division = r.Branch = Value(Mid(line, 34, 5));
-        r.Job = Value(Trim(Mid(line, 39, 4)));
+        r.Division = r.Branch = Value(Take(line, kDivision));
+        r.Job = Value(TakeTrimmed(line, kJob));
         if (useXref) {
             for (const JobDepartment& entry : jobs) {
                 if (entry.job == TextOf(r.Job)) {

@@ -9,6 +9,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/positouch_nova.h"
 
@@ -31,45 +32,68 @@ Value Signed(const std::string& field, const std::string& sign, std::string_view
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// "PaySuite": -, -, -, earning code, kind, value, sign, pay rate, job, -, employee number, last name, first
-// name, end of record.
-constexpr std::array<int, 14> kPaySuiteWidths = {4, 4, 2, 2, 1, 10, 1, 8, 5, 7, 6, 16, 15, 2};
+// "PaySuite": records of 81 characters and the end of record.
+constexpr int kPaySuiteLength = 81;
+constexpr FixedField kPaySuiteCode{"earning code", 11, 2};
+constexpr FixedField kPaySuiteKind{"kind", 13, 1};
+constexpr FixedField kPaySuiteValue{"hours or amount", 14, 10};
+constexpr FixedField kPaySuiteSign{"sign", 24, 1};
+constexpr FixedField kPaySuiteRate{"pay rate", 25, 8};
+constexpr FixedField kPaySuiteJob{"job", 33, 5};
+constexpr FixedField kPaySuiteEmpNo{"employee number", 45, 6};
+constexpr FixedField kPaySuiteLastName{"last name", 51, 16};
+constexpr FixedField kPaySuiteFirstName{"first name", 67, 15};
 
 struct PaySuiteFields {
-    std::array<std::string, 14> PaySuiteRec;
+    std::string PaySuiteRec;
 };
 
 void PaySuite(RunContext& ctx, const PaySuiteFields& f) {
     OutputRec& r = ctx.rec;
-    const auto& rec = f.PaySuiteRec;
-    const Value value = Signed(rec[5], rec[6], ".00", "the hours or amount");
-    const std::string rate = Trim(rec[7]).empty() ? std::string() : Format(FieldNumber(rec[7], "the pay rate"), ".00");
+    const std::string& rec = f.PaySuiteRec;
+    const Value value =
+        Signed(Take(rec, kPaySuiteValue), Take(rec, kPaySuiteSign), ".00", "the hours or amount");
+    const std::string rateField = Take(rec, kPaySuiteRate);
+    const std::string rate =
+        Trim(rateField).empty() ? std::string() : Format(FieldNumber(rateField, "the pay rate"), ".00");
     ResetRecord(ctx);
-    r.Employee_no = Value(Format(Value(rec[10]), "#"));
-    r.Employee_Name = Value(Trim(rec[11]) + ", " + Trim(rec[12]));
+    r.Employee_no = Value(Format(Value(Take(rec, kPaySuiteEmpNo)), "#"));
+    r.Employee_Name =
+        Value(TakeTrimmed(rec, kPaySuiteLastName) + ", " + TakeTrimmed(rec, kPaySuiteFirstName));
     r.PayRate = Value(rate);
-    r.Earning_Code = Value(rec[3]);
-    (rec[4] == "H" ? r.Hours : r.Amount) = value;
-    r.Job = Value(Format(Value(rec[8]), "#"));
+    r.Earning_Code = Value(Take(rec, kPaySuiteCode));
+    (Take(rec, kPaySuiteKind) == "H" ? r.Hours : r.Amount) = value;
+    r.Job = Value(Format(Value(Take(rec, kPaySuiteJob)), "#"));
     WriteOutputRec(ctx);
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// "PayChoice"
+// "PayChoice": the line's fields; the name runs from position 51 to the end of the line.
+constexpr FixedField kPayChoiceEmpNo{"employee number", 5, 4};
+constexpr FixedField kPayChoiceCode{"earning code", 11, 2};
+constexpr FixedField kPayChoiceKind{"earning type", 13, 1};
+constexpr FixedField kPayChoiceValue{"hours or amount", 14, 10};
+constexpr FixedField kPayChoiceSign{"sign", 24, 1};
+constexpr FixedField kPayChoiceRate{"pay rate", 25, 8};
+constexpr FixedField kPayChoiceDept{"department or job", 33, 12};
+constexpr int kPayChoiceNameStart = 51;
+
 void PayChoice(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
-    const std::string kind = Mid(line, 13, 1);
-    const Value value = Signed(Mid(line, 14, 10), Mid(line, 24, 1), "#.00", "the hours or amount");
+    const std::string kind = Take(line, kPayChoiceKind);
+    const Value value =
+        Signed(Take(line, kPayChoiceValue), Take(line, kPayChoiceSign), "#.00", "the hours or amount");
     ResetRecord(ctx);
-    r.Employee_no = Value(Format(Value(Mid(line, 5, 4)), "#"));
-    r.Employee_Name = Value(line.size() > 50 ? Trim(Mid(line, 51)) : std::string());
-    const std::string code = Trim(Mid(line, 33, 12));
+    r.Employee_no = Value(Format(Value(Take(line, kPayChoiceEmpNo)), "#"));
+    r.Employee_Name =
+        Value(line.size() >= kPayChoiceNameStart ? Trim(Mid(line, kPayChoiceNameStart)) : std::string());
+    const std::string code = TakeTrimmed(line, kPayChoiceDept);
     r.Department = Value(ctx.Checked("chkDept") ? code : std::string());
     r.Job = Value(ctx.Checked("chkSSN") ? code : std::string());
-    const std::string rate = Mid(line, 25, 8);
+    const std::string rate = Take(line, kPayChoiceRate);
     if (ctx.Checked("chkPayRate") && rate != "000.0000")
         r.PayRate = Value(Format(FieldNumber(rate, "the pay rate"), "#.00"));
-    r.Earning_Code = Value(Mid(line, 11, 2));
+    r.Earning_Code = Value(Take(line, kPayChoiceCode));
     if (kind == "$") {
         r.Amount = value;
     } else {
@@ -88,10 +112,9 @@ void posi_nova::BranchPaySuite(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     PaySuiteFields& f = st.Fields<PaySuiteFields>();
-    std::array<std::string*, 14> fields{};
-    for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.PaySuiteRec[i];
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, kPaySuiteWidths, fields); }, [&] { PaySuite(ctx, f); });
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kPaySuiteLength, f.PaySuiteRec); },
+        [&] { PaySuite(ctx, f); });
 }
 
 // Every line is counted; each line whose positions 5 to 8 hold something is converted once, the last
@@ -104,7 +127,7 @@ void posi_nova::BranchPayChoice(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, rec); },
         [&] {
-            if (!Trim(Mid(rec, 5, 4)).empty()) PayChoice(ctx, rec);
+            if (!TakeTrimmed(rec, kPayChoiceEmpNo).empty()) PayChoice(ctx, rec);
             line = rec;
         });
 }

@@ -10,6 +10,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -58,17 +59,23 @@ struct ArchaicBeefFields {
     bool ABrepeat = false;                          // the employee's block has come round again
 };
 
+constexpr FixedField kABEmpNo{"employee number", 1, 6};
+constexpr FixedField kABDept{"department", 34, 4};
+constexpr FixedField kABDorE{"E/D letter", 51, 1};
+constexpr FixedField kABCode{"earning code", 52, 2};
+constexpr FixedField kABHours{"hours", 65, 6};
+
 void ArchaicBeef(RunContext& ctx, ArchaicBeefFields& ab) {
     OutputRec& r = ctx.rec;
     const std::string& line = ctx.state.inRec;
     ResetRecord(ctx);
-    const std::string empNo = Mid(line, 1, 6);
-    const std::string dept = Mid(line, 34, 4);
-    const std::string code = Trim(Mid(line, 52, 2));
-    const std::string hours = Trim(Mid(line, 65, 6));
+    const std::string empNo = Take(line, kABEmpNo);
+    const std::string dept = Take(line, kABDept);
+    const std::string code = TakeTrimmed(line, kABCode);
+    const std::string hours = TakeTrimmed(line, kABHours);
     r.Employee_no = Value(empNo);
     r.Department = Value(dept);
-    r.DorE = Value(Mid(line, 51, 1));
+    r.DorE = Value(Take(line, kABDorE));
     r.Earning_Code = Value(code);
 
     // The comparisons are exact, on the cut texts before the hours are formatted.

@@ -11,6 +11,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/s_systems.h"
 #include "runtime/legacy.h"
@@ -21,8 +22,17 @@ namespace {
 // ---------------------------------------------------------------------------------------------------------
 // "SEI"
 
+// The employee line, and the SSN line that closes the employee.
+constexpr FixedField kEmpNo{"employee number", 1, 5};
+constexpr FixedField kEmpNoDigits{"employee number digits", 3, 3};
+constexpr FixedField kName{"name", 8, 7};
+constexpr FixedField kRegular{"regular hours", 30, 7};
+constexpr FixedField kOvertime{"overtime hours", 39, 7};
+constexpr FixedField kSsnCaption{"SSN caption", 64, 3};
+constexpr FixedField kSsn{"SSN", 69, 11};
+
 bool IsEmployeeLine(const std::string& line) {
-    return IsNumeric(Mid(line, 3, 3));
+    return IsNumeric(Take(line, kEmpNoDigits));
 }
 
 // One employee, from the line the run read up to the employee's SSN line. Returns false when the report
@@ -36,17 +46,17 @@ bool SEI(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
         st.TCcount += 1;
     }
     const std::string employeeLine = st.inRec;
-    r.Employee_no = Value(Trim(Mid(employeeLine, 1, 5)));
-    r.Employee_Name = Value(Trim(Mid(employeeLine, 8, 7)));
-    const std::string regular = Trim(Mid(employeeLine, 30, 7));
-    const std::string overtime = Trim(Mid(employeeLine, 39, 7));
+    r.Employee_no = Value(TakeTrimmed(employeeLine, kEmpNo));
+    r.Employee_Name = Value(TakeTrimmed(employeeLine, kName));
+    const std::string regular = TakeTrimmed(employeeLine, kRegular);
+    const std::string overtime = TakeTrimmed(employeeLine, kOvertime);
     // An employee whose SSN line never comes would lose its hours: that stops the run naming the employee.
-    while (Mid(st.inRec, 64, 3) != "SSN") {
+    while (Take(st.inRec, kSsnCaption) != "SSN") {
         if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData)
-            throw RunFailure("the employee " + Trim(Mid(employeeLine, 1, 5)) +
+            throw RunFailure("the employee " + TakeTrimmed(employeeLine, kEmpNo) +
                              " has no SSN line before the end of the report");
     }
-    r.SSN = Value(Replace(Mid(st.inRec, 69, 11), "-", ""));
+    r.SSN = Value(Replace(Take(st.inRec, kSsn), "-", ""));
     if (IsNumeric(regular) && !regular.empty()) {
         r.Hours = Value(regular);
         CategoryLine(ctx, reg);
@@ -80,21 +90,26 @@ void ReadSEI(RunContext& ctx) {
 // ---------------------------------------------------------------------------------------------------------
 // "Wextan"
 
-constexpr std::array<int, 12> kWextanWidths = {7, 14, 34, 11, 10, 6, 10, 6, 10, 6, 1, 2};
+// Records of 115 characters and the line end.
+constexpr int kWextanLength = 115;
+constexpr FixedField kWextanName{"name", 22, 34};
+constexpr FixedField kWextanSsn{"SSN", 56, 11};
+constexpr FixedField kWextanRegular{"regular hours", 77, 6};
+constexpr FixedField kWextanOvertime{"overtime hours", 93, 6};
 
 struct WextanFields {
-    std::array<std::string, 12> WextanRec;
+    std::string WextanRec;
 };
 
 void Wextan(RunContext& ctx, const WextanFields& f, const RowBoxes& reg, const RowBoxes& ot) {
     OutputRec& r = ctx.rec;
-    const auto& w = f.WextanRec;
+    const std::string& w = f.WextanRec;
     ResetRecord(ctx);
-    r.Employee_Name = Value(Trim(w[2]));
-    r.SSN = Value(Replace(Trim(w[3]), "-", ""));
-    r.Hours = Value(Trim(w[5]));
+    r.Employee_Name = Value(TakeTrimmed(w, kWextanName));
+    r.SSN = Value(Replace(TakeTrimmed(w, kWextanSsn), "-", ""));
+    r.Hours = Value(TakeTrimmed(w, kWextanRegular));
     if (r.Hours.Text() != "0.00") CategoryLine(ctx, reg);
-    r.Hours = Value(Trim(w[7]));
+    r.Hours = Value(TakeTrimmed(w, kWextanOvertime));
     if (r.Hours.Text() != "0.00") CategoryLine(ctx, ot);
 }
 
@@ -102,11 +117,10 @@ void ReadWextan(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     WextanFields& f = st.Fields<WextanFields>();
-    std::array<std::string*, 12> fields;
-    for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.WextanRec[i];
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, kWextanWidths, fields); }, [&] { Wextan(ctx, f, reg, ot); });
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kWextanLength, f.WextanRec); },
+        [&] { Wextan(ctx, f, reg, ot); });
 }
 
 }  // namespace

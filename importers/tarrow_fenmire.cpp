@@ -12,6 +12,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -35,11 +36,20 @@ bool EndOfBlock(std::string_view line) {
     return line.size() > 90 && line.find(kRule, 90) != std::string_view::npos;
 }
 
-// A detail line: a date at 69-76 (or, on a line not starting "DATE", a number at 13-17), and 13-17 not blank.
+// A detail line of an employee's block.
+constexpr FixedField kJob{"job", 13, 8};
+constexpr FixedField kJobNumber{"job number", 13, 5};
+constexpr FixedField kDate{"date", 69, 8};
+constexpr FixedField kCode{"earning code", 90, 4};
+constexpr FixedField kHours{"hours", 95, 6};
+constexpr FixedField kRate{"pay rate", 101, 11};
+constexpr FixedField kAmount{"amount", 112, 13};
+
+// A detail line: a date (or, on a line not starting "DATE", a job number), and the job number not blank.
 bool DetailLine(std::string_view line) {
-    const std::string job5 = Mid(line, 13, 5);
+    const std::string job5 = Take(line, kJobNumber);
     if (Trim(job5).empty()) return false;
-    return IsDate(Trim(Mid(line, 69, 8))) || (Left(line, 4) != "DATE" && IsNumeric(job5));
+    return IsDate(TakeTrimmed(line, kDate)) || (Left(line, 4) != "DATE" && IsNumeric(job5));
 }
 
 struct TfRows {
@@ -57,13 +67,13 @@ void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
                              " without its rule of dashes");
         const std::string& line = st.inRec;
         if (!DetailLine(line)) continue;
-        const std::string code = Trim(Mid(line, 90, 4));
-        r.Job = Value(Trim(Mid(line, 13, 8)));
+        const std::string code = TakeTrimmed(line, kCode);
+        r.Job = Value(TakeTrimmed(line, kJob));
         r.Earning_Code = Value(code);
-        r.Hours = Value(Trim(Mid(line, 95, 6)));
+        r.Hours = Value(TakeTrimmed(line, kHours));
         r.Amount = Value("");
-        if (r.Hours.Text().empty()) r.Amount = Value(Trim(Mid(line, 112, 13)));
-        r.PayRate = Value(Trim(Mid(line, 101, 11)));
+        if (r.Hours.Text().empty()) r.Amount = Value(TakeTrimmed(line, kAmount));
+        r.PayRate = Value(TakeTrimmed(line, kRate));
         size_t k = 0;
         while (k < kCodeCount && kPayCodes[k].first != code) ++k;
         if (k < kCodeCount) {

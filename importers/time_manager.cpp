@@ -14,6 +14,7 @@
 #include "conversion/ecode_data.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/settings_dialogs.h"
 #include "main_window/main_window.h"
@@ -246,16 +247,15 @@ void BranchTMv28csv(RunContext& ctx) {
 void FixedRecords(RunContext& ctx, const TmLayout& layout, bool heading) {
     const TmRun run = StartTmRun(ctx, layout, true);
     std::string raw;
-    const std::array<int, 1> widths = {layout.recordLength};
-    const std::array<std::string*, 1> fields = {&raw};
+    const auto read = [&] { return ReadFixedRecord(ctx, 1, layout.recordLength, raw); };
     if (heading) {
         bool any = false;
         StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")",
-                      [&] { any = ReadRecord(ctx, 1, widths, fields) == ReadResult::Record; });
+                      [&] { any = read() == ReadResult::Record; });
         if (!any) return;
     }
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, widths, fields); },
+        ctx, 1, read,
         [&] { TimeManagerRecord(ctx, run, raw); });
 }
 

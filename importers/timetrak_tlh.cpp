@@ -20,6 +20,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
@@ -28,17 +29,25 @@ namespace {
 
 constexpr int kRecordLength = 103;
 
+// The record layout both systems share; TLH takes the employee number, the shift, the code and the hours.
+constexpr FixedField kEmpNo{"employee number", 1, 10};
+constexpr FixedField kJob{"job", 20, 4};
+constexpr FixedField kDivision{"division", 33, 15};
+constexpr FixedField kBranch{"branch", 48, 15};
+constexpr FixedField kDepartment{"department", 63, 15};
+constexpr FixedField kCode{"hours type", 78, 3};
+constexpr FixedField kShift{"shift", 81, 1};
+constexpr FixedField kHours{"hours", 94, 8};
+
 // The record without its two-character line end, cut by 1-based column below.
 ReadResult ReadWhole(RunContext& ctx, std::string& rec) {
-    const int widths[] = {kRecordLength - 2};
-    std::string* fields[] = {&rec};
-    return ReadRecord(ctx, 1, widths, fields);
+    return ReadFixedRecord(ctx, 1, kRecordLength - 2, rec);
 }
 
 // The hours field (columns 94-101) as the value to write: hundredths / 100 with ".00". Empty when the field
 // is blank; a field that is not a number fails the record.
 std::string HoursOf(const std::string& rec) {
-    const std::string field = Mid(rec, 94, 8);
+    const std::string field = Take(rec, kHours);
     if (Trim(field).empty()) return {};
     if (!IsNumeric(field)) throw RunFailure("the hours \"" + field + "\" are not a number");
     return Format(CDbl(field) / 100, ".00");
@@ -93,7 +102,7 @@ void CodeLine(RunContext& ctx, const std::string& rec, const CodeRow (&table)[N]
     if (hours.empty()) return;
     r.Hours = Value(hours);
     r.Amount = Value("");
-    const std::string rawCode = Mid(rec, 78, 3);
+    const std::string rawCode = Take(rec, kCode);
     const CodeRow* found = Find(table, Trim(rawCode));
     if (!found) {
         UnknownCodeLine(ctx, UnknownCode::MessageThenQuestion, rawCode, std::string(message) + rawCode,
@@ -107,12 +116,12 @@ void CodeLine(RunContext& ctx, const std::string& rec, const CodeRow (&table)[N]
 void TT(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.Employee_no = Value(Trim(Mid(rec, 1, 10)));
-    r.Job = Value(Trim(Mid(rec, 20, 4)));
-    r.Division = Value(Trim(Mid(rec, 33, 15)));
-    r.Branch = Value(Trim(Mid(rec, 48, 15)));
-    r.Department = Value(Trim(Mid(rec, 63, 15)));
-    r.Shift = Value(Trim(Mid(rec, 81, 1)));
+    r.Employee_no = Value(TakeTrimmed(rec, kEmpNo));
+    r.Job = Value(TakeTrimmed(rec, kJob));
+    r.Division = Value(TakeTrimmed(rec, kDivision));
+    r.Branch = Value(TakeTrimmed(rec, kBranch));
+    r.Department = Value(TakeTrimmed(rec, kDepartment));
+    r.Shift = Value(TakeTrimmed(rec, kShift));
     CodeLine(ctx, rec, kTimeTrakTypes, "Unknown TimeTrak Hour Type: ", "Zentio: TimeTrak");
     r.Hours = Value("");
 }
@@ -120,8 +129,8 @@ void TT(RunContext& ctx, const std::string& rec) {
 void TLH(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.Employee_no = Value(Trim(Mid(rec, 1, 10)));
-    r.Shift = Value(Mid(rec, 81, 1));  // as it stands: a blank shift stays one blank
+    r.Employee_no = Value(TakeTrimmed(rec, kEmpNo));
+    r.Shift = Value(Take(rec, kShift));  // as it stands: a blank shift stays one blank
     CodeLine(ctx, rec, kTlhCodes, "Unknown TLH Pay Code: ", "Zentio: TLH");
 }
 

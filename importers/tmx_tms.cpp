@@ -8,6 +8,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
@@ -16,12 +17,9 @@ namespace {
 
 // Reads one record (without its two-character line end) into `rec`.
 ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec) {
-    const int widths[] = {length - 2};
-    std::string* fields[] = {&rec};
-    return ReadRecord(ctx, 1, widths, fields);
+    return ReadFixedRecord(ctx, 1, length - 2, rec);
 }
 
-std::string Field(const std::string& rec, int from, int width) { return Trim(Mid(rec, from, width)); }
 
 // A value in the format "0.00" when it is a number; blank stays blank, other text stays as it stands.
 std::string Money(const std::string& text) {
@@ -38,20 +36,29 @@ bool In(std::string_view value, std::initializer_list<std::string_view> list) {
 // ---- TMX ----
 constexpr int kTmxLength = 116;
 
+// The record layout both systems share; TMS has no branch.
+constexpr FixedField kEmpNo{"employee number", 1, 6};
+constexpr FixedField kDepartment{"department", 32, 6};
+constexpr FixedField kPayCode{"pay code", 51, 3};
+constexpr FixedField kRate{"pay rate", 54, 9};
+constexpr FixedField kHours{"hours", 63, 8};
+constexpr FixedField kAmount{"amount", 81, 9};
+constexpr FixedField kBranch{"branch", 100, 3};
+
 void ImportTmx(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.Employee_no = Value(Field(rec, 1, 6));
-    const std::string payCode = Mid(rec, 51, 3);
+    r.Employee_no = Value(TakeTrimmed(rec, kEmpNo));
+    const std::string payCode = Take(rec, kPayCode);
     const std::string code = Trim(Right(payCode, 2));
     r.Earning_Code = Value(code);
-    const std::string amount = Field(rec, 81, 9);
-    const std::string hours = Field(rec, 63, 8);
-    const std::string rate = Field(rec, 54, 9);
+    const std::string amount = TakeTrimmed(rec, kAmount);
+    const std::string hours = TakeTrimmed(rec, kHours);
+    const std::string rate = TakeTrimmed(rec, kRate);
     r.Amount = Value(Money(amount));
     r.PayRate = Value(rate);
-    std::string branch = Field(rec, 100, 3);
-    std::string department = Field(rec, 32, 6);
+    std::string branch = TakeTrimmed(rec, kBranch);
+    std::string department = TakeTrimmed(rec, kDepartment);
 
     if (branch == "4" &&
         In(department, {"104006", "104007", "104008", "104009", "104010", "104011", "104012", "104013", "104014",
@@ -106,11 +113,11 @@ constexpr TmsCode kTmsCodes[] = {
 void ImportTms(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.Employee_no = Value(Field(rec, 1, 6));
-    const std::string value = Field(rec, 63, 8);
+    r.Employee_no = Value(TakeTrimmed(rec, kEmpNo));
+    const std::string value = TakeTrimmed(rec, kHours);  // hours or an amount, as the pay code says
     if (!IsNumeric(value) || !(CDbl(value) > 0)) return;
     const std::string formatted = Money(value);
-    const std::string payCode = Field(rec, 51, 3);
+    const std::string payCode = TakeTrimmed(rec, kPayCode);
     for (const TmsCode& c : kTmsCodes) {
         if (c.payCode != payCode) continue;
         r.DorE = Value(std::string(c.dorE));

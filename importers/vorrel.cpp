@@ -14,6 +14,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "importers/vorrel_family.h"
@@ -96,6 +97,13 @@ void BranchVorrel(RunContext& ctx) {
 // "Vorrel Ascii": a detail line has a digit in its second character. The line that ends a run of detail
 // lines is passed over without any test; every other line that is no detail line is tested for "***", which
 // ends the report. The end of the data ends it quietly too, after the last detail line read was converted.
+constexpr FixedField kAsciiSsn{"SSN", 2, 11};
+constexpr FixedField kAsciiEmpNo{"employee number", 14, 5};
+constexpr FixedField kAsciiLName{"last name", 21, 20};
+constexpr FixedField kAsciiFName{"first name", 41, 9};
+constexpr FixedField kAsciiGross{"gross", 60, 9};
+constexpr FixedField kAsciiReimb{"reimbursement", 70, 10};
+constexpr FixedField kAsciiAdvDed{"advances and deductions", 80, 13};
 void BranchVorrelAscii(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -121,9 +129,10 @@ void BranchVorrelAscii(RunContext& ctx) {
             }
         },
         [&] {
-            f = {Value(Mid(inRec, 2, 11)),      Value(Trim(Mid(inRec, 14, 5))), Value(Trim(Mid(inRec, 21, 20))),
-                 Value(Trim(Mid(inRec, 41, 9))), Value(Mid(inRec, 60, 9)),       Value(Mid(inRec, 70, 10)),
-                 Value(Mid(inRec, 80, 13))};
+            f = {Value(Take(inRec, kAsciiSsn)),          Value(TakeTrimmed(inRec, kAsciiEmpNo)),
+                 Value(TakeTrimmed(inRec, kAsciiLName)), Value(TakeTrimmed(inRec, kAsciiFName)),
+                 Value(Take(inRec, kAsciiGross)),        Value(Take(inRec, kAsciiReimb)),
+                 Value(Take(inRec, kAsciiAdvDed))};
             VORREL(ctx, f);
         });
 }

@@ -1,8 +1,9 @@
 // The steps every importer shares, done once in importers/common: starting an output record from its empty
-// state with the fields a system keeps named at the call.
+// state with the fields a system keeps named at the call, and fixed-width records read by field name.
 #include "importers/common/frame.h"
 
 #include "conversion/run_frame_fixture.h"
+#include "importers/common/fixed_fields.h"
 
 namespace zentio::test {
 namespace {
@@ -80,6 +81,28 @@ TEST_F(FrameTest, ResetRecordLeavesTheKeptFieldsAsTheyStand) {
     EXPECT_EQ(ctx.rec.Department, Value("v9"));
     EXPECT_EQ(ctx.rec.DorE, Value("E"));
     EXPECT_TRUE(ctx.rec.PayRate.IsEmpty());
+}
+
+TEST_F(FrameTest, FixedRecordsAreReadWholeAndTheirFieldsTakenByName) {
+    // Records of 10 characters and the line end; the last lacks only its line end.
+    files.Open(1, WriteInput("fix.txt", "0042 Mara \r\n7    Tomas\r\n9    Ann  "), OpenMode::Record, 12);
+    constexpr FixedField kEmpNo{"employee number", 1, 4};
+    constexpr FixedField kName{"name", 6, 5};
+    std::string rec;
+    const std::pair<std::string, std::string> expected[] = {
+        {"0042", "Mara "}, {"7   ", "Tomas"}, {"9   ", "Ann  "}};
+    for (const auto& [empNo, name] : expected) {
+        ASSERT_EQ(ReadFixedRecord(ctx, 1, 10, rec), ReadResult::Record);
+        EXPECT_EQ(rec.size(), 10u);
+        EXPECT_EQ(Take(rec, kEmpNo), empNo);
+        EXPECT_EQ(Take(rec, kName), name);
+        EXPECT_EQ(TakeTrimmed(rec, kName), Trim(name));
+    }
+    EXPECT_EQ(ReadFixedRecord(ctx, 1, 10, rec), ReadResult::EndOfData);
+    // A text shorter than the layout gives what it holds of a field, nothing past its end.
+    EXPECT_EQ(Take("0042 Ma", kName), "Ma");
+    EXPECT_EQ(Take("0042", kName), "");
+    EXPECT_EQ(kName.Last(), 10);
 }
 
 }  // namespace
