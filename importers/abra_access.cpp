@@ -197,19 +197,19 @@ void BranchAccroPrint(RunContext& ctx) {
         ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { AccroPrintV20(ctx, f); });
 }
 
-constexpr BranchEntry kBranches[] = {
-    {"ABRA", BranchABRA},
-    {"Access", BranchAccess},
-    {"AccroPrint v2.0", BranchAccroPrint},
-    {"ADI", abra_family::BranchADI},
-    {"ADI v9.4.1", abra_family::BranchADI941},
-    {"ADP (extpaydt)", abra_family::BranchADPExtPayData},
-    {"ADP-AS400", abra_family::BranchADPas400},
-};
-
 }  // namespace
 
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AbraAccessBranches() {
+    static const BranchEntry kBranches[] = {
+        {"ABRA", BranchABRA},
+        {"Access", BranchAccess},
+        {"AccroPrint v2.0", BranchAccroPrint},
+    };
     return kBranches;
 }
 

@@ -144,3 +144,16 @@ void BranchADI941(RunContext& ctx) {
 }
 
 }  // namespace zentio::abra_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AdiBranches() {
+    static const BranchEntry kBranches[] = {
+        {"ADI", abra_family::BranchADI},
+        {"ADI v9.4.1", abra_family::BranchADI941},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

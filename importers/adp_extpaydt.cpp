@@ -207,3 +207,16 @@ void BranchADPas400(RunContext& ctx) {
 }
 
 }  // namespace zentio::abra_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AdpExtpaydtBranches() {
+    static const BranchEntry kBranches[] = {
+        {"ADP (extpaydt)", abra_family::BranchADPExtPayData},
+        {"ADP-AS400", abra_family::BranchADPas400},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -40,19 +40,6 @@ std::string OpenCrossReference(RunContext& ctx, int fileNo, std::string_view pro
 
 }  // namespace aloha
 
-namespace {
-
-constexpr BranchEntry kBranches[] = {
-    {"Aloha v6", aloha::BranchAlohaV6},
-    {"Aloha v6.2", aloha::BranchAlohaV62},
-    {"Aloha v6.2.12", aloha::BranchAlohaV6212},
-    {"Aloha v6.2.27", aloha::BranchAlohaV6227},
-};
-
-}  // namespace
-
-BranchTable AlohaBranches() {
-    return kBranches;
-}
+namespace {}  // namespace
 
 }  // namespace zentio

@@ -25,15 +25,16 @@ struct V5313Fields {
 };
 
 ReadResult ReadV5313(RunContext& ctx, V5313Fields& f) {
-    return ReadFields(ctx, 1,
-                      {&f.ASempno, &f.ASname, &f.ASssn, &f.ASdate, &f.ASjob, &f.ASregRate, &f.ASregHrs,
-                       &f.ASotRate, &f.ASotHrs, &f.AStotHrs, &f.AStotPay, &f.AStips, &f.ASblank1, &f.ASblank2});
+    return ReadFields(
+        ctx, 1,
+        {&f.ASempno, &f.ASname, &f.ASssn, &f.ASdate, &f.ASjob, &f.ASregRate, &f.ASregHrs, &f.ASotRate,
+         &f.ASotHrs, &f.AStotHrs, &f.AStotPay, &f.AStips, &f.ASblank1, &f.ASblank2});
 }
 
 // The rate number of a job, by its name in capitals.
 std::string RateNumberOf(const std::string& job) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kJobs{{
-        {"SERVER", "1"}, {"HOST", "2"}, {"BAR", "3"}, {"BANQUET", "4"}, {"TRAINING", "5"}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kJobs{
+        {{"SERVER", "1"}, {"HOST", "2"}, {"BAR", "3"}, {"BANQUET", "4"}, {"TRAINING", "5"}}};
     const std::string upper = UCase(job);
     for (const auto& [name, number] : kJobs)
         if (upper == name) return std::string(number);
@@ -48,7 +49,8 @@ void AlohaV5313(RunContext& ctx, const V5313Fields& f) {
         r.Employee_Name = f.ASname;
         r.SSN = Value(Trim(Replace(f.ASssn.Text(), "-", "")));
     }
-    for (Value* v : {&r.PayRate, &r.Hours, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.Amount}) *v = Value();
+    for (Value* v : {&r.PayRate, &r.Hours, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.Amount})
+        *v = Value();
     r.Seq = Value("1");
     r.Department = Value(f.ASjob);
     r.Job = Value(f.ASjob);
@@ -82,16 +84,17 @@ void BranchV5313(RunContext& ctx) {
     InitFiles(ctx);
     std::string dropped;
     for (int i = 0; i < 7; ++i)
-        if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData) return;  // no employee lines: nothing to convert
+        if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData)
+            return;  // no employee lines: nothing to convert
     st.TCcount = 0;
     V5313Fields& f = st.Fields<V5313Fields>();
     bool have = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { have = ReadV5313(ctx, f) == ReadResult::Record; });
     if (!have) return;
     if (!IsNumeric(f.ASempno)) {
-        ctx.prompts.MsgBox("Expected Employee Number in the 1st column of the 8th line.\r\rfound: " +
-                               f.ASempno.Text(),
-                           Buttons::Ok, "Zentio - Aloha v5.3.13 - Error Message");
+        ctx.prompts.MsgBox(
+            "Expected Employee Number in the 1st column of the 8th line.\r\rfound: " + f.ASempno.Text(),
+            Buttons::Ok, "Zentio - Aloha v5.3.13 - Error Message");
         LeaveDispatch(ctx, "line 8 of " + st.INFile);
     }
     // The loop ends at the "TOTALS:" record wherever it stands (also right after a page break); a report that
@@ -130,8 +133,8 @@ void AlohaV5326(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Division, &r.Branch, &r.Shift, &r.Team, &r.Job, &r.SSN, &r.Employee_Name, &r.PayRate,
-                     &r.Hours})
+    for (Value* v :
+         {&r.Division, &r.Branch, &r.Shift, &r.Team, &r.Job, &r.SSN, &r.Employee_Name, &r.PayRate, &r.Hours})
         *v = Value();
     r.Seq = Value("1");
     std::string& line = st.inRec;
@@ -238,3 +241,17 @@ void BranchAlohaLaborSched(RunContext& ctx) {
 }
 
 }  // namespace zentio::aloha_reports
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaCommaBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v5.3.13", aloha_reports::BranchAlohaV5313},
+        {"Aloha v5.3.26", aloha_reports::BranchAlohaV5326},
+        {"Aloha Labor Scheduler (5.3.19)", aloha_reports::BranchAlohaLaborSched},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

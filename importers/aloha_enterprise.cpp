@@ -21,8 +21,8 @@ struct EnterpriseColumn {
     bool hours;
 };
 constexpr EnterpriseColumn kColumns[] = {
-    {"H", "Reg", true},  {"J", "OT", true},  {"L", "Dbl", false}, {"M", "Tips", false},
-    {"N", "15", false},  {"O", "16", false}, {"P", "17", false},
+    {"H", "Reg", true}, {"J", "OT", true},  {"L", "Dbl", false}, {"M", "Tips", false},
+    {"N", "15", false}, {"O", "16", false}, {"P", "17", false},
 };
 
 // The status label is hidden again however the walk ends.
@@ -50,8 +50,7 @@ void AlohaEnterprise(RunContext& ctx) {
     StatusGuard status{ctx};
     std::string aeStart = "Start";
     WorkbookRows(
-        ctx, 1,
-        [&](int64_t row) { return Left(aeStart, 5) == "Grand" || row > lastRow; },
+        ctx, 1, [&](int64_t row) { return Left(aeStart, 5) == "Grand" || row > lastRow; },
         [&](int64_t row) {
             StatusText(ctx, "Processing Aloha Enterprise record: " + std::to_string(st.TCcount));
             aeStart = sheet->Cell("A", row).Text();
@@ -84,3 +83,15 @@ void BranchAlohaEnterprise(RunContext& ctx) {
 }
 
 }  // namespace zentio::aloha_reports
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaEnterpriseBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha Enterprise", aloha_reports::BranchAlohaEnterprise},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -25,7 +25,8 @@ std::string CommaField(std::string_view line, int k) {
         start = comma + 1;
     }
     const size_t end = line.find(',', start);
-    return std::string(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    return std::string(
+        line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }
 
 bool AboveZero(const std::string& v) {
@@ -210,3 +211,16 @@ void BranchAlohaWGL(RunContext& ctx) {
 }
 
 }  // namespace zentio::aloha_reports
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaJobTotalBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v6.5.42", aloha_reports::BranchAlohaV6542},
+        {"Aloha WGL", aloha_reports::BranchAlohaWGL},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -296,3 +296,17 @@ void BranchAlohaV6227(RunContext& ctx) {
 }
 
 }  // namespace zentio::aloha
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaLaborBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v6.2", aloha::BranchAlohaV62},
+        {"Aloha v6.2.12", aloha::BranchAlohaV6212},
+        {"Aloha v6.2.27", aloha::BranchAlohaV6227},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -72,20 +72,6 @@ void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee, 
 
 }  // namespace aloha::labor_text
 
-namespace {
-
-constexpr BranchEntry kBranches[] = {
-    {"Aloha v6.1.1.3", aloha::BranchAlohaV6113},
-    {"Aloha v5.3.17", aloha::BranchAlohaV5317},
-    {"Aloha v6.7.38", aloha::BranchAlohaV6738},
-    {"Aloha v5.3.20", aloha::BranchAlohaV5320},
-    {"Aloha v5.3.46", aloha::BranchAlohaV5346},
-};
-
-}  // namespace
-
-BranchTable AlohaLaborTextBranches() {
-    return kBranches;
-}
+namespace {}  // namespace
 
 }  // namespace zentio

@@ -129,7 +129,8 @@ void EmployeeTotalReport(RunContext& ctx) {
             const std::string totalLine = line;
             std::string dropped;
             if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData)
-                throw RunFailure("the report ends after the total line \"" + totalLine + "\" without its totals");
+                throw RunFailure("the report ends after the total line \"" + totalLine +
+                                 "\" without its totals");
             const std::vector<std::string> t = ReadTotals(ctx, 6, totalLine);
             r.Employee_Name = Value(t[1]);
             ReadLine(ctx, 1, dropped);  // the rest of the totals line
@@ -152,3 +153,17 @@ void BranchAlohaV12334a(RunContext& ctx) {
 }
 
 }  // namespace zentio::aloha_reports
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaV12Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v12.3.34", aloha_reports::BranchAlohaV12334},
+        {"Aloha v12.3.57", aloha_reports::BranchAlohaV12357},
+        {"Aloha v12.3.34a", aloha_reports::BranchAlohaV12334a},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

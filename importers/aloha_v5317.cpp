@@ -22,7 +22,7 @@ using namespace labor_text;
 
 struct EmployeeLayout {
     std::string_view system;
-    std::string_view xrefDefault;  // "" : no cross-reference, the job name is the department
+    std::string_view xrefDefault;     // "" : no cross-reference, the job name is the department
     int rate, reg, ot, ccTips, tips;  // field numbers of a totals line (ccTips 0: never written)
     bool removeQuotes;                // double quotes removed from the values of a totals line
     bool tippedRegular;               // regular hours of a tipped employee go to W-Reg
@@ -48,8 +48,9 @@ struct Rows {
 };
 
 std::vector<XRefEntry> LoadXRef(RunContext& ctx, const EmployeeLayout& layout) {
-    const std::string path = OpenCrossReference(
-        ctx, 2, "What is the name of the cross reference file you will use?", layout.system, layout.xrefDefault);
+    const std::string path =
+        OpenCrossReference(ctx, 2, "What is the name of the cross reference file you will use?",
+                           layout.system, layout.xrefDefault);
     std::vector<XRefEntry> table;
     StopOnFailure(ctx, "the cross-reference file " + path, [&] {
         std::string line;
@@ -122,8 +123,8 @@ void PerEmployeeReport(RunContext& ctx, const EmployeeLayout& layout) {
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
     r.Branch = ctx.Checked("chkBr") ? Value("1") : Value();
-    const Rows rows{Row(ctx, "Reg"),   Row(ctx, "WaitReg"), Row(ctx, "OT"),
-                    Row(ctx, "WaitOT"), Row(ctx, "CCtip"),  Row(ctx, "Tips")};
+    const Rows rows{Row(ctx, "Reg"),    Row(ctx, "WaitReg"), Row(ctx, "OT"),
+                    Row(ctx, "WaitOT"), Row(ctx, "CCtip"),   Row(ctx, "Tips")};
     const bool jobIsDepartment = layout.xrefDefault.empty();
     std::vector<XRefEntry> xref;
     if (!jobIsDepartment) xref = LoadXRef(ctx, layout);
@@ -193,3 +194,16 @@ void BranchAlohaV6738(RunContext& ctx) {
 }
 
 }  // namespace zentio::aloha
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaV5317Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v5.3.17", aloha::BranchAlohaV5317},
+        {"Aloha v6.7.38", aloha::BranchAlohaV6738},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

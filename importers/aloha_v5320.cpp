@@ -39,7 +39,8 @@ std::vector<std::string> LoadXRef(RunContext& ctx) {
     try {
         ctx.files.Open(2, path, OpenMode::Byte);
     } catch (const FileOpenError& e) {
-        const bool missing = e.kind() == FileOpenError::Kind::NotFound || e.kind() == FileOpenError::Kind::PathNotFound;
+        const bool missing =
+            e.kind() == FileOpenError::Kind::NotFound || e.kind() == FileOpenError::Kind::PathNotFound;
         StopRun(ctx, "the cross-reference file " + path, missing ? "the file was not found" : e.what());
     }
     std::vector<std::string> entries;
@@ -134,3 +135,15 @@ void BranchAlohaV5320(RunContext& ctx) {
 }
 
 }  // namespace zentio::aloha
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaV5320Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v5.3.20", aloha::BranchAlohaV5320},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

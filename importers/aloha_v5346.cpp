@@ -86,8 +86,8 @@ void BranchAlohaV5346(RunContext& ctx) {
     ctx.state.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Division, &r.Branch, &r.Shift, &r.Team, &r.Job, &r.SSN, &r.Employee_Name, &r.PayRate,
-                     &r.Hours})
+    for (Value* v :
+         {&r.Division, &r.Branch, &r.Shift, &r.Team, &r.Job, &r.SSN, &r.Employee_Name, &r.PayRate, &r.Hours})
         *v = Value();
     r.Seq = Value("1");
     const Rows rows{Row(ctx, "Reg"),  Row(ctx, "OT"),    Row(ctx, "CCtip"),
@@ -97,7 +97,8 @@ void BranchAlohaV5346(RunContext& ctx) {
     std::string heading;
     for (int k = 0; k < 7; ++k) {
         bool more = true;
-        StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { more = ReadLine(ctx, 1, heading) == ReadResult::Record; });
+        StopOnFailure(ctx, ReadPosition(ctx, 1),
+                      [&] { more = ReadLine(ctx, 1, heading) == ReadResult::Record; });
         if (!more) return;  // a report of headings alone
     }
 
@@ -137,3 +138,15 @@ void BranchAlohaV5346(RunContext& ctx) {
 }
 
 }  // namespace zentio::aloha
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaV5346Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v5.3.46", aloha::BranchAlohaV5346},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

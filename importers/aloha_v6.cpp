@@ -318,3 +318,15 @@ void BranchAlohaV6(RunContext& ctx) {
 }
 
 }  // namespace zentio::aloha
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaV6Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v6", aloha::BranchAlohaV6},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

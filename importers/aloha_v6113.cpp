@@ -157,3 +157,15 @@ void BranchAlohaV6113(RunContext& ctx) {
 }
 
 }  // namespace zentio::aloha
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaV6113Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v6.1.1.3", aloha::BranchAlohaV6113},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -26,7 +26,8 @@ void AlohaV6544(RunContext& ctx) {
     Value fileNo, dept, reg, ot, e3Amount;
     std::string rate, e3AmountText;
     const auto read = [&] {
-        return ReadFields(ctx, 1, {Skip, Skip, &fileNo, &dept, &reg, &ot, Skip, &e3AmountText, Skip, Skip, &rate});
+        return ReadFields(ctx, 1,
+                          {Skip, Skip, &fileNo, &dept, &reg, &ot, Skip, &e3AmountText, Skip, Skip, &rate});
     };
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = read() == ReadResult::Record; });
@@ -101,3 +102,16 @@ void BranchAlohaV6722(RunContext& ctx) {
 }
 
 }  // namespace zentio::aloha_reports
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaV65Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v6.5.44", aloha_reports::BranchAlohaV6544},
+        {"Aloha v6.7.22", aloha_reports::BranchAlohaV6722},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

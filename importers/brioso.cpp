@@ -26,8 +26,8 @@ constexpr size_t kHoursFields = 9;      // number, type, job, department, hours 
 
 // Hours type (trimmed, compared exactly) -> category row.
 constexpr std::pair<std::string_view, std::string_view> kHoursTypes[] = {
-    {"1", "Reg"},  {"2", "OT"},   {"3", "Dbl"}, {"4", "Misc"}, {"5", "Sales"}, {"6", "Hol"},
-    {"7", "Disb"}, {"8", "15"},   {"9", "17"},  {"10", "19"},  {"11", "21"},
+    {"1", "Reg"},  {"2", "OT"}, {"3", "Dbl"}, {"4", "Misc"}, {"5", "Sales"}, {"6", "Hol"},
+    {"7", "Disb"}, {"8", "15"}, {"9", "17"},  {"10", "19"},  {"11", "21"},
 };
 
 std::string_view RowOfHoursType(std::string_view type) {
@@ -38,8 +38,8 @@ std::string_view RowOfHoursType(std::string_view type) {
 
 void Need(const std::vector<Field>& fields, size_t count, std::string_view what) {
     if (fields.size() < count)
-        throw RunFailure("the " + std::string(what) + " line holds " + std::to_string(fields.size()) + " of the " +
-                         std::to_string(count) + " fields it needs");
+        throw RunFailure("the " + std::string(what) + " line holds " + std::to_string(fields.size()) +
+                         " of the " + std::to_string(count) + " fields it needs");
 }
 
 void BriosoLine(RunContext& ctx, const std::string& line) {
@@ -54,7 +54,8 @@ void BriosoLine(RunContext& ctx, const std::string& line) {
         r.Employee_no = Value(Trim(fields[0].text));
         r.Employee_Name = fields[2].ToValue();
         r.DorE = Value("E");
-        for (Value* v : {&r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN, &r.PayRate, &r.Department, &r.Job})
+        for (Value* v :
+             {&r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN, &r.PayRate, &r.Department, &r.Job})
             *v = Value();
         r.Seq = Value("1");
     } else if (recType == 1) {
@@ -83,6 +84,18 @@ void BranchBrioso(RunContext& ctx) {
             BriosoLine(ctx, st.inRec);
         },
         CountAt::Never);
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable BriosoBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Brioso", BranchBrioso},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

@@ -111,9 +111,10 @@ void BranchCleaningAuthority(RunContext& ctx) {
     const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
                                          SideFileFolder(ctx, SideFolder::InputPath) + "ED listing.csv");
     if (Trim(path).empty() || !SideFileExists(ctx, path)) {
-        ctx.prompts.MsgBox("E/D Cross-reference File not found.\r\nFile: " + path +
-                               "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
-                           Buttons::Ok);
+        ctx.prompts.MsgBox(
+            "E/D Cross-reference File not found.\r\nFile: " + path +
+                "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
+            Buttons::Ok);
         LeaveDispatch(ctx, "the E/D listing " + path + " (not found)");
     }
     const std::unordered_map<std::string, EdEntry> listing = LoadEdListing(ctx, path);
@@ -139,3 +140,15 @@ void BranchCleaningAuthority(RunContext& ctx) {
 }
 
 }  // namespace zentio::cd_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable CdCleaningAuthorityBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Cleaning Authority", cd_systems::BranchCleaningAuthority},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

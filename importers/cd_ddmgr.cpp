@@ -19,10 +19,10 @@ struct DDMGRType {
     bool amount;
 };
 constexpr std::array<DDMGRType, 21> kTypes = {{
-    {"RE", "15", true},   {"RET", "16", true},  {"AL", "17", false}, {"B", "18", true},   {"B2", "19", true},
-    {"D", "20", false},   {"DM", "21", false},  {"F", "22", false},  {"H", "23", false},  {"J", "24", false},
-    {"O", "29", false},   {"OT", "30", false},  {"P", "31", false},  {"R", "32", true},   {"RA", "33", true},
-    {"REG", "34", false}, {"S", "35", false},   {"T", "36", false},  {"V", "37", false},  {"W", "38", false},
+    {"RE", "15", true},   {"RET", "16", true}, {"AL", "17", false}, {"B", "18", true},  {"B2", "19", true},
+    {"D", "20", false},   {"DM", "21", false}, {"F", "22", false},  {"H", "23", false}, {"J", "24", false},
+    {"O", "29", false},   {"OT", "30", false}, {"P", "31", false},  {"R", "32", true},  {"RA", "33", true},
+    {"REG", "34", false}, {"S", "35", false},  {"T", "36", false},  {"V", "37", false}, {"W", "38", false},
     {"Y", "39", false},
 }};
 
@@ -44,12 +44,14 @@ void DDMGR(RunContext& ctx, std::string_view line) {
         pos = next;
         ++tabs;
     }
-    if (tabs < 10) throw RunFailure("the line holds " + std::to_string(tabs) + " of the 10 tabs of a DDMGR line");
+    if (tabs < 10)
+        throw RunFailure("the line holds " + std::to_string(tabs) + " of the 10 tabs of a DDMGR line");
     const std::string dept = Replace(line.substr(pos + 1), "\t", "");
 
     r.DorE = Value("E");
     r.Earning_Code = Value("X");
-    for (Value* v : {&r.Employee_Name, &r.Division, &r.Team, &r.SSN, &r.RateNumber, &r.Job, &r.Hours, &r.Amount})
+    for (Value* v :
+         {&r.Employee_Name, &r.Division, &r.Team, &r.SSN, &r.RateNumber, &r.Job, &r.Hours, &r.Amount})
         *v = Value("");
     r.Seq = Value("1");
     r.Employee_no = Value(f[1]);
@@ -65,9 +67,10 @@ void DDMGR(RunContext& ctx, std::string_view line) {
         return;
     }
     r.Hours = Value(f[3]);
-    UnknownCodeLine(ctx, UnknownCode::MessageThenInputCode, type,
-                    "Unexpected DDMGR Type of Hours: " + type + "\r\r" + "Corvantis Earning Code set to E" + type,
-                    "Zentio - DDMGR");
+    UnknownCodeLine(
+        ctx, UnknownCode::MessageThenInputCode, type,
+        "Unexpected DDMGR Type of Hours: " + type + "\r\r" + "Corvantis Earning Code set to E" + type,
+        "Zentio - DDMGR");
 }
 
 }  // namespace
@@ -90,3 +93,15 @@ void BranchDDMGR(RunContext& ctx) {
 }
 
 }  // namespace zentio::cd_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable CdDdmgrBranches() {
+    static const BranchEntry kBranches[] = {
+        {"DDMGR", cd_systems::BranchDDMGR},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -40,7 +40,7 @@ void ChronoTek(RunContext& ctx, const ChronoTekFields& f) {
     OutputRec& r = ctx.rec;
     r.DorE = Value("E");
     EmptyFields({&r.Hours, &r.Amount, &r.PayRate, &r.Division, &r.Branch, &r.Department, &r.Job, &r.Shift,
-                    &r.Team, &r.SSN});
+                 &r.Team, &r.SSN});
     r.Seq = Value("1");
     if (HasHours(f.Reg, "Regular hours")) RouteHours(ctx, "Reg", f.Reg);
     if (HasHours(f.OT, "Overtime hours")) RouteHours(ctx, "OT", f.OT);
@@ -57,7 +57,7 @@ void CLI(RunContext& ctx, const CLIFields& f) {
     OutputRec& r = ctx.rec;
     r.DorE = Value("E");
     EmptyFields({&r.Hours, &r.Amount, &r.PayRate, &r.Division, &r.Branch, &r.Department, &r.Job, &r.Shift,
-                    &r.Team, &r.SSN});
+                 &r.Team, &r.SSN});
     r.Seq = Value("1");
     r.Employee_no = f.empno;
     r.Employee_Name = Value(Trim(TextOf(f.name)));
@@ -78,8 +78,8 @@ void CLI(RunContext& ctx, const CLIFields& f) {
 // ---------------------------------------------------------------------------------------------------------
 // "CTuit Radar": the department comes from the job cross-reference "RBIjobXref.csv" (shared with "RBI").
 struct CTuitFields {
-    Value first, last, alohaID, peID, compNum, deptCode, deptName, pdBegin, pdEnd, reg, ot, dbl, payRate, regPay,
-        otPay, dblPay, totPay, declTips, brk, split;
+    Value first, last, alohaID, peID, compNum, deptCode, deptName, pdBegin, pdEnd, reg, ot, dbl, payRate,
+        regPay, otPay, dblPay, totPay, declTips, brk, split;
     std::vector<JobXref> xref;  // loaded anew by every run
 };
 
@@ -100,8 +100,8 @@ void CTuitRadar(RunContext& ctx, const CTuitFields& f) {
     const struct {
         const Value& value;
         std::string_view row;
-    } hours[] = {{f.reg, "Reg"}, {f.ot, "OT"}, {f.dbl, "Dbl"}}, amounts[] = {{f.brk, "15"}, {f.split, "16"},
-                                                                             {f.declTips, "Tips"}};
+    } hours[] = {{f.reg, "Reg"}, {f.ot, "OT"}, {f.dbl, "Dbl"}},
+      amounts[] = {{f.brk, "15"}, {f.split, "16"}, {f.declTips, "Tips"}};
     for (const auto& h : hours)
         if (TextOf(h.value) != "0") RouteHours(ctx, h.row, h.value);
     r.Hours = Value("");
@@ -178,8 +178,8 @@ void DataSign(RunContext& ctx, DataSignFields& f) {
     } else if (letter == "S") {
         box = "txtSales";
     } else {
-        ctx.prompts.MsgBox("Unexpected Earning Code: " + letter + " for " + TextOf(r.Employee_Name), Buttons::Ok,
-                           "Zentio - dataSIGN module");
+        ctx.prompts.MsgBox("Unexpected Earning Code: " + letter + " for " + TextOf(r.Employee_Name),
+                           Buttons::Ok, "Zentio - dataSIGN module");
         return;
     }
     r.Earning_Code = Value(ctx.Text(box));
@@ -229,9 +229,10 @@ void BranchCTuitRadar(RunContext& ctx) {
     LoadJobXref(ctx, f.xref);
     st.TCcount = 0;
     if (!DropHeading(ctx)) return;
-    const Into record[] = {&f.first,  &f.last,   &f.alohaID,  &f.peID,   &f.compNum, &f.deptCode, &f.deptName,
-                           &f.pdBegin, &f.pdEnd, &f.reg,      &f.ot,     &f.dbl,     &f.payRate,  &f.regPay,
-                           &f.otPay,  &f.dblPay, &f.totPay,   &f.declTips, &f.brk,   &f.split};
+    const Into record[] = {&f.first,    &f.last,     &f.alohaID,  &f.peID,   &f.compNum,
+                           &f.deptCode, &f.deptName, &f.pdBegin,  &f.pdEnd,  &f.reg,
+                           &f.ot,       &f.dbl,      &f.payRate,  &f.regPay, &f.otPay,
+                           &f.dblPay,   &f.totPay,   &f.declTips, &f.brk,    &f.split};
     ReadThenImport(
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { CTuitRadar(ctx, f); });
 }
@@ -244,9 +245,10 @@ void BranchDarwin(RunContext& ctx) {
     st.TCcount = 0;
     if (!DropHeading(ctx)) return;
     DarwinFields& f = st.Fields<DarwinFields>();
-    const Into record[] = {Skip, Skip, &r.Employee_no, Skip, &f.payCode, Skip, Skip, Skip, &r.Hours, &r.PayRate,
-                           Skip, Skip, Skip, Skip, Skip, Skip, &r.Department, &r.Job, Skip, Skip,
-                           Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip};
+    const Into record[] = {Skip, Skip,     &r.Employee_no, Skip,   &f.payCode, Skip, Skip,
+                           Skip, &r.Hours, &r.PayRate,     Skip,   Skip,       Skip, Skip,
+                           Skip, Skip,     &r.Department,  &r.Job, Skip,       Skip, Skip,
+                           Skip, Skip,     Skip,           Skip,   Skip,       Skip, Skip};
     ReadThenImport(
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { Darwin(ctx, f); });
 }
@@ -259,10 +261,24 @@ void BranchDataSign(RunContext& ctx) {
     if (!DropHeading(ctx)) return;
     DataSignFields& f = st.Fields<DataSignFields>();
     f = DataSignFields{};  // no overtime left from an earlier run
-    const Into record[] = {Skip, &r.Employee_no, &r.Employee_Name, &r.Branch, &r.Department, &r.Earning_Code,
-                           &r.Hours};
+    const Into record[] = {Skip,          &r.Employee_no,  &r.Employee_Name, &r.Branch,
+                           &r.Department, &r.Earning_Code, &r.Hours};
     ReadThenImport(
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { DataSign(ctx, f); });
 }
 
 }  // namespace zentio::cd_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable CdMappersBranches() {
+    static const BranchEntry kBranches[] = {
+        {"ChronoTek", cd_systems::BranchChronoTek},    {"CLI", cd_systems::BranchCLI},
+        {"CTuit Radar", cd_systems::BranchCTuitRadar}, {"Darwin", cd_systems::BranchDarwin},
+        {"dataSIGN", cd_systems::BranchDataSign},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

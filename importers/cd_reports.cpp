@@ -15,7 +15,9 @@
 namespace zentio::cd_systems {
 namespace {
 
-std::string Cut(std::string_view line, int first, int last) { return Trim(Mid(line, first, last - first + 1)); }
+std::string Cut(std::string_view line, int first, int last) {
+    return Trim(Mid(line, first, last - first + 1));
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // "Dairy Queen"
@@ -60,7 +62,9 @@ void DQHoursLine(RunContext& ctx, std::string_view line) {
     WriteOutputRec(ctx);
 }
 
-bool IsDQTotalLine(std::string_view line) { return line.substr(0, 17) == "            Total"; }
+bool IsDQTotalLine(std::string_view line) {
+    return line.substr(0, 17) == "            Total";
+}
 
 }  // namespace
 
@@ -126,7 +130,14 @@ struct DataTrakColumn {
     std::string_view row;
 };
 constexpr std::array<DataTrakColumn, 8> kDataTrakColumns = {{
-    {29, "Reg"}, {39, "OT"}, {49, "Dbl"}, {59, "Tips"}, {69, "Sales"}, {79, "Hol"}, {89, "Misc"}, {99, "Disb"},
+    {29, "Reg"},
+    {39, "OT"},
+    {49, "Dbl"},
+    {59, "Tips"},
+    {69, "Sales"},
+    {79, "Hol"},
+    {89, "Misc"},
+    {99, "Disb"},
 }};
 
 void DataTrak(RunContext& ctx, const std::string& line, std::string& name) {
@@ -137,7 +148,8 @@ void DataTrak(RunContext& ctx, const std::string& line, std::string& name) {
     r.Employee_no = Value(Cut(line, 1, 9));
     r.DorE = Value("E");
     r.Seq = Value("1");
-    for (Value* v : {&r.PayRate, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
+    for (Value* v :
+         {&r.PayRate, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
         *v = Value("");
     // The name line; at the end of the report the name stays empty and the values are still written.
     if (ReadLine(ctx, 1, name) == ReadResult::EndOfData) name.clear();
@@ -176,3 +188,16 @@ void BranchDataTrak(RunContext& ctx) {
 }
 
 }  // namespace zentio::cd_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable CdReportsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Dairy Queen", cd_systems::BranchDairyQueen},
+        {"DataTrak", cd_systems::BranchDataTrak},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "importers/cd_systems.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/cd_systems.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "runtime/legacy.h"
@@ -65,8 +65,9 @@ void ClearView(RunContext& ctx) {
     // Each run gathers its own totals; the key is employee number and earning code.
     std::vector<ClearViewTotal> totals;
     std::unordered_map<std::string, size_t> index;
-    const Into record[19] = {&f.EmpNo, &f.Name, &f.PayAmount, Skip, Skip, &f.PayCode, Skip, Skip, Skip, Skip,
-                             Skip,     Skip,    Skip,         Skip, &f.Hours, Skip, Skip, Skip, &f.PayRate};
+    const Into record[19] = {&f.EmpNo, &f.Name, &f.PayAmount, Skip, Skip,      &f.PayCode, Skip,
+                             Skip,     Skip,    Skip,         Skip, Skip,      Skip,       Skip,
+                             &f.Hours, Skip,    Skip,         Skip, &f.PayRate};
     ReadThenImport(
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, ctx.state.inRec); },
         [&] {
@@ -108,3 +109,15 @@ void BranchClearView(RunContext& ctx) {
 }
 
 }  // namespace zentio::cd_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable ClearviewBranches() {
+    static const BranchEntry kBranches[] = {
+        {"ClearView", cd_systems::BranchClearView},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -7,6 +7,8 @@
 //  - "Hooters": a tab-separated export, one line per employee: regular and overtime hours, declared tips.
 //  - "IHOP8": a comma-separated labour export, one line per employee: tips, regular hours (division 932 is
 //    meetings, row Dbl), overtime under the tipped-employee rule; codes written with at least two digits.
+#include "importers/cognos_hug5.h"
+
 #include <array>
 #include <string>
 #include <utility>
@@ -15,7 +17,6 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/cognos_hug5.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -57,8 +58,9 @@ void BranchIBMCognos(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFields(ctx, 1, {Skip, Skip, Skip, Skip, &empNo, Skip, &name, Skip, Skip, Skip, Skip, &payCode,
-                                       Skip, Skip, &hours, &r.PayRate, &amount, Skip, &stateNo});
+            return ReadFields(ctx, 1,
+                              {Skip, Skip, Skip, Skip, &empNo, Skip, &name, Skip, Skip, Skip, Skip, &payCode,
+                               Skip, Skip, &hours, &r.PayRate, &amount, Skip, &stateNo});
         },
         [&] {
             r.Employee_no = Value(empNo);
@@ -193,7 +195,8 @@ void BranchHooters(RunContext& ctx) {
     InitFiles(ctx);
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     st.TCcount = 0;
     if (!heading || !st.Ready) return;
     ReadThenImport(
@@ -220,8 +223,8 @@ std::string TwoDigitCode(const RowBoxes& row) {
 void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxes, 5>& rows) {
     const auto& [tips, reg, dbl, ot, waitOt] = rows;
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Department, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.Employee_no,
-                     &r.SSN})
+    for (Value* v : {&r.Department, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team,
+                     &r.Employee_no, &r.SSN})
         *v = Value();
     r.DorE = Value("E");
     r.Seq = Value("1");
@@ -234,8 +237,8 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
     const std::string third = field.size() >= 3 ? Trim(field[2]) : std::string();
     if (third.empty() || third == "ID") return;  // the heading, or a line that names nobody
     if (field.size() < kIhopFields)
-        throw RunFailure("the line has " + std::to_string(field.size()) + " commas; an IHOP8 line has at least " +
-                         std::to_string(kIhopFields));
+        throw RunFailure("the line has " + std::to_string(field.size()) +
+                         " commas; an IHOP8 line has at least " + std::to_string(kIhopFields));
     for (size_t k = 1; k < kIhopFields; ++k) field[k] = Trim(field[k]);
 
     // "Last, First - more": the first name is the text before its first "-" (all of it when there is none).
@@ -243,7 +246,8 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
     const size_t dash = first.find('-');
     std::string lastName = field[0];
     std::erase(lastName, '"');
-    r.Employee_Name = Value(lastName + ", " + Trim(dash == std::string::npos ? first : first.substr(0, dash)));
+    r.Employee_Name =
+        Value(lastName + ", " + Trim(dash == std::string::npos ? first : first.substr(0, dash)));
     const std::string& division = field[9];
     r.Division = Value(division);
     r.Employee_no = Value(field[7]);
@@ -300,23 +304,20 @@ void BranchIHOP8(RunContext& ctx) {
         });
 }
 
-constexpr BranchEntry kBranches[] = {
-    {"IBM Cognos v10.2", BranchIBMCognos},
-    {"HUG5", BranchHUG5},
-    {"Hooters", BranchHooters},
-    {"IHOP8", BranchIHOP8},
-    {"Insperity", cognos_hug5::BranchInsperity},
-    {"Jantek v9.0", cognos_hug5::BranchJantek},
-    {"Interlink", cognos_hug5::BranchInterlink},
-    {"Infor Factory", cognos_hug5::BranchInforFactory},
-    {"KanTime", cognos_hug5::BranchKanTime},
-    {"Karmak", cognos_hug5::BranchKarmak},
-    {"Job Source", cognos_hug5::BranchJobSource},
-};
-
 }  // namespace
 
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable CognosHug5Branches() {
+    static const BranchEntry kBranches[] = {
+        {"IBM Cognos v10.2", BranchIBMCognos},
+        {"HUG5", BranchHUG5},
+        {"Hooters", BranchHooters},
+        {"IHOP8", BranchIHOP8},
+    };
     return kBranches;
 }
 

@@ -1,8 +1,9 @@
 // Deltek time exports read as text, and the family's registration:
 //  - "Deltek v6.15": a labour report saved as comma-separated text (four heading lines). Hour columns are
-//    named detail_Col1 ... detail_Dir; a map file beside the input ("3483 map.txt") gives each column name the
-//    E/D letter and earning code of its lines, one line per map entry in map order.
-//  - "Deltek v8.3": comma-separated, a heading record then nine fields per employee, pay type and labour code.
+//    named detail_Col1 ... detail_Dir; a map file beside the input ("3483 map.txt") gives each column name
+//    the E/D letter and earning code of its lines, one line per map entry in map order.
+//  - "Deltek v8.3": comma-separated, a heading record then nine fields per employee, pay type and labour
+//  code.
 //  - "Deltek v8.3 Fixed": the same data as 630-character fixed records.
 //  The two v8.3 layouts share the row rule: pay type "O" is overtime; pay type "R" takes its row from
 //  characters 9-10 of the dotted labour code (LEAV.01.SK is sick pay), anything unknown being regular pay.
@@ -11,6 +12,8 @@
 // and the columns after it stay in place). A line or record that cannot be read or cut stops the run naming
 // it (the lines written before stay, and the summary says where the conversion stopped). The v6.15 map holds
 // as many entries as its file has lines.
+#include "importers/deltek_reports.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -21,7 +24,6 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
-#include "importers/deltek_reports.h"
 
 namespace zentio {
 namespace {
@@ -51,8 +53,9 @@ std::vector<MapEntry> LoadColumnMap(RunContext& ctx, const std::string& path) {
                 if (Trim(line).empty()) continue;
                 const std::vector<Field> f = SplitFields(line);
                 if (f.size() < 3)
-                    throw RunFailure("line " + std::to_string(lineNo) + " holds " + std::to_string(f.size()) +
-                                     " of the 3 fields of a map entry (column name, E/D letter, earning code)");
+                    throw RunFailure(
+                        "line " + std::to_string(lineNo) + " holds " + std::to_string(f.size()) +
+                        " of the 3 fields of a map entry (column name, E/D letter, earning code)");
                 map.push_back({f[0].text, f[1].text, f[2].text});
             }
         } catch (...) {
@@ -65,7 +68,8 @@ std::vector<MapEntry> LoadColumnMap(RunContext& ctx, const std::string& path) {
 }
 
 // One line per map entry of the column, in map order; a column without an entry writes nothing.
-void MapLines(RunContext& ctx, const std::vector<MapEntry>& map, std::string_view column, const std::string& hours) {
+void MapLines(RunContext& ctx, const std::vector<MapEntry>& map, std::string_view column,
+              const std::string& hours) {
     OutputRec& r = ctx.rec;
     for (const MapEntry& e : map) {
         if (e.column != column) continue;
@@ -77,9 +81,10 @@ void MapLines(RunContext& ctx, const std::vector<MapEntry>& map, std::string_vie
 }
 
 // The report line as its 13 columns: branch and department, the employee value's two parts (number and last
-// name; first name), detail, line type, detail_Col1, Col3 .. Col7, detail_Dir, detail_Indir. The employee value
-// is one quoted field "102 Smith, Anna" cut at its comma. A quoted hours value keeps its thousands comma
-// inside the field ("1,802"), so the columns after it stay in place; the comma is dropped from the number.
+// name; first name), detail, line type, detail_Col1, Col3 .. Col7, detail_Dir, detail_Indir. The employee
+// value is one quoted field "102 Smith, Anna" cut at its comma. A quoted hours value keeps its thousands
+// comma inside the field ("1,802"), so the columns after it stay in place; the comma is dropped from the
+// number.
 std::vector<std::string> ReportColumns(const std::string& line) {
     const std::vector<Field> f = SplitFields(line);
     std::vector<std::string> cols;
@@ -106,10 +111,10 @@ void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std:
     const std::string emp1 = Trim(f[1]), emp2 = Trim(f[2]);
     const int64_t space = InStr(emp1, " ");
     if (space == 0)
-        throw RunFailure("the employee value '" + emp1 + "' has no blank between the number and the last name");
+        throw RunFailure("the employee value '" + emp1 +
+                         "' has no blank between the number and the last name");
     const int64_t dash = InStr(f[0], "-");
-    if (dash == 0)
-        throw RunFailure("the branch and department value '" + f[0] + "' has no '-' between them");
+    if (dash == 0) throw RunFailure("the branch and department value '" + f[0] + "' has no '-' between them");
     r.Employee_no = Value(Left(emp1, space - 1));
     // The last name is what follows the blank after the number, whatever the number's length.
     r.Employee_Name = Value(emp2 + " " + Mid(emp1, space + 1));
@@ -117,8 +122,13 @@ void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std:
     r.Department = Value(Mid(f[0], dash + 1, 4));
 
     static constexpr std::array<std::pair<size_t, std::string_view>, 7> kColumns = {{
-        {5, "detail_Col1"}, {6, "detail_Col3"}, {7, "detail_Col4"}, {8, "detail_Col5"},
-        {9, "detail_Col6"}, {10, "detail_Col7"}, {11, "detail_Dir"},
+        {5, "detail_Col1"},
+        {6, "detail_Col3"},
+        {7, "detail_Col4"},
+        {8, "detail_Col5"},
+        {9, "detail_Col6"},
+        {10, "detail_Col7"},
+        {11, "detail_Dir"},
     }};
     for (const auto& [index, name] : kColumns)
         if (!f[index].empty()) MapLines(ctx, map, name, Replace(f[index], ",", ""));
@@ -136,18 +146,21 @@ void BranchDeltek615(RunContext& ctx) {
     const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
                                          SideFileFolder(ctx, SideFolder::InputPath) + "3483 map.txt");
     if (Trim(path).empty() || !SideFileExists(ctx, path)) {
-        ctx.prompts.MsgBox("Cross-reference File not found.\r\nFile: " + path +
-                               "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
-                           Buttons::Ok);
+        ctx.prompts.MsgBox(
+            "Cross-reference File not found.\r\nFile: " + path +
+                "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
+            Buttons::Ok);
         LeaveDispatch(ctx, "the cross-reference file " + path + " (not found)");
     }
     const std::vector<MapEntry> map = LoadColumnMap(ctx, path);
 
     bool more = true;
     for (size_t i = 0; i < kHeadingLines && more; ++i)
-        StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { more = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+        StopOnFailure(ctx, ReadPosition(ctx, 1),
+                      [&] { more = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     if (!more) return;
-    ReadThenImport(ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Deltek615Line(ctx, map, st.inRec); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Deltek615Line(ctx, map, st.inRec); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -177,8 +190,8 @@ void Deltek83Hours(RunContext& ctx, const std::string& hours, std::string_view p
 
 void ResetDeltek83(RunContext& ctx) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN,
-                     &r.Amount})
+    for (Value* v :
+         {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.SSN, &r.Amount})
         *v = Value();
     r.DorE = Value("E");
     r.Seq = Value("1");
@@ -193,7 +206,8 @@ void BranchDeltek83(RunContext& ctx) {
     InitFiles(ctx);
     ResetDeltek83(ctx);
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     if (!heading) return;
     // One record per line, cut on its own: a short line never takes fields of the next one.
     ReadThenImport(
@@ -231,18 +245,19 @@ void BranchDeltek83Fix(RunContext& ctx) {
         });
 }
 
-constexpr BranchEntry kBranches[] = {
-    {"Brioso", BranchBrioso},
-    {"Deltek v6.15", BranchDeltek615},
-    {"Deltek v8.3", BranchDeltek83},
-    {"Deltek v8.3 Fixed", BranchDeltek83Fix},
-    {"Deltek Vision v7.2", BranchDeltekVision72},
-    {"Deltek (Durnsey)", BranchDeltekDurnsey},
-};
-
 }  // namespace
 
-BranchTable DeltekReportBranches() {
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable DeltekReportsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Deltek v6.15", BranchDeltek615},
+        {"Deltek v8.3", BranchDeltek83},
+        {"Deltek v8.3 Fixed", BranchDeltek83Fix},
+    };
     return kBranches;
 }
 

@@ -37,7 +37,8 @@ void BranchDeltekVision72(RunContext& ctx) {
     r.Amount = Value();
     st.TCcount = 0;
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     if (!heading) return;
     static constexpr std::array<std::string_view, 5> kRows = {"Reg", "OT", "Tips", "Sales", "Hol"};
     ReadThenImport(
@@ -82,6 +83,19 @@ void BranchDeltekDurnsey(RunContext& ctx) {
             }
             WriteOutputRec(ctx);
         });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable DeltekVisionDurnseyBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Deltek Vision v7.2", BranchDeltekVision72},
+        {"Deltek (Durnsey)", BranchDeltekDurnsey},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

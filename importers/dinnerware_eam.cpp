@@ -32,7 +32,8 @@ bool NumericNotZero(const Value& v) {
 std::string OpenCrossReference(RunContext& ctx, int fileNo, std::string_view prompt, std::string_view title,
                                std::string_view defaultName) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
-    const std::optional<std::string> answer = ctx.prompts.InputBox(prompt, title.empty() ? kProgramTitle : title, defaultName);
+    const std::optional<std::string> answer =
+        ctx.prompts.InputBox(prompt, title.empty() ? kProgramTitle : title, defaultName);
     if (!answer)
         StopRun(ctx, "the cross-reference file " + folder + std::string(defaultName),
                 "its name was not given (the question was cancelled)");
@@ -47,7 +48,8 @@ std::string OpenCrossReference(RunContext& ctx, int fileNo, std::string_view pro
                 why = "the file was not found";
                 break;
             case FileOpenError::Kind::AccessDenied:
-                why = Trim(*answer).empty() ? "no file name was given" : "the name is a folder or cannot be read";
+                why = Trim(*answer).empty() ? "no file name was given"
+                                            : "the name is a folder or cannot be read";
                 break;
             default:
                 why = e.what();
@@ -85,29 +87,53 @@ void Dinnerware(RunContext& ctx) {
     st.TCcount = 0;
 
     // The cross-reference: job name, division per row; loaded afresh every run, as long as the file is.
-    const std::string xref = OpenCrossReference(
-        ctx, 3, "What is the name of your Division cross reference file?", kProgramTitle,
-        "Dinnerware_Division_XRef.txt");
+    const std::string xref =
+        OpenCrossReference(ctx, 3, "What is the name of your Division cross reference file?", kProgramTitle,
+                           "Dinnerware_Division_XRef.txt");
     std::vector<DivisionRow> divisions;
     {
         Value job;
         std::string division;
         ReadThenImport(
-            ctx, 3, [&] { return ReadFields(ctx, 3, {&job, &division}); },
-            [&] { divisions.push_back({Trim(job.Text()), division}); }, CountAt::Never);
+            ctx, 3,
+            [&] {
+                return ReadFields(ctx, 3, {&job, &division});
+            },
+            [&] {
+                divisions.push_back({Trim(job.Text()), division});
+            },
+            CountAt::Never);
         ctx.files.Close(3);
     }
     (void)xref;
 
     DinnerFields& f = st.Fields<DinnerFields>();
-    const std::array<Into, 23> record = {&f.DinnerID,       &f.DinnerJob,       &f.DinnerPayRate, &f.DinnerREG,
-                                         Skip,              Skip,               Skip,             Skip,
-                                         Skip,              &f.DinnerOT,        Skip,             Skip,
-                                         Skip,              &f.DinnerTips,      Skip,             Skip,
-                                         &f.DinnerLastName, &f.DinnerFirstName, Skip,             Skip,
-                                         Skip,              Skip,               Skip};
+    const std::array<Into, 23> record = {&f.DinnerID,
+                                         &f.DinnerJob,
+                                         &f.DinnerPayRate,
+                                         &f.DinnerREG,
+                                         Skip,
+                                         Skip,
+                                         Skip,
+                                         Skip,
+                                         Skip,
+                                         &f.DinnerOT,
+                                         Skip,
+                                         Skip,
+                                         Skip,
+                                         &f.DinnerTips,
+                                         Skip,
+                                         Skip,
+                                         &f.DinnerLastName,
+                                         &f.DinnerFirstName,
+                                         Skip,
+                                         Skip,
+                                         Skip,
+                                         Skip,
+                                         Skip};
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadFields(ctx, 1, record) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadFields(ctx, 1, record) == ReadResult::Record; });
     if (!heading) return;
 
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
@@ -170,8 +196,8 @@ void WriteEamGroup(RunContext& ctx, const EamGroup& g, const std::string& regula
         r.PayRate = Value(g.payRate);
     } else if (g.category == "Overtime") {
         r.Earning_Code = Value("03");
-        // Overtime paid as the regular rate plus the premium; before any regular shift there is no rate to add
-        // the premium to, and the line goes without a rate.
+        // Overtime paid as the regular rate plus the premium; before any regular shift there is no rate to
+        // add the premium to, and the line goes without a rate.
         r.PayRate = regularRate.empty() ? Value() : Value(AddRates(regularRate, g.payRate));
     } else {
         // A category the export does not define is an unknown code: "?", for the operator to place.
@@ -190,12 +216,14 @@ void EAM(RunContext& ctx) {
     r.Amount = Value();
     st.TCcount = 0;
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     if (!heading) return;
 
     std::string name, employee, hours, rate, job, category, rest;
-    const std::array<Into, 21> record = {&name, Skip, &employee, Skip, Skip,  Skip, Skip,     Skip, Skip, Skip, Skip,
-                                         Skip,  Skip, &hours,    &rate, Skip, Skip, Skip,     Skip, &job, &category};
+    const std::array<Into, 21> record = {&name, Skip, &employee, Skip, Skip, Skip, Skip,
+                                         Skip,  Skip, Skip,      Skip, Skip, Skip, &hours,
+                                         &rate, Skip, Skip,      Skip, Skip, &job, &category};
     std::optional<EamGroup> group;
     std::string regularRate;
     // A record that cannot be read or converted stops the run; the shifts summed before it are written first.
@@ -215,8 +243,8 @@ void EAM(RunContext& ctx) {
         ctx, 1, [&] { return orWritePending([&] { return ReadFieldsDropRest(ctx, 1, record, rest); }); },
         [&] {
             const double shiftHours = orWritePending([&] { return HoursOf(Trim(Unquoted(hours))); });
-            const EamGroup shift{Unquoted(name), Unquoted(employee), Unquoted(rate), Unquoted(job),
-                                 Unquoted(category), shiftHours};
+            const EamGroup shift{Unquoted(name), Unquoted(employee), Unquoted(rate),
+                                 Unquoted(job),  Unquoted(category), shiftHours};
             if (group && group->employee == shift.employee && group->payRate == shift.payRate &&
                 group->job == shift.job && group->category == shift.category) {
                 group->hours += shift.hours;
@@ -234,19 +262,20 @@ void EAM(RunContext& ctx) {
 void ERestaurant(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     RunState& st = ctx.state;
-    for (Value* v : {&r.PayRate, &r.Job, &r.Employee_Name, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team,
-                     &r.SSN, &r.Amount})
+    for (Value* v : {&r.PayRate, &r.Job, &r.Employee_Name, &r.Department, &r.Division, &r.Branch, &r.Shift,
+                     &r.Team, &r.SSN, &r.Amount})
         *v = Value();
     r.DorE = Value("E");
     r.Seq = Value("1");
     st.TCcount = 0;
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     if (!heading) return;
 
     Value fileNo, regular, overtime, rate;
-    const std::array<Into, 12> record = {Skip, Skip, &fileNo, &regular, &overtime, Skip,
-                                         &rate, Skip, Skip,   Skip,     Skip,      Skip};
+    const std::array<Into, 12> record = {Skip,  Skip, &fileNo, &regular, &overtime, Skip,
+                                         &rate, Skip, Skip,    Skip,     Skip,      Skip};
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     ReadThenImport(
         ctx, 1, [&] { return ReadFields(ctx, 1, record); },
@@ -299,7 +328,8 @@ void FileMaker(RunContext& ctx) {
         [&] {
             r.Employee_no = Value(Trim(employee.Text()));
             if (!IsNumeric(r.Employee_no)) return;
-            // The code is kept two characters wide: longer codes cut, a one-character code padded with a blank.
+            // The code is kept two characters wide: longer codes cut, a one-character code padded with a
+            // blank.
             const std::string code = Left(payCode + "  ", 2);
             const std::string trimmedRate = Trim(rate.Text());
             r.PayRate = trimmedRate == "0" ? Value() : rate;
@@ -337,3 +367,18 @@ void BranchFileMaker(RunContext& ctx) {
 }
 
 }  // namespace zentio::dinnerware_esi
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable DinnerwareEamBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Dinnerware", dinnerware_esi::BranchDinnerware},
+        {"EAM", dinnerware_esi::BranchEAM},
+        {"eRestaurant", dinnerware_esi::BranchERestaurant},
+        {"File Maker", dinnerware_esi::BranchFileMaker},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -27,7 +27,7 @@ struct EsiFields {
 };
 
 constexpr std::pair<std::string_view, std::string_view> kEsiCodes[] = {
-    {"REGHR", "01"}, {"OTHR", "02"}, {"VACHR", "04"}, {"SCKHR", "05"}, {"PRSHR", "06"},
+    {"REGHR", "01"}, {"OTHR", "02"},  {"VACHR", "04"}, {"SCKHR", "05"}, {"PRSHR", "06"},
     {"HOLHR", "07"}, {"BRVHR", "08"}, {"WCHR", "11"},  {"JRYHR", "12"},
 };
 
@@ -59,10 +59,10 @@ void BranchESI(RunContext& ctx) {
     ctx.state.Ready = true;
     InitFiles(ctx);
     EsiFields& f = ctx.state.Fields<EsiFields>();
-    const std::array<Into, 27> rest = {Skip, &f.ESI_EmpNo, Skip, &f.ESI_PayCode, Skip, Skip, Skip, &f.ESI_Value,
-                                       Skip, Skip,         Skip, Skip,           Skip, Skip, Skip, &f.ESI_Division,
-                                       Skip, Skip,         Skip, Skip,           Skip, Skip, Skip, Skip,
-                                       Skip, Skip,         Skip};
+    const std::array<Into, 27> rest = {
+        Skip, &f.ESI_EmpNo, Skip, &f.ESI_PayCode,  Skip, Skip, Skip, &f.ESI_Value, Skip, Skip, Skip, Skip,
+        Skip, Skip,         Skip, &f.ESI_Division, Skip, Skip, Skip, Skip,         Skip, Skip, Skip, Skip,
+        Skip, Skip,         Skip};
     bool first = true;
     ImportThenRead(
         ctx, 1,
@@ -95,10 +95,10 @@ struct SlotRow {
     bool hours;  // the slot's hours go with the amount
 };
 constexpr SlotRow kSlotRows[] = {
-    {"SA", "Sales", false}, {"20", "AdjD", false}, {"V", "Tips", true},  {"S", "Misc", true},
-    {"A", "Disb", true},    {"11", "WaitReg", true}, {"H", "Hol", true}, {"R", "AdjH", true},
-    {"J", "Abs", true},     {"C", "15", true},     {"X", "16", true},    {"E", "17", true},
-    {"P", "18", true},      {"12", "WaitOT", true}, {"95", "CCtip", true},
+    {"SA", "Sales", false}, {"20", "AdjD", false},   {"V", "Tips", true},   {"S", "Misc", true},
+    {"A", "Disb", true},    {"11", "WaitReg", true}, {"H", "Hol", true},    {"R", "AdjH", true},
+    {"J", "Abs", true},     {"C", "15", true},       {"X", "16", true},     {"E", "17", true},
+    {"P", "18", true},      {"12", "WaitOT", true},  {"95", "CCtip", true},
 };
 
 void EWorks(RunContext& ctx, const EWorksFields& f) {
@@ -135,28 +135,27 @@ void BranchEWorks(RunContext& ctx) {
                   [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
     if (!heading) return;
     EWorksFields& f = st.Fields<EWorksFields>();
-    const std::array<Into, 16> record = {Skip,       Skip,       &f.ewEmpNo, &f.ewReg, &f.ewPayRate, &f.ewOT,
-                                         &f.ew2Code, &f.ew2Amt,  &f.ew3Code, &f.ew3Amt, Skip,         &f.ew4Amt,
-                                         &f.ewPayNum, Skip,      Skip,       Skip};
-    ImportThenRead(ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { EWorks(ctx, f); });
+    const std::array<Into, 16> record = {
+        Skip,       Skip,      &f.ewEmpNo, &f.ewReg,  &f.ewPayRate, &f.ewOT, &f.ew2Code, &f.ew2Amt,
+        &f.ew3Code, &f.ew3Amt, Skip,       &f.ew4Amt, &f.ewPayNum,  Skip,    Skip,       Skip};
+    ImportThenRead(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { EWorks(ctx, f); });
 }
 
-namespace {
-
-constexpr BranchEntry kBranches[] = {
-    {"Dinnerware", BranchDinnerware}, {"EAM", BranchEAM}, {"eRestaurant", BranchERestaurant},
-    {"File Maker", BranchFileMaker},  {"ESI", BranchESI}, {"eWorks", BranchEWorks},
-    {"Great Plains", BranchGreatPlains}, {"FWA", BranchFWA},
-    {"Generations", BranchGenerations, ClearGenerations}, {"Generations (xRef)", BranchGenerationsXref},
-};
-
-}  // namespace
+namespace {}  // namespace
 }  // namespace zentio::dinnerware_esi
+
+namespace zentio {}  // namespace zentio
 
 namespace zentio {
 
-BranchTable DinnerwareEsiBranches() {
-    return dinnerware_esi::kBranches;
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable EsiEworksBranches() {
+    static const BranchEntry kBranches[] = {
+        {"ESI", dinnerware_esi::BranchESI},
+        {"eWorks", dinnerware_esi::BranchEWorks},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

@@ -150,7 +150,8 @@ void QquestBranch(RunContext& ctx) {
                       [&] { more = ReadWhole(ctx, kQquestLength, rec) == ReadResult::Record; });
         if (!more) return;
     }
-    ReadThenImport(ctx, 1, [&] { return ReadWhole(ctx, kQquestLength, rec); }, [&] { ImportQquest(ctx, rec); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadWhole(ctx, kQquestLength, rec); }, [&] { ImportQquest(ctx, rec); });
 }
 
 // ---- RapidPay ----
@@ -177,7 +178,8 @@ void ImportRapidPay(RunContext& ctx, const std::string& rec) {
     r.Branch = segment(97);
     r.Department = segment(32);
     const std::string job = At(rec, 38, 12);
-    r.Job = Value(job == std::string(12, ' ') || job == "000000000000" ? std::string() : Format(Value(job), "#"));
+    r.Job =
+        Value(job == std::string(12, ' ') || job == "000000000000" ? std::string() : Format(Value(job), "#"));
     r.Team = r.SSN = r.RateNumber = Value("");
     if (!Trim(TextOf(r.Hours)).empty() || !Trim(TextOf(r.Amount)).empty()) WriteOutputRec(ctx);
 }
@@ -186,16 +188,36 @@ void RapidPayBranch(RunContext& ctx) {
     ctx.state.Ready = true;
     InitFiles(ctx);
     std::string rec;
-    ReadThenImport(ctx, 1, [&] { return ReadWhole(ctx, kRapidPayLength, rec); },
-                   [&] { ImportRapidPay(ctx, rec); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadWhole(ctx, kRapidPayLength, rec); }, [&] { ImportRapidPay(ctx, rec); });
 }
 
 }  // namespace
 
 namespace prevail_rapidpay {
-void BranchPxp(RunContext& ctx) { PxpBranch(ctx); }
-void BranchQquest(RunContext& ctx) { QquestBranch(ctx); }
-void BranchRapidPay(RunContext& ctx) { RapidPayBranch(ctx); }
+void BranchPxp(RunContext& ctx) {
+    PxpBranch(ctx);
+}
+void BranchQquest(RunContext& ctx) {
+    QquestBranch(ctx);
+}
+void BranchRapidPay(RunContext& ctx) {
+    RapidPayBranch(ctx);
+}
 }  // namespace prevail_rapidpay
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable FixedPayRecordsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"PXP-Radavu Vuzava", prevail_rapidpay::BranchPxp},
+        {"Q-quest ETC 200", prevail_rapidpay::BranchQquest},
+        {"RapidPay", prevail_rapidpay::BranchRapidPay},
+    };
+    return kBranches;
+}
 
 }  // namespace zentio

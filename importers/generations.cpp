@@ -35,8 +35,8 @@ std::vector<std::string_view> Columns(std::string_view line, size_t commas) {
         start = comma + 1;
     }
     if (columns.size() <= commas)
-        throw RunFailure("the line has " + std::to_string(columns.size() - 1) + " commas; a visit line has at least " +
-                         std::to_string(commas));
+        throw RunFailure("the line has " + std::to_string(columns.size() - 1) +
+                         " commas; a visit line has at least " + std::to_string(commas));
     return columns;
 }
 
@@ -52,7 +52,8 @@ void Generations(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     st.TCcount = 0;
     if (!heading) return;
     const bool useItemName = ctx.Checked("chkDept");  // "Use Payroll Item Name"
@@ -124,7 +125,8 @@ void GenerationsXREF(RunContext& ctx, const std::string& key, const std::vector<
         r.Employee_Name = Value(g.name);
         r.Employee_no = Value();
         r.SSN = Value(key);
-        for (Value* v : {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team}) *v = Value();
+        for (Value* v : {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team})
+            *v = Value();
         r.Seq = Value("1");
         if (g.payType != "EXP") {
             r.Hours = Value(SumText(g.units));
@@ -155,19 +157,23 @@ void BranchGenerationsXref(RunContext& ctx) {
     {
         PayTypeRow row;
         ReadThenImport(
-            ctx, 3, [&] { return ReadFields(ctx, 3, {&row.payType, &row.dorE, &row.earningCode}); },
+            ctx, 3,
+            [&] {
+                return ReadFields(ctx, 3, {&row.payType, &row.dorE, &row.earningCode});
+            },
             [&] { xref.push_back(row); }, CountAt::Never);
         ctx.files.Close(3);
     }
 
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     st.TCcount = 0;
     if (!heading) return;
 
-    // The groups of the current employee (consecutive lines of one SSN), one per pay type in order of opening.
-    // Every group starts with its first line's units and amount; later lines add their amount when their pay
-    // code begins with "Mile", else their units.
+    // The groups of the current employee (consecutive lines of one SSN), one per pay type in order of
+    // opening. Every group starts with its first line's units and amount; later lines add their amount when
+    // their pay code begins with "Mile", else their units.
     std::string currentKey;
     std::vector<PayTypeGroup> groups;
     ReadThenImport(
@@ -203,3 +209,16 @@ void ClearGenerations(RunContext& ctx) {
 }
 
 }  // namespace zentio::dinnerware_esi
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable GenerationsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Generations", dinnerware_esi::BranchGenerations, dinnerware_esi::ClearGenerations},
+        {"Generations (xRef)", dinnerware_esi::BranchGenerationsXref},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,5 +1,6 @@
 // Two payroll exports keyed by social security number:
-//  - "Great Plains": payroll transactions cut at commas (no quoting), one per line; three mapping files beside
+//  - "Great Plains": payroll transactions cut at commas (no quoting), one per line; three mapping files
+//  beside
 //    the input give the employee number, the E/D letter and earning code of each file code, and the
 //    division, branch, department and team of each department code. The lines of one employee and file code
 //    are summed into one line.
@@ -53,7 +54,9 @@ std::string NineDigits(std::string_view ssn) {
 // file that cannot be opened stops the run naming it.
 void OpenMappingFile(RunContext& ctx, int fileNo, std::string_view prompt, const std::string& defaultPath) {
     const std::optional<std::string> answer = ctx.prompts.InputBox(prompt, kProgramTitle, defaultPath);
-    if (!answer) StopRun(ctx, "the mapping file " + defaultPath, "its name was not given (the question was cancelled)");
+    if (!answer)
+        StopRun(ctx, "the mapping file " + defaultPath,
+                "its name was not given (the question was cancelled)");
     try {
         ctx.files.Open(fileNo, *answer, OpenMode::Byte);
     } catch (const FileOpenError& e) {
@@ -85,11 +88,14 @@ void GreatPlains(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
-    OpenMappingFile(ctx, 2, "Please enter the name of the Employee Number Mapping file.", folder + "EE Map.txt");
+    OpenMappingFile(ctx, 2, "Please enter the name of the Employee Number Mapping file.",
+                    folder + "EE Map.txt");
     const auto employees = LoadMap(ctx, 2, 2);
-    OpenMappingFile(ctx, 3, "Please enter the name of the Earning Code Mapping file.", folder + "File Code Map.txt");
+    OpenMappingFile(ctx, 3, "Please enter the name of the Earning Code Mapping file.",
+                    folder + "File Code Map.txt");
     const auto codes = LoadMap(ctx, 3, 3);
-    OpenMappingFile(ctx, 4, "Please enter the name of the Department Code Mapping file.", folder + "Dept Map.txt");
+    OpenMappingFile(ctx, 4, "Please enter the name of the Department Code Mapping file.",
+                    folder + "Dept Map.txt");
     const auto departments = LoadMap(ctx, 4, 5);
 
     auto codeOf = [&](const std::string& fileCode) -> const std::vector<std::string>* {
@@ -107,14 +113,15 @@ void GreatPlains(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
             ++lines;
-            st.TCcount = lines;  // every line read counts, the heading too
+            st.TCcount = lines;                  // every line read counts, the heading too
             if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
             const std::vector<std::string_view> f = CutAtCommas(st.inRec);
             if (f.size() < 10)
                 throw RunFailure("the line has " + std::to_string(f.size() - 1) +
                                  " commas; a Great Plains line has at least nine");
             const std::string fileCode = Trim(f[1]);
-            // Lines whose file code is not mapped (the heading among them) give nothing; their values are not read.
+            // Lines whose file code is not mapped (the heading among them) give nothing; their values are not
+            // read.
             const std::vector<std::string>* code = codeOf(fileCode);
             if (!code || Trim((*code)[2]).empty()) return;
             const std::string key = NineDigits(f[0]);
@@ -184,7 +191,7 @@ std::string SsnOf(const std::string& line) {
 constexpr std::pair<std::string_view, std::string_view> kTipLabels[] = {
     {"CC tips", "14"}, {"Declared Tips", "15"}, {"Tip Share Earned", "17"}};
 constexpr std::string_view kIgnoredLabels[] = {"CC Sales with tips", "Tipped CC Sales with Tips", "Net Sales",
-                                                "Gross Sales", "Memo/Other Earnings:"};
+                                               "Gross Sales", "Memo/Other Earnings:"};
 
 void FwaDetail(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
@@ -266,3 +273,16 @@ void BranchFWA(RunContext& ctx) {
 }
 
 }  // namespace zentio::dinnerware_esi
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable GreatPlainsFwaBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Great Plains", dinnerware_esi::BranchGreatPlains},
+        {"FWA", dinnerware_esi::BranchFWA},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

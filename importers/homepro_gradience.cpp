@@ -95,3 +95,16 @@ std::string HomeProSummaryLine(const RunContext& ctx) {
 }
 
 }  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable HomeproGradienceBranches() {
+    static const BranchEntry kBranches[] = {
+        {"HomePro", vorrel_family::BranchHomePro},
+        {"Gradience", vorrel_family::BranchGradience},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -36,7 +36,8 @@ std::array<std::string, 9> CutAtTabs(const std::string& line) {
         const size_t tab = line.find('\t', start);
         if (tab == std::string::npos) {
             if (i < 8)
-                throw RunFailure("the line holds " + std::to_string(i + 1) + " of its 9 tab-separated fields");
+                throw RunFailure("the line holds " + std::to_string(i + 1) +
+                                 " of its 9 tab-separated fields");
             f[i] = line.substr(start);
             break;
         }
@@ -49,7 +50,8 @@ std::array<std::string, 9> CutAtTabs(const std::string& line) {
 void Homewatch(RunContext& ctx, const std::string& HTInRec) {
     OutputRec& r = ctx.rec;
     r.DorE = Value("E");
-    for (Value* v : {&r.Earning_Code, &r.Employee_Name, &r.Division, &r.Team, &r.SSN, &r.RateNumber}) *v = Value();
+    for (Value* v : {&r.Earning_Code, &r.Employee_Name, &r.Division, &r.Team, &r.SSN, &r.RateNumber})
+        *v = Value();
     r.Seq = Value("1");
     const std::array<std::string, 9> f = CutAtTabs(HTInRec);
     const std::string& HTempNum = f[0];
@@ -105,7 +107,8 @@ constexpr std::array<int, 8> kHomewatch3Widths = {6, 44, 2, 2, 8, 8, 48, 3};
 void Homewatch2(RunContext& ctx, const std::vector<std::string>& f) {
     OutputRec& r = ctx.rec;
     r.DorE = Value("E");
-    for (Value* v : {&r.Earning_Code, &r.Employee_Name, &r.Division, &r.Department, &r.Team, &r.SSN, &r.RateNumber})
+    for (Value* v :
+         {&r.Earning_Code, &r.Employee_Name, &r.Division, &r.Department, &r.Team, &r.SSN, &r.RateNumber})
         *v = Value();
     r.Seq = Value("1");
     r.Employee_no = Value(Trim(f[0]));
@@ -127,7 +130,8 @@ void Homewatch3(RunContext& ctx, const std::vector<std::string>& f) {
     OutputRec& r = ctx.rec;
     r.DorE = Value(f[2] == "DD" ? "D" : "E");
     r.Earning_Code = Value(Trim(f[3]));
-    for (Value* v : {&r.Employee_Name, &r.Division, &r.Department, &r.Team, &r.SSN, &r.RateNumber}) *v = Value();
+    for (Value* v : {&r.Employee_Name, &r.Division, &r.Department, &r.Team, &r.SSN, &r.RateNumber})
+        *v = Value();
     r.Seq = Value("1");
     r.Employee_no = Value(Trim(f[0]));
     r.Amount = Value();
@@ -168,3 +172,17 @@ void BranchHomewatch3(RunContext& ctx) {
 }
 
 }  // namespace zentio::vorrel_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable HomewatchBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Homewatch", vorrel_family::BranchHomewatch},
+        {"Homewatch 2", vorrel_family::BranchHomewatch2},
+        {"Homewatch 3", vorrel_family::BranchHomewatch3},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -31,14 +31,15 @@ struct InfotronicsAEFields {
 
 void InfotronicsAEv103(RunContext& ctx, const InfotronicsAEFields& f) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Department, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.Employee_no})
+    for (Value* v :
+         {&r.Department, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.Employee_no})
         *v = Value();
     r.DorE = Value("E");
     r.Seq = Value("1");
     r.Employee_Name = Value(f.Employee_Name);
     r.SSN = Value(Replace(f.SSN, "-", ""));
     const std::pair<const std::string*, std::string_view> columns[] = {
-        {&f.Ireg, "Reg"}, {&f.Iot, "OT"}, {&f.Ivaca, "Tips"}, {&f.Isal, "Sales"},
+        {&f.Ireg, "Reg"}, {&f.Iot, "OT"},     {&f.Ivaca, "Tips"}, {&f.Isal, "Sales"},
         {&f.Ihol, "Hol"}, {&f.Ijury, "Misc"}, {&f.Iberev, "Disb"}};
     for (const auto& [value, row] : columns)
         if (NotZero(*value, std::string(row) + " hours")) RouteHours(ctx, row, Value(Trim(*value)));
@@ -52,9 +53,10 @@ void RunInfotronicsAE(RunContext& ctx) {
     // The heading line.
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { ReadLine(ctx, 1, f.Irec); });
     st.TCcount = 0;
-    const std::array<Into, 9> record = {&f.Employee_Name, &f.Ireg, &f.Iot,    &f.Ivaca, &f.Isal,
+    const std::array<Into, 9> record = {&f.Employee_Name, &f.Ireg,  &f.Iot,    &f.Ivaca, &f.Isal,
                                         &f.Ihol,          &f.Ijury, &f.Iberev, &f.SSN};
-    ReadThenImport(ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { InfotronicsAEv103(ctx, f); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { InfotronicsAEv103(ctx, f); });
 }
 
 struct InfotronicsFields {
@@ -71,9 +73,9 @@ void Infotronics(RunContext& ctx, const InfotronicsFields& f) {
     r.Seq = Value("1");
     r.Employee_no = Value(Trim(TextOf(f.Iempno)));
     r.Employee_Name = Value(Trim(f.iName));
-    const std::pair<const Value*, std::string_view> columns[] = {
-        {&f.Ireg, "Reg"}, {&f.Iot, "OT"}, {&f.Idbl, "Dbl"}, {&f.Isick, "Tips"}, {&f.Ihol, "Sales"},
-        {&f.Ivaca, "Misc"}};
+    const std::pair<const Value*, std::string_view> columns[] = {{&f.Ireg, "Reg"},   {&f.Iot, "OT"},
+                                                                 {&f.Idbl, "Dbl"},   {&f.Isick, "Tips"},
+                                                                 {&f.Ihol, "Sales"}, {&f.Ivaca, "Misc"}};
     for (const auto& [value, row] : columns)
         if (NumberOf(*value, std::string(row) + " hours") != 0) RouteHours(ctx, row, *value);
     if (NotZero(f.Isal, "Salary")) RouteAmount(ctx, "Disb", Value(f.Isal));
@@ -86,7 +88,8 @@ void RunInfotronics(RunContext& ctx) {
     InfotronicsFields& f = st.Fields<InfotronicsFields>();
     // 32 fields after the name; the last 23 are not used.
     std::array<Into, 32> rest{};
-    const Into used[9] = {&f.Iempno, &f.Iswipe, &f.Ireg, &f.Iot, &f.Idbl, &f.Isick, &f.Ihol, &f.Ivaca, &f.Isal};
+    const Into used[9] = {&f.Iempno, &f.Iswipe, &f.Ireg,  &f.Iot, &f.Idbl,
+                          &f.Isick,  &f.Ihol,   &f.Ivaca, &f.Isal};
     for (size_t i = 0; i < 9; ++i) rest[i] = used[i];
     // The heading record: 33 fields.
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
@@ -169,8 +172,8 @@ void Infotronics2(RunContext& ctx, Infotronics2Fields& f) {
     if (Trim(inRec).empty()) return;
     OutputRec& r = ctx.rec;
     r.Employee_no = Value(Trim(Mid(inRec, 1, 10)));
-    for (Value* v : {&r.Employee_Name, &r.Department, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team,
-                     &r.SSN})
+    for (Value* v : {&r.Employee_Name, &r.Department, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift,
+                     &r.Team, &r.SSN})
         *v = Value();
     r.Seq = Value("1");
     const std::string hours = Trim(Mid(inRec, 59, 7));
@@ -192,7 +195,8 @@ void RunInfotronics2(RunContext& ctx) {
     InitITron2ECodefile(ctx, f);
     st.TCcount = 0;
     st.inRec.clear();
-    ReadThenImport(ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Infotronics2(ctx, f); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Infotronics2(ctx, f); });
 }
 
 }  // namespace
@@ -208,3 +212,17 @@ void BranchInfotronics2(RunContext& ctx) {
 }
 
 }  // namespace zentio::vorrel_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable InfotronicsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Infotronics AE 1.0.3", vorrel_family::BranchInfotronicsAE},
+        {"Infotronics", vorrel_family::BranchInfotronics},
+        {"Infotronics 2", vorrel_family::BranchInfotronics2},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -44,7 +44,8 @@ void Insperity(RunContext& ctx, const std::array<std::string, 10>& f) {
     r.Employee_no = Value(Trim(f[0]));
     r.Employee_Name = Value(Trim(f[1]));
     r.Department = Value(Trim(f[2]));
-    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.Seq}) *v = Value();
+    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.Seq})
+        *v = Value();
     r.Hours = Value(Trim(Format(Value(f[7]), "0.00")));
     const std::string code = Trim(f[5]);
     for (const auto& [c, row] : kInsperityCodes)
@@ -63,8 +64,8 @@ void BranchInsperityImpl(RunContext& ctx) {
     InitFiles(ctx);
     std::array<std::string, 10> f;
     const auto targets = Targets(f);
-    ReadThenImport(ctx, 1, [&] { return ReadRecord(ctx, 1, kInsperityWidths, targets); },
-                   [&] { Insperity(ctx, f); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadRecord(ctx, 1, kInsperityWidths, targets); }, [&] { Insperity(ctx, f); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -105,7 +106,8 @@ void BranchJantekImpl(RunContext& ctx) {
     InitFiles(ctx);
     std::array<std::string, 13> f;
     const auto targets = Targets(f);
-    ReadThenImport(ctx, 1, [&] { return ReadRecord(ctx, 1, kJantekWidths, targets); }, [&] { Jantek(ctx, f); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadRecord(ctx, 1, kJantekWidths, targets); }, [&] { Jantek(ctx, f); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -116,14 +118,15 @@ void BranchInterlinkImpl(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.PayRate, &r.Job, &r.Employee_Name, &r.Employee_no, &r.Department, &r.Division, &r.Branch,
-                     &r.Shift, &r.Team, &r.SSN, &r.Amount})
+    for (Value* v : {&r.PayRate, &r.Job, &r.Employee_Name, &r.Employee_no, &r.Department, &r.Division,
+                     &r.Branch, &r.Shift, &r.Team, &r.SSN, &r.Amount})
         *v = Value();
     r.DorE = Value("E");
     r.Seq = Value("1");
     st.TCcount = 0;
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     if (!heading || !st.Ready) return;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), misc = Row(ctx, "Misc");
     std::string ssn, regular, overtime, adjustment, name, state;
@@ -131,9 +134,9 @@ void BranchInterlinkImpl(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFields(ctx, 1, {Skip, Skip, &ssn, Skip, &regular, &r.PayRate, &overtime, Skip, Skip, Skip,
-                                       &adjustment, Skip, Skip, Skip, Skip, Skip, &name, &r.WorkersComp, Skip,
-                                       &state});
+            return ReadFields(ctx, 1, {Skip, Skip, &ssn,  Skip,           &regular, &r.PayRate, &overtime,
+                                       Skip, Skip, Skip,  &adjustment,    Skip,     Skip,       Skip,
+                                       Skip, Skip, &name, &r.WorkersComp, Skip,     &state});
         },
         [&] {
             r.SSN = Value(ssn);
@@ -158,7 +161,10 @@ void BranchInforFactoryImpl(RunContext& ctx) {
     st.TCcount = 0;
     std::string empNo, code, hours;
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, {&empNo, Skip, Skip, &code, &hours}); },
+        ctx, 1,
+        [&] {
+            return ReadFields(ctx, 1, {&empNo, Skip, Skip, &code, &hours});
+        },
         [&] {
             r.Employee_no = Value(Trim(empNo));
             if (!IsNumeric(Trim(empNo))) return;  // the heading
@@ -201,10 +207,14 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
     const std::string service = col(38, 12), type = col(52, 2);
     const RowBoxes* row = nullptr;
     bool amount = false;
-    if (service == "TR") row = &rows.tr;
-    else if (type == "1") row = &rows.reg;
-    else if (type == "2") row = &rows.ot;
-    else if (type == "3" || type == "H") row = &rows.hol;
+    if (service == "TR")
+        row = &rows.tr;
+    else if (type == "1")
+        row = &rows.reg;
+    else if (type == "2")
+        row = &rows.ot;
+    else if (type == "3" || type == "H")
+        row = &rows.hol;
     else if (type == "4" || type == "5") {
         row = type == "4" ? &rows.r15 : &rows.r16;
         amount = true;
@@ -229,7 +239,7 @@ void BranchKanTimeImpl(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     st.TCcount = 0;
-    const KanTimeRows rows{Row(ctx, "17"), Row(ctx, "Reg"), Row(ctx, "OT"),
+    const KanTimeRows rows{Row(ctx, "17"),  Row(ctx, "Reg"), Row(ctx, "OT"),
                            Row(ctx, "Hol"), Row(ctx, "15"),  Row(ctx, "16")};
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { KanTimeLine(ctx, st.inRec, rows); },
@@ -303,14 +313,14 @@ void BranchJobSourceImpl(RunContext& ctx) {
     // TCcount counts the rows converted.
     st.TCcount = 0;
     WorkbookRows(
-        ctx, 2,
-        [&](int64_t row) { return row > lastRow || Trim(sheet->Cell("D", row).Text()).empty(); },
+        ctx, 2, [&](int64_t row) { return row > lastRow || Trim(sheet->Cell("D", row).Text()).empty(); },
         [&](int64_t row) {
             r.Employee_Name = sheet->Cell("C", row);
             r.Employee_no = sheet->Cell("D", row);
             r.PayRate = sheet->Cell("E", row);
             r.WorkersComp = sheet->Cell("I", row);
-            for (Value* v : {&r.Department, &r.Hours, &r.Amount, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
+            for (Value* v :
+                 {&r.Department, &r.Hours, &r.Amount, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
                 *v = Value();
             r.DorE = Value("E");
             r.Division = Value("1");
@@ -324,12 +334,41 @@ void BranchJobSourceImpl(RunContext& ctx) {
 
 }  // namespace
 
-void BranchInsperity(RunContext& ctx) { BranchInsperityImpl(ctx); }
-void BranchJantek(RunContext& ctx) { BranchJantekImpl(ctx); }
-void BranchInterlink(RunContext& ctx) { BranchInterlinkImpl(ctx); }
-void BranchInforFactory(RunContext& ctx) { BranchInforFactoryImpl(ctx); }
-void BranchKanTime(RunContext& ctx) { BranchKanTimeImpl(ctx); }
-void BranchKarmak(RunContext& ctx) { BranchKarmakImpl(ctx); }
-void BranchJobSource(RunContext& ctx) { BranchJobSourceImpl(ctx); }
+void BranchInsperity(RunContext& ctx) {
+    BranchInsperityImpl(ctx);
+}
+void BranchJantek(RunContext& ctx) {
+    BranchJantekImpl(ctx);
+}
+void BranchInterlink(RunContext& ctx) {
+    BranchInterlinkImpl(ctx);
+}
+void BranchInforFactory(RunContext& ctx) {
+    BranchInforFactoryImpl(ctx);
+}
+void BranchKanTime(RunContext& ctx) {
+    BranchKanTimeImpl(ctx);
+}
+void BranchKarmak(RunContext& ctx) {
+    BranchKarmakImpl(ctx);
+}
+void BranchJobSource(RunContext& ctx) {
+    BranchJobSourceImpl(ctx);
+}
 
 }  // namespace zentio::cognos_hug5
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable InsperityKarmakBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Insperity", cognos_hug5::BranchInsperity},  {"Jantek v9.0", cognos_hug5::BranchJantek},
+        {"Interlink", cognos_hug5::BranchInterlink},  {"Infor Factory", cognos_hug5::BranchInforFactory},
+        {"KanTime", cognos_hug5::BranchKanTime},      {"Karmak", cognos_hug5::BranchKarmak},
+        {"Job Source", cognos_hug5::BranchJobSource},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -30,7 +30,8 @@ void Konetix(RunContext& ctx, const KonetixRec& k) {
     const std::string& name = k.f[1];
     const std::string& code = k.f[4];
     const std::string& hours = k.f[6];
-    st.Build_String = "Employee_num: " + emp + ", Employee_Name: " + name + ", EEcode: " + code + ", Hours: " + hours;
+    st.Build_String =
+        "Employee_num: " + emp + ", Employee_Name: " + name + ", EEcode: " + code + ", Hours: " + hours;
     st.B.WriteLine(st.Build_String);
     r.DorE = Value("E");
     for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN}) *v = Value("");
@@ -48,7 +49,6 @@ void Konetix(RunContext& ctx, const KonetixRec& k) {
     r.Earning_Code = Value(ec.empty() ? std::string("?") : ec);
     WriteOutputRec(ctx);
 }
-
 
 // The reset both comma-separated importers make once per run.
 void ResetOnce(RunContext& ctx) {
@@ -79,9 +79,9 @@ void KevBranch(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFields(ctx, 1,
-                              {&last, &first, &ssn, Skip, Skip, &account, &reg, &ot, Skip, Skip, &vac, Skip, Skip,
-                               Skip, Skip, Skip, &fixedRate, &variableRate, Skip, Skip, Skip});
+            return ReadFields(
+                ctx, 1, {&last, &first, &ssn, Skip, Skip, &account,   &reg,          &ot,  Skip, Skip, &vac,
+                         Skip,  Skip,   Skip, Skip, Skip, &fixedRate, &variableRate, Skip, Skip, Skip});
         },
         [&] {
             r.SSN = Value(Trim(ssn));
@@ -141,6 +141,24 @@ void KonetixBranch(RunContext& ctx) {
 }  // namespace zentio
 
 namespace zentio {
-void KevBranchEntry(RunContext& ctx) { KevBranch(ctx); }
-void KinnserBranchEntry(RunContext& ctx) { KinnserBranch(ctx); }
+void KevBranchEntry(RunContext& ctx) {
+    KevBranch(ctx);
+}
+void KinnserBranchEntry(RunContext& ctx) {
+    KinnserBranch(ctx);
+}
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable KevKonetixBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Konetix v4.1", KonetixBranch},
+        {"KEV", KevBranchEntry},
+        {"Kinnser", KinnserBranchEntry},
+    };
+    return kBranches;
+}
+
 }  // namespace zentio

@@ -31,9 +31,9 @@ struct Transaction {
     Kind kind;
 };
 constexpr Transaction kTransactions[] = {
-    {"008", 7, Kind::Department},   {"011", 9, Kind::Rate},          {"012", 9, Kind::RegHours},
-    {"013", 9, Kind::OtHours},      {"016", 11, Kind::LetterHours},  {"018", 11, Kind::LetterHours},
-    {"020", 11, Kind::Tips},        {"022", 11, Kind::LetterDollars}, {"024", 11, Kind::Misc},
+    {"008", 7, Kind::Department}, {"011", 9, Kind::Rate},           {"012", 9, Kind::RegHours},
+    {"013", 9, Kind::OtHours},    {"016", 11, Kind::LetterHours},   {"018", 11, Kind::LetterHours},
+    {"020", 11, Kind::Tips},      {"022", 11, Kind::LetterDollars}, {"024", 11, Kind::Misc},
 };
 
 // The kind letter (second character of the value) of the hours codes "016"/"018" and of the dollars
@@ -111,8 +111,8 @@ void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept
             case Kind::OtHours: {
                 const Value hours(Format(rateDigits() / 100, "####.00"));
                 // Only a "011" earlier in this record sets the pay rate the tipped-employee rule compares.
-                const std::string_view row = t->kind == Kind::RegHours ? RegRowFor(ctx, r.PayRate)
-                                                                       : OtRowFor(ctx, r.PayRate);
+                const std::string_view row =
+                    t->kind == Kind::RegHours ? RegRowFor(ctx, r.PayRate) : OtRowFor(ctx, r.PayRate);
                 RouteHours(ctx, row, hours);
                 break;
             }
@@ -172,3 +172,15 @@ void BranchKronosADP(RunContext& ctx) {
 }
 
 }  // namespace zentio::kronos
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable KronosAdpBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Kronos/ADP", kronos::BranchKronosADP},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -29,8 +29,8 @@ struct KronosV6csvFields {
 // Hours-code letters of the pairs (trimmed, exact case).
 std::string_view V6csvLetterRow(std::string_view letter) {
     static constexpr std::pair<std::string_view, std::string_view> kLetters[] = {
-        {"V", "Dbl"}, {"P", "Tips"}, {"S", "Sales"}, {"E", "Misc"},
-        {"B", "Disb"}, {"J", "Abs"}, {"H", "Hol"},   {"M", "AdjH"},
+        {"V", "Dbl"},  {"P", "Tips"}, {"S", "Sales"}, {"E", "Misc"},
+        {"B", "Disb"}, {"J", "Abs"},  {"H", "Hol"},   {"M", "AdjH"},
     };
     for (const auto& [l, row] : kLetters)
         if (l == letter) return row;
@@ -39,7 +39,8 @@ std::string_view V6csvLetterRow(std::string_view letter) {
 
 void KronosV6csv(RunContext& ctx, const KronosV6csvFields& f, const DeptBreakout& dept) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Job, &r.Shift, &r.PayRate, &r.Team, &r.SSN}) *v = Value();
+    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Job, &r.Shift, &r.PayRate, &r.Team, &r.SSN})
+        *v = Value();
     r.DorE = Value("E");
     r.Seq = Value("1");
     r.Employee_no = f.K6_EmpNo;
@@ -70,10 +71,10 @@ void BranchKronosV6csv(RunContext& ctx) {
     InitFiles(ctx);
     const DeptBreakout dept = LoadDeptBreakout(ctx);
     KronosV6csvFields& f = ctx.state.Fields<KronosV6csvFields>();
-    const std::array<Into, 16> record = {
-        &f.K6_CoNum,   &f.K6_Batch,   &f.K6_EmpNo,   &f.K6_Reg,     &f.K6_OT,      &f.K6Code[0],
-        &f.K6Hours[0], &f.K6Code[1],  &f.K6Hours[1], &f.K6Code[2],  &f.K6Hours[2], &f.K6Code[3],
-        &f.K6Hours[3], &f.K6Code[4],  &f.K6Hours[4], &f.K6_DivBranDept};
+    const std::array<Into, 16> record = {&f.K6_CoNum,   &f.K6_Batch,  &f.K6_EmpNo,   &f.K6_Reg,
+                                         &f.K6_OT,      &f.K6Code[0], &f.K6Hours[0], &f.K6Code[1],
+                                         &f.K6Hours[1], &f.K6Code[2], &f.K6Hours[2], &f.K6Code[3],
+                                         &f.K6Hours[3], &f.K6Code[4], &f.K6Hours[4], &f.K6_DivBranDept};
     // The heading line names the columns.
     ReadResult heading = ReadResult::EndOfData;
     StopOnFailure(ctx, "the heading line of " + ctx.state.INFile,
@@ -96,13 +97,15 @@ struct KronosV8DFields {
 
 void KronosV8D(RunContext& ctx, const KronosV8DFields& f) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.PayRate, &r.Job, &r.Division, &r.Team, &r.SSN, &r.Amount}) *v = Value();
+    for (Value* v : {&r.Employee_Name, &r.PayRate, &r.Job, &r.Division, &r.Team, &r.SSN, &r.Amount})
+        *v = Value();
     r.DorE = Value("E");
     r.Seq = Value("1");
     r.Employee_no = f.K8dEmpNo;
     r.Branch = f.K8dBr;
     // Division, branch, department and team joined without separator make the department.
-    r.Department = Value(Trim(f.K8dDiv.Text()) + Trim(f.K8dBr.Text()) + Trim(f.K8dDept.Text()) + Trim(f.K8dTeam));
+    r.Department =
+        Value(Trim(f.K8dDiv.Text()) + Trim(f.K8dBr.Text()) + Trim(f.K8dDept.Text()) + Trim(f.K8dTeam));
     r.Shift = Value(f.K8dShift);
     const std::pair<const Value*, std::string_view> hours[] = {
         {&f.K8dReg, "Reg"}, {&f.K8dOT, "OT"}, {&f.K8dDbl, "Dbl"}, {&f.K8dHol, "Hol"}};
@@ -117,8 +120,9 @@ void BranchKronosV8D(RunContext& ctx) {
     ctx.state.Ready = true;
     InitFiles(ctx);
     KronosV8DFields& f = ctx.state.Fields<KronosV8DFields>();
-    const std::array<Into, 12> rest = {&f.K8dDateX, &f.K8dDiv, &f.K8dBr,  &f.K8dDept, &f.K8dTeam,  &f.K8dReg,
-                                       &f.K8dOT,    &f.K8dDbl, &f.K8dHol, &f.K8dCat5, &f.K8dWEdate, &f.K8dShift};
+    const std::array<Into, 12> rest = {&f.K8dDateX, &f.K8dDiv,  &f.K8dBr,     &f.K8dDept,
+                                       &f.K8dTeam,  &f.K8dReg,  &f.K8dOT,     &f.K8dDbl,
+                                       &f.K8dHol,   &f.K8dCat5, &f.K8dWEdate, &f.K8dShift};
     bool first = true;
     auto read = [&] {
         if (ReadFields(ctx, 1, {&f.K8dEmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
@@ -133,3 +137,16 @@ void BranchKronosV8D(RunContext& ctx) {
 }
 
 }  // namespace zentio::kronos
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable KronosCsvBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Kronos v6 csv", kronos::BranchKronosV6csv},
+        {"Kronos v8D", kronos::BranchKronosV8D},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

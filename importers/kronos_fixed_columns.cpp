@@ -1,12 +1,13 @@
 // "Kronos v2C (Short)" and "Kronos (14 Columns)": comma-delimited Kronos exports whose columns go to fixed
 // category rows (and, for the 14-column payroll file, to the earning codes the file names itself).
+#include "importers/kronos_fixed_columns.h"
+
 #include <string>
 #include <vector>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
-#include "importers/kronos_fixed_columns.h"
 
 namespace zentio::kronos_fixed {
 namespace {
@@ -72,7 +73,9 @@ Value Untyped(const std::string& text) {
     return field.ToValue();
 }
 
-bool NumberAbove(const std::string& t, double floor) { return IsNumeric(t) && CDbl(t) > floor; }
+bool NumberAbove(const std::string& t, double floor) {
+    return IsNumeric(t) && CDbl(t) > floor;
+}
 
 void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool extended, const RowBoxes& reg,
                  const RowBoxes& ot) {
@@ -135,8 +138,8 @@ void BranchKronosv2cShort(RunContext& ctx) {
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
     r.DorE = Value("E");
-    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.PayRate, &r.Team, &r.SSN,
-                     &r.Employee_Name})
+    for (Value* v :
+         {&r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.PayRate, &r.Team, &r.SSN, &r.Employee_Name})
         *v = Value();
     r.Seq = Value("1");
     const RowBoxes rows[4] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Hol")};
@@ -144,8 +147,8 @@ void BranchKronosv2cShort(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFields(ctx, 1, {&f.K2cShortEmpNo, &f.K2cShortREG, &f.K2cShortOT, &f.K2cShortVAC,
-                                       &f.K2cShortHOL});
+            return ReadFields(
+                ctx, 1, {&f.K2cShortEmpNo, &f.K2cShortREG, &f.K2cShortOT, &f.K2cShortVAC, &f.K2cShortHOL});
         },
         [&] { Kronosv2cShort(ctx, f, rows); });
 }
@@ -185,3 +188,16 @@ void BranchKronos14Col(RunContext& ctx) {
 }
 
 }  // namespace zentio::kronos_fixed
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable KronosFixedColumnsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Kronos v2C (Short)", kronos_fixed::BranchKronosv2cShort},
+        {"Kronos (14 Columns)", kronos_fixed::BranchKronos14Col},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -90,10 +90,17 @@ void Kronosv8(RunContext& ctx, const KronosV8Fields& f, const Kv8Settings& kv8, 
     r.Branch = Value();
     for (size_t k = 0; k < kv8.lists.size(); ++k) {
         switch (kv8.lists[k]) {
-            case 0: r.Job = f.Custom[k]; break;
-            case 1: r.Division = f.Custom[k]; break;
-            case 2: r.Branch = f.Custom[k]; break;
-            default: break;
+            case 0:
+                r.Job = f.Custom[k];
+                break;
+            case 1:
+                r.Division = f.Custom[k];
+                break;
+            case 2:
+                r.Branch = f.Custom[k];
+                break;
+            default:
+                break;
         }
     }
     for (Value* v : {&r.Shift, &r.Team, &r.SSN}) *v = Value();
@@ -110,7 +117,8 @@ void Kronosv8(RunContext& ctx, const KronosV8Fields& f, const Kv8Settings& kv8, 
 int AskColumnCount(RunContext& ctx) {
     int columns = GetNumHoursColumns(ctx);
     const std::string prompt =
-        "Enter the number of columns containing Hours or Dollars to be processed.\r\r          (between 1 and 99)";
+        "Enter the number of columns containing Hours or Dollars to be processed.\r\r          (between 1 "
+        "and 99)";
     bool firstTime = true;
     while (firstTime || columns < 1 || columns > kMaxColumns) {
         firstTime = false;
@@ -160,3 +168,16 @@ void BranchKronosV8(RunContext& ctx) {
 }
 
 }  // namespace zentio::kronos
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable KronosMatrixRecordsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Kronos v2c", kronos::BranchKronosV2c},
+        {"Kronos v8", kronos::BranchKronosV8},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

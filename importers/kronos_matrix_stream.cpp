@@ -128,8 +128,28 @@ void RunStream(RunContext& ctx, Layout layout) {
 
 }  // namespace
 
-void BranchKronosV5a(RunContext& ctx) { RunStream(ctx, Layout::V5a); }
-void BranchKronosV6(RunContext& ctx) { RunStream(ctx, Layout::V6); }
-void BranchKronosV6M(RunContext& ctx) { RunStream(ctx, Layout::V6M); }
+void BranchKronosV5a(RunContext& ctx) {
+    RunStream(ctx, Layout::V5a);
+}
+void BranchKronosV6(RunContext& ctx) {
+    RunStream(ctx, Layout::V6);
+}
+void BranchKronosV6M(RunContext& ctx) {
+    RunStream(ctx, Layout::V6M);
+}
 
 }  // namespace zentio::kronos
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable KronosMatrixStreamBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Kronos v5a", kronos::BranchKronosV5a},
+        {"Kronos v6", kronos::BranchKronosV6},
+        {"Kronos v6 Column M", kronos::BranchKronosV6M},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

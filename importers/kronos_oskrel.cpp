@@ -34,9 +34,9 @@ struct Mapping {
 struct PayName {
     std::string_view name, row;
 };
-constexpr PayName kPayNames[] = {{"OT", "OT"},     {"REG", "Reg"},    {"HOL", "Hol"},   {"REG2", "15"},
-                                 {"OTSD", "16"},   {"BRV", "Dbl"},    {"BON", "Tips"},  {"JURY", "Sales"},
-                                 {"TOT", "Misc"},  {"TRN", "Disb"},   {"WSC", "Abs"},   {"WSLOT", "AdjH"}};
+constexpr PayName kPayNames[] = {{"OT", "OT"},    {"REG", "Reg"},  {"HOL", "Hol"},  {"REG2", "15"},
+                                 {"OTSD", "16"},  {"BRV", "Dbl"},  {"BON", "Tips"}, {"JURY", "Sales"},
+                                 {"TOT", "Misc"}, {"TRN", "Disb"}, {"WSC", "Abs"},  {"WSLOT", "AdjH"}};
 
 [[noreturn]] void Fail(RunContext& ctx, const std::string& message, std::string_view where) {
     ctx.prompts.MsgBox(message, Buttons::Ok);
@@ -79,7 +79,8 @@ Mapping ReadMapping(RunContext& ctx, const std::string& mappingPath) {
         } catch (const std::exception&) {
             book->Close();
             Fail(ctx,
-                 "There was an error reading the mapping data in your mapping file on the " + counter + " record.",
+                 "There was an error reading the mapping data in your mapping file on the " + counter +
+                     " record.",
                  "the worksheet \"" + std::string(part.sheet) + "\" of " + mappingPath);
         }
     }
@@ -154,6 +155,20 @@ void KronOskrel(RunContext& ctx) {
 
 }  // namespace
 
-void BranchKronOskrel(RunContext& ctx) { KronOskrel(ctx); }
+void BranchKronOskrel(RunContext& ctx) {
+    KronOskrel(ctx);
+}
 
 }  // namespace zentio::kronos_fixed
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable KronosOskrelBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Kronos Oskrel", kronos_fixed::BranchKronOskrel},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

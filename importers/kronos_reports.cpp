@@ -30,21 +30,22 @@ struct Category {
 constexpr Category kTk3Categories[] = {{"REGULAR:", "Reg"}, {"OVERTIME", "OT"}};
 
 constexpr Category kTk3aCategories[] = {
-    {"REG", "Reg"},       {"OT", "OT"},         {"DOUBLE", "Dbl"},     {"VACATION", "Tips"},  {"HOLIDAY", "Hol"},
-    {"PERS HOL", "Sales"}, {"JURY", "Misc"},    {"BEREAVE", "Disb"},   {"LEADCUT", "WaitOT"}, {"OPR A 1", "15"},
-    {"OPR A 2", "16"},    {"OPR A 3", "17"},    {"TRAINER", "39"},     {"M OPR 1", "18"},     {"M OPR 2", "19"},
-    {"M OPR 3", "20"},    {"MH1", "21"},        {"MH2", "22"},         {"MH3", "23"},         {"SHIP 1", "24"},
-    {"SHIP 2", "25"},     {"SHIP 3", "26"},     {"OT OPRA1", "29"},    {"OT OPRA2", "30"},    {"OT OPRA3", "31"},
-    {"OT MH 1", "35"},    {"OT MH 2", "36"},    {"OT MH 3", "37"},     {"SICK UNP", ""},      {"OTHER", ""},
-    {"FMLA", ""},         {"WORK COM", ""},
+    {"REG", "Reg"},        {"OT", "OT"},      {"DOUBLE", "Dbl"},   {"VACATION", "Tips"},  {"HOLIDAY", "Hol"},
+    {"PERS HOL", "Sales"}, {"JURY", "Misc"},  {"BEREAVE", "Disb"}, {"LEADCUT", "WaitOT"}, {"OPR A 1", "15"},
+    {"OPR A 2", "16"},     {"OPR A 3", "17"}, {"TRAINER", "39"},   {"M OPR 1", "18"},     {"M OPR 2", "19"},
+    {"M OPR 3", "20"},     {"MH1", "21"},     {"MH2", "22"},       {"MH3", "23"},         {"SHIP 1", "24"},
+    {"SHIP 2", "25"},      {"SHIP 3", "26"},  {"OT OPRA1", "29"},  {"OT OPRA2", "30"},    {"OT OPRA3", "31"},
+    {"OT MH 1", "35"},     {"OT MH 2", "36"}, {"OT MH 3", "37"},   {"SICK UNP", ""},      {"OTHER", ""},
+    {"FMLA", ""},          {"WORK COM", ""},
 };
 
 constexpr Category kHoursSummaryCategories[] = {
-    {"REGULAR", "Reg"},   {"OVERTIME", "OT"},   {"VACATION", "Dbl"},   {"HOLIDAY", "Hol"},    {"HOL PREM", "Misc"},
-    {"FLOATING", "Tips"}, {"JURYDUTY", "Abs"},  {"FUNERAL", "Disb"},   {"CALL-IN", "AdjH"},   {"CALLINOT", "AdjD"},
-    {"CALLINNO", "WaitReg"}, {"NP-EX", "29"},   {"SHIFTREG", "15"},    {"SHIFTOT", "16"},     {"SHIFTVAC", "17"},
-    {"SHFLOAT", "18"},    {"SHIFTHOL", "20"},   {"SHHOLPRE", "21"},    {"SHFUNER", "22"},     {"SHJURY", "23"},
-    {"SHCALLIN", "24"},   {"SHCALLOT", "25"},   {"SHCALLNO", "26"},    {"NP-UNEX", "30"},
+    {"REGULAR", "Reg"},   {"OVERTIME", "OT"},   {"VACATION", "Dbl"},     {"HOLIDAY", "Hol"},
+    {"HOL PREM", "Misc"}, {"FLOATING", "Tips"}, {"JURYDUTY", "Abs"},     {"FUNERAL", "Disb"},
+    {"CALL-IN", "AdjH"},  {"CALLINOT", "AdjD"}, {"CALLINNO", "WaitReg"}, {"NP-EX", "29"},
+    {"SHIFTREG", "15"},   {"SHIFTOT", "16"},    {"SHIFTVAC", "17"},      {"SHFLOAT", "18"},
+    {"SHIFTHOL", "20"},   {"SHHOLPRE", "21"},   {"SHFUNER", "22"},       {"SHJURY", "23"},
+    {"SHCALLIN", "24"},   {"SHCALLOT", "25"},   {"SHCALLNO", "26"},      {"NP-UNEX", "30"},
 };
 
 template <size_t N>
@@ -102,8 +103,9 @@ void KronosTimeKeeper3(RunContext& ctx) {
                 }
                 if (hours.empty()) {
                     if (!category.empty() && !c)
-                        ctx.prompts.MsgBox("Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
-                                           Buttons::Ok, "Zentio - Kronos TimeKeeper 3");
+                        ctx.prompts.MsgBox(
+                            "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
+                            Buttons::Ok, "Zentio - Kronos TimeKeeper 3");
                     continue;
                 }
                 RequireNumber(ctx, hours, category);
@@ -130,7 +132,8 @@ std::string HoursFromClock(RunContext& ctx, const std::string& text, std::string
     const std::string whole = colon == std::string::npos ? std::string() : Trim(text.substr(0, colon));
     const std::string minutes = colon == std::string::npos ? std::string() : Trim(text.substr(colon + 1, 2));
     std::string fraction = ".00";
-    bool ok = colon != std::string::npos && IsNumeric(whole) && whole.find_first_of(".-+") == std::string::npos;
+    bool ok =
+        colon != std::string::npos && IsNumeric(whole) && whole.find_first_of(".-+") == std::string::npos;
     if (ok && !minutes.empty() && minutes != "00") {
         ok = IsNumeric(minutes) && minutes.find_first_not_of("0123456789") == std::string::npos &&
              std::stoi(minutes) < 60;
@@ -181,12 +184,14 @@ void KronosHoursSummary(RunContext& ctx) {
     // Page-heading lines between the employee line and its "Days worked" line are passed over.
     do {
         if (!NextLine(ctx)) return;
-    } while (st.inRec.find("Hours Summary") != std::string::npos || st.inRec.find("Previous") != std::string::npos ||
+    } while (st.inRec.find("Hours Summary") != std::string::npos ||
+             st.inRec.find("Previous") != std::string::npos ||
              st.inRec.find("Selected") != std::string::npos);
     if (st.inRec.find("Days worked") == std::string::npos) return;
     if (!NextLine(ctx)) return;  // the account line
     if (!NextLine(ctx)) return;
-    constexpr std::pair<int, int> kColumns[3][2] = {{{19, 8}, {30, 8}}, {{39, 8}, {50, 8}}, {{59, 9}, {70, 9}}};
+    constexpr std::pair<int, int> kColumns[3][2] = {
+        {{19, 8}, {30, 8}}, {{39, 8}, {50, 8}}, {{59, 9}, {70, 9}}};
     while (!Trim(st.inRec).empty()) {
         for (const auto& col : kColumns) {
             const std::string hours = Trim(Mid(st.inRec, col[1].first, col[1].second));
@@ -208,7 +213,8 @@ void KronosHoursSummary(RunContext& ctx) {
 }
 
 // ---- Kronos Summary: every line of the report is passed on ----
-constexpr Category kSummaryCategories[] = {{"REG:", "Reg"}, {"OT:", "OT"}, {"VAC:", "Tips"}, {"SICK PAY:", "Sales"}};
+constexpr Category kSummaryCategories[] = {
+    {"REG:", "Reg"}, {"OT:", "OT"}, {"VAC:", "Tips"}, {"SICK PAY:", "Sales"}};
 
 void KronosSummary(RunContext& ctx) {
     // A copy: writing a line puts the audit text in Build_String.
@@ -234,7 +240,8 @@ void KronosSummary(RunContext& ctx) {
         r.Shift = Value(shift);
         return;
     }
-    constexpr std::pair<int, int> kColumns[3][2] = {{{24, 8}, {32, 6}}, {{40, 12}, {53, 6}}, {{61, 12}, {74, 6}}};
+    constexpr std::pair<int, int> kColumns[3][2] = {
+        {{24, 8}, {32, 6}}, {{40, 12}, {53, 6}}, {{61, 12}, {74, 6}}};
     for (const auto& col : kColumns) {
         const std::string hours = Trim(Mid(line, col[1].first, col[1].second));
         if (hours.empty() || !IsNumeric(hours)) continue;
@@ -320,23 +327,31 @@ void BranchReport(RunContext& ctx, Report report) {
         CountAt::Never);
 }
 
-void BranchTimeKeeper3(RunContext& ctx) { BranchReport(ctx, Report::TimeKeeper3); }
-void BranchTimeKeeper3a(RunContext& ctx) { BranchReport(ctx, Report::TimeKeeper3a); }
-void BranchHoursSummary(RunContext& ctx) { BranchReport(ctx, Report::HoursSummary); }
-
-constexpr BranchEntry kBranches[] = {
-    {"Kronos TimeKeeper 3", BranchTimeKeeper3},
-    {"Kronos TimeKeeper 3a", BranchTimeKeeper3a},
-    {"Kronos Hours Summary", BranchHoursSummary},
-    {"Kronos Summary", BranchKronosSummary},
-    {"Kronos v3", KronosV3Branch},
-    {"Konetix v4.1", KonetixBranch},
-    {"KEV", KevBranchEntry},
-    {"Kinnser", KinnserBranchEntry},
-};
+void BranchTimeKeeper3(RunContext& ctx) {
+    BranchReport(ctx, Report::TimeKeeper3);
+}
+void BranchTimeKeeper3a(RunContext& ctx) {
+    BranchReport(ctx, Report::TimeKeeper3a);
+}
+void BranchHoursSummary(RunContext& ctx) {
+    BranchReport(ctx, Report::HoursSummary);
+}
 
 }  // namespace
 
-BranchTable KronosReportBranches() { return kBranches; }
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable KronosReportsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Kronos TimeKeeper 3", BranchTimeKeeper3},
+        {"Kronos TimeKeeper 3a", BranchTimeKeeper3a},
+        {"Kronos Hours Summary", BranchHoursSummary},
+        {"Kronos Summary", BranchKronosSummary},
+    };
+    return kBranches;
+}
 
 }  // namespace zentio

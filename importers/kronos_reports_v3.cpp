@@ -48,7 +48,7 @@ void BranchKronosV3(RunContext& ctx) {
     }
     st.TCcount = 0;
     OutputRec& r = ctx.rec;
-    Value next;          // field 1 of the next record, when a short record's ninth field was it
+    Value next;  // field 1 of the next record, when a short record's ninth field was it
     bool pending = false;
     const bool takeDept = ctx.Checked("chkDept");
     const bool takeRate = ctx.Checked("chkPayRate");
@@ -87,8 +87,11 @@ void BranchKronosV3(RunContext& ctx) {
             }
             NextField(ctx, "overtime earnings");
             constexpr std::pair<std::string_view, std::string_view> kRest[] = {
-                {"Tips", "personal hours"}, {"Sales", "union hours"}, {"Dbl", "premium hours"},
-                {"Hol", "vacation hours"}, {"Misc", "miscellaneous hours"}};
+                {"Tips", "personal hours"},
+                {"Sales", "union hours"},
+                {"Dbl", "premium hours"},
+                {"Hol", "vacation hours"},
+                {"Misc", "miscellaneous hours"}};
             for (const auto& [row, what] : kRest) HoursLine(ctx, row, NextField(ctx, what), what);
         },
         CountAt::BeforeImport);
@@ -96,6 +99,20 @@ void BranchKronosV3(RunContext& ctx) {
 
 }  // namespace
 
-void KronosV3Branch(RunContext& ctx) { BranchKronosV3(ctx); }
+void KronosV3Branch(RunContext& ctx) {
+    BranchKronosV3(ctx);
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable KronosReportsV3Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Kronos v3", KronosV3Branch},
+    };
+    return kBranches;
+}
 
 }  // namespace zentio

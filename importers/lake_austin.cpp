@@ -26,8 +26,8 @@ std::array<std::string_view, kLastField> CutAtTabs(std::string_view line) {
     for (int n = 0; n < kLastField; ++n) {
         const size_t tab = line.find('\t', start);
         if (tab == std::string_view::npos)
-            throw RunFailure("the line holds " + std::to_string(n) + " tabs; a Lake Austin line needs at least " +
-                             std::to_string(kLastField));
+            throw RunFailure("the line holds " + std::to_string(n) +
+                             " tabs; a Lake Austin line needs at least " + std::to_string(kLastField));
         fields[n] = line.substr(start, tab - start);
         start = tab + 1;
     }
@@ -90,23 +90,17 @@ void BranchLakeAustin(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, line); }, [&] { LakeAustinLine(ctx, line, row15, row16); });
 }
 
-constexpr BranchEntry kBranches[] = {
-    {"Lake Austin", BranchLakeAustin},
-    {"Made2Manage v6.01", lake_family::BranchMade2Manage},
-    {"Maitre'D", lake_family::BranchMaitreD},
-    {"Micros 3700 v4.1", lake_family::BranchMicros3700},
-    {"Micros 3700 v4.1Br", lake_family::BranchMicros3700Br},
-    {"Millennium", lake_family::BranchMillennium},
-    {"Millennium Soneto", lake_family::BranchMillenniumSoneto},
-    {"Millennium v2", lake_family::BranchMillenniumV2},
-    {"MNP", lake_family::BranchMnp},
-    {"Monolith", lake_family::BranchMonolith},
-    {"Namely", lake_family::BranchNamely},
-};
-
 }  // namespace
 
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable LakeAustinBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Lake Austin", BranchLakeAustin},
+    };
     return kBranches;
 }
 

@@ -1,12 +1,13 @@
-// "Lathem", "Lathem v6", "Lathem Payclock Pro", "Lathern" and "Quorvik": fixed-column text reports read line by
-// line, each line cut at its own positions (1-based character positions; a short line gives short fields).
+// "Lathem", "Lathem v6", "Lathem Payclock Pro", "Lathern" and "Quorvik": fixed-column text reports read line
+// by line, each line cut at its own positions (1-based character positions; a short line gives short fields).
+#include "importers/lathem_quorvik.h"
+
 #include <cmath>
 #include <string>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
-#include "importers/lathem_quorvik.h"
 
 namespace zentio::lathem_quorvik {
 namespace {
@@ -30,8 +31,8 @@ struct ReportColumn {
 };
 constexpr ReportColumn kLathemColumns[] = {
     {"Reg", 38, 10}, {"OT", 48, 11}, {"Dbl", 79, 11}, {"Hol", 90, 10}, {"Tips", 100, 10}};
-constexpr ReportColumn kLathem6Columns[] = {{"Reg", 38, 12},  {"OT", 50, 11},   {"Dbl", 61, 12},
-                                            {"Hol", 73, 11},  {"Tips", 84, 12}, {"Sales", 96, 12}};
+constexpr ReportColumn kLathem6Columns[] = {{"Reg", 38, 12}, {"OT", 50, 11},   {"Dbl", 61, 12},
+                                            {"Hol", 73, 11}, {"Tips", 84, 12}, {"Sales", 96, 12}};
 
 // The largest amount a currency number holds.
 constexpr double kCurrencyMax = 922337203685477.5807;
@@ -105,8 +106,8 @@ void LathemPayClockPro(RunContext& ctx, const std::string& line) {
             return;
         }
     }
-    ctx.prompts.MsgBox("Unexpected Earning Code found: " + r.DorE.Text() + code + " will be used.", Buttons::Ok,
-                       "Zentio - Lathem Payclock Pro");
+    ctx.prompts.MsgBox("Unexpected Earning Code found: " + r.DorE.Text() + code + " will be used.",
+                       Buttons::Ok, "Zentio - Lathem Payclock Pro");
     WriteOutputRec(ctx);
 }
 
@@ -119,8 +120,8 @@ void Lathern(RunContext& ctx, const std::string& line) {
     if (code.size() < 2) code = "0" + code;
     r.Earning_Code = Value(code);
     const std::string hours = Trim(Mid(line, 61, 10));
-    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Department, &r.Job, &r.Shift, &r.Team, &r.SSN,
-                     &r.PayRate})
+    for (Value* v :
+         {&r.Amount, &r.Division, &r.Branch, &r.Department, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.PayRate})
         *v = Value();
     r.Seq = Value("1");
     // A line without hours (a heading, a blank or a zero line) carries nothing to convert.
@@ -147,11 +148,11 @@ struct QuorvikCode {
     std::string_view word, dOrE, code;
 };
 constexpr QuorvikCode kQuorvikCodes[] = {
-    {"", "E", "01"},         {"OWE-USD", "D", "01"}, {"CARGO", "D", "02"},    {"CASH ADV", "D", "03"},
-    {"COMD", "D", "04"},     {"KEY", "D", "05"},     {"FSUR", "D", "06"},     {"HDLG FEE", "D", "07"},
-    {"NOTE PAY", "D", "08"}, {"MANUAL", "D", "09"},  {"MED", "D", "10"},      {"ORE PUC", "D", "11"},
-    {"VENDOR", "D", "12"},   {"PAGER", "D", "13"},   {"PROP", "D", "14"},     {"REQ", "D", "15"},
-    {"SCALE", "D", "16"},    {"SHOP", "D", "17"},    {"TCHK", "D", "18"},     {"TICKT", "D", "19"},
+    {"", "E", "01"},         {"OWE-USD", "D", "01"}, {"CARGO", "D", "02"},   {"CASH ADV", "D", "03"},
+    {"COMD", "D", "04"},     {"KEY", "D", "05"},     {"FSUR", "D", "06"},    {"HDLG FEE", "D", "07"},
+    {"NOTE PAY", "D", "08"}, {"MANUAL", "D", "09"},  {"MED", "D", "10"},     {"ORE PUC", "D", "11"},
+    {"VENDOR", "D", "12"},   {"PAGER", "D", "13"},   {"PROP", "D", "14"},    {"REQ", "D", "15"},
+    {"SCALE", "D", "16"},    {"SHOP", "D", "17"},    {"TCHK", "D", "18"},    {"TICKT", "D", "19"},
     {"YRD FUEL", "D", "24"}, {"LICENSE", "D", "25"}, {"FINANCE", "D", "26"},
 };
 
@@ -186,10 +187,18 @@ void Quorvik(RunContext& ctx, const std::string& quorRec) {
 
 }  // namespace
 
-void BranchLathem(RunContext& ctx) { ReportBranch(ctx, false); }
-void BranchLathem6(RunContext& ctx) { ReportBranch(ctx, true); }
-void BranchLathemPayClockPro(RunContext& ctx) { ClockBranch(ctx, LathemPayClockPro); }
-void BranchLathern(RunContext& ctx) { ClockBranch(ctx, Lathern); }
+void BranchLathem(RunContext& ctx) {
+    ReportBranch(ctx, false);
+}
+void BranchLathem6(RunContext& ctx) {
+    ReportBranch(ctx, true);
+}
+void BranchLathemPayClockPro(RunContext& ctx) {
+    ClockBranch(ctx, LathemPayClockPro);
+}
+void BranchLathern(RunContext& ctx) {
+    ClockBranch(ctx, Lathern);
+}
 
 void BranchQuorvik(RunContext& ctx) {
     ctx.state.Ready = true;
@@ -202,3 +211,19 @@ void BranchQuorvik(RunContext& ctx) {
 }
 
 }  // namespace zentio::lathem_quorvik
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable LathemQuorvikBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Lathem", lathem_quorvik::BranchLathem},
+        {"Lathem v6", lathem_quorvik::BranchLathem6},
+        {"Lathem Payclock Pro", lathem_quorvik::BranchLathemPayClockPro},
+        {"Lathern", lathem_quorvik::BranchLathern},
+        {"Quorvik", lathem_quorvik::BranchQuorvik},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

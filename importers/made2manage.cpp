@@ -60,3 +60,15 @@ void BranchMade2Manage(RunContext& ctx) {
 }
 
 }  // namespace zentio::lake_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable Made2manageBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Made2Manage v6.01", lake_family::BranchMade2Manage},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

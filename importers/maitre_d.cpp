@@ -34,19 +34,26 @@ std::vector<RateRow> LoadRates(RunContext& ctx) {
     const std::string path = AskSideFileName(ctx, "What is the name of your employee rate file?", "", folder,
                                              "maitre d rate file.csv");
     RequireSideFile(ctx, path, "the employee rate file");
-    StopOnFailure(ctx, "the employee rate file " + path, [&] { ctx.files.Open(kRateFile, path, OpenMode::Byte); });
+    StopOnFailure(ctx, "the employee rate file " + path,
+                  [&] { ctx.files.Open(kRateFile, path, OpenMode::Byte); });
     std::vector<RateRow> rows;
     std::string employee, flag, rate, department, team;
     ReadThenImport(
         ctx, kRateFile,
-        [&] { return ReadFields(ctx, kRateFile, {&employee, Skip, &flag, &rate, Skip, Skip, &department, &team}); },
-        [&] { rows.push_back({Trim(employee), Trim(flag), RateText(Trim(rate)), Trim(department), Trim(team)}); },
+        [&] {
+            return ReadFields(ctx, kRateFile,
+                              {&employee, Skip, &flag, &rate, Skip, Skip, &department, &team});
+        },
+        [&] {
+            rows.push_back({Trim(employee), Trim(flag), RateText(Trim(rate)), Trim(department), Trim(team)});
+        },
         CountAt::Never);
     ctx.files.Close(kRateFile);
     return rows;
 }
 
-const RateRow* FindRate(const std::vector<RateRow>& rows, const std::string& employee, const std::string& rate) {
+const RateRow* FindRate(const std::vector<RateRow>& rows, const std::string& employee,
+                        const std::string& rate) {
     for (const RateRow& row : rows)
         if (row.employee == employee && row.rate == rate) return &row;
     return nullptr;
@@ -78,7 +85,10 @@ void BranchMaitreD(RunContext& ctx) {
     Value regular, overtime;
     ReadThenImport(
         ctx, 1,
-        [&] { return ReadFields(ctx, 1, {Skip, Skip, &fileNo, &regular, &overtime, Skip, Skip, &tempRate, Skip, Skip}); },
+        [&] {
+            return ReadFields(ctx, 1,
+                              {Skip, Skip, &fileNo, &regular, &overtime, Skip, Skip, &tempRate, Skip, Skip});
+        },
         [&] {
             std::string rate = Trim(tempRate);
             if (rate.empty()) rate = "0.00";
@@ -105,3 +115,15 @@ void BranchMaitreD(RunContext& ctx) {
 }
 
 }  // namespace zentio::lake_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable MaitreDBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Maitre'D", lake_family::BranchMaitreD},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -52,7 +52,8 @@ Value WholeNumber(const std::string& text, std::string_view what) {
 // stops the run naming it.
 std::vector<MicrosXref> LoadXref(RunContext& ctx, const std::string& path, bool withBranch) {
     RequireSideFile(ctx, path, "the cross reference file");
-    StopOnFailure(ctx, "the cross reference file " + path, [&] { ctx.files.Open(kXrefFile, path, OpenMode::Byte); });
+    StopOnFailure(ctx, "the cross reference file " + path,
+                  [&] { ctx.files.Open(kXrefFile, path, OpenMode::Byte); });
     std::vector<MicrosXref> rows;
     std::string key, division, branch;
     ReadThenImport(
@@ -96,8 +97,9 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
     const RowBoxes reg = Row(ctx, "Reg"), tips = Row(ctx, "Tips"), ccTips = Row(ctx, "CCtip");
     MicrosFields f;
     auto read = [&] {
-        return ReadFields(ctx, 1, {&f.ssn, &f.lastName, &f.firstName, &f.division, Skip, &f.reg, &f.ot, Skip,
-                                   &f.payRate2, &r.PayRate, Skip, &f.tips, &f.ccTips});
+        return ReadFields(ctx, 1,
+                          {&f.ssn, &f.lastName, &f.firstName, &f.division, Skip, &f.reg, &f.ot, Skip,
+                           &f.payRate2, &r.PayRate, Skip, &f.tips, &f.ccTips});
     };
     ImportThenRead(ctx, 1, read, [&] {
         r.Employee_no = Value("");
@@ -151,3 +153,16 @@ void BranchMicros3700Br(RunContext& ctx) {
 }
 
 }  // namespace zentio::lake_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable Micros3700Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Micros 3700 v4.1", lake_family::BranchMicros3700},
+        {"Micros 3700 v4.1Br", lake_family::BranchMicros3700Br},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -87,11 +87,14 @@ void BranchMnp(RunContext& ctx) {
     std::string number, jobCode, regular, overtime;
     ReadThenImport(
         ctx, 1,
-        [&] { return ReadFields(ctx, 1, {&number, Skip, Skip, &jobCode, &regular, &overtime, Skip}); },
+        [&] {
+            return ReadFields(ctx, 1, {&number, Skip, Skip, &jobCode, &regular, &overtime, Skip});
+        },
         [&] {
             r.Employee_no = Value(number);
             if (NumberOf(Value(regular), "Regular") > 0) {
-                // A job code is compared as a whole number (rounded); a blank or non-numeric one stops the run.
+                // A job code is compared as a whole number (rounded); a blank or non-numeric one stops the
+                // run.
                 const std::string job = Trim(jobCode);
                 if (!IsNumeric(job)) throw RunFailure("Job Code \"" + jobCode + "\" is not a number");
                 r.Hours = Value(Trim(regular));
@@ -109,3 +112,18 @@ void BranchMnp(RunContext& ctx) {
 }
 
 }  // namespace zentio::lake_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable MillenniumBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Millennium", lake_family::BranchMillennium},
+        {"Millennium Soneto", lake_family::BranchMillenniumSoneto},
+        {"Millennium v2", lake_family::BranchMillenniumV2},
+        {"MNP", lake_family::BranchMnp},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

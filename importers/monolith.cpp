@@ -35,7 +35,8 @@ std::string Formatted(const std::string& text, std::string_view pattern) {
 // Every "job, department" line of the cross-reference (the table starts empty each run); lines without a
 // comma and blank lines are passed over, so no entry after a blank line is lost.
 std::vector<JobDepartment> LoadJobXref(RunContext& ctx, const std::string& path) {
-    StopOnFailure(ctx, "the cross reference file " + path, [&] { ctx.files.Open(kXrefFile, path, OpenMode::Text); });
+    StopOnFailure(ctx, "the cross reference file " + path,
+                  [&] { ctx.files.Open(kXrefFile, path, OpenMode::Text); });
     std::vector<JobDepartment> rows;
     std::string line;
     ReadThenImport(
@@ -68,11 +69,13 @@ void BranchMonolith(RunContext& ctx) {
     std::vector<JobDepartment> jobs;
     if (useXref) {
         st.xRefFile = SideFileFolder(ctx, SideFolder::InputFolder) + "xRef.txt";
-        const std::optional<std::string> answer = ctx.prompts.InputBox(
-            "Where is the Job > Department Cross Reference File?", "Zentio - Monolith - xRef file", st.xRefFile);
+        const std::optional<std::string> answer =
+            ctx.prompts.InputBox("Where is the Job > Department Cross Reference File?",
+                                 "Zentio - Monolith - xRef file", st.xRefFile);
         st.xRefFile = answer ? *answer : std::string();
         if (!SideFileExists(ctx, st.xRefFile)) {
-            ctx.prompts.MsgBox("Cross Reference File Not Found", Buttons::Ok, "Zentio - Monolith - Please Try Again");
+            ctx.prompts.MsgBox("Cross Reference File Not Found", Buttons::Ok,
+                               "Zentio - Monolith - Please Try Again");
             LeaveDispatch(ctx, "the cross reference file " + st.xRefFile + " (not found)");
         }
         jobs = LoadJobXref(ctx, st.xRefFile);
@@ -83,44 +86,59 @@ void BranchMonolith(RunContext& ctx) {
     const bool useRateNumber = ctx.window["chkTeam"].value != 0;
 
     std::string line;
-    ReadThenImport(ctx, 1, [&] { return ReadLine(ctx, 1, line); }, [&] {
-        r.Employee_no = r.Employee_Name = r.Department = r.PayRate = r.Amount = r.Hours = r.Shift = r.Team =
-            Value("");
-        r.DorE = Value("E");
-        r.Seq = Value("1");
-        r.SSN = Value(Without(Mid(line, 51, 11), "-"));
-        r.Earning_Code = Value(Mid(line, 11, 2));
-        std::string value = Formatted(Mid(line, 15, 9), ".00");
-        if (value == ".00") return;
-        if (Mid(line, 24, 1) == "-") value += "-";
-        const bool amount = Mid(line, 13, 1) == "$";
-        (amount ? r.Amount : r.Hours) = Value(value);
-        if (!useRateNumber) {
-            r.RateNumber = Value(Mid(line, 32, 1));
-            r.PayRate = Value("");
-        } else {
-            r.PayRate = Value(Formatted(Trim(line.size() >= 62 ? line.substr(61) : std::string()), "#0.00"));
-            r.RateNumber = Value("");
-        }
-        r.Division = r.Branch = Value(Mid(line, 34, 5));
-        r.Job = Value(Trim(Mid(line, 39, 4)));
-        if (useXref) {
-            for (const JobDepartment& entry : jobs) {
-                if (entry.job == TextOf(r.Job)) {
-                    r.Department = Value(entry.department);
-                    break;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        [&] {
+            r.Employee_no = r.Employee_Name = r.Department = r.PayRate = r.Amount = r.Hours = r.Shift =
+                r.Team = Value("");
+            r.DorE = Value("E");
+            r.Seq = Value("1");
+            r.SSN = Value(Without(Mid(line, 51, 11), "-"));
+            r.Earning_Code = Value(Mid(line, 11, 2));
+            std::string value = Formatted(Mid(line, 15, 9), ".00");
+            if (value == ".00") return;
+            if (Mid(line, 24, 1) == "-") value += "-";
+            const bool amount = Mid(line, 13, 1) == "$";
+            (amount ? r.Amount : r.Hours) = Value(value);
+            if (!useRateNumber) {
+                r.RateNumber = Value(Mid(line, 32, 1));
+                r.PayRate = Value("");
+            } else {
+                r.PayRate =
+                    Value(Formatted(Trim(line.size() >= 62 ? line.substr(61) : std::string()), "#0.00"));
+                r.RateNumber = Value("");
+            }
+            r.Division = r.Branch = Value(Mid(line, 34, 5));
+            r.Job = Value(Trim(Mid(line, 39, 4)));
+            if (useXref) {
+                for (const JobDepartment& entry : jobs) {
+                    if (entry.job == TextOf(r.Job)) {
+                        r.Department = Value(entry.department);
+                        break;
+                    }
                 }
             }
-        }
-        WriteOutputRec(ctx);
-        const std::string code = TextOf(r.Earning_Code);
-        if (subtractOt && (code == "02" || code == "62")) {
-            r.Earning_Code = Value(code.substr(0, 1) + "1");
-            Value& v = amount ? r.Amount : r.Hours;
-            v = Negated(v);
             WriteOutputRec(ctx);
-        }
-    });
+            const std::string code = TextOf(r.Earning_Code);
+            if (subtractOt && (code == "02" || code == "62")) {
+                r.Earning_Code = Value(code.substr(0, 1) + "1");
+                Value& v = amount ? r.Amount : r.Hours;
+                v = Negated(v);
+                WriteOutputRec(ctx);
+            }
+        });
 }
 
 }  // namespace zentio::lake_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable MonolithBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Monolith", lake_family::BranchMonolith},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

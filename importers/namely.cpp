@@ -46,3 +46,15 @@ void BranchNamely(RunContext& ctx) {
 }
 
 }  // namespace zentio::lake_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable NamelyBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Namely", lake_family::BranchNamely},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -62,7 +62,7 @@ struct CodeRow {
     std::string_view code, row;
 };
 constexpr CodeRow kNovaCategories[] = {
-    {"Regular", "Reg"}, {"Overtime", "OT"}, {"Pto", "Dbl"},      {"Salary", "Misc"},
+    {"Regular", "Reg"}, {"Overtime", "OT"},   {"Pto", "Dbl"},      {"Salary", "Misc"},
     {"Sick", "Sales"},  {"Swing Sh", "Tips"}, {"Vacation", "Hol"},
 };
 
@@ -122,10 +122,11 @@ void OmniChrome(RunContext& ctx, const OmniFields& f) {
     const Value& empNo = f.rec[0];
     if (Trim(TextOf(empNo)).empty() || !IsNumeric(empNo)) {
         std::string& s = ctx.state.Build_String;
-        for (std::string line : {std::string(), std::string("* *  Employee Number is blank or not numeric * *"),
-                                 "   \"" + TextOf(empNo) + "\"," + TextOf(f.rec[1]) + "," + TextOf(f.rec[2]) +
-                                     "," + TextOf(f.rec[3]),
-                                 std::string("* *  Record not processed * *"), std::string()}) {
+        for (std::string line :
+             {std::string(), std::string("* *  Employee Number is blank or not numeric * *"),
+              "   \"" + TextOf(empNo) + "\"," + TextOf(f.rec[1]) + "," + TextOf(f.rec[2]) + "," +
+                  TextOf(f.rec[3]),
+              std::string("* *  Record not processed * *"), std::string()}) {
             s = std::move(line);
             ctx.state.B.WriteLine(s);
         }
@@ -169,14 +170,16 @@ void PCIPaper(RunContext& ctx, const VizFields& f) {
     OutputRec& r = ctx.rec;
     const auto& v = f.rec;
     const bool reg = Positive(v[5], "Reg Hours"), ot = Positive(v[6], "OT Hours"),
-               other1 = Positive(v[8], "Hours 3 (first pair)"), other2 = Positive(v[10], "Hours 3 (second pair)");
+               other1 = Positive(v[8], "Hours 3 (first pair)"),
+               other2 = Positive(v[10], "Hours 3 (second pair)");
     r.Employee_no = Value(EmpNoWithoutZeros(v[2]));
     ResetRecord(r);
     r.PayRate = v[4];
     r.Shift = v[3];
     if (reg) RouteHours(ctx, "Reg", v[5]);
     if (ot) RouteHours(ctx, "OT", v[6]);
-    for (const auto& [use, code, hours] : {std::tuple{other1, &v[7], &v[8]}, std::tuple{other2, &v[9], &v[10]}}) {
+    for (const auto& [use, code, hours] :
+         {std::tuple{other1, &v[7], &v[8]}, std::tuple{other2, &v[9], &v[10]}}) {
         if (!use) continue;
         r.Hours = *hours;
         r.Amount = Value("");
@@ -235,5 +238,19 @@ void posi_nova::BranchQuendra(RunContext& ctx) {
         ctx, 1, [&] { return ReadFields(ctx, 1, into); }, [&] { Quendra2868(ctx, f); });
 }
 
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable NovaOmniVizQuendraBranches() {
+    static const BranchEntry kBranches[] = {
+        {"NovaTime", posi_nova::BranchNovaTime},
+        {"OmniChrome", posi_nova::BranchOmniChrome},
+        {"VIZ Eradu", posi_nova::BranchViz},
+        {"Quendra 2868", posi_nova::BranchQuendra},
+    };
+    return kBranches;
+}
 
 }  // namespace zentio

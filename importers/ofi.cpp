@@ -95,3 +95,15 @@ void posi_nova::BranchOfi(RunContext& ctx) {
 }
 
 }  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable OfiBranches() {
+    static const BranchEntry kBranches[] = {
+        {"OFI", posi_nova::BranchOfi},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

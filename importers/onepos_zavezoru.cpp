@@ -126,3 +126,16 @@ void posi_nova::BranchZavezoru(RunContext& ctx) {
 }
 
 }  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable OneposZavezoruBranches() {
+    static const BranchEntry kBranches[] = {
+        {"OnePOS", posi_nova::BranchOnePos},
+        {"Zavezoru Vovarore", posi_nova::BranchZavezoru},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

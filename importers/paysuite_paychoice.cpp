@@ -24,7 +24,8 @@ double FieldNumber(const std::string& field, std::string_view what) {
 }
 
 // The value formatted with the sign character of the record in front when it is "-".
-Value Signed(const std::string& field, const std::string& sign, std::string_view picture, std::string_view what) {
+Value Signed(const std::string& field, const std::string& sign, std::string_view picture,
+             std::string_view what) {
     std::string text = Format(FieldNumber(field, what), picture);
     if (sign == "-") text = "-" + Trim(text);
     return Value(text);
@@ -43,7 +44,8 @@ void PaySuite(RunContext& ctx, const PaySuiteFields& f) {
     OutputRec& r = ctx.rec;
     const auto& rec = f.PaySuiteRec;
     const Value value = Signed(rec[5], rec[6], ".00", "the hours or amount");
-    const std::string rate = Trim(rec[7]).empty() ? std::string() : Format(FieldNumber(rec[7], "the pay rate"), ".00");
+    const std::string rate =
+        Trim(rec[7]).empty() ? std::string() : Format(FieldNumber(rec[7], "the pay rate"), ".00");
     r.Employee_no = Value(Format(Value(rec[10]), "#"));
     r.Employee_Name = Value(Trim(rec[11]) + ", " + Trim(rec[12]));
     r.Department = Value("");
@@ -86,8 +88,8 @@ void PayChoice(RunContext& ctx, const std::string& line) {
         r.Amount = value;
     } else {
         if (kind != "H")
-            ctx.prompts.MsgBox("Unexpected Earning Type in the PayChoice file: " + kind + "\r\rEmployee: " +
-                                   TextOf(r.Employee_no) + "\r\rAssuming Hours...",
+            ctx.prompts.MsgBox("Unexpected Earning Type in the PayChoice file: " + kind +
+                                   "\r\rEmployee: " + TextOf(r.Employee_no) + "\r\rAssuming Hours...",
                                Buttons::Ok, "Zentio - PayChoice exception handler");
         r.Hours = value;
     }
@@ -125,6 +127,19 @@ void posi_nova::BranchPayChoice(RunContext& ctx) {
             if (!Trim(Mid(rec, 5, 4)).empty()) PayChoice(ctx, rec);
             line = rec;
         });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable PaysuitePaychoiceBranches() {
+    static const BranchEntry kBranches[] = {
+        {"PaySuite", posi_nova::BranchPaySuite},
+        {"PayChoice", posi_nova::BranchPayChoice},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

@@ -110,8 +110,10 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
             break;
         }
     std::string code = field(5);
-    if (code == "1") code = "01";
-    else if (code == "3") code = "02";
+    if (code == "1")
+        code = "01";
+    else if (code == "3")
+        code = "02";
     const double hours = Number(field(6), "Hours");
     const std::string& rateText = field(7);
 
@@ -171,6 +173,18 @@ void posi_nova::BranchPosiOtb(RunContext& ctx) {
     st.TCcount = 0;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { POSiTouchOTB(ctx, f); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable PositouchOtbBranches() {
+    static const BranchEntry kBranches[] = {
+        {"POSiTouch OTB", posi_nova::BranchPosiOtb},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

@@ -3,7 +3,8 @@
 //    rate, department and job come from the pay-rate file "PAYRJOBD.csv" beside the input.
 //  - "POSiTouch (.flt)": fixed records of 122 characters (numbers in hundredths, thousandths or cents); eight
 //    audit lines per record besides the lines of the import.
-//  - "POSiTouch OTB": the labour report read line by line (type 0 employee lines, type 1 job lines) with fixed
+//  - "POSiTouch OTB": the labour report read line by line (type 0 employee lines, type 1 job lines) with
+//  fixed
 //    earning codes; job codes become divisions through "POSiTouch OTB_CrossRef.txt" beside the input.
 #include <array>
 #include <string>
@@ -70,9 +71,8 @@ void FilPosiPayRates(RunContext& ctx, PosiPayRates& rates) {
             for (size_t i = 0; i < v.size(); ++i) into[i] = &v[i];
             if (ReadFields(ctx, kSideFileNo, into) == ReadResult::Record) {  // the heading
                 while (ReadFields(ctx, kSideFileNo, into) == ReadResult::Record)
-                    rates.table.push_back(
-                        {Trim(TextOf(v[1])), Trim(TextOf(v[2])), Trim(TextOf(v[3])), Trim(TextOf(v[5])),
-                         Trim(TextOf(v[6]))});
+                    rates.table.push_back({Trim(TextOf(v[1])), Trim(TextOf(v[2])), Trim(TextOf(v[3])),
+                                           Trim(TextOf(v[5])), Trim(TextOf(v[6]))});
             }
         } catch (...) {
             ctx.files.Close(kSideFileNo);
@@ -86,7 +86,8 @@ void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) 
     OutputRec& r = ctx.rec;
     r.Employee_no = Value(Format(Value(Trim(f.PosiEmpNo)), "0000"));
     r.Employee_Name = Value(Trim(f.PosiEmpName));
-    for (Value* v : {&r.Department, &r.PayRate, &r.Job, &r.Division, &r.Branch, &r.Shift, &r.Team}) *v = Value();
+    for (Value* v : {&r.Department, &r.PayRate, &r.Job, &r.Division, &r.Branch, &r.Shift, &r.Team})
+        *v = Value();
     r.DorE = Value("E");
     r.Seq = Value("1");
     // The social security number field is eleven characters wide.
@@ -106,7 +107,8 @@ void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) 
         }
         RouteHours(ctx, RegRowFor(ctx, matchedRate), f.PosiReg);
     }
-    if (Positive(Value(f.PosiOTw), "OTw Hours")) RouteHours(ctx, OtRowFor(ctx, matchedRate), Value(f.PosiOTw));
+    if (Positive(Value(f.PosiOTw), "OTw Hours"))
+        RouteHours(ctx, OtRowFor(ctx, matchedRate), Value(f.PosiOTw));
     if (Positive(f.PosiHol, "Hol Hours")) RouteHours(ctx, "Hol", f.PosiHol);
     r.Hours = Value("");
     if (Positive(f.PosiTipsDec, "Declared Tips")) RouteAmount(ctx, "Tips", Value(TextOf(f.PosiTipsDec)));
@@ -117,11 +119,11 @@ void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) 
 ReadResult ReadPosiCsv(RunContext& ctx, PosiCsvFields& f) {
     if (ReadFields(ctx, 1, {&f.PosiEmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
     if (Trim(f.PosiEmpNo).empty()) return ReadResult::EndOfData;
-    const ReadResult rest = ReadFields(
-        ctx, 1, {&f.PosiEmpAlt, &f.PosiEmpName, &f.PosiSSN, &f.PosiWageType, &f.PosiReg, &f.PosiOTd, &f.PosiOTw,
-                 &f.PosiHol, &f.PosiDiff, &f.PosiAdjH, &f.PosiTotPay, &f.PosiTipsDec, &f.PosiTipsAdj,
-                 &f.PosiTipsChrg, &f.PosiTipsPool, &f.PosiSales, &f.PosiOTd2, &f.PosiOTw2, &f.PosiOTsv,
-                 &f.PosiOTsv2});
+    const ReadResult rest =
+        ReadFields(ctx, 1, {&f.PosiEmpAlt, &f.PosiEmpName, &f.PosiSSN,     &f.PosiWageType, &f.PosiReg,
+                            &f.PosiOTd,    &f.PosiOTw,     &f.PosiHol,     &f.PosiDiff,     &f.PosiAdjH,
+                            &f.PosiTotPay, &f.PosiTipsDec, &f.PosiTipsAdj, &f.PosiTipsChrg, &f.PosiTipsPool,
+                            &f.PosiSales,  &f.PosiOTd2,    &f.PosiOTw2,    &f.PosiOTsv,     &f.PosiOTsv2});
     if (rest == ReadResult::EndOfData)
         throw RunFailure("the record of employee " + f.PosiEmpNo + " ends after its first field");
     return ReadResult::Record;
@@ -175,13 +177,14 @@ void POSiTouch(RunContext& ctx, const PosiFltFields& f) {
     OutputRec& r = ctx.rec;
     const auto& rec = f.PosiFltRec;
     // Every number is checked before anything of the record is written.
-    const double regHours = FltNumber(rec[5], "reg_hours", 100), regRate = FltNumber(rec[7], "reg_rate", 1000),
-                 otHours = FltNumber(rec[9], "ot_hours", 100), otRate = FltNumber(rec[11], "ot_rate", 1000),
-                 tips = FltNumber(rec[13], "Tips", 100), sales = FltNumber(rec[15], "Sales", 100),
-                 misc = FltNumber(rec[17], "Misc_pay", 100);
+    const double regHours = FltNumber(rec[5], "reg_hours", 100),
+                 regRate = FltNumber(rec[7], "reg_rate", 1000), otHours = FltNumber(rec[9], "ot_hours", 100),
+                 otRate = FltNumber(rec[11], "ot_rate", 1000), tips = FltNumber(rec[13], "Tips", 100),
+                 sales = FltNumber(rec[15], "Sales", 100), misc = FltNumber(rec[17], "Misc_pay", 100);
 
     r.Employee_no = Value(rec[1]);
-    for (Value* v : {&r.Employee_Name, &r.Amount, &r.Division, &r.Branch, &r.Department, &r.Shift, &r.Team, &r.SSN})
+    for (Value* v :
+         {&r.Employee_Name, &r.Amount, &r.Division, &r.Branch, &r.Department, &r.Shift, &r.Team, &r.SSN})
         *v = Value("");
     r.DorE = Value("E");
     r.Job = Value(rec[4]);
@@ -210,8 +213,8 @@ void POSiTouch(RunContext& ctx, const PosiFltFields& f) {
     };
     hours("Reg", regHours, regRate);
     hours("OT", otHours, otRate);
-    for (const auto& [row, amount] : {std::pair<std::string_view, double>{"Tips", tips}, {"Sales", sales},
-                                      {"Misc", misc}}) {
+    for (const auto& [row, amount] :
+         {std::pair<std::string_view, double>{"Tips", tips}, {"Sales", sales}, {"Misc", misc}}) {
         if (amount <= 0) continue;
         r.PayRate = Value("");
         RouteAmount(ctx, row, Value(Format(amount, "#####0.00")));
@@ -232,5 +235,17 @@ void posi_nova::BranchPosiFlt(RunContext& ctx) {
         ctx, 1, [&] { return ReadRecord(ctx, 1, kFltWidths, fields); }, [&] { POSiTouch(ctx, f); });
 }
 
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable PositouchRecordsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"POSiTouch (.csv)", posi_nova::BranchPosiCsv},
+        {"POSiTouch (.flt)", posi_nova::BranchPosiFlt},
+    };
+    return kBranches;
+}
 
 }  // namespace zentio

@@ -27,10 +27,10 @@ struct PrcCode {
     std::string_view dorE = "E";
 };
 constexpr PrcCode kPrcCodes[] = {
-    {"REGHR", "01", false},  {"OTHR", "02", false},   {"VACHR", "04", false}, {"SICHR", "05", false},
-    {"PTOHR", "06", false},  {"HOLHR", "07", false},  {"INTVS", "12", false}, {"SVRANC", "19", false},
-    {"COMPEN", "20", true},  {"ELEC", "21", true},    {"JURY", "22", true},   {"PIECWK", "25", true},
-    {"TRANS", "26", true},   {"BONUS1", "30", true},  {"COMMB", "40", true},  {"ADVAN1", "53", true, "D"},
+    {"REGHR", "01", false}, {"OTHR", "02", false},  {"VACHR", "04", false}, {"SICHR", "05", false},
+    {"PTOHR", "06", false}, {"HOLHR", "07", false}, {"INTVS", "12", false}, {"SVRANC", "19", false},
+    {"COMPEN", "20", true}, {"ELEC", "21", true},   {"JURY", "22", true},   {"PIECWK", "25", true},
+    {"TRANS", "26", true},  {"BONUS1", "30", true}, {"COMMB", "40", true},  {"ADVAN1", "53", true, "D"},
 };
 
 void ImportPrc(RunContext& ctx, const PrcFields& f) {
@@ -45,8 +45,9 @@ void ImportPrc(RunContext& ctx, const PrcFields& f) {
     for (const PrcCode& c : kPrcCodes)
         if (c.type == f.salaryType) found = &c;
     if (found == nullptr) {
-        ctx.prompts.MsgBox("Unknown SalaryType found in the PRC file: " + Trim(f.salaryType) + " " + Trim(f.value),
-                           Buttons::Ok, "Zentio: PRC");
+        ctx.prompts.MsgBox(
+            "Unknown SalaryType found in the PRC file: " + Trim(f.salaryType) + " " + Trim(f.value),
+            Buttons::Ok, "Zentio: PRC");
         r.Earning_Code = Value("?");
         return;
     }
@@ -64,8 +65,8 @@ void PrcBranch(RunContext& ctx) {
     InitFiles(ctx);
     PrcFields f;
     const auto read = [&] {
-        return ReadFields(ctx, 1, {Skip, Skip, &f.empNo, Skip, Skip, &f.salaryType, &f.hourlyRate,
-                                   Skip, Skip, &f.value});
+        return ReadFields(
+            ctx, 1, {Skip, Skip, &f.empNo, Skip, Skip, &f.salaryType, &f.hourlyRate, Skip, Skip, &f.value});
     };
     // The heading record is dropped; an empty file has nothing to convert.
     bool heading = false;
@@ -111,8 +112,9 @@ void QuickBooksBranch(RunContext& ctx) {
     ImportThenRead(
         ctx, 1,
         [&] {
-            return ReadFields(ctx, 1, {Skip, &r.Employee_no, &r.Employee_Name, &r.Department, &ssn,
-                                       &r.Job, &r.Hours, Skip, Skip, Skip, Skip, Skip, Skip, Skip});
+            return ReadFields(ctx, 1,
+                              {Skip, &r.Employee_no, &r.Employee_Name, &r.Department, &ssn, &r.Job, &r.Hours,
+                               Skip, Skip, Skip, Skip, Skip, Skip, Skip});
         },
         [&] {
             r.SSN = Value(ssn);
@@ -154,7 +156,8 @@ void ImportQwest(RunContext& ctx, const QwestFields& f) {
         return;
     }
     // An unknown pay code is reported; its line carries no value, and the writer drops it.
-    ctx.prompts.MsgBox("Unknown PayCode found in the Qwest file: " + Trim(f.payCode), Buttons::Ok, "Zentio: Qwest");
+    ctx.prompts.MsgBox("Unknown PayCode found in the Qwest file: " + Trim(f.payCode), Buttons::Ok,
+                       "Zentio: Qwest");
     r.Earning_Code = Value("?");
     WriteOutputRec(ctx);
 }
@@ -165,7 +168,10 @@ void QwestBranch(RunContext& ctx) {
     QwestFields f;
     ImportThenRead(
         ctx, 1,
-        [&] { return ReadFields(ctx, 1, {&f.empNo, &f.dept, Skip, Skip, Skip, &f.payCode, &f.hours, Skip, Skip, Skip}); },
+        [&] {
+            return ReadFields(ctx, 1,
+                              {&f.empNo, &f.dept, Skip, Skip, Skip, &f.payCode, &f.hours, Skip, Skip, Skip});
+        },
         [&] { ImportQwest(ctx, f); });
 }
 
@@ -188,8 +194,8 @@ void RPowerBranch(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFields(ctx, 1, {&ssn, Skip, Skip, Skip, Skip, &type, Skip, Skip, Skip, &hours,
-                                       &amount, &rate});
+            return ReadFields(
+                ctx, 1, {&ssn, Skip, Skip, Skip, Skip, &type, Skip, Skip, Skip, &hours, &amount, &rate});
         },
         [&] {
             r.Hours = r.Amount = r.PayRate = Value("");
@@ -223,10 +229,33 @@ void RPowerBranch(RunContext& ctx) {
 }  // namespace
 
 namespace prevail_rapidpay {
-void BranchPrc(RunContext& ctx) { PrcBranch(ctx); }
-void BranchQuickBooks(RunContext& ctx) { QuickBooksBranch(ctx); }
-void BranchQwest(RunContext& ctx) { QwestBranch(ctx); }
-void BranchRPower(RunContext& ctx) { RPowerBranch(ctx); }
+void BranchPrc(RunContext& ctx) {
+    PrcBranch(ctx);
+}
+void BranchQuickBooks(RunContext& ctx) {
+    QuickBooksBranch(ctx);
+}
+void BranchQwest(RunContext& ctx) {
+    QwestBranch(ctx);
+}
+void BranchRPower(RunContext& ctx) {
+    RPowerBranch(ctx);
+}
 }  // namespace prevail_rapidpay
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable PrcQwestBranches() {
+    static const BranchEntry kBranches[] = {
+        {"PRC", prevail_rapidpay::BranchPrc},
+        {"QuickBooks", prevail_rapidpay::BranchQuickBooks},
+        {"Qwest", prevail_rapidpay::BranchQwest},
+        {"R-Power", prevail_rapidpay::BranchRPower},
+    };
+    return kBranches;
+}
 
 }  // namespace zentio

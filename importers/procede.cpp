@@ -126,3 +126,15 @@ void prevail_rapidpay::BranchProcede(RunContext& ctx) {
 }
 
 }  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable ProcedeBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Procede", prevail_rapidpay::BranchProcede},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

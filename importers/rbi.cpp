@@ -1,8 +1,9 @@
 // "RBI": a comma-separated export with one heading line, then one record per employee and job (17 columns):
-// site, start, end, creation date, export id, employee, job code, hourly rate, regular, overtime, double-time,
-// break-penalty and split-shift hours, declared tips of directly and indirectly tipped jobs, deductions and a
-// deduction adjustment. The department of each record comes from the job cross-reference "RBIjobXref.csv" in
-// the input folder, looked up by company number and job code; the job itself is never written.
+// site, start, end, creation date, export id, employee, job code, hourly rate, regular, overtime,
+// double-time, break-penalty and split-shift hours, declared tips of directly and indirectly tipped jobs,
+// deductions and a deduction adjustment. The department of each record comes from the job cross-reference
+// "RBIjobXref.csv" in the input folder, looked up by company number and job code; the job itself is never
+// written.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,9 @@ struct RBIFields {
 };
 
 // A column that is blank writes nothing; any other value is passed on as read.
-bool Filled(const Value& v) { return !TextOf(v).empty(); }
+bool Filled(const Value& v) {
+    return !TextOf(v).empty();
+}
 
 void RBI(RunContext& ctx, const RBIFields& f) {
     OutputRec& r = ctx.rec;
@@ -69,25 +72,25 @@ void BranchRBI(RunContext& ctx) {
     StopOnFailure(ctx, ReadPosition(ctx, 1),
                   [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     if (!heading) return;
-    const Into record[] = {Skip,   Skip,      Skip,   Skip,    Skip,         &f.EmpID,        &f.jobcode,
-                           &f.payrate, &f.reg, &f.ot, &f.dbl,  &f.brk,       &f.split,        &f.directTips,
-                           &f.indirectTips, &f.deds, &f.adjDedAmt};
+    const Into record[] = {
+        Skip,  Skip,   Skip,   Skip,     Skip,          &f.EmpID,        &f.jobcode, &f.payrate,  &f.reg,
+        &f.ot, &f.dbl, &f.brk, &f.split, &f.directTips, &f.indirectTips, &f.deds,    &f.adjDedAmt};
     ReadThenImport(
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { RBI(ctx, f); });
 }
 
-constexpr BranchEntry kBranches[] = {
-    {"RBI", BranchRBI},
-    {"ROM", BranchROM},
-    {"Restaurant Magic", BranchRestaurantMagic},
-    {"Restaurant Manager", BranchRestaurantManager},
-    {"Revel", BranchRevel},
-    {"SAILOR Poll", BranchSAILORPoll},
-    {"SaasHR", BranchSaasHR},
-};
-
 }  // namespace
 
-BranchTable RbiBranches() { return kBranches; }
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable RbiBranches() {
+    static const BranchEntry kBranches[] = {
+        {"RBI", BranchRBI},
+    };
+    return kBranches;
+}
 
 }  // namespace zentio

@@ -19,12 +19,14 @@ struct RestaurantMagicFields {
     std::string memoAmount;  // as written
 };
 
-bool Blank(const Value& v) { return Trim(TextOf(v)).empty(); }
+bool Blank(const Value& v) {
+    return Trim(TextOf(v)).empty();
+}
 
 void RestaurantMagic(RunContext& ctx, const RestaurantMagicFields& f) {
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.Hours, &r.Amount, &r.Branch, &r.Shift, &r.Division, &r.Team, &r.Job,
-                     &r.SSN})
+    for (Value* v :
+         {&r.Employee_Name, &r.Hours, &r.Amount, &r.Branch, &r.Shift, &r.Division, &r.Team, &r.Job, &r.SSN})
         *v = Value("");
     r.DorE = Value("E");
     r.Seq = Value("1");
@@ -58,10 +60,23 @@ void BranchRestaurantMagic(RunContext& ctx) {
                   [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     if (!heading) return;
     RestaurantMagicFields& f = st.Fields<RestaurantMagicFields>();
-    const Into record[] = {&r.Employee_no, Skip,  &f.tipFlag, &r.Department,
-                           &r.PayRate,     &f.reg, &f.otRate, &f.ot, &f.memoCode, &f.memoAmount, Skip};
+    const Into record[] = {&r.Employee_no, Skip,  &f.tipFlag,  &r.Department, &r.PayRate, &f.reg,
+                           &f.otRate,      &f.ot, &f.memoCode, &f.memoAmount, Skip};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { RestaurantMagic(ctx, f); });
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); },
+        [&] { RestaurantMagic(ctx, f); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable RestaurantMagicBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Restaurant Magic", BranchRestaurantMagic},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

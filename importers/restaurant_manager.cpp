@@ -31,8 +31,10 @@ void RestaurantManager(RunContext& ctx, const RestaurantManagerFields& f) {
     r.Hours = Value("");
     for (const auto& [code, amount] : {std::pair{&f.code1, &f.amount1}, std::pair{&f.code2, &f.amount2}}) {
         const std::string c = Trim(*code);
-        if (c == "T") RouteAmount(ctx, "15", Value(Trim(*amount)));
-        else if (c == "SVC") RouteAmount(ctx, "16", Value(Trim(*amount)));
+        if (c == "T")
+            RouteAmount(ctx, "15", Value(Trim(*amount)));
+        else if (c == "SVC")
+            RouteAmount(ctx, "16", Value(Trim(*amount)));
     }
 }
 
@@ -55,10 +57,23 @@ void BranchRestaurantManager(RunContext& ctx) {
                   [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     if (!heading) return;
     RestaurantManagerFields& f = st.Fields<RestaurantManagerFields>();
-    const Into record[] = {Skip,   Skip,  &r.Employee_no, &r.Department, Skip,       Skip,
+    const Into record[] = {Skip,   Skip,  &r.Employee_no, &r.Department, Skip,     Skip,
                            &f.reg, &f.ot, &f.code1,       &f.amount1,    &f.code2, &f.amount2};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { RestaurantManager(ctx, f); });
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); },
+        [&] { RestaurantManager(ctx, f); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable RestaurantManagerBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Restaurant Manager", BranchRestaurantManager},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

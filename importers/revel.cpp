@@ -57,10 +57,22 @@ void BranchRevel(RunContext& ctx) {
     if (!heading) return;
     st.TCcount = 1;
     RevelFields& f = st.Fields<RevelFields>();
-    const Into record[] = {&f.name, Skip,     &f.id,     Skip,     Skip,     &f.wage, &f.reg,
-                           &f.ot,   &f.dbl,   &f.regPay, &f.otPay, &f.dblPay, Skip,   Skip};
+    const Into record[] = {&f.name, Skip,   &f.id,     Skip,     Skip,      &f.wage, &f.reg,
+                           &f.ot,   &f.dbl, &f.regPay, &f.otPay, &f.dblPay, Skip,    Skip};
     ReadThenImport(
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { Revel(ctx, f); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable RevelBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Revel", BranchRevel},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

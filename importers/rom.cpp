@@ -78,8 +78,8 @@ void BranchROM(RunContext& ctx) {
     InitFiles(ctx);
     if (!st.Ready) return;
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_Name, &r.Hours, &r.Amount, &r.Branch, &r.Shift, &r.Division, &r.Team, &r.Job,
-                     &r.SSN})
+    for (Value* v :
+         {&r.Employee_Name, &r.Hours, &r.Amount, &r.Branch, &r.Shift, &r.Division, &r.Team, &r.Job, &r.SSN})
         *v = Value("");
     r.DorE = Value("E");
     r.Seq = Value("1");
@@ -88,12 +88,14 @@ void BranchROM(RunContext& ctx) {
     std::string line, empNum;
     for (int i = 0; i < kHeadingLines; ++i) {
         bool more = false;
-        StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { more = ReadLine(ctx, 1, line) == ReadResult::Record; });
+        StopOnFailure(ctx, ReadPosition(ctx, 1),
+                      [&] { more = ReadLine(ctx, 1, line) == ReadResult::Record; });
         if (!more) return;
     }
     for (;;) {
         bool more = false;
-        StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { more = ReadLine(ctx, 1, line) == ReadResult::Record; });
+        StopOnFailure(ctx, ReadPosition(ctx, 1),
+                      [&] { more = ReadLine(ctx, 1, line) == ReadResult::Record; });
         if (!more || line.starts_with("*******")) return;
         if (line.starts_with("***")) {
             empNum = EmployeeNumber(line);
@@ -109,6 +111,18 @@ void BranchROM(RunContext& ctx) {
         }
         ++st.TCcount;
     }
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable RomBranches() {
+    static const BranchEntry kBranches[] = {
+        {"ROM", BranchROM},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

@@ -27,10 +27,10 @@ struct RuskaneFields {
 
 // Earning-type code (upper-cased, trimmed) to category row.
 constexpr std::pair<std::string_view, std::string_view> kEarningTypes[] = {
-    {"REG", "Reg"},       {"OT1", "OT"},    {"OT2", "Dbl"},    {"DTH", "Tips"},  {"SCK", "Sales"},
-    {"HOL", "Hol"},       {"VAC", "Misc"},  {"BON", "Disb"},   {"HW", "Abs"},    {"JRY", "AdjH"},
-    {"4KD", "AdjD"},      {"REFUND", "WaitReg"}, {"PPY", "WaitOT"}, {"TRVL", "CCtip"}, {"REGS", "15"},
-    {"PRKG", "16"},       {"ADV", "17"},    {"CAR", "18"},     {"BER", "19"},    {"VAU", "20"}};
+    {"REG", "Reg"},  {"OT1", "OT"},         {"OT2", "Dbl"},    {"DTH", "Tips"},   {"SCK", "Sales"},
+    {"HOL", "Hol"},  {"VAC", "Misc"},       {"BON", "Disb"},   {"HW", "Abs"},     {"JRY", "AdjH"},
+    {"4KD", "AdjD"}, {"REFUND", "WaitReg"}, {"PPY", "WaitOT"}, {"TRVL", "CCtip"}, {"REGS", "15"},
+    {"PRKG", "16"},  {"ADV", "17"},         {"CAR", "18"},     {"BER", "19"},     {"VAU", "20"}};
 
 void RuskaneES(RunContext& ctx, const RuskaneFields& f) {
     OutputRec& r = ctx.rec;
@@ -107,3 +107,15 @@ void BranchRuskaneES(RunContext& ctx) {
 }
 
 }  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable RuskaneEsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Ruskane ES", s_systems::BranchRuskaneES},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

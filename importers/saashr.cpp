@@ -15,7 +15,8 @@ namespace zentio {
 namespace {
 
 struct SaasHRFields {
-    std::string code, dorE, hours, year, month, day;  // code, E/D letter and hours as written ("01" stays "01")
+    std::string code, dorE, hours, year, month,
+        day;  // code, E/D letter and hours as written ("01" stays "01")
 };
 
 void SaasHR(RunContext& ctx, const SaasHRFields& f, const Date& periodEnd) {
@@ -49,10 +50,23 @@ void BranchSaasHR(RunContext& ctx) {
         return;
     }
     SaasHRFields& f = st.Fields<SaasHRFields>();
-    const Into record[] = {&r.Employee_no, &r.Employee_Name, &r.Department,      Skip,     Skip,     &f.dorE,
-                           &f.code,        &r.PayRate,       &f.hours, &f.year, &f.month, &f.day};
+    const Into record[] = {&r.Employee_no, &r.Employee_Name, &r.Department, Skip,    Skip,     &f.dorE,
+                           &f.code,        &r.PayRate,       &f.hours,      &f.year, &f.month, &f.day};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { SaasHR(ctx, f, *periodEnd); });
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); },
+        [&] { SaasHR(ctx, f, *periodEnd); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable SaashrBranches() {
+    static const BranchEntry kBranches[] = {
+        {"SaasHR", BranchSaasHR},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

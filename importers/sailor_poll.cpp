@@ -51,10 +51,12 @@ void SAILORPoll(RunContext& ctx, const std::string& line) {
     r.SSN = Value(F(4));
     const std::string credit = ctx.Text("txtMinWage").empty() ? "0" : ctx.Text("txtMinWage");
     const std::string& job = F(8);
-    const bool tipped = ctx.Checked("chkJob") && (job == "020" || job == "035" || job == "030" || job == "050");
+    const bool tipped =
+        ctx.Checked("chkJob") && (job == "020" || job == "035" || job == "030" || job == "050");
     auto rate = [&](const std::string& r) {
         if (!tipped) return Value(r);
-        return Value(NumberText(NumberOf(Value(r), "the pay rate") - NumberOf(Value(credit), "Tip Credit Amt")));
+        return Value(
+            NumberText(NumberOf(Value(r), "the pay rate") - NumberOf(Value(credit), "Tip Credit Amt")));
     };
     if (Present(F(9))) {
         r.PayRate = rate(F(10));
@@ -91,6 +93,18 @@ void BranchSAILORPoll(RunContext& ctx) {
     if (!st.Ready) return;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { SAILORPoll(ctx, st.inRec); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable SailorPollBranches() {
+    static const BranchEntry kBranches[] = {
+        {"SAILOR Poll", BranchSAILORPoll},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

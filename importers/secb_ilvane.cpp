@@ -1,5 +1,5 @@
-// "SECB" and "Ilvane": comma-separated exports with a heading line, one record per employee, read to their end
-// by the importer.
+// "SECB" and "Ilvane": comma-separated exports with a heading line, one record per employee, read to their
+// end by the importer.
 //
 // "SECB": six hours columns go to six category rows. An hours value counts by its exact number (0.25 hours
 // are paid, not rounded away).
@@ -52,11 +52,12 @@ void ReadSECB(RunContext& ctx) {
     bool any = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { any = ReadLine(ctx, 1, heading) == ReadResult::Record; });
     if (!any) return;  // an empty file: nothing to convert
-    const std::array<Into, 18> record = {&f.EmployeeID, &f.FName,   &f.Lname,      &f.SocialSecurity, &f.FileNumber,
-                                         &f.Reg,        &f.OT,      &f.Vacation,   &f.Sick,           &f.PTO,
-                                         &f.Holiday,    &f.BusinessCall, &f.Unused[0], &f.Unused[1],  &f.Unused[2],
-                                         &f.Unused[3],  &f.Unused[4], &f.Unused[5]};
-    const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Tips"),
+    const std::array<Into, 18> record = {&f.EmployeeID, &f.FName,     &f.Lname,     &f.SocialSecurity,
+                                         &f.FileNumber, &f.Reg,       &f.OT,        &f.Vacation,
+                                         &f.Sick,       &f.PTO,       &f.Holiday,   &f.BusinessCall,
+                                         &f.Unused[0],  &f.Unused[1], &f.Unused[2], &f.Unused[3],
+                                         &f.Unused[4],  &f.Unused[5]};
+    const RowBoxes rows[] = {Row(ctx, "Reg"),   Row(ctx, "OT"),  Row(ctx, "Tips"),
                              Row(ctx, "Sales"), Row(ctx, "Hol"), Row(ctx, "Misc")};
     ReadThenImport(
         ctx, 1, [&] { return ReadFields(ctx, 1, record); },
@@ -72,7 +73,8 @@ void ReadSECB(RunContext& ctx) {
 // "Ilvane"
 
 struct IlvaneFields {
-    Value CoCode, BatchId, FileNo, TempRate, Reg, OT, Hours3Code, Hours3Amount, Earn4Code, Earn4Amount, DedCode;
+    Value CoCode, BatchId, FileNo, TempRate, Reg, OT, Hours3Code, Hours3Amount, Earn4Code, Earn4Amount,
+        DedCode;
     std::string DedAmount;
 };
 
@@ -89,8 +91,10 @@ void Ilvane(RunContext& ctx, const IlvaneFields& f, const RowBoxes* rows) {
     if (Trim(f.Hours3Code.Text()) == "D" && Above0(f.Hours3Amount)) RouteHours(ctx, rows[2], f.Hours3Amount);
     if (IsNumeric(f.DedAmount) && CDbl(f.DedAmount) != 0) {
         const std::string code = Trim(f.DedCode.Text());
-        if (code == "U") RouteAmount(ctx, rows[3], Value(f.DedAmount));
-        else if (code == "S") RouteAmount(ctx, rows[4], Value(Replace(f.DedAmount, "-", "")));
+        if (code == "U")
+            RouteAmount(ctx, rows[3], Value(f.DedAmount));
+        else if (code == "S")
+            RouteAmount(ctx, rows[4], Value(Replace(f.DedAmount, "-", "")));
     }
     if (Trim(f.Earn4Code.Text()) == "U" && Above0(f.Earn4Amount))
         RouteAmount(ctx, rows[5], Value(f.Earn4Amount.Text()));
@@ -101,20 +105,21 @@ void ReadIlvane(RunContext& ctx) {
     st.Ready = true;
     InitFiles(ctx);
     OutputRec& r = ctx.rec;
-    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.DorE, &r.Amount, &r.Division, &r.Branch, &r.Department,
-                     &r.Earning_Code, &r.Job, &r.PayRate, &r.Shift, &r.Team, &r.SSN})
+    for (Value* v : {&r.Employee_no, &r.Employee_Name, &r.DorE, &r.Amount, &r.Division, &r.Branch,
+                     &r.Department, &r.Earning_Code, &r.Job, &r.PayRate, &r.Shift, &r.Team, &r.SSN})
         *v = Value();
     r.Seq = Value("1");
     IlvaneFields& f = st.Fields<IlvaneFields>();
-    const std::array<Into, 12> record = {&f.CoCode,       &f.BatchId,   &f.FileNo,      &f.TempRate,
-                                         &f.Reg,          &f.OT,        &f.Hours3Code,  &f.Hours3Amount,
-                                         &f.Earn4Code,    &f.Earn4Amount, &f.DedCode,   &f.DedAmount};
+    const std::array<Into, 12> record = {&f.CoCode,    &f.BatchId,     &f.FileNo,     &f.TempRate,
+                                         &f.Reg,       &f.OT,          &f.Hours3Code, &f.Hours3Amount,
+                                         &f.Earn4Code, &f.Earn4Amount, &f.DedCode,    &f.DedAmount};
     bool any = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { any = ReadFields(ctx, 1, record) == ReadResult::Record; });
     if (!any) return;  // an empty file: nothing to convert
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"),
                              Row(ctx, "15"),  Row(ctx, "17"), Row(ctx, "16")};
-    ReadThenImport(ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { Ilvane(ctx, f, rows); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { Ilvane(ctx, f, rows); });
 }
 
 }  // namespace
@@ -127,3 +132,16 @@ void BranchIlvane(RunContext& ctx) {
 }
 
 }  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable SecbIlvaneBranches() {
+    static const BranchEntry kBranches[] = {
+        {"SECB", s_systems::BranchSECB},
+        {"Ilvane", s_systems::BranchIlvane},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

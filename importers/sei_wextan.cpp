@@ -1,4 +1,5 @@
-// "SEI" and "Wextan": values at fixed character positions, at most a regular and an overtime line per employee.
+// "SEI" and "Wextan": values at fixed character positions, at most a regular and an overtime line per
+// employee.
 //
 // "SEI": a printed pay-period report. An employee line (a number in characters 3 to 5) gives the employee
 // number, the first 7 characters of the name and the REG and OVT hours; the employee's SSN line ("SSN" in
@@ -123,3 +124,16 @@ void BranchWextan(RunContext& ctx) {
 }
 
 }  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable SeiWextanBranches() {
+    static const BranchEntry kBranches[] = {
+        {"SEI", s_systems::BranchSEI},
+        {"Wextan", s_systems::BranchWextan},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

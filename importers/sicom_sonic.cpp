@@ -10,8 +10,8 @@
 #include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
-#include "importers/s_systems.h"
 #include "importers/common/line_records.h"
+#include "importers/s_systems.h"
 #include "runtime/legacy.h"
 
 namespace zentio::s_systems {
@@ -63,8 +63,8 @@ struct SicomFields {
 
 void ReadSicomCSV(RunContext& ctx) {
     SicomFields& f = ctx.state.Fields<SicomFields>();
-    const std::array<Into, 11> record = {&f.CoCode,   &f.BatchID,  &f.FileNo,    &f.TempDept,
-                                         &f.TempRate, &f.RegHours, &f.OTHours,   &f.Unused[0],
+    const std::array<Into, 11> record = {&f.CoCode,    &f.BatchID,   &f.FileNo,   &f.TempDept,
+                                         &f.TempRate,  &f.RegHours,  &f.OTHours,  &f.Unused[0],
                                          &f.Unused[1], &f.Unused[2], &f.Unused[3]};
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     OutputRec& r = ctx.rec;
@@ -88,8 +88,9 @@ struct SonicFields {
 
 void ReadSonic(RunContext& ctx) {
     SonicFields& f = ctx.state.Fields<SonicFields>();
-    const std::array<Into, 12> record = {&f.Unused1, &f.Ssn,     &f.Unused3,  &f.Unused4,  &f.Reg,     &f.OT,
-                                         &f.Unused7, &f.Unused8, &f.Tips,     &f.Unused10, &f.Unused11, &f.Unused12};
+    const std::array<Into, 12> record = {&f.Unused1, &f.Ssn,      &f.Unused3,  &f.Unused4,
+                                         &f.Reg,     &f.OT,       &f.Unused7,  &f.Unused8,
+                                         &f.Tips,    &f.Unused10, &f.Unused11, &f.Unused12};
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     ReadAll(
         ctx, [&] { return ReadFields(ctx, 1, record); },
@@ -140,3 +141,17 @@ void BranchSonicMicrosV8(RunContext& ctx) {
 }
 
 }  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable SicomSonicBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Sicom (.csv)", s_systems::BranchSicomCSV},
+        {"Sonic", s_systems::BranchSonic},
+        {"Sonic Micros v8", s_systems::BranchSonicMicrosV8},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

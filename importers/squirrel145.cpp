@@ -30,7 +30,8 @@ std::vector<XrefEntry> LoadCrossRef(RunContext& ctx, const std::string& path) {
         std::string name, code, end;
         const std::array<int, 3> widths = {30, 3, 2};
         const std::array<std::string*, 3> fields = {&name, &code, &end};
-        while (ReadRecord(ctx, 5, widths, fields) == ReadResult::Record) table.push_back({Trim(name), Trim(code)});
+        while (ReadRecord(ctx, 5, widths, fields) == ReadResult::Record)
+            table.push_back({Trim(name), Trim(code)});
         ctx.files.Close(5);
     });
     return table;
@@ -62,7 +63,8 @@ void ReadSquirrel145(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     st.Ready = true;
     InitFiles(ctx);
-    const std::string path = Left(st.INFile, static_cast<int64_t>(st.INFile.rfind('\\'))) + "\\Squirrel Cross Ref.txt";
+    const std::string path =
+        Left(st.INFile, static_cast<int64_t>(st.INFile.rfind('\\'))) + "\\Squirrel Cross Ref.txt";
     const std::vector<XrefEntry> table = LoadCrossRef(ctx, path);
     std::string heading;
     bool any = false;
@@ -97,7 +99,8 @@ void ReadSquirrel145(RunContext& ctx) {
             if (Above0(f.Overtime)) {
                 const XrefEntry* found = nullptr;
                 for (const XrefEntry& e : table)
-                    if (e.name.find(f.JobName) != std::string::npos && e.name.find("OT") != std::string::npos) {
+                    if (e.name.find(f.JobName) != std::string::npos &&
+                        e.name.find("OT") != std::string::npos) {
                         found = &e;
                         break;
                     }
@@ -121,3 +124,15 @@ void BranchSquirrel145(RunContext& ctx) {
 }
 
 }  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable Squirrel145Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Squirrel POS 1.45", s_systems::BranchSquirrel145},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -109,12 +109,15 @@ void ReadSquirrelV8(RunContext& ctx) {
     // Tips dollars that went nowhere are named, so the operator can pay them by hand.
     std::string left;
     for (const SquirrelTip& tip : f.SquirrelTips) {  // a heading line's text matches no employee number
-        if (!tip.written && IsNumeric(tip.employee)) left += "\rEmployee " + tip.employee.Text() + ": " + tip.amount;
+        if (!tip.written && IsNumeric(tip.employee))
+            left += "\rEmployee " + tip.employee.Text() + ": " + tip.amount;
     }
     if (!left.empty())
-        ctx.prompts.MsgBox("These tips were not written (no hours line of the employee, or an amount that is "
-                           "not a number):" + left,
-                           Buttons::Ok, "Zentio - Squirrel v8");
+        ctx.prompts.MsgBox(
+            "These tips were not written (no hours line of the employee, or an amount that is "
+            "not a number):" +
+                left,
+            Buttons::Ok, "Zentio - Squirrel v8");
 }
 
 }  // namespace
@@ -124,3 +127,15 @@ void BranchSquirrelV8(RunContext& ctx) {
 }
 
 }  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable SquirrelV8Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Squirrel v8", s_systems::BranchSquirrelV8},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

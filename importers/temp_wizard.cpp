@@ -14,8 +14,8 @@ namespace zentio {
 namespace {
 
 struct TempWizardRec {
-    Value TW_EmpNo, TW_Seq, TW_RegHrs, TW_OTHrs, TW_Hrs3Code, TW_Hrs3, TW_AdjCode, TW_Mem1, TW_Mem2, TW_Hrs4Code,
-        TW_Earn3Code, TW_Earn3;
+    Value TW_EmpNo, TW_Seq, TW_RegHrs, TW_OTHrs, TW_Hrs3Code, TW_Hrs3, TW_AdjCode, TW_Mem1, TW_Mem2,
+        TW_Hrs4Code, TW_Earn3Code, TW_Earn3;
     std::string TW_PayRate, TW_AdjAmt, TW_Hrs4, TW_Dept;
 };
 
@@ -38,7 +38,8 @@ void CodedLine(RunContext& ctx, std::initializer_list<CodeRow> rows, const Value
         }
     ctx.rec.DorE = Value("E");
     UnknownCodeLine(ctx, UnknownCode::MessageThenInputCode, code,
-                    std::string(prefix) + code + "\r\rfor EE# " + TextOf(ctx.rec.Employee_no), "Unknown Code");
+                    std::string(prefix) + code + "\r\rfor EE# " + TextOf(ctx.rec.Employee_no),
+                    "Unknown Code");
 }
 
 void TempWizard(RunContext& ctx, const TempWizardRec& f) {
@@ -47,8 +48,8 @@ void TempWizard(RunContext& ctx, const TempWizardRec& f) {
     r.PayRate = Value(Format(Value(f.TW_PayRate), ".00"));
     r.Department = Value(f.TW_Dept);
     r.Seq = f.TW_Seq;
-    for (Value* v : {&r.Employee_Name, &r.Earning_Code, &r.Division, &r.Branch, &r.Job, &r.Team, &r.Shift, &r.SSN,
-                     &r.RateNumber, &r.Amount, &r.Hours})
+    for (Value* v : {&r.Employee_Name, &r.Earning_Code, &r.Division, &r.Branch, &r.Job, &r.Team, &r.Shift,
+                     &r.SSN, &r.RateNumber, &r.Amount, &r.Hours})
         *v = Value("");
     r.DorE = Value("E");
     if (Given(f.TW_RegHrs)) {
@@ -74,7 +75,8 @@ void TempWizard(RunContext& ctx, const TempWizardRec& f) {
     }
     if (Given(f.TW_Earn3)) {
         r.Amount = Value(TextOf(f.TW_Earn3));
-        CodedLine(ctx, {{"DT", "Dbl"}, {"H", "Hol"}, {"V", "Tips"}}, f.TW_Earn3Code, "Unknown Earnings 3 Code: ");
+        CodedLine(ctx, {{"DT", "Dbl"}, {"H", "Hol"}, {"V", "Tips"}}, f.TW_Earn3Code,
+                  "Unknown Earnings 3 Code: ");
     }
     if (Given(f.TW_Mem1)) {
         r.Amount = Value(TextOf(f.TW_Mem1));
@@ -93,14 +95,31 @@ void BranchTempWizard(RunContext& ctx) {
     ctx.state.Ready = true;
     InitFiles(ctx);
     TempWizardRec& f = ctx.state.Fields<TempWizardRec>();
-    const std::array<Into, 25> record = {
-        Skip,          Skip,        &f.TW_EmpNo,  &f.TW_Seq,  Skip,          &f.TW_PayRate, &f.TW_RegHrs,
-        &f.TW_OTHrs,   &f.TW_Hrs3Code, &f.TW_Hrs3, &f.TW_AdjCode, &f.TW_AdjAmt, Skip,      &f.TW_Mem1,
-        Skip,          &f.TW_Mem2,  &f.TW_Hrs4Code, &f.TW_Hrs4, Skip,         Skip,          &f.TW_Earn3Code,
-        &f.TW_Earn3,   Skip,        Skip,         &f.TW_Dept};
+    const std::array<Into, 25> record = {Skip,         Skip,           &f.TW_EmpNo,
+                                         &f.TW_Seq,    Skip,           &f.TW_PayRate,
+                                         &f.TW_RegHrs, &f.TW_OTHrs,    &f.TW_Hrs3Code,
+                                         &f.TW_Hrs3,   &f.TW_AdjCode,  &f.TW_AdjAmt,
+                                         Skip,         &f.TW_Mem1,     Skip,
+                                         &f.TW_Mem2,   &f.TW_Hrs4Code, &f.TW_Hrs4,
+                                         Skip,         Skip,           &f.TW_Earn3Code,
+                                         &f.TW_Earn3,  Skip,           Skip,
+                                         &f.TW_Dept};
     // The heading line names the columns.
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { ReadLine(ctx, 1, ctx.state.inRec); });
-    ReadThenImport(ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { TempWizard(ctx, f); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { TempWizard(ctx, f); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable TempWizardBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Temp Wizard", BranchTempWizard},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

@@ -40,9 +40,9 @@ void BranchTimeCentre(RunContext& ctx) {
     ctx.state.Ready = true;
     InitFiles(ctx);
     TimeCentreFields& f = ctx.state.Fields<TimeCentreFields>();
-    const std::array<Into, 15> record = {&f.TC_Empno, Skip,     &f.TC_Ecode, &f.TC_Hours, Skip,
-                                         Skip,        Skip,     &f.TC_Dept,  &f.TC_Team,  Skip,
-                                         Skip,        Skip,     &f.TC_Job,   Skip,        Skip};
+    const std::array<Into, 15> record = {&f.TC_Empno, Skip, &f.TC_Ecode, &f.TC_Hours, Skip,
+                                         Skip,        Skip, &f.TC_Dept,  &f.TC_Team,  Skip,
+                                         Skip,        Skip, &f.TC_Job,   Skip,        Skip};
     const bool dept = ctx.Checked("chkDept"), team = ctx.Checked("chkTeam"), job = ctx.Checked("chkJob");
     ReadThenImport(
         ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { TimeCentre(ctx, f, dept, team, job); });
@@ -50,17 +50,18 @@ void BranchTimeCentre(RunContext& ctx) {
 
 }  // namespace
 
-void BranchTruQC(RunContext& ctx);       // truqc.cpp
-void BranchTempWizard(RunContext& ctx);  // temp_wizard.cpp
+void BranchTruQC(RunContext& ctx);         // truqc.cpp
+void BranchTempWizard(RunContext& ctx);    // temp_wizard.cpp
 void BranchVarevevIdude(RunContext& ctx);  // varevev_idude.cpp
 
-// The family's table.
-BranchTable TruQcTimeCentreBranches() {
-    static constexpr BranchEntry kBranches[] = {
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable TimecentreBranches() {
+    static const BranchEntry kBranches[] = {
         {"TimeCentre", BranchTimeCentre},
-        {"TruQC", BranchTruQC},
-        {"Temp Wizard", BranchTempWizard},
-        {"Varevev Idude", BranchVarevevIdude},
     };
     return kBranches;
 }

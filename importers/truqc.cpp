@@ -16,8 +16,8 @@ namespace {
 
 struct TruQcFields {
     Value EmpNo, Last, First, Date, Day, b1, b2, Job, JobNum, b3, LocNum, Location, Certified, PhaseCode,
-        CostCodeNum, CostCode, PayTypeNum, PayType, PayGroup, PayGroupNum, PayRate, Hours, b4, b5, CompCodeNum,
-        CompCode, b6, b7, Subsistence;
+        CostCodeNum, CostCode, PayTypeNum, PayType, PayGroup, PayGroupNum, PayRate, Hours, b4, b5,
+        CompCodeNum, CompCode, b6, b7, Subsistence;
     std::string Comment;
 };
 
@@ -56,7 +56,8 @@ ReadResult ReadTruQcRecord(RunContext& ctx, TruQcFields& f, bool firstRecord) {
         f.Location = f.LocNum;
         more({&f.Certified, &f.PhaseCode, &f.CostCodeNum, &f.CostCode, &f.PayTypeNum, &f.PayType});
     } else {
-        more({&f.Location, &f.Certified, &f.PhaseCode, &f.CostCodeNum, &f.CostCode, &f.PayTypeNum, &f.PayType});
+        more({&f.Location, &f.Certified, &f.PhaseCode, &f.CostCodeNum, &f.CostCode, &f.PayTypeNum,
+              &f.PayType});
     }
     more({&f.PayGroup});
     if (!Empty(f.PayGroup) && IsNumeric(f.PayGroup)) {
@@ -101,9 +102,11 @@ void BranchTruQC(RunContext& ctx) {
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     // The heading names the columns; its values are not used.
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
-        ReadFields(ctx, 1, {&f.EmpNo, &f.Last, &f.First, &f.Comment, &f.Date, &f.Day, &f.b1, &f.b2, &f.Job, &f.b3,
-                            &f.Location, &f.Certified, &f.PhaseCode, &f.CostCode, &f.PayType, &f.PayGroup,
-                            &f.PayRate, &f.Hours, &f.b4, &f.b5, &f.CompCode, &f.b6, &f.b7, &f.Subsistence});
+        ReadFields(ctx, 1,
+                   {&f.EmpNo,     &f.Last,     &f.First,    &f.Comment,  &f.Date,     &f.Day,
+                    &f.b1,        &f.b2,       &f.Job,      &f.b3,       &f.Location, &f.Certified,
+                    &f.PhaseCode, &f.CostCode, &f.PayType,  &f.PayGroup, &f.PayRate,  &f.Hours,
+                    &f.b4,        &f.b5,       &f.CompCode, &f.b6,       &f.b7,       &f.Subsistence});
     });
     bool first = true;
     ImportThenRead(
@@ -114,6 +117,18 @@ void BranchTruQC(RunContext& ctx) {
             return got;
         },
         [&] { TruQC(ctx, f, reg, ot); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable TruqcBranches() {
+    static const BranchEntry kBranches[] = {
+        {"TruQC", BranchTruQC},
+    };
+    return kBranches;
 }
 
 }  // namespace zentio

@@ -51,3 +51,15 @@ void BranchVarevevIdude(RunContext& ctx) {
 }
 
 }  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable VarevevIdudeBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Varevev Idude", BranchVarevevIdude},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

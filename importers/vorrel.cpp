@@ -128,8 +128,9 @@ void BranchVorrelAscii(RunContext& ctx) {
             }
         },
         [&] {
-            f = {Value(Mid(inRec, 2, 11)),      Value(Trim(Mid(inRec, 14, 5))), Value(Trim(Mid(inRec, 21, 20))),
-                 Value(Trim(Mid(inRec, 41, 9))), Value(Mid(inRec, 60, 9)),       Value(Mid(inRec, 70, 10)),
+            f = {Value(Mid(inRec, 2, 11)),        Value(Trim(Mid(inRec, 14, 5))),
+                 Value(Trim(Mid(inRec, 21, 20))), Value(Trim(Mid(inRec, 41, 9))),
+                 Value(Mid(inRec, 60, 9)),        Value(Mid(inRec, 70, 10)),
                  Value(Mid(inRec, 80, 13))};
             VORREL(ctx, f);
         });
@@ -176,9 +177,10 @@ void BranchVorrelCsv(RunContext& ctx) {
     InitFiles(ctx);
     st.TCcount = 0;
     VorrelCsvFields& f = st.Fields<VorrelCsvFields>();
-    const std::array<Into, 10> record = {&f.ssn, &f.code, &f.name, &f.unused4, &f.colE,
+    const std::array<Into, 10> record = {&f.ssn,  &f.code, &f.name,    &f.unused4, &f.colE,
                                          &f.colF, &f.colG, &f.unused8, &f.unused9, &f.unused10};
-    ReadThenImport(ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { VorrelCsv(ctx, f); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { VorrelCsv(ctx, f); });
 }
 
 struct VorrelTmwFields {
@@ -204,9 +206,9 @@ void BranchVorrelTmw(RunContext& ctx) {
                      &r.Employee_Name, &r.Hours, &r.Amount})
         *v = Value();
     VorrelTmwFields& f = st.Fields<VorrelTmwFields>();
-    const std::array<Into, 11> record = {&f.VorrelTMW_SSN,   &f.VorrelTMW_Code,     &f.VorrelTMW_First,
-                                         &f.VorrelTMW_Last,  &f.VorrelTMW_PayQuant, &f.VorrelTMW_Gross,
-                                         &f.VorrelTMW_Reimb, &f.VorrelTMW_AaD,      &f.VorrelTMW_Tax,
+    const std::array<Into, 11> record = {&f.VorrelTMW_SSN,    &f.VorrelTMW_Code,     &f.VorrelTMW_First,
+                                         &f.VorrelTMW_Last,   &f.VorrelTMW_PayQuant, &f.VorrelTMW_Gross,
+                                         &f.VorrelTMW_Reimb,  &f.VorrelTMW_AaD,      &f.VorrelTMW_Tax,
                                          &f.VorrelTMW_NetPay, &f.VorrelTMW_Benefits};
     // The heading line is read as a record: counted, its texts write nothing.
     bool heading = true;
@@ -221,24 +223,20 @@ void BranchVorrelTmw(RunContext& ctx) {
         });
 }
 
-constexpr BranchEntry kBranches[] = {
-    {"Vorrel", BranchVorrel},
-    {"Vorrel Ascii", BranchVorrelAscii},
-    {"Vorrel csv", BranchVorrelCsv},
-    {"Vorrel-TMW", BranchVorrelTmw},
-    {"HomePro", vorrel_family::BranchHomePro},
-    {"Gradience", vorrel_family::BranchGradience},
-    {"Infotronics AE 1.0.3", vorrel_family::BranchInfotronicsAE},
-    {"Infotronics", vorrel_family::BranchInfotronics},
-    {"Infotronics 2", vorrel_family::BranchInfotronics2},
-    {"Homewatch", vorrel_family::BranchHomewatch},
-    {"Homewatch 2", vorrel_family::BranchHomewatch2},
-    {"Homewatch 3", vorrel_family::BranchHomewatch3},
-};
-
 }  // namespace
 
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable VorrelBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Vorrel", BranchVorrel},
+        {"Vorrel Ascii", BranchVorrelAscii},
+        {"Vorrel csv", BranchVorrelCsv},
+        {"Vorrel-TMW", BranchVorrelTmw},
+    };
     return kBranches;
 }
 

@@ -4,7 +4,8 @@
 // the actual in and out clock times (across midnight when the out time is earlier); a "BR" line is a break
 // and subtracts its length from the regular hours; tips in cents go out as an amount.
 // "Zavoda's Sales": a workbook, heading in row 1, then name, social security number and total sales per row.
-// Rows that cannot be paid (no SSN, an amount that is no number or zero) are shown to the operator and skipped.
+// Rows that cannot be paid (no SSN, an amount that is no number or zero) are shown to the operator and
+// skipped.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,14 +33,16 @@ struct ZavodasFields {
 
 // Cuts the line at plain commas: eleven fields, then everything after the eleventh comma as the tips.
 void CutZavodaLine(ZavodasFields& f) {
-    std::string* fields[] = {&f.ShStore, &f.ShTransCode, &f.ShEmpNo,    &f.ShDate,  &f.ShClockIn, &f.ShActIn,
-                             &f.ShClockOut, &f.ShActOut, &f.ShJob, &f.ShPayRate, &f.ShSSN};
+    std::string* fields[] = {&f.ShStore,   &f.ShTransCode, &f.ShEmpNo,    &f.ShDate,
+                             &f.ShClockIn, &f.ShActIn,     &f.ShClockOut, &f.ShActOut,
+                             &f.ShJob,     &f.ShPayRate,   &f.ShSSN};
     std::string_view rest = f.ZavodaRec;
     int n = 0;
     for (std::string* field : fields) {
         const size_t comma = rest.find(',');
         if (comma == std::string_view::npos)
-            throw RunFailure("the line has " + std::to_string(n) + " commas where a Zavodas line has at least 11");
+            throw RunFailure("the line has " + std::to_string(n) +
+                             " commas where a Zavodas line has at least 11");
         field->assign(rest.substr(0, comma));
         rest.remove_prefix(comma + 1);
         ++n;
@@ -78,7 +81,8 @@ void Zavodas(RunContext& ctx, ZavodasFields& f, const RowBoxes& reg, const RowBo
     r.Department = Value(f.ShJob);
     r.SSN = Value(ssn);
     r.PayRate = Value();
-    if (IsNumeric(f.ShPayRate) && CDbl(f.ShPayRate) != 0) r.PayRate = Value(Format(CDbl(f.ShPayRate) / 100, ".00"));
+    if (IsNumeric(f.ShPayRate) && CDbl(f.ShPayRate) != 0)
+        r.PayRate = Value(Format(CDbl(f.ShPayRate) / 100, ".00"));
 
     // A break runs from the actual out time back to the actual in time.
     const bool isBreak = f.ShTransCode == "BR";
@@ -126,8 +130,8 @@ void ZavodaSales(RunContext& ctx, const RowBoxes& sales) {
     std::string ssn = Replace(r.SSN.Text(), "-", "");
     r.SSN = Value(ssn);
     const std::string amount = r.Amount.Text();
-    const std::string message = "SSN: " + Trim(ssn) + "\rName: " + Trim(r.Employee_Name.Text()) + "\rAmount: " +
-                                Trim(amount);
+    const std::string message =
+        "SSN: " + Trim(ssn) + "\rName: " + Trim(r.Employee_Name.Text()) + "\rAmount: " + Trim(amount);
     std::string_view problem;
     if (Trim(ssn).empty() || !IsNumeric(ssn))
         problem = "Zentio - SSN is Blank or not Numeric";
@@ -162,8 +166,7 @@ void ReadZavodaSales(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     WorkbookRows(
-        ctx, 2,
-        [&](int64_t row) { return row > lastRow || Trim(sheet->Cell("A", row).Text()).empty(); },
+        ctx, 2, [&](int64_t row) { return row > lastRow || Trim(sheet->Cell("A", row).Text()).empty(); },
         [&](int64_t row) {
             r.Employee_Name = sheet->Cell("A", row);
             r.SSN = Value(sheet->Cell("B", row).Text());
@@ -183,3 +186,16 @@ void BranchZavodaSales(RunContext& ctx) {
 }
 
 }  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable ZavodasBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Zavodas", s_systems::BranchZavodas},
+        {"Zavoda's Sales", s_systems::BranchZavodaSales},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio
