@@ -1,0 +1,203 @@
+// Printed payroll reports saved as text, cut at fixed character columns (counted from 1, every cut trimmed):
+//  - "Dairy Queen": employee lines with a second line under each, continuation lines with further hours
+//    types, page headings of 8 lines, total lines, and an end-of-report line ("***").
+//  - "DataTrak": department headings, employee lines with eight value columns, each followed by a name line.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/comma/cd_systems.h"
+#include "importers/common/frame.h"
+#include "runtime/legacy.h"
+
+namespace zentio::cd_systems {
+namespace {
+
+std::string Cut(std::string_view line, int first, int last) {
+    return Trim(Mid(line, first, last - first + 1));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Dairy Queen"
+
+struct DQFields {
+    std::string line, second;
+};
+
+// E/D letter and earning code of an hours type. Types the report does not define are written with "?" so
+// the operator sees them in the import file.
+void SetDQCodes(RunContext& ctx, std::string_view type) {
+    OutputRec& r = ctx.rec;
+    auto set = [&](std::string_view edBox, const std::string& code) {
+        r.DorE = Value(ctx.Text(edBox));
+        r.Earning_Code = Value(code);
+    };
+    if (type == "REG")
+        set("txtRegDE", ctx.Text("txtReg"));
+    else if (type == "OTW")
+        set("txtOTDE", ctx.Text("txtOT"));
+    else if (type == "OTD")
+        set("txtDblDE", "X");
+    else if (type == "MSC")
+        set("txtTipsDE", "X");
+    else if (type == "SAL")
+        set("txtSalesDE", "X");
+    else {
+        r.DorE = Value("E");
+        r.Earning_Code = Value("?");
+    }
+}
+
+// Type, hours and rate of a line (columns 92-94, 95-103, 104-111): a line when the hours are not zero. Blank
+// hours are no hours; hours that are not a number stop the run at the line.
+void DQHoursLine(RunContext& ctx, std::string_view line) {
+    OutputRec& r = ctx.rec;
+    const std::string type = Cut(line, 92, 94);
+    r.Hours = Value(Cut(line, 95, 103));
+    r.PayRate = Value(Cut(line, 104, 111));
+    if (NumberOf(r.Hours, "Hours") == 0) return;
+    SetDQCodes(ctx, type);
+    WriteOutputRec(ctx);
+}
+
+bool IsDQTotalLine(std::string_view line) {
+    return line.substr(0, 17) == "            Total";
+}
+
+}  // namespace
+
+void BranchDairyQueen(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    st.Ready = true;
+    InitFiles(ctx);
+    for (Value* v : {&r.SSN, &r.Employee_Name, &r.Division, &r.PayRate, &r.Employee_no, &r.Department, &r.Job,
+                     &r.Amount, &r.Branch, &r.Shift, &r.Team})
+        *v = Value("");
+    r.DorE = Value("E");
+    r.Seq = Value("1");
+
+    DQFields& f = st.Fields<DQFields>();
+    auto next = [&](std::string& into) {
+        if (ReadLine(ctx, 1, into) == ReadResult::Record) return true;
+        // A report cut off before its end-of-report line may be missing pages.
+        throw RunFailure("the report ends without its end-of-report line (\"***\")");
+    };
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            for (;;) {
+                next(f.line);
+                if (f.line.empty() || IsDQTotalLine(f.line)) continue;
+                if (Trim(Left(f.line, 8)) == "DQ GRILL") {
+                    // The heading and the 7 lines under it are dropped; the 8th line is data.
+                    for (int i = 0; i < 8; ++i) next(f.line);
+                    return ReadResult::Record;
+                }
+                if (Trim(Left(f.line, 3)) == "***") return ReadResult::EndOfData;  // the rest is not read
+                return ReadResult::Record;
+            }
+        },
+        [&] {
+            std::string_view current = f.line;
+            if (!Trim(Left(f.line, 30)).empty()) {
+                r.Employee_Name = Value(Cut(f.line, 1, 30));
+                r.Employee_no = Value(Cut(f.line, 31, 36));
+                r.Division = Value(Cut(f.line, 62, 79));
+                // The employee's second line (social security number; further hours as on a continuation
+                // line). An employee line with no hours of its own still has its second line's hours written.
+                DQHoursLine(ctx, f.line);
+                next(f.second);
+                current = f.second;
+            }
+            if (current.size() > 46) DQHoursLine(ctx, current);
+        });
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "DataTrak"
+
+struct DataTrakFields {
+    std::string line, name;
+};
+
+struct DataTrakColumn {
+    int first;
+    std::string_view row;
+};
+constexpr std::array<DataTrakColumn, 8> kDataTrakColumns = {{
+    {29, "Reg"},
+    {39, "OT"},
+    {49, "Dbl"},
+    {59, "Tips"},
+    {69, "Sales"},
+    {79, "Hol"},
+    {89, "Misc"},
+    {99, "Disb"},
+}};
+
+void DataTrak(RunContext& ctx, const std::string& line, std::string& name) {
+    OutputRec& r = ctx.rec;
+    std::array<std::string, kDataTrakColumns.size()> values;
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = Cut(line, kDataTrakColumns[i].first, kDataTrakColumns[i].first + 9);
+    r.Employee_no = Value(Cut(line, 1, 9));
+    r.DorE = Value("E");
+    r.Seq = Value("1");
+    for (Value* v :
+         {&r.PayRate, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN})
+        *v = Value("");
+    // The name line; at the end of the report the name stays empty and the values are still written.
+    if (ReadLine(ctx, 1, name) == ReadResult::EndOfData) name.clear();
+    r.Employee_Name = Value(Cut(name, 1, 20));
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string_view row = kDataTrakColumns[i].row;
+        if (values[i] == "0.00" || UCase(Trim(ctx.Text(CodeBox(row)))) == "X") continue;
+        r.Hours = Value(values[i]);
+        CategoryLine(ctx, row);
+    }
+}
+
+}  // namespace
+
+void BranchDataTrak(RunContext& ctx) {
+    RunState& st = ctx.state;
+    st.Ready = true;
+    InitFiles(ctx);
+    ctx.rec.Department = Value("");
+    DataTrakFields& f = st.Fields<DataTrakFields>();
+    // Every line is examined, the last one included.
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, f.line); },
+        [&] {
+            const std::string& line = f.line;
+            if (line.size() < 5) return;
+            if (Mid(line, 40, 4) == "DEPT") {
+                ctx.rec.Department = Value(Trim(Mid(line, 46, 4)));
+                return;
+            }
+            if (line[0] < '0' || line[0] > '9') return;
+            ++st.TCcount;
+            DataTrak(ctx, line, f.name);
+        },
+        CountAt::Never);
+}
+
+}  // namespace zentio::cd_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable CdReportsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Dairy Queen", cd_systems::BranchDairyQueen},
+        {"DataTrak", cd_systems::BranchDataTrak},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

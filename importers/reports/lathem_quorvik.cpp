@@ -1,0 +1,229 @@
+// "Lathem", "Lathem v6", "Lathem Payclock Pro", "Lathern" and "Quorvik": fixed-column text reports read line
+// by line, each line cut at its own positions (1-based character positions; a short line gives short fields).
+#include "importers/reports/lathem_quorvik.h"
+
+#include <cmath>
+#include <string>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+
+namespace zentio::lathem_quorvik {
+namespace {
+
+struct LineFields {
+    std::string inRec;
+};
+
+// Drops the first `count` lines; false when the data ends before (an empty conversion).
+bool DropLines(RunContext& ctx, int count, std::string& line) {
+    for (int i = 0; i < count; ++i)
+        if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Totals reports: one line per employee, one column per category row.
+struct ReportColumn {
+    std::string_view row;
+    int start, length;
+};
+constexpr ReportColumn kLathemColumns[] = {
+    {"Reg", 38, 10}, {"OT", 48, 11}, {"Dbl", 79, 11}, {"Hol", 90, 10}, {"Tips", 100, 10}};
+constexpr ReportColumn kLathem6Columns[] = {{"Reg", 38, 12}, {"OT", 50, 11},   {"Dbl", 61, 12},
+                                            {"Hol", 73, 11}, {"Tips", 84, 12}, {"Sales", 96, 12}};
+
+// The largest amount a currency number holds.
+constexpr double kCurrencyMax = 922337203685477.5807;
+
+void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const ReportColumn> columns) {
+    OutputRec& r = ctx.rec;
+    r.Employee_Name = Value(Trim(Mid(line, 1, 25)));
+    const std::string id = Trim(Mid(line, 26, 12));
+    r.Employee_no = v6 ? Value(id) : Value();
+    r.SSN = v6 ? Value() : Value(id);
+    for (Value* v : {&r.DorE, &r.Earning_Code, &r.Amount, &r.Division, &r.Branch, &r.Department, &r.Job,
+                     &r.Shift, &r.Team, &r.PayRate})
+        *v = Value();
+    r.Seq = Value("1");
+    if (v6)  // a time written 7:30 is read as 7.30 hours
+        for (char& c : line)
+            if (c == ':') c = '.';
+    const std::string& name = r.Employee_Name.RawText();
+    if (name == "Totals" || name.empty()) return;
+    ctx.state.TCcount += 1;
+    for (const ReportColumn& col : columns) {
+        const std::string text = Trim(Mid(line, col.start, col.length));
+        if (!IsNumeric(text)) continue;
+        const double hours = CDbl(text);
+        if (std::fabs(hours) > kCurrencyMax)
+            throw RunFailure("the " + std::string(col.row) + " column \"" + text + "\" is too large");
+        if (hours == 0) continue;
+        r.Hours = Value(Format(hours, "0.00"));
+        CategoryLine(ctx, col.row);
+    }
+}
+
+void ReportBranch(RunContext& ctx, bool v6) {
+    ctx.state.Ready = true;
+    InitFiles(ctx);
+    std::string& line = ctx.state.Fields<LineFields>().inRec;
+    // The report's first seven lines are its heading; a shorter file holds no employee.
+    if (!DropLines(ctx, 7, line)) return;
+    const std::span<const ReportColumn> columns =
+        v6 ? std::span<const ReportColumn>(kLathem6Columns) : std::span<const ReportColumn>(kLathemColumns);
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); }, [&] { ReportLine(ctx, line, v6, columns); },
+        CountAt::Never);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Clock lines: one line per employee and pay code, with the line's own E/D letter and code.
+struct PayCode {
+    std::string_view code, row;
+};
+constexpr PayCode kPayClockCodes[] = {{"1", "Reg"},  {"2", "OT"},    {"3", "Dbl"},
+                                      {"4", "Tips"}, {"5", "Sales"}, {"6", "Hol"}};
+
+void LathemPayClockPro(RunContext& ctx, const std::string& line) {
+    OutputRec& r = ctx.rec;
+    r.Employee_no = Value(Mid(line, 3, 4));
+    r.Employee_Name = Value();
+    r.DorE = Value(Mid(line, 51, 1));
+    const std::string code = Trim(Mid(line, 52, 2));
+    r.Earning_Code = Value(code);
+    r.Department = Value(Mid(line, 34, 4) + "00");
+    const std::string hours = Trim(Mid(line, 65, 6));
+    for (Value* v : {&r.Amount, &r.Division, &r.Branch, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.PayRate})
+        *v = Value();
+    r.Seq = Value("1");
+    if (!IsNumeric(hours) || CDbl(hours) == 0) return;
+    r.Hours = Value(Format(CDbl(hours), ".00"));
+    for (const PayCode& p : kPayClockCodes) {
+        if (p.code == code) {
+            CategoryLine(ctx, p.row);
+            return;
+        }
+    }
+    ctx.prompts.MsgBox("Unexpected Earning Code found: " + r.DorE.Text() + code + " will be used.",
+                       Buttons::Ok, "Zentio - Lathem Payclock Pro");
+    WriteOutputRec(ctx);
+}
+
+void Lathern(RunContext& ctx, const std::string& line) {
+    OutputRec& r = ctx.rec;
+    const std::string emp = Trim(Mid(line, 1, 6));
+    r.Employee_Name = Value();
+    r.DorE = Value(Mid(line, 51, 1));
+    std::string code = Trim(Mid(line, 52, 2));
+    if (code.size() < 2) code = "0" + code;
+    r.Earning_Code = Value(code);
+    const std::string hours = Trim(Mid(line, 61, 10));
+    for (Value* v :
+         {&r.Amount, &r.Division, &r.Branch, &r.Department, &r.Job, &r.Shift, &r.Team, &r.SSN, &r.PayRate})
+        *v = Value();
+    r.Seq = Value("1");
+    // A line without hours (a heading, a blank or a zero line) carries nothing to convert.
+    if (!IsNumeric(hours) || CDbl(hours) == 0) return;
+    const std::optional<double> n = ParseNumber(emp);
+    if (!n || *n != std::floor(*n) || std::fabs(*n) > 1e15)
+        throw RunFailure("the employee number \"" + emp + "\" is not a whole number");
+    r.Employee_no = Value(Format(*n, "0"));
+    r.Hours = Value(Format(CDbl(hours), ".00"));
+    WriteOutputRec(ctx);
+}
+
+void ClockBranch(RunContext& ctx, void (*importer)(RunContext&, const std::string&)) {
+    ctx.state.Ready = true;
+    InitFiles(ctx);
+    std::string& line = ctx.state.Fields<LineFields>().inRec;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); }, [&] { importer(ctx, line); });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Quorvik": driver settlements, one line per driver and pay-code word, every line an amount.
+struct QuorvikCode {
+    std::string_view word, dOrE, code;
+};
+constexpr QuorvikCode kQuorvikCodes[] = {
+    {"", "E", "01"},         {"OWE-USD", "D", "01"}, {"CARGO", "D", "02"},   {"CASH ADV", "D", "03"},
+    {"COMD", "D", "04"},     {"KEY", "D", "05"},     {"FSUR", "D", "06"},    {"HDLG FEE", "D", "07"},
+    {"NOTE PAY", "D", "08"}, {"MANUAL", "D", "09"},  {"MED", "D", "10"},     {"ORE PUC", "D", "11"},
+    {"VENDOR", "D", "12"},   {"PAGER", "D", "13"},   {"PROP", "D", "14"},    {"REQ", "D", "15"},
+    {"SCALE", "D", "16"},    {"SHOP", "D", "17"},    {"TCHK", "D", "18"},    {"TICKT", "D", "19"},
+    {"YRD FUEL", "D", "24"}, {"LICENSE", "D", "25"}, {"FINANCE", "D", "26"},
+};
+
+void Quorvik(RunContext& ctx, const std::string& quorRec) {
+    OutputRec& r = ctx.rec;
+    const std::string driver = Mid(quorRec, 1, 4);
+    r.Employee_no = Value(driver);
+    r.Employee_Name = Value();
+    r.PayRate = Value();
+    r.Amount = Value(Trim(Mid(quorRec, 66, 10)));
+    r.Branch = Value(Trim(driver));
+    for (Value* v : {&r.Division, &r.Department, &r.Shift, &r.Team}) *v = Value();
+    r.Seq = Value("1");
+    r.SSN = Value(Trim(Mid(quorRec, 32, 10)));
+    const std::string word = Trim(Mid(quorRec, 54, 12));
+    const QuorvikCode* found = nullptr;
+    for (const QuorvikCode& c : kQuorvikCodes)
+        if (c.word == word) {
+            found = &c;
+            break;
+        }
+    if (found) {
+        r.DorE = Value(std::string(found->dOrE));
+        r.Earning_Code = Value(std::string(found->code));
+    } else {
+        ctx.prompts.MsgBox("Unknown Code found in Quorvik file: " + word, Buttons::Ok, "Zentio: Quorvik");
+        r.DorE = Value("E");
+        r.Earning_Code = Value("?");
+    }
+    WriteOutputRec(ctx);
+}
+
+}  // namespace
+
+void BranchLathem(RunContext& ctx) {
+    ReportBranch(ctx, false);
+}
+void BranchLathem6(RunContext& ctx) {
+    ReportBranch(ctx, true);
+}
+void BranchLathemPayClockPro(RunContext& ctx) {
+    ClockBranch(ctx, LathemPayClockPro);
+}
+void BranchLathern(RunContext& ctx) {
+    ClockBranch(ctx, Lathern);
+}
+
+void BranchQuorvik(RunContext& ctx) {
+    ctx.state.Ready = true;
+    InitFiles(ctx);
+    std::string& line = ctx.state.Fields<LineFields>().inRec;
+    // Eleven heading lines; a report without a data line converts nothing.
+    if (!DropLines(ctx, 11, line)) return;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); }, [&] { Quorvik(ctx, line); });
+}
+
+}  // namespace zentio::lathem_quorvik
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable LathemQuorvikBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Lathem", lathem_quorvik::BranchLathem},
+        {"Lathem v6", lathem_quorvik::BranchLathem6},
+        {"Lathem Payclock Pro", lathem_quorvik::BranchLathemPayClockPro},
+        {"Lathern", lathem_quorvik::BranchLathern},
+        {"Quorvik", lathem_quorvik::BranchQuorvik},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio
