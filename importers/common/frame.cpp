@@ -5,17 +5,19 @@
 #include "conversion/ecode_data.h"
 #include "conversion/plain_number.h"
 #include "conversion/writers.h"
+#include "main_window/category_rows.h"
 #include "platform/paths/paths.h"
 
 namespace zentio {
 
 std::string CodeBox(std::string_view row) {
-    return "txt" + std::string(row);
+    const CategoryRow* r = FindCategoryRow(row);
+    return r ? r->code : "txt" + std::string(row);
 }
 
 std::string EdBox(std::string_view row) {
-    if (row == "AdjH" || row == "AdjD") return "txt" + std::string(row) + "de";
-    return "txt" + std::string(row) + "DE";
+    const CategoryRow* r = FindCategoryRow(row);
+    return r ? r->ed : "txt" + std::string(row) + "DE";
 }
 
 RowBoxes Row(const RunContext& ctx, std::string_view row) {
@@ -179,6 +181,19 @@ std::string AskSideFile(RunContext& ctx, std::string_view prompt, std::string_vi
         ctx.prompts.InputBox(prompt, title.empty() ? kProgramTitle : title, defaultPath);
     if (!answer) StopRun(ctx, "the question \"" + std::string(prompt) + "\"", "it was cancelled");
     return *answer;
+}
+
+std::string SideFilePath(std::string_view folder, std::string_view answer) {
+    const bool drive = answer.size() >= 2 && answer[1] == ':' &&
+                       ((answer[0] >= 'A' && answer[0] <= 'Z') || (answer[0] >= 'a' && answer[0] <= 'z'));
+    const bool rooted = !answer.empty() && (answer[0] == '\\' || answer[0] == '/');
+    if (drive || rooted) return std::string(answer);
+    return std::string(folder) + std::string(answer);
+}
+
+std::string AskSideFileName(RunContext& ctx, std::string_view prompt, std::string_view title,
+                            std::string_view folder, std::string_view defaultName) {
+    return SideFilePath(folder, AskSideFile(ctx, prompt, title, defaultName));
 }
 
 bool SideFileExists(const RunContext&, std::string_view windowsPath) {

@@ -132,10 +132,18 @@ enum class SideFolder {
     InputFileText,  // the text of CvInputFile up to and including its last backslash
 };
 std::string SideFileFolder(const RunContext& ctx, SideFolder folder);
-// Asks for a side file's name in an input box (prompt, title, default = folder + name); Cancel on this
-// required prompt stops the run (ruling 8). Returns the answer as typed (a full path).
+// Asks for a side file's path in an input box whose default is a full path (folder + name); Cancel on this
+// required prompt stops the run. Returns the answer as typed (a full path).
 std::string AskSideFile(RunContext& ctx, std::string_view prompt, std::string_view title,
                         std::string_view defaultPath);
+// The side file an answer to a name prompt names: the answer appended to `folder`, or the answer itself when
+// it is already a full path (a drive letter and colon, a name from the drive's root or a network name
+// starting with a backslash, a host path starting with "/").
+std::string SideFilePath(std::string_view folder, std::string_view answer);
+// Asks for a side file's name in an input box whose default is the bare name; the answer is appended to
+// `folder` (a full path typed instead is taken as it stands). Cancel on this required prompt stops the run.
+std::string AskSideFileName(RunContext& ctx, std::string_view prompt, std::string_view title,
+                            std::string_view folder, std::string_view defaultName);
 // True when the side file exists (the Windows path goes through platform/paths).
 bool SideFileExists(const RunContext& ctx, std::string_view windowsPath);
 // A side file that must be there: when missing, the run stops with a message naming it.
