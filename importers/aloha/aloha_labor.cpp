@@ -12,10 +12,21 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha.h"
+#include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/frame.h"
 
 namespace zentio::aloha {
 namespace {
+
+// The cutting of a report line, the job name, the employee header and the usable-value test are the ones the
+// labour text reports share.
+using labor_text::FieldOf;
+using labor_text::FieldStart;
+using labor_text::HeaderText;
+using labor_text::IsBlankLine;
+using labor_text::JobName;
+using labor_text::ReadEmployeeHeader;
+using labor_text::Usable;
 
 // What sets the three reports apart.
 struct LaborLayout {
@@ -79,34 +90,6 @@ std::string DivisionOf(const std::vector<JobXRef>& table, const std::string& job
     return {};
 }
 
-// The job name of a job total line: ":", "Total" and commas removed, trimmed.
-std::string JobName(const std::string& line) {
-    return Trim(Replace(Replace(Replace(line, ":", ""), "Total", ""), ",", ""));
-}
-
-bool IsBlankLine(const std::string& line) {
-    return Trim(Replace(line, ",", "")).empty();
-}
-
-// Where field n (1-based) begins: after the (n-1)-th comma; npos when the line has fewer commas.
-size_t FieldStart(std::string_view line, int n) {
-    size_t pos = 0;
-    for (int k = 1; k < n; ++k) {
-        const size_t comma = line.find(',', pos);
-        if (comma == std::string_view::npos) return std::string_view::npos;
-        pos = comma + 1;
-    }
-    return pos;
-}
-
-// Field n, trimmed of blanks; "" when the line does not reach it.
-std::string FieldOf(std::string_view line, int n) {
-    const size_t start = FieldStart(line, n);
-    if (start == std::string_view::npos) return {};
-    const size_t comma = line.find(',', start);
-    return Trim(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-}
-
 JobTotals SplitTotals(const LaborLayout& layout, std::string_view line) {
     auto value = [&](int n) {
         std::string v = FieldOf(line, n);
@@ -126,12 +109,6 @@ JobTotals SplitTotals(const LaborLayout& layout, std::string_view line) {
         j.tips = layout.removeQuotes ? Trim(Replace(t, "\"", "")) : Trim(t);
     }
     return j;
-}
-
-// A value gives a line when it is a number above zero (its exact value: 0.40 counts).
-bool Usable(const std::string& v) {
-    const std::optional<double> n = ParseNumber(v);
-    return n && *n > 0;
 }
 
 void WriteJobLines(RunContext& ctx, const LaborLayout& layout, const LaborRows& rows, const JobTotals& j) {
@@ -158,26 +135,6 @@ void WriteJobLines(RunContext& ctx, const LaborLayout& layout, const LaborRows& 
         r.PayRate = Value();
         RouteAmount(ctx, rows.tips, Value(j.tips));
     }
-}
-
-// The header text without its asterisks and the word "Emp" (also inside a name).
-std::string HeaderText(const std::string& line) {
-    return Trim(Replace(Trim(Replace(line, "*", "")), "Emp", ""));
-}
-
-// Per-job header: the number before the first double blank, the name after it without commas. A header
-// without a double blank is cut at its first blank.
-void ReadEmployeeHeader(OutputRec& r, const std::string& line) {
-    const std::string s = HeaderText(line);
-    int64_t p = InStr(s, "  ");
-    if (p == 0) p = InStr(s, " ");
-    if (p == 0) {
-        r.Employee_no = Value(s);
-        r.Employee_Name = Value(std::string());
-        return;
-    }
-    r.Employee_no = Value(Trim(Left(s, p)));
-    r.Employee_Name = Value(Trim(Replace(Mid(s, p), ",", "")));
 }
 
 struct LaborRun {
@@ -211,7 +168,7 @@ void PerJobReport(RunContext& ctx, const LaborLayout& layout) {
             ctx.state.TCcount += 1;
             const std::string_view head = std::string_view(line).substr(0, 5);
             if (head == "*** E") {
-                ReadEmployeeHeader(r, line);
+                ReadEmployeeHeader(r, line, false);
             } else if (head == "Total") {
                 // A second job total before the totals changes nothing.
                 if (!jobTotalPending) {

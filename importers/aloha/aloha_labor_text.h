@@ -1,8 +1,9 @@
 #pragma once
 // Aloha labour reports read line by line by their own importers: "Aloha v6.1.1.3", "Aloha v5.3.17",
-// "Aloha v6.7.38", "Aloha v5.3.20" and "Aloha v5.3.46". What their files share: the cutting of a
-// comma-separated report line, the job name of a job total line, the employee header text, the usable-value
-// test. Internal to these importer files.
+// "Aloha v6.7.38", "Aloha v5.3.20" and "Aloha v5.3.46". What their files share, with the comma-separated
+// labour reports of importers/aloha/aloha_labor.cpp: the cutting of a comma-separated report line, the job
+// name of a job total line, the employee header text, the usable-value test. Internal to these importer
+// files.
 #include <string>
 #include <string_view>
 
