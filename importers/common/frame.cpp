@@ -53,6 +53,14 @@ void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount) {
     RouteAmount(ctx, Row(ctx, row), amount);
 }
 
+namespace {
+
+bool Kept(Keep set, Keep field) {
+    return (static_cast<uint32_t>(set) & static_cast<uint32_t>(field)) != 0;
+}
+
+}  // namespace
+
 void ResetRecord(RunContext& ctx, Keep keep) {
     struct Reset {
         Keep field;
@@ -80,7 +88,7 @@ void ResetRecord(RunContext& ctx, Keep keep) {
         {Keep::State, &OutputRec::State, nullptr},
     };
     for (const Reset& f : kFields) {
-        if (Has(keep, f.field)) continue;
+        if (Kept(keep, f.field)) continue;
         Value& v = ctx.rec.*f.member;
         if (f.text)
             v.SetText(f.text);

@@ -67,9 +67,6 @@ enum class Keep : uint32_t {
 constexpr Keep operator|(Keep a, Keep b) {
     return static_cast<Keep>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
 }
-constexpr bool Has(Keep set, Keep field) {
-    return (static_cast<uint32_t>(set) & static_cast<uint32_t>(field)) != 0;
-}
 // Starts an output record from its empty state, as the run's reset leaves it: DorE "E", Earning_Code "?",
 // Seq "1", every other field from Employee_no to State empty. The fields named in `keep` hold what they
 // held (a system that carries the employee from a heading to its lines keeps Keep::EmployeeNo | Keep::Name);
