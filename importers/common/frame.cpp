@@ -53,12 +53,53 @@ void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount) {
     RouteAmount(ctx, Row(ctx, row), amount);
 }
 
-void ResetImporterFields(RunContext& ctx) {
-    OutputRec& r = ctx.rec;
-    r.DorE.SetText("E");
-    r.Seq.SetText("1");
-    for (Value* v : {&r.PayRate, &r.Job, &r.Division, &r.Department, &r.Branch, &r.Shift, &r.Team, &r.SSN})
-        v->Clear();
+namespace {
+
+bool Kept(Keep set, Keep field) {
+    return (static_cast<uint32_t>(set) & static_cast<uint32_t>(field)) != 0;
+}
+
+}  // namespace
+
+void ResetRecord(RunContext& ctx, Keep keep) {
+    struct Reset {
+        Keep field;
+        Value OutputRec::*member;
+        const char* text;  // the text it starts from, or null for empty
+    };
+    static constexpr Reset kFields[] = {
+        {Keep::EmployeeNo, &OutputRec::Employee_no, nullptr},
+        {Keep::Name, &OutputRec::Employee_Name, nullptr},
+        {Keep::DorE, &OutputRec::DorE, "E"},
+        {Keep::EarningCode, &OutputRec::Earning_Code, "?"},
+        {Keep::Hours, &OutputRec::Hours, nullptr},
+        {Keep::Amount, &OutputRec::Amount, nullptr},
+        {Keep::Division, &OutputRec::Division, nullptr},
+        {Keep::Branch, &OutputRec::Branch, nullptr},
+        {Keep::Department, &OutputRec::Department, nullptr},
+        {Keep::Job, &OutputRec::Job, nullptr},
+        {Keep::PayRate, &OutputRec::PayRate, nullptr},
+        {Keep::Shift, &OutputRec::Shift, nullptr},
+        {Keep::Seq, &OutputRec::Seq, "1"},
+        {Keep::Team, &OutputRec::Team, nullptr},
+        {Keep::SSN, &OutputRec::SSN, nullptr},
+        {Keep::WorkersComp, &OutputRec::WorkersComp, nullptr},
+        {Keep::RateNumber, &OutputRec::RateNumber, nullptr},
+        {Keep::State, &OutputRec::State, nullptr},
+    };
+    for (const Reset& f : kFields) {
+        if (Kept(keep, f.field)) continue;
+        Value& v = ctx.rec.*f.member;
+        if (f.text)
+            v.SetText(f.text);
+        else
+            v.Clear();
+    }
+}
+
+void OpenRunFiles(RunContext& ctx) {
+    ctx.state.Ready = true;
+    InitFiles(ctx);
 }
 
 bool IsTipped(const RunContext& ctx, const Value& payRate, TipCompare compare) {
