@@ -170,8 +170,8 @@ constexpr LayoutStep kAlohaV5_3_17Steps[] = {
     Row("Tips", "Tips"), Row("CCTips", "CC-tip"), MinWageRow()};
 constexpr std::string_view kAlohaV5_3_17Lines[] = {
     "\t\t\t\tReg     Reg     Reg OT      OT      OT  Tot     Tot CC      Decl",
-    "Emp#  Employee Name  EmpSSN  Job Rate    Hours   Pay Rate    Hours   Pay Hours   Pay Tips    "
-    "Tips    ",  // 101 characters
+    "Emp#  Employee Name  EmpSSN  Job Rate    Hours   Pay Rate    Hours   Pay "
+    "Hours   Pay Tips    Tips    ",  // 101 characters
     "***  Tomas  Reyburn  Emp # 2870 ***",
     "Total Line Cook:",
     "\t\t\t\t10   40.8    400.8   0   0   0   40.8    400.8   0   0",
@@ -285,11 +285,16 @@ constexpr LayoutStep kAlohaV6Steps[] = {
     Hide("cmdAssEcodes")};
 constexpr std::string_view kAlohaV6Lines[] = {
     "A0017EN00201z                                                                  6",
-    "B0030005660041008MO07060110077500 0120000300 z                                  ",  // 80 characters
-    "B0030971080041008MO07350110080000 0120000670 z                                  ",  // 80 characters
-    "B0030975670041008MO07210110080000 0120000607 020 T0001400 028192 0005160 z      ",  // 80 characters
-    "B0030975670041029195 0000400 z                                                  ",  // 80 characters
-    "C03000000151391 03100000001636 03600000618575 z                                 ",  // 80 characters
+    "B0030005660041008MO07060110077500 0120000300 z                                "
+    "  ",  // 80 characters
+    "B0030971080041008MO07350110080000 0120000670 z                                "
+    "  ",  // 80 characters
+    "B0030975670041008MO07210110080000 0120000607 020 T0001400 028192 0005160 "
+    "z      ",  // 80 characters
+    "B0030975670041029195 0000400 z                                                "
+    "  ",  // 80 characters
+    "C03000000151391 03100000001636 03600000618575 z                               "
+    "  ",  // 80 characters
 };
 constexpr Layout kAlohaV6{"Aloha v6", "InitAlohav6", "*.txt;*.f3x;*.m2t;extpay*;*.I11;*.K11;*.N11",
                           kAlohaV6Steps, kAlohaV6Lines};
@@ -344,23 +349,17 @@ constexpr LayoutStep kAlohaV6_2_12Steps[] = {
     Hide("lblLocLook"),  Hide("cmdLookup"),       Hide("labLocNum"), Hide("LocNum"),  Hide("cmdAssEcodes"),
     Hide("cmdKv8"),      Show("chkBr"),           Row("Reg", "Reg"), Row("OT", "OT"), Row("WaitOT", "W-OT"),
     Row("Tips", "Tips"), Row("CCTips", "CC-tip"), MinWageRow()};
-constexpr std::
-    string_view
-        kAlohaV6_2_12Lines
-            [] =
-                {
-                    "*** Emp 1234   Quill, Mara    ***",
-                    "                     Export  Reg.    Reg.    Reg.    OT  OT  OT  Tot     Tot     CC  "
-                    "Decl ",  // 90 characters
-                    "Emp #    Employee Name   Emp SS# Job Emp Code    Rate    Hrs     Pay     Rate    Hrs    "
-                    " "
-                    "Pay     Hrs     Pay     Tips    Tips ",  // 126 characters
-                    "Total SERVER:",
-                    "                     4   23.79   95.16   0   0   0   23.79   95.16   0   298.76",
-                    "TTL Emp 1234:",
-                    "    Quill, Mara    000-00-0000         4.59    58.47   268.56  0   0   0   58.47   "
-                    "268.56  0   "
-                    "449.49",
+constexpr std::string_view kAlohaV6_2_12Lines[] = {
+    "*** Emp 1234   Quill, Mara    ***",
+    "                     Export  Reg.    Reg.    Reg.    OT  OT  OT  Tot     "
+    "Tot     CC  Decl ",  // 90 characters
+    "Emp #    Employee Name   Emp SS# Job Emp Code    Rate    Hrs     Pay     "
+    "Rate    Hrs     Pay     Hrs     Pay     Tips    Tips ",  // 126 characters
+    "Total SERVER:",
+    "                     4   23.79   95.16   0   0   0   23.79   95.16   0   298.76",
+    "TTL Emp 1234:",
+    "    Quill, Mara    000-00-0000         4.59    58.47   268.56  0   0   0   58.47   268.56  0   "
+    "449.49",
 };
 constexpr Layout kAlohaV6_2_12{"Aloha v6.2.12", "InitAlohav6212", "*.csv", kAlohaV6_2_12Steps,
                                kAlohaV6_2_12Lines};
@@ -376,8 +375,8 @@ constexpr std::string_view kAlohaV6_2_27Lines[] = {
     "Labor Report",
     "08/23/2010 -- 09/05/2010",
     "\t\t\t\tReg     Export   Reg     Reg OT      OT      OT  Tot     Tot CC      Decl",
-    "Emp#  Employee Name  EmpSSN  Job Rate    Emp Code    Hours   Pay Rate    Hours   Pay Hours   "
-    "Pay Tips    Tips    ",  // 113 characters
+    "Emp#  Employee Name  EmpSSN  Job Rate    Emp Code    Hours   Pay Rate    "
+    "Hours   Pay Hours   Pay Tips    Tips    ",  // 113 characters
     "***  Tomas  Reyburn  Emp # 2870 ***",
     "Total Line Cook:",
     "\t\t\t\t\t10   40.8    400.8   0   0   0   40.8    400.8   0   0",
@@ -438,16 +437,16 @@ constexpr LayoutStep kAlohaV6_7_22Steps[] = {Hide("lblLocLook"), Hide("cmdLookup
                                              Hide("LocNum"),     Hide("cmdAssEcodes"), Show("lblEarnCode"),
                                              Row("Reg", "Reg"),  Row("OT", "OT"),      Row("Tips", "Tips")};
 constexpr std::string_view kAlohaV6_7_22Lines[] = {
-    "016831                         KITCHE             E 10007.250000012.95                          "
-    "                               ",  // 127 characters
-    "016050                         Server             E T0002.1300                  "
-    "000065.00                                      ",  // 127 characters
-    "016050                                            E S                           "
-    "000382.65                                      ",  // 127 characters
-    "090033                         Manage             E 10000.000000040.00                          "
-    "                               ",  // 127 characters
-    "090033                         Manage             E 20000.000000000.30                          "
-    "                               ",  // 127 characters
+    "016831                         KITCHE             E "
+    "10007.250000012.95                                                         ",  // 127 characters
+    "016050                         Server             E "
+    "T0002.1300                  000065.00                                      ",  // 127 characters
+    "016050                                            E "
+    "S                           000382.65                                      ",  // 127 characters
+    "090033                         Manage             E "
+    "10000.000000040.00                                                         ",  // 127 characters
+    "090033                         Manage             E "
+    "20000.000000000.30                                                         ",  // 127 characters
 };
 constexpr Layout kAlohaV6_7_22{"Aloha v6.7.22", "InitAlohav6722", "*.txt", kAlohaV6_7_22Steps,
                                kAlohaV6_7_22Lines};
@@ -473,8 +472,8 @@ constexpr std::string_view kAlohaV6_7_38Lines[] = {
     "Labor Report",
     "08/23/2010 -- 09/05/2010",
     "\t\t\t\tReg     Export   Reg     Reg OT      OT      OT  Tot     Tot CC      Decl",
-    "Emp#  Employee Name  EmpSSN  Job Rate    Emp Code    Hours   Pay Rate    Hours   Pay Hours   "
-    "Pay Tips    Tips    ",  // 113 characters
+    "Emp#  Employee Name  EmpSSN  Job Rate    Emp Code    Hours   Pay Rate    "
+    "Hours   Pay Hours   Pay Tips    Tips    ",  // 113 characters
     "***  Tomas  Reyburn  Emp # 2870 ***",
     "Total Line Cook:",
     "\t\t\t\t\t10   40.8    400.8   0   0   0   40.8    400.8   0   0",
@@ -495,26 +494,32 @@ constexpr std::string_view kAlohaWglLines[] = {
     "5.3.45",
     "Labor",
     "03/07/2012 -- 03/20/2012",
-    "                                                                            Time               "
-    "Time               Reg.               Reg.               OT                 OT                 "
-    "Tot                Tot                Decl               Emp                ",  // 266 characters
-    "Emp #              Employee Name      Date               Job                In                 "
-    "Out                Rate               Hrs                Rate               Hrs                "
-    "Hrs                Pay                Tips               Tippable Sales     ",  // 266 characters
-    "*** Emp 9485   Quill, Maria    *** ",                                           // 35 characters
-    "9485               Maria, Quill     03/18/2012         HOST               7:58               "
-    "14:03              3.00               6.08               0.00               0.00               "
-    "6.08               18.24              0.00               0.00               ",  // 264 characters
-    "                                      03/11/2012         HOST               8:05               "
-    "14:06              3.00               6.02               0.00               0.00               "
-    "6.02               18.06              0.00               0.00               ",  // 266 characters
-    "                                                                                                "
-    "                  ------------       ------------       ------------       ------------       "
-    "------------       ------------       ------------       ------------       ",  // 266 characters
-    "Total HOST: ",                                                                  // 12 characters
-    "                                                                                                "
-    "                  3.00               42.25              0.00               0.00               "
-    "42.25              126.75             0.00               0.00               ",  // 266 characters
+    "                                                                            "
+    "Time               Time               Reg.               Reg.               "
+    "OT                 OT                 Tot                Tot                "
+    "Decl               Emp                ",  // 266 characters
+    "Emp #              Employee Name      Date               Job                "
+    "In                 Out                Rate               Hrs                "
+    "Rate               Hrs                Hrs                Pay                "
+    "Tips               Tippable Sales     ",  // 266 characters
+    "*** Emp 9485   Quill, Maria    *** ",     // 35 characters
+    "9485               Maria, Quill     03/18/2012         HOST               "
+    "7:58               14:03              3.00               6.08               "
+    "0.00               0.00               6.08               18.24              "
+    "0.00               0.00               ",  // 264 characters
+    "                                      03/11/2012         HOST               "
+    "8:05               14:06              3.00               6.02               "
+    "0.00               0.00               6.02               18.06              "
+    "0.00               0.00               ",  // 266 characters
+    "                                                                             "
+    "                                     ------------       ------------       "
+    "------------       ------------       ------------       ------------       "
+    "------------       ------------       ",  // 266 characters
+    "Total HOST: ",                            // 12 characters
+    "                                                                             "
+    "                                     3.00               42.25              "
+    "0.00               0.00               42.25              126.75             "
+    "0.00               0.00               ",  // 266 characters
 };
 constexpr Layout kAlohaWgl{"Aloha WGL", "InitAlohaWGL", "*.csv", kAlohaWglSteps, kAlohaWglLines};
 

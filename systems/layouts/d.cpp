@@ -22,8 +22,8 @@ constexpr std::string_view kDairyQueenLines[] = {
     "                           Payroll Summary Report for the period from Mon Dec 19, 2011 to Sun "
     "Jan 1, 2012",
     "REG regular   OTW ovt-week   OTD ovt-day   MSC misc pay   SAL salary",
-    "Employee                      #        Alt # Department      Job               Tips   Pool Type "
-    "Hours      Rate            Total  ",  // 130 characters
+    "Employee                      #        Alt # Department      "
+    "Job               Tips   Pool Type Hours      Rate            Total  ",  // 130 characters
     "",
     "------------------------------------------------------------------------------------------------"
     "------------------------------------",
@@ -156,14 +156,14 @@ constexpr Layout kDeltek{"Deltek", "", "*.xls", kDeltekSteps, kDeltekLines};
 constexpr LayoutStep kDeltekDurnseySteps[] = {Hide("lblLocLook"), Hide("cmdLookup"),    Hide("labLocNum"),
                                               Hide("LocNum"),     Hide("cmdAssEcodes"), Hide("lblEarnCode")};
 constexpr std::string_view kDeltekDurnseyLines[] = {
-    " 00417                                            E 1            80.00                          "
-    "                                 ",  // 129 characters
-    " 00417                                            E 2             6.50                          "
-    "                                 ",  // 129 characters
-    " 00562                                            E 1            72.00                          "
-    "                                 ",  // 129 characters
-    " 00562                                            E 4             8.00                          "
-    "                                 ",  // 129 characters
+    " 00417                                            E 1            "
+    "80.00                                                           ",  // 129 characters
+    " 00417                                            E 2             "
+    "6.50                                                           ",  // 129 characters
+    " 00562                                            E 1            "
+    "72.00                                                           ",  // 129 characters
+    " 00562                                            E 4             "
+    "8.00                                                           ",  // 129 characters
 };
 constexpr Layout kDeltekDurnsey{"Deltek (Durnsey)", "initDTDurn", "*.txt", kDeltekDurnseySteps,
                                 kDeltekDurnseyLines};
@@ -204,48 +204,60 @@ constexpr LayoutStep kDeltekV8_3FixedSteps[] = {
     Row("Reg", "Reg"),  Row("OT", "OT"),     Row("Dbl", "Bereav"), Row("Tips", "Jury"), Row("Sales", "Prsnl"),
     Row("Hol", "Hol"),  Row("Misc", "Sick"), Row("Disb", "Vac")};
 constexpr std::string_view kDeltekV8_3FixedLines[] = {
-    "063012H   10417       2012-13-BWK      1        2012-06-3010417       R                       "
-    "R        A000000000000.00      8.00            101.2.7                            "
-    "101.204.07                    LABOR                                                             "
-    "                                   1                                                            "
-    "                                                                                                "
-    "                                                                                                "
-    "                                                                    ",  // 628 characters
-    "063012H   10417       2012-13-BWK      2        2012-06-3010417       R                       "
-    "R        A000000000000.00      24.50           101.2.7                            "
-    "101.206.11                    LABOR                                                             "
-    "                                   1                                                            "
-    "                                                                                                "
-    "                                                                                                "
-    "                                                                    ",  // 628 characters
-    "063012H   10417       2012-13-BWK      3        2012-06-3010417       R                       "
-    "R        A000000000000.00      8.00            900.1.1                            "
-    "LV1.SCK.00                    SICK                                                              "
-    "                                   1                                                            "
-    "                                                                                                "
-    "                                                                                                "
-    "                                                                    ",  // 628 characters
-    "063012H   11208       2012-13-BWK      4        2012-06-3011208       R                       "
-    "R        A000000000000.00      32.00           101.2.7                            "
-    "101.204.07                    LABOR                                                             "
-    "                                   1                                                            "
-    "                                                                                                "
-    "                                                                                                "
-    "                                                                    ",  // 628 characters
-    "063012H   11208       2012-13-BWK      5        2012-06-3011208       R                       "
-    "R        A000000000000.00      8.00            900.1.2                            "
-    "LV1.HOL.00                    HOLIDAY                                                           "
-    "                                   1                                                            "
-    "                                                                                                "
-    "                                                                                                "
-    "                                                                    ",  // 628 characters
-    "063012H   11532       2012-13-BWK      6        2012-06-3011532       R                       "
-    "R        A000000000000.00      40.00           101.2.7                            "
-    "101.204.07                    LABOR                                                             "
-    "                                   1                                                            "
-    "                                                                                                "
-    "                                                                                                "
-    "                                                                    ",  // 628 characters
+    "063012H   10417       2012-13-BWK      1        2012-06-3010417       "
+    "R                       R        A000000000000.00      8.00            "
+    "101.2.7                            101.204.07                    "
+    "LABOR                                                                        "
+    "                        1                                                    "
+    "                                                                             "
+    "                                                                             "
+    "                                                                             "
+    "                                     ",  // 628 characters
+    "063012H   10417       2012-13-BWK      2        2012-06-3010417       "
+    "R                       R        A000000000000.00      24.50           "
+    "101.2.7                            101.206.11                    "
+    "LABOR                                                                        "
+    "                        1                                                    "
+    "                                                                             "
+    "                                                                             "
+    "                                                                             "
+    "                                     ",  // 628 characters
+    "063012H   10417       2012-13-BWK      3        2012-06-3010417       "
+    "R                       R        A000000000000.00      8.00            "
+    "900.1.1                            LV1.SCK.00                    "
+    "SICK                                                                         "
+    "                        1                                                    "
+    "                                                                             "
+    "                                                                             "
+    "                                                                             "
+    "                                     ",  // 628 characters
+    "063012H   11208       2012-13-BWK      4        2012-06-3011208       "
+    "R                       R        A000000000000.00      32.00           "
+    "101.2.7                            101.204.07                    "
+    "LABOR                                                                        "
+    "                        1                                                    "
+    "                                                                             "
+    "                                                                             "
+    "                                                                             "
+    "                                     ",  // 628 characters
+    "063012H   11208       2012-13-BWK      5        2012-06-3011208       "
+    "R                       R        A000000000000.00      8.00            "
+    "900.1.2                            LV1.HOL.00                    "
+    "HOLIDAY                                                                      "
+    "                        1                                                    "
+    "                                                                             "
+    "                                                                             "
+    "                                                                             "
+    "                                     ",  // 628 characters
+    "063012H   11532       2012-13-BWK      6        2012-06-3011532       "
+    "R                       R        A000000000000.00      40.00           "
+    "101.2.7                            101.204.07                    "
+    "LABOR                                                                        "
+    "                        1                                                    "
+    "                                                                             "
+    "                                                                             "
+    "                                                                             "
+    "                                     ",  // 628 characters
 };
 constexpr Layout kDeltekV8_3Fixed{"Deltek v8.3 Fixed", "initDeltek83Fix", "*.txt;*.ets",
                                   kDeltekV8_3FixedSteps, kDeltekV8_3FixedLines};
@@ -266,26 +278,28 @@ constexpr LayoutStep kDigitalDiningSteps[] = {Hide("cmdAssEcodes"), Hide("lblLoc
                                               Hide("labLocNum"),    Hide("LocNum"),     Row("Reg", "Reg"),
                                               Row("OT", "OT"),      Row("Dbl", "Dbl"),  Row("Tips", "Tips")};
 constexpr std::string_view kDigitalDiningLines[] = {
-    "                            EMBER GRILL TROY                                            ",  // 88
-                                                                                                 // characters
+    "                            EMBER GRILL TROY                                  "
+    "          ",          // 88 characters
     "Operator: JMQ     ",  // 18 characters
-    "                            DateRange: 6/25/2012 to 7/1/2012                    Page    1   ",  // 92
-                                                                                                     // characters
+    "                            DateRange: 6/25/2012 to "
+    "7/1/2012                    Page    1   ",  // 92 characters
     "Date:   7/6/2012    11:45:53",
     "                            Consolidated T&A                                ",  // 76 characters
-    "                            Format: Consolidated Fraction                               ",  // 88
-                                                                                                 // characters
-    "                            Sorted By: Staff Name                               ",  // 80 characters
-    "                            Filtered By: Manager Overhead                               ",  // 88
-                                                                                                 // characters
+    "                            Format: Consolidated "
+    "Fraction                               ",  // 88 characters
+    "                            Sorted By: Staff Name                             "
+    "  ",  // 80 characters
+    "                            Filtered By: Manager "
+    "Overhead                               ",  // 88 characters
     "Staff   Payroll ID  Department      Regular     Overtime    Double Time     Tips    Cash "
     "Total      Sales   Receipts    Receipts    Total",
-    "BARTENDER, PM                       Rate    0.00        0.00        0.00                        ",  // 96
-                                                                                                         // characters
-    "84                   RR Barte        0.00        0.00        0.00            0.00    "
-    "0.00            0.00 ",  // 106 characters
-    "                     Total           0.00        0.00        0.00            0.00    "
-    "0.00            0.00    0.00        0.00    0.00    0.00    238.30  238.30 ",  // 160 characters
+    "BARTENDER, PM                       Rate    0.00        0.00        "
+    "0.00                        ",  // 96 characters
+    "84                   RR Barte        0.00        0.00        0.00            "
+    "0.00    0.00            0.00 ",  // 106 characters
+    "                     Total           0.00        0.00        0.00            "
+    "0.00    0.00            0.00    0.00        0.00    0.00    0.00    238.30  "
+    "238.30 ",  // 160 characters
 };
 constexpr Layout kDigitalDining{"Digital Dining", "InitDigitalDining", "*.xls;*.xlsx", kDigitalDiningSteps,
                                 kDigitalDiningLines};

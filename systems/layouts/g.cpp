@@ -51,14 +51,14 @@ constexpr Layout kGradience{"Gradience", "initGradience", "*.txt", kGradienceSte
 constexpr LayoutStep kGreatPlainsSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"), Hide("labLocNum"),
                                             Hide("LocNum"), Hide("cmdAssEcodes")};
 constexpr std::string_view kGreatPlainsLines[] = {
-    "900112233       HOURLY  2010-07-11 00:00:00.000 2010-07-24 00:00:00.000 18.730000   19.05000    "
-    ".000000 .000000 RDMETT  TOWERP  VT  VT  INSTRU ",  // 143 characters
-    "900445566       OVERTI  2010-07-11 00:00:00.000 2010-07-24 00:00:00.000 1.050000    24.54000    "
-    ".000000 .000000 RDMETT  TOWERP  VT  VT  INSTRU ",  // 143 characters
-    "900778899       HOURLY  2010-07-11 00:00:00.000 2010-07-24 00:00:00.000 1.470000    15.45000    "
-    ".000000 .000000 LOG     TOWERP  VT  VT  INSTRU ",  // 143 characters
-    "900223344       CAFESL  2010-07-11 00:00:00.000 2010-07-24 00:00:00.000 .000000 380.77000   "
-    ".000000 .000000 MKT     MKTCOD  VT  VT  CLERIC ",  // 139 characters
+    "900112233       HOURLY  2010-07-11 00:00:00.000 2010-07-24 00:00:00.000 "
+    "18.730000   19.05000    .000000 .000000 RDMETT  TOWERP  VT  VT  INSTRU ",  // 143 characters
+    "900445566       OVERTI  2010-07-11 00:00:00.000 2010-07-24 00:00:00.000 "
+    "1.050000    24.54000    .000000 .000000 RDMETT  TOWERP  VT  VT  INSTRU ",  // 143 characters
+    "900778899       HOURLY  2010-07-11 00:00:00.000 2010-07-24 00:00:00.000 "
+    "1.470000    15.45000    .000000 .000000 LOG     TOWERP  VT  VT  INSTRU ",  // 143 characters
+    "900223344       CAFESL  2010-07-11 00:00:00.000 2010-07-24 00:00:00.000 "
+    ".000000 380.77000   .000000 .000000 MKT     MKTCOD  VT  VT  CLERIC ",  // 139 characters
 };
 constexpr Layout kGreatPlains{"Great Plains", "initGreatPlains", "*.csv", kGreatPlainsSteps,
                               kGreatPlainsLines};

@@ -59,28 +59,28 @@ constexpr LayoutStep kHomewatch2Steps[] = {Hide("lblLocLook"), Hide("cmdLookup")
                                            Row("Reg", "Reg"),  Row("Hol", "Hol"),    Row("e15", "Mile"),
                                            Row("e16", "TR"),   MinWageRow()};
 constexpr std::string_view kHomewatch2Lines[] = {
-    "   202                            CC              DD60    0.000   0.000                 "
-    "4.44                                            ",  // 136 characters
-    "   185                            CC              EE05   15.000   3.000                 "
-    "0.00                                            ",  // 136 characters
-    "   190                            CC              EE01   10.750  44.000                 "
-    "0.00                                            ",  // 136 characters
-    "   160                            CC              EE01   10.750  59.500                 "
-    "0.00                                            ",  // 136 characters
+    "   202                            CC              DD60    0.000   "
+    "0.000                 4.44                                            ",  // 136 characters
+    "   185                            CC              EE05   15.000   "
+    "3.000                 0.00                                            ",  // 136 characters
+    "   190                            CC              EE01   10.750  "
+    "44.000                 0.00                                            ",  // 136 characters
+    "   160                            CC              EE01   10.750  "
+    "59.500                 0.00                                            ",  // 136 characters
 };
 constexpr Layout kHomewatch2{"Homewatch 2", "InitHomewatch2", "*.txt", kHomewatch2Steps, kHomewatch2Lines};
 
 constexpr LayoutStep kHomewatch3Steps[] = {Hide("lblLocLook"), Hide("cmdLookup"),    Hide("labLocNum"),
                                            Hide("LocNum"),     Hide("cmdAssEcodes"), Hide("lblEarnCode")};
 constexpr std::string_view kHomewatch3Lines[] = {
-    "   202                            CC              DD60    0.000   0.000                 "
-    "4.44                                            ",  // 136 characters
-    "   185                            CC              EE05   15.000   3.000                 "
-    "0.00                                            ",  // 136 characters
-    "   190                            CC              EE01   10.750  44.000                 "
-    "0.00                                            ",  // 136 characters
-    "   160                            CC              EE01   10.750  59.500                 "
-    "0.00                                            ",  // 136 characters
+    "   202                            CC              DD60    0.000   "
+    "0.000                 4.44                                            ",  // 136 characters
+    "   185                            CC              EE05   15.000   "
+    "3.000                 0.00                                            ",  // 136 characters
+    "   190                            CC              EE01   10.750  "
+    "44.000                 0.00                                            ",  // 136 characters
+    "   160                            CC              EE01   10.750  "
+    "59.500                 0.00                                            ",  // 136 characters
 };
 constexpr Layout kHomewatch3{"Homewatch 3", "InitHomewatch3", "*.txt", kHomewatch3Steps, kHomewatch3Lines};
 

@@ -28,7 +28,8 @@ constexpr LayoutStep kJobSourceSteps[] = {
     Show("lblEarnCode"),  Show("txtRegDE"),   Show("txtReg"),    Show("txtOTDE"),   Show("txtOT")};
 constexpr std::string_view kJobSourceLines[] = {
     "Department  Home Department Full Name   ID Number   Rate of Pay Regular     Overtime    Total",
-    "AM Production   AM Production   Marlowe, Tessa   4587    8.5 40.00   30.00   70.00 ",  // 83 characters
+    "AM Production   AM Production   Marlowe, Tessa   4587    8.5 40.00   30.00   "
+    "70.00 ",  // 83 characters
 };
 constexpr Layout kJobSource{"Job Source", "", "*.xls", kJobSourceSteps, kJobSourceLines};
 

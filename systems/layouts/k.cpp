@@ -14,14 +14,15 @@ constexpr LayoutStep kKanTimeSteps[] = {
     Show("chkDiv"),     Show("chkBr"),      Show("chkDept"),   Row("Reg", "Reg"), Row("OT", "OT"),
     Row("Hol", "Hol"),  Row("e15", "Mile"), Row("e16", "Exp"), Row("e17", "TR"),  Text("txt15DE", "D")};
 constexpr std::string_view kKanTimeLines[] = {
-    "134                                  CC          1E1 10.0000  13.00               "
-    "0                                              ",  // 129 characters
-    "168                                  TRAN        1D4                              "
-    "8.8                                            ",  // 129 characters
-    "107                                  PTMS        1E1 12.0000  2.00                "
-    "0                                              ",  // 129 characters
-    "154                                  CC          1E3 15.0000  3.00                "
-    "0                                              ",  // 129 characters
+    "134                                  CC          1E1 10.0000  "
+    "13.00               0                                              ",  // 129 characters
+    "168                                  TRAN        "
+    "1D4                              8.8                                         "
+    "   ",  // 129 characters
+    "107                                  PTMS        1E1 12.0000  "
+    "2.00                0                                              ",  // 129 characters
+    "154                                  CC          1E3 15.0000  "
+    "3.00                0                                              ",  // 129 characters
 };
 constexpr Layout kKanTime{"KanTime", "initKanTime", "*.txt", kKanTimeSteps, kKanTimeLines};
 

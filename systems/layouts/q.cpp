@@ -121,18 +121,21 @@ constexpr Layout kQuickBooks{"QuickBooks", "initQuickBooks", "*.csv", kQuickBook
 constexpr LayoutStep kQuillonSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"), Hide("labLocNum"),
                                         Hide("LocNum"), Hide("cmdAssEcodes")};
 constexpr std::string_view kQuillonLines[] = {
-    "  1234                            400             E02     0.00   20.25                          "
-    "                                                                                                "
-    "                            ",  // 220 characters
-    "  5678                            300             E02     0.00   10.50                          "
-    "                                                                                                "
-    "                            ",  // 220 characters
-    "  5678                            300             E03     0.00   32.75                          "
-    "                                                                                                "
-    "                            ",  // 220 characters
-    "   444                            100             E11     0.00    7.00                          "
-    "                                                                                                "
-    "                            ",  // 220 characters
+    "  1234                            400             E02     0.00   "
+    "20.25                                                                        "
+    "                                                                             "
+    " ",  // 220 characters
+    "  5678                            300             E02     0.00   "
+    "10.50                                                                        "
+    "                                                                             "
+    " ",  // 220 characters
+    "  5678                            300             E03     0.00   "
+    "32.75                                                                        "
+    "                                                                             "
+    " ",  // 220 characters
+    "   444                            100             E11     0.00    "
+    "7.00                                                                         "
+    "                                                                             ",  // 220 characters
 };
 constexpr Layout kQuillon{"Quillon", "initQuillon", "*.dat", kQuillonSteps, kQuillonLines};
 

@@ -197,14 +197,14 @@ constexpr LayoutStep kTmxSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"),    Hi
                                     Row("e16", "W-OT"), Row("e18", "W-Tips"), MinWageRow()};
 constexpr std::string_view kTmxLines[] = {
     "Employee    Regular Hours   Overtime Hours  Double Time Hours   PTO Hours",
-    "   845                         101005             E 1   8.2500    5.48                       "
-    "3NS     2            ",  // 114 characters
-    "   508                         100001             E13                              233.90    "
-    "3NS     1            ",  // 114 characters
-    "   845                         101005             E13                               38.00    "
-    "3NS     2            ",  // 114 characters
-    "   656                         106002             E03  16.5000    1.08                       "
-    "3NS     7            ",  // 114 characters
+    "   845                         101005             E 1   8.2500    "
+    "5.48                       3NS     2            ",  // 114 characters
+    "   508                         100001             "
+    "E13                              233.90    3NS     1            ",  // 114 characters
+    "   845                         101005             "
+    "E13                               38.00    3NS     2            ",  // 114 characters
+    "   656                         106002             E03  16.5000    "
+    "1.08                       3NS     7            ",  // 114 characters
 };
 constexpr Layout kTmx{"TMX", "initTMX", "*.txt", kTmxSteps, kTmxLines};
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "expected_layouts.h"
+#include "importers/registry.h"
 #include "main_window/fixture.h"
 #include "systems/layout.h"
-#include "importers/registry.h"
 
 namespace zentio {
 namespace {
