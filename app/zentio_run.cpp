@@ -5,6 +5,7 @@
 // stands for drive C: during the run, so every path the program shows is stable across machines:
 //   <case>/input/*    copied to <output>/in      (C:\in)
 //   <case>/Zentora/*  copied to <output>/Zentora (C:\Zentora: earning codes and the dialogs' files)
+//   <case>/earlier_out/*  copied to <output>/out (C:\out: files an earlier run left there)
 //   the run writes to the folder the case names (as a rule C:\out = <output>/out)
 //   the message transcript goes to <output>/transcript.txt
 // The case is described in <case>/case.ini and <case>/answers.txt (tests/README.md).
@@ -123,6 +124,11 @@ int main(int argc, char** argv) {
         for (const char* sub : {"in", "out", "Zentora", "transcript.txt"}) fs::remove_all(outDir / sub);
         CopyFolder(caseDir / "input", outDir / "in");
         CopyFolder(caseDir / "Zentora", outDir / "Zentora");
+        if (fs::is_directory(caseDir / "earlier_out")) {
+            // Copied, never linked: the run replaces or removes these files.
+            fs::create_directories(outDir / "out");
+            fs::copy(caseDir / "earlier_out", outDir / "out", fs::copy_options::recursive);
+        }
         ::setenv("ZENTIO_DRIVE_C", outDir.c_str(), 1);
 
         const auto settings = ReadCase(caseDir / "case.ini");

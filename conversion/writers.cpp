@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <vector>
 
 #include "conversion/dispatch.h"
@@ -79,7 +80,8 @@ char* PutWhole(char* p, long long n) {
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
     if (n < 0) *p++ = '-';
-    unsigned long long u = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    unsigned long long u =
+        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     int digits = 1;
     for (unsigned long long t = u; t >= 10; t /= 10) ++digits;
     char* const end = p + digits;
@@ -240,7 +242,8 @@ TextStream& OpenStream(TextStream& stream, const char* what) {
 }
 
 // The 29-field line into `stream`.
-void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, bool other, TextStream& stream) {
+void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, bool other,
+                   TextStream& stream) {
     const OutputRec& r = ctx.rec;
     const RunState& st = ctx.state;
     const bool dates = !other && cache.dates;
@@ -283,7 +286,7 @@ void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, 
     p = PutField(p, r.PayRate, P);  // 8
     *p++ = ',';
     p = PutFieldCached(p, r.Hours, P, n.hours);  // 9
-    if (dates) {                  // 10 to 12
+    if (dates) {                                 // 10 to 12
         *p++ = ',';
         p = PutField(p, r.CvYear, P);
         *p++ = ',';
@@ -369,7 +372,8 @@ void WriteRecord(RunContext& ctx, bool other) {
     if (FormatsToZero(r.Hours) && FormatsToZero(r.Amount)) return;
     if (IsEmptyText(r.Hours) && IsEmptyText(r.Amount)) return;
     ApplyShiftRule(r);
-    TextStream& out = other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");
+    TextStream& out =
+        other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");
     PutImportLine(cache, ctx, other, out);
     ctx.state.RecCount += 1;
     WriteAuditRec(ctx);
@@ -437,8 +441,8 @@ void WriteAuditRec(RunContext& ctx) {
 
     constexpr std::string_view kEmpNo = "Emp_no: ", kName = ", Emp_Name: ", kDept = ", Dept: ",
                                kShift = ", Shift: ";
-    char* p = b.Room(emp.size() + MaxChars(r.Employee_Name) + MaxChars(r.Department) + MaxChars(r.Shift) + 64 +
-                       kSpare);
+    char* p = b.Room(emp.size() + MaxChars(r.Employee_Name) + MaxChars(r.Department) + MaxChars(r.Shift) +
+                     64 + kSpare);
     p = Put(p, kEmpNo);
     p = PutText(p, emp);
     p = Put(p, kName);
@@ -451,7 +455,8 @@ void WriteAuditRec(RunContext& ctx) {
     b.Commit(p);
 
     const bool hours = !IsEmptyText(r.Hours);
-    p = b.Room(MaxChars(r.DorE) + MaxChars(r.Earning_Code) + MaxChars(hours ? r.Hours : r.Amount) + 32 + kSpare);
+    p = b.Room(MaxChars(r.DorE) + MaxChars(r.Earning_Code) + MaxChars(hours ? r.Hours : r.Amount) + 32 +
+               kSpare);
     char* const line = p;
     *p++ = ' ';
     p = PutValue(p, r.DorE);
@@ -519,11 +524,11 @@ void InitFiles(RunContext& ctx) {
         // "Ampay" creates its streams under names taken from its data; the names from the location box
         // (hidden for that system) would only leave empty files behind.
         const bool ampay = st.ChosenTC == "Ampay";
-        if (!st.OUTFile.empty() && !ampay) st.A = fs.CreateTextFile(st.OUTFile, true);
-        if (!st.AuditFile.empty() && !ampay) st.B = fs.CreateTextFile(st.AuditFile, true);
+        if (!st.OUTFile.empty() && !ampay) st.A = CreateRunFile(ctx, st.OUTFile);
+        if (!st.AuditFile.empty() && !ampay) st.B = CreateRunFile(ctx, st.AuditFile);
         if (qsr) {
             st.x.Close();
-            if (!st.OtherOUTFile.empty()) st.x = fs.CreateTextFile(st.OtherOUTFile, true);
+            if (!st.OtherOUTFile.empty()) st.x = CreateRunFile(ctx, st.OtherOUTFile);
         }
     } catch (const std::exception& e) {
         st.Build_String = std::string("Trouble creating output path to store your Corvantis Import file.") +
@@ -567,7 +572,7 @@ void WriteExceptionRec(RunContext& ctx, const Value& value, const Value& aspectE
     st.ExceptionFile = st.Output_Path + "\\" + name;
     if (!st.exceptionFileCreated) {
         st.x.Close();
-        st.x = FileSystem().CreateTextFile(st.ExceptionFile, true);
+        st.x = CreateRunFile(ctx, st.ExceptionFile);
         st.exceptionFileCreated = true;
     }
     st.x.WriteLine(line);
@@ -585,23 +590,34 @@ std::string RunSummary(const RunContext& ctx) {
         std::to_string(st.RecCount) + " Corvantis records created.",
         S == "HomePro" ? NumberText(st.TotHomeProHours) + " hours converted." : std::string(),
         "",
-        stopped ? "The conversion stopped at " + st.stoppedAt +
-                      ". The file is NOT ready for import into Corvantis: correct the input and run it again."
-                : std::string("The file is now ready for import into Corvantis."),
-        "",
-        st.OUTFile,
-        "",
-        "An audit trail of the input transactions has also been prepared:",
-        "",
-        st.AuditFile,
-        "",
     };
-    if (S == "Digital Dining") {
-        lines.push_back("Any employees with multiple departments have been prepared for your review: ");
+    if (stopped) {
+        // A stopped run keeps no file: it names the files it removed instead of offering them for import.
+        lines.push_back(
+            "The conversion stopped at " + st.stoppedAt +
+            ". The file is NOT ready for import into Corvantis: correct the input and run it again.");
         lines.push_back("");
-        lines.push_back("DD_Employee_Check.txt");
+        if (!st.removedOutputs.empty()) {
+            lines.push_back(
+                "The files of this run were removed, and with them any earlier file of the same name, "
+                "so that no incomplete import file is left:");
+            lines.push_back("");
+            for (const std::string& f : st.removedOutputs) lines.push_back(f);
+        }
+        lines.push_back("");
     } else {
-        lines.push_back("");
+        for (std::string line :
+             {std::string("The file is now ready for import into Corvantis."), std::string(), st.OUTFile,
+              std::string(), std::string("An audit trail of the input transactions has also been prepared:"),
+              std::string(), st.AuditFile, std::string()})
+            lines.push_back(std::move(line));
+        if (S == "Digital Dining") {
+            lines.push_back("Any employees with multiple departments have been prepared for your review: ");
+            lines.push_back("");
+            lines.push_back("DD_Employee_Check.txt");
+        } else {
+            lines.push_back("");
+        }
     }
     std::string t;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -624,7 +640,17 @@ void CloseFiles(RunContext& ctx) {
     ctx.files.Close(1);
     ctx.files.Close(9);
     st.runECodes.reset();
-    ctx.prompts.MsgBox(RunSummary(ctx), Buttons::Ok, kProgramTitle);
+    // Only a run that reached its end gives its files their final names; the summary tells the truth about
+    // them.
+    if (!st.Stopped()) {
+        try {
+            st.outputs.Commit();
+        } catch (const std::exception& e) {
+            st.stoppedAt = std::string("renaming the output files (") + e.what() + ")";
+        }
+    }
+    DiscardRunFiles(ctx);
+    ctx.prompts.MsgBox(RunSummary(ctx), Buttons::Ok, st.Stopped() ? kStoppedSummaryTitle : kProgramTitle);
     ClearData(ctx);
 }
 
@@ -645,6 +671,29 @@ void ReleaseRunFiles(RunContext& ctx) {
     ctx.files.Close(9);
     for (int64_t n = 7; n <= st.QsrOUTFileCount && n <= FileNumbers::kMaxFileNumber; ++n)
         if (n != 7 && n != 8) ctx.files.Close(static_cast<int>(n));
+    // A run that ended without its closing step never reached its end: its files go.
+    DiscardRunFiles(ctx);
+}
+
+TextStream CreateRunFile(RunContext& ctx, std::string_view windowsPath) {
+    return ctx.state.outputs.Create(windowsPath);
+}
+
+void DiscardRunFiles(RunContext& ctx) {
+    RunState& st = ctx.state;
+    if (st.outputs.Empty()) return;
+    for (TextStream* s : {&st.A, &st.B, &st.x}) {
+        try {
+            s->Close();
+        } catch (const std::exception&) {
+        }
+    }
+    std::filesystem::path input;
+    try {
+        if (!st.INFile.empty()) input = ToHostPath(st.INFile);
+    } catch (const std::exception&) {
+    }
+    st.removedOutputs = st.outputs.Discard(input);
 }
 
 }  // namespace zentio

@@ -9,7 +9,7 @@
 //
 // A quoted hours value of the v6.15 report keeps its thousands comma in its own column (1,200.50 is 1200.50
 // and the columns after it stay in place). A line or record that cannot be read or cut stops the run naming
-// it (the lines written before stay, and the summary says where the conversion stopped). The v6.15 map holds
+// it (the summary says where the conversion stopped, and the run keeps no import file). The v6.15 map holds
 // as many entries as its file has lines.
 #include <array>
 #include <string>

@@ -22,7 +22,7 @@
 // numbers); lines that are empty after trimming are counted and passed over.
 //
 // All three write hours only. A line that cannot be cut into the cells it needs, or an hours cell that is
-// neither empty nor a number, stops the run naming the line; the lines before it stay in the import file.
+// neither empty nor a number, stops the run naming the line; no import file is kept then.
 #include <algorithm>
 #include <cmath>
 #include <string>

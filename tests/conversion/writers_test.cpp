@@ -49,8 +49,7 @@ const LineCase kLines[] = {
      R"("12","",,,,E,01,,0.005,,,,,,0,1,,,,,,,,,,,,,)",
      "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 0.005 Hours"},
     {"a computed number is written in its 15-digit text", "ADP.csv",
-     [](OutputRec& r, MainWindow&) { r.Hours = 45.3 - 40.0; },
-     R"("12","",,,,E,01,,5.3,,,,,,,1,,,,,,,,,,,,,)",
+     [](OutputRec& r, MainWindow&) { r.Hours = 45.3 - 40.0; }, R"("12","",,,,E,01,,5.3,,,,,,,1,,,,,,,,,,,,,)",
      "Emp_no: 12, Emp_Name: , Dept: , Shift: | E01 - 5.3 Hours"},
     {"a read number is cut to 15 digits", "ADP.csv",
      [](OutputRec& r, MainWindow&) { r.Amount = 8.1234567890123456; },
@@ -264,6 +263,14 @@ TEST_F(RunFrameTest, SummaryLinesPerSystem) {
     const std::string s = RunSummary(ctx);
     EXPECT_EQ(s.find("ready for import into Corvantis."), std::string::npos);
     EXPECT_NE(s.find("The conversion stopped at record 3 (line 4) of C:\\in\\adp.csv."), std::string::npos);
+    // A stopped run offers no file: it names the files it removed.
+    EXPECT_EQ(s.find("has also been prepared"), std::string::npos);
+    EXPECT_EQ(s.find("C:\\out\\123_ta.txt"), std::string::npos);
+    state.removedOutputs = {"C:\\out\\123_ta.txt", "C:\\out\\Zentio_Audit_123.txt"};
+    EXPECT_NE(RunSummary(ctx).find(
+                  "no incomplete import file is left:\r\rC:\\out\\123_ta.txt\rC:\\out\\Zentio_Audit_"
+                  "123.txt\r"),
+              std::string::npos);
 }
 
 }  // namespace

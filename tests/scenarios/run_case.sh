@@ -3,7 +3,7 @@
 # Runs one scenario case and compares what it produced with <case>/expected/:
 #   expected/transcript.txt  against the message transcript
 #   expected/<file>          against <work>/out/<file> (the folder C:\out of the run)
-# Every file the run wrote to C:\out must be expected. A difference prints a short diff (CR shown as \r).
+# Every file the run wrote to C:\out (hidden ones included) must be expected. A difference prints a short diff (CR shown as \r).
 runner="$1"; case_dir="$2"; work="$3"
 # A case that makes part of its input at test time (a workbook) holds make_input.sh: the case is copied to
 # <work>/case, make_input.sh runs in the copy (it writes into input/) and the copy is what runs.
@@ -37,7 +37,8 @@ for exp in "$case_dir"/expected/*; do
     fi
 done
 if [ -d "$work/out" ]; then
-    for act in "$work"/out/*; do
+    # Hidden files too: a temporary output file left behind by the run is a fault.
+    for act in "$work"/out/* "$work"/out/.[!.]* "$work"/out/..?*; do
         [ -e "$act" ] || continue
         name=$(basename "$act")
         if [ ! -f "$case_dir/expected/$name" ]; then
