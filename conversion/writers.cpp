@@ -363,6 +363,38 @@ const std::string& AuditEmpNoCached(const Value& v) {
     return empty;
 }
 
+// Why an hours or amount value cannot go into the import line: written in exponent form ("1E+20"), or with
+// more whole digits than a double holds exactly (15). Payroll reads neither as the number meant. Text that
+// is no number stays as read (the import takes it as it stands). "" when the value can be written.
+std::string Uncarriable(const Value& v) {
+    std::string text;
+    if (const std::string* t = v.TextIf()) {
+        if (!ParseNumber(*t)) return {};
+        text = *t;
+    } else if (v.NumberIf()) {
+        text = TextOf(v);
+    } else {
+        return {};
+    }
+    if (text.find_first_of("eE") != std::string::npos) return "it is written in exponent form";
+    int whole = 0;
+    bool significant = false;
+    for (const char c : text) {
+        if (c == '.') break;
+        if (c < '0' || c > '9') continue;
+        significant = significant || c != '0';
+        if (significant) ++whole;
+    }
+    if (whole > 15) return "it has more than 15 whole digits";
+    return {};
+}
+
+void CheckCarriable(const Value& v, const char* label) {
+    if (std::string why = Uncarriable(v); !why.empty())
+        throw RunFailure(std::string(label) + " \"" + TextOf(v) +
+                         "\" cannot be written to the import file: " + why);
+}
+
 void WriteRecord(RunContext& ctx, bool other) {
     OutputRec& r = ctx.rec;
     const RunContext::WriterCache& cache = Cache(ctx);
@@ -371,6 +403,8 @@ void WriteRecord(RunContext& ctx, bool other) {
     // A line that carries nothing: both values zero, or both empty.
     if (FormatsToZero(r.Hours) && FormatsToZero(r.Amount)) return;
     if (IsEmptyText(r.Hours) && IsEmptyText(r.Amount)) return;
+    CheckCarriable(r.Hours, "Hours");
+    CheckCarriable(r.Amount, "Amount");
     ApplyShiftRule(r);
     TextStream& out =
         other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");

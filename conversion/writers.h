@@ -7,7 +7,9 @@
 // earning code, trimmed and upper-cased, is "X" (except for "eWorks"), when hours and amount are both numbers
 // that format to zero with ".00", and when both are empty. An empty value is not zero: hours "0" with an
 // empty amount is written. A double quote inside fields 1 and 2, or a comma or double quote inside any other
-// field, would break the line and is written as a blank; the audit trail keeps the value as read.
+// field, would break the line and is written as a blank; the audit trail keeps the value as read. An hours or
+// amount value that would be written in exponent form or with more than 15 whole digits is refused: the
+// writer throws RunFailure and the run stops naming the record.
 #include <string>
 #include <string_view>
 
