@@ -1,0 +1,45 @@
+#include "importers/common/cut_short.h"
+
+#include "conversion/run_context.h"
+#include "importers/common/frame.h"
+
+namespace zentio {
+
+void RequireFields(size_t have, size_t needed) {
+    if (have < needed)
+        throw RunFailure("the line ends after " + std::to_string(have) + " of " + std::to_string(needed) +
+                         " fields");
+}
+
+std::vector<Field> SplitFieldsAtLeast(std::string_view line, size_t needed) {
+    std::vector<Field> fields = SplitFields(line);
+    RequireFields(fields.size(), needed);
+    return fields;
+}
+
+namespace {
+
+std::string Positions(const LineValue& v) {
+    return std::to_string(v.start) + "-" + std::to_string(v.start + v.width - 1);
+}
+
+}  // namespace
+
+void RequireNumbersFinished(std::string_view line, std::initializer_list<LineValue> numbers) {
+    for (const LineValue& v : numbers) {
+        const size_t first = v.start - 1, end = first + v.width;
+        if (line.size() <= first || line.size() >= end) continue;
+        if (line.find_first_not_of(' ', first) == std::string_view::npos) continue;
+        throw RunFailure("the line ends at position " + std::to_string(line.size()) + ", inside " +
+                         std::string(v.what) + " (positions " + Positions(v) + ")");
+    }
+}
+
+void RequireReaches(std::string_view line, const LineValue& v, bool startOnly) {
+    const size_t need = startOnly ? v.start : v.start + v.width - 1;
+    if (line.size() >= need) return;
+    throw RunFailure("the line ends at position " + std::to_string(line.size()) + ", before " +
+                     std::string(v.what) + " (positions " + Positions(v) + ")");
+}
+
+}  // namespace zentio
