@@ -18,6 +18,11 @@ namespace zentio {
 // Reads targets.size() fields into the targets, then the rest of that line into `rest` (empty when the
 // last field ended the line). EndOfData when no data at all was left; a record that runs out of data after
 // some of its fields, or a line that ends before them, throws RunFailure naming how many were read.
-ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest);
+// With RestRule::Required (a layout whose every line holds columns after the ones read), a last line whose
+// data ends with its last read field, without a line end, was cut short inside that field: RunFailure. A
+// line that ends there with its line end was written so, and is complete.
+enum class RestRule { MayBeAbsent, Required };
+ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
+                              RestRule restRule = RestRule::MayBeAbsent);
 
 }  // namespace zentio
