@@ -3,114 +3,20 @@
 // Runs one scenario case headless, through the main-window model exactly as an operator would: selects the
 // system, fills the boxes, presses Generate, answers every box from the case's script. The output folder
 // stands for drive C: during the run, so every path the program shows is stable across machines:
-//   <case>/input/*    copied to <output>/in      (C:\in)
-//   <case>/Zentora/*  copied to <output>/Zentora (C:\Zentora: earning codes and the dialogs' files)
-//   <case>/earlier_out/*  copied to <output>/out (C:\out: files an earlier run left there)
+//   <case>/input/*        copied to <output>/in      (C:\in)
+//   <case>/Zentora/*      copied to <output>/Zentora (C:\Zentora: earning codes and the dialogs' files)
+//   <case>/earlier_out/*  copied to <output>/out     (C:\out: files an earlier run left there)
 //   the run writes to the folder the case names (as a rule C:\out = <output>/out)
 //   the message transcript goes to <output>/transcript.txt
 // The case is described in <case>/case.ini and <case>/answers.txt (tests/README.md).
 #include <cstdio>
-#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <sstream>
-#include <string>
-#include <utility>
-#include <vector>
 
-#include "conversion/run.h"
-#include "main_window/main_window.h"
-#include "platform/clock/clock.h"
-#include "platform/files/files.h"
-#include "platform/prompts/prompts.h"
-#include "runtime/legacy.h"
+#include "app/headless_case.h"
 
 namespace fs = std::filesystem;
-using namespace zentio;
-
-namespace {
-
-std::string TrimAll(std::string s) {
-    const char* ws = " \t\r\n";
-    s.erase(0, s.find_first_not_of(ws) == std::string::npos ? s.size() : s.find_first_not_of(ws));
-    size_t last = s.find_last_not_of(ws);
-    s.resize(last == std::string::npos ? 0 : last + 1);
-    return s;
-}
-
-// key = value lines; '#' starts a comment line. Values keep inner blanks; a value in double quotes keeps
-// its outer blanks too ("  123" for a company typed with leading blanks).
-std::vector<std::pair<std::string, std::string>> ReadCase(const fs::path& file) {
-    std::vector<std::pair<std::string, std::string>> out;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::string line;
-    while (std::getline(in, line)) {
-        std::string t = TrimAll(line);
-        if (t.empty() || t[0] == '#') continue;
-        size_t eq = t.find('=');
-        if (eq == std::string::npos) throw std::runtime_error("case.ini: no '=' in: " + t);
-        std::string key = TrimAll(t.substr(0, eq));
-        std::string value = TrimAll(t.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            value = value.substr(1, value.size() - 2);
-        out.emplace_back(key, value);
-    }
-    return out;
-}
-
-std::vector<std::string> ReadAnswers(const fs::path& file) {
-    std::vector<std::string> out;
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out.push_back(line);
-    }
-    return out;
-}
-
-// Input files are linked rather than copied where the file system allows it (large benchmark inputs).
-void CopyFolder(const fs::path& from, const fs::path& to) {
-    if (!fs::is_directory(from)) return;
-    fs::create_directories(to);
-    std::error_code ec;
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
-    if (ec) fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
-
-Date ParseDay(const std::string& text) {
-    auto d = ParseDate(text);
-    if (!d) throw std::runtime_error("not a date: " + text);
-    return *d;
-}
-
-// One window setting from the case: a control by name, as the operator would change it.
-void Apply(MainWindow& w, const std::string& key, const std::string& value) {
-    if (key == "filInput") {  // a file selected in the file list
-        Control& list = w["filInput"];
-        list.items = {value};
-        list.listIndex = 0;
-        return;
-    }
-    if (!w.Has(key)) throw std::runtime_error("case.ini: the window has no control " + key);
-    Control& c = w[key];
-    switch (c.kind) {
-        case ControlKind::CheckBox:
-        case ControlKind::OptionButton:
-            w.SetValue(key, std::stoi(value));
-            break;
-        case ControlKind::TextBox:
-        case ControlKind::ComboBox:
-            w.SetText(key, value);
-            break;
-        default:
-            throw std::runtime_error("case.ini: " + key + " is not a box, check box or option button");
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -120,56 +26,12 @@ int main(int argc, char** argv) {
     try {
         const fs::path caseDir = fs::absolute(argv[1]);
         const fs::path outDir = fs::absolute(argv[2]);
-        fs::create_directories(outDir);
-        for (const char* sub : {"in", "out", "Zentora", "transcript.txt"}) fs::remove_all(outDir / sub);
-        CopyFolder(caseDir / "input", outDir / "in");
-        CopyFolder(caseDir / "Zentora", outDir / "Zentora");
-        if (fs::is_directory(caseDir / "earlier_out")) {
-            // Copied, never linked: the run replaces or removes these files.
-            fs::create_directories(outDir / "out");
-            fs::copy(caseDir / "earlier_out", outDir / "out", fs::copy_options::recursive);
-        }
-        ::setenv("ZENTIO_DRIVE_C", outDir.c_str(), 1);
-
-        const auto settings = ReadCase(caseDir / "case.ini");
-        ScriptedPrompts prompts(ReadAnswers(caseDir / "answers.txt"));
-        MainWindow window(prompts);
-        FixedClock clock(SystemClock().Today());
-        window.today = [&clock] { return clock.Today(); };
-
-        // The run behind Generate, when the window does not bring its own wiring.
-        RunState runState;
-        FileNumbers files;
-        if (!window.runEntry) {
-            window.runEntry = [&](MainWindow& w) {
-                RunContext ctx(w, w.prompts(), runState, files, w.today);
-                Zentio(ctx);
-            };
-        }
-
-        // The system first (its layout may preset boxes), then the boxes in the order the case gives them.
-        for (const auto& [key, value] : settings) {
-            if (key == "today") clock.Set(ParseDay(value));
-        }
-        for (const auto& [key, value] : settings) {
-            if (key != "system") continue;
-            const Control& pick = window["PickTC"];
-            int index = -1;
-            for (size_t i = 0; i < pick.items.size(); ++i)
-                if (pick.items[i] == value) index = static_cast<int>(i);
-            if (index < 0) throw std::runtime_error("case.ini: no system \"" + value + "\" in the list");
-            window.SetListIndex("PickTC", index);
-        }
-        for (const auto& [key, value] : settings) {
-            if (key == "system" || key == "today") continue;
-            Apply(window, key, value);
-        }
-
-        window.Click("cmdInterface");
-
+        const zentio::CaseSettings settings = zentio::ReadCaseFolder(caseDir);
+        zentio::PrepareDrive(caseDir, outDir);
+        const zentio::CaseRun run = zentio::RunCase(settings, outDir);
         std::ofstream transcript(outDir / "transcript.txt", std::ios::binary);
-        transcript << prompts.Transcript();
-        if (!prompts.ScriptExhausted()) {
+        transcript << run.transcript;
+        if (run.answersLeft) {
             std::fprintf(stderr, "zentio-run: answers.txt holds answers that no box asked for\n");
             return 1;
         }

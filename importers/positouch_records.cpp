@@ -6,6 +6,7 @@
 //  - "POSiTouch OTB": the labour report read line by line (type 0 employee lines, type 1 job lines) with fixed
 //    earning codes; job codes become divisions through "POSiTouch OTB_CrossRef.txt" beside the input.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -166,7 +167,7 @@ struct PosiFltFields {
 // naming it (blanks or letters where the export writes digits mean the record cannot be trusted).
 double FltNumber(const std::string& field, std::string_view label, double divisor) {
     const auto n = ParseNumber(field);
-    if (!n || *n != static_cast<double>(static_cast<int64_t>(*n)))
+    if (!n || *n != std::trunc(*n))
         throw RunFailure(std::string(label) + " \"" + field + "\" is not a whole number");
     return *n / divisor;
 }

@@ -9,7 +9,7 @@ int main() {
     using namespace zentio;
     for (const SystemEntry& s : AllSystems()) {
         const InputOpenMode m = s.open;
-        const char* mode = !m.opened                      ? "none"
+        const char* mode = !m.opened                    ? "none"
                            : m.mode == OpenMode::Record ? "record"
                            : m.mode == OpenMode::Text   ? "text"
                                                         : "byte";
