@@ -38,8 +38,10 @@ void RequireNumbersFinished(std::string_view line, std::initializer_list<LineVal
 void RequireReaches(std::string_view line, const LineValue& v, bool startOnly) {
     const size_t need = startOnly ? v.start : v.start + v.width - 1;
     if (line.size() >= need) return;
-    throw RunFailure("the line ends at position " + std::to_string(line.size()) + ", before " +
-                     std::string(v.what) + " (positions " + Positions(v) + ")");
+    const bool inside = line.size() >= v.start;
+    throw RunFailure("the line ends at position " + std::to_string(line.size()) +
+                     (inside ? ", inside " : ", before ") + std::string(v.what) + " (positions " +
+                     Positions(v) + ")");
 }
 
 }  // namespace zentio

@@ -17,7 +17,8 @@ Where the cuts fall:
     too. A cut inside the last value of a delimited line cannot be told from a shorter value and is not made.
 
 allowed.txt names the cuts that may give other files and still be complete by the system's layout:
-  <slug> <kind> <reason>      kind: mid, end, fixed-last, fixed-middle, or * for every kind
+  <slug> <kind> <reason>      kind: mid, end, fixed-last, fixed-middle, or * for every kind; <kind>@<n> is
+                              only the cut after the n-th character of its line
 A case without a readable text input (a workbook, an input made at test time) is skipped.
 """
 import argparse
@@ -245,7 +246,7 @@ def check_case(case_dir, slug, modes, runner, allowed):
         if files == complete:
             continue
         kinds = allowed.get(slug, set())
-        if kind in kinds or '*' in kinds:
+        if kind in kinds or '%s@%d' % (kind, offset - span[0]) in kinds or '*' in kinds:
             continue
         failures.append('%s: "ready for import" with other files: %s' % (where, first_difference(complete, files)))
     return len(cuts), failures
