@@ -99,6 +99,11 @@ std::vector<std::string> ReportColumns(const std::string& line) {
 void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std::string& line) {
     OutputRec& r = ctx.rec;
     const std::vector<std::string> f = ReportColumns(line);
+    // Every line below the headings is blank or names its line type in column 5: a line that ends before it
+    // was cut short.
+    if (f.size() < 5 && !Trim(line).empty())
+        throw RunFailure("the line ends after " + std::to_string(f.size()) +
+                         " columns, before its line type (column 5)");
     if (f.size() < 5 || f[4] != "Periods") return;  // totals, headings: counted, nothing written
     if (f.size() < kReportFields)
         throw RunFailure("the Periods line holds " + std::to_string(f.size()) + " of the " +
