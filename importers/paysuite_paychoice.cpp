@@ -2,13 +2,15 @@
 // per record:
 //  - "PaySuite": fixed records of 83 characters.
 //  - "PayChoice": text lines; a line whose employee-number positions (5 to 8) are blank is counted but not
-//    converted (a trailer).
+//    converted (a trailer). An employee line that ends before its flags (position 50) was cut short; the
+//    name after them may be absent.
 #include <array>
 #include <string>
 
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/positouch_nova.h"
 
@@ -67,6 +69,8 @@ void PaySuite(RunContext& ctx, const PaySuiteFields& f) {
 // "PayChoice"
 void PayChoice(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
+    // Every employee line reaches the flags in positions 45 to 50; only the name after them may be missing.
+    RequireReaches(line, {45, 6, "the flags"});
     const std::string kind = Mid(line, 13, 1);
     const Value value = Signed(Mid(line, 14, 10), Mid(line, 24, 1), "#.00", "the hours or amount");
     r.Employee_no = Value(Format(Value(Mid(line, 5, 4)), "#"));
