@@ -8,6 +8,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/vorrel_family.h"
 #include "platform/sheets/workbook.h"
@@ -71,6 +72,12 @@ void BranchGradience(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, inRec); },
         [&] {
+            // An earnings line always reaches its sequence number (position 92); the SSN after it may be
+            // missing, but one begun is whole. A line that ends sooner was cut short.
+            if (!Trim(inRec).empty()) {
+                RequireReaches(inRec, {92, 1, "the sequence number"});
+                RequireNumbersFinished(inRec, {{205, 9, "the SSN"}});
+            }
             for (Value* v : {&r.PayRate, &r.Job, &r.Department, &r.Division, &r.Branch, &r.Shift, &r.Team,
                              &r.Amount})
                 *v = Value();

@@ -20,7 +20,8 @@ std::vector<Field> SplitFieldsAtLeast(std::string_view line, size_t needed) {
 namespace {
 
 std::string Positions(const LineValue& v) {
-    return std::to_string(v.start) + "-" + std::to_string(v.start + v.width - 1);
+    if (v.width == 1) return "position " + std::to_string(v.start);
+    return "positions " + std::to_string(v.start) + "-" + std::to_string(v.start + v.width - 1);
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ void RequireNumbersFinished(std::string_view line, std::initializer_list<LineVal
         if (line.size() <= first || line.size() >= end) continue;
         if (line.find_first_not_of(' ', first) == std::string_view::npos) continue;
         throw RunFailure("the line ends at position " + std::to_string(line.size()) + ", inside " +
-                         std::string(v.what) + " (positions " + Positions(v) + ")");
+                         std::string(v.what) + " (" + Positions(v) + ")");
     }
 }
 
@@ -40,8 +41,7 @@ void RequireReaches(std::string_view line, const LineValue& v, bool startOnly) {
     if (line.size() >= need) return;
     const bool inside = line.size() >= v.start;
     throw RunFailure("the line ends at position " + std::to_string(line.size()) +
-                     (inside ? ", inside " : ", before ") + std::string(v.what) + " (positions " +
-                     Positions(v) + ")");
+                     (inside ? ", inside " : ", before ") + std::string(v.what) + " (" + Positions(v) + ")");
 }
 
 }  // namespace zentio
