@@ -1,6 +1,7 @@
 // "Monolith": a fixed-column text file, one line per employee and earning code. Columns 11-12 hold the code,
 // 13 the kind ("$" an amount, else hours), 15-23 the value, 24 its sign ("-"), 32 a rate number, 34-38 the
-// division (also the branch), 39-42 the job, 51-61 the SSN with dashes and 62 on the pay rate. An optional
+// division (also the branch), 39-42 the job, 51-61 the SSN with dashes and 62 on the pay rate (which may be
+// missing; a line that ends before the end of the SSN was cut short). An optional
 // job-to-department cross-reference ("job, department" per line) gives the department; on request every
 // overtime line (codes 02 and 62) is followed by the same value, negated, on the regular code (01 and 61).
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/lake_austin_family.h"
 
@@ -84,6 +86,9 @@ void BranchMonolith(RunContext& ctx) {
 
     std::string line;
     ReadThenImport(ctx, 1, [&] { return ReadLine(ctx, 1, line); }, [&] {
+        // Every line reaches the end of its SSN (position 61); only the pay rate after it may be missing. A
+        // line that ends sooner was cut short.
+        if (!Trim(line).empty()) RequireReaches(line, {51, 11, "the SSN"});
         r.Employee_no = r.Employee_Name = r.Department = r.PayRate = r.Amount = r.Hours = r.Shift = r.Team =
             Value("");
         r.DorE = Value("E");
