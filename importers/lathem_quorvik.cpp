@@ -1,10 +1,12 @@
 // "Lathem", "Lathem v6", "Lathem Payclock Pro", "Lathern" and "Quorvik": fixed-column text reports read line by
-// line, each line cut at its own positions (1-based character positions; a short line gives short fields).
+// line, each line cut at its own positions (1-based character positions). A line ends where its last value
+// ends; one that ends inside a value, or before a value its layout always fills, was cut short.
 #include <cmath>
 #include <string>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/lathem_quorvik.h"
 
@@ -52,6 +54,14 @@ void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const Rep
     const std::string& name = r.Employee_Name.RawText();
     if (name == "Totals" || name.empty()) return;
     ctx.state.TCcount += 1;
+    // An employee line reaches the end of its first column; the columns after the last value may be left off
+    // as blanks, but a number begun in a column ends at the column's end. A line that ends sooner was cut
+    // short.
+    RequireReaches(line, {static_cast<size_t>(columns[0].start), static_cast<size_t>(columns[0].length),
+                          "the first hours column"});
+    for (const ReportColumn& col : columns)
+        RequireNumbersFinished(line, {{static_cast<size_t>(col.start), static_cast<size_t>(col.length),
+                                       "an hours column"}});
     for (const ReportColumn& col : columns) {
         const std::string text = Trim(Mid(line, col.start, col.length));
         if (!IsNumeric(text)) continue;
@@ -85,8 +95,15 @@ struct PayCode {
 constexpr PayCode kPayClockCodes[] = {{"1", "Reg"},  {"2", "OT"},    {"3", "Dbl"},
                                       {"4", "Tips"}, {"5", "Sales"}, {"6", "Hol"}};
 
+// A clock line (a number in positions 1 to 6) ends with its hours, right-aligned to position 70: a line that
+// ends sooner was cut short. Headings pass as before.
+void RequireClockHours(const std::string& line, size_t hoursStart) {
+    if (IsNumeric(Trim(Mid(line, 1, 6)))) RequireReaches(line, {hoursStart, 71 - hoursStart, "the hours"});
+}
+
 void LathemPayClockPro(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
+    RequireClockHours(line, 65);
     r.Employee_no = Value(Mid(line, 3, 4));
     r.Employee_Name = Value();
     r.DorE = Value(Mid(line, 51, 1));
@@ -112,6 +129,7 @@ void LathemPayClockPro(RunContext& ctx, const std::string& line) {
 
 void Lathern(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
+    RequireClockHours(line, 61);
     const std::string emp = Trim(Mid(line, 1, 6));
     r.Employee_Name = Value();
     r.DorE = Value(Mid(line, 51, 1));
@@ -157,6 +175,9 @@ constexpr QuorvikCode kQuorvikCodes[] = {
 
 void Quorvik(RunContext& ctx, const std::string& quorRec) {
     OutputRec& r = ctx.rec;
+    // Every driver line ends with its amount, right-aligned to position 75: a line that ends sooner was cut
+    // short.
+    if (!Trim(quorRec).empty()) RequireReaches(quorRec, {66, 10, "the amount"});
     const std::string driver = Mid(quorRec, 1, 4);
     r.Employee_no = Value(driver);
     r.Employee_Name = Value();
