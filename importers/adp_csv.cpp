@@ -193,7 +193,8 @@ void ADPTF1v21820(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
             // The eight leading fields are read; a line that ends before them was cut short.
-            const std::vector<Field> fields = Trim(line).empty() ? SplitFields(line) : SplitFieldsAtLeast(line, 8);
+            const std::vector<Field> fields =
+                Trim(line).empty() ? SplitFields(line) : SplitFieldsAtLeast(line, 8);
             auto value = [&](size_t i) { return i < fields.size() ? fields[i].ToValue() : Value(); };
             auto text = [&](size_t i) { return i < fields.size() ? fields[i].text : std::string(); };
             OutputRec& r = ctx.rec;
