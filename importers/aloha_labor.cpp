@@ -6,12 +6,15 @@
 //
 // "Aloha v6.2" and "Aloha v6.2.12" write a job's lines as soon as its totals are read (per job);
 // "Aloha v6.2.27" collects an employee's jobs and writes them at the employee's social security number,
-// the second line after the employee total (per employee).
+// the second line after the employee total (per employee). A totals line holds every field up to the tips,
+// and the number line closes the number's field with a comma: a line that ends sooner was cut short.
+#include <algorithm>
 #include <vector>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/aloha.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio::aloha {
@@ -21,7 +24,7 @@ namespace {
 struct LaborLayout {
     std::string_view system;
     std::string_view xrefDefault;
-    int rate, reg, ot, ccTips, tips;  // field numbers of a totals line (ccTips 0: none)
+    int rate, reg, ot, ccTips, tips;  // field numbers of a totals line (ccTips 0: none); tips is the last
     bool tipsToEndOfLine;             // tips: the rest of the line from its field on (else 8 characters)
     bool zeroRateUnpaid;              // a rate of exactly "0": no pay rate, overtime to OT without the test
     bool removeQuotes;                // double quotes removed from the values of a totals line
@@ -107,7 +110,14 @@ std::string FieldOf(std::string_view line, int n) {
     return Trim(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
 }
 
+// A totals line holds every field up to the tips: one that ends before them was cut short.
+void RequireTotalsFields(const LaborLayout& layout, std::string_view line) {
+    RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1,
+                  static_cast<size_t>(layout.tips));
+}
+
 JobTotals SplitTotals(const LaborLayout& layout, std::string_view line) {
+    RequireTotalsFields(layout, line);
     auto value = [&](int n) {
         std::string v = FieldOf(line, n);
         return layout.removeQuotes ? Replace(v, "\"", "") : v;
@@ -251,6 +261,10 @@ void PerEmployeeReport(RunContext& ctx, const LaborLayout& layout) {
                 return;
             }
             if (numberPending) {
+                // The social security number is field 4, closed by its comma: a line that ends inside it was
+                // cut short.
+                if (FieldStart(line, 5) == std::string::npos)
+                    throw RunFailure("the line ends inside the social security number (field 4)");
                 r.Employee_Name = Value(headerName);
                 r.Employee_no = Value();
                 r.SSN = Value(Replace(FieldOf(line, 4), "-", ""));
