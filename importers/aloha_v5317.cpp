@@ -1,18 +1,21 @@
 // "Aloha v5.3.17" and "Aloha v6.7.38": the Aloha labour report per employee (comma-separated). Per employee:
 // a header line ("***"), a job total line ("Tot...") per job followed by the job's totals line, the employee
 // total line ("TTL"), one line passed over, and the employee's number line. An employee's jobs are collected
-// and written at the number line, one job after the other.
+// and written at the number line, one job after the other. A totals line holds every field up to the tips
+// and the number line closes the number's field with a comma: a line that ends sooner was cut short.
 //
 // "Aloha v5.3.17" gives each job the division a cross-reference file assigns to its name and takes the
 // social security number from the number line; the employee number stays empty. "Aloha v6.7.38" has no
 // cross-reference: the job name itself is the department, the employee number comes from the header, no
 // credit-card tips are written, and tipped employees' regular hours go to W-Reg as their overtime to W-OT.
+#include <algorithm>
 #include <vector>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/aloha.h"
 #include "importers/aloha_labor_text.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio::aloha {
@@ -75,6 +78,9 @@ std::string DivisionOf(const std::vector<XRefEntry>& table, const std::string& j
 }
 
 void ReadTotals(const EmployeeLayout& layout, std::string_view line, Job& job) {
+    // A totals line holds every field up to the tips: one that ends before them was cut short.
+    RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1,
+                  static_cast<size_t>(layout.tips));
     auto value = [&](int n) {
         std::string v = FieldOf(line, n);
         return layout.removeQuotes ? Replace(v, "\"", "") : v;
@@ -148,6 +154,10 @@ void PerEmployeeReport(RunContext& ctx, const EmployeeLayout& layout) {
             if (numberPending) {
                 r.Employee_Name = Value(headerName);
                 if (layout.ssnField) {
+                    // The number's field is closed by its comma: a line that ends inside it was cut short.
+                    if (FieldStart(line, layout.ssnField + 1) == std::string::npos)
+                        throw RunFailure("the line ends inside the social security number (field " +
+                                         std::to_string(layout.ssnField) + ")");
                     r.Employee_no = Value();
                     r.SSN = Value(Replace(FieldOf(line, layout.ssnField), "-", ""));
                 } else {
