@@ -10,6 +10,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -56,7 +57,8 @@ void BranchQuillon(RunContext& ctx) {
 
 // ---------------------------------------------------------------------------------------------------------
 // "Vivuder Ozud": positions 1-6 employee number (zero-filled), 34-37 department, 51 E/D letter, 52-53 earning
-// code (right-aligned), 65-70 hours (zero-filled, 080.00). Positions after 70 are not used.
+// code (right-aligned), 65-70 hours (zero-filled, 080.00). Positions after 70 are not used; a line that ends
+// before position 70 was cut short.
 struct ArchaicBeefFields {
     std::string ABempno, ABdept, ABecode, ABhours;  // the employee's first line (hours unformatted)
     bool ABrepeat = false;                          // the employee's block has come round again
@@ -65,6 +67,8 @@ struct ArchaicBeefFields {
 void ArchaicBeef(RunContext& ctx, ArchaicBeefFields& ab) {
     OutputRec& r = ctx.rec;
     const std::string& line = ctx.state.inRec;
+    // Every line reaches the end of its zero-filled hours (position 70): a line that ends sooner was cut short.
+    if (!Trim(line).empty()) RequireReaches(line, {65, 6, "the hours"});
     for (Value* v : {&r.Employee_Name, &r.PayRate, &r.Division, &r.Branch, &r.Shift, &r.Team, &r.Job, &r.SSN})
         *v = Value();
     r.Seq = Value("1");
