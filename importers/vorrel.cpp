@@ -14,6 +14,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/vorrel_family.h"
 #include "platform/sheets/workbook.h"
@@ -128,6 +129,13 @@ void BranchVorrelAscii(RunContext& ctx) {
             }
         },
         [&] {
+            // A detail line reaches the end of its gross pay; the amounts are right-aligned, and the ones after
+            // the last amount may be left off as blanks. A line that ends sooner, or inside an amount, was cut
+            // short.
+            RequireReaches(inRec, {60, 9, "the gross pay"});
+            RequireNumbersFinished(inRec, {{60, 9, "the gross pay"},
+                                           {70, 10, "the reimbursement"},
+                                           {80, 13, "the advances and deductions"}});
             f = {Value(Mid(inRec, 2, 11)),      Value(Trim(Mid(inRec, 14, 5))), Value(Trim(Mid(inRec, 21, 20))),
                  Value(Trim(Mid(inRec, 41, 9))), Value(Mid(inRec, 60, 9)),       Value(Mid(inRec, 70, 10)),
                  Value(Mid(inRec, 80, 13))};
