@@ -7,7 +7,8 @@
 // "Aloha v6.2" and "Aloha v6.2.12" write a job's lines as soon as its totals are read (per job);
 // "Aloha v6.2.27" collects an employee's jobs and writes them at the employee's social security number,
 // the second line after the employee total (per employee). A totals line holds every field up to the tips,
-// and the number line closes the number's field with a comma: a line that ends sooner was cut short.
+// and a social security number that ends the number line has all its nine digits: a line that ends sooner
+// was cut short.
 #include <algorithm>
 #include <vector>
 
@@ -261,10 +262,7 @@ void PerEmployeeReport(RunContext& ctx, const LaborLayout& layout) {
                 return;
             }
             if (numberPending) {
-                // The social security number is field 4, closed by its comma: a line that ends inside it was
-                // cut short.
-                if (FieldStart(line, 5) == std::string::npos)
-                    throw RunFailure("the line ends inside the social security number (field 4)");
+                RequireWholeSsn(line, 4);
                 r.Employee_Name = Value(headerName);
                 r.Employee_no = Value();
                 r.SSN = Value(Replace(FieldOf(line, 4), "-", ""));

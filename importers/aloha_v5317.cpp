@@ -2,7 +2,8 @@
 // a header line ("***"), a job total line ("Tot...") per job followed by the job's totals line, the employee
 // total line ("TTL"), one line passed over, and the employee's number line. An employee's jobs are collected
 // and written at the number line, one job after the other. A totals line holds every field up to the tips
-// and the number line closes the number's field with a comma: a line that ends sooner was cut short.
+// and a social security number that ends the number line has all its nine digits: a line that ends sooner
+// was cut short.
 //
 // "Aloha v5.3.17" gives each job the division a cross-reference file assigns to its name and takes the
 // social security number from the number line; the employee number stays empty. "Aloha v6.7.38" has no
@@ -154,10 +155,7 @@ void PerEmployeeReport(RunContext& ctx, const EmployeeLayout& layout) {
             if (numberPending) {
                 r.Employee_Name = Value(headerName);
                 if (layout.ssnField) {
-                    // The number's field is closed by its comma: a line that ends inside it was cut short.
-                    if (FieldStart(line, layout.ssnField + 1) == std::string::npos)
-                        throw RunFailure("the line ends inside the social security number (field " +
-                                         std::to_string(layout.ssnField) + ")");
+                    RequireWholeSsn(line, layout.ssnField);
                     r.Employee_no = Value();
                     r.SSN = Value(Replace(FieldOf(line, layout.ssnField), "-", ""));
                 } else {

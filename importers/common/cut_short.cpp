@@ -44,4 +44,19 @@ void RequireReaches(std::string_view line, const LineValue& v, bool startOnly) {
                      (inside ? ", inside " : ", before ") + std::string(v.what) + " (" + Positions(v) + ")");
 }
 
+void RequireWholeSsn(std::string_view line, int n) {
+    size_t start = 0;
+    for (int k = 1; k < n; ++k) {
+        const size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) return;  // the line does not reach the field: no number
+        start = comma + 1;
+    }
+    if (line.find(',', start) != std::string_view::npos) return;  // closed by its comma: whole
+    size_t digits = 0;
+    for (const char c : line.substr(start))
+        if (c >= '0' && c <= '9') ++digits;
+    if (digits > 0 && digits < 9)
+        throw RunFailure("the line ends inside the social security number (field " + std::to_string(n) + ")");
+}
+
 }  // namespace zentio

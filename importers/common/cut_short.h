@@ -39,4 +39,8 @@ void RequireNumbersFinished(std::string_view line, std::initializer_list<LineVal
 // trailing blanks may be missing).
 void RequireReaches(std::string_view line, const LineValue& value, bool startOnly = false);
 
+// A social security number read as field `n` (1-based) of a comma-separated line: when it is the line's last
+// field and holds some but fewer than nine digits (dashes aside), the line was cut short inside it.
+void RequireWholeSsn(std::string_view line, int n);
+
 }  // namespace zentio
