@@ -19,6 +19,6 @@ corpus="$build/fuzz-corpus"
 seeds="$build/fuzz-seeds"
 rm -rf "$seeds" && mkdir -p "$corpus" "$seeds" "$build/fuzz-artifacts"
 # The seeds: one per system, the scenario case's input with the byte that chooses the system in front.
-ZENTIO_FUZZ_SEEDS="$seeds" "$build/fuzz/zentio-fuzz" -runs=0 "$seeds" >/dev/null 2>&1
+ZENTIO_FUZZ_SEEDS="$seeds" "$build/fuzz/zentio-fuzz" -runs=0 -artifact_prefix="$build/fuzz-artifacts/" >/dev/null 2>&1
 "$build/fuzz/zentio-fuzz" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=262144 \
     -artifact_prefix="$build/fuzz-artifacts/" -print_final_stats=1 "$corpus" "$seeds"
