@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "app/program.h"
 #include "gui/main_window_prompts.h"
 #include "gui/main_window_view.h"
-#include "main_window/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     zentio::ScriptedPrompts unseenPrompts;
     zentio::Prompts& prompts =
         screenshot.empty() ? static_cast<zentio::Prompts&>(screenPrompts) : unseenPrompts;
-    zentio::MainWindow model(prompts);
+    zentio::Program program(prompts);
+    zentio::MainWindow& model = program.window;
     model.Form_Load();
     zentio::MainWindowView view(model, prompts);
     screenPrompts.SetParent(&view);

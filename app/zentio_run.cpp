@@ -9,35 +9,129 @@
 //   the run writes to the folder the case names (as a rule C:\out = <output>/out)
 //   the message transcript goes to <output>/transcript.txt
 // The case is described in <case>/case.ini and <case>/answers.txt (tests/README.md).
+//
+// The output folder is a whole drive to the run, so the runner clears it before every case. It therefore
+// takes only a folder that does not exist yet, an empty one, or one it made itself (it leaves the marker
+// file .zentio-run in the folders it takes); any other folder (a home folder, a project) is refused.
 #include <cstdio>
-#include <exception>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/headless_case.h"
 
 namespace fs = std::filesystem;
+using namespace zentio;
+
+namespace {
+
+// Exit codes.
+constexpr int kExitNormal = 0;   // the run ended normally
+constexpr int kExitStopped = 1;  // the run stopped or was refused by its checks; the transcript is written
+constexpr int kExitUsage = 2;    // wrong arguments, an output folder it may not use, a case that cannot run
+constexpr int kExitFailed = 3;   // the program failed in a way no box reported
+
+constexpr const char* kUsage =
+    "usage: zentio-run <case folder> <output folder>\n"
+    "\n"
+    "Runs one scenario case (case.ini, answers.txt, input/, Zentora/, earlier_out/) through the main\n"
+    "window, with the output folder standing for drive C:, and writes the run's files and transcript.txt\n"
+    "there.\n"
+    "The output folder must be new, empty, or one that zentio-run made (it holds .zentio-run); the runner\n"
+    "clears it before the case runs.\n"
+    "\n"
+    "Exit status: 0 the run ended normally, 1 the run stopped or was refused (the transcript is written),\n"
+    "2 a usage or case-file error or an output folder that may not be used, 3 the program failed.\n";
+
+constexpr const char* kMarker = ".zentio-run";
+
+bool Inside(const fs::path& inner, const fs::path& outer) {
+    const fs::path rel = inner.lexically_relative(outer);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+// Makes `out` the run's drive C:, empty but for the marker. Returns why the folder may not be used, or
+// nothing when it is ready.
+std::optional<std::string> MakeDrive(const fs::path& out, const fs::path& caseDir) {
+    std::error_code ec;
+    const fs::path outReal = fs::weakly_canonical(out, ec);
+    if (!ec && Inside(fs::weakly_canonical(caseDir, ec), outReal))
+        return "the case folder " + caseDir.string() + " lies inside the output folder " + out.string();
+    if (fs::exists(out, ec)) {
+        if (!fs::is_directory(out, ec)) return out.string() + " is not a folder";
+        const bool ours = fs::is_regular_file(out / kMarker, ec);
+        if (!ours && !fs::is_empty(out, ec))
+            return out.string() +
+                   " holds files that zentio-run did not put there; name a new or empty folder (the runner "
+                   "clears its output folder before every case)";
+        if (ec) return out.string() + " cannot be read: " + ec.message();
+        if (ours) {
+            for (const auto& entry : fs::directory_iterator(out))
+                if (entry.path().filename() != kMarker) fs::remove_all(entry.path());
+            return std::nullopt;
+        }
+    } else {
+        fs::create_directories(out);
+    }
+    std::ofstream marker(out / kMarker, std::ios::binary);
+    marker << "This folder stands for drive C: of zentio-run, which clears it before every case it runs.\n";
+    if (!marker) return "cannot write " + (out / kMarker).string();
+    return std::nullopt;
+}
+
+std::optional<std::string> PrepareDrive(const fs::path& out, const fs::path& caseDir) {
+    try {
+        return MakeDrive(out, caseDir);
+    } catch (const fs::filesystem_error& e) {
+        return out.string() + " cannot be used: " + e.code().message();
+    }
+}
+
+int Run(const fs::path& caseDir, const fs::path& outDir) {
+    // The case is read whole before the output folder is touched.
+    const CaseSettings settings = ReadCaseFolder(caseDir);
+    if (const auto refused = PrepareDrive(outDir, caseDir)) {
+        std::fprintf(stderr, "zentio-run: will not write into the output folder: %s\n", refused->c_str());
+        return kExitUsage;
+    }
+    CopyCaseFiles(caseDir, outDir);
+    const CaseRun run = RunCase(settings, outDir);
+
+    std::ofstream transcript(outDir / "transcript.txt", std::ios::binary);
+    transcript << run.transcript;
+    transcript.close();
+    if (!transcript) throw std::runtime_error("cannot write " + (outDir / "transcript.txt").string());
+    if (!run.misfit.empty()) throw CaseError("answers.txt: " + run.misfit);
+    if (run.answersLeft) throw CaseError("answers.txt holds answers that no box asked for");
+    return run.normal ? kExitNormal : kExitStopped;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return kExitNormal;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: zentio-run <case folder> <output folder>\n");
-        return 2;
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
     }
     try {
-        const fs::path caseDir = fs::absolute(argv[1]);
-        const fs::path outDir = fs::absolute(argv[2]);
-        const zentio::CaseSettings settings = zentio::ReadCaseFolder(caseDir);
-        zentio::PrepareDrive(caseDir, outDir);
-        const zentio::CaseRun run = zentio::RunCase(settings, outDir);
-        std::ofstream transcript(outDir / "transcript.txt", std::ios::binary);
-        transcript << run.transcript;
-        if (run.answersLeft) {
-            std::fprintf(stderr, "zentio-run: answers.txt holds answers that no box asked for\n");
-            return 1;
-        }
-        return 0;
-    } catch (const std::exception& e) {
+        return Run(fs::absolute(argv[1]), fs::absolute(argv[2]));
+    } catch (const CaseError& e) {
         std::fprintf(stderr, "zentio-run: %s\n", e.what());
-        return 1;
+        return kExitUsage;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zentio-run: the program failed: %s\n", e.what());
+        return kExitFailed;
     }
 }

@@ -7,16 +7,21 @@
 
 namespace zentio {
 
-const BranchEntry* FindBranch(std::string_view text) {
-    for (const BranchTable& table : FamilyTables())
-        for (const BranchEntry& e : table)
-            if (e.text == text) return &e;
+const SystemEntry* FindSystem(SystemTable systems, std::string_view text) {
+    for (const SystemEntry& e : systems)
+        if (e.text == text) return &e;
+    return nullptr;
+}
+
+const BranchEntry* FindBranch(const SystemEntry& system) {
+    if (!system.family) return nullptr;
+    for (const BranchEntry& e : system.family())
+        if (e.text == system.text) return &e;
     return nullptr;
 }
 
 DispatchResult Dispatch(RunContext& ctx) {
-    const std::string system = ctx.state.ChosenTC;  // the branch may change ChosenTC; the choice is made now
-    const BranchEntry* entry = FindSystem(system) ? FindBranch(system) : nullptr;
+    const BranchEntry* entry = ctx.system ? FindBranch(*ctx.system) : nullptr;
     if (!entry || !entry->branch) {
         ctx.prompts.MsgBox("Must Choose a Time Clock system from the list", Buttons::Ok, kProgramTitle);
         ctx.state.Ready = false;

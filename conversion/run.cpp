@@ -69,14 +69,14 @@ std::string ImportFileName(const RunContext& ctx) {
     const RunState& st = ctx.state;
     const std::string L = Trim(ctx.Text("LocNum"));
     const std::string& C = ctx.Text("CoNum");
-    const std::string& sys = st.ChosenTC;
-    if (sys == "Maitre'D") {
+    const OutputFiles files = ctx.Traits().outputFiles;
+    if (files == OutputFiles::DatedName) {
         std::string date;
         if (auto d = ParseDate(ctx.Text("pdEndDate"))) date = FormatDate(*d, "mmddyyyy");
         return st.Output_Path + "\\" + "Quendra Import " + C + " " + date + " .txt";
     }
     if (!L.empty()) return st.Output_Path + "\\" + Trim(C) + "_" + L + "_ta.txt";
-    if (sys == "QsrSoft" || sys == "Ampay") return {};
+    if (files == OutputFiles::NamedByBranch || files == OutputFiles::PerLocationRuns) return {};
     return st.Output_Path + "\\" + Trim(C) + "_ta.txt";
 }
 
@@ -106,11 +106,13 @@ void ChooseTC(RunContext& ctx) {
         st.ChosenTC = picked.empty() && w["PickTC"].listIndex < 0 ? std::string(kNothing) : picked;
     }
     if (auto* mw = dynamic_cast<MainWindow*>(&w)) mw->ChosenTC = st.ChosenTC;
+    ctx.system = FindSystem(ctx.systems, st.ChosenTC);
+    const SystemTraits& traits = ctx.Traits();
 
     // 5. Company; a company text that would leave the output folder is refused.
     const std::string company = Trim(ctx.Text("CoNum"));
     if (company.empty()) {
-        if (!(st.ChosenTC == "QsrSoft" && w["chkAll"].value == 1))
+        if (!(traits.companyOptionalWithAll && w["chkAll"].value == 1))
             return Refuse(ctx, "Please provide a valid Company Number");
     } else if (std::string why = UnsafeNamePart(company); !why.empty()) {
         return Refuse(ctx,
@@ -120,7 +122,7 @@ void ChooseTC(RunContext& ctx) {
     // 6-7. Period end date and its range.
     const std::optional<Date> end = ParseDate(ctx.Text("pdEndDate"));
     if (!end) return Refuse(ctx, "Period Ending Date is not formatted properly.");
-    if (st.ChosenTC != "Prevail Pay" && st.ChosenTC != "Prevail Pay 2") {
+    if (!traits.anyPeriodEnd) {
         Date d = *end;
         d.hour = d.minute = d.second = 0;
         Date today = ctx.today ? ctx.today() : Date{};
@@ -144,8 +146,7 @@ void ChooseTC(RunContext& ctx) {
     if (std::string why = UnsafeNamePart(location); !location.empty() && !why.empty())
         return Refuse(
             ctx, "The Location/Store # \"" + location + "\" cannot be used in a file name: " + why + ".");
-    if (location.empty() && st.ChosenTC == "Squirrel v3.2")
-        return Refuse(ctx, "Please enter a location (e.g. 'RH' or 'SW').");
+    if (location.empty() && !traits.locationRequired.empty()) return Refuse(ctx, traits.locationRequired);
     st.OUTFile = ImportFileName(ctx);
     st.OtherOUTFile.clear();  // named by the "QsrSoft" branch of this run, if at all
     st.ExceptionFile.clear();

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "conversion/run_state.h"
+#include "conversion/system_entry.h"
 #include "main_window/form.h"
 #include "platform/files/files.h"
 #include "platform/prompts/prompts.h"
@@ -38,13 +39,14 @@ struct DispatchLeft {};
 
 struct RunContext {
     RunContext(Form& window_, Prompts& prompts_, RunState& state_, FileNumbers& files_,
-               std::function<Date()> today_)
+               std::function<Date()> today_, SystemTable systems_)
         : window(window_),
           prompts(prompts_),
           state(state_),
           rec(state_.rec),
           files(files_),
-          today(std::move(today_)) {}
+          today(std::move(today_)),
+          systems(systems_) {}
 
     Form& window;        // the main window: every control by its documented name
     Prompts& prompts;    // message boxes, input boxes, the hourglass pointer
@@ -52,10 +54,18 @@ struct RunContext {
     OutputRec& rec;      // == state.rec
     FileNumbers& files;  // numbered files; #1 is the input opened by InitFiles
     std::function<Date()> today;
+    SystemTable systems;                  // every system of the list (importers/registry.h)
+    const SystemEntry* system = nullptr;  // the chosen system's row, set by the run's checks
+
+    // The chosen system's own facts; the defaults when no row was chosen.
+    const SystemTraits& Traits() const {
+        static constexpr SystemTraits kNone{};
+        return system ? system->traits : kNone;
+    }
 
     // What the writers look up once per run rather than once per line (filled on first use).
     struct WriterCache {
-        std::string system;  // the ChosenTC the flags below were taken for
+        const SystemEntry* system = nullptr;  // the system the flags below were taken for
         bool eWorks = false, dates = false, generations = false;
         const Control* optOld = nullptr;
         const Control* optNew = nullptr;

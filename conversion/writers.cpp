@@ -214,11 +214,12 @@ bool IsXCode(const Value& code) {
 
 const RunContext::WriterCache& Cache(RunContext& ctx) {
     RunContext::WriterCache& c = ctx.writerCache;
-    if (!c.optOld || c.system != ctx.state.ChosenTC) {
-        c.system = ctx.state.ChosenTC;
-        c.eWorks = c.system == "eWorks";
-        c.dates = c.system == "B2W" || c.system == "Ziviz's DINE - Dodud";
-        c.generations = c.system == "Generations";
+    if (!c.optOld || c.system != ctx.system) {
+        const SystemTraits& traits = ctx.Traits();
+        c.system = ctx.system;
+        c.eWorks = traits.exportsXCategory;
+        c.dates = traits.lineStyle == LineStyle::WorkDates;
+        c.generations = traits.lineStyle == LineStyle::Generations;
         c.optOld = &ctx.window["optOldFormat"];
         c.optNew = &ctx.window["optNewFormat"];
     }
@@ -512,12 +513,13 @@ void InitFiles(RunContext& ctx) {
     // The audit trail's name.
     const std::string loc = LocationTrimmed(ctx);
     const std::string co = CompanyTrimmed(ctx);
-    const bool qsr = st.ChosenTC == "QsrSoft";
+    const OutputFiles files = ctx.Traits().outputFiles;
+    const bool qsr = files == OutputFiles::PerLocationRuns;
     const bool processAll = ctx.Checked("chkAll");
     if (loc.empty() && qsr && processAll) {
         st.AuditFile = st.Output_Path + "\\Zentio_Audit_QsrSoft.txt";
-    } else if (loc.empty() && st.ChosenTC == "Ampay") {
-        st.AuditFile.clear();  // the "Ampay" branch names it from its data
+    } else if (loc.empty() && files == OutputFiles::NamedByBranch) {
+        st.AuditFile.clear();  // the branch names it from its data
     } else if (loc.empty()) {
         st.AuditFile = st.Output_Path + "\\Zentio_Audit_" + co + ".txt";
     } else {
@@ -525,7 +527,7 @@ void InitFiles(RunContext& ctx) {
     }
 
     // The input as file 1 ("QsrSoft": under the number of this InitFiles call).
-    const InputOpenMode mode = InputOpenModeOf(st.ChosenTC);
+    const InputOpenMode mode = ctx.system ? ctx.system->open : InputOpenMode::NotOpened();
     if (mode.opened) {
         const int n = qsr ? static_cast<int>(st.QsrOUTFileCount) : 1;
         const OpenMode how = qsr ? OpenMode::Byte : mode.mode;
@@ -548,18 +550,18 @@ void InitFiles(RunContext& ctx) {
         if (qsr && processAll && st.QsrOUTFileCount == 1) return;
     }
 
-    // The output folder and streams. A name this run did not set ("Ampay", "QsrSoft" before their branches
-    // name their files) creates nothing, so no earlier run's file is replaced.
+    // The output folder and streams. A name this run did not set (systems whose branches name their files,
+    // before they do) creates nothing, so no earlier run's file is replaced.
     FileSystem fs;
     try {
         if (!fs.FolderExists(st.Output_Path)) fs.CreateFolder(st.Output_Path);
         st.A.Close();
         st.B.Close();
-        // "Ampay" creates its streams under names taken from its data; the names from the location box
-        // (hidden for that system) would only leave empty files behind.
-        const bool ampay = st.ChosenTC == "Ampay";
-        if (!st.OUTFile.empty() && !ampay) st.A = CreateRunFile(ctx, st.OUTFile);
-        if (!st.AuditFile.empty() && !ampay) st.B = CreateRunFile(ctx, st.AuditFile);
+        // A system whose branch names its files from its data creates its streams itself; the names from the
+        // location box (hidden for such a system) would only leave empty files behind.
+        const bool byBranch = files == OutputFiles::NamedByBranch;
+        if (!st.OUTFile.empty() && !byBranch) st.A = CreateRunFile(ctx, st.OUTFile);
+        if (!st.AuditFile.empty() && !byBranch) st.B = CreateRunFile(ctx, st.AuditFile);
         if (qsr) {
             st.x.Close();
             if (!st.OtherOUTFile.empty()) st.x = CreateRunFile(ctx, st.OtherOUTFile);
@@ -576,31 +578,11 @@ void InitFiles(RunContext& ctx) {
 void WriteExceptionRec(RunContext& ctx, const Value& value, const Value& aspectEmpNum,
                        const Value& aspectE3Amount) {
     RunState& st = ctx.state;
-    const OutputRec& r = ctx.rec;
-    const std::string& sys = st.ChosenTC;
+    const ExceptionLineFn exceptionLine = ctx.Traits().exceptionLine;
+    if (!exceptionLine) return;  // the system keeps no exception file
     std::string name;
     std::string& line = st.Build_String;
-    if (sys == "Sage (Mas90)" || sys == "ADP/Aspect") {
-        name = "Zentio_Exception_" + CompanyTrimmed(ctx) + ".txt";
-        if (sys == "Sage (Mas90)") {
-            line = "Sage Mas90 code '" + value.Text() +
-                   "' not found.\t\tEmp_no: " + AuditEmpNo(r.Employee_no) + " Hours: " + r.Hours.Text() +
-                   "  not written.";
-        } else {
-            line = "ADP/Aspect code '" + value.Text() + "' unrecognized.\tEmp_no: " + aspectEmpNum.Text() +
-                   " - " + aspectE3Amount.Text() + " dollars not written.";
-        }
-    } else if (sys == "HomeTrak") {
-        name = "E02_Exception.txt";
-        line = "Employee: " + r.Employee_no.Text() + " - " + r.Employee_Name.Text() +
-               "\t E02 Hours: " + value.Text() + " exceeds the Per Payroll Hours.";
-    } else if (sys == "Digital Dining") {
-        name = "DD_Employee_Check.txt";
-        line = "Employee: " + r.Employee_no.Text() + " - " + r.Employee_Name.Text() +
-               "\tDepartment: " + r.Department.Text() + "\t";
-    } else {
-        return;  // no other system keeps an exception file
-    }
+    exceptionLine(ctx, value, aspectEmpNum, aspectE3Amount, name, line);
     // A failure to create the file or write the line goes to the importer, for "HomeTrak" too: a lost
     // exception line is reported, never ignored.
     st.ExceptionFile = st.Output_Path + "\\" + name;
@@ -622,7 +604,7 @@ std::string RunSummary(const RunContext& ctx) {
         "",
         std::to_string(st.TCcount) + " " + S + " records processed.",
         std::to_string(st.RecCount) + " Corvantis records created.",
-        S == "HomePro" ? NumberText(st.TotHomeProHours) + " hours converted." : std::string(),
+        ctx.Traits().summaryLine ? ctx.Traits().summaryLine(ctx) : std::string(),
         "",
     };
     if (stopped) {
@@ -645,13 +627,7 @@ std::string RunSummary(const RunContext& ctx) {
               std::string(), std::string("An audit trail of the input transactions has also been prepared:"),
               std::string(), st.AuditFile, std::string()})
             lines.push_back(std::move(line));
-        if (S == "Digital Dining") {
-            lines.push_back("Any employees with multiple departments have been prepared for your review: ");
-            lines.push_back("");
-            lines.push_back("DD_Employee_Check.txt");
-        } else {
-            lines.push_back("");
-        }
+        lines.emplace_back(ctx.Traits().summaryNote);
     }
     std::string t;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -689,7 +665,7 @@ void CloseFiles(RunContext& ctx) {
 }
 
 void ClearData(RunContext& ctx) {
-    const BranchEntry* e = FindBranch(ctx.state.ChosenTC);
+    const BranchEntry* e = ctx.system ? FindBranch(*ctx.system) : nullptr;
     if (e && e->clearData) e->clearData(ctx);
 }
 

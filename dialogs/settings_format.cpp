@@ -52,12 +52,6 @@ std::optional<std::string> Convert(const Recordset::FieldDef& def, const std::st
 
 }  // namespace
 
-std::string CompanyNumberProblem(std::string_view company) {
-    if (company.find_first_of("\",\r\n") == std::string_view::npos) return {};
-    return "A company number cannot contain a double quote, a comma or a line break: the settings files "
-           "store it between double quotes and have no room for them.";
-}
-
 std::optional<SettingsLoadProblem> ReadSettingsRows(FileNumbers& files, int n, Recordset& table) {
     const auto& defs = table.Fields();
     std::vector<Field> fields(defs.size());

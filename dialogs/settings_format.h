@@ -13,14 +13,11 @@
 #include <string>
 #include <string_view>
 
+#include "main_window/company_number.h"
 #include "platform/files/files.h"
 #include "platform/table/table.h"
 
 namespace zentio {
-
-// Why a company number cannot be kept in the dialogs' settings files (and the earning-code file); "" when it
-// can.
-std::string CompanyNumberProblem(std::string_view company);
 
 // A row of a settings file that could not be read: the line it starts on (1-based) and why.
 struct SettingsLoadProblem {

@@ -1,10 +1,11 @@
 // zentio-fuzz: a libFuzzer target over every system that has a scenario case.
 //
-// One fuzz input is one input file for one system: its first byte chooses the system (modulo the number of
-// systems with a case, in list order), the other bytes are the input file. The run is the system's first
-// scenario case (its window state, side files and scripted answers) with that file in place of the case's
-// input, driven headless exactly as zentio-run drives it. A crash, a sanitizer report or a hang (libFuzzer's
-// -timeout) is a failure; every other outcome of the run (a stop, a refusal, a summary) is not.
+// One fuzz input is one input file for one system of the registry: its first byte chooses the system (modulo
+// the number of systems with a scenario case, in list order), the other bytes are the input file. The run is
+// the system's first scenario case (its window state, side files and scripted answers) with that file in
+// place of the case's input, driven headless exactly as zentio-run drives it. A crash, a sanitizer report or
+// a hang (libFuzzer's -timeout) is a failure; every other outcome of the run (a stop, a refusal, a summary)
+// is not.
 //
 // The scenario folder is ZENTIO_FUZZ_CASES, else the tree's tests/scenarios. With ZENTIO_FUZZ_SEEDS=<folder>
 // the target first writes one seed per system (its first byte and the case's input file) into that folder:
@@ -16,12 +17,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/headless_case.h"
-#include "conversion/dispatch.h"
+#include "importers/registry.h"
 
 namespace fs = std::filesystem;
 
@@ -62,27 +62,25 @@ fs::path InputBelowIn(const std::string& windowsPath) {
     return fs::path(rest);
 }
 
+// For every system of the registry, in list order (so that a seed's first byte keeps naming the same system),
+// the first case of its scenario folder that names it and reads an input file below C:\in.
 void LoadCases() {
     const char* env = std::getenv("ZENTIO_FUZZ_CASES");
     const fs::path root = env ? fs::path(env) : fs::path(ZENTIO_SCENARIO_DIR);
-    std::vector<fs::path> dirs;
-    for (const auto& slug : fs::directory_iterator(root))
-        if (slug.is_directory())
-            for (const auto& c : fs::directory_iterator(slug.path()))
-                if (fs::exists(c.path() / "case.ini")) dirs.push_back(c.path());
-    std::sort(dirs.begin(), dirs.end());
-    std::map<std::string, FuzzCase> bySystem;
-    for (const fs::path& dir : dirs) {
-        zentio::CaseSettings s = zentio::ReadCaseFolder(dir);
-        const std::string system = Setting(s, "system");
-        const fs::path input = InputBelowIn(Setting(s, "CvInputFile"));
-        if (system.empty() || input.empty() || bySystem.count(system)) continue;
-        bySystem[system] = {system, dir, std::move(s), input};
-    }
-    // List order, so that a seed's first byte keeps naming the same system.
-    for (const zentio::SystemEntry& e : zentio::AllSystems()) {
-        auto it = bySystem.find(std::string(e.text));
-        if (it != bySystem.end()) Cases().push_back(std::move(it->second));
+    for (const zentio::SystemEntry& system : zentio::Registry()) {
+        const fs::path folder = root / std::string(system.slug);
+        if (!fs::is_directory(folder)) continue;
+        std::vector<fs::path> dirs;
+        for (const auto& c : fs::directory_iterator(folder))
+            if (fs::exists(c.path() / "case.ini")) dirs.push_back(c.path());
+        std::sort(dirs.begin(), dirs.end());
+        for (const fs::path& dir : dirs) {
+            zentio::CaseSettings settings = zentio::ReadCaseFolder(dir);
+            const fs::path input = InputBelowIn(Setting(settings, "CvInputFile"));
+            if (Setting(settings, "system") != system.text || input.empty()) continue;
+            Cases().push_back({std::string(system.text), dir, std::move(settings), input});
+            break;
+        }
     }
 }
 
@@ -112,7 +110,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || Cases().empty()) return 0;
     const FuzzCase& c = Cases()[data[0] % Cases().size()];
-    zentio::PrepareDrive(c.dir, Drive());
+    for (const char* sub : {"in", "out", "Zentora"}) fs::remove_all(Drive() / sub);
+    zentio::CopyCaseFiles(c.dir, Drive());
     const fs::path file = Drive() / "in" / c.input;
     fs::create_directories(file.parent_path());
     fs::remove(file);  // a hard link to the case's own input must not be written through

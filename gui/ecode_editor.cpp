@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "conversion/ecode_data.h"
 #include "gui/ecode_editor_model.h"
@@ -108,19 +112,31 @@ void ECodeEditor::Open(const std::string& coNum, const std::string& system) {
 }
 
 void ECodeEditor::LayOutColumns(const std::string& system) {
-    // Widths as the window was designed, in twips (1440 to the inch).
+    // The designed widths, in twips (1440 to the inch), are the least a column gets; a column whose heading
+    // or values need more gets what they need, so no heading ("Time Category#", "Earn Code") is cut.
     const auto px = [this](int twips) { return (twips * logicalDpiX() + 720) / 1440; };
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    std::vector<int> design(static_cast<size_t>(model_->columnCount()), 900);
+    design[kHrsPos] = system == kAeSystem ? 900 : 790;
+    design[kDorE] = design[kHoursOrAmount] = design[kShift] = 600;
     for (int c = 0; c < model_->columnCount(); ++c) {
-        grid_->setColumnHidden(c, false);
-        grid_->setColumnWidth(c, px(900));
+        grid_->setColumnHidden(c, c == kPackage);
+        grid_->resizeColumnToContents(c);
+        grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), px(design[static_cast<size_t>(c)])));
     }
-    grid_->setColumnHidden(kPackage, true);
-    grid_->setColumnWidth(kHrsPos, px(system == kAeSystem ? 900 : 790));
-    grid_->setColumnWidth(kDorE, px(600));
-    grid_->setColumnWidth(kHoursOrAmount, px(600));
-    grid_->setColumnWidth(kShift, px(600));
+    FitWidthToColumns();
+}
+
+void ECodeEditor::FitWidthToColumns() {
+    // The grid scrolls only up and down: the window opens wide enough for every column (a window the
+    // operator made wider stays as wide).
+    int columns = grid_->verticalHeader()->isHidden() ? 0 : grid_->verticalHeader()->sizeHint().width();
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (!grid_->isColumnHidden(c)) columns += grid_->columnWidth(c);
+    const int scrollBar = grid_->verticalScrollBar()->sizeHint().width();
+    const int needed = columns + scrollBar + 2 * grid_->frameWidth() + (width() - grid_->width());
+    if (width() < needed) resize(needed, height());
 }
 
 void ECodeEditor::AddRow() {

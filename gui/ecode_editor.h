@@ -45,6 +45,7 @@ class ECodeEditor : public QWidget {
 
   private:
     void LayOutColumns(const std::string& system);
+    void FitWidthToColumns();
     void Unbind();
 
     Prompts& prompts_;

@@ -88,4 +88,11 @@ const CategoryRow* FindCategoryRow(std::string_view key) {
     return nullptr;
 }
 
+std::string_view OperationRowName(const CategoryRow& row) {
+    std::string_view name = row.operation;
+    constexpr std::string_view kSuffix = "UIVisible";
+    if (name.ends_with(kSuffix)) name.remove_suffix(kSuffix.size());
+    return name;
+}
+
 }  // namespace zentio

@@ -44,5 +44,7 @@ const std::vector<const CategoryRow*>& CategoryRowsInStoredOrder();
 const std::vector<const CategoryRow*>& CategoryRowsInScreenOrder();
 // A row by key ("Reg", "CCtip", "15"); also accepts the row names of MainUIProperties ("CCTips", "e15").
 const CategoryRow* FindCategoryRow(std::string_view key);
+// The row's name among the MainUIProperties operations and the layouts' row steps ("CCTips", "e15").
+std::string_view OperationRowName(const CategoryRow& row);
 
 }  // namespace zentio

@@ -1,26 +1,17 @@
 #include "main_window/main_window.h"
 
-#include "dialogs/settings_dialogs.h"
-#include "dialogs/settings_format.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
-#include "conversion/run.h"
 #include "main_window/category_rows.h"
+#include "main_window/company_number.h"
 #include "platform/clock/clock.h"
+#include "platform/paths/file_mask.h"
 #include "platform/paths/paths.h"
 #include "platform/prompts/prompts.h"
 #include "runtime/legacy.h"
-#include "systems/file_mask.h"
-#include "systems/system_list.h"
-
-#if __has_include("systems/layouts.h")
-#include "systems/layouts.h"
-#define ZENTIO_HAVE_LAYOUTS 1
-#endif
 
 namespace zentio {
 namespace {
@@ -46,23 +37,37 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
     return UCase(a) < UCase(b);
 }
 
+// The secondary windows until the program installs its own (app/program.h): none of them opens.
+class NoDialogs : public DialogHost {
+  public:
+    bool TMdeptLoaded() const override { return false; }
+    void LoadTMdept() override {}
+    void SetTMdeptTitle(const std::string& title) override { title_ = title; }
+    std::string TMdeptTitle() const override { return title_; }
+    void Set_rsTM(const std::string&) override {}
+    void ShowTMdept(const std::string&, const std::string&) override {}
+    void UnloadTMdept() override {}
+    bool Kv8Loaded() const override { return false; }
+    void LoadKv8() override {}
+    void Set_rsK8(const std::string&) override {}
+    void ShowKv8() override {}
+    void UnloadKv8() override {}
+    void ShowAbout() override {}
+    void UnloadAbout() override {}
+    Form* Find(std::string_view) override { return nullptr; }
+
+  private:
+    std::string title_;
+};
+
 }  // namespace
 
-MainWindow::MainWindow(Prompts& prompts)
+MainWindow::MainWindow(Prompts& prompts, std::vector<std::string> systems)
     : Form("frmTimeImport", std::string(kWindowDesignCaption)),
       prompts_(prompts),
-      dialogs_(MakeSettingsDialogs(*this, prompts)) {
-#ifdef ZENTIO_HAVE_LAYOUTS
-    applyLayout = [](MainWindow& w, const std::string& system) {
-        return ApplyLayout(static_cast<Form&>(w), system,
-                           [&w](std::string_view title) { w.SetDeptTitle(std::string(title)); });
-    };
-#endif
+      dialogs_(std::make_unique<NoDialogs>()),
+      systems_(std::move(systems)) {
     today = [] { return SystemClock().Today(); };
-    runEntry = [](MainWindow& w) {
-        RunContext ctx(w, w.prompts(), w.runState, w.files, [&w] { return w.today(); });
-        Zentio(ctx);
-    };
     BuildControls();
     WireEvents();
 }
@@ -139,7 +144,7 @@ void MainWindow::BuildControls() {
 
     // Group 1: system list.
     label("Label18", "Pick a Time Clock layout");
-    list("PickTC", ControlKind::ListBox).items = SystemList();
+    list("PickTC", ControlKind::ListBox).items = systems_;
 
     // Group 2: sample panel.
     button("cmdShowSample", "Show Sample");
@@ -518,7 +523,11 @@ void MainWindow::RefreshFolderItems(std::string_view folderList) {
         for (std::filesystem::directory_iterator it(ToHostPath(c.path), ec), end; !ec && it != end;
              it.increment(ec)) {
             std::error_code dirEc;
-            if (it->is_directory(dirEc)) names.push_back(it->path().filename().string());
+            std::string name = it->path().filename().string();
+            // A name that begins with a dot is a hidden folder on Linux (drive C:, the home folder, holds
+            // dozens); the list leaves hidden folders out, as it always did on Windows.
+            if (name.starts_with('.')) continue;
+            if (it->is_directory(dirEc)) names.push_back(std::move(name));
         }
         std::sort(names.begin(), names.end(), LessIgnoringCase);
         for (const std::string& n : names) c.items.push_back(JoinWindowsPath(c.path, n));

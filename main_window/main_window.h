@@ -4,7 +4,7 @@
 // control of the same object name. Headless tests drive exactly the code the operator drives.
 //
 // Groups of controls:
-//   1 system list      Label18, PickTC (the 229 systems, systems/system_list.h)
+//   1 system list      Label18, PickTC (the 229 systems, importers/registry.h)
 //   2 sample panel     cmdShowSample, cmdHideSample, ShowSample, txtSample
 //   3 input file       lblInFile, CvInputFile, drvInput, dirInput, filInput
 //   4 output folder    Label1, CvOutputPath, drvOutput, dirOutput
@@ -29,7 +29,6 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/run_state.h"
 #include "main_window/dialog_host.h"
 #include "main_window/form.h"
 #include "main_window/ui_properties.h"
@@ -59,26 +58,23 @@ inline constexpr int kSettingsLines = 102;
 
 class MainWindow : public Form {
   public:
-    explicit MainWindow(Prompts& prompts);
+    // `systems`: the entries of the system list PickTC, in list order (importers/registry.h).
+    MainWindow(Prompts& prompts, std::vector<std::string> systems);
     ~MainWindow() override;
 
     Prompts& prompts() { return prompts_; }
 
-    // ---- Seams filled by other parts of the program
-    // --------------------------------------------------------- Lays the window out for the chosen system
-    // after the reset; false when the system has no layout. Defaults to ApplyLayout of systems/layouts.h.
+    // ---- Seams the program fills (app/program.h wires them)
+    // --------------------------------------------------- Lays the window out for the chosen system after the
+    // reset; false when the system has no layout.
     std::function<bool(MainWindow&, const std::string& system)> applyLayout;
-    // The run behind the Generate button; defaults to the run entry Zentio (conversion/run.h) over runState
-    // and files.
+    // The run behind the Generate button.
     std::function<void(MainWindow&)> runEntry;
-    // The run state (kept from run to run, as the window always kept it) and the numbered files of the runs.
-    RunState runState;
-    FileNumbers files;
     // Opens the earning-code editor (cmdAssEcodes).
     std::function<void(MainWindow&)> assignEcodes;
     // Today's date for the period end date box; defaults to the machine's clock.
     std::function<Date()> today;
-    // The secondary windows (the program's SettingsDialogs unless a test installs another host).
+    // The secondary windows (none until the program installs its host).
     DialogHost& Dialogs() { return *dialogs_; }
     void SetDialogHost(std::unique_ptr<DialogHost> host);
 
@@ -184,6 +180,7 @@ class MainWindow : public Form {
 
     Prompts& prompts_;
     std::unique_ptr<DialogHost> dialogs_;
+    std::vector<std::string> systems_;
     std::unique_ptr<MainUIProperties> mainUIProps_;
     LocationTableRows locationTable_{};
     bool locationLoaded_ = false;

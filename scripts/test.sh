@@ -5,7 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake --preset default >/dev/null
+# In CI (CI set, as CI services set it) compiler warnings fail the build; on a user's machine they do not.
+case "${CI:-}" in
+  "" | false | 0) werror=OFF ;;
+  *) werror=ON ;;
+esac
+cmake --preset default -DZENTIO_WERROR="$werror" >/dev/null
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default -j "$(nproc)"
 bash scripts/sanitize.sh

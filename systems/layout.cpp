@@ -1,52 +1,21 @@
 #include "systems/layout.h"
 
-#include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "main_window/category_rows.h"
 
 namespace zentio {
 namespace {
 
-// The 42 category rows in row order, with the names their controls carry on the main window.
-constexpr auto kRows = [] {
-    std::array<RowControls, 42> rows{{
-        {"Reg", "lblReg", "txtRegDE", "txtReg"},
-        {"OT", "lblOT", "txtOTDE", "txtOT"},
-        {"Dbl", "lblDbl", "txtDblDE", "txtDbl"},
-        {"Tips", "lblTips", "txtTipsDE", "txtTips"},
-        {"CCTips", "lblCCtip", "txtCCtipDE", "txtCCtip"},
-        {"Sales", "lblSales", "txtSalesDE", "txtSales"},
-        {"WaitOT", "lblWaitOT", "txtWaitOTDE", "txtWaitOT"},
-        {"Misc", "lblMisc", "txtMiscDE", "txtMisc"},
-        {"Disb", "lblDisb", "txtDisbDE", "txtDisb"},
-        {"Abs", "lblAbs", "txtAbsDE", "txtAbs"},
-        {"AdjH", "lblAdjH", "txtAdjHde", "txtAdjH"},
-        {"AdjD", "lblAdjD", "txtAdjDde", "txtAdjD"},
-        {"WaitReg", "lblWaitReg", "txtWaitRegDE", "txtWaitReg"},
-        {"Hol", "lblHol", "txtHolDE", "txtHol"},
-    }};
-    return rows;
-}();
-
-// Names of the numbered rows ("e15", "lbl15", "txt15DE", "txt15" ...), kept for the life of the program.
-struct NumberedNames {
-    std::array<std::string, 28> row, label, ed, code;
-    NumberedNames() {
-        for (int i = 0; i < 28; ++i) {
-            const std::string n = std::to_string(15 + i);
-            row[i] = "e" + n;
-            label[i] = "lbl" + n;
-            ed[i] = "txt" + n + "DE";
-            code[i] = "txt" + n;
-        }
-    }
-};
-
-const std::array<RowControls, 42>& AllRows() {
-    static const NumberedNames names;
-    static const std::array<RowControls, 42> rows = [] {
-        std::array<RowControls, 42> r = kRows;
-        for (int i = 0; i < 28; ++i) r[14 + i] = {names.row[i], names.label[i], names.ed[i], names.code[i]};
+// The 42 category rows in row order, named as the layouts' row steps name them, from the window's one table
+// of category rows.
+const std::vector<RowControls>& AllRows() {
+    static const std::vector<RowControls> rows = [] {
+        std::vector<RowControls> r;
+        for (const CategoryRow& row : CategoryRowsInRowOrder())
+            r.push_back({OperationRowName(row), row.label, row.ed, row.code});
         return r;
     }();
     return rows;

@@ -6,17 +6,19 @@
 #include "conversion/ecode_data.h"
 #include "conversion/plain_number.h"
 #include "conversion/writers.h"
+#include "main_window/category_rows.h"
 #include "platform/paths/paths.h"
 
 namespace zentio {
 
 std::string CodeBox(std::string_view row) {
-    return "txt" + std::string(row);
+    const CategoryRow* r = FindCategoryRow(row);
+    return r ? r->code : "txt" + std::string(row);
 }
 
 std::string EdBox(std::string_view row) {
-    if (row == "AdjH" || row == "AdjD") return "txt" + std::string(row) + "de";
-    return "txt" + std::string(row) + "DE";
+    const CategoryRow* r = FindCategoryRow(row);
+    return r ? r->ed : "txt" + std::string(row) + "DE";
 }
 
 RowBoxes Row(const RunContext& ctx, std::string_view row) {
@@ -52,12 +54,53 @@ void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount) {
     RouteAmount(ctx, Row(ctx, row), amount);
 }
 
-void ResetImporterFields(RunContext& ctx) {
-    OutputRec& r = ctx.rec;
-    r.DorE.SetText("E");
-    r.Seq.SetText("1");
-    for (Value* v : {&r.PayRate, &r.Job, &r.Division, &r.Department, &r.Branch, &r.Shift, &r.Team, &r.SSN})
-        v->Clear();
+namespace {
+
+bool Kept(Keep set, Keep field) {
+    return (static_cast<uint32_t>(set) & static_cast<uint32_t>(field)) != 0;
+}
+
+}  // namespace
+
+void ResetRecord(RunContext& ctx, Keep keep) {
+    struct Reset {
+        Keep field;
+        Value OutputRec::*member;
+        const char* text;  // the text it starts from, or null for empty
+    };
+    static constexpr Reset kFields[] = {
+        {Keep::EmployeeNo, &OutputRec::Employee_no, nullptr},
+        {Keep::Name, &OutputRec::Employee_Name, nullptr},
+        {Keep::DorE, &OutputRec::DorE, "E"},
+        {Keep::EarningCode, &OutputRec::Earning_Code, "?"},
+        {Keep::Hours, &OutputRec::Hours, nullptr},
+        {Keep::Amount, &OutputRec::Amount, nullptr},
+        {Keep::Division, &OutputRec::Division, nullptr},
+        {Keep::Branch, &OutputRec::Branch, nullptr},
+        {Keep::Department, &OutputRec::Department, nullptr},
+        {Keep::Job, &OutputRec::Job, nullptr},
+        {Keep::PayRate, &OutputRec::PayRate, nullptr},
+        {Keep::Shift, &OutputRec::Shift, nullptr},
+        {Keep::Seq, &OutputRec::Seq, "1"},
+        {Keep::Team, &OutputRec::Team, nullptr},
+        {Keep::SSN, &OutputRec::SSN, nullptr},
+        {Keep::WorkersComp, &OutputRec::WorkersComp, nullptr},
+        {Keep::RateNumber, &OutputRec::RateNumber, nullptr},
+        {Keep::State, &OutputRec::State, nullptr},
+    };
+    for (const Reset& f : kFields) {
+        if (Kept(keep, f.field)) continue;
+        Value& v = ctx.rec.*f.member;
+        if (f.text)
+            v.SetText(f.text);
+        else
+            v.Clear();
+    }
+}
+
+void OpenRunFiles(RunContext& ctx) {
+    ctx.state.Ready = true;
+    InitFiles(ctx);
 }
 
 bool IsTipped(const RunContext& ctx, const Value& payRate, TipCompare compare) {
@@ -147,6 +190,19 @@ std::string AskSideFile(RunContext& ctx, std::string_view prompt, std::string_vi
         ctx.prompts.InputBox(prompt, title.empty() ? kProgramTitle : title, defaultPath);
     if (!answer) StopRun(ctx, "the question \"" + std::string(prompt) + "\"", "it was cancelled");
     return *answer;
+}
+
+std::string SideFilePath(std::string_view folder, std::string_view answer) {
+    const bool drive = answer.size() >= 2 && answer[1] == ':' &&
+                       ((answer[0] >= 'A' && answer[0] <= 'Z') || (answer[0] >= 'a' && answer[0] <= 'z'));
+    const bool rooted = !answer.empty() && (answer[0] == '\\' || answer[0] == '/');
+    if (drive || rooted) return std::string(answer);
+    return std::string(folder) + std::string(answer);
+}
+
+std::string AskSideFileName(RunContext& ctx, std::string_view prompt, std::string_view title,
+                            std::string_view folder, std::string_view defaultName) {
+    return SideFilePath(folder, AskSideFile(ctx, prompt, title, defaultName));
 }
 
 bool SideFileExists(const RunContext&, std::string_view windowsPath) {

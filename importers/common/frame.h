@@ -1,12 +1,13 @@
 #pragma once
-// The frame every importer family shares: category lines, the importer's reset, the tipped-employee rule,
-// the column lookup, unknown input codes, side files beside the input, status texts and statements whose
-// failure an importer skips.
+// The frame every importer family shares: category lines, the output record's reset, the tipped-employee
+// rule, the column lookup, unknown input codes, side files beside the input, status texts and statements
+// whose failure an importer skips.
 //
 // A category row is named as the window names it: "Reg", "OT", "Dbl", "Tips", "Sales", "Misc", "Disb", "Abs",
 // "Hol", "AdjH", "AdjD", "WaitReg", "WaitOT", "CCtip" or "15" .. "42". Its earning-code box is txt<Row>, its
 // E/D box txt<Row>DE ("txtAdjHde" and "txtAdjDde" for the two adjustment rows). Boxes are read at the moment
 // a line is written, exactly as typed (not trimmed, not upper-cased).
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,9 +41,44 @@ void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount);
 void RouteHours(RunContext& ctx, const RowBoxes& row, const Value& hours);
 void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount);
 
-// The importer's reset as a rule: DorE "E", Seq "1", PayRate, Job, Division, Department, Branch, Shift, Team,
-// SSN empty. Employee_no and Employee_Name are the importer's to set from the record.
-void ResetImporterFields(RunContext& ctx);
+// ---- the output record's reset ----
+// The fields of the output record that an importer keeps from one record to the next.
+enum class Keep : uint32_t {
+    None = 0,
+    EmployeeNo = 1u << 0,
+    Name = 1u << 1,
+    DorE = 1u << 2,
+    EarningCode = 1u << 3,
+    Hours = 1u << 4,
+    Amount = 1u << 5,
+    Division = 1u << 6,
+    Branch = 1u << 7,
+    Department = 1u << 8,
+    Job = 1u << 9,
+    PayRate = 1u << 10,
+    Shift = 1u << 11,
+    Seq = 1u << 12,
+    Team = 1u << 13,
+    SSN = 1u << 14,
+    WorkersComp = 1u << 15,
+    RateNumber = 1u << 16,
+    State = 1u << 17,
+};
+constexpr Keep operator|(Keep a, Keep b) {
+    return static_cast<Keep>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
+}
+// Starts an output record from its empty state, as the run's reset leaves it: DorE "E", Earning_Code "?",
+// Seq "1", every other field from Employee_no to State empty. The fields named in `keep` hold what they
+// held (a system that carries the employee from a heading to its lines keeps Keep::EmployeeNo | Keep::Name);
+// the date parts are never touched. A system whose records start from another value sets that field after
+// the call.
+void ResetRecord(RunContext& ctx, Keep keep = Keep::None);
+
+// ---- the run's files ----
+// Opens the run for a reader branch: Ready := true, then InitFiles (the input as file 1, the import file and
+// the audit trail, the output record from its empty state). A file that cannot be opened ends the run after
+// its message (InitFiles leaves the dispatch), so the call returns only with the run ready.
+void OpenRunFiles(RunContext& ctx);
 
 // ---- the tipped-employee rule ----
 // A record's pay rate is compared with the minimum wage in txtMinWage only when both are numbers: an empty or
@@ -93,10 +129,18 @@ enum class SideFolder {
     InputFileText,  // the text of CvInputFile up to and including its last backslash
 };
 std::string SideFileFolder(const RunContext& ctx, SideFolder folder);
-// Asks for a side file's name in an input box (prompt, title, default = folder + name); Cancel on this
-// required prompt stops the run (ruling 8). Returns the answer as typed (a full path).
+// Asks for a side file's path in an input box whose default is a full path (folder + name); Cancel on this
+// required prompt stops the run. Returns the answer as typed (a full path).
 std::string AskSideFile(RunContext& ctx, std::string_view prompt, std::string_view title,
                         std::string_view defaultPath);
+// The side file an answer to a name prompt names: the answer appended to `folder`, or the answer itself when
+// it is already a full path (a drive letter and colon, a name from the drive's root or a network name
+// starting with a backslash, a host path starting with "/").
+std::string SideFilePath(std::string_view folder, std::string_view answer);
+// Asks for a side file's name in an input box whose default is the bare name; the answer is appended to
+// `folder` (a full path typed instead is taken as it stands). Cancel on this required prompt stops the run.
+std::string AskSideFileName(RunContext& ctx, std::string_view prompt, std::string_view title,
+                            std::string_view folder, std::string_view defaultName);
 // True when the side file exists (the Windows path goes through platform/paths).
 bool SideFileExists(const RunContext& ctx, std::string_view windowsPath);
 // A side file that must be there: when missing, the run stops with a message naming it.

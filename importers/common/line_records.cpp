@@ -72,4 +72,39 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
     return ReadResult::Record;
 }
 
+ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& fields) {
+    fields.clear();
+    for (;;) {
+        const int64_t lineBefore = ctx.files.LineNumber(fileNo);
+        Field f;
+        if (!ctx.files.ReadField(fileNo, f)) break;
+        fields.push_back(std::move(f));
+        if (EndedItsLine(ctx, fileNo, lineBefore, fields.back())) break;
+    }
+    return fields.empty() ? ReadResult::EndOfData : ReadResult::Record;
+}
+
+bool IsBlankLine(const std::vector<Field>& fields) {
+    return fields.size() == 1 && !fields[0].quoted && fields[0].text.empty();
+}
+
+void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what) {
+    if (fields.size() == count) return;
+    throw RunFailure("the line holds " + std::to_string(fields.size()) + " fields; " + std::string(what) +
+                     " has " + std::to_string(count));
+}
+
+bool ReadNextLine(RunContext& ctx, int fileNo, std::string& line) {
+    ReadResult got = ReadResult::EndOfData;
+    StopOnFailure(ctx, ReadPosition(ctx, fileNo), [&] { got = ReadLine(ctx, fileNo, line); });
+    return got == ReadResult::Record;
+}
+
+std::string LastLineWhere(RunContext& ctx, int fileNo) {
+    // The reader stands at the start of the line after the one last read.
+    std::string file = ctx.files.PathOf(fileNo);
+    if (file.empty()) file = ctx.state.INFile;
+    return "line " + std::to_string(ctx.files.LineNumber(fileNo) - 1) + " of " + file;
+}
+
 }  // namespace zentio

@@ -1,6 +1,8 @@
 #pragma once
-// Comma-delimited records whose layout reads a fixed number of fields and then drops the rest of the line
-// (the ADP payroll-import layouts, the Akken timesheet): the later columns of such a file are not used.
+// Comma-delimited records of one line each.
+//
+// ReadFieldsDropRest: layouts that read a fixed number of fields and then drop the rest of the line (the ADP
+// payroll-import layouts, the Akken timesheet): the later columns of such a file are not used.
 //
 // One record is one line: the fields are read as every delimited read reads them (quotes hold commas and
 // line ends), the rest of the line is the part after the last field. When the last field ended its line (a
@@ -8,8 +10,12 @@
 // A line that ends before the record's fields do is not completed from the next line (that would merge two
 // records and drop most of the second): it stops the run naming the line. Blank lines between records carry
 // nothing and are passed over.
+//
+// Also the line reading of reports that an importer reads itself, with the line numbers its messages name.
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "conversion/reader_loops.h"
 
@@ -24,5 +30,21 @@ namespace zentio {
 enum class RestRule { MayBeAbsent, Required };
 ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
                               RestRule restRule = RestRule::MayBeAbsent);
+
+// All fields of the next line, for layouts whose records are one line each and whose field count the importer
+// checks (a line of the wrong count would otherwise shift every later record). A quoted field may hold commas
+// and line ends. A blank line gives one empty unquoted field (IsBlankLine). EndOfData when no data is left.
+ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& fields);
+bool IsBlankLine(const std::vector<Field>& fields);
+// Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
+// ("a detail record").
+void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);
+
+// Reports read line by line by the importer itself.
+// The next line of file `fileNo` into `line`; false at the end of the data. A read that fails stops the run
+// naming the line it stood on.
+bool ReadNextLine(RunContext& ctx, int fileNo, std::string& line);
+// "line N of <file>": the line last read from file `fileNo`, for the messages of a run that stops there.
+std::string LastLineWhere(RunContext& ctx, int fileNo);
 
 }  // namespace zentio

@@ -5,8 +5,8 @@
 
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/registry.h"
 #include "run_frame_fixture.h"
-#include "systems/system_list.h"
 
 namespace zentio::test {
 namespace {
@@ -37,7 +37,7 @@ class ExceptionFileTest : public RunFrameTest, public ::testing::WithParamInterf
 
 TEST_P(ExceptionFileTest, OneLinePerCallInTheSystemsFileAndASecondRunReplacesIt) {
     const ExceptionCase& c = GetParam();
-    state.ChosenTC = c.system;
+    Choose(c.system);
     state.Output_Path = folder;
     window.SetText("CoNum", " 123 ");
     window.SetText("LocNum", "7");  // no location part in an exception file's name
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Systems, ExceptionFileTest, ::testing::ValuesIn(kExcept
 });
 
 TEST_F(RunFrameTest, OtherSystemsKeepNoExceptionFile) {
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     state.Output_Path = folder;
     window.SetText("CoNum", "123");
     ctx.rec.Reset();
@@ -93,7 +93,7 @@ TEST_F(RunFrameTest, DatePartsAndGenerationsTimesOnlyForTheirSystems) {
     };
     for (const Case& c : cases) {
         OpenStreams();
-        state.ChosenTC = c.system;
+        Choose(c.system);
         state.Generations_Start = Value("8:00");
         state.Generations_End = Value("16:30");
         ctx.rec.Reset();
@@ -114,9 +114,9 @@ TEST_F(RunFrameTest, ImportFileNamesOfMaitreDAndQsrSoftWithALocation) {
     window.SetText("pdEndDate", "3/7/2026");
     window.SetText("CoNum", " 123");
     window.SetText("LocNum", " 7 ");
-    state.ChosenTC = "Maitre'D";  // the company as typed, the date as mmddyyyy, a blank before ".txt"
+    Choose("Maitre'D");  // the company as typed, the date as mmddyyyy, a blank before ".txt"
     EXPECT_EQ(ImportFileName(ctx), "C:\\out\\Quendra Import  123 03072026 .txt");
-    state.ChosenTC = "QsrSoft";
+    Choose("QsrSoft");
     EXPECT_EQ(ImportFileName(ctx), "C:\\out\\123_7_ta.txt");
 }
 

@@ -10,6 +10,7 @@
 
 #include "conversion/run_context.h"
 #include "conversion/writers.h"
+#include "importers/registry.h"
 #include "main_window/main_window.h"
 #include "platform/files/files.h"
 #include "platform/paths/paths.h"
@@ -22,10 +23,13 @@ class RunFrameTest : public ::testing::Test {
     RunFrameTest()
         : dir_(std::filesystem::temp_directory_path() /
                ("zentio_run_frame_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++))),
-          window(prompts),
-          ctx(window, prompts, state, files, [] {
-              return Date{2026, 12, 14};
-          }) {
+          window(prompts, SystemList()),
+          ctx(
+              window, prompts, state, files,
+              [] {
+                  return Date{2026, 12, 14};
+              },
+              Registry()) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         folder = ToWindowsPath(dir_);
@@ -33,6 +37,12 @@ class RunFrameTest : public ::testing::Test {
     ~RunFrameTest() override {
         ReleaseStreams();
         std::filesystem::remove_all(dir_);
+    }
+
+    // The system the run has chosen, as the run's checks set it.
+    void Choose(std::string_view system) {
+        state.ChosenTC = system;
+        ctx.system = FindSystem(ctx.systems, system);
     }
 
     // Creates A, B and x in the temporary folder.

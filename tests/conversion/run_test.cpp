@@ -1,55 +1,19 @@
-// The run entry's naming and refusals, the registration table, the reader loops, InitFiles and the
+// The run entry's naming and refusals, the dispatch, the reader loops, InitFiles and the
 // importer frame's tipped-employee rule.
 #include "conversion/run.h"
-
-#include <set>
 
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/registry.h"
 #include "run_frame_fixture.h"
-#include "systems/system_list.h"
 
 namespace zentio::test {
 namespace {
 
-TEST(Registration, EverySystemHasItsOpenModeAndEveryBranchIsAListText) {
-    ASSERT_EQ(AllSystems().size(), 229u);
-    int record = 0, text = 0, none = 0, byte = 0;
-    for (const SystemEntry& e : AllSystems()) {
-        if (!e.open.opened)
-            ++none;
-        else if (e.open.mode == OpenMode::Record)
-            ++record;
-        else if (e.open.mode == OpenMode::Text)
-            ++text;
-        else
-            ++byte;
-    }
-    EXPECT_EQ(record, 28);
-    EXPECT_EQ(text, 43);
-    EXPECT_EQ(none, 19);
-    EXPECT_EQ(byte, 139);
-    EXPECT_EQ(InputOpenModeOf("Time Manager v2.x").recordLength, 1312);
-    EXPECT_EQ(InputOpenModeOf("Kronos/ADP").recordLength, 82);
-    EXPECT_FALSE(InputOpenModeOf("not a system").opened);
-
-    std::set<std::string_view> seen;
-    for (const BranchTable& table : FamilyTables()) {
-        for (const BranchEntry& e : table) {
-            EXPECT_NE(FindSystem(e.text), nullptr) << "branch for a text not in the list: " << e.text;
-            EXPECT_TRUE(seen.insert(e.text).second) << "two branches for " << e.text;
-            EXPECT_NE(e.branch, nullptr) << e.text;
-        }
-    }
-    for (const char* adp : {"ADP.csv", "ADP (BST)", "ADP TimeForce1 v2.1.8.20"})
-        EXPECT_NE(FindBranch(adp), nullptr);
-    EXPECT_EQ(FindBranch("adp.csv"), nullptr);  // exact, case-sensitive
-}
-
 TEST_F(RunFrameTest, NoBranchGivesTheNoMatchMessage) {
-    state.ChosenTC = "ADP.CSV";
+    Choose("ADP.CSV");
     EXPECT_EQ(Dispatch(ctx), DispatchResult::NoMatch);
     EXPECT_FALSE(state.Ready);
     ASSERT_EQ(prompts.Records().size(), 1u);
@@ -69,7 +33,7 @@ class ImportFileNameTest : public RunFrameTest, public ::testing::WithParamInter
 
 TEST_P(ImportFileNameTest, NamesTheImportFile) {
     const NameCase& c = GetParam();
-    state.ChosenTC = c.system;
+    Choose(c.system);
     state.Output_Path = c.folder;
     window.SetText("CoNum", c.company);
     window.SetText("LocNum", c.location);
@@ -131,7 +95,7 @@ TEST_F(RunFrameTest, ReadThenImportTakesALastRecordWithoutItsLineEnd) {
 TEST_F(RunFrameTest, AFailureInTheImporterStopsTheRunNamingFileRecordAndLine) {
     const std::string path = WriteInput("f.csv", "h\r\nr1\r\nr2\r\nr3\r\n");
     files.Open(1, path, OpenMode::Byte);
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     std::string line;
     ReadLine(ctx, 1, line);  // heading
     int imported = 0;
@@ -153,7 +117,7 @@ TEST_F(RunFrameTest, AFailureInTheImporterStopsTheRunNamingFileRecordAndLine) {
 }
 
 TEST_F(RunFrameTest, InitFilesNamesTheAuditTrailAndCreatesTheStreams) {
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     state.INFile = WriteInput("adp.csv", "x\r\n");
     state.Output_Path = folder + "\\out";  // its parent exists: it is created
     state.OUTFile = state.Output_Path + "\\123_7_ta.txt";
@@ -173,7 +137,7 @@ TEST_F(RunFrameTest, InitFilesNamesTheAuditTrailAndCreatesTheStreams) {
 }
 
 TEST_F(RunFrameTest, InitFilesNeverCreatesAMissingInputAndEndsTheRun) {
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     state.INFile = folder + "\\missing.csv";
     state.Output_Path = folder;
     state.OUTFile = folder + "\\123_ta.txt";
@@ -188,7 +152,7 @@ TEST_F(RunFrameTest, InitFilesNeverCreatesAMissingInputAndEndsTheRun) {
 }
 
 TEST_F(RunFrameTest, InitFilesCreatesNoStreamUnderANameThisRunDidNotSet) {
-    state.ChosenTC = "Ampay";
+    Choose("Ampay");
     state.INFile = WriteInput("amp.csv", "x\r\n");
     state.Output_Path = folder;
     state.OUTFile.clear();  // the branch names it from the data
@@ -222,7 +186,7 @@ TEST_F(RunFrameTest, TippedEmployeeRuleComparesOnlyNumbers) {
 }
 
 TEST_F(RunFrameTest, ColumnWithoutACodeIsWrittenWithAQuestionMarkAndFlagged) {
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     OpenStreams();
     ctx.rec.Reset();
     ctx.rec.Employee_no = 7.0;

@@ -163,7 +163,7 @@ class WriteOutputRecTest : public RunFrameTest, public ::testing::WithParamInter
 
 TEST_P(WriteOutputRecTest, WritesTheLineAndItsAuditOrDropsIt) {
     const LineCase& c = GetParam();
-    state.ChosenTC = c.system;
+    Choose(c.system);
     OpenStreams();
     rec().Reset();
     rec().Employee_no = 12.0;
@@ -245,7 +245,7 @@ TEST_F(RunFrameTest, NumbersInExponentFormOrWithMoreThan15WholeDigitsAreRefused)
 }
 
 TEST_F(RunFrameTest, ShiftRuleEmptiesTheRecordsShiftForLaterLines) {
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     OpenStreams();
     ctx.rec.Reset();
     ctx.rec.Shift = Value("1");
@@ -255,7 +255,7 @@ TEST_F(RunFrameTest, ShiftRuleEmptiesTheRecordsShiftForLaterLines) {
 }
 
 TEST_F(RunFrameTest, TheSameRecordTwiceGivesTwoLinesAndFourAuditLines) {
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     OpenStreams();
     ctx.rec.Reset();
     ctx.rec.Hours = 8.0;
@@ -268,7 +268,7 @@ TEST_F(RunFrameTest, TheSameRecordTwiceGivesTwoLinesAndFourAuditLines) {
 }
 
 TEST_F(RunFrameTest, ManagementLinesGoToTheSecondFileWithoutDateOrState) {
-    state.ChosenTC = "eWorks";  // even eWorks does not export X to the second file
+    Choose("eWorks");  // even eWorks does not export X to the second file
     OpenStreams();
     ctx.rec.Reset();
     ctx.rec.Employee_no = 5.0;
@@ -276,7 +276,7 @@ TEST_F(RunFrameTest, ManagementLinesGoToTheSecondFileWithoutDateOrState) {
     ctx.rec.Hours = 8.0;
     WriteOutputRecOther(ctx);
     EXPECT_EQ(state.RecCount, 0);
-    state.ChosenTC = "B2W";
+    Choose("B2W");
     ctx.rec.Earning_Code = Value("07");
     ctx.rec.CvYear = 2020.0;
     ctx.rec.State = Value("NY");
@@ -289,7 +289,7 @@ TEST_F(RunFrameTest, ManagementLinesGoToTheSecondFileWithoutDateOrState) {
 }
 
 TEST_F(RunFrameTest, AWriteWithoutAnImportFileFailsInsteadOfLosingTheLine) {
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     ctx.rec.Reset();
     ctx.rec.Hours = 8.0;
     EXPECT_THROW(WriteOutputRec(ctx), RunFailure);
@@ -301,17 +301,17 @@ TEST_F(RunFrameTest, SummaryLinesPerSystem) {
     state.RecCount = 0;
     state.OUTFile = "C:\\out\\123_ta.txt";
     state.AuditFile = "C:\\out\\Zentio_Audit_123.txt";
-    state.ChosenTC = "Digital Dining";
+    Choose("Digital Dining");
     EXPECT_EQ(
         RunSummary(ctx),
         "Import from Digital Dining Complete.\r\r3 Digital Dining records processed.\r0 Corvantis records "
         "created.\r\r\rThe file is now ready for import into Corvantis.\r\rC:\\out\\123_ta.txt\r\rAn audit "
         "trail of the input transactions has also been prepared:\r\rC:\\out\\Zentio_Audit_123.txt\r\rAny "
         "employees with multiple departments have been prepared for your review: \r\rDD_Employee_Check.txt");
-    state.ChosenTC = "HomePro";
+    Choose("HomePro");
     state.TotHomeProHours = 41.5;
     EXPECT_NE(RunSummary(ctx).find("\r41.5 hours converted.\r"), std::string::npos);
-    state.ChosenTC = "ADP.csv";
+    Choose("ADP.csv");
     state.stoppedAt = "record 3 (line 4) of C:\\in\\adp.csv";
     const std::string s = RunSummary(ctx);
     EXPECT_EQ(s.find("ready for import into Corvantis."), std::string::npos);

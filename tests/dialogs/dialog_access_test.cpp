@@ -1,6 +1,7 @@
 // How a run reaches the dialogs: through the main window it works on, with the program's dialogs installed.
 #include "dialogs/dialog_access.h"
 
+#include "app/program.h"
 #include "dialog_fixture.h"
 #include "dialogs/settings_dialogs.h"
 
@@ -14,7 +15,8 @@ TEST_F(DialogAccessTest, RunReadsTheCompanysStoredSettingsThroughTheMainWindow) 
               "\"42\",\"False\",\"True\",\"False\",\"2\",\"T\",\"3\",\"F\",\"4\",\"T\",\"0\",\"F\"\r\n");
     WriteFile("TimeImport_K8settings.dat",
               "\"42\",\"True\",\"False\",\"True\",\"2\",\"-1\",\"0\",\"-1\",\"1\",\"-1\"\r\n");
-    MainWindow main(prompts);
+    Program program(prompts);
+    MainWindow& main = program.window;
     main.SetDialogHost(MakeSettingsDialogs(main, prompts));
     main["CoNum"].text = "42";
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/program.h"
 #include "gui/main_window_view.h"
 #include "main_window/main_window.h"
 #include "platform/prompts/prompts.h"
@@ -31,7 +32,8 @@ class AdpCsvGenerateTest : public QObject {
         }
 
         ScriptedPrompts prompts;
-        MainWindow model(prompts);
+        Program program(prompts);
+        MainWindow& model = program.window;
         model.today = [] { return Date{2026, 12, 14}; };
         MainWindowView view(model, prompts);
         view.show();

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 
+#include "app/program.h"
 #include "dialogs/settings_dialogs.h"
 #include "gui/dialog_views.h"
 #include "gui/main_window_view.h"
@@ -30,12 +31,13 @@ std::string ReadHostFile(const QString& path) {
 }
 
 // The real main window with the program's dialogs, its view, and the dialogs' views following their models.
-struct Program {
+struct Session {
     ScriptedPrompts prompts;
-    MainWindow model{prompts};
+    zentio::Program program{prompts};
+    MainWindow& model = program.window;
     std::unique_ptr<MainWindowView> view;
 
-    Program() {
+    Session() {
         model.Form_Load();
         view = std::make_unique<MainWindowView>(model, prompts);
         view->show();
@@ -78,7 +80,7 @@ class DialogsGuiTest : public QObject {
     }
 
     void kronosV8DialogFromTheMainWindow() {
-        Program p;
+        Session p;
         p.Pick(QStringLiteral("Kronos v8"));
         p.Company(QStringLiteral("55"));
         p.Press(QStringLiteral("cmdKv8"));
@@ -120,7 +122,7 @@ class DialogsGuiTest : public QObject {
     }
 
     void departmentDialogFromTheMainWindow() {
-        Program p;
+        Session p;
         p.Pick(QStringLiteral("Kronos/ADP"));
         p.Company(QStringLiteral("A7"));
         QCOMPARE(p.model["cmdTM"].caption, std::string("Department Breakout"));
@@ -167,7 +169,7 @@ class DialogsGuiTest : public QObject {
     }
 
     void aboutBoxFromTheMenu() {
-        Program p;
+        Session p;
         QAction* about = p.view->findChild<QAction*>(QStringLiteral("About"));
         QVERIFY(about);
         about->trigger();

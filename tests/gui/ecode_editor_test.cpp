@@ -89,6 +89,28 @@ class ECodeEditorTest : public QObject {
     static QString Cell(QTableView* grid, int row, int column) {
         return grid->model()->index(row, column).data().toString();
     }
+    // At the size the editor opens with, every shown column is at least its designed width (900 twips, 790
+    // for the category column, 600 for the narrow ones) and as wide as its heading and its values need, and
+    // lies wholly inside the grid, which does not scroll sideways.
+    static void HeadingsAndValuesWhole(ECodeEditor* editor) {
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QTableView* grid = Grid(editor);
+        const auto px = [grid](int twips) { return (twips * grid->logicalDpiX() + 720) / 1440; };
+        const bool ae = grid->model()->headerData(2, Qt::Horizontal).toString() == "Pay Designation";
+        const int design[] = {900, 900, ae ? 900 : 790, 600, 900, 600, 600, 900};
+        for (int c : {0, 2, 3, 4, 5, 6, 7}) {
+            const QByteArray column = grid->model()->headerData(c, Qt::Horizontal).toString().toUtf8();
+            QVERIFY2(grid->columnWidth(c) >= px(design[c]), column.constData());
+            QVERIFY2(grid->columnWidth(c) >= grid->horizontalHeader()->sectionSizeHint(c),
+                     column.constData());
+            for (int r = 0; r < grid->model()->rowCount(); ++r)
+                QVERIFY2(grid->fontMetrics().horizontalAdvance(Cell(grid, r, c)) < grid->columnWidth(c),
+                         column.constData());
+            QVERIFY2(grid->columnViewportPosition(c) >= 0, column.constData());
+            QVERIFY2(grid->columnViewportPosition(c) + grid->columnWidth(c) <= grid->viewport()->width(),
+                     column.constData());
+        }
+    }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
         for (const auto& r : prompts_->Records()) texts.push_back(r.text);
@@ -129,11 +151,7 @@ class ECodeEditorTest : public QObject {
             QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), captions[c]);
         QVERIFY(grid->isColumnHidden(1));
         for (int c : {0, 2, 3, 4, 5, 6, 7}) QVERIFY(!grid->isColumnHidden(c));
-        // Design widths in twips at 96 dots per inch (15 twips a pixel): 900, 790, 600.
-        if (grid->logicalDpiX() == 96) {
-            const int widths[] = {60, 60, 53, 40, 60, 40, 40, 60};
-            for (int c : {0, 2, 3, 4, 5, 6, 7}) QCOMPARE(grid->columnWidth(c), widths[c]);
-        }
+        HeadingsAndValuesWhole(editor);
         QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         const auto centred = [&](int c) {
             return grid->model()->index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>() ==
@@ -145,7 +163,7 @@ class ECodeEditorTest : public QObject {
         // With "AE v1.0.28.616" the column holds pay designations and is wider.
         editor = Open("123", "AE v1.0.28.616");
         QCOMPARE(Grid(editor)->model()->headerData(2, Qt::Horizontal).toString(), QString("Pay Designation"));
-        if (grid->logicalDpiX() == 96) QCOMPARE(Grid(editor)->columnWidth(2), 60);
+        HeadingsAndValuesWhole(editor);
         QVERIFY(prompts_->Records().empty());
     }
 

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/program.h"
 #include "dialogs/settings_dialogs.h"
 #include "gui/dialog_views.h"
 #include "gui/main_window_view.h"
@@ -19,12 +20,13 @@ using namespace zentio;
 
 namespace {
 
-struct Program {
+struct Session {
     ScriptedPrompts prompts;
-    MainWindow model{prompts};
+    zentio::Program program{prompts};
+    MainWindow& model = program.window;
     std::unique_ptr<MainWindowView> view;
 
-    Program() {
+    Session() {
         model.Form_Load();
         view = std::make_unique<MainWindowView>(model, prompts);
         view->show();
@@ -54,7 +56,7 @@ class LayoutButtonsGuiTest : public QObject {
     }
 
     void kronosV8ShowsItsMappingButton() {
-        Program p;
+        Session p;
         p.Pick(QStringLiteral("Time Manager v2.8"));
         p.Pick(QStringLiteral("Kronos v8"));
         QPushButton* kv8 = p.Button(QStringLiteral("cmdKv8"));
@@ -84,7 +86,7 @@ class LayoutButtonsGuiTest : public QObject {
         QFETCH(QString, system);
         QFETCH(QString, caption);
         QFETCH(QString, title);
-        Program p;
+        Session p;
         // A system chosen before that set another title: the new choice shows its own.
         p.Pick(system == QStringLiteral("Aloha v6") ? QStringLiteral("Kronos/ADP")
                                                     : QStringLiteral("Aloha v6"));

@@ -3,6 +3,7 @@
 #include "main_window/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/program.h"
 #include "gui/main_window_view.h"
 #include "platform/prompts/prompts.h"
 #include "tests/gui/main_window_names.h"
@@ -27,7 +29,8 @@ class MainWindowGuiTest : public QObject {
 
     void everyControlNameIsAWidget() {
         ScriptedPrompts prompts;
-        MainWindow model(prompts);
+        Program program(prompts);
+        MainWindow& model = program.window;
         model.today = [] { return Date{2026, 3, 7}; };
         model.Form_Load();
         MainWindowView view(model, prompts);
@@ -41,7 +44,8 @@ class MainWindowGuiTest : public QObject {
 
     void clicksAndTypingReachTheModel() {
         ScriptedPrompts prompts;
-        MainWindow model(prompts);
+        Program program(prompts);
+        MainWindow& model = program.window;
         model.applyLayout = [](MainWindow& w, const std::string& system) {
             if (system == "ADP.csv") w.UIProps().RegUIVisible(true, "Hours");
             return true;
@@ -87,7 +91,8 @@ class MainWindowGuiTest : public QObject {
     void closeAndReopenFindsTheState() {
         {
             ScriptedPrompts prompts;
-            MainWindow model(prompts);
+            Program program(prompts);
+            MainWindow& model = program.window;
             model.Form_Load();  // no settings yet: the message, then the factory defaults
             QCOMPARE(prompts.Records().size(), size_t(1));
             MainWindowView view(model, prompts);
@@ -105,7 +110,8 @@ class MainWindowGuiTest : public QObject {
             QVERIFY(model.Unloaded());
         }
         ScriptedPrompts prompts;
-        MainWindow model(prompts);
+        Program program(prompts);
+        MainWindow& model = program.window;
         model.Form_Load();
         QVERIFY(prompts.Records().empty());
         MainWindowView view(model, prompts);
@@ -114,6 +120,44 @@ class MainWindowGuiTest : public QObject {
         QCOMPARE(view.findChild<QListWidget*>(QStringLiteral("PickTC"))->currentRow(), 12);
         QCOMPARE(view.findChild<QLineEdit*>(QStringLiteral("CoNum"))->text(), QStringLiteral("8800"));
         QCOMPARE(view.findChild<QLineEdit*>(QStringLiteral("txtOT"))->text(), QStringLiteral("OT7"));
+    }
+
+    // Folders whose names begin with a dot are hidden on Linux, as hidden folders were on Windows: the folder
+    // lists leave them out, on drive C: (the home folder, full of them) and below it.
+    void folderListsLeaveOutHiddenFolders() {
+        QDir root(drive_->path());
+        for (const char* folder :
+             {".cache", ".config", "archive", "Payroll/.git", "Payroll/Week 10", "Zentora"})
+            QVERIFY(root.mkpath(QString::fromLatin1(folder)));
+        ScriptedPrompts prompts;
+        Program program(prompts);
+        MainWindow& model = program.window;
+        model.Form_Load();
+        MainWindowView view(model, prompts);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        const auto entries = [&view](const char* name) {
+            QStringList texts;
+            auto* list = view.findChild<QListWidget*>(QString::fromLatin1(name));
+            for (int i = 0; list && i < list->count(); ++i) texts << list->item(i)->text();
+            return texts;
+        };
+        // The folder, its parent, then the subfolders.
+        const QStringList atRoot = {QStringLiteral("C:\\"), QStringLiteral(".."), QStringLiteral("archive"),
+                                    QStringLiteral("Payroll"), QStringLiteral("Zentora")};
+        QCOMPARE(entries("dirInput"), atRoot);
+        QCOMPARE(entries("dirOutput"), atRoot);
+
+        // The operator opens Payroll (Enter on it): its hidden .git is left out too.
+        auto* folders = view.findChild<QListWidget*>(QStringLiteral("dirInput"));
+        QListWidgetItem* payroll = folders->item(3);
+        folders->setFocus();
+        folders->setCurrentItem(payroll);
+        QTest::keyClick(folders, Qt::Key_Return);
+        QCOMPARE(model["dirInput"].path, std::string("C:\\Payroll"));
+        QCOMPARE(entries("dirInput"), QStringList({QStringLiteral("C:\\Payroll"), QStringLiteral(".."),
+                                                   QStringLiteral("Week 10")}));
     }
 
   private:

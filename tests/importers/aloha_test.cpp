@@ -51,7 +51,7 @@ class AlohaTest : private TemporaryDriveC, public RunFrameTest {
 
     // One run of `system` over `input`; the cross-reference file's name is answered with `xrefName`.
     DispatchResult Run(const std::string& system, const std::string& input, const std::string& xrefName) {
-        state.ChosenTC = system;
+        Choose(system);
         state.INFile = WriteInput("input.txt", input);
         state.Output_Path = folder;
         state.OUTFile = folder + "\\import.txt";

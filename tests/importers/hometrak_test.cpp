@@ -17,7 +17,7 @@ class HomeTrakTest : public RunFrameTest {
         window.SetText("txtReg", "01");
         window.SetText("txtRegDE", "E");
         window.SetText("txtMiscText", "80");
-        state.ChosenTC = "HomeTrak";
+        Choose("HomeTrak");
         state.INFile = WriteInput("hometrak.csv", kHeading + records);
         state.Output_Path = folder;
         state.OUTFile = folder + "\\import.txt";

@@ -1,4 +1,5 @@
-// Reading a record's leading fields and dropping the rest of its line: every kind of target is filled.
+// Reading a record's leading fields and dropping the rest of its line: every kind of target is filled. Reading
+// all fields of one line, for records whose field count the importer checks.
 #include "importers/common/line_records.h"
 
 #include "conversion/reader_loops.h"
@@ -17,8 +18,8 @@ TEST_F(LineRecordsTest, FillsValueTextAndTextValueTargetsAndDropsTheRest) {
     const Into targets[] = {Into(&number), Into::Text(&code), Into(&hours)};
 
     ASSERT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest), ReadResult::Record);
-    EXPECT_EQ(number, Value(42));     // an untyped field reads as a number
-    EXPECT_EQ(code, Value("01"));     // a text field kept in a value keeps its characters
+    EXPECT_EQ(number, Value(42));  // an untyped field reads as a number
+    EXPECT_EQ(code, Value("01"));  // a text field kept in a value keeps its characters
     EXPECT_EQ(hours, "8.50");
     EXPECT_EQ(rest, "extra,more");
 
@@ -29,6 +30,37 @@ TEST_F(LineRecordsTest, FillsValueTextAndTextValueTargetsAndDropsTheRest) {
     EXPECT_EQ(rest, "");
 
     EXPECT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest), ReadResult::EndOfData);
+}
+
+TEST_F(LineRecordsTest, ReadLineFieldsTakesTheFieldsOfOneLineWhateverTheirCount) {
+    files.Open(1, WriteInput("r.csv", "a,\"b,c\",d\r\n\r\n  \r\n\"x\r\ny\",2,\r\nH,03\r\nlast\r\n\r\n\r\n"),
+               OpenMode::Byte);
+    std::vector<Field> f;
+    auto texts = [&] {
+        std::vector<std::string> t;
+        for (const Field& x : f) t.push_back(x.text);
+        return t;
+    };
+    ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"a", "b,c", "d"}));
+    EXPECT_TRUE(f[1].quoted);
+    // Blank lines, also of blanks only, are one empty field each.
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
+        EXPECT_TRUE(IsBlankLine(f));
+    }
+    // A quoted field may hold a line end; a trailing comma gives an empty last field.
+    ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"x\r\ny", "2", ""}));
+    EXPECT_FALSE(IsBlankLine(f));
+    ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"H", "03"}));
+    EXPECT_THROW(RequireFieldCount(f, 3, "a header record"), RunFailure);
+    EXPECT_NO_THROW(RequireFieldCount(f, 2, "a header record"));
+    ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"last"}));
+    // The blank lines after the last line are the end of the data.
+    EXPECT_EQ(ReadLineFields(ctx, 1, f), ReadResult::EndOfData);
 }
 
 }  // namespace

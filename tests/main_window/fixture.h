@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "main_window/main_window.h"
 #include "platform/prompts/prompts.h"
 
@@ -41,19 +42,20 @@ class WindowTest : public ::testing::Test {
         ::setenv("ZENTIO_DRIVE_C", drive.c_str(), 1);
     }
     void TearDown() override {
-        window.reset();
+        program.reset();
         std::error_code ec;
         std::filesystem::remove_all(drive, ec);
     }
     // A new window whose layouts are left out (the layout of a system is not what these tests are about):
     // every system "has" a layout that changes nothing.
     MainWindow& NewWindow(bool plainLayouts = true) {
-        window.reset();
+        program.reset();
         prompts = std::make_unique<RecordingPrompts>();
-        window = std::make_unique<MainWindow>(*prompts);
-        if (plainLayouts) window->applyLayout = [](MainWindow&, const std::string&) { return true; };
-        window->today = [] { return Date{2026, 3, 7}; };
-        return *window;
+        program = std::make_unique<Program>(*prompts);
+        MainWindow& window = program->window;
+        if (plainLayouts) window.applyLayout = [](MainWindow&, const std::string&) { return true; };
+        window.today = [] { return Date{2026, 3, 7}; };
+        return window;
     }
     std::filesystem::path Host(const std::string& rel) const { return drive / rel; }
     void WriteFile(const std::string& rel, const std::string& bytes) const {
@@ -69,7 +71,7 @@ class WindowTest : public ::testing::Test {
 
     std::filesystem::path drive;
     std::unique_ptr<RecordingPrompts> prompts;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Program> program;  // the window with the program's wiring
 };
 
 }  // namespace zentio::testing

@@ -1,9 +1,9 @@
 // The main window model: controls, lists, the sample panel, the category rows and the E/D check.
 #include <gtest/gtest.h>
 
+#include "importers/registry.h"
 #include "main_window/category_rows.h"
 #include "main_window/fixture.h"
-#include "systems/system_list.h"
 #include "tests/gui/main_window_names.h"
 
 namespace zentio::testing {
@@ -341,11 +341,19 @@ TEST_F(WindowTest, EntriesTheFilesCannotHoldAreRefused) {
         std::string text;
     };
     const Case refused[] = {
-        {"CoNum", sixty + "7"}, {"txtOT", sixty + "1"}, {"txt40", sixty + "1"}, {"txtMiscText", sixty + "1"},
-        {"LocNum", "12,3"},     {"LocNum", "1\"2"},     {"txtReg", "2,3"},      {"txtCCtipDE", ","},
-        {"CoNum", "12\r3"},     {"txtRegDE", "EE"},
+        {"CoNum", sixty + "7"},
+        {"txtOT", sixty + "1"},
+        {"txt40", sixty + "1"},
+        {"txtMiscText", sixty + "1"},
+        {"LocNum", "12,3"},
+        {"LocNum", "1\"2"},
+        {"txtReg", "2,3"},
+        {"txtCCtipDE", ","},
+        {"CoNum", "12\r3"},
+        {"txtRegDE", "EE"},
         // The company keys the rows of the earning-code and dialog settings files, which quote it.
-        {"CoNum", "12,3"},      {"CoNum", "1\"23"},
+        {"CoNum", "12,3"},
+        {"CoNum", "1\"23"},
     };
     for (const Case& c : refused) {
         const std::string before = w.Text(c.box);

@@ -79,5 +79,19 @@ TEST(PendingFiles, CreatingAFileAgainReplacesTheFirstTemporaryFile) {
     EXPECT_EQ(drive.Read("out/E02_Exception.txt"), "second\r\n");
 }
 
+// A name that stands for a device is written directly (no file can take its place) and never removed, also
+// when the run stops: removing the final name must never reach anything but a file.
+TEST(PendingFiles, ADeviceIsWrittenDirectlyAndNeverRemoved) {
+    if (!std::filesystem::exists("/dev/null")) GTEST_SKIP() << "no /dev/null";
+    PendingFiles pending;
+    TextStream s = pending.Create("Z:\\dev\\null");
+    s.WriteLine("gone");
+    s.Close();
+    EXPECT_TRUE(pending.Discard().empty());
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    for (const auto& e : std::filesystem::directory_iterator("/dev"))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".null.")) << e.path();
+}
+
 }  // namespace
 }  // namespace zentio

@@ -1,9 +1,14 @@
 #!/bin/sh
 # run_case.sh <zentio-run> <case folder> <work folder>
-# Runs one scenario case and compares what it produced with <case>/expected/:
+# Runs one scenario case with <work>/drive as its drive C: and compares what it produced with
+# <case>/expected/:
 #   expected/transcript.txt  against the message transcript
-#   expected/<file>          against <work>/out/<file> (the folder C:\out of the run)
-# Every file the run wrote to C:\out (hidden ones included) must be expected. A difference prints a short diff (CR shown as \r).
+#   expected/<file>          against <work>/drive/out/<file> (the folder C:\out of the run)
+# Every file the run wrote to C:\out (hidden ones included) must be expected. A difference prints a short diff
+# (CR shown as \r).
+# The runner's exit status 0 (the run ended normally) and 1 (the run stopped or was refused, as many cases
+# mean it to) both go on to the comparison, which tells them apart by the transcript; any other status (a
+# usage or case-file error, a failure of the program, a crash) fails the case.
 runner="$1"; case_dir="$2"; work="$3"
 # A case that makes part of its input at test time (a workbook) holds make_input.sh: the case is copied to
 # <work>/case, make_input.sh runs in the copy (it writes into input/) and the copy is what runs.
@@ -14,7 +19,12 @@ if [ -f "$case_dir/make_input.sh" ]; then
     (cd "$work/case" && sh ./make_input.sh) || { echo "make_input.sh failed for $case_dir"; exit 1; }
     case_dir="$work/case"
 fi
-"$runner" "$case_dir" "$work" || { echo "zentio-run failed for $case_dir"; exit 1; }
+drive="$work/drive"
+"$runner" "$case_dir" "$drive"
+code=$?
+if [ $code -ne 0 ] && [ $code -ne 1 ]; then
+    echo "zentio-run failed for $case_dir (exit status $code)"; exit 1
+fi
 status=0
 show() { sed 's/\r/\\r/g' "$1"; }
 compare() {  # expected actual
@@ -31,14 +41,14 @@ compare() {  # expected actual
 for exp in "$case_dir"/expected/*; do
     name=$(basename "$exp")
     if [ "$name" = transcript.txt ]; then
-        compare "$exp" "$work/transcript.txt"
+        compare "$exp" "$drive/transcript.txt"
     else
-        compare "$exp" "$work/out/$name"
+        compare "$exp" "$drive/out/$name"
     fi
 done
-if [ -d "$work/out" ]; then
+if [ -d "$drive/out" ]; then
     # Hidden files too: a temporary output file left behind by the run is a fault.
-    for act in "$work"/out/* "$work"/out/.[!.]* "$work"/out/..?*; do
+    for act in "$drive"/out/* "$drive"/out/.[!.]* "$drive"/out/..?*; do
         [ -e "$act" ] || continue
         name=$(basename "$act")
         if [ ! -f "$case_dir/expected/$name" ]; then

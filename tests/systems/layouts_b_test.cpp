@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "importers/registry.h"
 #include "main_window/fixture.h"
 #include "systems/layout.h"
-#include "systems/system_list.h"
 
 namespace zentio {
 namespace {
@@ -2181,7 +2181,7 @@ std::string Property(MainWindow& w, const std::string& key) {
 class SecondHalfLayouts : public testing::WindowTest {
   protected:
     MainWindow& Choose(const std::string& system) {
-        MainWindow& w = *window;
+        MainWindow& w = program->window;
         const auto& list = SystemList();
         const auto it = std::find(list.begin(), list.end(), system);
         EXPECT_NE(it, list.end()) << system << " is not in the system list";

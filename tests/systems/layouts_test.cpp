@@ -15,10 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
+#include "importers/registry.h"
 #include "main_window/main_window.h"
 #include "platform/prompts/prompts.h"
 #include "systems/layout.h"
-#include "systems/system_list.h"
 
 namespace zentio {
 namespace {
@@ -30,8 +31,8 @@ class Drive {
   public:
     Drive() {
         dir_ = std::filesystem::temp_directory_path() / ("zentio_layouts_" + std::to_string(::getpid()));
-        // The settings folder exists as after the program's first start: the department dialog creates it when
-        // the first selection loads it, which would otherwise change the folder list between windows.
+        // The settings folder exists as after the program's first start: the department dialog creates it
+        // when the first selection loads it, which would otherwise change the folder list between windows.
         std::filesystem::create_directories(dir_ / "Zentora");
         ::setenv("ZENTIO_DRIVE_C", dir_.c_str(), 1);
     }
@@ -53,7 +54,8 @@ int IndexOf(std::string_view system) {
 
 struct Window {
     ScriptedPrompts prompts;
-    MainWindow w{prompts};
+    Program program{prompts};
+    MainWindow& w = program.window;
 
     void Select(std::string_view system) {
         const int i = IndexOf(system);

@@ -141,7 +141,9 @@ class Runner:
         except subprocess.TimeoutExpired:
             return 'hang', '', {}
         stderr = p.stderr.decode('latin-1')
-        if p.returncode != 0 and 'holds answers that no box asked for' not in stderr:
+        # 0: the run ended normally; 1: it stopped or was refused. A cut input may leave scripted answers
+        # unasked (a run that stops early): that is no fault of the program.
+        if p.returncode not in (0, 1) and 'holds answers that no box asked for' not in stderr:
             return 'crash (exit %d): %s' % (p.returncode, stderr.strip()[-400:]), '', {}
         with open(os.path.join(out, 'transcript.txt'), 'rb') as f:
             transcript = f.read().decode('latin-1')

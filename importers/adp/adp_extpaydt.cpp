@@ -1,0 +1,221 @@
+// Two ADP pay-data exports:
+//  - "ADP (extpaydt)": fixed records of 82 characters (80 and the line end). A heading record (type "A"),
+//    then one detail record (type "B") per employee with regular and overtime hours, tips and sales. Sales
+//    do not fit the record: its last four digits are the first four of the amount, and the next physical
+//    record starts with the remaining three ("...020 T0019205 028192 0001" followed by "B347 z" is 1347).
+//  - "ADP-AS400": a comma-separated batch export (CO CODE, BATCH ID, FILE #, REG HOURS, O/T HOURS, then three
+//    code/value pairs) that the importer reads and cuts itself.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/comma/abra_access.h"
+#include "importers/common/cut_short.h"
+#include "importers/common/frame.h"
+
+namespace zentio::abra_family {
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "ADP (extpaydt)"
+constexpr std::array<int, 23> kDetailWidths = {1, 2, 6, 8, 6, 3, 7, 1, 3, 7, 1, 3,
+                                               7, 1, 3, 1, 1, 7, 1, 6, 1, 4, 2};
+enum Detail : size_t { kEmpNo = 2, kDept = 4, kPayRate = 6, kReg = 9, kOT = 12, kTips = 17, kSales = 21 };
+// The continuation record: type, the last three digits of the sales amount, then nothing used.
+constexpr std::array<int, 6> kContinuationWidths = {1, 3, 1, 1, 74, 2};
+
+struct AdpExtFields {
+    std::array<std::string, kDetailWidths.size()> ADPExtRec;
+    std::array<std::string, kContinuationWidths.size()> ADPExtRec2;
+};
+
+struct AdpExtRows {
+    RowBoxes reg, ot, tips, sales;
+    const Control* dept;
+    const Control* payRate;
+};
+
+bool PositiveDigits(const std::string& digits) {
+    return IsNumeric(digits) && CDbl(digits) > 0;
+}
+
+// The pay rate has four implied decimals; it is only read when the pay-rate option is ticked.
+Value PayRateOf(const std::string& digits) {
+    if (!IsNumeric(digits)) throw RunFailure("pay rate \"" + digits + "\" is not a number");
+    return Value(Format(CDbl(digits) / 10000, "###.00##"));
+}
+
+void ReadContinuation(RunContext& ctx, AdpExtFields& f) {
+    std::array<std::string*, kContinuationWidths.size()> fields{};
+    for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.ADPExtRec2[i];
+    if (ReadRecord(ctx, 1, kContinuationWidths, fields) == ReadResult::EndOfData)
+        throw RunFailure("the sales amount continues on the next record, but the file ends here");
+    const std::string& rest = f.ADPExtRec2[1];
+    for (char c : rest)
+        if (c < '0' || c > '9')
+            throw RunFailure(
+                "the record after it should begin with the last three digits of the sales amount, "
+                "not \"" +
+                rest + "\"");
+}
+
+void ADP(RunContext& ctx, AdpExtFields& f, const AdpExtRows& rows) {
+    OutputRec& r = ctx.rec;
+    const auto& rec = f.ADPExtRec;
+    ResetRecord(ctx);
+    r.Employee_no = Value(rec[kEmpNo]);  // as the record holds it
+    ctx.state.B.WriteLine("Employee_num: " + rec[kEmpNo]);
+
+    r.Department = rows.dept->value == 1 ? Value(rec[kDept]) : Value();
+    const bool withPayRate = rows.payRate->value == 1;
+    if (PositiveDigits(rec[kReg])) {
+        if (withPayRate) r.PayRate = PayRateOf(rec[kPayRate]);
+        RouteHours(ctx, rows.reg, Value(Format(CDbl(rec[kReg]) / 100, "####.##")));
+    }
+    if (PositiveDigits(rec[kOT])) {
+        if (withPayRate) r.PayRate = PayRateOf(rec[kPayRate]);
+        RouteHours(ctx, rows.ot, Value(Format(CDbl(rec[kOT]) / 100, "####.##")));
+    }
+    if (PositiveDigits(rec[kTips])) {
+        r.PayRate = Value();
+        RouteAmount(ctx, rows.tips, Value(Format(CDbl(rec[kTips]) / 100, "#####0.00")));
+    }
+    // Digits in the sales field mean the amount goes on in the next record, even when it is zero.
+    if (IsNumeric(rec[kSales])) {
+        ReadContinuation(ctx, f);
+        const std::string digits = rec[kSales] + f.ADPExtRec2[1];
+        if (PositiveDigits(digits)) {
+            r.PayRate = Value();
+            RouteAmount(ctx, rows.sales, Value(Format(CDbl(digits), "#####0") + ".00"));
+        }
+    }
+}
+
+}  // namespace
+
+void BranchADPExtPayData(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    AdpExtFields& f = st.Fields<AdpExtFields>();
+    const AdpExtRows rows{Row(ctx, "Reg"),   Row(ctx, "OT"),         Row(ctx, "Tips"),
+                          Row(ctx, "Sales"), &ctx.window["chkDept"], &ctx.window["chkPayRate"]};
+    std::array<std::string*, kDetailWidths.size()> fields{};
+    for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.ADPExtRec[i];
+    auto read = [&] { return ReadRecord(ctx, 1, kDetailWidths, fields); };
+    if (read() == ReadResult::EndOfData) return;  // the heading record
+    ReadThenImport(ctx, 1, read, [&] { ADP(ctx, f, rows); });
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "ADP-AS400": double quotes are taken out of the line before it is cut; a line has up to 11 fields (more
+// are ignored). The pair codes are compared exactly (case matters) and name rows 15 to 24.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kPairRows = {{
+    {"V", "15"},
+    {"S", "16"},
+    {"F", "17"},
+    {"T", "18"},
+    {"B", "19"},
+    {"P", "20"},
+    {"H", "21"},
+    {"O", "22"},
+    {"BN", "23"},
+    {"C", "24"},
+}};
+
+struct As400Rows {
+    RowBoxes reg, ot;
+    std::array<RowBoxes, kPairRows.size()> pairs;
+};
+
+// Field N is the text before the N-th comma, blanks around it taken off.
+std::array<std::string, 11> CutAs400Line(std::string_view line) {
+    std::array<std::string, 11> fields;
+    std::string rest(line);
+    for (size_t i = 0; !rest.empty(); ++i) {
+        const size_t comma = rest.find(',');
+        std::string field = Trim(rest.substr(0, comma));
+        rest = comma == std::string::npos ? std::string() : Trim(std::string_view(rest).substr(comma + 1));
+        if (i < fields.size()) fields[i] = std::move(field);
+    }
+    return fields;
+}
+
+bool PositiveNumber(const std::string& v) {
+    return IsNumeric(v) && CDbl(v) > 0;
+}
+
+void ADPas400Line(RunContext& ctx, const std::string& line, const As400Rows& rows) {
+    // The export writes all 11 fields on every line, empty ones included ("AK1,1,1100,80.00,,,,,,,"): a line
+    // with fewer was cut short.
+    RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1, 11);
+    const std::array<std::string, 11> fld = CutAs400Line(line);
+    OutputRec& r = ctx.rec;
+    // Only the employee number is set per line; the other fields stay as the run's reset left them.
+    r.Employee_no = Value(Format(Value(fld[2]), "000000"));
+    if (PositiveNumber(fld[3])) RouteHours(ctx, rows.reg, Value(fld[3]));
+    if (PositiveNumber(fld[4])) RouteHours(ctx, rows.ot, Value(fld[4]));
+    for (size_t pair = 0; pair < 3; ++pair) {
+        const std::string& code = fld[5 + 2 * pair];
+        const std::string& value = fld[6 + 2 * pair];
+        if (!PositiveNumber(value)) continue;
+        const bool asAmount = pair == 2;  // the third pair (EARNINGS 3) carries dollars
+        size_t found = kPairRows.size();
+        for (size_t i = 0; i < kPairRows.size(); ++i)
+            if (kPairRows[i].first == code) found = i;
+        if (found < kPairRows.size()) {
+            if (asAmount)
+                RouteAmount(ctx, rows.pairs[found], Value(value));
+            else
+                RouteHours(ctx, rows.pairs[found], Value(value));
+            continue;
+        }
+        // A code the export should not carry: the value is written under "?" (never under the code of the
+        // line before), which the payroll import shows as a line without an earning code.
+        r.DorE = Value("E");
+        r.Hours = asAmount ? Value() : Value(value);
+        r.Amount = asAmount ? Value(value) : Value();
+        UnknownCodeLine(ctx, UnknownCode::QuestionSilently, code);
+    }
+}
+
+}  // namespace
+
+// The importer reads the file itself. An empty line (after the quotes are taken out) is passed over, not
+// counted, and the reading goes on: every line of the export is converted.
+void BranchADPas400(RunContext& ctx) {
+    RunState& st = ctx.state;
+    st.TCcount = 0;
+    OpenRunFiles(ctx);
+    As400Rows rows{Row(ctx, "Reg"), Row(ctx, "OT"), {}};
+    for (size_t i = 0; i < kPairRows.size(); ++i) rows.pairs[i] = Row(ctx, kPairRows[i].second);
+    std::string line;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        [&] {
+            const std::string cleaned = Replace(line, "\"", "");
+            if (cleaned.empty()) return;
+            st.TCcount += 1;
+            ADPas400Line(ctx, cleaned, rows);
+        },
+        CountAt::Never);
+}
+
+}  // namespace zentio::abra_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AdpExtpaydtBranches() {
+    static const BranchEntry kBranches[] = {
+        {"ADP (extpaydt)", abra_family::BranchADPExtPayData},
+        {"ADP-AS400", abra_family::BranchADPas400},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

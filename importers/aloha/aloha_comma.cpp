@@ -1,0 +1,246 @@
+// Aloha labour reports read as comma-separated records: "Aloha v5.3.13" (14 fields per employee and job,
+// with a tipped-employee rule and a rate number by job), "Aloha v5.3.26" (the SUMMARY section, one line per
+// employee) and "Aloha Labor Scheduler (5.3.19)" (14 fields per line, every line beginning with "0"; only
+// the SUMMARY section is converted).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/aloha/aloha_reports.h"
+#include "importers/common/frame.h"
+
+namespace zentio::aloha_reports {
+namespace {
+
+// ---- "Aloha v5.3.13" ----
+
+// One record of the report. The rates, hours and tips are kept as the report writes them: the importer
+// tells a zero by the report's own "0.00".
+struct V5313Fields {
+    Value ASempno, ASname, ASssn;
+    std::string ASdate, ASjob, ASregRate, ASregHrs, ASotRate, ASotHrs, AStotHrs, AStotPay, AStips, ASblank1,
+        ASblank2;
+};
+
+ReadResult ReadV5313(RunContext& ctx, V5313Fields& f) {
+    return ReadFields(
+        ctx, 1,
+        {&f.ASempno, &f.ASname, &f.ASssn, &f.ASdate, &f.ASjob, &f.ASregRate, &f.ASregHrs, &f.ASotRate,
+         &f.ASotHrs, &f.AStotHrs, &f.AStotPay, &f.AStips, &f.ASblank1, &f.ASblank2});
+}
+
+// The rate number of a job, by its name in capitals.
+std::string RateNumberOf(const std::string& job) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kJobs{
+        {{"SERVER", "1"}, {"HOST", "2"}, {"BAR", "3"}, {"BANQUET", "4"}, {"TRAINING", "5"}}};
+    const std::string upper = UCase(job);
+    for (const auto& [name, number] : kJobs)
+        if (upper == name) return std::string(number);
+    return {};
+}
+
+void AlohaV5313(RunContext& ctx, const V5313Fields& f) {
+    OutputRec& r = ctx.rec;
+    // A record without an employee number belongs to the employee of the record before.
+    if (IsNumeric(f.ASempno)) {
+        r.Employee_no = f.ASempno;
+        r.Employee_Name = f.ASname;
+        r.SSN = Value(Trim(Replace(f.ASssn.Text(), "-", "")));
+    }
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::SSN);
+    r.Department = Value(f.ASjob);
+    r.Job = Value(f.ASjob);
+    r.RateNumber = Value(RateNumberOf(f.ASjob));
+
+    if (f.ASregHrs != "0.00") {
+        r.Hours = Value(f.ASregHrs);
+        if (f.ASregRate != "0.00") r.PayRate = Value(f.ASregRate);
+        const bool tipped = f.ASregRate != "0.00" && IsTipped(ctx, Value(f.ASregRate));
+        CategoryLine(ctx, tipped ? "WaitReg" : "Reg");
+    }
+    if (f.ASotHrs != "0.00") {
+        r.Hours = Value(f.ASotHrs);
+        r.PayRate = f.ASotRate != "0.00" ? Value(f.ASotRate) : Value();
+        const bool tipped = f.ASotRate != "0.00" && IsTipped(ctx, Value(f.ASotRate));
+        CategoryLine(ctx, tipped ? "WaitOT" : "OT");
+    }
+    if (f.AStips != "0.00") {
+        r.PayRate = Value();
+        RouteAmount(ctx, "Tips", Value(f.AStips));
+    }
+}
+
+// The labour report's employee lines begin on its eighth line and run to the "TOTALS:" record; a page break
+// inside them repeats two heading lines, recognised by a record whose date field is no date.
+void BranchV5313(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    std::string dropped;
+    for (int i = 0; i < 7; ++i)
+        if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData)
+            return;  // no employee lines: nothing to convert
+    st.TCcount = 0;
+    V5313Fields& f = st.Fields<V5313Fields>();
+    bool have = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { have = ReadV5313(ctx, f) == ReadResult::Record; });
+    if (!have) return;
+    if (!IsNumeric(f.ASempno)) {
+        ctx.prompts.MsgBox(
+            "Expected Employee Number in the 1st column of the 8th line.\r\rfound: " + f.ASempno.Text(),
+            Buttons::Ok, "Zentio - Aloha v5.3.13 - Error Message");
+        LeaveDispatch(ctx, "line 8 of " + st.INFile);
+    }
+    // The loop ends at the "TOTALS:" record wherever it stands (also right after a page break); a report that
+    // ends before it stops the run there.
+    const auto endOfReport = [] { return RunFailure("the report ends before its \"TOTALS:\" line"); };
+    const Value totals("TOTALS:");
+    bool first = true;  // f holds the first record, not yet converted
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (first) {
+                first = false;
+                return f.ASempno == totals ? ReadResult::EndOfData : ReadResult::Record;
+            }
+            if (ReadV5313(ctx, f) == ReadResult::EndOfData) throw endOfReport();
+            if (f.ASempno == totals) return ReadResult::EndOfData;
+            if (!IsDate(f.ASdate)) {
+                // A page break: two more heading lines, then the next employee record.
+                for (int i = 0; i < 2; ++i)
+                    if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData) throw endOfReport();
+                if (ReadV5313(ctx, f) == ReadResult::EndOfData) throw endOfReport();
+                if (f.ASempno == totals) return ReadResult::EndOfData;
+            }
+            return ReadResult::Record;
+        },
+        [&] { AlohaV5313(ctx, f); });
+}
+
+// ---- "Aloha v5.3.26" ----
+
+// The SUMMARY section: three heading lines, then one line per employee (employee number, rate, regular
+// hours, overtime hours, other-wage hours, other-wage amount, credit-card tips, declared tips) up to the
+// "TOTALS" line. Each line is one record; what stands after its ninth field is not used.
+void AlohaV5326(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    OutputRec& r = ctx.rec;
+    std::string& line = st.inRec;
+    bool summary = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+        while (!summary) {
+            if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
+                throw RunFailure("the report has no \"SUMMARY\" section");
+            summary = InStr(line, "SUMMARY") > 0;
+        }
+        for (int i = 0; i < 3; ++i)
+            if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
+                throw RunFailure("the report ends before its \"TOTALS\" line");
+    });
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), owh = Row(ctx, "Dbl"), decl = Row(ctx, "15"),
+                   cc = Row(ctx, "16"), ow = Row(ctx, "17");
+    bool stop = false;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (stop) return ReadResult::EndOfData;
+            if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
+                throw RunFailure("the report ends before its \"TOTALS\" line");
+            return ReadResult::Record;
+        },
+        [&] {
+            std::vector<Field> fields = SplitFields(line);
+            fields.resize(9);
+            const auto value = [&](size_t n) { return fields[n - 1].ToValue(); };
+            const Value first = value(1);
+            if (first == Value("TOTALS")) stop = true;
+            if (!IsNumeric(first)) return;
+            r.Employee_no = first;
+            r.PayRate = value(2);
+            const auto usable = [](const Value& v) { return IsNumeric(v) && CDbl(v) > 0; };
+            const Value otherHours(fields[4].text);  // read as text
+            if (usable(value(3))) RouteHours(ctx, reg, value(3));
+            if (usable(value(4))) RouteHours(ctx, ot, value(4));
+            if (usable(otherHours)) RouteHours(ctx, owh, otherHours);
+            if (usable(value(8))) RouteAmount(ctx, decl, value(8));
+            if (usable(value(7))) RouteAmount(ctx, cc, value(7));
+            if (usable(value(6))) RouteAmount(ctx, ow, value(6));
+        });
+}
+
+// ---- "Aloha Labor Scheduler (5.3.19)" ----
+
+// Every line of this report is a record of 14 fields whose first field is "0"; a line that does not begin
+// with "0" ends the report. Only the employee lines between "SUMMARY" (followed by three heading lines) and
+// "TOTALS:" are converted: employee number 2, name 3, rate 8, regular hours 9, overtime 10, tips 12.
+void AlohaLaborSched(RunContext& ctx) {
+    OutputRec& r = ctx.rec;
+    std::string dropped;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+        for (int i = 0; i < 6; ++i) ReadLine(ctx, 1, dropped);
+    });
+    std::array<std::string, 14> f;
+    std::vector<Into> targets;
+    for (std::string& s : f) targets.emplace_back(&s);
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
+    bool summary = false;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (ReadFields(ctx, 1, targets) == ReadResult::EndOfData || Trim(f[0]) != "0")
+                return ReadResult::EndOfData;
+            return ReadResult::Record;
+        },
+        [&] {
+            const std::string word = Trim(f[1]);
+            if (word == "TOTALS:" && summary) summary = false;
+            if (summary && IsNumeric(word)) {
+                r.Employee_no = Value(word);
+                r.Employee_Name = Value(Trim(f[2]));
+                r.PayRate = Value(Trim(f[7]));
+                r.Amount = Value();
+                r.Hours = Value(Trim(f[8]));
+                if (r.Hours.Text() != "0") CategoryLine(ctx, reg);
+                r.Hours = Value(Trim(f[9]));
+                if (r.Hours.Text() != "0") CategoryLine(ctx, ot);
+                r.Hours = Value();
+                r.Amount = Value(Trim(f[11]));
+                if (r.Amount.Text() != "0") CategoryLine(ctx, tips);
+            }
+            if (word == "SUMMARY" && !summary) {
+                summary = true;
+                for (int i = 0; i < 3; ++i) ReadLine(ctx, 1, dropped);
+            }
+        });
+}
+
+}  // namespace
+
+void BranchAlohaV5313(RunContext& ctx) {
+    BranchV5313(ctx);
+}
+void BranchAlohaV5326(RunContext& ctx) {
+    AlohaV5326(ctx);
+}
+void BranchAlohaLaborSched(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    AlohaLaborSched(ctx);
+}
+
+}  // namespace zentio::aloha_reports
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaCommaBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v5.3.13", aloha_reports::BranchAlohaV5313},
+        {"Aloha v5.3.26", aloha_reports::BranchAlohaV5326},
+        {"Aloha Labor Scheduler (5.3.19)", aloha_reports::BranchAlohaLaborSched},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

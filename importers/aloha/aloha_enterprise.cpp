@@ -1,0 +1,90 @@
+// "Aloha Enterprise": the payroll export as a workbook, one row per employee and job, grouped by social
+// security number, with total rows and a closing "Grand Total" row. Employees are known by their social
+// security number (column D); only rows holding a numeric one are converted, one line per column that is
+// neither "0" nor empty. The import lines carry no employee number.
+#include <memory>
+#include <string>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/aloha/aloha_reports.h"
+#include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
+#include "platform/sheets/workbook.h"
+
+namespace zentio::aloha_reports {
+namespace {
+
+// The columns that give lines, in the order they are written, with their rows.
+struct EnterpriseColumn {
+    std::string_view column;
+    std::string_view row;
+    bool hours;
+};
+constexpr EnterpriseColumn kColumns[] = {
+    {"H", "Reg", true}, {"J", "OT", true},  {"L", "Dbl", false}, {"M", "Tips", false},
+    {"N", "15", false}, {"O", "16", false}, {"P", "17", false},
+};
+
+// The status label is hidden again however the walk ends.
+struct StatusGuard {
+    RunContext& ctx;
+    ~StatusGuard() { ctx.window["lblStatus"].visible = false; }
+};
+
+void AlohaEnterprise(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
+    RowBoxes rows[std::size(kColumns)];
+    for (size_t i = 0; i < std::size(kColumns); ++i) rows[i] = Row(ctx, kColumns[i].row);
+    const bool withRate = ctx.Checked("chkPayRate");
+    OutputRec& r = ctx.rec;
+    StatusGuard status{ctx};
+    std::string aeStart = "Start";
+    // A sheet without its "Grand Total" row is read to its last used row.
+    WalkRows(
+        ctx, *sheet, RowWalk(1).Until([&](int64_t) { return Left(aeStart, 5) == "Grand"; }),
+        [&](int64_t row) {
+            StatusText(ctx, "Processing Aloha Enterprise record: " + std::to_string(st.TCcount));
+            aeStart = sheet->Cell("A", row).Text();
+            const Value aeSSN = sheet->Cell("D", row);
+            st.TCcount += 1;
+            if (!IsNumeric(aeSSN)) return;
+            ResetRecord(ctx);
+            r.Employee_Name = sheet->Cell("B", row);
+            r.SSN = Value(aeSSN.Text());
+            const Value aeRate = sheet->Cell("F", row);
+            for (size_t i = 0; i < std::size(kColumns); ++i) {
+                const std::string text = sheet->Cell(kColumns[i].column, row).Text();
+                const std::string trimmed = Trim(text);
+                if (trimmed == "0" || trimmed.empty()) continue;
+                r.PayRate = withRate ? aeRate : Value();
+                if (kColumns[i].hours)
+                    RouteHours(ctx, rows[i], Value(trimmed));
+                else
+                    RouteAmount(ctx, rows[i], Value(text));
+            }
+        });
+}
+
+}  // namespace
+
+void BranchAlohaEnterprise(RunContext& ctx) {
+    AlohaEnterprise(ctx);
+}
+
+}  // namespace zentio::aloha_reports
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaEnterpriseBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha Enterprise", aloha_reports::BranchAlohaEnterprise},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

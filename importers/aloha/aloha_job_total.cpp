@@ -1,0 +1,234 @@
+// Aloha labour reports in which each job of an employee ends with a total line ("Total SERVER:") followed by
+// the job's totals line: "Aloha v6.5.42" (comma-separated) and "Aloha WGL" (fixed columns). The regular and
+// overtime hours of a job whose rate is below the minimum wage go to the wait-staff rows 15 and 16.
+// "Aloha v6.5.42" also adds up each employee's overtime and writes the sum as one line on row 17 when the
+// next employee (or the closing "TOTALS:" line) begins.
+#include <string>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/aloha/aloha_reports.h"
+#include "importers/common/cut_short.h"
+#include "importers/common/fixed_fields.h"
+#include "importers/common/frame.h"
+
+namespace zentio::aloha_reports {
+namespace {
+
+constexpr TippedRows kWaitRows{"15", "16"};
+
+// Field k of a report line: the text between its (k-1)-th and k-th comma (the report quotes only names,
+// which lie outside the fields taken); empty when the line has fewer fields.
+std::string CommaField(std::string_view line, int k) {
+    size_t start = 0;
+    for (int i = 1; i < k; ++i) {
+        const size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) return {};
+        start = comma + 1;
+    }
+    const size_t end = line.find(',', start);
+    return std::string(
+        line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+}
+
+bool AboveZero(const std::string& v) {
+    const std::optional<double> n = ParseNumber(v);
+    return n && *n > 0;
+}
+
+// The next line of the report, which must be there: the report ends with its "TOTALS:" line.
+void NextLine(RunContext& ctx, std::string& line) {
+    if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
+        throw RunFailure("the report ends before its closing line \"TOTALS:\"");
+}
+
+// ---- "Aloha v6.5.42" ----
+
+struct V6542Run {
+    RunContext& ctx;
+    double overtimeSum = 0;
+
+    // The employee's overtime as one line on row 17, with the number, name and department of the employee's
+    // last job.
+    void WriteOvertimeSum() {
+        if (overtimeSum <= 0) return;
+        OutputRec& r = ctx.rec;
+        r.PayRate = Value();
+        r.Hours = Value(NumberText(overtimeSum));
+        r.Amount = Value();
+        CategoryLine(ctx, "17");
+        overtimeSum = 0;
+    }
+
+    // "1234,"Quill, Mara",...": the employee's first detail line.
+    void TakeEmployee(const std::string& line) {
+        OutputRec& r = ctx.rec;
+        r.Employee_no = Value(CommaField(line, 1));
+        const int64_t open = InStr(line, "\"");
+        const int64_t close = open > 0 ? InStr(line, "\"", open + 1) : 0;
+        // A detail line without a quoted name gives the employee no name.
+        r.Employee_Name = Value(close > 0 ? Mid(line, open + 1, close - open - 1) : std::string());
+    }
+
+    void TakeJobTotals(const std::string& totalLine, const std::string& totals) {
+        OutputRec& r = ctx.rec;
+        const int64_t colon = InStr(totalLine, ":");
+        r.Department = Value(colon > 0 ? Mid(totalLine, 7, colon - 7) : Mid(totalLine, 7));
+        r.PayRate = Value(CommaField(totals, 8));
+
+        r.Amount = Value();
+        r.Hours = Value(CommaField(totals, 9));
+        if (AboveZero(r.Hours.Text())) CategoryLine(ctx, RegRowFor(ctx, r.PayRate, kWaitRows));
+
+        r.Amount = Value();
+        r.Hours = Value(CommaField(totals, 10));
+        if (AboveZero(r.Hours.Text())) {
+            overtimeSum += CDbl(r.Hours);
+            CategoryLine(ctx, OtRowFor(ctx, r.PayRate, kWaitRows));
+        }
+
+        r.Hours = Value();
+        r.Amount = Value(CommaField(totals, 13));
+        if (AboveZero(r.Amount.Text())) {
+            r.PayRate = Value();
+            CategoryLine(ctx, "CCtip");
+        }
+        r.Hours = Value();
+        r.Amount = Value(CommaField(totals, 14));
+        if (AboveZero(r.Amount.Text())) {
+            r.PayRate = Value();
+            CategoryLine(ctx, "Tips");
+        }
+    }
+};
+
+void AlohaV6542(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    V6542Run run{ctx};
+    std::string& line = ctx.state.inRec;
+    std::string next;
+    // The first line is only looked at for the closing line.
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { NextLine(ctx, line); });
+    bool closed = line.starts_with("TOTALS:");
+    // Each line read counts as a record of the loop; the job totals are what the summary counts.
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (closed) return ReadResult::EndOfData;
+            NextLine(ctx, line);
+            return ReadResult::Record;
+        },
+        [&] {
+            if (line.starts_with("TOTALS:")) {
+                run.WriteOvertimeSum();
+                closed = true;
+            } else if (line.starts_with("***  ")) {
+                run.WriteOvertimeSum();
+                NextLine(ctx, line);
+                run.TakeEmployee(line);
+            } else if (line.starts_with("Total")) {
+                ctx.state.TCcount += 1;
+                const std::string totalLine = line;
+                NextLine(ctx, line);
+                run.TakeJobTotals(totalLine, line);
+            }
+        },
+        CountAt::Never);
+}
+
+// ---- "Aloha WGL" ----
+
+// The values of the report, kept from line to line as the program always kept them.
+struct WGLFields {
+    std::string WGLEmpNum, WGLName, WGLJob, WGLRate, WGLReg, WGLOT, WGLDeclTips;
+};
+
+// The employee heading ("*** ...") and the job totals line after a "Total" line.
+constexpr FixedField kWGLEmpNo{"employee number", 9, 6};
+constexpr FixedField kWGLRate{"rate", 115, 12};
+constexpr FixedField kWGLReg{"regular hours", 134, 12};
+constexpr FixedField kWGLOT{"overtime hours", 172, 12};
+constexpr FixedField kWGLDeclTips{"declared tips", 229, 12};
+
+void AlohaWGL(RunContext& ctx) {
+    OutputRec& r = ctx.rec;
+    WGLFields& f = ctx.state.Fields<WGLFields>();
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), waitReg = Row(ctx, "15"),
+                   waitOT = Row(ctx, "16"), tips = Row(ctx, "Tips");
+    std::string& line = ctx.state.inRec;
+    bool ended = false;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (ended || ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            return ReadResult::Record;
+        },
+        [&] {
+            if (line.empty()) return;
+            if (InStr(line, "End of Report") > 0) {
+                ended = true;
+            } else if (line.starts_with("***")) {
+                ctx.state.TCcount += 1;
+                f.WGLEmpNum = TakeTrimmed(line, kWGLEmpNo);
+                f.WGLName.clear();
+                f.WGLJob.clear();
+            } else if (line.starts_with("Total")) {
+                if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
+                    throw RunFailure("the report ends after a job total line without the job's totals");
+                // The figures are right-aligned in their columns, and the columns after the last figure may
+                // be left off: a line that ends inside a figure was cut short.
+                RequireNumbersFinished(line, {{115, 12, "the rate"},
+                                              {134, 12, "the regular hours"},
+                                              {172, 12, "the overtime hours"},
+                                              {229, 12, "the declared tips"}});
+                f.WGLRate = TakeTrimmed(line, kWGLRate);
+                f.WGLReg = TakeTrimmed(line, kWGLReg);
+                f.WGLOT = TakeTrimmed(line, kWGLOT);
+                f.WGLDeclTips = TakeTrimmed(line, kWGLDeclTips);
+                r.Employee_no = Value(f.WGLEmpNum);
+                // A job without a rate is paid no rate and is not tipped; a rate that is no number cannot be
+                // judged and stops the run here.
+                bool paid = false;
+                if (!f.WGLRate.empty()) {
+                    if (!IsNumeric(f.WGLRate))
+                        throw RunFailure("the job's rate \"" + f.WGLRate + "\" is not a number");
+                    paid = CDbl(f.WGLRate) != 0;  // by its exact value: a rate of 0.40 is a rate
+                }
+                r.PayRate = paid ? Value(f.WGLRate) : Value();
+                const bool tipped = paid && IsTipped(ctx, Value(f.WGLRate));
+                if (AboveZero(f.WGLReg)) RouteHours(ctx, tipped ? waitReg : reg, Value(f.WGLReg));
+                if (AboveZero(f.WGLOT)) RouteHours(ctx, tipped ? waitOT : ot, Value(f.WGLOT));
+                if (AboveZero(f.WGLDeclTips)) {
+                    r.PayRate = Value();
+                    RouteAmount(ctx, tips, Value(f.WGLDeclTips));
+                }
+            }
+        },
+        CountAt::Never);
+}
+
+}  // namespace
+
+void BranchAlohaV6542(RunContext& ctx) {
+    AlohaV6542(ctx);
+}
+
+void BranchAlohaWGL(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    AlohaWGL(ctx);
+}
+
+}  // namespace zentio::aloha_reports
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaJobTotalBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v6.5.42", aloha_reports::BranchAlohaV6542},
+        {"Aloha WGL", aloha_reports::BranchAlohaWGL},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

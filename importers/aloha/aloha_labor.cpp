@@ -1,0 +1,274 @@
+// The Aloha labour report as a comma-separated file: "Aloha v6.2", "Aloha v6.2.12" and "Aloha v6.2.27".
+// The report is a printed layout: per employee a header line, the clock-in lines grouped by job, a job total
+// line ("Total SERVER:") followed by the job's totals, and an employee total line. Only the headers, the job
+// total lines and the totals after them are read. Each job's totals give lines for regular hours, overtime
+// (tipped employees to W-OT), CC tips and tips; a cross-reference file assigns each job name a division.
+//
+// "Aloha v6.2" and "Aloha v6.2.12" write a job's lines as soon as its totals are read (per job);
+// "Aloha v6.2.27" collects an employee's jobs and writes them at the employee's social security number,
+// the second line after the employee total (per employee). A totals line holds every field up to the tips,
+// and a social security number that ends the number line has all its nine digits: a line that ends sooner
+// was cut short.
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/aloha/aloha.h"
+#include "importers/aloha/aloha_labor_text.h"
+#include "importers/common/cut_short.h"
+#include "importers/common/frame.h"
+
+namespace zentio::aloha {
+namespace {
+
+// The cutting of a report line, the job name, the employee header and the usable-value test are the ones the
+// labour text reports share.
+using labor_text::FieldOf;
+using labor_text::FieldStart;
+using labor_text::HeaderText;
+using labor_text::IsBlankLine;
+using labor_text::JobName;
+using labor_text::ReadEmployeeHeader;
+using labor_text::RequireTotalsFields;
+using labor_text::Usable;
+
+// What sets the three reports apart.
+struct LaborLayout {
+    std::string_view system;
+    std::string_view xrefDefault;
+    int rate, reg, ot, ccTips, tips;  // field numbers of a totals line (ccTips 0: none); tips is the last
+    bool tipsToEndOfLine;             // tips: the rest of the line from its field on (else 8 characters)
+    bool zeroRateUnpaid;              // a rate of exactly "0": no pay rate, overtime to OT without the test
+    bool removeQuotes;                // double quotes removed from the values of a totals line
+};
+
+constexpr LaborLayout kV62{"Aloha v6.2", "Alohav62_XRef.txt", 4, 5, 8, 0, 12, true, false, false};
+constexpr LaborLayout kV6212{"Aloha v6.2.12", "Alohav6212_XRef.txt", 6, 7, 10, 14, 15, false, true, false};
+constexpr LaborLayout kV6227{"Aloha v6.2.27", "Alohav6227_XRef.txt", 6, 7, 10, 14, 15, false, true, true};
+
+// One line of the cross-reference file: "job name = division code".
+struct JobXRef {
+    bool named = false;  // a line without "=" names no job
+    std::string name, code;
+};
+
+// A job's values from its totals line, trimmed, as the file has them.
+struct JobTotals {
+    std::string division, rate, reg, ot, ccTips, tips;
+};
+
+struct LaborRows {
+    RowBoxes reg, ot, waitOT, ccTip, tips;
+};
+
+// The file named by the operator, every line of it.
+std::vector<JobXRef> LoadJobXRef(RunContext& ctx, const LaborLayout& layout) {
+    const std::string path =
+        OpenCrossReference(ctx, 3, "What is the name of the cross reference file you will use?",
+                           layout.system, layout.xrefDefault);
+    std::vector<JobXRef> table;
+    std::string line;
+    try {
+        while (ReadLine(ctx, 3, line) == ReadResult::Record) {
+            JobXRef e;
+            const int64_t eq = InStr(line, "=");
+            if (eq > 0) {
+                e.named = true;
+                e.name = Trim(Left(line, eq - 1));
+                e.code = Trim(Mid(line, eq + 1));
+            }
+            table.push_back(std::move(e));
+        }
+    } catch (const std::exception& ex) {
+        ctx.files.Close(3);
+        StopRun(ctx, "the cross-reference file " + path, ex.what());
+    }
+    ctx.files.Close(3);
+    return table;
+}
+
+// The division of a job name: the first entry with exactly that name (capitals count); "" when none.
+std::string DivisionOf(const std::vector<JobXRef>& table, const std::string& jobName) {
+    for (const JobXRef& e : table)
+        if (e.named && e.name == jobName) return e.code;
+    return {};
+}
+
+JobTotals SplitTotals(const LaborLayout& layout, std::string_view line) {
+    RequireTotalsFields(line, layout.tips);
+    auto value = [&](int n) {
+        std::string v = FieldOf(line, n);
+        return layout.removeQuotes ? Replace(v, "\"", "") : v;
+    };
+    JobTotals j;
+    j.rate = value(layout.rate);
+    j.reg = value(layout.reg);
+    j.ot = value(layout.ot);
+    if (layout.ccTips) j.ccTips = value(layout.ccTips);
+    // The tips are the last value of the line: taken from where their field begins.
+    const size_t start = FieldStart(line, layout.tips);
+    if (start != std::string_view::npos) {
+        std::string_view t = line.substr(start);
+        if (!layout.tipsToEndOfLine) t = t.substr(0, 8);
+        // Quoted tips lose their quotes as the other values do; a quoted number is still the number.
+        j.tips = layout.removeQuotes ? Trim(Replace(t, "\"", "")) : Trim(t);
+    }
+    return j;
+}
+
+void WriteJobLines(RunContext& ctx, const LaborLayout& layout, const LaborRows& rows, const JobTotals& j) {
+    OutputRec& r = ctx.rec;
+    const bool unpaid = layout.zeroRateUnpaid && j.rate == "0";
+    if (Usable(j.reg)) {
+        r.PayRate = unpaid ? Value() : Value(j.rate);
+        RouteHours(ctx, rows.reg, Value(j.reg));
+    }
+    if (Usable(j.ot)) {
+        if (unpaid) {
+            r.PayRate = Value();
+            RouteHours(ctx, rows.ot, Value(j.ot));
+        } else {
+            r.PayRate = Value(j.rate);
+            RouteHours(ctx, IsTipped(ctx, r.PayRate) ? rows.waitOT : rows.ot, Value(j.ot));
+        }
+    }
+    if (layout.ccTips && Usable(j.ccTips)) {
+        r.PayRate = Value();
+        RouteAmount(ctx, rows.ccTip, Value(j.ccTips));
+    }
+    if (Usable(j.tips)) {
+        r.PayRate = Value();
+        RouteAmount(ctx, rows.tips, Value(j.tips));
+    }
+}
+
+struct LaborRun {
+    RunContext& ctx;
+    const LaborLayout& layout;
+    LaborRows rows;
+    std::vector<JobXRef> xref;
+};
+
+LaborRun StartReport(RunContext& ctx, const LaborLayout& layout) {
+    OpenRunFiles(ctx);
+    ctx.rec.Branch = ctx.Checked("chkBr") ? Value("1") : Value();
+    LaborRun run{ctx,
+                 layout,
+                 {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "WaitOT"), Row(ctx, "CCtip"), Row(ctx, "Tips")},
+                 {}};
+    run.xref = LoadJobXRef(ctx, layout);
+    return run;
+}
+
+// "Aloha v6.2" and "Aloha v6.2.12": every non-blank line counts.
+void PerJobReport(RunContext& ctx, const LaborLayout& layout) {
+    LaborRun run = StartReport(ctx, layout);
+    OutputRec& r = ctx.rec;
+    bool jobTotalPending = false;
+    std::string& line = ctx.state.inRec;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        [&] {
+            if (IsBlankLine(line)) return;
+            ctx.state.TCcount += 1;
+            const std::string_view head = std::string_view(line).substr(0, 5);
+            if (head == "*** E") {
+                ReadEmployeeHeader(r, line, false);
+            } else if (head == "Total") {
+                // A second job total before the totals changes nothing.
+                if (!jobTotalPending) {
+                    r.Division = Value(DivisionOf(run.xref, JobName(line)));
+                    jobTotalPending = true;
+                }
+            } else if (jobTotalPending) {
+                WriteJobLines(ctx, layout, run.rows, SplitTotals(layout, line));
+                jobTotalPending = false;
+            }
+        },
+        CountAt::Never);
+}
+
+// "Aloha v6.2.27": each job total line counts; an employee's jobs are written at the number line.
+void PerEmployeeReport(RunContext& ctx, const LaborLayout& layout) {
+    LaborRun run = StartReport(ctx, layout);
+    OutputRec& r = ctx.rec;
+    std::vector<JobTotals> jobs;
+    bool totalsPending = false, employeeTotalSeen = false, numberPending = false;
+    std::string headerName;
+    std::string& line = ctx.state.inRec;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        [&] {
+            if (totalsPending) {  // the line right after a job total, whatever it holds
+                JobTotals t = SplitTotals(layout, line);
+                t.division = std::move(jobs.back().division);
+                jobs.back() = std::move(t);
+                totalsPending = false;
+                return;
+            }
+            if (employeeTotalSeen) {
+                employeeTotalSeen = false;
+                numberPending = true;
+                return;
+            }
+            if (numberPending) {
+                RequireWholeSsn(line, 4);
+                r.Employee_Name = Value(headerName);
+                r.Employee_no = Value();
+                r.SSN = Value(Replace(FieldOf(line, 4), "-", ""));
+                for (const JobTotals& job : jobs) {
+                    r.Division = Value(job.division);
+                    WriteJobLines(ctx, layout, run.rows, job);
+                }
+                jobs.clear();
+                numberPending = false;
+                return;
+            }
+            if (IsBlankLine(line)) return;
+            const std::string_view head = std::string_view(line).substr(0, 3);
+            if (head == "Emp") {
+                jobs.clear();  // the jobs collected so far are dropped
+            } else if (head == "***") {
+                const std::string s = HeaderText(line);
+                const int64_t p = InStr(s, "  ");
+                headerName = p > 0 ? Trim(Left(s, p - 1)) : std::string();
+            } else if (head == "Tot") {
+                ctx.state.TCcount += 1;
+                JobTotals job;
+                job.division = DivisionOf(run.xref, JobName(line));
+                jobs.push_back(std::move(job));
+                totalsPending = true;
+            } else if (head == "TTL") {
+                employeeTotalSeen = true;
+            }
+        },
+        CountAt::Never);
+}
+
+}  // namespace
+
+void BranchAlohaV62(RunContext& ctx) {
+    PerJobReport(ctx, kV62);
+}
+void BranchAlohaV6212(RunContext& ctx) {
+    PerJobReport(ctx, kV6212);
+}
+void BranchAlohaV6227(RunContext& ctx) {
+    PerEmployeeReport(ctx, kV6227);
+}
+
+}  // namespace zentio::aloha
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaLaborBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v6.2", aloha::BranchAlohaV62},
+        {"Aloha v6.2.12", aloha::BranchAlohaV6212},
+        {"Aloha v6.2.27", aloha::BranchAlohaV6227},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

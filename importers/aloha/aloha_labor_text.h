@@ -1,0 +1,51 @@
+#pragma once
+// Aloha labour reports read line by line by their own importers: "Aloha v6.1.1.3", "Aloha v5.3.17",
+// "Aloha v6.7.38", "Aloha v5.3.20" and "Aloha v5.3.46". What their files share, with the comma-separated
+// labour reports of importers/aloha/aloha_labor.cpp: the cutting of a comma-separated report line, the job
+// name of a job total line, the employee header text, the usable-value test. Internal to these importer
+// files.
+#include <string>
+#include <string_view>
+
+#include "conversion/run_context.h"
+
+namespace zentio::aloha {
+
+void BranchAlohaV6113(RunContext& ctx);  // importers/aloha/aloha_v6113.cpp
+void BranchAlohaV5317(RunContext& ctx);  // importers/aloha/aloha_v5317.cpp
+void BranchAlohaV6738(RunContext& ctx);  // importers/aloha/aloha_v5317.cpp
+void BranchAlohaV5320(RunContext& ctx);  // importers/aloha/aloha_v5320.cpp
+void BranchAlohaV5346(RunContext& ctx);  // importers/aloha/aloha_v5346.cpp
+
+namespace labor_text {
+
+// A line made of nothing but commas and blanks.
+bool IsBlankLine(std::string_view line);
+// Where field n (1-based) of a comma-separated line begins: after its (n-1)-th comma; npos when the line has
+// fewer commas. A double quote is an ordinary character.
+size_t FieldStart(std::string_view line, int n);
+// Field n trimmed of blanks: up to the next comma or the end of the line; "" when the line does not reach it.
+std::string FieldOf(std::string_view line, int n);
+// The job name of a job total line ("Total SERVER:,,,"): ":" and "Total" removed, then commas unless kept,
+// trimmed.
+std::string JobName(std::string_view line, bool keepCommas = false);
+// An employee header without its asterisks and the word "Emp" (also inside a name), trimmed.
+std::string HeaderText(std::string_view line);
+// The name of a per-employee header: the header text before its first double blank, trimmed ("" when it has
+// none).
+std::string HeaderName(std::string_view line);
+// Per-job employee header: Employee_no := the header text before its first double blank, Employee_Name :=
+// the rest, without commas unless kept, trimmed. A header without a double blank is cut at its first blank.
+void ReadEmployeeHeader(OutputRec& r, std::string_view line, bool keepCommas);
+// A value gives a line when it is a number above zero (by its exact value: 0.40 counts).
+bool Usable(std::string_view v);
+// A totals line holds every field up to its last, the tips (field `tips`): one that ends before them was
+// cut short (RunFailure "the line ends after 10 of 15 fields").
+void RequireTotalsFields(std::string_view line, int tips);
+// Stops the run when the report ended with jobs of an employee collected but not written (their lines are
+// written at a line that never came).
+[[noreturn]] void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee,
+                                    std::string_view awaited);
+
+}  // namespace labor_text
+}  // namespace zentio::aloha

@@ -1,0 +1,153 @@
+// "Aloha v5.3.20": the per-job Aloha labour report as a plain text file whose columns are separated by runs
+// of blanks. Per employee a header line ("*** E"), per job a job total line ("Total ...") followed by the
+// line of the job's figures. The cross-reference file beside the input has a fixed name and gives each job a
+// division: the first entry whose text contains the job name. Earning codes that are numbers are written
+// with at least two digits ("7" becomes "07").
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/aloha/aloha_labor_text.h"
+#include "importers/common/frame.h"
+
+namespace zentio::aloha {
+namespace {
+
+using namespace labor_text;
+
+constexpr std::string_view kXRefName = "Vanterlow_XRef.txt";
+
+// The words of a figures line: trimmed, split at runs of blanks. Word 1 rate, 2 regular hours, 4 overtime
+// hours, 7 declared tips.
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    const std::string s = Trim(line);
+    size_t pos = 0;
+    while (pos < s.size()) {
+        const size_t blank = s.find(' ', pos);
+        const size_t end = blank == std::string::npos ? s.size() : blank;
+        words.push_back(s.substr(pos, end - pos));
+        pos = s.find_first_not_of(' ', end);
+        if (pos == std::string::npos) break;
+    }
+    return words;
+}
+
+// Every line of the fixed-name file, in file order. A missing file is reported, never created.
+std::vector<std::string> LoadXRef(RunContext& ctx) {
+    const std::string path = SideFileFolder(ctx, SideFolder::InputFileText) + std::string(kXRefName);
+    try {
+        ctx.files.Open(2, path, OpenMode::Byte);
+    } catch (const FileOpenError& e) {
+        const bool missing =
+            e.kind() == FileOpenError::Kind::NotFound || e.kind() == FileOpenError::Kind::PathNotFound;
+        StopRun(ctx, "the cross-reference file " + path, missing ? "the file was not found" : e.what());
+    }
+    std::vector<std::string> entries;
+    StopOnFailure(ctx, "the cross-reference file " + path, [&] {
+        std::string line;
+        while (ReadLine(ctx, 2, line) == ReadResult::Record) entries.push_back(line);
+    });
+    ctx.files.Close(2);
+    return entries;
+}
+
+// The first entry that holds an "=" and contains the job name anywhere (capitals count) gives its text
+// after the first "=", trimmed; "" when none does.
+std::string DivisionOf(const std::vector<std::string>& entries, const std::string& jobName) {
+    for (const std::string& e : entries) {
+        const int64_t eq = InStr(e, "=");
+        if (eq > 0 && InStr(e, jobName) > 0) return Trim(Mid(e, eq + 1));
+    }
+    return {};
+}
+
+// A value is written unless it is empty or exactly "0.00".
+bool Written(const std::string& v) {
+    return !v.empty() && v != "0.00";
+}
+
+// A category line whose earning code is the box's text through the pattern "00".
+void CodeLine(RunContext& ctx, const RowBoxes& row) {
+    ctx.rec.DorE = Value(row.ed->text);
+    ctx.rec.Earning_Code = Value(Format(Value(row.code->text), "00"));
+    WriteOutputRec(ctx);
+}
+
+struct Rows {
+    RowBoxes reg, ot, waitOT, tips;
+};
+
+void WriteJobLines(RunContext& ctx, const Rows& rows, const std::vector<std::string>& words) {
+    // The report prints all eight figures of a job (the last, tippable sales, is not used): a line with some
+    // but fewer was cut short. A line of blanks carries no figures.
+    if (!words.empty() && words.size() < 8)
+        throw RunFailure("the line ends after " + std::to_string(words.size()) +
+                         " of the 8 figures of a job");
+    auto word = [&](size_t n) { return n <= words.size() ? words[n - 1] : std::string(); };
+    const std::string rate = word(1), reg = word(2), ot = word(4), tips = word(7);
+    OutputRec& r = ctx.rec;
+    if (Written(reg)) {
+        r.PayRate = Value(rate);
+        r.Hours = Value(reg);
+        r.Amount = Value();
+        CodeLine(ctx, rows.reg);
+    }
+    if (Written(ot)) {
+        r.PayRate = Value(rate);
+        r.Hours = Value(ot);
+        r.Amount = Value();
+        CodeLine(ctx, IsTipped(ctx, r.PayRate) ? rows.waitOT : rows.ot);
+    }
+    if (Written(tips)) {
+        r.PayRate = Value();
+        r.Hours = Value();
+        r.Amount = Value(tips);
+        CodeLine(ctx, rows.tips);
+    }
+}
+
+}  // namespace
+
+void BranchAlohaV5320(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    const Rows rows{Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "WaitOT"), Row(ctx, "Tips")};
+    const std::vector<std::string> xref = LoadXRef(ctx);
+
+    OutputRec& r = ctx.rec;
+    bool jobTotalPending = false;
+    std::string& line = ctx.state.inRec;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        [&] {
+            if (line.empty()) return;  // counted, then passed over; a line of blanks is not empty
+            const std::string_view head = std::string_view(line).substr(0, 5);
+            if (head == "*** E") {
+                ReadEmployeeHeader(r, line, true);
+            } else if (head == "Total") {
+                // A second job total before the figures changes nothing.
+                if (!jobTotalPending) {
+                    r.Division = Value(DivisionOf(xref, JobName(line, true)));
+                    jobTotalPending = true;
+                }
+            } else if (jobTotalPending) {
+                WriteJobLines(ctx, rows, Words(line));
+                jobTotalPending = false;
+            }
+        },
+        CountAt::BeforeImport);
+}
+
+}  // namespace zentio::aloha
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaV5320Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v5.3.20", aloha::BranchAlohaV5320},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,147 @@
+// "Aloha v5.3.46": the labour report as comma-separated records of 17 fields, each beginning with "0".
+// After seven heading lines come, per job code, one detail record per employee and day (the first of an
+// employee carries the number and name), an employee-total marker ("TTL Emp" in field 2) and the
+// employee's total record. Each total gives up to six lines: regular hours, overtime, CC tips, declared
+// tips, tippable sales and the sales percentage, with the department that a cross-reference file gives the
+// employee's job.
+#include <array>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/aloha/aloha_labor_text.h"
+#include "importers/common/frame.h"
+
+namespace zentio::aloha {
+namespace {
+
+using namespace labor_text;
+
+struct JobDepartment {
+    std::string job, department;
+};
+
+// The name of the cross-reference file: asked until it is not blank; Cancel stops the run.
+std::string AskXRefPath(RunContext& ctx) {
+    const std::string folder = ctx.ExtractInputPath();
+    constexpr std::string_view kDefault = "Aloha v5.3.46 XRef.txt";
+    for (;;) {
+        const std::optional<std::string> answer =
+            ctx.prompts.InputBox("Enter the name of your cross reference file.", kProgramTitle, kDefault);
+        if (!answer)
+            StopRun(ctx, "the cross-reference file " + folder + std::string(kDefault),
+                    "its name was not given (the question was cancelled)");
+        if (!Trim(*answer).empty()) return SideFilePath(folder, *answer);
+    }
+}
+
+// Every "job,department" pair of the file, in file order. A missing file is reported, never created.
+std::vector<JobDepartment> LoadXRef(RunContext& ctx, const std::string& path) {
+    try {
+        ctx.files.Open(5, path, OpenMode::Byte);
+    } catch (const FileOpenError& e) {
+        const bool missing =
+            e.kind() == FileOpenError::Kind::NotFound || e.kind() == FileOpenError::Kind::PathNotFound;
+        StopRun(ctx, "the cross-reference file " + path,
+                missing ? "the file was not found" : "the name is a folder or cannot be read");
+    }
+    std::vector<JobDepartment> pairs;
+    StopOnFailure(ctx, "the cross-reference file " + path, [&] {
+        JobDepartment p;
+        while (ReadFields(ctx, 5, {&p.job, &p.department}) == ReadResult::Record) pairs.push_back(p);
+    });
+    ctx.files.Close(5);
+    return pairs;
+}
+
+// Report fields (1-based in the comments): 1 marker "0", 2 employee number / "TTL Emp", 3 name, 5 job,
+// 9 pay rate, 10 regular hours, 11 overtime hours, 14 CC tips, 15 declared tips, 16 tippable sales,
+// 17 sales percentage.
+using Record = std::array<std::string, 17>;
+
+struct Rows {
+    RowBoxes reg, ot, ccTip, tips, sales, hol;
+};
+
+void WriteTotal(RunContext& ctx, const Rows& rows, const Record& f) {
+    OutputRec& r = ctx.rec;
+    r.PayRate = Value(f[8]);
+    auto hours = [&](const std::string& v, const RowBoxes& row) {
+        if (Usable(v)) RouteHours(ctx, row, Value(v));
+    };
+    auto amount = [&](const std::string& v, const RowBoxes& row) {
+        if (Usable(v)) RouteAmount(ctx, row, Value(v));
+    };
+    hours(f[9], rows.reg);
+    hours(f[10], rows.ot);
+    amount(f[13], rows.ccTip);
+    amount(f[14], rows.tips);
+    amount(f[15], rows.sales);
+    amount(f[16], rows.hol);
+}
+
+}  // namespace
+
+void BranchAlohaV5346(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    OutputRec& r = ctx.rec;
+    const Rows rows{Row(ctx, "Reg"),  Row(ctx, "OT"),    Row(ctx, "CCtip"),
+                    Row(ctx, "Tips"), Row(ctx, "Sales"), Row(ctx, "Hol")};
+    const std::vector<JobDepartment> xref = LoadXRef(ctx, AskXRefPath(ctx));
+
+    std::string heading;
+    for (int k = 0; k < 7; ++k) {
+        bool more = true;
+        StopOnFailure(ctx, ReadPosition(ctx, 1),
+                      [&] { more = ReadLine(ctx, 1, heading) == ReadResult::Record; });
+        if (!more) return;  // a report of headings alone
+    }
+
+    Record f;
+    std::array<Into, 17> targets;
+    for (size_t i = 0; i < f.size(); ++i) targets[i] = Into(&f[i]);
+    bool ended = false;    // a record whose first field is not "0" ends the report
+    bool pending = false;  // an employee total is expected
+    ReadThenImport(
+        ctx, 1,
+        [&] { return ended ? ReadResult::EndOfData : ReadFields(ctx, 1, std::span<const Into>(targets)); },
+        [&] {
+            if (f[0] != "0") {
+                ended = true;
+                return;
+            }
+            ctx.state.TCcount += 1;
+            if (!Trim(f[1]).empty() && IsNumeric(f[1])) {
+                r.Employee_no = Value(Trim(f[1]));
+                r.Employee_Name = Value(Trim(f[2]));
+                r.Department = Value();
+                const std::string job = UCase(f[4]);
+                for (const JobDepartment& p : xref) {
+                    if (UCase(p.job) != job) continue;
+                    r.Department = Value(p.department);
+                    r.Job = Value();
+                    break;
+                }
+            }
+            if (InStr(f[1], "TTL Emp") > 0) pending = true;
+            if (pending && !Trim(f[8]).empty()) {
+                WriteTotal(ctx, rows, f);
+                pending = false;
+            }
+        },
+        CountAt::Never);
+}
+
+}  // namespace zentio::aloha
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AlohaV5346Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Aloha v5.3.46", aloha::BranchAlohaV5346},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

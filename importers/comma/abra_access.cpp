@@ -1,0 +1,203 @@
+// Small exports of the first systems of the list, and the family table that registers them together with
+// the ADI and ADP fixed-record systems (importers/fixed/adi.cpp, importers/adp/adp_extpaydt.cpp):
+//  - "ABRA": one workbook row per line, carrying its own pay code (E/D letter + earning code);
+//  - "Access": a 21-column comma-separated payroll sheet, nine value columns routed to category rows;
+//  - "AccroPrint v2.0": a 12-column comma-separated hours export, seven hours columns routed to rows.
+#include "importers/comma/abra_access.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
+#include "platform/sheets/workbook.h"
+
+namespace zentio {
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "ABRA": first worksheet, no heading row. A: pay code ("E01", "D11": E/D letter, then the earning code),
+// B: name, C: employee number, D: hours, E: amount, F: division (text). The first row whose pay code is blank
+// ends the data; a sheet without such a row is read up to its last used row.
+struct AbraFields {
+    Value ABRA_PayCode, ABRA_EmpName, ABRA_EmpNo, ABRA_Hours, ABRA_Amount;
+    std::string ABRA_Division;
+};
+
+void ABRA(RunContext& ctx, const AbraFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Employee_no = Value(Trim(f.ABRA_EmpNo.Text()));
+    r.Employee_Name = Value(Trim(f.ABRA_EmpName.Text()));
+    r.Hours = f.ABRA_Hours;  // as the cell holds it
+    r.Amount = Value(Format(f.ABRA_Amount, ".00"));
+    // The pay code is cut as the cell holds it: a one-character code has an empty earning code.
+    const std::string payCode = f.ABRA_PayCode.Text();
+    r.DorE = Value(Left(payCode, 1));
+    r.Earning_Code = Value(Mid(payCode, 2));
+    r.Division = Value(f.ABRA_Division);
+    WriteOutputRec(ctx);
+}
+
+void BranchABRA(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    AbraFields& f = st.Fields<AbraFields>();
+
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
+
+    f.ABRA_PayCode = Value("Start");
+    const auto blankPayCode = [&](int64_t row) {
+        f.ABRA_PayCode = sheet->Cell("A", row);
+        f.ABRA_EmpName = sheet->Cell("B", row);
+        f.ABRA_EmpNo = sheet->Cell("C", row);
+        f.ABRA_Hours = sheet->Cell("D", row);
+        f.ABRA_Amount = sheet->Cell("E", row);
+        f.ABRA_Division = sheet->Cell("F", row).Text();
+        return Trim(f.ABRA_PayCode.Text()).empty();
+    };
+    WalkRows(ctx, *sheet, RowWalk(1).Until(blankPayCode).Counting(RowCount::BeforeImport),
+             [&](int64_t) { ABRA(ctx, f); });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Access": a heading record, then records of 21 fields. Regular hours, department, HSA and the last column
+// are text fields (their characters as read); the others are untyped. Amount columns may carry a "$".
+struct AccessFields {
+    Value Acc_Name, Acc_Date, Acc_EmpID, Acc_Salary, Acc_Class;
+    std::string Acc_REG;
+    Value Acc_OT, Acc_CTO, Acc_Holiday, Acc_Bonus, Acc_Method;
+    std::string Acc_Dept;
+    Value Acc_Cell, Acc_Mile, Acc_Other, Acc_Note, Acc_Garnish;
+    std::string Acc_HSA;
+    Value Acc_HSAer, Acc_PayMeth;
+    std::string AccPay;
+};
+
+struct AccessRows {
+    RowBoxes reg, ot, dbl, tips, hol, sales, misc, disb, abs;
+};
+
+// A value is written when it is a number above zero; anything else (blank, 0, text) writes nothing.
+bool AboveZero(const Value& v) {
+    return IsNumeric(v) && CDbl(v) > 0;
+}
+
+void WithoutDollar(Value& v) {
+    if (v.IsText()) v = Value(Replace(v.RawText(), "$", ""));
+}
+
+void Access(RunContext& ctx, AccessFields& f, const AccessRows& rows) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Employee_no = Value(Trim(f.Acc_EmpID.Text()));
+    for (Value* v : {&f.Acc_Salary, &f.Acc_Bonus, &f.Acc_Cell, &f.Acc_Mile, &f.Acc_Other}) WithoutDollar(*v);
+
+    const Value reg(f.Acc_REG);
+    if (AboveZero(reg)) RouteHours(ctx, rows.reg, reg);
+    if (AboveZero(f.Acc_OT)) RouteHours(ctx, rows.ot, f.Acc_OT);
+    if (AboveZero(f.Acc_Salary)) RouteAmount(ctx, rows.dbl, f.Acc_Salary);
+    if (AboveZero(f.Acc_CTO)) RouteHours(ctx, rows.tips, f.Acc_CTO);
+    if (AboveZero(f.Acc_Holiday)) RouteHours(ctx, rows.hol, f.Acc_Holiday);
+    if (AboveZero(f.Acc_Bonus)) RouteAmount(ctx, rows.sales, f.Acc_Bonus);
+    if (AboveZero(f.Acc_Cell)) RouteAmount(ctx, rows.misc, f.Acc_Cell);
+    if (AboveZero(f.Acc_Mile)) RouteAmount(ctx, rows.disb, f.Acc_Mile);
+    if (AboveZero(f.Acc_Other)) RouteAmount(ctx, rows.abs, f.Acc_Other);
+}
+
+void BranchAccess(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    AccessFields& f = st.Fields<AccessFields>();
+    const AccessRows rows{Row(ctx, "Reg"),  Row(ctx, "OT"),   Row(ctx, "Dbl"),
+                          Row(ctx, "Tips"), Row(ctx, "Hol"),  Row(ctx, "Sales"),
+                          Row(ctx, "Misc"), Row(ctx, "Disb"), Row(ctx, "Abs")};
+    const std::array<Into, 21> record = {
+        &f.Acc_Name,  &f.Acc_Date,    &f.Acc_EmpID,   &f.Acc_Salary, &f.Acc_Class,   &f.Acc_REG,
+        &f.Acc_OT,    &f.Acc_CTO,     &f.Acc_Holiday, &f.Acc_Bonus,  &f.Acc_Method,  &f.Acc_Dept,
+        &f.Acc_Cell,  &f.Acc_Mile,    &f.Acc_Other,   &f.Acc_Note,   &f.Acc_Garnish, &f.Acc_HSA,
+        &f.Acc_HSAer, &f.Acc_PayMeth, &f.AccPay};
+    if (ReadFields(ctx, 1, record) == ReadResult::EndOfData) return;  // the heading record
+    // Records without an employee ID are read and passed over, not counted.
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); },
+        [&] {
+            if (Trim(f.Acc_EmpID.Text()).empty()) return;
+            Access(ctx, f, rows);
+            st.TCcount += 1;
+        },
+        CountAt::Never);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "AccroPrint v2.0": a heading record, then records of 12 fields: export ID, employee number, shift, then
+// the hours of Reg, OT1, OT2, Vac, Hol, Sick, Other, the name and the badge. The export writes an unused
+// column as "0.00", which is not written. Reg, Hol and the badge are text fields, compared by their
+// characters (a "0" there passes and gives a line of 0 hours); the other columns hold the number the reader
+// found and pass when it is not zero.
+struct AccroPrintFields {
+    Value AP_ExportID, AP_EmpNo, AP_Shift;
+    std::string AP_Reg;
+    Value AP_OT1, AP_OT2, AP_Vac;
+    std::string AP_Hol;
+    Value AP_Sick, AP_Other, AP_Name;
+    std::string AP_Badge;
+};
+
+bool NotZeroText(const Value& v) {
+    if (const double* n = v.NumberIf()) return *n != 0;
+    return v.Text() != "0.00";
+}
+
+void AccroPrintV20(RunContext& ctx, const AccroPrintFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Shift = Value(Format(f.AP_Shift, "#"));
+    r.Employee_no = Value(Format(f.AP_EmpNo, "#"));
+    r.Employee_Name = f.AP_Name;
+    const std::pair<const char*, Value> columns[] = {
+        {"Reg", Value(f.AP_Reg)}, {"OT", f.AP_OT1},     {"Dbl", f.AP_OT2},    {"Tips", f.AP_Vac},
+        {"Hol", Value(f.AP_Hol)}, {"Sales", f.AP_Sick}, {"Misc", f.AP_Other},
+    };
+    // Amount is left as the run's reset made it (empty): only hours lines are written.
+    for (const auto& [row, hours] : columns) {
+        if (!NotZeroText(hours)) continue;
+        r.Hours = hours;
+        CategoryLine(ctx, row);
+    }
+}
+
+void BranchAccroPrint(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    AccroPrintFields& f = st.Fields<AccroPrintFields>();
+    const std::array<Into, 12> record = {&f.AP_ExportID, &f.AP_EmpNo, &f.AP_Shift, &f.AP_Reg,
+                                         &f.AP_OT1,      &f.AP_OT2,   &f.AP_Vac,   &f.AP_Hol,
+                                         &f.AP_Sick,     &f.AP_Other, &f.AP_Name,  &f.AP_Badge};
+    if (ReadFields(ctx, 1, record) == ReadResult::EndOfData) return;  // the heading record
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { AccroPrintV20(ctx, f); });
+}
+
+}  // namespace
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AbraAccessBranches() {
+    static const BranchEntry kBranches[] = {
+        {"ABRA", BranchABRA},
+        {"Access", BranchAccess},
+        {"AccroPrint v2.0", BranchAccroPrint},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,157 @@
+// Two line-based layouts of construction and restaurant payroll:
+//  - "B2W": a field-log export, one comma-separated line per employee and work day (heading line first).
+//    The work date goes into the import line's date fields, the craft picks the department, and regular,
+//    overtime and double-time hours go to rows Reg, OT and Dbl.
+//  - "BGS": a payroll report saved as text. "*** Emp" headings name the employee; each detail line (a blank
+//    at character 6, a digit 1-9 at character 22) carries regular and overtime rate and hours in quoted,
+//    comma-terminated fields; the report ends with its "TOTALS:" line.
+#include <array>
+#include <utility>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+
+namespace zentio {
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "B2W". Fields by position (1-based): 2 work date m/d/yyyy, 8 employee id, 9 first name, 10 last name,
+// 13 craft, 21 job, 24 regular, 25 overtime, 26 double-time hours; the others are not used.
+constexpr size_t kB2wFields = 26;
+
+// Craft -> department, compared exactly ("Operating Engineer/Formeman" is spelt so in the exports).
+constexpr std::pair<std::string_view, std::string_view> kCrafts[] = {
+    {"Admin", "50"},     {"Operating Engineer/Formeman", "100"}, {"Operating Engineer", "100"},
+    {"Operator", "100"}, {"Foreman", "100"},                     {"Laborer", "200"},
+    {"Teamster", "300"}, {"Mechanic", "400"}};
+
+std::string_view DepartmentOfCraft(std::string_view craft) {
+    for (const auto& [c, dept] : kCrafts)
+        if (c == craft) return dept;
+    return {};
+}
+
+// An hours field as the reader delivered it gives a line unless it is 0 (0 and 0.00 read as the number 0).
+bool NotZeroText(const Value& v) {
+    if (const double* n = v.NumberIf()) return *n != 0;
+    return v.Text() != "0";
+}
+
+void B2WLine(RunContext& ctx, const std::vector<Field>& fields, const RowBoxes& reg, const RowBoxes& ot,
+             const RowBoxes& dbl) {
+    OutputRec& r = ctx.rec;
+    auto text = [&](size_t n) -> const std::string& { return fields[n - 1].text; };
+    ResetRecord(ctx);
+    r.Employee_Name = Value(fields[9].ToValue().Text() + ", " + fields[8].ToValue().Text());
+    r.Employee_no = Value(text(8));
+    r.Job = Value(text(21));
+
+    // Work date 6/5/2015: month 06, day 05, year 2015.
+    const std::string& date = text(2);
+    const size_t slash1 = date.find('/');
+    const size_t slash2 = slash1 == std::string::npos ? std::string::npos : date.find('/', slash1 + 1);
+    const std::string month = date.substr(0, slash1);
+    const std::string day = slash1 == std::string::npos ? std::string()
+                                                          : date.substr(slash1 + 1, slash2 == std::string::npos
+                                                                                        ? std::string::npos
+                                                                                        : slash2 - slash1 - 1);
+    r.CvMonth = Value(Format(Value(month), "00"));
+    r.CvDay = Value(Format(Value(day), "00"));
+    r.CvYear = Value(Right(date, 4));
+
+    r.Department = Value(DepartmentOfCraft(text(13)));
+    const Value regular = fields[23].ToValue(), overtime = fields[24].ToValue(), doubled = fields[25].ToValue();
+    if (NotZeroText(regular)) RouteHours(ctx, reg, regular);
+    if (NotZeroText(overtime)) RouteHours(ctx, ot, overtime);
+    if (NotZeroText(doubled)) RouteHours(ctx, dbl, doubled);
+}
+
+void B2W(RunContext& ctx) {
+    RunState& st = ctx.state;
+    ctx.rec.DorE = Value("E");
+    st.TCcount = 0;
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), dbl = Row(ctx, "Dbl");
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    if (!heading) return;
+    // Each line is one record; a line is cut on its own, so a short line cannot take fields of the next one.
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        [&] {
+            if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
+            st.TCcount += 1;
+            const std::vector<Field> fields = SplitFields(st.inRec);
+            if (fields.size() < kB2wFields)
+                throw RunFailure("the line holds " + std::to_string(fields.size()) + " of the " +
+                                 std::to_string(kB2wFields) + " fields a B2W record needs");
+            B2WLine(ctx, fields, reg, ot, dbl);
+        },
+        CountAt::Never);
+}
+
+void BranchB2W(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    B2W(ctx);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "BGS" detail line: "Emp #","Employee Name","Emp SS#","Job","Job Code","Rate","Hrs","Pay","Rate","Hrs","Pay",
+// ... Fields are cut at the commas as they stand (quotes do not protect commas) and the used ones lose their
+// quotes: 6 regular rate, 7 regular hours, 9 overtime rate, 10 overtime hours.
+void BGS(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
+    OutputRec& r = ctx.rec;
+    const std::string& line = ctx.state.inRec;
+    r.Amount = Value();
+    std::array<std::string, 10> field;
+    size_t start = 0;
+    for (size_t k = 0; k < field.size(); ++k) {
+        const size_t comma = line.find(',', start);
+        if (comma == std::string::npos)
+            throw RunFailure("the detail line has " + std::to_string(k) +
+                             " commas; a BGS detail line has at least ten");
+        field[k] = Replace(line.substr(start, comma - start), "\"", "");
+        start = comma + 1;
+    }
+    const std::string &regRate = field[5], &regHours = field[6], &otRate = field[8], &otHours = field[9];
+    if (IsNumeric(regHours) && regHours != "0.00") {
+        r.PayRate = Value(regRate);
+        RouteHours(ctx, reg, Value(regHours));
+    }
+    if (otHours != "0.00" && IsNumeric(otHours)) {
+        r.PayRate = Value(otRate);
+        RouteHours(ctx, ot, Value(otHours));
+    }
+}
+
+void BranchBGS(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    ctx.rec.Employee_no = Value();
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    bool totals = false;
+    // Every line is counted, the "TOTALS:" line too; nothing after it is read.
+    ReadThenImport(
+        ctx, 1, [&] { return totals ? ReadResult::EndOfData : ReadLine(ctx, 1, st.inRec); },
+        [&] {
+            const std::string& line = st.inRec;
+            if (Left(line, 7) == "TOTALS:") totals = true;
+            if (Left(line, 7) == "*** Emp") ctx.rec.Employee_no = Value(LTrim(Mid(line, 8, 5)));
+            const std::string c22 = Mid(line, 22, 1);
+            if (!c22.empty() && c22[0] >= '1' && c22[0] <= '9' && Mid(line, 6, 1) == " ") BGS(ctx, reg, ot);
+        });
+}
+
+constexpr BranchEntry kBranches[] = {
+    {"B2W", BranchB2W},
+    {"BGS", BranchBGS},
+};
+
+}  // namespace
+
+BranchTable B2wBgsBranches() {
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,181 @@
+// Two comma-separated labour reports of the Breadcrumb point-of-sale system. Both importers read the file
+// themselves, one line at a time; each line is cut on its own.
+//  - "Breadcrumb": 4 title lines, then per employee one detail line per shift (its first field is the
+//    employee number) followed by the employee's total line (field 6 holds "Total") and one further line.
+//    Only the total line's hours and tips are exported, with the pay rate of the employee's first shift.
+//    A store total line (field 6 holds "POS" and "Total") is followed by one line that is dropped.
+//  - "Breadcrumb v2.18.1": 5 title and heading lines, then one line per employee: Employee ID, Last Name,
+//    First Name, Role, Reg Hrs, 1.5x Hrs, PayPerHour, Total Pay, Net Sales, Auto Grat, Cash Tips, Credit
+//    Tips, Tender Tips, Total Tips, Declared Tips.
+#include <array>
+#include <utility>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+
+namespace zentio {
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "Breadcrumb" total line: 8 Reg Hrs, 9 1.5x Hrs, 15 Auto Grat .. 23 Other Tips, 26 Declared Tips.
+constexpr std::pair<int, std::string_view> kTipRows[] = {{15, "15"}, {16, "16"}, {17, "17"}, {18, "18"},
+                                                         {19, "19"}, {20, "20"}, {21, "21"}, {22, "22"},
+                                                         {23, "23"}, {26, "24"}};
+constexpr size_t kTotalLineFields = 26;  // the last one used; the sales columns after it are not
+constexpr size_t kRateField = 14;        // pay rate of a detail line
+
+struct BreadcrumbLine {
+    std::vector<Field> fields;
+    bool detail = false;  // the first field is a number
+
+    Value At(size_t n) const { return n <= fields.size() ? fields[n - 1].ToValue() : Value(); }
+    // Field 6 names the line; a detail line has none.
+    std::string Name() const { return detail || fields.size() < 6 ? std::string() : fields[5].text; }
+};
+
+class BreadcrumbReader {
+  public:
+    explicit BreadcrumbReader(RunContext& ctx) : ctx_(ctx) {}
+
+    // The next line, counted; false at the end of the data.
+    bool Next(BreadcrumbLine& out) {
+        if (ReadLine(ctx_, 1, ctx_.state.inRec) == ReadResult::EndOfData) return false;
+        out.fields = SplitFields(ctx_.state.inRec);
+        const Value emp = out.At(1);
+        out.detail = IsNumeric(emp) && !Trim(TextOf(emp)).empty();
+        ctx_.state.TCcount += 1;
+        return true;
+    }
+    // A whole line read and dropped, not counted.
+    bool Drop() { return ReadLine(ctx_, 1, ctx_.state.inRec) == ReadResult::Record; }
+
+  private:
+    RunContext& ctx_;
+};
+
+// A total-line value counts when it is not 0 as a number (empty counts as 0).
+bool NotZero(const Value& v, std::string_view what) {
+    return NumberOf(v, what) != 0;
+}
+
+// One employee: first detail line, then up to the total line. Returns false at the end of the data before the
+// employee's first detail line (the normal end of the report).
+bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector<RowBoxes>& tipRows,
+                        const RowBoxes& reg, const RowBoxes& ot) {
+    BreadcrumbLine line;
+    for (;;) {
+        if (!in.Next(line)) return false;
+        if (line.detail && TextOf(line.At(1)) != "0") break;
+        const std::string name = line.Name();
+        if (InStr(name, "POS") > 0 && InStr(name, "Total") > 0) in.Drop();
+    }
+    if (line.fields.size() < kRateField)
+        throw RunFailure("the shift line holds " + std::to_string(line.fields.size()) + " fields; its pay rate is field " +
+                         std::to_string(kRateField));
+    const Value empNo = line.At(1), last = line.At(2), first = line.At(3);
+    const std::string rate = line.fields[kRateField - 1].text;
+
+    do {
+        if (!in.Next(line))
+            throw RunFailure("the report ends before the total line of employee " + TextOf(empNo));
+    } while (InStr(line.Name(), "Total") == 0);
+    if (line.fields.size() < kTotalLineFields)
+        throw RunFailure("the total line holds " + std::to_string(line.fields.size()) + " of its " +
+                         std::to_string(kTotalLineFields) + " fields");
+
+    OutputRec& r = ctx.rec;
+    r.Employee_no = empNo;
+    r.PayRate = Value(rate);
+    r.Hours = Value();
+    r.Amount = Value();
+    r.Employee_Name = Value(TextOf(last) + ", " + TextOf(first));
+    if (const Value v = line.At(8); NotZero(v, "Reg Hrs")) RouteHours(ctx, reg, v);
+    if (const Value v = line.At(9); NotZero(v, "1.5x Hrs")) RouteHours(ctx, ot, v);
+    r.Hours = Value();
+    for (size_t i = 0; i < std::size(kTipRows); ++i) {
+        const Value v = line.At(static_cast<size_t>(kTipRows[i].first));
+        if (NotZero(v, "Tips")) RouteAmount(ctx, tipRows[i], Value(TextOf(v)));
+    }
+    in.Drop();  // the line after the total line
+    return true;
+}
+
+void Breadcrumb(RunContext& ctx) {
+    RunState& st = ctx.state;
+    st.TCcount = 0;
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    std::vector<RowBoxes> tipRows;
+    for (const auto& [field, row] : kTipRows) tipRows.push_back(Row(ctx, row));
+    BreadcrumbReader in(ctx);
+    int64_t line = 0;
+    try {
+        for (int i = 0; i < 4; ++i) in.Drop();  // title lines
+        for (;;) {
+            line = ctx.files.LineNumber(1);
+            if (!BreadcrumbEmployee(ctx, in, tipRows, reg, ot)) break;
+        }
+    } catch (const std::exception& e) {
+        StopRun(ctx, "the employee block from line " + std::to_string(line) + " of " + st.INFile, e.what());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Breadcrumb v2.18.1".
+constexpr size_t kV2181Fields = 15;
+
+void BreadcrumbV2181(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    st.TCcount = 0;
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
+    bool more = true;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+        for (int i = 0; i < 5 && more; ++i) more = ReadLine(ctx, 1, st.inRec) == ReadResult::Record;
+    });
+    if (!more) return;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        [&] {
+            if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
+            st.TCcount += 1;
+            const std::vector<Field> f = SplitFields(st.inRec);
+            if (f.size() < kV2181Fields)
+                throw RunFailure("the line holds " + std::to_string(f.size()) + " of its " +
+                                 std::to_string(kV2181Fields) + " fields");
+            r.Employee_no = f[0].ToValue();
+            r.Department = f[3].ToValue();
+            r.Employee_Name = Value(Trim(f[1].ToValue().Text()) + ", " + Trim(f[2].ToValue().Text()));
+            r.Amount = Value();
+            const std::string regular = Trim(f[4].ToValue().Text()), overtime = Trim(f[5].ToValue().Text());
+            const std::string declared = Trim(f[14].text);
+            if (regular != "0") RouteHours(ctx, reg, Value(regular));
+            if (overtime != "0") RouteHours(ctx, ot, Value(overtime));
+            if (declared != "0") RouteAmount(ctx, tips, Value(declared));
+        },
+        CountAt::Never);
+}
+
+void BranchBreadcrumb(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    Breadcrumb(ctx);
+}
+
+void BranchBreadcrumbV2181(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    BreadcrumbV2181(ctx);
+}
+
+constexpr BranchEntry kBranches[] = {
+    {"Breadcrumb", BranchBreadcrumb},
+    {"Breadcrumb v2.18.1", BranchBreadcrumbV2181},
+};
+
+}  // namespace
+
+BranchTable BreadcrumbBranches() {
+    return kBranches;
+}
+
+}  // namespace zentio

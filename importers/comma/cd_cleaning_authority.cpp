@@ -1,0 +1,146 @@
+// "Cleaning Authority": a comma-separated export with one line per employee and one column per pay item,
+// the pay items named in the heading line. The E/D listing beside the input (E/D code, description, kind)
+// gives each pay item its E/D letter, earning code and kind (hours, or "Amount"); the category rows are not
+// used.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/comma/cd_systems.h"
+#include "importers/common/frame.h"
+#include "platform/files/files.h"
+#include "runtime/legacy.h"
+
+namespace zentio::cd_systems {
+namespace {
+
+constexpr int kListingFileNo = 2;
+
+struct EdEntry {
+    std::string code;  // the E/D letter followed by the earning code; also the pay item's name
+    bool amount = false;
+};
+
+// Cuts a line at every comma (quotes are ordinary characters in this export).
+std::vector<std::string_view> CutAtCommas(std::string_view line) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) {
+            parts.push_back(line.substr(start));
+            return parts;
+        }
+        parts.push_back(line.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+// The listing's entries by E/D code; the first entry of a code wins.
+std::unordered_map<std::string, EdEntry> LoadEdListing(RunContext& ctx, const std::string& path) {
+    std::unordered_map<std::string, EdEntry> listing;
+    StopOnFailure(ctx, "the E/D listing " + path, [&] {
+        ctx.files.Close(kListingFileNo);
+        ctx.files.Open(kListingFileNo, path, OpenMode::Text);
+        try {
+            std::string line;
+            int64_t lineNo = 0;
+            while (ReadLine(ctx, kListingFileNo, line) == ReadResult::Record) {
+                ++lineNo;
+                if (Trim(line).empty()) continue;
+                const std::vector<Field> f = SplitFields(line);
+                if (f.size() < 3)
+                    throw RunFailure("line " + std::to_string(lineNo) + " holds " + std::to_string(f.size()) +
+                                     " of the 3 fields of an entry (E/D code, description, kind)");
+                listing.try_emplace(f[0].text, EdEntry{f[0].text, f[2].text == "Amount"});
+            }
+        } catch (...) {
+            ctx.files.Close(kListingFileNo);
+            throw;
+        }
+        ctx.files.Close(kListingFileNo);
+    });
+    return listing;
+}
+
+void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& payItems,
+                           const std::unordered_map<std::string, EdEntry>& listing, std::string_view line) {
+    OutputRec& r = ctx.rec;
+    const std::vector<std::string_view> v = CutAtCommas(line);
+    // Values and pay items are matched by position: a line with more or fewer values than the heading has
+    // pay items would put values under the wrong codes.
+    if (v.size() < 3 || v.size() - 3 != payItems.size())
+        throw RunFailure("the line holds " + std::to_string(v.size() < 3 ? 0 : v.size() - 3) +
+                         " pay-item values; the heading names " + std::to_string(payItems.size()));
+    r.Employee_no = Value(v[0]);
+    r.Department = Value(v[1]);
+    r.PayRate = Value(v[2]);
+    for (size_t k = 0; k < payItems.size(); ++k) {
+        const std::string_view value = v[k + 3];
+        if (value == "0") continue;
+        const auto e = listing.find(payItems[k]);
+        if (e == listing.end()) continue;  // pay items without an entry are not exported
+        if (e->second.amount) {
+            r.Amount = Value(value);
+            r.Hours = Value("");
+        } else {
+            r.Hours = Value(value);
+            r.Amount = Value("");
+        }
+        r.DorE = Value(e->second.code.substr(0, 1));
+        r.Earning_Code = Value(e->second.code.size() > 1 ? e->second.code.substr(1) : std::string());
+        WriteOutputRec(ctx);
+    }
+}
+
+}  // namespace
+
+void BranchCleaningAuthority(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
+                                         SideFileFolder(ctx, SideFolder::InputPath) + "ED listing.csv");
+    if (Trim(path).empty() || !SideFileExists(ctx, path)) {
+        ctx.prompts.MsgBox(
+            "E/D Cross-reference File not found.\r\nFile: " + path +
+                "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
+            Buttons::Ok);
+        LeaveDispatch(ctx, "the E/D listing " + path + " (not found)");
+    }
+    const std::unordered_map<std::string, EdEntry> listing = LoadEdListing(ctx, path);
+
+    // Heading: three leading columns, then the pay items with every "-" removed (E-05 is E05), untrimmed.
+    std::vector<std::string> payItems;
+    bool any = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { any = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    if (!any) return;
+    const std::vector<std::string_view> heading = CutAtCommas(st.inRec);
+    for (size_t k = 3; k < heading.size(); ++k) payItems.push_back(Replace(std::string(heading[k]), "-", ""));
+
+    std::string& line = st.inRec;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        [&] {
+            // A blank line carries nothing; the lines after it are still read.
+            if (Trim(line).empty()) return;
+            ++st.TCcount;
+            CleaningAuthorityLine(ctx, payItems, listing, line);
+        },
+        CountAt::Never);
+}
+
+}  // namespace zentio::cd_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable CdCleaningAuthorityBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Cleaning Authority", cd_systems::BranchCleaningAuthority},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,260 @@
+// Comma-separated exports read record by record into each system's fields:
+//  - "ChronoTek", "CLI", "CTuit Radar": one column per category; a record writes a line per non-zero column.
+//  - "Darwin", "dataSIGN": one pay code per record; a record writes at most one line.
+// Each record is one line: a line with fewer fields than the layout stops the run naming it, columns after
+// the layout's fields are dropped.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/comma/cd_systems.h"
+#include "importers/common/frame.h"
+#include "importers/common/job_xref.h"
+#include "importers/common/line_records.h"
+#include "platform/files/files.h"
+#include "runtime/legacy.h"
+
+namespace zentio::cd_systems {
+namespace {
+
+// A value that is blank carries nothing; one that is not a number stops the run naming it.
+bool HasHours(const Value& v, std::string_view what) {
+    if (Trim(TextOf(v)).empty()) return false;
+    return NumberOf(v, what) != 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "ChronoTek": name, employee number, regular hours, overtime hours, three columns not used.
+struct ChronoTekFields {
+    Value Reg, OT;
+};
+
+void ChronoTek(RunContext& ctx, const ChronoTekFields& f) {
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // read straight into the record
+    if (HasHours(f.Reg, "Regular hours")) RouteHours(ctx, "Reg", f.Reg);
+    if (HasHours(f.OT, "Overtime hours")) RouteHours(ctx, "OT", f.OT);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "CLI": name, employee number, -, regular, overtime, vacation, holiday, -, bereavement hours, bonus.
+struct CLIFields {
+    Value name, empno, reg, ot, vac, hol, bereav;
+    std::string bonus;  // as written ("$25.00"): the amount keeps its decimals
+};
+
+void CLI(RunContext& ctx, const CLIFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Employee_no = f.empno;
+    r.Employee_Name = Value(Trim(TextOf(f.name)));
+    const struct {
+        const Value& value;
+        std::string_view row, what;
+    } hours[] = {{f.reg, "Reg", "Regular hours"},
+                 {f.ot, "OT", "Overtime hours"},
+                 {f.vac, "Dbl", "Vacation hours"},
+                 {f.hol, "Hol", "Holiday hours"},
+                 {f.bereav, "Disb", "Bereavement hours"}};
+    for (const auto& h : hours)
+        if (HasHours(h.value, h.what)) RouteHours(ctx, h.row, h.value);
+    const Value bonus(Replace(f.bonus, "$", ""));
+    if (HasHours(bonus, "Bonus")) RouteAmount(ctx, "Tips", bonus);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "CTuit Radar": the department comes from the job cross-reference "RBIjobXref.csv" (shared with "RBI").
+struct CTuitFields {
+    Value first, last, alohaID, peID, compNum, deptCode, deptName, pdBegin, pdEnd, reg, ot, dbl, payRate,
+        regPay, otPay, dblPay, totPay, declTips, brk, split;
+    std::vector<JobXref> xref;  // loaded anew by every run
+};
+
+void CTuitRadar(RunContext& ctx, const CTuitFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Employee_Name = Value(Trim(TextOf(f.first)) + " " + Trim(TextOf(f.last)));
+    r.Employee_no = f.peID;
+    r.PayRate = TextOf(f.payRate) == "0" ? Value("") : f.payRate;
+
+    // The department of the job for this company, from the cross-reference (first entry wins).
+    r.Department = Value(JobDepartment(ctx, f.xref, TextOf(f.deptCode)));
+
+    const struct {
+        const Value& value;
+        std::string_view row;
+    } hours[] = {{f.reg, "Reg"}, {f.ot, "OT"}, {f.dbl, "Dbl"}},
+      amounts[] = {{f.brk, "15"}, {f.split, "16"}, {f.declTips, "Tips"}};
+    for (const auto& h : hours)
+        if (TextOf(h.value) != "0") RouteHours(ctx, h.row, h.value);
+    r.Hours = Value("");
+    for (const auto& a : amounts)
+        if (TextOf(a.value) != "0") RouteAmount(ctx, a.row, Value(TextOf(a.value)));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Darwin": 28 columns, of which the employee, pay code, hours, rate, department and job title are used.
+struct DarwinFields {
+    Value payCode;
+};
+
+std::string_view DarwinRow(std::string_view code) {
+    if (code == "REG") return "Reg";
+    if (code == "OT") return "OT";
+    if (code == "V") return "Dbl";
+    if (code == "P") return "Tips";
+    if (code == "F") return "Sales";
+    if (code == "M") return "Misc";
+    if (code == "H") return "Hol";
+    return {};
+}
+
+void Darwin(RunContext& ctx, const DarwinFields& f) {
+    // Employee_no, PayRate, Department, Job and Hours were read straight into the output record.
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::PayRate | Keep::Department | Keep::Job | Keep::Hours);
+    const std::string_view row = DarwinRow(TextOf(f.payCode));
+    if (row.empty())
+        UnknownCodeLine(ctx, UnknownCode::QuestionSilently, TextOf(f.payCode));
+    else
+        CategoryLine(ctx, row);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "dataSIGN": -, employee number, name, branch, department, hours-type letter, hours (read straight into the
+// output record). An "O" record's overtime is taken off the same employee's next "R" record.
+struct DataSignFields {
+    double Iot = 0;
+    std::string IotEmployee;  // whose overtime Iot holds
+};
+
+void DataSign(RunContext& ctx, DataSignFields& f) {
+    OutputRec& r = ctx.rec;
+    // Number, name, branch, department, hours-type letter and hours were read straight into the record.
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Branch | Keep::Department | Keep::EarningCode |
+                         Keep::Hours);
+    r.DorE = Value(" ");  // the lines go out without an E/D letter
+    r.Division = Value("1");
+    const std::string letter = TextOf(r.Earning_Code);
+    const std::string employee = TextOf(r.Employee_no);
+    // Overtime never carries over to another employee's regular hours.
+    if (employee != f.IotEmployee) f.Iot = 0;
+    std::string_view box;
+    if (letter == "R") {
+        if (f.Iot > 0) {
+            r.Hours = Value(NumberOf(r.Hours, "Hours") - f.Iot);
+            f.Iot = 0;
+        }
+        box = "txtReg";
+    } else if (letter == "O") {
+        f.Iot = NumberOf(r.Hours, "Hours");
+        f.IotEmployee = employee;
+        box = "txtOT";
+    } else if (letter == "M") {
+        box = "txtMisc";
+    } else if (letter == "H") {
+        box = "txtHol";
+    } else if (letter == "V") {
+        box = "txtTips";
+    } else if (letter == "S") {
+        box = "txtSales";
+    } else {
+        ctx.prompts.MsgBox("Unexpected Earning Code: " + letter + " for " + TextOf(r.Employee_Name),
+                           Buttons::Ok, "Zentio - dataSIGN module");
+        return;
+    }
+    r.Earning_Code = Value(ctx.Text(box));
+    WriteOutputRec(ctx);
+}
+
+// Drops the heading line; false when the file is empty.
+bool DropHeading(RunContext& ctx) {
+    bool any = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { any = ReadLine(ctx, 1, ctx.state.inRec) == ReadResult::Record; });
+    return any;
+}
+
+}  // namespace
+
+void BranchChronoTek(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+    if (!DropHeading(ctx)) return;
+    ChronoTekFields& f = st.Fields<ChronoTekFields>();
+    const Into record[] = {&r.Employee_Name, &r.Employee_no, &f.Reg, &f.OT, Skip, Skip, Skip};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { ChronoTek(ctx, f); });
+}
+
+void BranchCLI(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+    CLIFields& f = st.Fields<CLIFields>();
+    const Into record[] = {&f.name, &f.empno, Skip, &f.reg, &f.ot, &f.vac, &f.hol, Skip, &f.bereav, &f.bonus};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { CLI(ctx, f); });
+}
+
+void BranchCTuitRadar(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    CTuitFields& f = st.Fields<CTuitFields>();
+    st.xRefFile = JobXrefPath(ctx);
+    LoadJobXref(ctx, f.xref);
+    st.TCcount = 0;
+    if (!DropHeading(ctx)) return;
+    const Into record[] = {&f.first,    &f.last,     &f.alohaID,  &f.peID,   &f.compNum,
+                           &f.deptCode, &f.deptName, &f.pdBegin,  &f.pdEnd,  &f.reg,
+                           &f.ot,       &f.dbl,      &f.payRate,  &f.regPay, &f.otPay,
+                           &f.dblPay,   &f.totPay,   &f.declTips, &f.brk,    &f.split};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { CTuitRadar(ctx, f); });
+}
+
+void BranchDarwin(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+    if (!DropHeading(ctx)) return;
+    DarwinFields& f = st.Fields<DarwinFields>();
+    const Into record[] = {Skip, Skip,     &r.Employee_no, Skip,   &f.payCode, Skip, Skip,
+                           Skip, &r.Hours, &r.PayRate,     Skip,   Skip,       Skip, Skip,
+                           Skip, Skip,     &r.Department,  &r.Job, Skip,       Skip, Skip,
+                           Skip, Skip,     Skip,           Skip,   Skip,       Skip, Skip};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { Darwin(ctx, f); });
+}
+
+void BranchDataSign(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    if (!DropHeading(ctx)) return;
+    DataSignFields& f = st.Fields<DataSignFields>();
+    f = DataSignFields{};  // no overtime left from an earlier run
+    const Into record[] = {Skip,          &r.Employee_no,  &r.Employee_Name, &r.Branch,
+                           &r.Department, &r.Earning_Code, &r.Hours};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { DataSign(ctx, f); });
+}
+
+}  // namespace zentio::cd_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable CdMappersBranches() {
+    static const BranchEntry kBranches[] = {
+        {"ChronoTek", cd_systems::BranchChronoTek},    {"CLI", cd_systems::BranchCLI},
+        {"CTuit Radar", cd_systems::BranchCTuitRadar}, {"Darwin", cd_systems::BranchDarwin},
+        {"dataSIGN", cd_systems::BranchDataSign},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,366 @@
+// Four comma-separated restaurant exports that their importers read to the end themselves:
+//  - "Dinnerware": time sheets, one record of 23 fields per employee and job (heading record first); a
+//    division cross-reference beside the input maps job names to divisions.
+//  - "EAM": one line per worked shift in single-quoted values; consecutive shifts of one employee, pay rate,
+//    job and pay category become one line with fixed earning codes (01 regular, 03 overtime).
+//  - "eRestaurant": a payroll batch of 12 fields per employee with regular and overtime hours.
+//  - "File Maker": records of five values (employee, pay code, two hours values, pay rate); a few pay codes
+//    go to category rows, every other code is passed through as the earning code.
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/line_records.h"
+#include "importers/comma/dinnerware_esi.h"
+#include "platform/files/files.h"
+
+namespace zentio::dinnerware_esi {
+
+// A value that carries something for a line: numeric and not exactly zero (0.4 hours are hours).
+bool NumericNotZero(const Value& v) {
+    if (const double* n = v.NumberIf()) return *n != 0;
+    const std::string t = Trim(v.Text());
+    if (!IsNumeric(t)) return false;
+    return CDbl(t) != 0;
+}
+
+std::string OpenCrossReference(RunContext& ctx, int fileNo, std::string_view prompt, std::string_view title,
+                               std::string_view defaultName) {
+    const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
+    const std::optional<std::string> answer =
+        ctx.prompts.InputBox(prompt, title.empty() ? kProgramTitle : title, defaultName);
+    if (!answer)
+        StopRun(ctx, "the cross-reference file " + folder + std::string(defaultName),
+                "its name was not given (the question was cancelled)");
+    const std::string path = SideFilePath(folder, *answer);
+    try {
+        ctx.files.Open(fileNo, path, OpenMode::Byte);
+    } catch (const FileOpenError& e) {
+        std::string why;
+        switch (e.kind()) {
+            case FileOpenError::Kind::NotFound:
+            case FileOpenError::Kind::PathNotFound:
+                why = "the file was not found";
+                break;
+            case FileOpenError::Kind::AccessDenied:
+                why = Trim(*answer).empty() ? "no file name was given"
+                                            : "the name is a folder or cannot be read";
+                break;
+            default:
+                why = e.what();
+                break;
+        }
+        StopRun(ctx, "the cross-reference file " + path, why);
+    }
+    return path;
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "Dinnerware". Fields used (1-based): 1 employee id, 2 job name, 3 pay rate (kept as written: 0.0000 stays),
+// 4 regular hours, 10 overtime hours, 14 tips, 17 last name, 18 first name; 23 fields in all.
+struct DinnerFields {
+    Value DinnerID, DinnerJob, DinnerREG, DinnerOT, DinnerTips, DinnerLastName, DinnerFirstName;
+    std::string DinnerPayRate;
+};
+
+struct DivisionRow {
+    std::string job;  // trimmed
+    std::string division;
+};
+
+void Dinnerware(RunContext& ctx) {
+    OutputRec& r = ctx.rec;
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+
+    // The cross-reference: job name, division per row; loaded afresh every run, as long as the file is.
+    const std::string xref =
+        OpenCrossReference(ctx, 3, "What is the name of your Division cross reference file?", kProgramTitle,
+                           "Dinnerware_Division_XRef.txt");
+    std::vector<DivisionRow> divisions;
+    {
+        Value job;
+        std::string division;
+        ReadThenImport(
+            ctx, 3,
+            [&] {
+                return ReadFields(ctx, 3, {&job, &division});
+            },
+            [&] {
+                divisions.push_back({Trim(job.Text()), division});
+            },
+            CountAt::Never);
+        ctx.files.Close(3);
+    }
+    (void)xref;
+
+    DinnerFields& f = st.Fields<DinnerFields>();
+    const std::array<Into, 23> record = {&f.DinnerID,
+                                         &f.DinnerJob,
+                                         &f.DinnerPayRate,
+                                         &f.DinnerREG,
+                                         Skip,
+                                         Skip,
+                                         Skip,
+                                         Skip,
+                                         Skip,
+                                         &f.DinnerOT,
+                                         Skip,
+                                         Skip,
+                                         Skip,
+                                         &f.DinnerTips,
+                                         Skip,
+                                         Skip,
+                                         &f.DinnerLastName,
+                                         &f.DinnerFirstName,
+                                         Skip,
+                                         Skip,
+                                         Skip,
+                                         Skip,
+                                         Skip};
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadFields(ctx, 1, record) == ReadResult::Record; });
+    if (!heading) return;
+
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); },
+        [&] {
+            r.Division = Value();
+            const std::string job = Trim(f.DinnerJob.Text());
+            for (const DivisionRow& row : divisions) {
+                if (row.job == job) {
+                    r.Division = Value(row.division);
+                    break;
+                }
+            }
+            r.Employee_no = Value(Trim(f.DinnerID.Text()));
+            r.Employee_Name = Value(Trim(f.DinnerLastName.Text()) + ", " + Trim(f.DinnerFirstName.Text()));
+            const std::string rate = Trim(f.DinnerPayRate);
+            r.PayRate = rate == "0" ? Value() : Value(rate);
+            if (NumericNotZero(f.DinnerREG)) RouteHours(ctx, reg, Value(Trim(f.DinnerREG.Text())));
+            if (NumericNotZero(f.DinnerOT)) RouteHours(ctx, ot, Value(Trim(f.DinnerOT.Text())));
+            if (NumericNotZero(f.DinnerTips)) {
+                r.PayRate = Value();
+                RouteAmount(ctx, tips, Value(Trim(f.DinnerTips.Text())));
+            }
+        });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "EAM". Values used (1-based): 1 name, 3 employee number, 14 pay hours, 15 pay rate, 20 job, 21 labour pay
+// category; the rest of each line is dropped.
+struct EamGroup {
+    std::string name, employee, payRate, job, category;
+    double hours = 0;
+};
+
+std::string Unquoted(std::string_view s) {
+    return Replace(s, "'", "");
+}
+
+double HoursOf(const std::string& text) {
+    const std::optional<double> n = ParseNumber(text);
+    if (!n) throw RunFailure("pay hours '" + text + "' are not a number");
+    return *n;
+}
+
+// Adds two pay rates as money amounts (four decimals).
+std::string AddRates(const std::string& a, const std::string& b) {
+    const std::optional<double> x = ParseNumber(a), y = ParseNumber(b);
+    if (!x || !y) throw RunFailure("pay rates '" + a + "' and '" + b + "' cannot be added");
+    return Trim(NumberText(Round(*x + *y, 4)));
+}
+
+void WriteEamGroup(RunContext& ctx, const EamGroup& g, const std::string& regularRate) {
+    OutputRec& r = ctx.rec;
+    r.Employee_Name = Value(g.name);
+    r.Employee_no = Value(g.employee);
+    r.Job = Value(g.job);
+    if (g.category == "Regular") {
+        r.Earning_Code = Value("01");
+        r.PayRate = Value(g.payRate);
+    } else if (g.category == "Overtime") {
+        r.Earning_Code = Value("03");
+        // Overtime paid as the regular rate plus the premium; before any regular shift there is no rate to
+        // add the premium to, and the line goes without a rate.
+        r.PayRate = regularRate.empty() ? Value() : Value(AddRates(regularRate, g.payRate));
+    } else {
+        // A category the export does not define is an unknown code: "?", for the operator to place.
+        r.Earning_Code = Value("?");
+        r.PayRate = Value(g.payRate);
+    }
+    r.Hours = Value(g.hours);
+    WriteOutputRec(ctx);
+}
+
+void EAM(RunContext& ctx) {
+    OutputRec& r = ctx.rec;
+    RunState& st = ctx.state;
+    r.DorE = Value("E");
+    r.Branch = Value();
+    r.Amount = Value();
+    st.TCcount = 0;
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    if (!heading) return;
+
+    std::string name, employee, hours, rate, job, category, rest;
+    const std::array<Into, 21> record = {&name, Skip, &employee, Skip, Skip, Skip, Skip,
+                                         Skip,  Skip, Skip,      Skip, Skip, Skip, &hours,
+                                         &rate, Skip, Skip,      Skip, Skip, &job, &category};
+    std::optional<EamGroup> group;
+    std::string regularRate;
+    // A record that cannot be read or converted stops the run; the shifts summed before it are written first.
+    auto writePending = [&] {
+        if (group && !group->employee.empty()) WriteEamGroup(ctx, *group, regularRate);
+        group.reset();
+    };
+    auto orWritePending = [&](auto step) {
+        try {
+            return step();
+        } catch (...) {
+            writePending();
+            throw;
+        }
+    };
+    ReadThenImport(
+        ctx, 1, [&] { return orWritePending([&] { return ReadFieldsDropRest(ctx, 1, record, rest); }); },
+        [&] {
+            const double shiftHours = orWritePending([&] { return HoursOf(Trim(Unquoted(hours))); });
+            const EamGroup shift{Unquoted(name), Unquoted(employee), Unquoted(rate),
+                                 Unquoted(job),  Unquoted(category), shiftHours};
+            if (group && group->employee == shift.employee && group->payRate == shift.payRate &&
+                group->job == shift.job && group->category == shift.category) {
+                group->hours += shift.hours;
+                return;
+            }
+            if (group && !group->employee.empty()) WriteEamGroup(ctx, *group, regularRate);
+            group = shift;
+            if (shift.category == "Regular") regularRate = shift.payRate;
+        });
+    writePending();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "eRestaurant". Fields used (1-based): 3 file number, 4 regular hours, 5 overtime hours, 7 temporary rate.
+void ERestaurant(RunContext& ctx) {
+    OutputRec& r = ctx.rec;
+    RunState& st = ctx.state;
+    st.TCcount = 0;
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    if (!heading) return;
+
+    Value fileNo, regular, overtime, rate;
+    const std::array<Into, 12> record = {Skip,  Skip, &fileNo, &regular, &overtime, Skip,
+                                         &rate, Skip, Skip,    Skip,     Skip,      Skip};
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); },
+        [&] {
+            r.Employee_no = Value(Trim(fileNo.Text()));
+            const std::string payRate = Trim(rate.Text());
+            r.PayRate = payRate == "0" ? Value() : Value(payRate);
+            if (NumericNotZero(regular)) RouteHours(ctx, reg, Value(Trim(regular.Text())));
+            if (NumericNotZero(overtime)) RouteHours(ctx, ot, Value(Trim(overtime.Text())));
+        });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "File Maker": employee number, pay code, first hours, second hours, pay rate; no heading (a heading line is
+// skipped as a record whose employee number is not numeric).
+struct PayCodeRows {
+    std::string_view code;
+    std::string_view first;   // row of the first hours value ("" = pass the code through)
+    std::string_view second;  // row of the second hours value
+};
+constexpr PayCodeRows kFileMakerCodes[] = {
+    {"61", "Reg", "OT"}, {"6A", "Dbl", ""}, {"6B", "Tips", "Tips"}, {"6C", "Sales", ""}, {"6D", "Hol", ""},
+};
+
+void FileMakerLine(RunContext& ctx, const std::string& code, std::string_view row, const Value& hours) {
+    ctx.rec.Hours = Value(Trim(hours.Text()));
+    if (row.empty()) {
+        ctx.rec.DorE = Value("E");
+        ctx.rec.Earning_Code = Value(code);
+        WriteOutputRec(ctx);
+    } else {
+        CategoryLine(ctx, row);
+    }
+}
+
+void FileMaker(RunContext& ctx) {
+    OutputRec& r = ctx.rec;
+    ctx.state.TCcount = 0;
+
+    Value employee, first, second, rate;
+    std::string payCode;
+    const std::array<Into, 5> record = {&employee, &payCode, &first, &second, &rate};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); },
+        [&] {
+            r.Employee_no = Value(Trim(employee.Text()));
+            if (!IsNumeric(r.Employee_no)) return;
+            // The code is kept two characters wide: longer codes cut, a one-character code padded with a
+            // blank.
+            const std::string code = Left(payCode + "  ", 2);
+            const std::string trimmedRate = Trim(rate.Text());
+            r.PayRate = trimmedRate == "0" ? Value() : rate;
+            const std::string trimmedCode = Trim(code);
+            const PayCodeRows* rows = nullptr;
+            for (const PayCodeRows& c : kFileMakerCodes)
+                if (c.code == trimmedCode) rows = &c;
+            if (Trim(first.Text()) != "0") FileMakerLine(ctx, code, rows ? rows->first : "", first);
+            if (Trim(second.Text()) != "0") FileMakerLine(ctx, code, rows ? rows->second : "", second);
+        });
+}
+
+}  // namespace
+
+void BranchDinnerware(RunContext& ctx) {
+    Dinnerware(ctx);
+}
+
+void BranchEAM(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    EAM(ctx);
+}
+
+void BranchERestaurant(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    ERestaurant(ctx);
+}
+
+void BranchFileMaker(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    FileMaker(ctx);
+}
+
+}  // namespace zentio::dinnerware_esi
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable DinnerwareEamBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Dinnerware", dinnerware_esi::BranchDinnerware},
+        {"EAM", dinnerware_esi::BranchEAM},
+        {"eRestaurant", dinnerware_esi::BranchERestaurant},
+        {"File Maker", dinnerware_esi::BranchFileMaker},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

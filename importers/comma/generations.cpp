@@ -1,0 +1,219 @@
+// The visit export of a home-care agency system, one line per visit, cut at commas (quotes have no meaning):
+// AgencyID, AgencyName, SSN, Payroll ID, Last Name, First Name, Start Date, Start Time, EndDate, End Time,
+// Total Units, RateofPay, Payroll Item Name, AmountToPay, Pay Code, Pay Type, Class.
+//  - "Generations": one line per visit with the visit's pay code as earning code and its start and end as
+//    stamps (yyyyMMddHHMM00) in two extra fields of the import line.
+//  - "Generations (xRef)": the visits of one employee (consecutive lines of one SSN) summed per pay type, the
+//    pay type translated through a cross-reference file beside the input.
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/dinnerware_esi.h"
+#include "platform/files/files.h"
+
+namespace zentio::dinnerware_esi {
+namespace {
+
+// Column k (1-based) of a line cut at every comma; a line needs `commas` commas.
+std::vector<std::string_view> Columns(std::string_view line, size_t commas) {
+    std::vector<std::string_view> columns;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) {
+            columns.push_back(line.substr(start));
+            break;
+        }
+        columns.push_back(line.substr(start, comma - start));
+        start = comma + 1;
+    }
+    if (columns.size() <= commas)
+        throw RunFailure("the line has " + std::to_string(columns.size() - 1) +
+                         " commas; a visit line has at least " + std::to_string(commas));
+    return columns;
+}
+
+std::string Stamp(const std::string& date, const std::string& time, std::string_view what) {
+    const std::optional<Date> d = ParseDate(date + " " + time);
+    if (!d) throw RunFailure(std::string(what) + " '" + date + " " + time + "' is not a date and time");
+    return FormatDate(*d, "yyyyMMdd") + FormatDate(*d, "HHMM00");
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Generations"
+void Generations(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    st.TCcount = 0;
+    if (!heading) return;
+    const bool useItemName = ctx.Checked("chkDept");  // "Use Payroll Item Name"
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        [&] {
+            const std::vector<std::string_view> c = Columns(st.inRec, 15);
+            auto col = [&](size_t k) { return std::string(c[k - 1]); };
+            r.Employee_no = Value(col(4));
+            const std::string lastName = Trim(col(5)), firstName = Trim(Replace(col(6), "\"", ""));
+            const std::string units = col(11);
+            r.PayRate = Value(col(12));
+            r.Department = useItemName ? Value(Trim(col(13))) : Value();
+            r.Employee_Name = Value(lastName + ", " + firstName);
+            const std::string code = Trim(col(15));
+            if (IsNumeric(code)) {
+                r.DorE = Value("E");
+                r.Earning_Code = Value(code);
+            } else if (code.empty()) {
+                r.DorE = Value("E");  // no pay code: the line is marked for the operator
+                r.Earning_Code = Value("?");
+            } else {
+                const std::string letter = code.substr(0, 1);
+                r.DorE = Value(letter);
+                r.Earning_Code = Value(Replace(code, letter, ""));
+            }
+            if (units.empty() || !IsNumeric(units) || units == "0") return;
+            if (r.Employee_no.Text().empty()) return;
+            st.Generations_Start = Value(Stamp(Trim(col(7)), Trim(col(8)), "the start"));
+            st.Generations_End = Value(Stamp(Trim(col(9)), Trim(col(10)), "the end"));
+            r.Hours = Value(CDbl(units));
+            WriteOutputRec(ctx);
+        });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Generations (xRef)"
+struct PayTypeRow {
+    Value payType, dorE;
+    std::string earningCode;
+};
+
+struct PayTypeGroup {
+    std::string name, payType;
+    double units = 0, amount = 0;
+};
+
+std::string SumText(double sum) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", sum);
+    return NumberText(std::strtod(buffer, nullptr));
+}
+
+// Writes one employee's groups through the cross-reference; pay types not in it write nothing.
+void GenerationsXREF(RunContext& ctx, const std::string& key, const std::vector<PayTypeGroup>& groups,
+                     const std::vector<PayTypeRow>& xref) {
+    OutputRec& r = ctx.rec;
+    for (const PayTypeGroup& g : groups) {
+        const PayTypeRow* row = nullptr;
+        for (const PayTypeRow& x : xref) {
+            if (x.payType.Text() == g.payType) {
+                row = &x;
+                break;
+            }
+        }
+        if (!row) continue;
+        ResetRecord(ctx);
+        r.DorE = row->dorE;
+        r.Earning_Code = Value(row->earningCode);
+        r.Employee_Name = Value(g.name);
+        r.SSN = Value(key);
+        if (g.payType != "EXP") {
+            r.Hours = Value(SumText(g.units));
+            r.Amount = Value();
+        } else {
+            r.Amount = Value(SumText(g.amount));
+            r.Hours = Value();
+        }
+        WriteOutputRec(ctx);
+    }
+}
+
+}  // namespace
+
+void BranchGenerations(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    Generations(ctx);
+}
+
+void BranchGenerationsXref(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    OpenCrossReference(ctx, 3, "What is the name of your cross reference file?", kProgramTitle,
+                       "Generations xRef.txt");
+    std::vector<PayTypeRow> xref;
+    {
+        PayTypeRow row;
+        ReadThenImport(
+            ctx, 3,
+            [&] {
+                return ReadFields(ctx, 3, {&row.payType, &row.dorE, &row.earningCode});
+            },
+            [&] { xref.push_back(row); }, CountAt::Never);
+        ctx.files.Close(3);
+    }
+
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    st.TCcount = 0;
+    if (!heading) return;
+
+    // The groups of the current employee (consecutive lines of one SSN), one per pay type in order of
+    // opening. Every group starts with its first line's units and amount; later lines add their amount when
+    // their pay code begins with "Mile", else their units.
+    std::string currentKey;
+    std::vector<PayTypeGroup> groups;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        [&] {
+            const std::vector<std::string_view> c = Columns(st.inRec, 17);
+            auto col = [&](size_t k) { return Trim(c[k - 1]); };
+            const std::string key = Format(Value(col(3)), "000000000");
+            const double units = NumberOf(Value(col(11)), "Total Units");
+            const double amount = NumberOf(Value(col(14)), "AmountToPay");
+            const std::string payCode = col(15), payType = col(16);
+            if (groups.empty() || key != currentKey) {
+                if (!groups.empty()) GenerationsXREF(ctx, currentKey, groups, xref);
+                groups.clear();
+                currentKey = key;
+            }
+            for (PayTypeGroup& g : groups) {
+                if (g.payType != payType) continue;
+                if (Left(payCode, 4) == "Mile")
+                    g.amount += amount;
+                else
+                    g.units += units;
+                return;
+            }
+            groups.push_back({col(5) + ", " + col(6), payType, units, amount});
+        });
+    if (!groups.empty()) GenerationsXREF(ctx, currentKey, groups, xref);
+}
+
+void ClearGenerations(RunContext& ctx) {
+    ctx.state.Generations_Start = Value();
+    ctx.state.Generations_End = Value();
+}
+
+}  // namespace zentio::dinnerware_esi
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable GenerationsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Generations", dinnerware_esi::BranchGenerations, dinnerware_esi::ClearGenerations},
+        {"Generations (xRef)", dinnerware_esi::BranchGenerationsXref},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,285 @@
+// Two payroll exports keyed by social security number:
+//  - "Great Plains": payroll transactions cut at commas (no quoting), one per line; three mapping files
+//  beside
+//    the input give the employee number, the E/D letter and earning code of each file code, and the
+//    division, branch, department and team of each department code. The lines of one employee and file code
+//    are summed into one line.
+//  - "FWA": a pre-payroll verification report; "SSN:," headings start each employee, time lines carry
+//    regular and overtime hours with the pay rate, tip lines carry amounts; fixed earning codes.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/comma/dinnerware_esi.h"
+#include "importers/common/frame.h"
+#include "platform/files/files.h"
+
+namespace zentio::dinnerware_esi {
+namespace {
+
+// The columns of a line cut at every comma (quotes have no meaning): column 1 before the first comma.
+std::vector<std::string_view> CutAtCommas(std::string_view line) {
+    std::vector<std::string_view> columns;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) {
+            columns.push_back(line.substr(start));
+            return columns;
+        }
+        columns.push_back(line.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+// The text of a sum as a person would write it (8 + 7.5 gives 15.5, 0.1 + 0.2 gives 0.3).
+std::string SumText(double sum) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", sum);
+    return NumberText(std::strtod(buffer, nullptr));
+}
+
+std::string NineDigits(std::string_view ssn) {
+    return Format(Value(std::string(ssn)), "000000000");
+}
+
+// Opens a mapping file named by its full path in an input box (default title) as file `fileNo`; Cancel or a
+// file that cannot be opened stops the run naming it.
+void OpenMappingFile(RunContext& ctx, int fileNo, std::string_view prompt, const std::string& defaultPath) {
+    const std::optional<std::string> answer = ctx.prompts.InputBox(prompt, kProgramTitle, defaultPath);
+    if (!answer)
+        StopRun(ctx, "the mapping file " + defaultPath,
+                "its name was not given (the question was cancelled)");
+    try {
+        ctx.files.Open(fileNo, *answer, OpenMode::Byte);
+    } catch (const FileOpenError& e) {
+        const bool missing =
+            e.kind() == FileOpenError::Kind::NotFound || e.kind() == FileOpenError::Kind::PathNotFound;
+        StopRun(ctx, "the mapping file " + *answer, missing ? "the file was not found" : e.what());
+    }
+}
+
+// Loads every entry of `items` fields of an open mapping file; an entry cut short stops the run naming it.
+std::vector<std::vector<std::string>> LoadMap(RunContext& ctx, int fileNo, size_t items) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> entry(items);
+    std::vector<Into> targets;
+    for (std::string& s : entry) targets.emplace_back(&s);
+    ReadThenImport(
+        ctx, fileNo, [&] { return ReadFields(ctx, fileNo, targets); }, [&] { rows.push_back(entry); },
+        CountAt::Never);
+    ctx.files.Close(fileNo);
+    return rows;
+}
+
+struct GreatPlainsGroup {
+    std::string key, fileCode, department;
+    double hours = 0, amount = 0;
+};
+
+void GreatPlains(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
+    OpenMappingFile(ctx, 2, "Please enter the name of the Employee Number Mapping file.",
+                    folder + "EE Map.txt");
+    const auto employees = LoadMap(ctx, 2, 2);
+    OpenMappingFile(ctx, 3, "Please enter the name of the Earning Code Mapping file.",
+                    folder + "File Code Map.txt");
+    const auto codes = LoadMap(ctx, 3, 3);
+    OpenMappingFile(ctx, 4, "Please enter the name of the Department Code Mapping file.",
+                    folder + "Dept Map.txt");
+    const auto departments = LoadMap(ctx, 4, 5);
+
+    auto codeOf = [&](const std::string& fileCode) -> const std::vector<std::string>* {
+        for (const auto& c : codes)
+            if (Trim(c[0]) == fileCode) return &c;
+        return nullptr;
+    };
+
+    // Groups of one employee and file code, in the order of their first line (the whole file is summed before
+    // anything is written; memory grows with the number of groups, not of lines).
+    std::vector<GreatPlainsGroup> groups;
+    std::map<std::pair<std::string, std::string>, size_t> groupOf;
+    int64_t lines = 0;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        [&] {
+            ++lines;
+            st.TCcount = lines;                  // every line read counts, the heading too
+            if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
+            const std::vector<std::string_view> f = CutAtCommas(st.inRec);
+            if (f.size() < 10)
+                throw RunFailure("the line has " + std::to_string(f.size() - 1) +
+                                 " commas; a Great Plains line has at least nine");
+            const std::string fileCode = Trim(f[1]);
+            // Lines whose file code is not mapped (the heading among them) give nothing; their values are not
+            // read.
+            const std::vector<std::string>* code = codeOf(fileCode);
+            if (!code || Trim((*code)[2]).empty()) return;
+            const std::string key = NineDigits(f[0]);
+            auto [it, added] = groupOf.try_emplace({key, fileCode}, groups.size());
+            if (added) groups.push_back({key, fileCode, {}, 0, 0});
+            GreatPlainsGroup& g = groups[it->second];
+            g.department = std::string(f[8]);
+            if (!f[4].empty()) g.hours += NumberOf(Value(std::string(f[4])), "hours");
+            if (!f[5].empty()) g.amount += NumberOf(Value(std::string(f[5])), "amount");
+        },
+        CountAt::Never);
+
+    for (const GreatPlainsGroup& g : groups) {
+        Value employee;
+        for (const auto& e : employees) {
+            if (NineDigits(e[0]) == g.key) {
+                employee = Value(e[1]);
+                break;
+            }
+        }
+        std::string division, branch, department, team;
+        const std::string deptCode = Trim(g.department);
+        for (const auto& d : departments) {
+            if (Trim(d[0]) == deptCode) {
+                division = Trim(d[1]), branch = Trim(d[2]), department = Trim(d[3]), team = Trim(d[4]);
+                break;
+            }
+        }
+        const std::vector<std::string>& code = *codeOf(g.fileCode);
+        ResetRecord(ctx);
+        r.SSN = Value(g.key);
+        r.Employee_no = employee;
+        r.DorE = Value(Trim(code[1]));
+        r.Earning_Code = Value(Trim(code[2]));
+        r.Division = Value(division);
+        r.Branch = Value(branch);
+        r.Department = Value(department);
+        r.Team = Value(team);
+        const std::string hours = SumText(g.hours);
+        if (hours != "0") {
+            r.Hours = Value(hours);
+            r.Amount = Value();
+        } else {
+            r.Amount = Value(SumText(g.amount));
+            r.Hours = Value();
+        }
+        WriteOutputRec(ctx);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "FWA". Detail columns (1-based): 1 label, 3 regular hours ("8.00 x"), 4 pay rate ("= 2.13") or tip amount,
+// 6 overtime hours.
+constexpr std::string_view kHeading = "SSN:,";
+
+// The 11 characters after "SSN:," with the dashes removed; an SSN written without dashes ends at its comma
+// (the next cell is not part of it).
+std::string SsnOf(const std::string& line) {
+    const size_t at = line.find(kHeading);
+    std::string ssn = Mid(line, static_cast<int64_t>(at + kHeading.size()) + 1, 11);
+    if (const size_t comma = ssn.find(','); comma != std::string::npos) ssn.resize(comma);
+    return Trim(Replace(ssn, "-", ""));
+}
+
+constexpr std::pair<std::string_view, std::string_view> kTipLabels[] = {
+    {"CC tips", "14"}, {"Declared Tips", "15"}, {"Tip Share Earned", "17"}};
+constexpr std::string_view kIgnoredLabels[] = {"CC Sales with tips", "Tipped CC Sales with Tips", "Net Sales",
+                                               "Gross Sales", "Memo/Other Earnings:"};
+
+void FwaDetail(RunContext& ctx, const std::string& line) {
+    OutputRec& r = ctx.rec;
+    const std::vector<std::string_view> cut = CutAtCommas(line);
+    // The report writes every line with its ten commas, empty cells included ("CC tips,,,25.00,,,,,,,"): a
+    // detail line with fewer was cut short.
+    if (!Trim(line).empty() && std::count(line.begin(), line.end(), ',') < 10)
+        throw RunFailure("the line ends after " + std::to_string(std::count(line.begin(), line.end(), ',')) +
+                         " of the 10 commas of a report line");
+    auto column = [&](size_t k) { return k <= cut.size() ? std::string(cut[k - 1]) : std::string(); };
+    r.Hours = Value();
+    r.Amount = Value();
+    const std::string label = column(1);
+    for (const auto& [tipLabel, code] : kTipLabels) {
+        if (label == tipLabel) {
+            r.Earning_Code = Value(code);
+            r.Amount = Value(column(4));
+            WriteOutputRec(ctx);
+            return;
+        }
+    }
+    for (std::string_view ignored : kIgnoredLabels)
+        if (label == ignored) return;
+    r.PayRate = Value(Trim(Replace(column(4), "=", "")));
+    const std::string regular = Trim(Replace(column(3), "x", ""));
+    r.Hours = Value(regular);
+    if (regular != "0.00") {
+        r.Earning_Code = Value("01");
+        WriteOutputRec(ctx);
+    }
+    const std::string overtime = Trim(Replace(column(6), "x", ""));
+    r.Hours = Value(overtime);
+    if (overtime != "0.00") {
+        r.Earning_Code = Value(IsTipped(ctx, r.PayRate) ? "13" : "02");
+        WriteOutputRec(ctx);
+    }
+}
+
+void FWA(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    st.TCcount = 0;
+    bool employees = false, summary = false;
+    ReadThenImport(
+        ctx, 1, [&] { return summary ? ReadResult::EndOfData : ReadLine(ctx, 1, st.inRec); },
+        [&] {
+            const std::string& line = st.inRec;
+            if (line.find(kHeading) != std::string::npos) {
+                // Every employee heading starts the next employee, also one that follows another directly;
+                // the first finds the record as InitFiles left it.
+                employees = true;
+                r.SSN = Value(SsnOf(line));
+                r.PayRate = Value();  // no rate of the employee before
+                return;
+            }
+            if (!employees) return;  // report headings before the first employee
+            if (Left(line, 18) == "Department Summary") {
+                summary = true;
+                return;
+            }
+            FwaDetail(ctx, line);
+        });
+    if (!employees)
+        StopRun(ctx, "the end of " + st.INFile, "the report holds no employee heading line (\"SSN:\")");
+}
+
+}  // namespace
+
+void BranchGreatPlains(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    GreatPlains(ctx);
+}
+
+void BranchFWA(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    FWA(ctx);
+}
+
+}  // namespace zentio::dinnerware_esi
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable GreatPlainsFwaBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Great Plains", dinnerware_esi::BranchGreatPlains},
+        {"FWA", dinnerware_esi::BranchFWA},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,222 @@
+// Infotronics exports:
+//  - "Infotronics AE 1.0.3": comma-separated, one heading line, then per employee name, seven hours columns
+//    and the social security number (no employee number);
+//  - "Infotronics": a comma-separated report of 33 fields per employee after a 33-field heading, ended by a
+//    record named "TOTAL"; six hours columns and a salary amount are converted;
+//  - "Infotronics 2": fixed columns, one pay type per line; the pay type's E/D letter and earning code come
+//    from "ECodes.txt" in the input folder (pay-type name, E/D letter, earning code per entry).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/run.h"
+#include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
+#include "importers/common/frame.h"
+#include "importers/workbooks/vorrel_family.h"
+#include "runtime/legacy.h"
+
+namespace zentio::vorrel_family {
+namespace {
+
+// An hours value counts when its number is not 0; empty counts as 0, a text that is no number stops the run
+// naming the column.
+bool NotZero(std::string_view value, std::string_view what) {
+    return NumberOf(Value(Trim(value)), what) != 0;
+}
+
+struct InfotronicsAEFields {
+    std::string Irec, Employee_Name, Ireg, Iot, Ivaca, Isal, Ihol, Ijury, Iberev, SSN;
+};
+
+void InfotronicsAEv103(RunContext& ctx, const InfotronicsAEFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Employee_Name = Value(f.Employee_Name);
+    r.SSN = Value(Replace(f.SSN, "-", ""));
+    const std::pair<const std::string*, std::string_view> columns[] = {
+        {&f.Ireg, "Reg"}, {&f.Iot, "OT"},     {&f.Ivaca, "Tips"}, {&f.Isal, "Sales"},
+        {&f.Ihol, "Hol"}, {&f.Ijury, "Misc"}, {&f.Iberev, "Disb"}};
+    for (const auto& [value, row] : columns)
+        if (NotZero(*value, std::string(row) + " hours")) RouteHours(ctx, row, Value(Trim(*value)));
+}
+
+void RunInfotronicsAE(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    InfotronicsAEFields& f = st.Fields<InfotronicsAEFields>();
+    // The heading line.
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { ReadLine(ctx, 1, f.Irec); });
+    st.TCcount = 0;
+    const std::array<Into, 9> record = {&f.Employee_Name, &f.Ireg,  &f.Iot,    &f.Ivaca, &f.Isal,
+                                        &f.Ihol,          &f.Ijury, &f.Iberev, &f.SSN};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { InfotronicsAEv103(ctx, f); });
+}
+
+struct InfotronicsFields {
+    std::string iName;
+    Value Iempno, Iswipe, Ireg, Iot, Idbl, Isick, Ihol, Ivaca;
+    std::string Isal;
+};
+
+void Infotronics(RunContext& ctx, const InfotronicsFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Employee_no = Value(Trim(TextOf(f.Iempno)));
+    r.Employee_Name = Value(Trim(f.iName));
+    const std::pair<const Value*, std::string_view> columns[] = {{&f.Ireg, "Reg"},   {&f.Iot, "OT"},
+                                                                 {&f.Idbl, "Dbl"},   {&f.Isick, "Tips"},
+                                                                 {&f.Ihol, "Sales"}, {&f.Ivaca, "Misc"}};
+    for (const auto& [value, row] : columns)
+        if (NumberOf(*value, std::string(row) + " hours") != 0) RouteHours(ctx, row, *value);
+    if (NotZero(f.Isal, "Salary")) RouteAmount(ctx, "Disb", Value(f.Isal));
+}
+
+void RunInfotronics(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    InfotronicsFields& f = st.Fields<InfotronicsFields>();
+    // 32 fields after the name; the last 23 are not used.
+    std::array<Into, 32> rest{};
+    const Into used[9] = {&f.Iempno, &f.Iswipe, &f.Ireg,  &f.Iot, &f.Idbl,
+                          &f.Isick,  &f.Ihol,   &f.Ivaca, &f.Isal};
+    for (size_t i = 0; i < 9; ++i) rest[i] = used[i];
+    // The heading record: 33 fields.
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+        if (ReadFields(ctx, 1, {&f.iName}) == ReadResult::EndOfData ||
+            ReadFields(ctx, 1, rest) == ReadResult::EndOfData)
+            throw RunFailure("the file ends before its heading record is complete");
+    });
+    st.TCcount = 0;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            // A report that ends without its "TOTAL" record may have lost employees.
+            if (ReadFields(ctx, 1, {&f.iName}) == ReadResult::EndOfData)
+                throw RunFailure("the file ends without its \"TOTAL\" record");
+            if (f.iName == "TOTAL") return ReadResult::EndOfData;
+            if (ReadFields(ctx, 1, rest) == ReadResult::EndOfData)
+                throw RunFailure("the record ends after 1 of 33 fields");
+            return ReadResult::Record;
+        },
+        [&] { Infotronics(ctx, f); });
+}
+
+// ---- "Infotronics 2" ----
+
+struct ITron2ECodeEntry {
+    std::string TypeName, TypeDorE, TypeECode;
+};
+
+struct Infotronics2Fields {
+    std::vector<ITron2ECodeEntry> iTron2ECodes;
+    std::string InECode;
+};
+
+// Loads "ECodes.txt" from the input folder: three values per entry (pay-type name, E/D letter, earning code),
+// kept cut to 10, 5 and 5 characters. Every entry of the file is loaded; an entry cut short by the end of the
+// file stops the run naming it. A file that cannot be opened: its message, and the run ends without summary.
+void InitITron2ECodefile(RunContext& ctx, Infotronics2Fields& f) {
+    const std::string path = SideFileFolder(ctx, SideFolder::InputFolder) + "ECodes.txt";
+    f.iTron2ECodes.clear();
+    try {
+        ctx.files.Close(6);
+        ctx.files.Open(6, path, OpenMode::Text);
+    } catch (const std::exception&) {
+        ctx.state.Ready = false;
+        ctx.files.Close(1);
+        ctx.prompts.MsgBox("Unable to open " + path, Buttons::Ok, kProgramTitle);
+        throw DispatchLeft{};
+    }
+    std::string name, dorE, code;
+    try {
+        while (ReadFields(ctx, 6, {&name, &dorE, &code}) == ReadResult::Record)
+            f.iTron2ECodes.push_back({Left(name, 10), Left(dorE, 5), Left(code, 5)});
+    } catch (const std::exception& e) {
+        ctx.files.Close(6);
+        StopRun(ctx, "entry " + std::to_string(f.iTron2ECodes.size() + 1) + " of " + path, e.what());
+    }
+    ctx.files.Close(6);
+}
+
+// The first loaded entry whose name equals the pay type sets the E/D letter and code; none: "E", "?" and a
+// message, and the line is still written.
+void LookupInfotronics2ECode(RunContext& ctx, const Infotronics2Fields& f) {
+    OutputRec& r = ctx.rec;
+    r.DorE = Value("E");
+    r.Earning_Code = Value("?");
+    for (const ITron2ECodeEntry& e : f.iTron2ECodes) {
+        if (Trim(e.TypeName) == f.InECode) {
+            r.DorE = Value(Trim(e.TypeDorE));
+            r.Earning_Code = Value(Trim(e.TypeECode));
+            return;
+        }
+    }
+    ctx.prompts.MsgBox("Unknown type of Earning Code: " + f.InECode + " for EE# " + TextOf(r.Employee_no),
+                       Buttons::Ok, kProgramTitle);
+}
+
+// The "Infotronics 2" line.
+constexpr FixedField kI2EmpNo{"employee number", 1, 10};
+constexpr FixedField kI2Rate{"pay rate", 40, 7};
+constexpr FixedField kI2PayType{"pay type", 48, 10};
+constexpr FixedField kI2Hours{"hours", 59, 7};
+
+void Infotronics2(RunContext& ctx, Infotronics2Fields& f) {
+    const std::string& inRec = ctx.state.inRec;
+    // A blank line carries nothing.
+    if (Trim(inRec).empty()) return;
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Employee_no = Value(TakeTrimmed(inRec, kI2EmpNo));
+    const std::string hours = TakeTrimmed(inRec, kI2Hours);
+    NumberOf(Value(hours), "Hours");  // blank counts as 0; a text that is no number stops the run
+    r.Hours = Value(hours.empty() ? std::string(".00") : Format(Value(hours), ".00"));
+    if (r.Hours.Text() == ".00") return;
+    const std::string rate = Format(Value(TakeTrimmed(inRec, kI2Rate)), ".00");
+    r.PayRate = rate == ".00" ? Value() : Value(rate);
+    f.InECode = TakeTrimmed(inRec, kI2PayType);
+    LookupInfotronics2ECode(ctx, f);
+    WriteOutputRec(ctx);
+}
+
+void RunInfotronics2(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    Infotronics2Fields& f = st.Fields<Infotronics2Fields>();
+    InitITron2ECodefile(ctx, f);
+    st.TCcount = 0;
+    st.inRec.clear();
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Infotronics2(ctx, f); });
+}
+
+}  // namespace
+
+void BranchInfotronicsAE(RunContext& ctx) {
+    RunInfotronicsAE(ctx);
+}
+void BranchInfotronics(RunContext& ctx) {
+    RunInfotronics(ctx);
+}
+void BranchInfotronics2(RunContext& ctx) {
+    RunInfotronics2(ctx);
+}
+
+}  // namespace zentio::vorrel_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable InfotronicsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Infotronics AE 1.0.3", vorrel_family::BranchInfotronicsAE},
+        {"Infotronics", vorrel_family::BranchInfotronics},
+        {"Infotronics 2", vorrel_family::BranchInfotronics2},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

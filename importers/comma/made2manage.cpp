@@ -1,0 +1,67 @@
+// "Made2Manage v6.01": a comma-delimited export of time punches, 37 fields per punch and no heading line.
+// Field 1 is the first name, 4 the last name, 10 the employee number, 28 the pay type (0001 regular, 0002
+// overtime, others give no line) and 31 the minutes worked, written as hours to four decimals.
+#include <string>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/lake_austin_family.h"
+
+namespace zentio::lake_family {
+namespace {
+
+constexpr size_t kFields = 37;
+
+// Minutes as hours: both rounded to four decimals (halves to even), written without trailing zeros
+// (347 gives 5.7833, 90 gives 1.5).
+std::string HoursText(const std::string& minutes) {
+    return NumberText(Round(Round(CDbl(minutes), 4) / 60.0, 4));
+}
+
+}  // namespace
+
+void BranchMade2Manage(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+
+    std::string firstName, lastName, number, payType, minutes;
+    std::vector<Into> targets(kFields);  // the unused fields are read and dropped
+    targets[0] = &firstName;
+    targets[3] = &lastName;
+    targets[9] = &number;
+    targets[27] = &payType;
+    targets[30] = &minutes;
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    // Every punch is converted, the last one of the file included.
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, targets); },
+        [&] {
+            r.Employee_no = Value(Trim(number));
+            r.Employee_Name = Value(Trim(lastName) + ", " + Trim(firstName));
+            const std::string type = Trim(payType);
+            if (type.empty() || !IsNumeric(type)) return;
+            // A pay type is a whole number of any size; only 1 and 2 give lines.
+            const int64_t kind = CLng(CDbl(type));
+            if ((kind != 1 && kind != 2) || !IsNumeric(minutes)) return;
+            r.Hours = Value(HoursText(minutes));
+            CategoryLine(ctx, kind == 1 ? reg : ot);
+        });
+}
+
+}  // namespace zentio::lake_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable Made2manageBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Made2Manage v6.01", lake_family::BranchMade2Manage},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,126 @@
+// "Maitre'D": a comma-delimited hours export (heading line "Co Code,Batch ID,File #,Reg Hours,O/T Hours,...")
+// with one record per employee and pay rate, and an employee rate file asked for at the start of the run
+// that gives, per employee and rate, the department and team to charge and marks each employee's default
+// rate. Employees paid below the minimum wage are tipped: their hours go to WaitReg and WaitOT. The company
+// box holds the branch number.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/lake_austin_family.h"
+
+namespace zentio::lake_family {
+namespace {
+
+constexpr int kRateFile = 3;
+
+struct RateRow {
+    std::string employee, flag, rate, department, team;  // employee and flag trimmed, rate as "0.00"
+};
+
+// A rate as its "0.00" text (3.910 and 3.91 both give "3.91"); a text that is no number stays as it is.
+std::string RateText(const std::string& text) {
+    return IsNumeric(text) ? Format(Value(CDbl(text)), "0.00") : text;
+}
+
+// The rate file of this run, every row of it (the table starts empty each run). A missing file is
+// reported and stops the run; a row cut short stops it naming the row.
+std::vector<RateRow> LoadRates(RunContext& ctx) {
+    const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
+    // The box offers the file's name; the answer is appended to the input file's folder.
+    const std::string path = AskSideFileName(ctx, "What is the name of your employee rate file?", "", folder,
+                                             "maitre d rate file.csv");
+    RequireSideFile(ctx, path, "the employee rate file");
+    StopOnFailure(ctx, "the employee rate file " + path,
+                  [&] { ctx.files.Open(kRateFile, path, OpenMode::Byte); });
+    std::vector<RateRow> rows;
+    std::string employee, flag, rate, department, team;
+    ReadThenImport(
+        ctx, kRateFile,
+        [&] {
+            return ReadFields(ctx, kRateFile,
+                              {&employee, Skip, &flag, &rate, Skip, Skip, &department, &team});
+        },
+        [&] {
+            rows.push_back({Trim(employee), Trim(flag), RateText(Trim(rate)), Trim(department), Trim(team)});
+        },
+        CountAt::Never);
+    ctx.files.Close(kRateFile);
+    return rows;
+}
+
+const RateRow* FindRate(const std::vector<RateRow>& rows, const std::string& employee,
+                        const std::string& rate) {
+    for (const RateRow& row : rows)
+        if (row.employee == employee && row.rate == rate) return &row;
+    return nullptr;
+}
+
+const RateRow* FindDefault(const std::vector<RateRow>& rows, const std::string& employee) {
+    for (const RateRow& row : rows)
+        if (row.employee == employee && row.flag == "1") return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+void BranchMaitreD(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    const std::vector<RateRow> rates = LoadRates(ctx);
+
+    r.Branch = Value(Trim(ctx.Text("CoNum")));
+
+    std::string heading;
+    StopOnFailure(ctx, "the heading line of " + st.INFile, [&] { ReadLine(ctx, 1, heading); });
+
+    std::string fileNo, tempRate;
+    Value regular, overtime;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            return ReadFields(ctx, 1,
+                              {Skip, Skip, &fileNo, &regular, &overtime, Skip, Skip, &tempRate, Skip, Skip});
+        },
+        [&] {
+            std::string rate = Trim(tempRate);
+            if (rate.empty()) rate = "0.00";
+            r.Employee_no = Value(fileNo);
+            r.PayRate = Value(RateText(rate));
+            r.Department = r.Team = Value("");
+            const std::string employee = Trim(fileNo);
+            const RateRow* row = FindRate(rates, employee, RateText(rate));
+            if (!row && TextOf(r.PayRate) == "0.00") row = FindDefault(rates, employee);
+            if (row) {
+                r.Department = Value(row->department);
+                r.Team = Value(row->team);
+                r.PayRate = Value(row->rate);
+            }
+            if (const double reg = NumberOf(regular, "Reg Hours"); reg != 0) {
+                r.Hours = Value(Format(Value(reg), "0.00"));
+                CategoryLine(ctx, RegRowFor(ctx, r.PayRate));
+            }
+            if (const double ot = NumberOf(overtime, "O/T Hours"); ot != 0) {
+                r.Hours = Value(Format(Value(ot), "0.00"));
+                CategoryLine(ctx, OtRowFor(ctx, r.PayRate));
+            }
+        });
+}
+
+}  // namespace zentio::lake_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable MaitreDBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Maitre'D", lake_family::BranchMaitreD},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,162 @@
+// "Micros 3700 v4.1" and "Micros 3700 v4.1Br": a comma-delimited labour export, 13 fields per record (SSN,
+// last and first name, division, a job area, regular and overtime hours, a date, second pay rate, pay rate,
+// an unused field, tips and credit-card tips). With "use xRef?" ticked the division is translated through a
+// cross-reference file beside the input: into another division number (v4.1), or into a division and a
+// branch (v4.1Br; a one-character division gets a leading 0). Overtime of an employee paid below the
+// minimum wage goes to WaitOT; regular hours always go to Reg.
+#include <string>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/lake_austin_family.h"
+
+namespace zentio::lake_family {
+namespace {
+
+constexpr int kXrefFile = 3;
+
+struct MicrosXref {
+    std::string key;
+    Value division;
+    Value branch;  // v4.1Br only
+};
+
+struct MicrosFields {
+    std::string ssn, lastName, firstName, division;
+    Value reg, ot, payRate2, tips, ccTips;
+};
+
+std::string Without(std::string text, std::string_view drop) {
+    std::string out;
+    for (char c : text)
+        if (drop.find(c) == std::string_view::npos) out += c;
+    return out;
+}
+
+// Keys match when both read as the same number (5 and 05), else when their texts are equal.
+bool SameKey(const std::string& a, const std::string& b) {
+    if (IsNumeric(a) && IsNumeric(b)) return CDbl(a) == CDbl(b);
+    return a == b;
+}
+
+// A whole number of the cross-reference file (rounded, of any size); a text that is no number stops the run
+// naming the row.
+Value WholeNumber(const std::string& text, std::string_view what) {
+    if (!IsNumeric(text)) throw RunFailure(std::string(what) + " \"" + text + "\" is not a number");
+    return Value(static_cast<double>(CLng(CDbl(text))));
+}
+
+// Every row of the cross-reference file named by `path` (the table starts empty each run); a missing file
+// stops the run naming it.
+std::vector<MicrosXref> LoadXref(RunContext& ctx, const std::string& path, bool withBranch) {
+    RequireSideFile(ctx, path, "the cross reference file");
+    StopOnFailure(ctx, "the cross reference file " + path,
+                  [&] { ctx.files.Open(kXrefFile, path, OpenMode::Byte); });
+    std::vector<MicrosXref> rows;
+    std::string key, division, branch;
+    ReadThenImport(
+        ctx, kXrefFile,
+        [&] {
+            return withBranch ? ReadFields(ctx, kXrefFile, {&key, &division, &branch})
+                              : ReadFields(ctx, kXrefFile, {&key, &division});
+        },
+        [&] {
+            if (withBranch)
+                rows.push_back({key, Value(division), WholeNumber(branch, "the branch")});
+            else
+                rows.push_back({key, WholeNumber(division, "the division"), Value()});
+        },
+        CountAt::Never);
+    ctx.files.Close(kXrefFile);
+    return rows;
+}
+
+bool Positive(const Value& v) {
+    return IsNumeric(v) && CDbl(v) > 0;
+}
+
+void BranchMicros(RunContext& ctx, bool withBranch) {
+    OutputRec& r = ctx.rec;
+    // The run's files are opened before the question, so that a cancelled question or a missing file ends
+    // with the summary of a run that has its (empty) import file and audit trail.
+    OpenRunFiles(ctx);
+    const bool useXref = ctx.window["chkXref"].value == 1;
+    std::vector<MicrosXref> xref;
+    if (useXref) {
+        // The box offers the file's name; the answer is appended to the input file's folder.
+        const std::string path = AskSideFileName(ctx, "What is the name of your cross reference file?", "",
+                                                 SideFileFolder(ctx, SideFolder::InputPath),
+                                                 withBranch ? "Micros v4.1Br XRef.txt" : "Micros XRef.txt");
+        xref = LoadXref(ctx, path, withBranch);
+    }
+
+    const RowBoxes reg = Row(ctx, "Reg"), tips = Row(ctx, "Tips"), ccTips = Row(ctx, "CCtip");
+    MicrosFields f;
+    auto read = [&] {
+        return ReadFields(ctx, 1,
+                          {&f.ssn, &f.lastName, &f.firstName, &f.division, Skip, &f.reg, &f.ot, Skip,
+                           &f.payRate2, &r.PayRate, Skip, &f.tips, &f.ccTips});
+    };
+    ImportThenRead(ctx, 1, read, [&] {
+        ResetRecord(ctx, Keep::PayRate);  // read straight into the record
+        r.Employee_Name = Value(Without(Trim(f.lastName) + ", " + Trim(f.firstName), "'"));
+        r.SSN = Value(Without(f.ssn, "'-"));
+        // Division and branch come from this record alone: an unmatched division has no branch.
+        r.Division = Value(f.division);
+        if (useXref) {
+            for (const MicrosXref& row : xref) {
+                if (!SameKey(row.key, f.division)) continue;
+                r.Division = row.division;
+                if (withBranch) {
+                    r.Branch = row.branch;
+                    if (TextOf(r.Division).size() == 1) r.Division = Value("0" + TextOf(r.Division));
+                }
+                break;
+            }
+        }
+        if (Trim(TextOf(r.PayRate)).empty()) r.PayRate = f.payRate2;
+        if (IsNumeric(f.reg) && CDbl(f.reg) != 0) {
+            r.Hours = f.reg;
+            CategoryLine(ctx, reg);
+        }
+        if (Positive(f.ot)) {
+            r.Hours = f.ot;
+            CategoryLine(ctx, OtRowFor(ctx, r.PayRate, {"WaitReg", "WaitOT"}));
+        }
+        r.Hours = Value("");
+        if (Positive(f.tips)) {
+            r.Amount = f.tips;
+            CategoryLine(ctx, tips);
+        }
+        if (Positive(f.ccTips)) {
+            r.Amount = f.ccTips;
+            CategoryLine(ctx, ccTips);
+        }
+    });
+}
+
+}  // namespace
+
+void BranchMicros3700(RunContext& ctx) {
+    BranchMicros(ctx, false);
+}
+void BranchMicros3700Br(RunContext& ctx) {
+    BranchMicros(ctx, true);
+}
+
+}  // namespace zentio::lake_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable Micros3700Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Micros 3700 v4.1", lake_family::BranchMicros3700},
+        {"Micros 3700 v4.1Br", lake_family::BranchMicros3700Br},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

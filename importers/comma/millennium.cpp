@@ -1,0 +1,127 @@
+// Comma-delimited files read to their end by the importer itself:
+//  - "Millennium" (4 fields), "Millennium v2" (14) and "Millennium Soneto" (21): each record starts with the
+//    employee number, E/D letter, earning code and hours of its import line; Soneto adds an amount and a pay
+//    rate, and its codes "02", "08" and "60" are amount lines ("08" and "60" always deductions).
+//  - "MNP": a heading line, then records of number, export code, SSN, job code, regular, overtime 1 and
+//    overtime 2 hours; regular hours go to code 01 (job code below 1000) or 06, overtime 1 to code 02.
+// Employee numbers and earning codes are kept as written (leading zeros stay).
+#include <string>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/lake_austin_family.h"
+
+namespace zentio::lake_family {
+namespace {
+
+enum class Millennium { Plain, V2, Soneto };
+
+void SonetoCodeRules(OutputRec& r) {
+    const std::string code = TextOf(r.Earning_Code);
+    if (code == "02") {
+        r.Hours = Value("");
+        r.PayRate = Value("");
+    } else if (code == "08" || code == "60") {
+        r.DorE = Value("D");
+        r.Hours = Value("");
+        r.PayRate = Value("");
+    } else {
+        r.Amount = Value("");
+    }
+}
+
+void RunMillennium(RunContext& ctx, Millennium kind) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    r.Employee_no = r.DorE = r.Earning_Code = r.Hours = Value("");
+    if (kind == Millennium::Soneto) r.Amount = Value("");
+    st.TCcount = 0;
+
+    const size_t fields = kind == Millennium::Plain ? 4 : kind == Millennium::V2 ? 14 : 21;
+    std::string employee, letter, code;
+    std::vector<Into> targets(fields);  // the unused fields are read and dropped
+    targets[0] = &employee;
+    targets[1] = &letter;
+    targets[2] = &code;
+    targets[3] = Into(&r.Hours);
+    if (kind == Millennium::Soneto) {
+        targets[4] = Into(&r.Amount);
+        targets[5] = Into(&r.PayRate);
+    }
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, targets); },
+        [&] {
+            r.Employee_no = Value(employee);
+            r.DorE = Value(letter);
+            r.Earning_Code = Value(code);
+            if (kind == Millennium::Soneto) SonetoCodeRules(r);
+            WriteOutputRec(ctx);
+        });
+}
+
+}  // namespace
+
+void BranchMillennium(RunContext& ctx) {
+    RunMillennium(ctx, Millennium::Plain);
+}
+void BranchMillenniumV2(RunContext& ctx) {
+    RunMillennium(ctx, Millennium::V2);
+}
+void BranchMillenniumSoneto(RunContext& ctx) {
+    RunMillennium(ctx, Millennium::Soneto);
+}
+
+void BranchMnp(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+    std::string heading;
+    StopOnFailure(ctx, "the heading line of " + st.INFile, [&] { ReadLine(ctx, 1, heading); });
+
+    std::string number, jobCode, regular, overtime;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            return ReadFields(ctx, 1, {&number, Skip, Skip, &jobCode, &regular, &overtime, Skip});
+        },
+        [&] {
+            r.Employee_no = Value(number);
+            if (NumberOf(Value(regular), "Regular") > 0) {
+                // A job code is compared as a whole number (rounded); a blank or non-numeric one stops the
+                // run.
+                const std::string job = Trim(jobCode);
+                if (!IsNumeric(job)) throw RunFailure("Job Code \"" + jobCode + "\" is not a number");
+                r.Hours = Value(Trim(regular));
+                r.DorE = Value("E");
+                r.Earning_Code = Value(CLng(CDbl(job)) < 1000 ? "01" : "06");
+                WriteOutputRec(ctx);
+            }
+            if (NumberOf(Value(overtime), "Overtime #1") > 0) {
+                r.Hours = Value(Trim(overtime));
+                r.DorE = Value("E");
+                r.Earning_Code = Value("02");
+                WriteOutputRec(ctx);
+            }
+        });
+}
+
+}  // namespace zentio::lake_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable MillenniumBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Millennium", lake_family::BranchMillennium},
+        {"Millennium Soneto", lake_family::BranchMillenniumSoneto},
+        {"Millennium v2", lake_family::BranchMillenniumV2},
+        {"MNP", lake_family::BranchMnp},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

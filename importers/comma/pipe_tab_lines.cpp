@@ -1,0 +1,223 @@
+// Three exports read line by line and cut at a separator character.
+//
+// "TruTime": a time-clock export cut at "|". The first line is a heading; the employee lines start with "0",
+// one per employee and pay rate; the first line that starts with any other character (the totals line)
+// ends the data. Of each employee line the first six fields are used, each closed by a "|":
+//   1 five characters of record type and tag, then the employee number (padded with blanks)
+//   2-4 not used
+//   5 the rate field, whose last character is the rate number: 1 regular (row Reg), 2 overtime (row OT),
+//     any other an earning with code "?"
+//   6 three characters of tag, then the hours
+// Hours of exactly 0 write nothing; any other hours (0.50 included) are written as read. The count takes
+// every line read, heading and totals line included.
+//
+// "VFN": a printed table report framed by "|", one line per employee whose number ends in character 20;
+// other lines (the first line, headings, rules) are passed over; a line that ends inside the employee
+// number was cut short. Cells: employee number, name, CTO hours
+// (row Tips), holiday hours (row Hol), other hours (row Sales), total of grant hours (row Reg); written in
+// the order Reg, Tips, Hol, Sales. The total is passed over when it reads "0.00", the other cells when they
+// read "0"; every other cell goes to the writer, whose rule on zero values decides (an empty cell carries
+// nothing, a CTO cell of 0.00 is written).
+//
+// "Yellow Dog": tab-separated lines of name, regular (Reg), overtime (OT), double-time (Dbl) and PTO (row
+// Tips) hours, the PTO column being the rest of the line; hours that are a number above 0 are written.
+// There is no employee number: lines carry the name only. A heading writes nothing (its columns are no
+// numbers); lines that are empty after trimming are counted and passed over.
+//
+// All three write hours only. A line that cannot be cut into the cells it needs, or an hours cell that is
+// neither empty nor a number, stops the run naming the line; no import file is kept then.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace {
+
+constexpr int kUsedFields = 6;
+
+void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const RowBoxes& ot) {
+    OutputRec& r = ctx.rec;
+    // Each used field must be closed by its "|"; a shorter line cannot be cut and stops the run.
+    std::string_view fields[kUsedFields];
+    std::size_t start = 0;
+    for (int k = 0; k < kUsedFields; ++k) {
+        const std::size_t bar = line.find('|', start);
+        if (bar == std::string_view::npos)
+            throw RunFailure("the line has " + std::to_string(k) + " of the 6 fields closed by \"|\" that it needs");
+        fields[k] = line.substr(start, bar - start);
+        start = bar + 1;
+    }
+    const std::string_view TTempno = fields[0], TTrate = fields[4], TTamt = fields[5];
+
+    const std::string hours = Mid(TTamt, 4);
+    if (!IsNumeric(hours))
+        throw RunFailure("the hours \"" + hours + "\" are not a number");
+
+    r.Employee_no = Value(Trim(Mid(TTempno, 6)));
+    const char rate = TTrate.empty() ? '\0' : TTrate.back();
+    if (rate == '1' || rate == '2') {
+        const RowBoxes& row = rate == '1' ? reg : ot;
+        r.DorE = Value(row.ed->text);
+        r.Earning_Code = Value(row.code->text);
+    } else {
+        r.DorE = Value("E");
+        r.Earning_Code = Value("?");
+    }
+    r.Hours = Value(hours);
+    // The hours by their exact value decide whether the line is written: half an hour is written too.
+    if (CDbl(hours) != 0) WriteOutputRec(ctx);
+}
+
+void BranchTruTime(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    ctx.rec.Amount = Value("");
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    std::string& TTrec = st.inRec;
+
+    st.TCcount = 0;
+    StopOnFailure(ctx, "the heading line of " + st.INFile, [&] {
+        if (ReadLine(ctx, 1, TTrec) == ReadResult::Record) st.TCcount = 1;
+    });
+    if (st.TCcount == 0) return;  // an empty file: nothing to convert
+    // A file that ends without its totals line ends the data quietly there; the lines before stay converted.
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (ReadLine(ctx, 1, TTrec) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            if (TTrec.empty() || TTrec.front() != '0') {
+                st.TCcount += 1;  // the totals line is counted, then ends the data
+                return ReadResult::EndOfData;
+            }
+            return ReadResult::Record;
+        },
+        [&] { TruTime(ctx, TTrec, reg, ot); });
+}
+
+// The text of `cell` when it is empty or a number; anything else cannot be hours.
+const std::string& HoursCell(const std::string& cell, std::string_view what) {
+    if (!cell.empty() && !IsNumeric(cell))
+        throw RunFailure("the " + std::string(what) + " \"" + cell + "\" are not a number");
+    return cell;
+}
+
+void HoursLine(RunContext& ctx, const RowBoxes& row, const std::string& hours) {
+    ctx.rec.Hours = Value(hours);
+    CategoryLine(ctx, row);
+}
+
+void BranchVfn(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    r.Amount = Value("");
+    st.TCcount = 0;
+    const RowBoxes reg = Row(ctx, "Reg"), tips = Row(ctx, "Tips"), hol = Row(ctx, "Hol"), sales = Row(ctx, "Sales");
+    std::string& line = st.inRec;
+
+    bool any = false;
+    StopOnFailure(ctx, "the first line of " + st.INFile,
+                  [&] { any = ReadLine(ctx, 1, line) == ReadResult::Record; });
+    if (!any) return;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            for (;;) {
+                if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
+                // Only lines with a digit in character 20 (the last digit of the employee number) hold data.
+                if (line.size() >= 20 && line[19] >= '0' && line[19] <= '9') return ReadResult::Record;
+                // An employee line that ends inside its right-aligned number (a "|", blanks and digits only,
+                // before character 20) was cut short: no heading or rule line looks like that.
+                if (line.size() > 1 && line.size() < 20 && line[0] == '|' &&
+                    line.find_first_not_of(" 0123456789", 1) == std::string::npos &&
+                    line.find_first_of("0123456789") != std::string::npos)
+                    throw RunFailure("the line ends at position " + std::to_string(line.size()) +
+                                     ", inside the employee number (positions 2-20)");
+            }
+        },
+        [&] {
+            const std::size_t p = line.find('|', 1);
+            if (p == std::string::npos) throw RunFailure("the line has no \"|\" after its employee number");
+            std::string number = line.substr(0, p);
+            std::erase(number, '|');
+            // Cells 2 to 6 (name, CTO, holiday, other, total of grant) each end at the next "|".
+            std::string cells[5];
+            std::size_t start = p + 1;
+            for (int k = 0; k < 5; ++k) {
+                const std::size_t bar = line.find('|', start);
+                if (bar == std::string::npos)
+                    throw RunFailure("the line has " + std::to_string(k + 1) +
+                                     " of the 6 cells closed by \"|\" that it needs");
+                cells[k] = Trim(std::string_view(line).substr(start, bar - start));
+                start = bar + 1;
+            }
+            r.Employee_no = Value(Trim(number));
+            r.Employee_Name = Value(cells[0]);
+            const std::string& cto = HoursCell(cells[1], "CTO hours");
+            const std::string& holiday = HoursCell(cells[2], "holiday hours");
+            const std::string& other = HoursCell(cells[3], "other hours");
+            const std::string& total = HoursCell(cells[4], "total of grant hours");
+            auto line = [&](const RowBoxes& row, const std::string& hours) { HoursLine(ctx, row, hours); };
+            if (total != "0.00") line(reg, total);
+            if (cto != "0") line(tips, cto);
+            if (holiday != "0") line(hol, holiday);
+            if (other != "0") line(sales, other);
+        });
+}
+
+void BranchYellowDog(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    r.Amount = Value("");
+    st.TCcount = 0;
+    const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Tips")};
+    std::string& line = st.inRec;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        [&] {
+            if (Trim(line).empty()) return;
+            // A line that cannot be cut into its five columns writes none of them.
+            const auto tabs = std::count(line.begin(), line.end(), '\t');
+            if (tabs < 4)
+                throw RunFailure("the line holds " + std::to_string(tabs) + " of the 4 tabs that separate its 5 columns");
+            std::size_t start = 0;
+            for (int k = 1; k <= 5; ++k) {
+                std::string hours;
+                if (k < 5) {
+                    const std::size_t t = line.find('\t', start);
+                    if (k == 1) r.Employee_Name = Value(line.substr(0, t));
+                    else hours = line.substr(start, t - start);
+                    start = t + 1;
+                } else {
+                    hours = line.substr(start);
+                }
+                if (k == 1) continue;
+                // Only a number above 0 is hours; a heading's captions and negative hours write nothing.
+                if (IsNumeric(hours) && CDbl(hours) > 0) HoursLine(ctx, rows[k - 2], hours);
+            }
+            r.Hours = Value("");
+        });
+}
+
+constexpr BranchEntry kBranches[] = {
+    {"TruTime", BranchTruTime},
+    {"VFN", BranchVfn},
+    {"Yellow Dog", BranchYellowDog},
+};
+
+}  // namespace
+
+BranchTable PipeTabLineBranches() {
+    return kBranches;
+}
+
+}  // namespace zentio

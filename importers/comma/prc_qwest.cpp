@@ -1,0 +1,249 @@
+// "PRC", "QuickBooks", "Qwest" and "R-Power": comma-separated records with one pay item each. PRC and R-Power
+// map their salary or transaction types to fixed earning codes; QuickBooks splits a weekly quantity at 40
+// hours into the Reg and OT rows; Qwest's pay codes pick a category row.
+#include <cmath>
+#include <string>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/prevail_rapidpay.h"
+#include "platform/prompts/prompts.h"
+
+namespace zentio {
+namespace {
+
+// ---- PRC ----
+struct PrcFields {
+    Value empNo, hourlyRate;
+    std::string salaryType, value;
+};
+
+struct PrcCode {
+    std::string_view type;
+    std::string_view code;
+    bool amount;
+    std::string_view dorE = "E";
+};
+constexpr PrcCode kPrcCodes[] = {
+    {"REGHR", "01", false}, {"OTHR", "02", false},  {"VACHR", "04", false}, {"SICHR", "05", false},
+    {"PTOHR", "06", false}, {"HOLHR", "07", false}, {"INTVS", "12", false}, {"SVRANC", "19", false},
+    {"COMPEN", "20", true}, {"ELEC", "21", true},   {"JURY", "22", true},   {"PIECWK", "25", true},
+    {"TRANS", "26", true},  {"BONUS1", "30", true}, {"COMMB", "40", true},  {"ADVAN1", "53", true, "D"},
+};
+
+void ImportPrc(RunContext& ctx, const PrcFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Employee_no = Value(Format(Value(Replace(TextOf(f.empNo), "NEPRC", "")), "#"));
+    r.PayRate = Value(Format(f.hourlyRate, "#.00"));
+    const PrcCode* found = nullptr;
+    for (const PrcCode& c : kPrcCodes)
+        if (c.type == f.salaryType) found = &c;
+    if (found == nullptr) {
+        ctx.prompts.MsgBox(
+            "Unknown SalaryType found in the PRC file: " + Trim(f.salaryType) + " " + Trim(f.value),
+            Buttons::Ok, "Zentio: PRC");
+        r.Earning_Code = Value("?");
+        return;
+    }
+    r.DorE = Value(std::string(found->dorE));
+    r.Earning_Code = Value(std::string(found->code));
+    if (found->amount)
+        r.Amount = Value(Replace(Replace(f.value, "$", ""), ",", ""));
+    else
+        r.Hours = Value(Replace(f.value, ",", ""));
+    if (!TextOf(r.Hours).empty() || !TextOf(r.Amount).empty()) WriteOutputRec(ctx);
+}
+
+void PrcBranch(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    PrcFields f;
+    const auto read = [&] {
+        return ReadFields(
+            ctx, 1, {Skip, Skip, &f.empNo, Skip, Skip, &f.salaryType, &f.hourlyRate, Skip, Skip, &f.value});
+    };
+    // The heading record is dropped; an empty file has nothing to convert.
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = read() == ReadResult::Record; });
+    if (!heading) return;
+    ImportThenRead(ctx, 1, read, [&] { ImportPrc(ctx, f); });
+}
+
+// ---- QuickBooks ----
+void ImportQuickBooks(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
+    OutputRec& r = ctx.rec;
+    // Number, name, department, job and quantity were read straight into the record, the SSN set from it.
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Department | Keep::Job | Keep::Hours | Keep::SSN);
+    r.SSN = Value(Replace(TextOf(r.SSN), "-", ""));
+    const std::string qty = Trim(TextOf(r.Hours));
+    if (!IsNumeric(qty)) return;  // an empty or text quantity has nothing to write
+    double overtime = 0;
+    const double hours = CDbl(qty);
+    if (hours > 40) {
+        overtime = hours - 40;
+        r.Hours = Value("40");
+    }
+    CategoryLine(ctx, reg);
+    if (overtime != 0) {
+        r.Hours = Value(Format(overtime, ".00"));
+        CategoryLine(ctx, ot);
+    }
+}
+
+void QuickBooksBranch(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    OutputRec& r = ctx.rec;
+    std::string ssn;
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
+    if (!heading) return;
+    st.TCcount = 0;
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    ImportThenRead(
+        ctx, 1,
+        [&] {
+            return ReadFields(ctx, 1,
+                              {Skip, &r.Employee_no, &r.Employee_Name, &r.Department, &ssn, &r.Job, &r.Hours,
+                               Skip, Skip, Skip, Skip, Skip, Skip, Skip});
+        },
+        [&] {
+            r.SSN = Value(ssn);
+            ImportQuickBooks(ctx, reg, ot);
+        });
+}
+
+// ---- Qwest ----
+struct QwestFields {
+    Value empNo, dept, hours;
+    std::string payCode;
+};
+
+struct QwestCode {
+    std::string_view code;
+    std::string_view row;
+};
+constexpr QwestCode kQwestCodes[] = {
+    {"REGHR", "Reg"}, {"OTHR", "OT"},  {"BARTND", "Sales"}, {"BAROT", "Misc"}, {"MGR", "Disb"},
+    {"MGROT", "Abs"}, {"MGRW", "Hol"}, {"MGRWOT", "AdjH"},  {"TIPS", "Tips"},
+};
+
+void ImportQwest(RunContext& ctx, const QwestFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Employee_no = Value(Trim(Format(Value(Replace(TextOf(f.empNo), "NEMAX", "")), "#")));
+    r.Division = Value(Trim(Replace(TextOf(f.dept), "MAX", "")));
+    for (const QwestCode& c : kQwestCodes) {
+        if (c.code != f.payCode) continue;
+        // Every value goes to the writer, whose rule on zero values decides (0 hours are written).
+        if (c.row == "Tips")
+            r.Amount = Value(TextOf(f.hours));
+        else
+            r.Hours = f.hours;
+        CategoryLine(ctx, c.row);
+        return;
+    }
+    // An unknown pay code is reported; its line carries no value, and the writer drops it.
+    ctx.prompts.MsgBox("Unknown PayCode found in the Qwest file: " + Trim(f.payCode), Buttons::Ok,
+                       "Zentio: Qwest");
+    r.Earning_Code = Value("?");
+    WriteOutputRec(ctx);
+}
+
+void QwestBranch(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    QwestFields f;
+    ImportThenRead(
+        ctx, 1,
+        [&] {
+            return ReadFields(ctx, 1,
+                              {&f.empNo, &f.dept, Skip, Skip, Skip, &f.payCode, &f.hours, Skip, Skip, Skip});
+        },
+        [&] { ImportQwest(ctx, f); });
+}
+
+// ---- R-Power ----
+// Currency values carry four decimals.
+int64_t Currency(const std::string& text, std::string_view what) {
+    const std::string t = Trim(text);
+    if (!IsNumeric(t)) throw RunFailure(std::string(what) + " \"" + t + "\" is not a number");
+    return TenThousandths(CDbl(t), what);
+}
+
+void RPowerBranch(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+    std::string ssn, type, rate, amount;
+    Value hours;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            return ReadFields(
+                ctx, 1, {&ssn, Skip, Skip, Skip, Skip, &type, Skip, Skip, Skip, &hours, &amount, &rate});
+        },
+        [&] {
+            ResetRecord(ctx);
+            if (!IsNumeric(Trim(ssn))) return;  // a heading
+            st.TCcount += 1;
+            r.SSN = Value(ssn);  // as written: leading zeros stay
+            if (type == "TEM") {
+                r.Earning_Code = Value("01");
+                r.Hours = hours;
+                r.PayRate = Value(rate);
+            } else if (type == "TPC") {
+                r.Earning_Code = Value("15");
+                r.Amount = Value(amount);
+            } else if (type == "OTT") {
+                const int64_t minWage = Currency(ctx.Text("txtMinWage"), "The minimum wage");
+                const int64_t payRate = Currency(rate, "The rate");
+                // 1.5 x the wage in currency units: exact, as 2 x rate >= 3 x wage.
+                const bool fullRate = 2 * payRate >= 3 * minWage;
+                r.Earning_Code = Value(fullRate ? "02" : "12");
+                r.PayRate = fullRate ? Value(rate) : Value("");
+                r.Hours = hours;
+            } else {
+                return;
+            }
+            WriteOutputRec(ctx);
+        },
+        CountAt::Never);
+}
+
+}  // namespace
+
+namespace prevail_rapidpay {
+void BranchPrc(RunContext& ctx) {
+    PrcBranch(ctx);
+}
+void BranchQuickBooks(RunContext& ctx) {
+    QuickBooksBranch(ctx);
+}
+void BranchQwest(RunContext& ctx) {
+    QwestBranch(ctx);
+}
+void BranchRPower(RunContext& ctx) {
+    RPowerBranch(ctx);
+}
+}  // namespace prevail_rapidpay
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable PrcQwestBranches() {
+    static const BranchEntry kBranches[] = {
+        {"PRC", prevail_rapidpay::BranchPrc},
+        {"QuickBooks", prevail_rapidpay::BranchQuickBooks},
+        {"Qwest", prevail_rapidpay::BranchQwest},
+        {"R-Power", prevail_rapidpay::BranchRPower},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

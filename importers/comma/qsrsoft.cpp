@@ -1,0 +1,256 @@
+// The QsrSoft labour summaries: "QsrSoft" (20 fields, one company or one import file per store, job code 647
+// to the management file when asked), "QSRSoft v2" (68 fields cut at their commas) and "QSRsoft-DiZediduv"
+// (the 20-field layout, store into Branch). Employees reach payroll by their SSN or badge number.
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/prevail_rapidpay.h"
+#include "platform/files/files.h"
+
+namespace zentio {
+namespace {
+
+// ---- QsrSoft ----
+struct QsrFields {
+    Value compId, dept, name, ot, hol, prem, miscH, miscD;
+    std::string ssn, reg;
+};
+
+std::vector<Into> QsrTargets(QsrFields& f) {
+    std::vector<Into> t{&f.compId, Skip,  Skip,   &f.dept, &f.ssn,   &f.name,
+                        &f.reg,    &f.ot, &f.hol, &f.prem, &f.miscH, &f.miscD};
+    t.resize(20, Skip);
+    return t;
+}
+
+void ImportQsrSoft(RunContext& ctx, const QsrFields& f) {
+    OutputRec& r = ctx.rec;
+    RunState& st = ctx.state;
+    ResetRecord(ctx);
+    r.Employee_Name = f.name;
+    r.SSN = Value(Trim(Format(Value(f.ssn), "000000000")));
+    if (ctx.Checked("chkDept")) r.Department = Value(Trim(TextOf(f.dept)));
+    const std::string reg = Trim(f.reg);
+    if (!IsNumeric(reg)) throw RunFailure("the regular hours \"" + reg + "\" are not a number");
+    const struct {
+        Value value;
+        std::string_view row, what;
+    } values[] = {{Value(reg), "Reg", "regular hours"}, {f.ot, "OT", "overtime hours"},
+                  {f.hol, "Hol", "holiday hours"},      {f.prem, "Sales", "premium hours"},
+                  {f.miscH, "Misc", "misc hours"},      {f.miscD, "Disb", "misc amount"}};
+    for (const auto& v : values) {
+        if (NumberOf(v.value, v.what) == 0) continue;
+        // The E/D boxes are not read: every line is an earning; the misc amount travels in Hours.
+        r.DorE = Value("E");
+        r.Earning_Code = Value(ctx.Text(CodeBox(v.row)));
+        r.Hours = Value(Trim(TextOf(v.value)));
+        r.Amount = Value("");
+        if (st.QsrSoftManagement)
+            WriteOutputRecOther(ctx);
+        else
+            WriteOutputRec(ctx);
+    }
+    st.QsrSoftManagement = false;
+}
+
+bool DroppedJob(const Value& dept) {
+    const std::string d = Trim(TextOf(dept));
+    return d == "645" || d == "644" || d == "45";
+}
+
+void QsrSoftBranch(RunContext& ctx) {
+    RunState& st = ctx.state;
+    st.Ready = true;
+    st.QsrOUTFileCount = 0;
+    const bool management = ctx.Checked("chkBr");
+    if (management) st.OtherOUTFile = st.Output_Path + "\\Management.txt";
+    QsrFields f;
+    const std::vector<Into> targets = QsrTargets(f);
+    const auto read = [&] { return ReadFields(ctx, 1, targets); };
+    const auto import = [&] {
+        if (DroppedJob(f.dept)) return;
+        st.QsrSoftManagement = management && Trim(TextOf(f.dept)) == "647";
+        ImportQsrSoft(ctx, f);
+    };
+    if (!ctx.Checked("chkAll")) {
+        const std::string company = Trim(ctx.Text("CoNum"));
+        st.OUTFile = st.Output_Path + "\\" + company + "_ta.txt";
+        st.QsrOUTFileCount += 1;
+        InitFiles(ctx);
+        bool heading = false;
+        StopOnFailure(ctx, ReadPosition(ctx, 1),
+                      [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
+        if (!heading) return;
+        ReadThenImport(
+            ctx, 1, read,
+            [&] {
+                if (Trim(TextOf(f.compId)) != company)
+                    return;  // another location: not converted, not counted
+                st.TCcount += 1;
+                import();
+            },
+            CountAt::Never);
+        return;
+    }
+    // Every store: the first InitFiles call only opens the input; the second creates the first store's import
+    // file, the run's audit trail and the management file. Each later store gets an import file of its own.
+    st.QsrOUTFileCount += 1;
+    InitFiles(ctx);
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
+    if (!heading) return;
+    std::string store;
+    std::set<std::string> started;
+    bool opened = false;
+    ReadThenImport(
+        ctx, 1, read,
+        [&] {
+            const std::string here = TextOf(f.compId);
+            if (!opened || here != store) {
+                // A store whose lines come back after another store's would replace its own import file.
+                if (started.count(here))
+                    throw RunFailure(
+                        "the lines of store " + here +
+                        " appear again after another store's; the file must be grouped by store");
+                store = here;
+                started.insert(store);
+                st.OUTFile = st.Output_Path + "\\" + store + "_ta.txt";
+                if (!opened) {
+                    st.QsrOUTFileCount += 1;
+                    InitFiles(ctx);
+                    opened = true;
+                } else {
+                    st.A.Close();
+                    st.A = CreateRunFile(ctx, st.OUTFile);
+                }
+            }
+            st.TCcount += 1;
+            import();
+        },
+        CountAt::Never);
+}
+
+// ---- QSRSoft v2 ----
+constexpr int kV2Fields = 68;
+
+void QsrSoftV2Branch(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    std::string line;
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, line) == ReadResult::Record; });
+    if (!heading) return;
+    const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"),   Row(ctx, "Sales"),
+                             Row(ctx, "Hol"), Row(ctx, "Misc"), Row(ctx, "Disb")};
+    std::vector<std::string> field(kV2Fields + 1);
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        [&] {
+            line = Replace(line, "\"", "");
+            if (line.empty()) return;  // a blank line holds nothing; the lines after it are still converted
+            st.TCcount += 1;
+            ResetRecord(ctx);
+            size_t from = 0;
+            for (int n = 1; n <= kV2Fields; ++n) {
+                const size_t comma = n == kV2Fields ? std::string::npos : line.find(',', from);
+                if (n < kV2Fields && comma == std::string::npos)
+                    throw RunFailure("the line has " + std::to_string(n) + " fields where " +
+                                     std::to_string(kV2Fields) + " are expected");
+                field[n] = Trim(std::string_view(line).substr(
+                    from, comma == std::string::npos ? std::string::npos : comma - from));
+                from = comma + 1;
+            }
+            r.Employee_no = Value(field[3]);
+            r.Department = Value(ctx.Checked("chkDept") ? field[54] : std::string());
+            r.PayRate = Value(field[61]);
+            for (int n = 63; n <= 68; ++n) {
+                const std::string& h = field[n];
+                if (h == "0" || h == "0.00" || h.empty()) continue;  // an empty field has nothing to write
+                if (!IsNumeric(h))
+                    throw RunFailure("field " + std::to_string(n) + " \"" + h + "\" is not a number");
+                r.Employee_Name = Value(field[7] + ", " + field[5]);
+                r.Hours = Value(h);
+                r.Amount = Value("");
+                CategoryLine(ctx, rows[n - 63]);
+            }
+        },
+        CountAt::Never);
+}
+
+// ---- QSRsoft-DiZediduv ----
+void DiZediduvBranch(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    st.TCcount = 0;
+    OpenRunFiles(ctx);
+    Value reg, ot, hol, miscH, miscD;
+    std::string ssn;
+    std::vector<Into> targets{&r.Branch, Skip, Skip, Skip, &ssn,   &r.Employee_Name,
+                              &reg,      &ot,  &hol, Skip, &miscH, &miscD};
+    targets.resize(20, Skip);
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadFields(ctx, 1, std::vector<Into>(20, Skip)) == ReadResult::Record; });
+    if (!heading) return;
+    const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Hol"), Row(ctx, "Misc"),
+                             Row(ctx, "Disb")};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, targets); },
+        [&] {
+            st.TCcount += 1;
+            r.SSN = Value(ssn);
+            r.Branch = Value(Replace(TextOf(r.Branch), "\n", ""));
+            const Value* values[] = {&reg, &ot, &hol, &miscH, &miscD};
+            for (int k = 0; k < 5; ++k) {
+                const std::string v = Trim(TextOf(*values[k]));
+                // A value of exactly 0 is not written; any other number is, 0.4 included.
+                if (!IsNumeric(v) || CDbl(v) == 0) continue;
+                if (k == 4) {
+                    r.Hours = Value("");
+                    r.Amount = Value(v);
+                } else {
+                    r.Amount = Value("");
+                    r.Hours = Value(v);
+                }
+                CategoryLine(ctx, rows[k]);
+            }
+        },
+        CountAt::Never);
+}
+
+}  // namespace
+
+namespace prevail_rapidpay {
+void BranchQsrSoft(RunContext& ctx) {
+    QsrSoftBranch(ctx);
+}
+void BranchQsrSoftV2(RunContext& ctx) {
+    QsrSoftV2Branch(ctx);
+}
+void BranchQsrSoftDiZediduv(RunContext& ctx) {
+    DiZediduvBranch(ctx);
+}
+}  // namespace prevail_rapidpay
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable QsrsoftBranches() {
+    static const BranchEntry kBranches[] = {
+        {"QsrSoft", prevail_rapidpay::BranchQsrSoft},
+        {"QSRSoft v2", prevail_rapidpay::BranchQsrSoftV2},
+        {"QSRsoft-DiZediduv", prevail_rapidpay::BranchQsrSoftDiZediduv},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

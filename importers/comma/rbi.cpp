@@ -1,0 +1,90 @@
+// "RBI": a comma-separated export with one heading line, then one record per employee and job (17 columns):
+// site, start, end, creation date, export id, employee, job code, hourly rate, regular, overtime,
+// double-time, break-penalty and split-shift hours, declared tips of directly and indirectly tipped jobs,
+// deductions and a deduction adjustment. The department of each record comes from the job cross-reference
+// "RBIjobXref.csv" in the input folder, looked up by company number and job code; the job itself is never
+// written.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/job_xref.h"
+#include "importers/common/line_records.h"
+#include "importers/comma/rbi_rom.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace {
+
+struct RBIFields {
+    Value EmpID, jobcode, reg, ot, dbl, brk, split, directTips, indirectTips, deds;
+    std::string payrate, adjDedAmt;  // kept as written
+    std::vector<JobXref> xref;       // loaded anew by every run
+};
+
+// A column that is blank writes nothing; any other value is passed on as read.
+bool Filled(const Value& v) {
+    return !TextOf(v).empty();
+}
+
+void RBI(RunContext& ctx, const RBIFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Employee_no = f.EmpID;
+    r.PayRate = Value(f.payrate);
+    r.Department = Value(JobDepartment(ctx, f.xref, TextOf(f.jobcode)));
+
+    const struct {
+        const Value& value;
+        std::string_view row;
+    } hours[] = {{f.reg, "Reg"}, {f.ot, "OT"}, {f.dbl, "Dbl"}, {f.brk, "15"}, {f.split, "16"}};
+    for (const auto& h : hours)
+        if (Filled(h.value)) RouteHours(ctx, h.row, h.value);
+    r.Hours = Value("");
+
+    const Value adjDed(f.adjDedAmt);
+    const struct {
+        const Value& value;
+        std::string_view row;
+    } amounts[] = {{f.directTips, "Tips"}, {f.indirectTips, "18"}, {f.deds, "29"}, {adjDed, "30"}};
+    for (const auto& a : amounts)
+        if (Filled(a.value)) RouteAmount(ctx, a.row, Value(TextOf(a.value)));
+}
+
+void BranchRBI(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    RBIFields& f = st.Fields<RBIFields>();
+    st.xRefFile = JobXrefPath(ctx);
+    LoadJobXref(ctx, f.xref);
+    st.TCcount = 0;
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    if (!heading) return;
+    const Into record[] = {
+        Skip,  Skip,   Skip,   Skip,     Skip,          &f.EmpID,        &f.jobcode, &f.payrate,  &f.reg,
+        &f.ot, &f.dbl, &f.brk, &f.split, &f.directTips, &f.indirectTips, &f.deds,    &f.adjDedAmt};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { RBI(ctx, f); });
+}
+
+}  // namespace
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable RbiBranches() {
+    static const BranchEntry kBranches[] = {
+        {"RBI", BranchRBI},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

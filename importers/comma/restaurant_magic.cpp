@@ -1,0 +1,76 @@
+// "Restaurant Magic": one heading line, then one record per employee and pay department (11 columns):
+// employee number, unit, tipped flag, pay department, pay rate, regular hours, overtime rate, overtime hours,
+// pay memo code and amount, and an empty column after the heading's trailing comma. Tipped staff ("T") get
+// their hours on the waiter rows; a memo amount is written as an "M" line under the memo code.
+#include <string>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/line_records.h"
+#include "importers/comma/rbi_rom.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace {
+
+struct RestaurantMagicFields {
+    Value tipFlag, reg, otRate, ot, memoCode;
+    std::string memoAmount;  // as written
+};
+
+bool Blank(const Value& v) {
+    return Trim(TextOf(v)).empty();
+}
+
+void RestaurantMagic(RunContext& ctx, const RestaurantMagicFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Department | Keep::PayRate);  // read straight into the record
+    const bool tipped = TextOf(f.tipFlag) == "T";
+    if (!Blank(f.reg)) RouteHours(ctx, tipped ? "WaitReg" : "Reg", f.reg);
+    if (!Blank(f.ot)) {
+        r.PayRate = f.otRate;
+        RouteHours(ctx, tipped ? "WaitOT" : "OT", f.ot);
+    }
+    if (!Trim(f.memoAmount).empty()) {
+        r.Hours = Value("");
+        r.PayRate = Value("");
+        r.Amount = Value(f.memoAmount);
+        r.DorE = Value("M");
+        r.Earning_Code = f.memoCode;
+        WriteOutputRec(ctx);
+    }
+}
+
+}  // namespace
+
+void BranchRestaurantMagic(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    if (!heading) return;
+    RestaurantMagicFields& f = st.Fields<RestaurantMagicFields>();
+    const Into record[] = {&r.Employee_no, Skip,  &f.tipFlag,  &r.Department, &r.PayRate, &f.reg,
+                           &f.otRate,      &f.ot, &f.memoCode, &f.memoAmount, Skip};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); },
+        [&] { RestaurantMagic(ctx, f); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable RestaurantMagicBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Restaurant Magic", BranchRestaurantMagic},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

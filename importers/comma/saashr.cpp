@@ -1,0 +1,67 @@
+// "SaasHR": one line per employee, earning code and day (12 columns, no heading, the rest of a line dropped):
+// employee, name, department, two columns not used, E/D letter, earning code, pay rate, hours and the work
+// date as two-digit year, month and day. The E/D letter and earning code come from the input; lines dated in
+// the last seven days of the period (or after it) get the week-2 code of txtMiscText appended to their code.
+#include <string>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/line_records.h"
+#include "importers/comma/rbi_rom.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace {
+
+struct SaasHRFields {
+    std::string code, dorE, hours, year, month,
+        day;  // code, E/D letter and hours as written ("01" stays "01")
+};
+
+void SaasHR(RunContext& ctx, const SaasHRFields& f, const Date& periodEnd) {
+    OutputRec& r = ctx.rec;
+    r.DorE = Value(f.dorE);
+    r.Hours = Value(f.hours);
+    if (TextOf(r.PayRate) == "0") r.PayRate = Value("");
+    const std::string written = Trim(f.month) + "/" + Trim(f.day) + "/20" + Trim(f.year);
+    const std::optional<Date> worked = ParseDate(written);
+    if (!worked) throw RunFailure("the work date " + written + " is not a date");
+    std::string code = f.code;
+    if (DaysBetween(*worked, periodEnd) < 7) code += ctx.Text("txtMiscText");
+    r.Earning_Code = Value(code);
+    WriteOutputRec(ctx);
+}
+
+}  // namespace
+
+void BranchSaasHR(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    const std::optional<Date> periodEnd = ParseDate(ctx.Text("pdEndDate"));
+    if (!periodEnd) {
+        StopRun(ctx, "the period end date", "\"" + ctx.Text("pdEndDate") + "\" is not a date");
+        return;
+    }
+    SaasHRFields& f = st.Fields<SaasHRFields>();
+    const Into record[] = {&r.Employee_no, &r.Employee_Name, &r.Department, Skip,    Skip,     &f.dorE,
+                           &f.code,        &r.PayRate,       &f.hours,      &f.year, &f.month, &f.day};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); },
+        [&] { SaasHR(ctx, f, *periodEnd); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable SaashrBranches() {
+    static const BranchEntry kBranches[] = {
+        {"SaasHR", BranchSaasHR},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

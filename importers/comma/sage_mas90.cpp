@@ -1,0 +1,188 @@
+// "Sage (Mas90)": one comma-separated record of 32 values per time entry, no heading record. The import file
+// gets one line per employee, pay code and pay rate, with the hours of the employee's entries added up.
+//
+// The branch reads the records and sums one employee's entries while that employee's records follow one
+// another; at each change of employee (and at the end of the data) SAGEMAS90 turns the collected entries into
+// lines through a fixed table of pay codes. A code the table does not hold goes to the run's exception file.
+// An employee whose records are interrupted by another employee's gets a second set of lines.
+#include <array>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/families.h"
+
+namespace zentio {
+namespace {
+
+// The record's values that the conversion uses; the others are read and dropped. The pay codes are codes,
+// so they are kept as typed ("01" stays "01").
+struct SageFields {
+    Value SAGEHours, SageEmpNum, SagePayRate;
+    std::string SageCode, SAGECode2;
+};
+
+// One employee's sum for one pay code and pay rate.
+struct SageEntry {
+    std::string EmpNum;
+    std::string Rate;
+    std::string HoursSum;  // the summed hours in their shortest decimal form
+    std::string Code;
+};
+
+// Pay codes and the rows they go to. The window's captions of rows 15 to 17 read "ID", "JU" and "ML" and row
+// 29's "OCTO"; the codes go where this table sends them ("ID" to Sales, nothing to rows 17 and 28).
+struct SageCodeRow {
+    std::string_view code;
+    std::string_view row;
+};
+constexpr SageCodeRow kSageCodes[] = {
+    {"01", "Reg"},   {"BR", "OT"},   {"BS", "Dbl"},  {"PI", "Tips"}, {"CL", "Sales"},
+    {"ID", "Sales"}, {"EB", "Hol"},  {"FC", "Misc"}, {"FM", "Disb"}, {"JU", "15"},
+    {"ML", "16"},    {"OT", "18"},   {"P", "19"},    {"QA", "20"},   {"RH", "21"},
+    {"RR", "22"},    {"SB", "23"},   {"SV", "24"},   {"TM", "25"},   {"TW", "26"},
+    {"TX", "27"},    {"0CTO", "29"}, {"FMLA", "30"}, {"BERE", "31"}, {"MILI", "32"},
+};
+
+// Leave codes in characters 3 to 6 of the second code replace the pay code.
+constexpr std::string_view kLeaveCodes[] = {"0CTO", "FMLA", "BERE", "MILI"};
+
+// One employee's entries, turned into import lines.
+void SAGEMAS90(RunContext& ctx, const std::vector<SageEntry>& entries) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    const bool payRate = ctx.Checked("chkPayRate");
+    for (const SageEntry& e : entries) {
+        r.Employee_no = Value(e.EmpNum);
+        if (payRate) r.PayRate = Value(e.Rate);
+        r.Hours = Value(e.HoursSum);
+        if (e.Code.empty()) continue;
+        const SageCodeRow* hit = nullptr;
+        for (const SageCodeRow& c : kSageCodes)
+            if (c.code == e.Code) hit = &c;
+        if (hit)
+            CategoryLine(ctx, hit->row);
+        else
+            WriteExceptionRec(ctx, Value(e.Code));
+    }
+}
+
+// The sums of the current employee: the entries stored so far and the pending one, which collects the
+// records while their code and pay rate stay the same.
+class SageSums {
+  public:
+    explicit SageSums(RunContext& ctx) : ctx_(ctx) {}
+
+    void Add(const SageFields& f, double hours) {
+        const std::string emp = f.SageEmpNum.Text(), rate = f.SagePayRate.Text();
+        if (!seen_) Start(emp, rate, f.SageCode, 0);
+        if (emp != pending_.EmpNum) {
+            Flush();
+            Start(emp, rate, f.SageCode, 0);
+        }
+        if (f.SageCode == pending_.Code && rate == pending_.Rate) {
+            pendingHours_ += hours;
+            return;
+        }
+        for (SageEntry& e : stored_) {
+            if (e.Code == f.SageCode && e.Rate == rate) {
+                e.HoursSum = NumberText(CDbl(e.HoursSum) + hours);
+                return;
+            }
+        }
+        Store();
+        Start(emp, rate, f.SageCode, hours);
+    }
+
+    // Hands the employee's entries to the importer and starts again.
+    void Flush() {
+        Store();
+        SAGEMAS90(ctx_, stored_);
+        stored_.clear();
+    }
+
+  private:
+    void Start(const std::string& emp, const std::string& rate, const std::string& code, double hours) {
+        seen_ = true;
+        pending_ = {emp, rate, {}, code};
+        pendingHours_ = hours;
+    }
+    void Store() {
+        pending_.HoursSum = NumberText(pendingHours_);
+        stored_.push_back(pending_);
+    }
+
+    RunContext& ctx_;
+    bool seen_ = false;
+    SageEntry pending_;
+    double pendingHours_ = 0;
+    std::vector<SageEntry> stored_;  // no limit on one employee's entries
+};
+
+void HideStatus(RunContext& ctx) {
+    Control& status = ctx.window["lblStatus"];
+    status.caption.clear();
+    status.visible = false;
+}
+
+void BranchSageMas90(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    SageFields& f = ctx.state.Fields<SageFields>();
+    std::array<Into, 32> record;
+    record.fill(Skip);
+    record[6] = &f.SAGEHours;
+    record[9] = &f.SageCode;
+    record[11] = &f.SageEmpNum;
+    record[14] = &f.SAGECode2;
+    record[29] = &f.SagePayRate;
+
+    SageSums sums(ctx);
+    for (int64_t n = 1;; ++n) {
+        StatusText(ctx, "Processing line - " + std::to_string(n));
+        const int64_t line = ctx.files.LineNumber(1);
+        try {
+            if (ReadFields(ctx, 1, record) == ReadResult::EndOfData) break;
+            ctx.state.TCcount += 1;
+            const double hours = NumberOf(f.SAGEHours, "The hours");
+            const std::string leave = Mid(f.SAGECode2, 3, 4);
+            for (std::string_view code : kLeaveCodes)
+                if (leave == code) f.SageCode = leave;
+            sums.Add(f, hours);
+        } catch (const std::exception& e) {
+            // The entries collected before the record go out first, then the run stops there.
+            try {
+                sums.Flush();
+            } catch (const std::exception&) {
+            }
+            HideStatus(ctx);
+            StopRun(
+                ctx,
+                "record " + std::to_string(n) + " (line " + std::to_string(line) + ") of " + ctx.state.INFile,
+                e.what());
+        }
+    }
+    sums.Flush();
+    HideStatus(ctx);
+}
+
+constexpr BranchEntry kBranches[] = {
+    {"Sage (Mas90)", BranchSageMas90},
+};
+
+}  // namespace
+
+BranchTable SageMas90Branches() {
+    return kBranches;
+}
+
+void SageMas90ExceptionLine(RunContext& ctx, const Value& value, const Value&, const Value&,
+                            std::string& fileName, std::string& line) {
+    const OutputRec& r = ctx.rec;
+    fileName = "Zentio_Exception_" + Trim(ctx.Text("CoNum")) + ".txt";
+    line = "Sage Mas90 code '" + value.Text() + "' not found.\t\tEmp_no: " + AuditEmpNo(r.Employee_no) +
+           " Hours: " + r.Hours.Text() + "  not written.";
+}
+
+}  // namespace zentio

@@ -1,0 +1,104 @@
+// "SAILOR Poll": one line per employee, 21 fields separated by "|" (the last one the rest of the line): cost
+// centre, SSN, job code, regular and overtime hours with their rates, tips, a special-pay item and a one-time
+// item. The employee is identified by SSN. With chkJob ticked, the tipped jobs' rates are lowered by the tip
+// credit in txtMinWage.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/rbi_rom.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace {
+
+constexpr int kFields = 21;
+
+std::vector<std::string> SplitPipes(const std::string& line) {
+    std::vector<std::string> f;
+    size_t at = 0;
+    while (static_cast<int>(f.size()) < kFields - 1) {
+        const size_t bar = line.find('|', at);
+        if (bar == std::string::npos)
+            throw RunFailure("the line holds " + std::to_string(f.size()) + " \"|\" separators; it needs 20");
+        f.push_back(line.substr(at, bar - at));
+        at = bar + 1;
+    }
+    f.push_back(line.substr(at));
+    return f;
+}
+
+// A number greater than 0 by its exact value: 0.4 hours are hours.
+bool Present(const std::string& v) {
+    const std::optional<double> n = ParseNumber(v);
+    return n && *n > 0;
+}
+
+void SAILORPoll(RunContext& ctx, const std::string& line) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    const std::vector<std::string> f = SplitPipes(line);
+    auto F = [&](int n) -> const std::string& { return f[n - 1]; };
+    r.Department = Value(F(8));
+    r.Division = Value(F(2));
+    r.SSN = Value(F(4));
+    const std::string credit = ctx.Text("txtMinWage").empty() ? "0" : ctx.Text("txtMinWage");
+    const std::string& job = F(8);
+    const bool tipped =
+        ctx.Checked("chkJob") && (job == "020" || job == "035" || job == "030" || job == "050");
+    auto rate = [&](const std::string& r) {
+        if (!tipped) return Value(r);
+        return Value(
+            NumberText(NumberOf(Value(r), "the pay rate") - NumberOf(Value(credit), "Tip Credit Amt")));
+    };
+    if (Present(F(9))) {
+        r.PayRate = rate(F(10));
+        RouteHours(ctx, "Reg", Value(F(9)));
+    }
+    if (Present(F(11))) {
+        r.PayRate = rate(F(12));
+        RouteHours(ctx, "OT", Value(F(11)));
+    }
+    r.PayRate = Value("");
+    if (Present(F(13))) RouteAmount(ctx, "Tips", Value(F(13)));
+    if (Present(F(16))) {
+        r.DorE = Value("E");
+        r.Earning_Code = Value(F(14));
+        r.Hours = Value(F(15));
+        r.Amount = Value(F(16));
+        WriteOutputRec(ctx);
+    }
+    if (Present(F(18))) {
+        r.DorE = Value("E");
+        r.Earning_Code = Value(F(17));
+        r.Hours = Value("");
+        r.Amount = Value(F(18));
+        WriteOutputRec(ctx);
+    }
+}
+
+}  // namespace
+
+void BranchSAILORPoll(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { SAILORPoll(ctx, st.inRec); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable SailorPollBranches() {
+    static const BranchEntry kBranches[] = {
+        {"SAILOR Poll", BranchSAILORPoll},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,135 @@
+// "SECB" and "Ilvane": comma-separated exports with a heading line, one record per employee, read to their
+// end by the importer.
+//
+// "SECB": six hours columns go to six category rows. An hours value counts by its exact number (0.25 hours
+// are paid, not rounded away).
+// "Ilvane": regular and overtime hours plus three code-and-value pairs: "D" hours go to Dbl, "U" earnings to
+// row 16, "U" adjustments to row 15 and "S" adjustments (written without their sign) to row 17.
+#include <array>
+#include <string>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/run.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/s_systems.h"
+#include "runtime/legacy.h"
+
+namespace zentio::s_systems {
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "SECB"
+
+struct SecbFields {
+    Value EmployeeID, FName, Lname, SocialSecurity, FileNumber, Reg, OT, Vacation, Sick, PTO, Holiday,
+        BusinessCall;
+    std::string Unused[6];
+};
+
+void SecbHours(RunContext& ctx, const RowBoxes& row, const Value& v) {
+    const std::string hours = Trim(v.Text());
+    if (!IsNumeric(hours) || CDbl(hours) == 0) return;
+    ctx.rec.Hours = Value(hours);
+    ctx.rec.Amount = Value();
+    CategoryLine(ctx, row);
+}
+
+void ReadSECB(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    OutputRec& r = ctx.rec;
+    st.TCcount = 0;
+    SecbFields& f = st.Fields<SecbFields>();
+    std::string heading;
+    bool any = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { any = ReadLine(ctx, 1, heading) == ReadResult::Record; });
+    if (!any) return;  // an empty file: nothing to convert
+    const std::array<Into, 18> record = {&f.EmployeeID, &f.FName,     &f.Lname,     &f.SocialSecurity,
+                                         &f.FileNumber, &f.Reg,       &f.OT,        &f.Vacation,
+                                         &f.Sick,       &f.PTO,       &f.Holiday,   &f.BusinessCall,
+                                         &f.Unused[0],  &f.Unused[1], &f.Unused[2], &f.Unused[3],
+                                         &f.Unused[4],  &f.Unused[5]};
+    const RowBoxes rows[] = {Row(ctx, "Reg"),   Row(ctx, "OT"),  Row(ctx, "Tips"),
+                             Row(ctx, "Sales"), Row(ctx, "Hol"), Row(ctx, "Misc")};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); },
+        [&] {
+            r.Employee_no = Value(Trim(f.EmployeeID.Text()));
+            r.Employee_Name = Value(Trim(f.Lname.Text()) + ", " + Trim(f.FName.Text()));
+            const Value* values[] = {&f.Reg, &f.OT, &f.Vacation, &f.PTO, &f.Holiday, &f.BusinessCall};
+            for (size_t i = 0; i < 6; ++i) SecbHours(ctx, rows[i], *values[i]);
+        });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Ilvane"
+
+struct IlvaneFields {
+    Value CoCode, BatchId, FileNo, TempRate, Reg, OT, Hours3Code, Hours3Amount, Earn4Code, Earn4Amount,
+        DedCode;
+    std::string DedAmount;
+};
+
+bool Above0(const Value& v) {
+    return IsNumeric(v) && CDbl(v) > 0;
+}
+
+void Ilvane(RunContext& ctx, const IlvaneFields& f, const RowBoxes* rows) {
+    OutputRec& r = ctx.rec;
+    r.Employee_no = f.FileNo;
+    if (ctx.Checked("chkPayRate")) r.PayRate = f.TempRate;
+    if (Above0(f.Reg)) RouteHours(ctx, rows[0], f.Reg);
+    if (Above0(f.OT)) RouteHours(ctx, rows[1], f.OT);
+    if (Trim(f.Hours3Code.Text()) == "D" && Above0(f.Hours3Amount)) RouteHours(ctx, rows[2], f.Hours3Amount);
+    if (IsNumeric(f.DedAmount) && CDbl(f.DedAmount) != 0) {
+        const std::string code = Trim(f.DedCode.Text());
+        if (code == "U")
+            RouteAmount(ctx, rows[3], Value(f.DedAmount));
+        else if (code == "S")
+            RouteAmount(ctx, rows[4], Value(Replace(f.DedAmount, "-", "")));
+    }
+    if (Trim(f.Earn4Code.Text()) == "U" && Above0(f.Earn4Amount))
+        RouteAmount(ctx, rows[5], Value(f.Earn4Amount.Text()));
+}
+
+void ReadIlvane(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    IlvaneFields& f = st.Fields<IlvaneFields>();
+    const std::array<Into, 12> record = {&f.CoCode,    &f.BatchId,     &f.FileNo,     &f.TempRate,
+                                         &f.Reg,       &f.OT,          &f.Hours3Code, &f.Hours3Amount,
+                                         &f.Earn4Code, &f.Earn4Amount, &f.DedCode,    &f.DedAmount};
+    bool any = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { any = ReadFields(ctx, 1, record) == ReadResult::Record; });
+    if (!any) return;  // an empty file: nothing to convert
+    const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"),
+                             Row(ctx, "15"),  Row(ctx, "17"), Row(ctx, "16")};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { Ilvane(ctx, f, rows); });
+}
+
+}  // namespace
+
+void BranchSECB(RunContext& ctx) {
+    ReadSECB(ctx);
+}
+void BranchIlvane(RunContext& ctx) {
+    ReadIlvane(ctx);
+}
+
+}  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable SecbIlvaneBranches() {
+    static const BranchEntry kBranches[] = {
+        {"SECB", s_systems::BranchSECB},
+        {"Ilvane", s_systems::BranchIlvane},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

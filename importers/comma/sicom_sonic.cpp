@@ -1,0 +1,151 @@
+// "Sicom (.csv)", "Sonic" and "Sonic Micros v8": comma-separated exports of one record per employee with
+// regular and overtime hours (and tips for the Sonic exports). Each value greater than zero gives one line.
+// The importers read the input themselves; a heading line is read as a record (it writes nothing, its hours
+// are not numbers, but it counts).
+#include <array>
+#include <string>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/run.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/line_records.h"
+#include "importers/comma/s_systems.h"
+#include "runtime/legacy.h"
+
+namespace zentio::s_systems {
+namespace {
+
+// Once before the first record; the output fields that stay empty for the whole file are as InitFiles left
+// them.
+void ResetForFile(RunContext& ctx) {
+    ctx.state.TCcount = 0;
+}
+
+bool Positive(const Value& v) {
+    return IsNumeric(v) && CDbl(v) > 0;
+}
+
+void HoursLine(RunContext& ctx, const RowBoxes& row, const Value& hours) {
+    if (Positive(hours)) RouteHours(ctx, row, hours);
+}
+
+void TipsLine(RunContext& ctx, const RowBoxes& row, const Value& tips) {
+    if (Positive(tips)) RouteAmount(ctx, row, Value(tips.Text()));
+}
+
+// The SSN as an 11-character field (cut or filled with blanks on the right) without its hyphens.
+std::string SonicSsn(const std::string& read) {
+    std::string ssn = read.substr(0, 11);
+    ssn.resize(11, ' ');
+    return Replace(ssn, "-", "");
+}
+
+// Reads records until the data ends; a record cut short stops the run naming it.
+void ReadAll(RunContext& ctx, const ReadFn& read, const ImportFn& import) {
+    OpenRunFiles(ctx);
+    ResetForFile(ctx);
+    ReadThenImport(ctx, 1, read, import, CountAt::BeforeImport);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+struct SicomFields {
+    Value CoCode, BatchID, FileNo, TempDept, TempRate, RegHours, OTHours;
+    std::string Unused[4];
+};
+
+void ReadSicomCSV(RunContext& ctx) {
+    SicomFields& f = ctx.state.Fields<SicomFields>();
+    const std::array<Into, 11> record = {&f.CoCode,    &f.BatchID,   &f.FileNo,   &f.TempDept,
+                                         &f.TempRate,  &f.RegHours,  &f.OTHours,  &f.Unused[0],
+                                         &f.Unused[1], &f.Unused[2], &f.Unused[3]};
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    OutputRec& r = ctx.rec;
+    ReadAll(
+        ctx, [&] { return ReadFields(ctx, 1, record); },
+        [&] {
+            r.Employee_no = Value(Trim(f.FileNo.Text()));
+            if (ctx.Checked("chkPayRate")) r.PayRate = Value(Trim(f.TempRate.Text()));
+            if (ctx.Checked("chkBr")) r.Branch = Value(Trim(Format(f.BatchID, "00000")));
+            if (ctx.Checked("chkDept")) r.Department = Value(Trim(f.TempDept.Text()));
+            HoursLine(ctx, reg, f.RegHours);
+            HoursLine(ctx, ot, f.OTHours);
+        });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+struct SonicFields {
+    std::string Ssn, Unused1, Unused3, Unused4, Unused7, Unused8, Unused10, Unused11, Unused12;
+    Value Reg, OT, Tips;
+};
+
+void ReadSonic(RunContext& ctx) {
+    SonicFields& f = ctx.state.Fields<SonicFields>();
+    const std::array<Into, 12> record = {&f.Unused1, &f.Ssn,      &f.Unused3,  &f.Unused4,
+                                         &f.Reg,     &f.OT,       &f.Unused7,  &f.Unused8,
+                                         &f.Tips,    &f.Unused10, &f.Unused11, &f.Unused12};
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
+    ReadAll(
+        ctx, [&] { return ReadFields(ctx, 1, record); },
+        [&] {
+            ctx.rec.SSN = Value(SonicSsn(f.Ssn));
+            HoursLine(ctx, reg, f.Reg);
+            HoursLine(ctx, ot, f.OT);
+            TipsLine(ctx, tips, f.Tips);
+        });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// 21 values are used; Last Name, First Name, Store # and anything after them are dropped with their line.
+struct SonicMicrosFields {
+    std::array<std::string, 21> Text;
+    Value Reg, OT, Tips;
+    std::string Rest;
+};
+
+void ReadSonicMicrosV8(RunContext& ctx) {
+    SonicMicrosFields& f = ctx.state.Fields<SonicMicrosFields>();
+    std::array<Into, 21> record;
+    for (size_t i = 0; i < record.size(); ++i) record[i] = Into(&f.Text[i]);
+    record[4] = Into(&f.Reg);
+    record[6] = Into(&f.OT);
+    record[15] = Into(&f.Tips);
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
+    ReadAll(
+        ctx, [&] { return ReadFieldsDropRest(ctx, 1, record, f.Rest); },
+        [&] {
+            ctx.rec.SSN = Value(SonicSsn(f.Text[20]));
+            HoursLine(ctx, reg, f.Reg);
+            HoursLine(ctx, ot, f.OT);
+            TipsLine(ctx, tips, f.Tips);
+        });
+}
+
+}  // namespace
+
+void BranchSicomCSV(RunContext& ctx) {
+    ReadSicomCSV(ctx);
+}
+void BranchSonic(RunContext& ctx) {
+    ReadSonic(ctx);
+}
+void BranchSonicMicrosV8(RunContext& ctx) {
+    ReadSonicMicrosV8(ctx);
+}
+
+}  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable SicomSonicBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Sicom (.csv)", s_systems::BranchSicomCSV},
+        {"Sonic", s_systems::BranchSonic},
+        {"Sonic Micros v8", s_systems::BranchSonicMicrosV8},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,85 @@
+// "TimeTrax": tab-separated punches after one heading line. The hours are added up per employee and
+// department (exact texts) and each group writes its Reg, OT and Dbl lines, in the order of its first line.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace {
+
+struct Group {
+    std::string empNo, dept;
+    int64_t sums[3] = {0, 0, 0};  // ten-thousandths of an hour: Reg, OT1, OT2
+};
+
+// An hours column in ten-thousandths; empty counts as 0.
+int64_t Hours4(const std::string& text, const std::string& column) {
+    const std::string t = Trim(text);
+    if (t.empty()) return 0;
+    if (!IsNumeric(t))
+        throw RunFailure(column + " holds \"" + t + "\", which is not a number");
+    return TenThousandths(CDbl(t), column);
+}
+
+void TimeTraxBranch(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    std::string line;
+    if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return;  // not even a heading
+    std::vector<Group> groups;
+    std::unordered_map<std::string, size_t> index;
+    static constexpr std::string_view kNames[] = {"RegHrs", "OT1Hrs", "OT2Hrs"};
+    int64_t lineNo = 1;  // the heading
+    while (ReadLine(ctx, 1, line) == ReadResult::Record) {
+        ctx.state.TCcount += 1;
+        ++lineNo;
+        const auto where = [&] { return "line " + std::to_string(lineNo) + " of " + ctx.state.INFile; };
+        if (Trim(line).empty()) continue;
+        std::string cols[8];
+        size_t p = 0;
+        for (int c = 0; c < 7; ++c) {
+            const size_t tab = line.find('\t', p);
+            if (tab == std::string::npos)
+                throw RunFailure(where() + ": the line has fewer than eight tab-separated columns");
+            cols[c] = line.substr(p, tab - p);
+            p = tab + 1;
+        }
+        cols[7] = line.substr(p);
+        int64_t v[3];
+        for (int k = 0; k < 3; ++k) v[k] = Hours4(cols[4 + k], where() + ": " + std::string(kNames[k]));
+        std::string key = cols[0];
+        key += '\n';
+        key += cols[7];
+        auto [it, added] = index.try_emplace(std::move(key), groups.size());
+        if (added) groups.push_back(Group{cols[0], cols[7]});
+        Group& g = groups[it->second];
+        for (int k = 0; k < 3; ++k) g.sums[k] += v[k];
+    }
+
+    OutputRec& r = ctx.rec;
+    static constexpr std::string_view kRows[] = {"Reg", "OT", "Dbl"};
+    for (const Group& g : groups) {
+        if (Trim(g.empNo).empty()) continue;
+        ResetRecord(ctx);
+        r.Employee_no = Value(g.empNo);
+        r.Department = Value(g.dept);
+        for (int k = 0; k < 3; ++k)
+            if (g.sums[k] != 0) RouteHours(ctx, kRows[k], Value(NumberText(g.sums[k] / 10000.0)));
+    }
+}
+
+}  // namespace
+
+BranchTable TimeTraxBranches() {
+    static const BranchEntry kBranches[] = {{"TimeTrax", TimeTraxBranch}};
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,218 @@
+// The payroll export of the "Toast" restaurant point-of-sale system, in four layouts: a comma-separated
+// file with one heading line and one line per employee and job (name, job title, regular and overtime
+// hours, hourly rate, tip amounts, employee ID).
+//  - "Toast" (12 fields): regular and overtime hours with the fixed earning codes "01" and "02".
+//  - "Toast v2.21.7" (15 fields, then further columns): the job title gives the division; hours to Reg and
+//    OT, declared and non-cash tips to Tips and Sales.
+//  - "Toast FLY" (15 fields, then further columns, every record preceded by a line that carries nothing
+//    used): servers' hours go to the tipped rows; owners and the back-of-house general manager are left out.
+//  - "Toast WHV" (13 fields): the job title gives the branch ("?" for a title the table lacks); overtime of
+//    employees paid below the minimum wage goes to the tipped overtime row; up to four amount lines.
+// The importer reads the file itself, one record a line: a line whose field count does not fit its layout
+// stops the run naming the line, instead of shifting every later record by the fields it lacks or holds
+// too many. Blank lines carry nothing and are passed over. Job titles are trimmed and compared exactly,
+// case included.
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/line_records.h"
+
+namespace zentio {
+namespace {
+
+using Fields = std::vector<Field>;
+
+// Field n (1-based) as the export's general value: an unquoted number is that number (8.00 reads as 8),
+// anything else its text, an empty field empty.
+Value At(const Fields& f, size_t n) {
+    return f[n - 1].ToValue();
+}
+
+// The layouts' "differs from 0": the value's text against "0" (a number 0 is "0"; an empty field is not).
+bool NotZero(const Value& v) {
+    return TextOf(v) != "0";
+}
+
+// Tip columns whose trimmed text is empty count as "0", so they write no line.
+Value ZeroIfBlank(const Value& v) {
+    return Trim(TextOf(v)).empty() ? Value("0") : v;
+}
+
+std::string TitleOf(const Fields& f) {
+    return Trim(f[1].text);
+}
+
+struct TitleCode {
+    std::string_view title, code;
+};
+
+std::string_view CodeOf(std::span<const TitleCode> table, std::string_view title,
+                        std::string_view otherwise) {
+    for (const TitleCode& t : table)
+        if (t.title == title) return t.code;
+    return otherwise;
+}
+
+// ---- "Toast" ----
+void Toast(RunContext& ctx, const Fields& f) {
+    OutputRec& r = ctx.rec;
+    for (const auto& [field, code] : {std::pair{size_t{3}, "01"}, {size_t{4}, "02"}}) {
+        const Value hours = At(f, field);
+        if (TextOf(hours).empty()) continue;
+        r.Hours = hours;
+        r.Earning_Code = Value(code);
+        WriteOutputRec(ctx);
+    }
+}
+
+// ---- "Toast v2.21.7" ----
+constexpr TitleCode kV2217Divisions[] = {
+    {"Bartender", "5030"},    {"Host", "5020"},       {"Hostess", "5020"},      {"Hourly Manager", "5000"},
+    {"Supervisor", "5000"},   {"Server", "5010"},     {"FOH Training", "5010"}, {"BOH Training", "5040"},
+    {"Cook", "5040"},         {"dishwasher", "5040"}, {"Food Runner", "5040"},  {"kitchen line", "5040"},
+    {"kitchen prep", "5040"},
+};
+
+void ToastV2217(RunContext& ctx, const Fields& f) {
+    OutputRec& r = ctx.rec;
+    r.Branch = Value("");
+    r.Division = Value(CodeOf(kV2217Divisions, TitleOf(f), ""));
+    if (Trim(f[0].text).empty()) return;
+    r.Amount = Value("");
+    if (const Value reg = At(f, 3); NotZero(reg)) RouteHours(ctx, "Reg", reg);
+    if (const Value ot = At(f, 4); NotZero(ot)) RouteHours(ctx, "OT", ot);
+    r.Hours = Value("");
+    if (const Value declared = ZeroIfBlank(At(f, 10)); NotZero(declared))
+        RouteAmount(ctx, "Tips", Value(TextOf(declared)));
+    if (const Value nonCash = ZeroIfBlank(At(f, 11)); NotZero(nonCash))
+        RouteAmount(ctx, "Sales", Value(TextOf(nonCash)));
+}
+
+// ---- "Toast FLY" ----
+void ToastFLY(RunContext& ctx, const Fields& f) {
+    OutputRec& r = ctx.rec;
+    r.Branch = Value("");
+    const std::string title = TitleOf(f);
+    if (title == "Owner" || title == "BOH General Manager") return;
+    const bool tipped = title == "Server";
+    r.Amount = Value("");
+    if (const Value reg = At(f, 3); NotZero(reg)) RouteHours(ctx, tipped ? "WaitReg" : "Reg", reg);
+    if (const Value ot = At(f, 4); NotZero(ot)) RouteHours(ctx, tipped ? "WaitOT" : "OT", ot);
+    r.Hours = Value("");
+    // An empty non-cash tips field stays empty: its line carries nothing and is not written.
+    if (const Value nonCash = At(f, 11); NotZero(nonCash)) RouteAmount(ctx, "Tips", Value(TextOf(nonCash)));
+}
+
+// ---- "Toast WHV" ----
+constexpr TitleCode kWhvBranches[] = {
+    {"Bartender", "2"},       {"Host", "6"},        {"Expo", "12"},
+    {"Hourly Manager", "13"}, {"Supervisor", "13"}, {"Janitorial", "10"},
+    {"Kitchen Staff", "10"},  {"Server", "1"},      {"Trainee", "1"},
+};
+
+// The money columns as the export's fixed-point amounts (four decimals); an empty value counts as 0.
+double Money(const Value& v, std::string_view what) {
+    return Round(NumberOf(v, what), 4);
+}
+
+void ToastWHV(RunContext& ctx, const Fields& f) {
+    OutputRec& r = ctx.rec;
+    r.Branch = Value(CodeOf(kWhvBranches, TitleOf(f), "?"));
+    r.Amount = Value("");
+    if (const Value reg = At(f, 3); NotZero(reg)) RouteHours(ctx, "Reg", reg);
+    if (const Value ot = At(f, 4); NotZero(ot)) {
+        // Compared with the minimum wage only when both are numbers (an empty rate tips nobody), but a rate
+        // that is there and is no number cannot be placed.
+        const std::string rate = TextOf(r.PayRate);
+        if (!Trim(rate).empty() && !IsNumeric(r.PayRate))
+            throw RunFailure("the hourly rate \"" + rate + "\" is not a number");
+        RouteHours(ctx, OtRowFor(ctx, r.PayRate, {"WaitReg", "WaitOT"}), ot);
+    }
+    r.Hours = Value("");
+    const Value additional = ZeroIfBlank(At(f, 9)), totalTips = At(f, 10), tipout = ZeroIfBlank(At(f, 11)),
+                creditCard = ZeroIfBlank(At(f, 12));
+    if (NotZero(additional)) RouteAmount(ctx, "Tips", Value(TextOf(additional)));
+    if (NotZero(tipout)) RouteAmount(ctx, "Misc", Value(TextOf(tipout)));
+    if (NotZero(creditCard)) RouteAmount(ctx, "CCtip", Value(TextOf(creditCard)));
+    // The tips to declare that the tip-out does not already pay.
+    const double rest =
+        Round(Money(totalTips, "the total tips to declare") - Money(tipout, "the tip-out"), 4);
+    if (rest > 0) RouteAmount(ctx, "Tips", Value(NumberText(rest)));
+}
+
+// ---- the frame of the four ----
+struct ToastLayout {
+    std::string_view text;
+    size_t fields;      // the record's fields
+    bool moreColumns;   // further columns follow the record's fields on its line (at least one)
+    bool lineBefore;    // every record is preceded by a line that is read and dropped
+    size_t employeeId;  // the employee ID's field, kept as text
+    void (*import)(RunContext&, const Fields&);
+};
+
+constexpr ToastLayout kLayouts[] = {
+    {"Toast", 12, false, false, 12, Toast},
+    {"Toast v2.21.7", 15, true, false, 15, ToastV2217},
+    {"Toast FLY", 15, true, true, 15, ToastFLY},
+    {"Toast WHV", 13, false, false, 13, ToastWHV},
+};
+
+void CheckFieldCount(const ToastLayout& layout, size_t count) {
+    if (layout.moreColumns && count <= layout.fields)
+        throw RunFailure("the line holds " + std::to_string(count) + " fields; a \"" +
+                         std::string(layout.text) + "\" line holds at least " +
+                         std::to_string(layout.fields + 1));
+    if (!layout.moreColumns && count != layout.fields)
+        throw RunFailure("the line holds " + std::to_string(count) + " fields; a \"" +
+                         std::string(layout.text) + "\" record holds " + std::to_string(layout.fields));
+}
+
+void ReadToast(RunContext& ctx, const ToastLayout& layout) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    OutputRec& r = ctx.rec;
+    r.DorE = Value("E");
+    st.TCcount = 0;
+    std::string line;
+    if (!ReadNextLine(ctx, 1, line)) return;  // the heading
+    for (;;) {
+        if (layout.lineBefore && !ReadNextLine(ctx, 1, line)) return;
+        if (!ReadNextLine(ctx, 1, line)) return;
+        if (Trim(line).empty()) continue;
+        StopOnFailure(ctx, LastLineWhere(ctx, 1), [&] {
+            const Fields f = SplitFields(line);
+            CheckFieldCount(layout, f.size());
+            st.TCcount += 1;
+            r.Employee_Name = At(f, 1);
+            r.Employee_no = Value(f[layout.employeeId - 1].text);
+            r.PayRate = At(f, 5);
+            layout.import(ctx, f);
+        });
+    }
+}
+
+template <size_t N>
+void ToastBranch(RunContext& ctx) {
+    ReadToast(ctx, kLayouts[N]);
+}
+
+}  // namespace
+
+// The family's table.
+BranchTable ToastBranches() {
+    static constexpr BranchEntry kBranches[] = {
+        {kLayouts[0].text, ToastBranch<0>},
+        {kLayouts[1].text, ToastBranch<1>},
+        {kLayouts[2].text, ToastBranch<2>},
+        {kLayouts[3].text, ToastBranch<3>},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

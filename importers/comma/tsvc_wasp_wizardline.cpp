@@ -1,0 +1,230 @@
+// Three comma-separated exports read record by record, one record a line:
+//
+// "TSVC": header records (first field starting with "H": division, employee number) and detail records (an
+// empty or other first field, three unused fields, E/D letter, earning code, job, state, hours). The E/D
+// letter and earning code come from the file, not from the window's rows. A header's division and employee
+// number hold until the next header; division and earning code are padded with "0" to two characters (code
+// "7" is written "07", code "X" becomes "0X" and is written). Only details are counted.
+//
+// "WASP": one record of 12 fields per employee: regular hours (row Reg), overtime hours (row OT) and one
+// coded other-pay item, written with a fixed earning code from its table (a code outside the table as read)
+// and its value in Hours as the export wrote it. A record whose employee number is not a number (the heading)
+// is counted and writes nothing.
+//
+// "Wizardline": a payroll summary of seven title lines, then one record of 19 fields per team member (the
+// name "Last, First" one quoted field). Pay type "I" (exactly) sends regular and time-and-a-half hours to
+// rows Reg and OT, any other type (a lower-case "i" too) to rows WaitReg and WaitOT; tips (row Tips) and
+// bonus (row Misc) lose their "$". The lines carry the social security number without its dashes, the name
+// and the store as department; employee number and pay rate stay empty. A value other than 0 is written as
+// read, so hours of 0.4 are kept. A record without a store is passed over and not counted; a file of fewer
+// than seven lines converts nothing.
+//
+// Values read without quotes as plain numbers are held as numbers (01 is 1, 0.50 is 0.5), as the export's
+// general fields always were; the texts named below keep their characters.
+//
+// A line with another number of fields than its record has cannot be read whole: it stops the run naming the
+// line, instead of shifting every later record. Blank lines carry nothing and are passed over; blank lines
+// after the last record are the end of the data.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/line_records.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace {
+
+// Puts "0" in front of the value's text until it has two characters.
+void PadTo2(Value& v) {
+    const std::string t = v.Text();
+    if (t.size() < 2) v = Value(std::string(2 - t.size(), '0') + t);
+}
+
+// The loop of the three: one line's fields a record, `fieldsOf` giving the count the record must have and
+// the record's name for the message. Blank lines are handed on and passed over there, so a failure names its
+// own line. The importers count.
+template <class FieldsOf, class Import>
+void LineRecords(RunContext& ctx, FieldsOf fieldsOf, Import import) {
+    std::vector<Field> fields;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            const ReadResult got = ReadLineFields(ctx, 1, fields);
+            if (got == ReadResult::Record && !IsBlankLine(fields)) {
+                const auto [count, what] = fieldsOf(fields);
+                RequireFieldCount(fields, count, what);
+            }
+            return got;
+        },
+        [&] {
+            if (!IsBlankLine(fields)) import(fields);
+        },
+        CountAt::Never);
+}
+
+struct RecordShape {
+    size_t count;
+    std::string_view what;
+};
+
+// ---- TSVC ----
+bool IsHeader(const std::vector<Field>& f) {
+    return !f[0].text.empty() && f[0].text[0] == 'H';
+}
+
+void TSVC(RunContext& ctx, const std::vector<Field>& f) {
+    OutputRec& r = ctx.rec;
+    if (IsHeader(f)) {
+        r.Division = f[1].ToValue();
+        r.Employee_no = f[2].ToValue();
+        PadTo2(r.Division);
+        return;
+    }
+    r.DorE = f[4].ToValue();
+    r.Earning_Code = f[5].ToValue();
+    r.Job = f[6].ToValue();
+    r.State = Value(f[7].text);
+    r.Hours = f[8].ToValue();
+    PadTo2(r.Earning_Code);
+    ctx.state.TCcount += 1;
+    WriteOutputRec(ctx);
+}
+
+void BranchTsvc(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    ctx.state.TCcount = 0;
+    LineRecords(
+        ctx,
+        [](const std::vector<Field>& f) {
+            return IsHeader(f) ? RecordShape{3, "a header record"} : RecordShape{9, "a detail record"};
+        },
+        [&](const std::vector<Field>& f) { TSVC(ctx, f); });
+}
+
+// ---- WASP ----
+constexpr size_t kWaspFields = 12;
+
+struct OtherPayCode {
+    std::string_view code, earningCode;
+};
+constexpr OtherPayCode kOtherPayCodes[] = {
+    {"7000", "04"}, {"7100", "13"}, {"7200", "06"}, {"7300", "14"}, {"7400", "05"}, {"8000", "15"},
+};
+
+std::string EarningCodeOf(const std::string& code) {
+    for (const OtherPayCode& c : kOtherPayCodes)
+        if (c.code == code) return std::string(c.earningCode);
+    return code;
+}
+
+void WASP(RunContext& ctx, const std::vector<Field>& f, const RowBoxes& reg, const RowBoxes& ot) {
+    OutputRec& r = ctx.rec;
+    r.Employee_no = f[1].ToValue();
+    r.Department = f[9].ToValue();
+    const Value regular = f[2].ToValue();
+    const Value overtime = f[4].ToValue();
+    const std::string otherCode = Trim(f[10].ToValue().Text());
+    ctx.state.TCcount += 1;
+    r.Amount = Value("");
+    if (!IsNumeric(r.Employee_no)) return;
+    if (!Trim(regular.Text()).empty()) {
+        r.Hours = regular;
+        CategoryLine(ctx, reg);
+    }
+    if (!Trim(overtime.Text()).empty()) {
+        r.Hours = overtime;
+        CategoryLine(ctx, ot);
+    }
+    if (!otherCode.empty()) {
+        r.DorE = Value("E");
+        r.Hours = Value(f[11].text);
+        r.Earning_Code = Value(EarningCodeOf(otherCode));
+        WriteOutputRec(ctx);
+    }
+}
+
+void BranchWasp(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    LineRecords(
+        ctx,
+        [](const std::vector<Field>&) {
+            return RecordShape{kWaspFields, "a record"};
+        },
+        [&](const std::vector<Field>& f) { WASP(ctx, f, reg, ot); });
+}
+
+// ---- Wizardline ----
+constexpr int kWizardlineTitleLines = 7;
+constexpr size_t kWizardlineFields = 19;
+
+// A value counts when its trimmed text is a number other than 0 (0.4 counts).
+bool Counts(const std::string& trimmed) {
+    return IsNumeric(trimmed) && CDbl(trimmed) != 0;
+}
+
+struct WizardlineRows {
+    RowBoxes reg, ot, waitReg, waitOt, tips, misc;
+};
+
+void Wizardline(RunContext& ctx, const std::vector<Field>& f, const WizardlineRows& rows) {
+    OutputRec& r = ctx.rec;
+    r.Department = f[0].ToValue();
+    r.Employee_Name = f[2].ToValue();
+    if (Trim(r.Department.Text()).empty()) return;
+    ctx.state.TCcount += 1;
+    r.SSN = Value(Replace(f[1].text, "-", ""));
+    const bool normal = f[7].text == "I";
+    const std::string regular = Trim(f[8].ToValue().Text());
+    const std::string timeAndHalf = Trim(f[9].ToValue().Text());
+    const std::string tips = Trim(Replace(f[16].text, "$", ""));
+    const std::string bonus = Trim(Replace(f[12].text, "$", ""));
+    if (Counts(regular)) RouteHours(ctx, normal ? rows.reg : rows.waitReg, Value(regular));
+    if (Counts(timeAndHalf)) RouteHours(ctx, normal ? rows.ot : rows.waitOt, Value(timeAndHalf));
+    if (Counts(tips)) RouteAmount(ctx, rows.tips, Value(tips));
+    if (Counts(bonus)) RouteAmount(ctx, rows.misc, Value(bonus));
+}
+
+void BranchWizardline(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+
+    // The report's titles, period dates and column heading. A file that ends among them holds no records.
+    bool titles = true;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+        std::string line;
+        for (int k = 0; k < kWizardlineTitleLines && titles; ++k)
+            titles = ReadLine(ctx, 1, line) == ReadResult::Record;
+    });
+    if (!titles) return;
+
+    const WizardlineRows rows{Row(ctx, "Reg"),    Row(ctx, "OT"),   Row(ctx, "WaitReg"),
+                              Row(ctx, "WaitOT"), Row(ctx, "Tips"), Row(ctx, "Misc")};
+    LineRecords(
+        ctx,
+        [](const std::vector<Field>&) {
+            return RecordShape{kWizardlineFields, "a record"};
+        },
+        [&](const std::vector<Field>& f) { Wizardline(ctx, f, rows); });
+}
+
+}  // namespace
+
+BranchTable TsvcWaspWizardlineBranches() {
+    static const BranchEntry kBranches[] = {
+        {"TSVC", BranchTsvc},
+        {"WASP", BranchWasp},
+        {"Wizardline", BranchWizardline},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

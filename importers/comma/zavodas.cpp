@@ -1,0 +1,186 @@
+// "Zavodas" and "Zavoda's Sales": one restaurant client's punch export and its sales workbook.
+//
+// "Zavodas": one comma-separated line per worked span or break (no quoting, no heading line). Hours come from
+// the actual in and out clock times (across midnight when the out time is earlier); a "BR" line is a break
+// and subtracts its length from the regular hours; tips in cents go out as an amount.
+// "Zavoda's Sales": a workbook, heading in row 1, then name, social security number and total sales per row.
+// Rows that cannot be paid (no SSN, an amount that is no number or zero) are shown to the operator and
+// skipped.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/run.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/s_systems.h"
+#include "importers/common/workbook_input.h"
+#include "platform/sheets/workbook.h"
+#include "runtime/legacy.h"
+
+namespace zentio::s_systems {
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "Zavodas"
+
+struct ZavodasFields {
+    std::string ZavodaRec;
+    std::string ShStore, ShTransCode, ShEmpNo, ShDate, ShClockIn, ShActIn, ShClockOut, ShActOut, ShJob,
+        ShPayRate, ShSSN, ShTips;
+};
+
+// Cuts the line at plain commas: eleven fields, then everything after the eleventh comma as the tips.
+void CutZavodaLine(ZavodasFields& f) {
+    std::string* fields[] = {&f.ShStore,   &f.ShTransCode, &f.ShEmpNo,    &f.ShDate,
+                             &f.ShClockIn, &f.ShActIn,     &f.ShClockOut, &f.ShActOut,
+                             &f.ShJob,     &f.ShPayRate,   &f.ShSSN};
+    std::string_view rest = f.ZavodaRec;
+    int n = 0;
+    for (std::string* field : fields) {
+        const size_t comma = rest.find(',');
+        if (comma == std::string_view::npos)
+            throw RunFailure("the line has " + std::to_string(n) +
+                             " commas where a Zavodas line has at least 11");
+        field->assign(rest.substr(0, comma));
+        rest.remove_prefix(comma + 1);
+        ++n;
+    }
+    f.ShTips.assign(rest);
+}
+
+// Minutes of the day of a clock time "h:mm" (anything after the two minute digits is ignored).
+long MinutesOfDay(std::string_view time) {
+    const size_t colon = time.find(':');
+    if (colon == std::string_view::npos)
+        throw RunFailure("the time \"" + std::string(time) + "\" has no colon");
+    const std::string hours(time.substr(0, colon));
+    const std::string minutes(time.substr(colon + 1, 2));
+    if (!IsNumeric(hours) || !IsNumeric(minutes))
+        throw RunFailure("the time \"" + std::string(time) + "\" is not hours and minutes");
+    return static_cast<long>(CDbl(hours)) * 60 + static_cast<long>(CDbl(minutes));
+}
+
+void Zavodas(RunContext& ctx, ZavodasFields& f, const RowBoxes& reg, const RowBoxes& tips) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    CutZavodaLine(f);
+
+    std::string ssn = f.ShSSN;
+    while (Trim(ssn).size() < 9) ssn = "0" + Trim(ssn);
+    if (ssn == "000000000") ssn.clear();
+
+    r.Employee_no = Value(f.ShEmpNo);
+    r.Division = Value(f.ShStore);
+    r.Branch = Value("Crew");
+    r.Department = Value(f.ShJob);
+    r.SSN = Value(ssn);
+    if (IsNumeric(f.ShPayRate) && CDbl(f.ShPayRate) != 0)
+        r.PayRate = Value(Format(CDbl(f.ShPayRate) / 100, ".00"));
+
+    // A break runs from the actual out time back to the actual in time.
+    const bool isBreak = f.ShTransCode == "BR";
+    const long start = MinutesOfDay(isBreak ? f.ShActOut : f.ShActIn);
+    const long end = MinutesOfDay(isBreak ? f.ShActIn : f.ShActOut);
+    const long minutes = end < start ? (1440 - start) + end : end - start;
+    std::string hours = Format(static_cast<double>(minutes) / 60, ".00");
+    if (hours != ".00") {
+        if (isBreak) hours = "-" + Trim(hours);
+        r.Hours = Value(hours);
+        r.Amount = Value();
+        CategoryLine(ctx, reg);
+    }
+
+    if (f.ShTips != "0" && !f.ShTips.empty()) {
+        if (!IsNumeric(f.ShTips)) throw RunFailure("the tips \"" + f.ShTips + "\" are not a number");
+        r.Hours = Value();
+        r.Amount = Value(Format(CDbl(f.ShTips) / 100, ".00"));
+        CategoryLine(ctx, tips);
+    }
+}
+
+// Every line is a record, the first and the last included; the summary counts the lines read.
+void ReadZavodas(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    ZavodasFields& f = st.Fields<ZavodasFields>();
+    const RowBoxes reg = Row(ctx, "Reg");
+    const RowBoxes tips = Row(ctx, "Tips");
+    ImportThenRead(
+        ctx, 1, [&] { return ReadLine(ctx, 1, f.ZavodaRec); }, [&] { Zavodas(ctx, f, reg, tips); });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Zavoda's Sales"
+
+// One row: checked, then its amount goes to the Sales row under the employee's SSN (no employee number).
+void ZavodaSales(RunContext& ctx, const RowBoxes& sales) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx, Keep::Name | Keep::Amount | Keep::SSN);  // taken from the row
+    std::string ssn = Replace(r.SSN.Text(), "-", "");
+    r.SSN = Value(ssn);
+    const std::string amount = r.Amount.Text();
+    const std::string message =
+        "SSN: " + Trim(ssn) + "\rName: " + Trim(r.Employee_Name.Text()) + "\rAmount: " + Trim(amount);
+    std::string_view problem;
+    if (Trim(ssn).empty() || !IsNumeric(ssn))
+        problem = "Zentio - SSN is Blank or not Numeric";
+    else if (!IsNumeric(amount))
+        problem = "Zentio - Amount is not Numeric";
+    else if (CDbl(amount) == 0)
+        problem = "Zentio - Amount is Zero";
+    if (!problem.empty()) {
+        ctx.prompts.MsgBox(message, Buttons::Ok, std::string(problem));
+        return;
+    }
+    while (Trim(ssn).size() < 9) ssn = "0" + Trim(ssn);
+    r.SSN = Value(ssn);
+    r.Hours = Value();
+    r.Amount = Value(amount);
+    CategoryLine(ctx, sales);
+}
+
+// Rows from 2 up to the first whose name is blank, or the sheet's last used row when no blank row ends it.
+void ReadZavodaSales(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
+    const RowBoxes sales = Row(ctx, "Sales");
+    OutputRec& r = ctx.rec;
+    st.TCcount = 0;
+    WalkRows(
+        ctx, *sheet, RowWalk(2).UntilBlank("A").Counting(RowCount::BeforeImport),
+        [&](int64_t row) {
+            r.Employee_Name = sheet->Cell("A", row);
+            r.SSN = Value(sheet->Cell("B", row).Text());
+            r.Amount = Value(sheet->Cell("C", row).Text());
+            ZavodaSales(ctx, sales);
+        });
+}
+
+}  // namespace
+
+void BranchZavodas(RunContext& ctx) {
+    ReadZavodas(ctx);
+}
+void BranchZavodaSales(RunContext& ctx) {
+    ReadZavodaSales(ctx);
+}
+
+}  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable ZavodasBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Zavodas", s_systems::BranchZavodas},
+        {"Zavoda's Sales", s_systems::BranchZavodaSales},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,21 @@
+#include "importers/common/fixed_fields.h"
+
+#include "runtime/legacy.h"
+
+namespace zentio {
+
+std::string Take(std::string_view rec, const FixedField& field) {
+    return Mid(rec, field.start, field.width);
+}
+
+std::string TakeTrimmed(std::string_view rec, const FixedField& field) {
+    return Trim(Mid(rec, field.start, field.width));
+}
+
+ReadResult ReadFixedRecord(RunContext& ctx, int fileNo, int width, std::string& rec) {
+    const int widths[] = {width};
+    std::string* const fields[] = {&rec};
+    return ReadRecord(ctx, fileNo, widths, fields);
+}
+
+}  // namespace zentio

@@ -1,0 +1,34 @@
+#pragma once
+// Fixed-width records read by field name. A system's layout is a table of named fields, each with its first
+// position (counted from 1) and its width:
+//
+//     constexpr FixedField kEmpNo{"employee number", 1, 9};
+//     r.Employee_no = Value(TakeTrimmed(rec, kEmpNo));
+//
+// so the layout reads as a table next to the importer instead of positions spread over its code. A record
+// that ends inside a field gives what it holds of it (nothing when it ends before the field).
+#include <string>
+#include <string_view>
+
+#include "conversion/reader_loops.h"
+
+namespace zentio {
+
+struct FixedField {
+    std::string_view name;  // as the operator's messages name it
+    int start;              // first position, counted from 1
+    int width;
+    constexpr int Last() const { return start + width - 1; }
+};
+
+// The field as it stands in the record, blanks kept.
+std::string Take(std::string_view rec, const FixedField& field);
+// The field without the blanks around it.
+std::string TakeTrimmed(std::string_view rec, const FixedField& field);
+
+// The next fixed-length record of file `fileNo` as one text of its first `width` characters (the fields and
+// not the line end), for its fields to be taken by name. A last record that lacks only its line end is
+// complete; its missing characters read as blanks.
+ReadResult ReadFixedRecord(RunContext& ctx, int fileNo, int width, std::string& rec);
+
+}  // namespace zentio

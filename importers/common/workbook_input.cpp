@@ -1,0 +1,62 @@
+#include "importers/common/workbook_input.h"
+
+#include <string>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+
+namespace zentio {
+
+InputSheet OpenSheet(RunContext& ctx, std::string_view path, std::string_view what) {
+    InputSheet in;
+    StopOnFailure(ctx, what, [&] {
+        in.book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(path));
+        in.sheet = &in.book->Sheet(1);
+    });
+    return in;
+}
+
+InputSheet OpenInputSheet(RunContext& ctx) {
+    return OpenSheet(ctx, ctx.state.INFile, "the workbook " + ctx.state.INFile);
+}
+
+void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
+              const std::function<void(int64_t)>& import) {
+    const int64_t lastRow = sheet.LastRow();
+    int64_t& count = ctx.state.TCcount;
+    const auto ends = [&](int64_t row) {
+        if (!walk.blankColumn.empty() && Trim(TextOf(sheet.Cell(walk.blankColumn, row))).empty()) return true;
+        return walk.stop && walk.stop(row);
+    };
+    const auto stop = [&](int64_t row) {
+        if (walk.count == RowCount::RowNumber) count = row;
+        if (!walk.closingRow.empty()) {
+            if (ends(row)) return true;
+            if (row > lastRow)
+                throw RunFailure("the report ends at row " + std::to_string(lastRow) + " without its " +
+                                 walk.closingRow);
+            return false;
+        }
+        return row > lastRow || ends(row);
+    };
+    WorkbookRows(ctx, walk.firstRow, stop, [&](int64_t row) {
+        if (walk.count == RowCount::BeforeImport) count += 1;
+        import(row);
+        if (walk.count == RowCount::AfterImport) count += 1;
+    });
+}
+
+Value ReadCell(const Worksheet& sheet, std::string_view column, int64_t row) {
+    const CellValue cell = sheet.At(column, row);
+    if (cell.Kind() == CellKind::Error) {
+        throw RunFailure("cell " + std::string(column) + std::to_string(row) + " holds the error value " +
+                         cell.ToValue().Text() + ", which cannot be read");
+    }
+    return cell.ToValue();
+}
+
+std::string ReadTrimmed(const Worksheet& sheet, std::string_view column, int64_t row) {
+    return Trim(TextOf(ReadCell(sheet, column, row)));
+}
+
+}  // namespace zentio

@@ -1,0 +1,217 @@
+// "Deltek": a labour report saved as an Excel workbook. Department headings (text in column A, column B
+// blank) are followed by one row per employee with hours in columns B to H; a row whose column A is
+// "Totals:" ends the report. The report names employees and departments only: two semicolon-separated side
+// files give the employee numbers ("Employee File.txt": name;number;pay type) and the department codes
+// ("Department File.txt": code;name).
+//
+// Both tables are emptied before each load and grow as the files need; a lookup searches only what this run
+// loaded. A report without its "Totals:" row is read up to its last used row. A cell that must hold a number
+// and does not stops the run with the row named, before a line is written for that row.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
+#include "platform/sheets/workbook.h"
+
+namespace zentio {
+namespace {
+
+constexpr int kSideFileNo = 5;
+constexpr std::string_view kTryAgainTitle = "Zentio - Deltek - Please Try Again";
+
+struct DeltekEmployee {
+    std::string name, number;
+    std::string payType;  // one character, kept with the entry; it does not change the output
+};
+struct DeltekDepartment {
+    std::string code, name;
+};
+
+// The window's fields of the system: the two side-file paths and the tables loaded from them.
+struct DeltekFields {
+    std::string DeltekEmpFile, DeltekDeptFile;
+    std::vector<DeltekEmployee> DeltekEmpTable;
+    std::vector<DeltekDepartment> DeltekDeptTable;
+};
+
+// Reads the side file line by line up to its first blank line or its end, handing each line to `take`.
+// A file that cannot be opened or read stops the run naming it.
+template <class Take>
+void ReadSideLines(RunContext& ctx, const std::string& path, std::string_view what, Take take) {
+    StopOnFailure(ctx, std::string(what) + " " + path, [&] {
+        ctx.files.Close(kSideFileNo);
+        ctx.files.Open(kSideFileNo, path, OpenMode::Text);
+        try {
+            std::string line;
+            while (ReadLine(ctx, kSideFileNo, line) == ReadResult::Record && !Trim(line).empty()) take(line);
+        } catch (...) {
+            ctx.files.Close(kSideFileNo);
+            throw;
+        }
+        ctx.files.Close(kSideFileNo);
+    });
+}
+
+// name;number;pay type - a line without two semicolons takes no entry.
+void Deltek_LoadEmps(RunContext& ctx, DeltekFields& f) {
+    f.DeltekEmpTable.clear();
+    ReadSideLines(ctx, f.DeltekEmpFile, "the employee file", [&](const std::string& line) {
+        const size_t first = line.find(';');
+        if (first == std::string::npos) return;
+        const size_t second = line.find(';', first + 1);
+        if (second == std::string::npos) return;
+        f.DeltekEmpTable.push_back({Trim(std::string_view(line).substr(0, first)),
+                                    Trim(std::string_view(line).substr(first + 1, second - first - 1)),
+                                    line.substr(second + 1, 1)});
+    });
+}
+
+// code;name - the name is everything after the first semicolon, further semicolons included.
+void Deltek_LoadDepts(RunContext& ctx, DeltekFields& f) {
+    f.DeltekDeptTable.clear();
+    ReadSideLines(ctx, f.DeltekDeptFile, "the department file", [&](const std::string& line) {
+        const size_t first = line.find(';');
+        if (first == std::string::npos) return;
+        f.DeltekDeptTable.push_back(
+            {Trim(std::string_view(line).substr(0, first)), Trim(std::string_view(line).substr(first + 1))});
+    });
+}
+
+// The heading's code; a heading not in the file stays as the report wrote it.
+void Deltek_LookupDept(RunContext& ctx, const DeltekFields& f) {
+    const std::string heading = Trim(ctx.rec.Department.Text());
+    for (const DeltekDepartment& d : f.DeltekDeptTable) {
+        if (d.name == heading) {
+            ctx.rec.Department = Value(d.code);
+            return;
+        }
+    }
+}
+
+// The employee's number, "???" for a name not in the file; the first entry of a name wins.
+void Deltek_LookupEmp(RunContext& ctx, const DeltekFields& f) {
+    ctx.rec.Employee_no = Value("???");
+    const std::string name = Trim(ctx.rec.Employee_Name.Text());
+    for (const DeltekEmployee& e : f.DeltekEmpTable) {
+        if (e.name == name) {
+            ctx.rec.Employee_no = Value(e.number);
+            return;
+        }
+    }
+}
+
+// The trimmed text of a cell that must hold a number or be blank; a text that is not a number stops the run.
+std::string HoursCell(const Worksheet& sheet, std::string_view column, int64_t row) {
+    const std::string text = Trim(sheet.Cell(column, row).Text());
+    if (!text.empty() && !IsNumeric(text))
+        throw RunFailure("cell " + std::string(column) + std::to_string(row) + " \"" + text +
+                         "\" is not a number");
+    return text;
+}
+
+// The number of a cell that must hold one: a blank or text cell stops the run.
+double RequiredNumber(const Worksheet& sheet, std::string_view column, int64_t row) {
+    const std::string text = HoursCell(sheet, column, row);
+    if (text.empty()) throw RunFailure("cell " + std::string(column) + std::to_string(row) + " is blank");
+    return CDbl(text);
+}
+
+struct DeltekRows {
+    RowBoxes reg, leave, unpaid, bonusE, bonusT;
+};
+
+// One employee row: B + H to Reg, C to 15 as it stands, D, E and F negated to 16, 17 and 18. A cell holding
+// 0 writes nothing; a blank cell has no hours and writes nothing.
+void Deltek(RunContext& ctx, const Worksheet& sheet, int64_t row, const DeltekRows& rows) {
+    // Every cell is checked before the first line of the row is written.
+    const double regular = RequiredNumber(sheet, "B", row) + RequiredNumber(sheet, "H", row);
+    const std::string leave = HoursCell(sheet, "C", row);
+    const std::string negated[3] = {HoursCell(sheet, "D", row), HoursCell(sheet, "E", row),
+                                    HoursCell(sheet, "F", row)};
+
+    OutputRec& r = ctx.rec;
+    // The employee of this row and the department of the heading above it.
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Department);
+
+    r.Hours = Value(NumberText(regular));
+    if (r.Hours.Text() != "0") CategoryLine(ctx, rows.reg);
+
+    r.Hours = Value(leave);
+    if (leave != "0") CategoryLine(ctx, rows.leave);
+
+    const RowBoxes* targets[3] = {&rows.unpaid, &rows.bonusE, &rows.bonusT};
+    for (int i = 0; i < 3; ++i) {
+        const std::string& hours = negated[i];
+        if (hours == "0") continue;
+        r.Hours = hours.empty() ? Value() : Value(Replace("-" + hours, "--", ""));
+        CategoryLine(ctx, *targets[i]);
+    }
+}
+
+// Asks for a side file; a path that names no file shows the system's message and ends the run there.
+std::string AskDeltekFile(RunContext& ctx, std::string_view prompt, std::string_view title,
+                          std::string_view name, std::string_view notFound, std::string_view what) {
+    const std::string path =
+        AskSideFile(ctx, prompt, title, SideFileFolder(ctx, SideFolder::InputFolder) + std::string(name));
+    if (!SideFileExists(ctx, path)) {
+        ctx.prompts.MsgBox(notFound, Buttons::Ok, kTryAgainTitle);
+        LeaveDispatch(ctx, std::string(what) + " " + path + " (not found)");
+    }
+    return path;
+}
+
+void BranchDeltek(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    DeltekFields& f = st.Fields<DeltekFields>();
+    f.DeltekEmpFile = AskDeltekFile(ctx, "Where is the Employee File?", "Zentio - Deltek - Employees",
+                                    "Employee File.txt", "Employee File Not Found", "the employee file");
+    f.DeltekDeptFile =
+        AskDeltekFile(ctx, "Where is the Department File?", "Zentio - Deltek - Departments",
+                      "Department File.txt", "Department File Not Found", "the department file");
+    Deltek_LoadEmps(ctx, f);
+    Deltek_LoadDepts(ctx, f);
+
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
+    const DeltekRows rows{Row(ctx, "Reg"), Row(ctx, "15"), Row(ctx, "16"), Row(ctx, "17"), Row(ctx, "18")};
+
+    OutputRec& r = ctx.rec;
+    // TCcount is the row being read; it ends as the row at which the walk stopped.
+    st.TCcount = 1;
+    WalkRows(
+        ctx, *sheet,
+        RowWalk(1)
+            .Until([&](int64_t row) { return sheet->Cell("A", row).Text() == "Totals:"; })
+            .Counting(RowCount::RowNumber),
+        [&](int64_t row) {
+            r.Employee_Name = sheet->Cell("A", row);
+            const std::string name = Trim(r.Employee_Name.Text());
+            if (name.empty() || IsNumeric(r.Employee_Name)) return;
+            if (Trim(sheet->Cell("B", row).Text()).empty()) {
+                r.Department = r.Employee_Name;
+                Deltek_LookupDept(ctx, f);
+            } else {
+                Deltek_LookupEmp(ctx, f);
+                Deltek(ctx, *sheet, row, rows);
+            }
+        });
+}
+
+constexpr BranchEntry kBranches[] = {
+    {"Deltek", BranchDeltek},
+};
+
+}  // namespace
+
+BranchTable DeltekBranches() {
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,255 @@
+// Deltek time exports read as text, and the family's registration:
+//  - "Deltek v6.15": a labour report saved as comma-separated text (four heading lines). Hour columns are
+//    named detail_Col1 ... detail_Dir; a map file beside the input ("3483 map.txt") gives each column name
+//    the E/D letter and earning code of its lines, one line per map entry in map order.
+//  - "Deltek v8.3": comma-separated, a heading record then nine fields per employee, pay type and labour
+//  code.
+//  - "Deltek v8.3 Fixed": the same data as 630-character fixed records.
+//  The two v8.3 layouts share the row rule: pay type "O" is overtime; pay type "R" takes its row from
+//  characters 9-10 of the dotted labour code (LEAV.01.SK is sick pay), anything unknown being regular pay.
+//
+// A quoted hours value of the v6.15 report keeps its thousands comma in its own column (1,200.50 is 1200.50
+// and the columns after it stay in place). A line or record that cannot be read or cut stops the run naming
+// it (the summary says where the conversion stopped, and the run keeps no import file). The v6.15 map holds
+// as many entries as its file has lines.
+#include "importers/deltek/deltek_reports.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
+#include "importers/common/frame.h"
+
+namespace zentio {
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "Deltek v6.15"
+constexpr int kMapFileNo = 2;
+constexpr size_t kReportFields = 13;
+constexpr size_t kHeadingLines = 4;
+
+struct MapEntry {
+    std::string column, dorE, code;
+};
+
+// Loads the map: three fields per line (each optionally quoted); blank lines are passed over; a line with
+// fewer than three fields stops the run naming it. The table is emptied first.
+std::vector<MapEntry> LoadColumnMap(RunContext& ctx, const std::string& path) {
+    std::vector<MapEntry> map;
+    StopOnFailure(ctx, "the cross-reference file " + path, [&] {
+        ctx.files.Close(kMapFileNo);
+        ctx.files.Open(kMapFileNo, path, OpenMode::Text);
+        try {
+            std::string line;
+            int64_t lineNo = 0;
+            while (ReadLine(ctx, kMapFileNo, line) == ReadResult::Record) {
+                ++lineNo;
+                if (Trim(line).empty()) continue;
+                const std::vector<Field> f = SplitFields(line);
+                if (f.size() < 3)
+                    throw RunFailure(
+                        "line " + std::to_string(lineNo) + " holds " + std::to_string(f.size()) +
+                        " of the 3 fields of a map entry (column name, E/D letter, earning code)");
+                map.push_back({f[0].text, f[1].text, f[2].text});
+            }
+        } catch (...) {
+            ctx.files.Close(kMapFileNo);
+            throw;
+        }
+        ctx.files.Close(kMapFileNo);
+    });
+    return map;
+}
+
+// One line per map entry of the column, in map order; a column without an entry writes nothing.
+void MapLines(RunContext& ctx, const std::vector<MapEntry>& map, std::string_view column,
+              const std::string& hours) {
+    OutputRec& r = ctx.rec;
+    for (const MapEntry& e : map) {
+        if (e.column != column) continue;
+        r.Hours = Value(hours);
+        r.DorE = Value(e.dorE);
+        r.Earning_Code = Value(e.code);
+        WriteOutputRec(ctx);
+    }
+}
+
+// The report line as its 13 columns: branch and department, the employee value's two parts (number and last
+// name; first name), detail, line type, detail_Col1, Col3 .. Col7, detail_Dir, detail_Indir. The employee
+// value is one quoted field "102 Smith, Anna" cut at its comma. A quoted hours value keeps its thousands
+// comma inside the field ("1,802"), so the columns after it stay in place; the comma is dropped from the
+// number.
+std::vector<std::string> ReportColumns(const std::string& line) {
+    const std::vector<Field> f = SplitFields(line);
+    std::vector<std::string> cols;
+    cols.reserve(kReportFields);
+    size_t next = 0;
+    if (next < f.size()) cols.push_back(f[next++].text);
+    if (next < f.size() && f[next].quoted) {
+        const std::string& emp = f[next++].text;
+        const size_t comma = emp.find(',');
+        cols.push_back(emp.substr(0, comma));
+        cols.push_back(comma == std::string::npos ? std::string() : emp.substr(comma + 1));
+    }
+    while (next < f.size() && cols.size() < kReportFields) cols.push_back(f[next++].text);
+    return cols;
+}
+
+void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std::string& line) {
+    OutputRec& r = ctx.rec;
+    const std::vector<std::string> f = ReportColumns(line);
+    // Every line below the headings is blank or names its line type in column 5: a line that ends before it
+    // was cut short.
+    if (f.size() < 5 && !Trim(line).empty())
+        throw RunFailure("the line ends after " + std::to_string(f.size()) +
+                         " columns, before its line type (column 5)");
+    if (f.size() < 5 || f[4] != "Periods") return;  // totals, headings: counted, nothing written
+    if (f.size() < kReportFields)
+        throw RunFailure("the Periods line holds " + std::to_string(f.size()) + " of the " +
+                         std::to_string(kReportFields) + " columns of the report");
+    const std::string emp1 = Trim(f[1]), emp2 = Trim(f[2]);
+    const int64_t space = InStr(emp1, " ");
+    if (space == 0)
+        throw RunFailure("the employee value '" + emp1 +
+                         "' has no blank between the number and the last name");
+    const int64_t dash = InStr(f[0], "-");
+    if (dash == 0) throw RunFailure("the branch and department value '" + f[0] + "' has no '-' between them");
+    r.Employee_no = Value(Left(emp1, space - 1));
+    // The last name is what follows the blank after the number, whatever the number's length.
+    r.Employee_Name = Value(emp2 + " " + Mid(emp1, space + 1));
+    r.Branch = Value(Left(f[0], dash - 1));
+    r.Department = Value(Mid(f[0], dash + 1, 4));
+
+    static constexpr std::array<std::pair<size_t, std::string_view>, 7> kColumns = {{
+        {5, "detail_Col1"},
+        {6, "detail_Col3"},
+        {7, "detail_Col4"},
+        {8, "detail_Col5"},
+        {9, "detail_Col6"},
+        {10, "detail_Col7"},
+        {11, "detail_Dir"},
+    }};
+    for (const auto& [index, name] : kColumns)
+        if (!f[index].empty()) MapLines(ctx, map, name, Replace(f[index], ",", ""));
+}
+
+void BranchDeltek615(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+
+    const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
+                                         SideFileFolder(ctx, SideFolder::InputPath) + "3483 map.txt");
+    if (Trim(path).empty() || !SideFileExists(ctx, path)) {
+        ctx.prompts.MsgBox(
+            "Cross-reference File not found.\r\nFile: " + path +
+                "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
+            Buttons::Ok);
+        LeaveDispatch(ctx, "the cross-reference file " + path + " (not found)");
+    }
+    const std::vector<MapEntry> map = LoadColumnMap(ctx, path);
+
+    bool more = true;
+    for (size_t i = 0; i < kHeadingLines && more; ++i)
+        StopOnFailure(ctx, ReadPosition(ctx, 1),
+                      [&] { more = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    if (!more) return;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Deltek615Line(ctx, map, st.inRec); });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The v8.3 row rule: pay type (trimmed) and labour code (characters 9-10 decide regular pay's row); "" = no
+// line.
+std::string_view Deltek83Row(std::string_view payType, std::string_view labourCode) {
+    if (payType == "O") return "OT";
+    if (payType != "R") return {};
+    const std::string kind = Mid(labourCode, 9, 2);
+    if (kind == "BV") return "Dbl";
+    if (kind == "JD") return "Tips";
+    if (kind == "PH" || kind == "HL") return "Hol";
+    if (kind == "PT") return "Sales";
+    if (kind == "SK") return "Misc";
+    if (kind == "VC") return "Disb";
+    return "Reg";
+}
+
+// Hours that are a number and not the text "0" go to the rule's row (one line at most).
+void Deltek83Hours(RunContext& ctx, const std::string& hours, std::string_view payType,
+                   std::string_view labourCode) {
+    ctx.rec.Hours = Value(hours);
+    if (!IsNumeric(hours) || hours == "0") return;
+    const std::string_view row = Deltek83Row(payType, labourCode);
+    if (!row.empty()) RouteHours(ctx, row, ctx.rec.Hours);
+}
+
+constexpr size_t kDeltek83Fields = 9;
+
+void BranchDeltek83(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    if (!heading) return;
+    // One record per line, cut on its own: a short line never takes fields of the next one.
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        [&] {
+            if (Trim(st.inRec).empty()) return;  // a blank line is no record
+            st.TCcount += 1;
+            const std::vector<Field> f = SplitFields(st.inRec);
+            if (f.size() < kDeltek83Fields)
+                throw RunFailure("the line holds " + std::to_string(f.size()) + " of the " +
+                                 std::to_string(kDeltek83Fields) + " fields of a Deltek v8.3 record");
+            ctx.rec.Employee_no = Value(Trim(f[1].text));
+            ctx.rec.Employee_Name = Value(Trim(f[2].text));
+            Deltek83Hours(ctx, Trim(f[4].text), Trim(f[3].text), f[5].text);
+        },
+        CountAt::Never);
+}
+
+constexpr int kDeltek83FixLength = 630;
+constexpr FixedField kFixEmpNo{"employee number", 8, 8};
+constexpr FixedField kFixPayType{"pay type", 95, 1};
+constexpr FixedField kFixHours{"hours", 120, 10};
+constexpr FixedField kFixLabourCode{"labour code", 177, 10};
+
+void BranchDeltek83Fix(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;  // the layout carries no name: the record's stays empty
+    std::string record;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kDeltek83FixLength, record); },
+        [&] {
+            ctx.rec.Employee_no = Value(TakeTrimmed(record, kFixEmpNo));
+            Deltek83Hours(ctx, TakeTrimmed(record, kFixHours), TakeTrimmed(record, kFixPayType),
+                          Take(record, kFixLabourCode));
+        });
+}
+
+}  // namespace
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable DeltekReportsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Deltek v6.15", BranchDeltek615},
+        {"Deltek v8.3", BranchDeltek83},
+        {"Deltek v8.3 Fixed", BranchDeltek83Fix},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,97 @@
+// Two more Deltek exports:
+//  - "Deltek Vision v7.2": comma-separated, a heading line, then 16 fields per employee and period with
+//    regular, overtime, vacation, sick and holiday hours in fixed columns (a quoted name may hold a comma).
+//  - "Deltek (Durnsey)": 131-character records (129 characters and a line break), each holding employee
+//    number, E/D letter, earning code and hours separated by blanks; the export carries its own codes, so no
+//    category row is used.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
+#include "importers/common/frame.h"
+#include "importers/deltek/deltek_reports.h"
+
+namespace zentio {
+namespace {
+
+constexpr size_t kVisionFields = 16;
+
+// An hours field gives a line unless it is "0": a number equal to zero (0, 0.00) or the text 0. Anything else
+// (a quoted 0.00, an empty field) is handed to the writer, whose rule on zero values decides.
+bool VisionZero(const Value& v) {
+    if (const double* n = v.NumberIf()) return *n == 0;
+    return v.Text() == "0";
+}
+
+}  // namespace
+
+void BranchDeltekVision72(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    r.PayRate = Value();
+    r.Amount = Value();
+    st.TCcount = 0;
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    if (!heading) return;
+    static constexpr std::array<std::string_view, 5> kRows = {"Reg", "OT", "Tips", "Sales", "Hol"};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        [&] {
+            if (Trim(st.inRec).empty()) return;  // a blank line is no record
+            st.TCcount += 1;
+            const std::vector<Field> f = SplitFields(st.inRec);
+            if (f.size() < kVisionFields)
+                throw RunFailure("the line holds " + std::to_string(f.size()) + " of the " +
+                                 std::to_string(kVisionFields) + " fields of a Deltek Vision record");
+            r.Employee_Name = f[2].ToValue();
+            r.Employee_no = Value(f[15].text);
+            r.State = Value(f[5].text);
+            for (size_t k = 0; k < kRows.size(); ++k) {
+                const Value hours = f[6 + k].ToValue();
+                if (!VisionZero(hours)) RouteHours(ctx, kRows[k], hours);
+            }
+        },
+        CountAt::Never);
+}
+
+void BranchDeltekDurnsey(RunContext& ctx) {
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    std::string record;
+    Value* const targets[] = {&r.Employee_no, &r.DorE, &r.Earning_Code, &r.Hours};
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, 131, record); },
+        [&] {
+            std::string rest = Replace(Replace(Replace(record, "\r\n", ""), "\r", ""), "\n", "");
+            for (Value* target : targets) {
+                rest = Trim(rest);
+                const size_t blank = rest.find(' ');
+                const std::string value = rest.substr(0, blank);
+                *target = Value(value);
+                rest.erase(0, value.size());
+            }
+            WriteOutputRec(ctx);
+        });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable DeltekVisionDurnseyBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Deltek Vision v7.2", BranchDeltekVision72},
+        {"Deltek (Durnsey)", BranchDeltekDurnsey},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

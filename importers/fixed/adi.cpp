@@ -1,0 +1,161 @@
+// The two exports of the ADI time clock:
+//  - "ADI": one text line per employee: a 9-character employee number, 20 characters of last name and 20 of
+//    first name, then groups of 12 characters (a 3-character code, a 9-character value) up to a group whose
+//    code begins with "$$" (the line's total, not used). Groups are numbered from 1 and looked up by number
+//    in the company's earning-code table.
+//  - "ADI v9.4.1": fixed records of 129 characters that carry their own E/D letter and earning code.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/ecode_data.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/comma/abra_access.h"
+#include "importers/common/fixed_fields.h"
+#include "importers/common/frame.h"
+
+namespace zentio::abra_family {
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "ADI"
+struct AdiFields {
+    std::string ADIrec;
+    int64_t ADIcounter = 0;  // position of the value being read
+};
+
+// The missing-code report at the end of the run numbers columns 1 to 99; a column beyond them that has no
+// earning code could not be reported, so such a line is refused before it is written.
+void RefuseUnreportableColumn(RunContext& ctx, int column) {
+    if (column <= 99) return;
+    OutputRec probe = ctx.rec;
+    std::string dolHrs = "H", skip = "N";
+    int32_t shift = 1;
+    if (ctx.state.runECodes)
+        SetEcodes(*ctx.state.runECodes, column, probe, dolHrs, shift, skip);
+    else
+        probe.Earning_Code = Value("?");
+    if (skip != "Y" && probe.Earning_Code.Text() == "?")
+        throw RunFailure("column " + std::to_string(column) +
+                         " needs an Earning Code assigned to it (the line has more than 99 columns)");
+}
+
+struct AdiColumn {
+    int column;
+    std::string value;
+};
+
+// The line: employee number, last and first name, then groups of 12 from position 50: a 3-character code
+// (the first is the code before the first value, "$$" ends the values) and a 9-character value.
+constexpr FixedField kEmpNo{"employee number", 1, 9};
+constexpr FixedField kLastName{"last name", 10, 20};
+constexpr FixedField kFirstName{"first name", 30, 20};
+constexpr FixedField kFirstCode{"code", 50, 3};
+
+// The columns of the line whose value is above zero. The whole line is checked before any of its lines is
+// written: a value that is not a number, or a line that ends before its "$$" group (it has lost its end, so
+// its values cannot be trusted), stops the run with none of the record's lines in the import file.
+std::vector<AdiColumn> ValuedColumns(RunContext& ctx, AdiFields& f) {
+    const std::string& line = f.ADIrec;
+    std::vector<AdiColumn> valued;
+    int column = 1;
+    std::string code = Take(line, kFirstCode);
+    f.ADIcounter = 53;
+    while (Left(code, 2) != "$$") {
+        if (f.ADIcounter > static_cast<int64_t>(line.size()))
+            throw RunFailure("the line ends after " + std::to_string(column - 1) +
+                             " columns without its \"$$\" total group");
+        std::string value = Mid(line, f.ADIcounter, 9);
+        if (!IsNumeric(value))
+            throw RunFailure("column " + std::to_string(column) + " value \"" + value + "\" is not a number");
+        if (CDbl(value) > 0) {
+            RefuseUnreportableColumn(ctx, column);
+            valued.push_back({column, std::move(value)});
+        }
+        code = Mid(line, f.ADIcounter + 9, 3);
+        f.ADIcounter += 12;
+        ++column;
+    }
+    return valued;
+}
+
+void ADI(RunContext& ctx, AdiFields& f) {
+    const std::vector<AdiColumn> valued = ValuedColumns(ctx, f);
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    const std::string& line = f.ADIrec;
+    r.Employee_no = Value(Format(Value(Take(line, kEmpNo)), "#######"));
+    r.Employee_Name = Value(TakeTrimmed(line, kLastName) + ", " + TakeTrimmed(line, kFirstName));
+    for (const AdiColumn& c : valued) ColumnLine(ctx, c.column, Value(c.value), "###.#0", "####.#0");
+}
+
+}  // namespace
+
+// Every line is a record, the first and the last included.
+void BranchADI(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    AdiFields& f = st.Fields<AdiFields>();
+    ImportThenRead(
+        ctx, 1, [&] { return ReadLine(ctx, 1, f.ADIrec); }, [&] { ADI(ctx, f); });
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "ADI v9.4.1": records of 127 characters and the line end.
+constexpr int kAdi941Length = 127;
+constexpr FixedField k941EmpNo{"employee number", 1, 6};
+constexpr FixedField k941Name{"name", 7, 25};
+constexpr FixedField k941Dept{"department", 32, 6};
+constexpr FixedField k941DorE{"E/D letter", 51, 1};
+constexpr FixedField k941Code{"earning code", 52, 2};
+constexpr FixedField k941Hours{"hours", 64, 7};
+
+struct Adi941Fields {
+    std::string ADI941Rec;
+};
+
+// One line per record whose hours are a number above zero; hours are written as the record holds them,
+// trimmed. Hours below one are hours like any other (0000.40 gives a line of 0000.40).
+void ADI941(RunContext& ctx, const Adi941Fields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    const std::string& rec = f.ADI941Rec;
+    r.Employee_no = Value(TakeTrimmed(rec, k941EmpNo));
+    r.DorE = Value(Take(rec, k941DorE));  // as the record holds it: a blank letter stays a blank
+    r.Earning_Code = Value(TakeTrimmed(rec, k941Code));
+    r.Department = Value(TakeTrimmed(rec, k941Dept));
+    const std::string hours = Take(rec, k941Hours);
+    if (IsNumeric(hours) && CDbl(hours) > 0) {
+        r.Hours = Value(Trim(hours));
+        WriteOutputRec(ctx);
+    }
+}
+
+}  // namespace
+
+void BranchADI941(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    Adi941Fields& f = st.Fields<Adi941Fields>();
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kAdi941Length, f.ADI941Rec); }, [&] { ADI941(ctx, f); });
+}
+
+}  // namespace zentio::abra_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable AdiBranches() {
+    static const BranchEntry kBranches[] = {
+        {"ADI", abra_family::BranchADI},
+        {"ADI v9.4.1", abra_family::BranchADI941},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

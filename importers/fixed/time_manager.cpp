@@ -1,0 +1,284 @@
+// The Time Manager exports: "Time Manager v2.8 csv", "Time Manager v2.8", "Time Manager v2.x",
+// "Time Manager v2.0" and "Time Manager v1.8". One record per employee: identification, home department and
+// department worked, a pay rate and 50 hours (or amount) columns, in four generations of one 95-column
+// layout. Each column goes through the company's earning-code table; the employee-number column, the pay-rate
+// and department choices and the cutting of the department into division, branch, department and team come
+// from the department break-out dialog, loaded with the company's settings before the first record.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/ecode_data.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
+#include "importers/common/frame.h"
+#include "importers/common/settings_dialogs.h"
+#include "main_window/main_window.h"
+
+namespace zentio {
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// Record layouts. The generations differ in a lead before the first column (v2.0), the width of the badge
+// column and the width of the wage, rate and hours columns; the columns the importer does not use only shift
+// the positions of the ones it does.
+struct TmLayout {
+    int lead;             // characters before EMPL
+    int badgeWidth;       // BADGE
+    int valueWidth;       // WAGE, WAGE1..9, R and H1..H50
+    int recordLength;     // record length, line end included (v2.8: the cut line, no line end)
+    bool shiftWithBlank;  // v1.8 writes the shift number as the number's text, leading blank included
+
+    int EmplPos() const { return lead + 1; }
+    int LnamePos() const { return lead + 11; }
+    int BadgePos() const { return lead + 41; }
+    int DeptPos() const { return BadgePos() + badgeWidth; }
+    // DEPT, WAGE, nine department and wage pairs, five rule columns of 10, twelve user columns of 33.
+    int WrkDeptPos() const { return DeptPos() + 15 + valueWidth + 9 * (15 + valueWidth) + 5 * 10 + 12 * 33; }
+    int RatePos() const { return WrkDeptPos() + 15 + 3 * 12; }
+    int HoursPos(int column) const { return RatePos() + valueWidth * column; }  // H1 follows R
+};
+
+constexpr TmLayout kV28{0, 10, 8, 1185, false};
+constexpr TmLayout kV2x{0, 11, 10, 1312, false};
+constexpr TmLayout kV20{2, 11, 10, 1310, false};
+constexpr TmLayout kV18{0, 10, 8, 1187, true};
+
+constexpr int kColumns = 50;
+
+// The 95 columns of a v2.8 record in order, by width: what the csv form is cut to and a line is cut by.
+constexpr std::array<int, 95> V28Widths() {
+    std::array<int, 95> w{};
+    size_t i = 0;
+    for (int x : {10, 30, 10, 15, 8}) w[i++] = x;
+    for (int k = 0; k < 9; ++k) {
+        w[i++] = 15;
+        w[i++] = 8;
+    }
+    for (int k = 0; k < 5; ++k) w[i++] = 10;
+    for (int k = 0; k < 12; ++k) w[i++] = 33;
+    for (int x : {15, 12, 12, 12, 8}) w[i++] = x;
+    for (int k = 0; k < kColumns; ++k) w[i++] = 8;
+    return w;
+}
+constexpr std::array<int, 95> kV28Widths = V28Widths();
+constexpr size_t kHomeDeptField = 3;     // DEPT
+constexpr size_t kWorkedDeptField = 40;  // WRKDEPT
+
+// ---------------------------------------------------------------------------------------------------------
+// The company's settings, read from the break-out dialog once the run has loaded the company's row into it.
+struct TmSettings {
+    bool rdoEmp = true;      // employee number from EMPL, else from BADGE
+    bool rdoPRyes = true;    // the record's pay rate is written
+    bool rdoDeptYes = true;  // department worked, else home department
+    DeptBreakout segments;
+};
+
+TmSettings LoadTmSettings(RunContext& ctx) {
+    TmSettings s;
+    s.segments = LoadDeptBreakout(ctx);  // Set_rsTM for the company in CoNum
+    auto* window = dynamic_cast<MainWindow*>(&ctx.window);
+    const Form* dialog = window ? window->Dialogs().Find("frmTMdept") : nullptr;
+    if (!dialog) return s;
+    auto option = [&](std::string_view name, bool& into) {
+        if (dialog->Has(name)) into = dialog->Checked(name);
+    };
+    option("rdoEmp", s.rdoEmp);
+    option("rdoPRyes", s.rdoPRyes);
+    option("rdoDeptYes", s.rdoDeptYes);
+    return s;
+}
+
+// The company's earning-code table. The run loads it once, filtered to the CoNum text as typed; every record
+// looks its columns up in it.
+ECodeData& CompanyTable(RunContext& ctx) {
+    if (!ctx.state.runECodes) {
+        auto table = std::make_shared<ECodeData>(ctx.window);
+        table->FilterToCompany(ctx.Text("CoNum"));
+        ctx.state.runECodes = std::move(table);
+    }
+    return *ctx.state.runECodes;
+}
+
+struct TmRun {
+    const TmLayout& layout;
+    TmSettings settings;
+    ECodeData& table;
+    bool departmentFromRecord;  // false for the csv form, whose branch sets Department itself
+};
+
+TmRun StartTmRun(RunContext& ctx, const TmLayout& layout, bool departmentFromRecord) {
+    OpenRunFiles(ctx);
+    TmSettings settings = LoadTmSettings(ctx);
+    return TmRun{layout, std::move(settings), CompanyTable(ctx), departmentFromRecord};
+}
+
+std::string_view Column(std::string_view record, int pos, int width) {
+    const size_t start = static_cast<size_t>(pos - 1);
+    if (start >= record.size()) return {};
+    return record.substr(start, static_cast<size_t>(width));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The importer (TMv28, TMv2x, TMv20, TMv18): one record, up to 50 lines.
+void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view record) {
+    const TmLayout& L = run.layout;
+    const TmSettings& s = run.settings;
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx, Keep::Department);  // the csv layout's, taken by the read
+
+    const std::string_view empNo =
+        s.rdoEmp ? Column(record, L.EmplPos(), 10) : Column(record, L.BadgePos(), L.badgeWidth);
+    r.Employee_no = Value(Format(Value(empNo), "#######"));
+    r.Employee_Name = Value(Trim(Column(record, L.LnamePos(), 30)));
+
+    // The pay rate only from a rate that is a number above 0; a blank rate means none.
+    if (s.rdoPRyes) {
+        const std::string_view rate = Column(record, L.RatePos(), L.valueWidth);
+        if (const auto n = ParseNumber(rate); n && *n > 0) r.PayRate = Value(Format(*n, "###.#0"));
+    }
+    if (run.departmentFromRecord) {
+        r.Department =
+            Value(Trim(s.rdoDeptYes ? Column(record, L.WrkDeptPos(), 15) : Column(record, L.DeptPos(), 15)));
+    }
+    const std::string department = r.Department.Text();
+    FourSegmentBreakout(s.segments, department, true, r.Division, r.Branch, r.Department, r.Team);
+
+    for (int c = 1; c <= kColumns; ++c) {
+        const std::string_view value = Column(record, L.HoursPos(c), L.valueWidth);
+        if (Trim(value).empty()) continue;
+        std::string dolHrs, skip;
+        int32_t shift = 1;
+        SetEcodes(run.table, c, r, dolHrs, shift, skip);
+        if (skip == "Y") continue;
+        r.Shift = Value(L.shiftWithBlank ? Str(shift) : Trim(Str(shift)));
+        const auto number = ParseNumber(value);
+        if (!number)
+            throw RunFailure("hours column " + std::to_string(c) + " \"" + std::string(value) +
+                             "\" is not a number");
+        if (dolHrs == "$") {
+            r.Hours = Value();
+            r.Amount = Value(Format(*number, "####.#0"));
+        } else {
+            r.Amount = Value();
+            r.Hours = Value(Format(*number, "###.#0"));
+        }
+        WriteOutputRec(ctx);
+        if (r.Earning_Code.Text() == "?") ctx.state.missingCodeFlags[static_cast<size_t>(c)] = "X";
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Time Manager v2.8": fixed-width lines of 1185 characters. A shorter line continues on the next line, which
+// is joined without its first character (once; the joined text is cut as it stands).
+void CutV28(std::string_view text, std::string& record) {
+    record.assign(text.substr(0, std::min<size_t>(text.size(), kV28.recordLength)));
+    record.resize(static_cast<size_t>(kV28.recordLength), ' ');
+}
+
+void BranchTMv28(RunContext& ctx) {
+    const TmRun run = StartTmRun(ctx, kV28, true);
+    const size_t full = static_cast<size_t>(kV28.recordLength);
+    std::string line, next, record;
+
+    // The heading: one logical record, joined with its continuation when short; not converted.
+    if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return;
+    if (line.size() < full) ReadLine(ctx, 1, next);
+
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            do {  // a blank line is no record (an empty last line included)
+                if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            } while (Trim(line).empty());
+            if (line.size() < full) {
+                if (ReadLine(ctx, 1, next) == ReadResult::EndOfData || next.empty()) {
+                    throw RunFailure("the record has " + std::to_string(line.size()) + " of " +
+                                     std::to_string(full) + " characters and no line follows to complete it");
+                }
+                line.append(next, 1);
+            }
+            CutV28(line, record);
+            return ReadResult::Record;
+        },
+        [&] { TimeManagerRecord(ctx, run, record); });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Time Manager v2.8 csv": a heading line, then 95 comma-delimited fields per record. Each field is stored in
+// its v2.8 column (cut to the width or blank-padded); the two department fields are kept whole, and the home
+// department is read as a general value (an unquoted 0102 becomes 102).
+struct TmCsvFields {
+    std::array<std::string, 95> columns;
+    Value homeDept;
+    std::string record;
+};
+
+void BranchTMv28csv(RunContext& ctx) {
+    const TmRun run = StartTmRun(ctx, kV28, false);
+    TmCsvFields& f = ctx.state.Fields<TmCsvFields>();
+    std::vector<Into> targets;
+    for (size_t i = 0; i < f.columns.size(); ++i)
+        targets.push_back(i == kHomeDeptField ? Into(&f.homeDept) : Into(&f.columns[i]));
+
+    if (ReadLine(ctx, 1, ctx.state.Build_String) == ReadResult::EndOfData) return;  // the heading line
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (ReadFields(ctx, 1, targets) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            f.columns[kHomeDeptField] = f.homeDept.Text();
+            f.record.clear();
+            for (size_t i = 0; i < kV28Widths.size(); ++i)
+                f.record += FixedWidth(f.columns[i], kV28Widths[i]);
+            ctx.rec.Department = Value(
+                Trim(run.settings.rdoDeptYes ? f.columns[kWorkedDeptField] : f.columns[kHomeDeptField]));
+            return ReadResult::Record;
+        },
+        [&] { TimeManagerRecord(ctx, run, f.record); });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Time Manager v2.x", "v2.0" and "v1.8": fixed-length records. v2.x and v1.8 begin with a heading record.
+// A last record that is not whole stops the run with the record named.
+void FixedRecords(RunContext& ctx, const TmLayout& layout, bool heading) {
+    const TmRun run = StartTmRun(ctx, layout, true);
+    std::string raw;
+    const auto read = [&] { return ReadFixedRecord(ctx, 1, layout.recordLength, raw); };
+    if (heading) {
+        bool any = false;
+        StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")",
+                      [&] { any = read() == ReadResult::Record; });
+        if (!any) return;
+    }
+    ReadThenImport(
+        ctx, 1, read,
+        [&] { TimeManagerRecord(ctx, run, raw); });
+}
+
+void BranchTMv2x(RunContext& ctx) {
+    FixedRecords(ctx, kV2x, true);
+}
+void BranchTMv20(RunContext& ctx) {
+    FixedRecords(ctx, kV20, false);
+}
+void BranchTMv18(RunContext& ctx) {
+    FixedRecords(ctx, kV18, true);
+}
+
+constexpr BranchEntry kBranches[] = {
+    {"Time Manager v2.8 csv", BranchTMv28csv}, {"Time Manager v2.8", BranchTMv28},
+    {"Time Manager v2.x", BranchTMv2x},        {"Time Manager v2.0", BranchTMv20},
+    {"Time Manager v1.8", BranchTMv18},
+};
+
+}  // namespace
+
+BranchTable TimeManagerBranches() {
+    return kBranches;
+}
+
+}  // namespace zentio

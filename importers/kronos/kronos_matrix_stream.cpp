@@ -1,0 +1,151 @@
+// "Kronos v5a", "Kronos v6" and "Kronos v6 Column M": one comma-delimited stream of employee blocks whose
+// rows carry 99 numbered value columns, mapped through the company's earning-code table.
+//
+// The file: four heading lines; the first employee's header (name, employee number and four more fields; v6
+// layouts five more); per employee 100 fields that are not used; then rows. A row starts with a key field:
+// a key whose first character, upper-cased, sorts below "A" (a digit, a blank, a sign, an empty key)
+// starts a data row of 99 values (v6 layouts: one unused field before them); any other key is the name of
+// the next employee, followed by the rest of that employee's header.
+// v6 layouts: every key is also the department of the lines of its row. "Kronos v6 Column M" also writes
+// header field 7 (the column-M hours) through the Reg and OT rows, with header field 3 as department and the
+// last character of header field 5 as shift.
+#include <array>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/kronos/kronos.h"
+
+namespace zentio::kronos {
+namespace {
+
+constexpr int kColumns = 99;
+constexpr int kFieldsPerEmployee = 100;
+
+enum class Layout { V5a, V6, V6M };
+
+struct StreamFields {
+    Value key;
+    std::array<Value, 7> header;  // name, employee number, fields 3 .. 7 (v5a uses the first six)
+    std::array<Value, kColumns + 1> values;
+};
+
+bool StartsDataRow(const Value& key) {
+    const std::string t = key.Text();
+    if (t.empty()) return true;
+    return static_cast<unsigned char>(UCase(t.substr(0, 1))[0]) < static_cast<unsigned char>('A');
+}
+
+// A read that must deliver: inside an employee block the end of the data is a cut-off block.
+void ReadWhole(RunContext& ctx, std::span<const Into> targets, std::string_view what) {
+    if (ReadFields(ctx, 1, targets) == ReadResult::EndOfData)
+        throw RunFailure("the file ends inside " + std::string(what));
+}
+
+// Column-M lines of "Kronos v6 Column M": the header's hours through Reg and OT, both when both are coded.
+void ColumnMLines(RunContext& ctx, const StreamFields& f) {
+    OutputRec& r = ctx.rec;
+    const std::string shiftField = f.header[4].Text();
+    const std::string last = Right(shiftField, 1);
+    r.Shift = Value(IsNumeric(last) ? last : std::string("1"));
+    const Value& m = f.header[6];
+    if (IsNumeric(m) && CDbl(m) > 0) {
+        r.Amount = Value();
+        r.Department = f.header[2];
+        r.Hours = Value(Format(Value(Trim(m.Text())), "###.00"));
+        if (!Trim(ctx.Text("txtReg")).empty()) CategoryLine(ctx, "Reg");
+        if (!Trim(ctx.Text("txtOT")).empty()) CategoryLine(ctx, "OT");
+    }
+    r.DorE = Value("E");
+    r.Earning_Code = Value("?");
+}
+
+void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
+    OutputRec& r = ctx.rec;
+    const bool v6 = layout != Layout::V5a;
+    // The record starts as InitFiles left it; the employee's number and name and the line's values change as
+    // the file goes on. The v5a lines carry shift 1.
+    if (!v6) r.Shift = Value("1");
+
+    StreamFields& f = ctx.state.Fields<StreamFields>();
+    const size_t headerFields = v6 ? 7 : 6;
+    std::vector<Into> header, restOfHeader, row;
+    for (size_t i = 0; i < headerFields; ++i) header.emplace_back(&f.header[i]);
+    for (size_t i = 1; i < headerFields; ++i) restOfHeader.emplace_back(&f.header[i]);
+    if (v6) row.push_back(Skip);
+    for (int c = 1; c <= kColumns; ++c) row.emplace_back(&f.values[static_cast<size_t>(c)]);
+    const std::vector<Into> employeeBlock(kFieldsPerEmployee, Skip);
+
+    for (int i = 0; i < 4; ++i)
+        if (ReadLine(ctx, 1, ctx.state.Build_String) == ReadResult::EndOfData) return;
+    ctx.state.TCcount = 0;
+    where = "line " + std::to_string(ctx.files.LineNumber(1)) + " of " + ctx.state.INFile;
+    if (ReadFields(ctx, 1, header) == ReadResult::EndOfData) return;
+
+    std::string employee;  // for messages: the employee whose block is being read
+    for (;;) {
+        // A new employee: name and number from the header, then the block of fields that is not used.
+        r.Employee_Name = f.header[0];
+        r.Employee_no = Value(Format(f.header[1], "#######"));
+        employee = r.Employee_no.Text();
+        if (layout == Layout::V6M) ColumnMLines(ctx, f);
+        ReadWhole(ctx, employeeBlock, "the header block of employee " + employee);
+
+        // Rows until the next employee's name or the end of the file.
+        for (;;) {
+            where = "line " + std::to_string(ctx.files.LineNumber(1)) + " of " + ctx.state.INFile;
+            if (ReadFields(ctx, 1, {&f.key}) == ReadResult::EndOfData) return;
+            if (v6) r.Department = f.key;
+            if (!StartsDataRow(f.key)) break;
+            ctx.state.TCcount += 1;
+            ReadWhole(ctx, row, "a row of employee " + employee);
+            for (int c = 1; c <= kColumns; ++c) {
+                const Value& v = f.values[static_cast<size_t>(c)];
+                const double n = NumberOf(v, "column " + std::to_string(c) + " of employee " + employee);
+                if (n > 0) ColumnLine(ctx, c, v, "###.#0", "####.#0");
+            }
+        }
+        f.header[0] = f.key;
+        ReadWhole(ctx, restOfHeader, "the header of employee " + f.key.Text());
+    }
+}
+
+// The importer reads file 1 itself; a failure names the line of the row or header it stopped in.
+void RunStream(RunContext& ctx, Layout layout) {
+    OpenRunFiles(ctx);
+    std::string where = ReadPosition(ctx, 1);
+    try {
+        KronosStream(ctx, layout, where);
+    } catch (const std::exception& e) {
+        StopRun(ctx, where, e.what());
+    }
+    ctx.files.Close(1);
+}
+
+}  // namespace
+
+void BranchKronosV5a(RunContext& ctx) {
+    RunStream(ctx, Layout::V5a);
+}
+void BranchKronosV6(RunContext& ctx) {
+    RunStream(ctx, Layout::V6);
+}
+void BranchKronosV6M(RunContext& ctx) {
+    RunStream(ctx, Layout::V6M);
+}
+
+}  // namespace zentio::kronos
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable KronosMatrixStreamBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Kronos v5a", kronos::BranchKronosV5a},
+        {"Kronos v6", kronos::BranchKronosV6},
+        {"Kronos v6 Column M", kronos::BranchKronosV6M},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,175 @@
+// "Kronos Oskrel": a workbook of one row per employee and pay code whose pay, division, branch and department
+// codes are translated through the mapping workbook "Kronos Oskrel Mapping.xls" in the input's folder.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
+#include "importers/kronos/kronos_fixed_columns.h"
+#include "platform/sheets/workbook.h"
+
+namespace zentio::kronos_fixed {
+namespace {
+
+constexpr std::string_view kMappingName = "Kronos Oskrel Mapping.xls";
+
+// A cell as text, blanks around it removed; input cells also lose every double quote.
+std::string CellText(const Worksheet& sheet, std::string_view column, int64_t row, bool dropQuotes) {
+    std::string t = Trim(sheet.Cell(column, row).Text());
+    if (dropQuotes) std::erase(t, '"');
+    return t;
+}
+
+// One mapping sheet: code -> translation, the topmost row of a code winning. Every used row counts, a
+// heading row included.
+using CodeMap = std::unordered_map<std::string, std::string>;
+
+struct Mapping {
+    CodeMap payCodes, divisions, branches, departments;
+};
+
+// The pay-code names and the category row each one selects.
+struct PayName {
+    std::string_view name, row;
+};
+constexpr PayName kPayNames[] = {{"OT", "OT"},    {"REG", "Reg"},  {"HOL", "Hol"},  {"REG2", "15"},
+                                 {"OTSD", "16"},  {"BRV", "Dbl"},  {"BON", "Tips"}, {"JURY", "Sales"},
+                                 {"TOT", "Misc"}, {"TRN", "Disb"}, {"WSC", "Abs"},  {"WSLOT", "AdjH"}};
+
+[[noreturn]] void Fail(RunContext& ctx, const std::string& message, std::string_view where) {
+    ctx.prompts.MsgBox(message, Buttons::Ok);
+    StatusText(ctx, "Finished");
+    LeaveDispatch(ctx, where);
+}
+
+Mapping ReadMapping(RunContext& ctx, const std::string& mappingPath) {
+    std::unique_ptr<Workbook> book;
+    try {
+        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(mappingPath));
+    } catch (const std::exception&) {
+        Fail(ctx,
+             "An employee mapping file was not found.  Please make sure it is in the same directory as your "
+             "input file and try again.",
+             "opening " + mappingPath);
+    }
+    Mapping m;
+    struct SheetPart {
+        std::string_view sheet, status, translation;
+        CodeMap* map;
+    };
+    const SheetPart parts[] = {{"Pay Codes", "Reading in Pay Code mappings...", "C", &m.payCodes},
+                               {"Division", "Reading in Division mappings...", "B", &m.divisions},
+                               {"Branch", "Reading in Branch mappings...", "B", &m.branches},
+                               {"Department", "Reading in Department mappings...", "B", &m.departments}};
+    std::string counter;  // the mapping row being read, for the failure message
+    for (const SheetPart& part : parts) {
+        try {
+            const Worksheet& sheet = book->Sheet(part.sheet);
+            StatusText(ctx, part.status);
+            const int64_t rows = sheet.UsedRowCount();
+            int64_t r = 1;
+            for (; r <= rows; ++r) {
+                counter = std::to_string(r);
+                const std::string code = CellText(sheet, "A", r, false);
+                part.map->try_emplace(code, CellText(sheet, part.translation, r, false));
+            }
+            counter = std::to_string(r);
+        } catch (const std::exception&) {
+            book->Close();
+            Fail(ctx,
+                 "There was an error reading the mapping data in your mapping file on the " + counter +
+                     " record.",
+                 "the worksheet \"" + std::string(part.sheet) + "\" of " + mappingPath);
+        }
+    }
+    book->Close();
+    return m;
+}
+
+void KronOskrel(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    const size_t slash = st.INFile.rfind('\\');
+    const std::string folder = slash == std::string::npos ? std::string() : st.INFile.substr(0, slash + 1);
+    StatusText(ctx, "Reading in paycode mappings...");
+    const Mapping m = ReadMapping(ctx, folder + std::string(kMappingName));
+
+    StatusText(ctx, "Reading in employee data...");
+    std::unique_ptr<Workbook> book;
+    Worksheet* sheet = nullptr;
+    try {
+        book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
+        sheet = &book->Sheet(1);
+    } catch (const std::exception&) {
+        Fail(ctx, "Your input file was not found.  Please verify your input file location and try again.",
+             "opening " + st.INFile);
+    }
+    std::unordered_map<std::string, RowBoxes> rows;
+    for (const PayName& p : kPayNames) rows.emplace(std::string(p.name), Row(ctx, p.row));
+
+    // Each row is converted as it is read: the employee rows run from row 1 to the first row whose column A
+    // is empty (or past the last used row). TCcount counts the rows read.
+    OutputRec& r = ctx.rec;
+    st.TCcount = 0;
+    StatusText(ctx, "Writing data...");
+    WalkRows(
+        ctx, *sheet,
+        RowWalk(1)
+            .Until([&](int64_t row) { return CellText(*sheet, "A", row, true).empty(); })
+            .Counting(RowCount::BeforeImport),
+        [&](int64_t row) {
+            auto cell = [&](std::string_view column) { return CellText(*sheet, column, row, true); };
+            r.Employee_no = Value(cell("B"));
+            r.Hours = Value(cell("D"));
+            r.Team = Value(cell("K"));
+            // A code without a mapping leaves its field empty, never the previous row's value.
+            auto lookUp = [](const CodeMap& map, const std::string& code) {
+                const auto it = map.find(code);
+                return it == map.end() ? Value() : Value(it->second);
+            };
+            r.Division = lookUp(m.divisions, cell("H"));
+            r.Branch = lookUp(m.branches, cell("I"));
+            r.Department = lookUp(m.departments, cell("J"));
+            const std::string rate = cell("F");
+            r.PayRate = IsNumeric(rate) && CDbl(rate) > 0 ? Value(rate) : Value();
+            r.Job = Value();
+            r.Shift = Value(cell("L"));
+            const std::string hours = r.Hours.RawText();
+            if (!IsNumeric(hours) || CDbl(hours) <= 0) return;
+            const auto code = m.payCodes.find(cell("E"));
+            const auto row_ = code == m.payCodes.end() ? rows.end() : rows.find(UCase(code->second));
+            if (row_ != rows.end()) {
+                CategoryLine(ctx, row_->second);
+            } else {
+                // A pay code without a mapping, or mapped to no known name: the line carries "?".
+                r.DorE = Value("E");
+                r.Earning_Code = Value("?");
+                WriteOutputRec(ctx);
+            }
+        });
+    book->Close();
+    StatusText(ctx, "Finished");
+}
+
+}  // namespace
+
+void BranchKronOskrel(RunContext& ctx) {
+    KronOskrel(ctx);
+}
+
+}  // namespace zentio::kronos_fixed
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable KronosOskrelBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Kronos Oskrel", kronos_fixed::BranchKronOskrel},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,394 @@
+// Printed Kronos hours reports saved as text: "Kronos TimeKeeper 3", "Kronos TimeKeeper 3a",
+// "Kronos Hours Summary" and "Kronos Summary". For the first three the branch reads the report line by line
+// and recognises the employee lines; the importer then reads that employee's category lines itself and hands
+// back the line it stopped on, from which the branch goes on. "Kronos Summary" hands every line to its
+// importer. Reading stops after a line that begins "Summary" (or at the end of the file). An employee block
+// that the data ends inside (before its closing "-----" or blank line), and a "Kronos Summary" report that
+// ends before its "Summary" line, were cut short: the run stops naming them.
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
+#include "importers/common/frame.h"
+
+namespace zentio {
+
+void KronosV3Branch(RunContext& ctx);  // importers/kronos/kronos_reports_v3.cpp
+void KonetixBranch(RunContext& ctx);   // importers/comma/kev_konetix.cpp
+void KevBranchEntry(RunContext& ctx);
+void KinnserBranchEntry(RunContext& ctx);
+
+namespace {
+
+struct Category {
+    std::string_view text;
+    std::string_view row;  // empty: not exported
+};
+
+constexpr Category kTk3Categories[] = {{"REGULAR:", "Reg"}, {"OVERTIME", "OT"}};
+
+// A category column of a report line: the category's name and its hours.
+struct CategoryColumn {
+    FixedField category, hours;
+};
+constexpr CategoryColumn kTk3Columns[] = {
+    {{"pay category", 20, 8}, {"hours", 30, 9}},
+    {{"pay category", 40, 8}, {"hours", 50, 9}},
+};
+constexpr CategoryColumn kTk3aColumns[] = {
+    {{"pay category", 15, 8}, {"hours", 25, 10}},
+    {{"pay category", 36, 8}, {"hours", 46, 10}},
+    {{"pay category", 57, 8}, {"hours", 67, 10}},
+    {{"pay category", 78, 8}, {"hours", 88, 10}},
+};
+constexpr CategoryColumn kHoursSummaryColumns[] = {
+    {{"type of hours", 19, 8}, {"hours", 30, 8}},
+    {{"type of hours", 39, 8}, {"hours", 50, 8}},
+    {{"type of hours", 59, 9}, {"hours", 70, 9}},
+};
+constexpr CategoryColumn kSummaryColumns[] = {
+    {{"category", 24, 8}, {"hours", 32, 6}},
+    {{"category", 40, 12}, {"hours", 53, 6}},
+    {{"category", 61, 12}, {"hours", 74, 6}},
+};
+
+constexpr Category kTk3aCategories[] = {
+    {"REG", "Reg"},        {"OT", "OT"},      {"DOUBLE", "Dbl"},   {"VACATION", "Tips"},  {"HOLIDAY", "Hol"},
+    {"PERS HOL", "Sales"}, {"JURY", "Misc"},  {"BEREAVE", "Disb"}, {"LEADCUT", "WaitOT"}, {"OPR A 1", "15"},
+    {"OPR A 2", "16"},     {"OPR A 3", "17"}, {"TRAINER", "39"},   {"M OPR 1", "18"},     {"M OPR 2", "19"},
+    {"M OPR 3", "20"},     {"MH1", "21"},     {"MH2", "22"},       {"MH3", "23"},         {"SHIP 1", "24"},
+    {"SHIP 2", "25"},      {"SHIP 3", "26"},  {"OT OPRA1", "29"},  {"OT OPRA2", "30"},    {"OT OPRA3", "31"},
+    {"OT MH 1", "35"},     {"OT MH 2", "36"}, {"OT MH 3", "37"},   {"SICK UNP", ""},      {"OTHER", ""},
+    {"FMLA", ""},          {"WORK COM", ""},
+};
+
+constexpr Category kHoursSummaryCategories[] = {
+    {"REGULAR", "Reg"},   {"OVERTIME", "OT"},   {"VACATION", "Dbl"},     {"HOLIDAY", "Hol"},
+    {"HOL PREM", "Misc"}, {"FLOATING", "Tips"}, {"JURYDUTY", "Abs"},     {"FUNERAL", "Disb"},
+    {"CALL-IN", "AdjH"},  {"CALLINOT", "AdjD"}, {"CALLINNO", "WaitReg"}, {"NP-EX", "29"},
+    {"SHIFTREG", "15"},   {"SHIFTOT", "16"},    {"SHIFTVAC", "17"},      {"SHFLOAT", "18"},
+    {"SHIFTHOL", "20"},   {"SHHOLPRE", "21"},   {"SHFUNER", "22"},       {"SHJURY", "23"},
+    {"SHCALLIN", "24"},   {"SHCALLOT", "25"},   {"SHCALLNO", "26"},      {"NP-UNEX", "30"},
+};
+
+template <size_t N>
+const Category* Find(const Category (&table)[N], std::string_view text) {
+    for (const Category& c : table)
+        if (c.text == text) return &c;
+    return nullptr;
+}
+
+// The reset every employee block starts with: the number, name and department just taken from the employee
+// line stay.
+void ResetBlock(RunContext& ctx) {
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Department);
+}
+
+// The line last read, for messages: the reader stands at the start of the line after it.
+std::string LineWhere(RunContext& ctx) {
+    return "line " + std::to_string(ctx.files.LineNumber(1) - 1) + " of " + ctx.state.INFile;
+}
+
+// Reads the next line of the report into inRec; false at the end of the file (the block then ends quietly:
+// every line of it has been converted).
+bool NextLine(RunContext& ctx) {
+    return ReadLine(ctx, 1, ctx.state.inRec) == ReadResult::Record;
+}
+
+// Reads the next line of an employee block that the report closes with a line of its own: the data ending
+// first means the report was cut short inside the block.
+void NextBlockLine(RunContext& ctx, std::string_view closing) {
+    if (!NextLine(ctx))
+        throw RunFailure("the report ends inside the block of employee " + TextOf(ctx.rec.Employee_no) +
+                         ", before its closing " + std::string(closing));
+}
+
+void RequireNumber(RunContext& ctx, const std::string& hours, std::string_view category) {
+    if (!IsNumeric(hours))
+        throw RunFailure("the hours '" + hours + "' of pay category '" + std::string(category) + "' at " +
+                         LineWhere(ctx) + " are not a number");
+}
+
+// ---- Kronos TimeKeeper 3: two columns of decimal hours ----
+void KronosTimeKeeper3(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    ResetBlock(ctx);
+    while (true) {
+        const std::string& line = st.inRec;
+        if (line.starts_with("-----")) return;
+        if (line.find('.') != std::string::npos) {
+            for (const CategoryColumn& col : kTk3Columns) {
+                const std::string category = TakeTrimmed(line, col.category);
+                const std::string hours = TakeTrimmed(line, col.hours);
+                r.Hours = Value(hours);
+                const Category* c = category.empty() ? nullptr : Find(kTk3Categories, category);
+                if (c) {
+                    const RowBoxes row = Row(ctx, c->row);
+                    r.DorE = Value(row.ed->text);
+                    r.Earning_Code = Value(row.code->text);
+                }
+                if (hours.empty()) {
+                    if (!category.empty() && !c)
+                        ctx.prompts.MsgBox(
+                            "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
+                            Buttons::Ok, "Zentio - Kronos TimeKeeper 3");
+                    continue;
+                }
+                RequireNumber(ctx, hours, category);
+                if (c) {
+                    WriteOutputRec(ctx);
+                } else {
+                    // Hours under a category this program cannot place go out with "?", never with the
+                    // codes of the category before.
+                    r.DorE = Value("E");
+                    UnknownCodeLine(ctx, UnknownCode::MessageThenQuestion, category,
+                                    "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
+                                    "Zentio - Kronos TimeKeeper 3");
+                }
+            }
+        }
+        NextBlockLine(ctx, "\"-----\" line");
+    }
+}
+
+// "8:30" -> "8.50", "32:00" -> "32.00", "8:" -> "8.00". A text without a colon, or hours or minutes that
+// are not numbers, stop the run naming the line.
+std::string HoursFromClock(RunContext& ctx, const std::string& text, std::string_view category) {
+    const size_t colon = text.find(':');
+    const std::string whole = colon == std::string::npos ? std::string() : Trim(text.substr(0, colon));
+    const std::string minutes = colon == std::string::npos ? std::string() : Trim(text.substr(colon + 1, 2));
+    std::string fraction = ".00";
+    bool ok =
+        colon != std::string::npos && IsNumeric(whole) && whole.find_first_of(".-+") == std::string::npos;
+    if (ok && !minutes.empty() && minutes != "00") {
+        ok = IsNumeric(minutes) && minutes.find_first_not_of("0123456789") == std::string::npos &&
+             std::stoi(minutes) < 60;
+        if (ok) fraction = Format(std::stoi(minutes) / 60.0, ".#0");
+    }
+    if (!ok)
+        throw RunFailure("the hours '" + text + "' of pay category '" + std::string(category) + "' at " +
+                         LineWhere(ctx) + " are not hours and minutes");
+    return whole + fraction;
+}
+
+// ---- Kronos TimeKeeper 3a: four columns of hours and minutes ----
+void KronosTimeKeeper3a(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    ResetBlock(ctx);
+    while (true) {
+        const std::string& line = st.inRec;
+        if (line.starts_with("-----")) return;
+        if (line.size() >= 23 && line[22] == ':') {
+            for (const CategoryColumn& col : kTk3aColumns) {
+                const std::string hoursText = TakeTrimmed(line, col.hours);
+                if (hoursText.empty()) continue;
+                const std::string category = TakeTrimmed(line, col.category);
+                r.Hours = Value(HoursFromClock(ctx, hoursText, category));
+                const Category* c = Find(kTk3aCategories, UCase(category));
+                if (!c) {
+                    r.DorE = Value("E");
+                    UnknownCodeLine(ctx, UnknownCode::MessageThenQuestion, category,
+                                    "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
+                                    "Zentio - Kronos TimeKeeper 3a");
+                    continue;
+                }
+                if (c->row.empty()) continue;  // not exported
+                CategoryLine(ctx, c->row);
+            }
+        }
+        NextBlockLine(ctx, "\"-----\" line");
+    }
+}
+
+// ---- Kronos Hours Summary: up to three categories a line ----
+void KronosHoursSummary(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    ResetBlock(ctx);
+    // Page-heading lines between the employee line and its "Days worked" line are passed over. The block
+    // closes with a blank line: the data ending before it means the report was cut short inside the block.
+    constexpr std::string_view kClosing = "blank line";
+    do {
+        NextBlockLine(ctx, kClosing);
+    } while (st.inRec.find("Hours Summary") != std::string::npos ||
+             st.inRec.find("Previous") != std::string::npos ||
+             st.inRec.find("Selected") != std::string::npos);
+    if (st.inRec.find("Days worked") == std::string::npos) return;
+    NextBlockLine(ctx, kClosing);  // the account line
+    NextBlockLine(ctx, kClosing);
+    while (!Trim(st.inRec).empty()) {
+        for (const CategoryColumn& col : kHoursSummaryColumns) {
+            const std::string hours = TakeTrimmed(st.inRec, col.hours);
+            if (hours.find('.') == std::string::npos) continue;
+            const std::string category = TakeTrimmed(st.inRec, col.category);
+            const Category* c = Find(kHoursSummaryCategories, UCase(category));
+            if (!c) {
+                // Documented answer to an unknown category: the operator is told, the column gives no line.
+                ctx.prompts.MsgBox("Unexpected Type of Hours: " + category, Buttons::Ok,
+                                   "Zentio - Kronos Hours Summary");
+                continue;
+            }
+            RequireNumber(ctx, hours, category);
+            r.Hours = Value(hours);
+            CategoryLine(ctx, c->row);
+        }
+        NextBlockLine(ctx, kClosing);
+    }
+}
+
+// ---- Kronos Summary: every line of the report is passed on ----
+constexpr Category kSummaryCategories[] = {
+    {"REG:", "Reg"}, {"OT:", "OT"}, {"VAC:", "Tips"}, {"SICK PAY:", "Sales"}};
+constexpr FixedField kSummaryName{"name", 1, 30};
+constexpr FixedField kSummaryTotals{"totals caption", 3, 7};
+constexpr FixedField kSummaryShift{"shift", 28, 1};
+constexpr FixedField kSummaryEmpNo{"employee number", 31, 9};
+
+void KronosSummary(RunContext& ctx) {
+    // A copy: writing a line puts the audit text in Build_String.
+    const std::string line = ctx.state.Build_String;
+    OutputRec& r = ctx.rec;
+    // The employee and the shift stay from the lines that named them.
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Shift);
+    if (Take(line, kSummaryTotals) == "Totals:" || line.find("---------") != std::string::npos ||
+        Trim(line).empty() || line.find("Hours Summary") != std::string::npos ||
+        line.find("Current pay") != std::string::npos || line.find("All accounts,") != std::string::npos)
+        return;
+    const std::string empNo = TakeTrimmed(line, kSummaryEmpNo);
+    if (line.find(':') == std::string::npos && IsNumeric(empNo)) {
+        r.Employee_Name = Value(TakeTrimmed(line, kSummaryName));
+        r.Employee_no = Value(empNo);
+        return;
+    }
+    const std::string shift = Take(line, kSummaryShift);
+    if (shift.size() == 1 && shift[0] >= '0' && shift[0] <= '9') {
+        r.Shift = Value(shift);
+        return;
+    }
+    for (const CategoryColumn& col : kSummaryColumns) {
+        const std::string hours = TakeTrimmed(line, col.hours);
+        if (hours.empty() || !IsNumeric(hours)) continue;
+        const Category* c = Find(kSummaryCategories, TakeTrimmed(line, col.category));
+        if (!c) continue;
+        // Hours that come before any employee line belong to nobody: the operator is told where.
+        if (TextOf(r.Employee_no).empty())
+            throw RunFailure("the hours at " + LineWhere(ctx) + " come before any employee line");
+        r.Hours = Value(hours);
+        CategoryLine(ctx, c->row);
+    }
+}
+
+void BranchKronosSummary(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+    st.Build_String.clear();
+    // The line as read is kept apart: writing a line leaves the audit text in Build_String, and the test for
+    // the closing "Summary" line must see the report's line.
+    std::string line;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (line.starts_with("Summary")) return ReadResult::EndOfData;
+            return ReadLine(ctx, 1, line);
+        },
+        [&] {
+            st.Build_String = line;
+            KronosSummary(ctx);
+        },
+        CountAt::BeforeImport);
+    // The report closes its employee part with its "Summary" section; hours printed left-aligned cannot show
+    // where a line was cut, so a report that ends before that line was cut short.
+    if (!line.starts_with("Summary"))
+        StopRun(ctx, "the end of " + st.INFile, "the report ends before its closing \"Summary\" line");
+}
+
+// ---- the shared reader branch ----
+enum class Report { TimeKeeper3, TimeKeeper3a, HoursSummary };
+
+// The employee line: the Hours Summary's, and the TimeKeeper reports'.
+constexpr FixedField kEmployeeName{"name", 1, 30};
+constexpr FixedField kSummaryLineEmpNo{"employee number", 31, 10};
+constexpr FixedField kSummaryLineAccount{"home account", 45, 5};
+constexpr FixedField kTkEmpNo{"employee number", 34, 6};
+constexpr FixedField kTkAccount{"account", 45, 10};
+
+void BranchReport(RunContext& ctx, Report report) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+    st.inRec.clear();
+    const bool takeDept = report != Report::TimeKeeper3a || ctx.Checked("chkDept");
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (st.inRec.starts_with("Summary")) return ReadResult::EndOfData;
+            return ReadLine(ctx, 1, st.inRec);
+        },
+        [&] {
+            const std::string& line = st.inRec;
+            OutputRec& r = ctx.rec;
+            if (report == Report::HoursSummary) {
+                if (!IsNumeric(Take(line, kSummaryLineAccount))) return;
+                r.Department = Value("");
+                r.Employee_Name = Value(TakeTrimmed(line, kEmployeeName));
+                r.Employee_no = Value(TakeTrimmed(line, kSummaryLineEmpNo));
+                st.TCcount += 1;
+                KronosHoursSummary(ctx);
+                return;
+            }
+            const std::string empNo = TakeTrimmed(line, kTkEmpNo);
+            r.Employee_no = Value(empNo);
+            if (!IsNumeric(empNo) || Trim(Left(line, 5)).empty()) return;
+            r.Employee_Name = Value(TakeTrimmed(line, kEmployeeName));
+            std::string dept;
+            if (takeDept) {
+                const std::string account = TakeTrimmed(line, kTkAccount);
+                const size_t blank = account.find(' ');
+                if (blank != std::string::npos) dept = Trim(account.substr(0, blank));
+            }
+            r.Department = Value(dept);
+            st.TCcount += 1;
+            if (report == Report::TimeKeeper3)
+                KronosTimeKeeper3(ctx);
+            else
+                KronosTimeKeeper3a(ctx);
+        },
+        CountAt::Never);
+}
+
+void BranchTimeKeeper3(RunContext& ctx) {
+    BranchReport(ctx, Report::TimeKeeper3);
+}
+void BranchTimeKeeper3a(RunContext& ctx) {
+    BranchReport(ctx, Report::TimeKeeper3a);
+}
+void BranchHoursSummary(RunContext& ctx) {
+    BranchReport(ctx, Report::HoursSummary);
+}
+
+}  // namespace
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable KronosReportsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Kronos TimeKeeper 3", BranchTimeKeeper3},
+        {"Kronos TimeKeeper 3a", BranchTimeKeeper3a},
+        {"Kronos Hours Summary", BranchHoursSummary},
+        {"Kronos Summary", BranchKronosSummary},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

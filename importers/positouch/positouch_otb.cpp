@@ -1,0 +1,188 @@
+// "POSiTouch OTB": the POSiTouch labour report read line by line. An employee line (type 0) gives the name,
+// number and tips; each job line (type 1) after it gives hours, pay type and rate and becomes one import line
+// with a fixed earning code (pay type 1 is "01", 3 is "02"); the tips go with the employee's first job line.
+// Job codes become divisions through "POSiTouch OTB_CrossRef.txt" in the input folder (its first line is a
+// heading).
+#include <string>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/positouch/positouch_nova.h"
+
+namespace zentio {
+namespace {
+
+constexpr int kXrefFileNo = 2;
+
+struct OtbXref {
+    std::string code, division;
+};
+
+struct PosiOtbFields {
+    std::vector<OtbXref> xref;  // row 0 is the file's heading line
+    std::string POSotbLName, POSotbFName;
+    Value Tips, POSiAddTips;
+};
+
+std::string TwoDigits(const Value& v) {
+    return Format(v, "00");
+}
+
+// The cross-reference pairs, emptied and reloaded each run. A missing file stops the run naming it.
+void LoadOtbXref(RunContext& ctx, PosiOtbFields& f) {
+    f.xref.clear();
+    const std::string path = SideFileFolder(ctx, SideFolder::InputFolder) + "POSiTouch OTB_CrossRef.txt";
+    RequireSideFile(ctx, path, "the cross-reference file");
+    StopOnFailure(ctx, "the cross-reference file " + path, [&] {
+        ctx.files.Close(kXrefFileNo);
+        ctx.files.Open(kXrefFileNo, path, OpenMode::Byte);
+        try {
+            Value key, division;
+            while (ReadFields(ctx, kXrefFileNo, {&key, &division}) == ReadResult::Record)
+                f.xref.push_back({TwoDigits(key), TwoDigits(division)});
+        } catch (...) {
+            ctx.files.Close(kXrefFileNo);
+            throw;
+        }
+        ctx.files.Close(kXrefFileNo);
+    });
+}
+
+// The line cut at every comma (quotes are not honoured), each field trimmed; field k of the report exists
+// only when a comma follows it.
+std::vector<std::string> OtbFields(std::string_view line) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
+        out.push_back(Trim(line.substr(start, comma - start)));
+        start = comma + 1;
+    }
+    return out;
+}
+
+std::string Unquoted(const std::string& s) {
+    return Replace(s, "\"", "");
+}
+
+double Number(const std::string& text, std::string_view what) {
+    const auto n = ParseNumber(text);
+    if (!n) throw RunFailure(std::string(what) + " \"" + text + "\" is not a number");
+    return *n;
+}
+
+void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
+    OutputRec& r = ctx.rec;
+    const std::string line = ctx.state.inRec;
+    const std::vector<std::string> fields = OtbFields(line);
+    // Lines that are neither employee nor job lines (headings, punches, totals, blank lines) carry nothing.
+    if (fields.size() < 2) return;
+    const std::string& type = fields[1];
+    if (type != "0" && type != "1") return;
+    auto field = [&](size_t k) -> const std::string& {
+        if (fields.size() < k)
+            throw RunFailure("the " + std::string(type == "0" ? "employee" : "job") + " line holds " +
+                             std::to_string(fields.size()) + " fields; field " + std::to_string(k) +
+                             " is needed");
+        return fields[k - 1];
+    };
+
+    if (type == "0") {
+        const bool addTips = ctx.Checked("chkTeam");
+        field(addTips ? 15 : 11);  // a line cut short stops before anything of it is taken
+        f.POSotbLName = Unquoted(field(3));
+        f.POSotbFName = Unquoted(field(4));
+        r.Employee_no = Value(Unquoted(field(5)));
+        f.Tips = Value(field(11));
+        if (addTips) f.POSiAddTips = Value(field(15));
+        return;
+    }
+
+    // A job line.
+    field(7);
+    std::string division = field(3);
+    if (Left(division, 1) == "0") division = Right(division, 2);
+    for (size_t k = 1; k < f.xref.size(); ++k)
+        if (f.xref[k].code == division) {
+            division = f.xref[k].division;
+            break;
+        }
+    std::string code = field(5);
+    if (code == "1")
+        code = "01";
+    else if (code == "3")
+        code = "02";
+    const double hours = Number(field(6), "Hours");
+    const std::string& rateText = field(7);
+
+    // The rate of a regular line is the line's own; an overtime line of an employee paid above the minimum
+    // wage (or whose rate is not known) gives its rate divided by 1.5, a tipped employee keeps the rate of
+    // the line before.
+    Value rate = r.PayRate;
+    if (ctx.Checked("chkPayRate") || code == "01") {
+        rate = Value(rateText);
+    } else if (code == "02") {
+        const auto current = ParseNumber(TextOf(r.PayRate));
+        const auto minWage = ParseNumber(ctx.Text("txtMinWage"));
+        const bool keep = current && minWage && *current <= *minWage;
+        if (!keep) rate = Value(Number(rateText, "Pay rate") / 1.5);
+    }
+    r.PayRate = Value(Format(rate, "#.000"));
+    r.Division = Value(division);
+    r.Employee_Name = Value(f.POSotbLName + ", " + f.POSotbFName);
+
+    if (hours != 0) {
+        r.Hours = Value(field(6));
+        r.Amount = Value("");
+        if (code == "02" && IsTipped(ctx, r.PayRate)) {
+            r.DorE = Value(ctx.Text("txtWaitOTDE"));
+            r.Earning_Code = Value(ctx.Text("txtWaitOT"));
+        } else {
+            r.DorE = Value("E");
+            r.Earning_Code = Value(code);
+        }
+        WriteOutputRec(ctx);
+    }
+    for (Value* tips : {&f.Tips, &f.POSiAddTips}) {
+        const std::string text = Trim(TextOf(*tips));
+        if (text.empty() || Number(text, "Tips") == 0) continue;
+        r.DorE = Value("E");
+        r.Earning_Code = Value("15");
+        r.Amount = Value(text);
+        r.Hours = Value("");
+        WriteOutputRec(ctx);
+        *tips = Value("");
+    }
+}
+
+}  // namespace
+
+void posi_nova::BranchPosiOtb(RunContext& ctx) {
+    RunState& st = ctx.state;
+    PosiOtbFields& f = st.Fields<PosiOtbFields>();
+    f.Tips = Value("");
+    f.POSiAddTips = Value("");
+    f.POSotbLName.clear();
+    f.POSotbFName.clear();
+    OpenRunFiles(ctx);
+    LoadOtbXref(ctx, f);
+    st.TCcount = 0;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { POSiTouchOTB(ctx, f); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable PositouchOtbBranches() {
+    static const BranchEntry kBranches[] = {
+        {"POSiTouch OTB", posi_nova::BranchPosiOtb},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,427 @@
+// The POSiTouch labour reports "POSiTouch (.prn)" and "POSiTouch (long .prn)".
+//
+// A comma-separated report: per employee one summary record (type 0: name, social security number, overtime,
+// holiday, differential and adjusted hours, tips and sales), then job records (type 1: job, department, pay
+// type, hours, rate, pay, tips), then punch records (type 2) and others that are not converted. The run finds
+// the summary records; the importer reads the job records that follow from the same file and converts the
+// employee. The long report has three tip-pool amounts more and sends each pay type to a numbered row.
+//
+// The report is read as one stream of fields, whatever the lines hold: a nine-field job read that starts on
+// an eight-field punch line takes the first field of the following line with it. When that field is the next
+// employee's number, the rest of that line is the employee's summary record, cut here by SplitSummaryLine.
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+
+namespace zentio {
+namespace {
+
+// Summary record (type 0), 18 fields, 21 in the long report; then the job record (type 1), nine fields.
+// Text fields keep their characters; the others become numbers when they read as one.
+struct PosiPrnFields {
+    std::string PosiEmpNo;
+    Value PosiRecType;
+    std::string PosiEmpName, PosiEmpAlt, PosiSSN;
+    Value PosiReg, PosiOTd;
+    std::string PosiOTw;
+    Value PosiTotPay, PosiTipsDec;
+    std::string PosiTipsAdj;
+    Value PosiSales, PosiWageType, PosiTipsChrg, PosiHol, PosiDiff, PosiAdjH;
+    std::string PosiBackOffTipsPool;
+    Value PosiTipsPool, PosiTipsPoolAdj, PosiTipsPoolDist;
+
+    std::string PType1Job, PType1Department;
+    Value PType1Type, PType1Hours;
+    std::string PType1PayRate;
+    Value PType1Pay;
+    std::string PType1Tips;
+
+    // A job read that landed on the next summary record has read its first nine fields already; they are
+    // held here until the employee before it has had its summary lines.
+    int summaryFieldsRead = 0;
+    std::array<Field, 9> nextSummaryStart;
+};
+
+constexpr int kSummaryFields = 21;
+constexpr int kJobFields = 9;
+constexpr size_t kPunchFields = 8;  // punch records (type 2) are passed over
+
+// Summary field k (1-based) as a read target.
+std::array<Into, kSummaryFields> SummaryTargets(PosiPrnFields& f) {
+    return {&f.PosiEmpNo,    &f.PosiRecType,     &f.PosiEmpName,
+            &f.PosiEmpAlt,   &f.PosiSSN,         &f.PosiReg,
+            &f.PosiOTd,      &f.PosiOTw,         &f.PosiTotPay,
+            &f.PosiTipsDec,  &f.PosiTipsAdj,     &f.PosiSales,
+            &f.PosiWageType, &f.PosiTipsChrg,    &f.PosiHol,
+            &f.PosiDiff,     &f.PosiAdjH,        &f.PosiBackOffTipsPool,
+            &f.PosiTipsPool, &f.PosiTipsPoolAdj, &f.PosiTipsPoolDist};
+}
+
+std::array<Into, kJobFields> JobTargets(PosiPrnFields& f) {
+    return {&f.PosiEmpNo,   &f.PosiRecType,   &f.PType1Job, &f.PType1Department, &f.PType1Type,
+            &f.PType1Hours, &f.PType1PayRate, &f.PType1Pay, &f.PType1Tips};
+}
+
+// Stores a field in a target as the delimited reads do.
+void Store(const Into& target, const Field& field) {
+    if (Value* v = target.value())
+        *v = field.ToValue();
+    else if (std::string* s = target.text())
+        *s = field.text;
+}
+
+// The social security number as the import line carries it: without quotes or blanks, at most 11 characters.
+void TidySsn(PosiPrnFields& f) {
+    f.PosiSSN = Trim(Left(Trim(Replace(f.PosiSSN, "\"", "")), 11));
+}
+
+// Reads up to `fields.size()` fields into `out`; returns how many were read (0 at the end of the data, fewer
+// than asked when the data ran out inside them).
+size_t ReadSome(RunContext& ctx, std::span<Field> out) {
+    try {
+        return ctx.files.ReadFields(1, out) ? out.size() : 0;
+    } catch (const FileReadError& e) {
+        if (e.kind() != FileReadError::Kind::IncompleteRecord) throw;
+        return e.fieldsRead();
+    }
+}
+
+bool IsType(const Value& recType, std::string_view type) {
+    return recType.Text() == type;
+}
+
+// Summary fields `from` to `to` from the input; a record that ends before them fails.
+void ReadSummaryFields(RunContext& ctx, PosiPrnFields& f, int from, int to) {
+    if (from > to) return;
+    const auto targets = SummaryTargets(f);
+    const std::span<const Into> part(targets.data() + from - 1, static_cast<size_t>(to - from + 1));
+    if (ReadFields(ctx, 1, part) == ReadResult::EndOfData)
+        throw RunFailure("the employee record of " + f.PosiEmpNo + " ends after field " +
+                         std::to_string(from - 1));
+    if (from <= 5 && to >= 5) TidySsn(f);
+}
+
+void ClearSummaryFields(PosiPrnFields& f, int from) {
+    const auto targets = SummaryTargets(f);
+    for (int k = from; k <= kSummaryFields; ++k) Store(targets[static_cast<size_t>(k - 1)], Field{});
+}
+
+// The rest of an employee's summary line, read as one line after its employee number: split at its commas
+// (quotes keep a name's comma) into summary fields 2 to 21, each trimmed and kept as text. Fields the line
+// does not hold are emptied.
+void SplitSummaryLine(PosiPrnFields& f, std::string_view line) {
+    const std::vector<Field> parts = SplitFields(line);
+    const auto targets = SummaryTargets(f);
+    for (int k = 2; k <= kSummaryFields; ++k) {
+        const size_t i = static_cast<size_t>(k - 2);
+        Field field;
+        if (i < parts.size()) field.text = Trim(parts[i].text);
+        field.quoted = true;  // the split keeps every field as text
+        Store(targets[static_cast<size_t>(k - 1)], field);
+    }
+    TidySsn(f);
+}
+
+// The rows a run writes, looked up once.
+struct PosiRows {
+    RowBoxes reg, waitReg, ot, waitOt, tips, hol, dbl, adjH, adjD, ccTip, sales, misc, abs, disb;
+    std::array<RowBoxes, 10> payType;  // rows 15 to 24 of the long report's pay types
+};
+
+PosiRows RowsOf(const RunContext& ctx) {
+    PosiRows r{
+        Row(ctx, "Reg"),   Row(ctx, "WaitReg"), Row(ctx, "OT"),   Row(ctx, "WaitOT"), Row(ctx, "Tips"),
+        Row(ctx, "Hol"),   Row(ctx, "Dbl"),     Row(ctx, "AdjH"), Row(ctx, "AdjD"),   Row(ctx, "CCtip"),
+        Row(ctx, "Sales"), Row(ctx, "Misc"),    Row(ctx, "Abs"),  Row(ctx, "Disb"),   {}};
+    for (int i = 0; i < 10; ++i) r.payType[static_cast<size_t>(i)] = Row(ctx, std::to_string(15 + i));
+    return r;
+}
+
+// The long report's pay types: the row of each, and whether a tipped employee's line goes to the waiting
+// staff's regular or overtime row instead. Other pay types give no line.
+struct PayTypeRow {
+    std::string_view type;
+    int row;  // 15 .. 24
+    enum { None, WaitReg, WaitOT } tipped;
+};
+constexpr PayTypeRow kPayTypes[] = {
+    {"1", 15, PayTypeRow::WaitReg}, {"2", 16, PayTypeRow::WaitOT}, {"3", 17, PayTypeRow::WaitOT},
+    {"4", 18, PayTypeRow::None},    {"5", 19, PayTypeRow::None},   {"6", 20, PayTypeRow::None},
+    {"7", 21, PayTypeRow::None},    {"8", 22, PayTypeRow::None},   {"10", 23, PayTypeRow::None},
+    {"11", 24, PayTypeRow::None},
+};
+
+// A summary value is written when it is a number above zero.
+bool Positive(const Value& v) {
+    return IsNumeric(v) && CDbl(v) > 0;
+}
+
+class PosiPrnImporter {
+  public:
+    PosiPrnImporter(RunContext& ctx, PosiPrnFields& f, bool longReport)
+        : ctx_(ctx), f_(f), long_(longReport), rows_(RowsOf(ctx)) {}
+
+    // Converts the employee whose summary record the fields hold, and every employee reached by running
+    // into the next summary record while reading job records.
+    void Convert() {
+        for (;;) {
+            StartEmployee();
+            if (!JobRecords()) return;
+            // The next employee's summary record was reached inside the job records: counted as the run
+            // counts the records it finds.
+            ctx_.state.TCcount += 1;
+        }
+    }
+
+  private:
+    void StartEmployee() {
+        OutputRec& r = ctx_.rec;
+        ResetRecord(ctx_, Keep::Division | Keep::Branch);  // the long report's, set once for the run
+        r.Employee_no = Value(Trim(f_.PosiEmpNo));
+        r.Employee_Name = Value(Trim(f_.PosiEmpName));
+        r.SSN = Value(f_.PosiSSN);
+    }
+
+    // The job records of the current employee, then its summary lines. True when the job records ran into
+    // the next employee's summary record, which the fields now hold. Every read is tested for that, the
+    // first one too: an employee without job records but with a punch line would otherwise hide the next
+    // employee's summary record.
+    bool JobRecords() {
+        for (bool next = ReadJobRecord(); next && !IsType(f_.PosiRecType, "0"); next = ReadJobRecord()) {
+            if (RanIntoNextEmployee()) return true;
+            if (!IsType(f_.PosiRecType, "1")) break;
+            JobLines();
+        }
+        SummaryLines();
+        return false;
+    }
+
+    // A nine-field read whose last field is a five-digit number took the first field of the following line:
+    // when the rest of that line begins with the type 0, it is the next employee's summary record. The
+    // current employee's summary lines go out first; then the fields hold the next employee.
+    bool RanIntoNextEmployee() {
+        const std::string tips = Trim(f_.PType1Tips);
+        if (tips.size() != 5 || tips.find('.') != std::string::npos) return false;
+        f_.PosiEmpNo = f_.PType1Tips;
+        std::string& line = ctx_.state.Build_String;
+        if (ReadLine(ctx_, 1, line) == ReadResult::EndOfData) line.clear();
+        const std::string rest = line;  // the writers build their lines in Build_String
+        if (Left(Trim(rest), 1) != "0") return false;
+        SummaryLines();
+        SplitSummaryLine(f_, rest);
+        return true;
+    }
+
+    // The next nine fields as a job record. False at the end of the data. A read that starts on the next
+    // employee's summary record keeps its nine fields as that record's first fields, to be taken up once
+    // the current employee is done.
+    bool ReadJobRecord() {
+        std::array<Field, kJobFields> raw;
+        const size_t got = ReadSome(ctx_, raw);
+        if (got == 0) return false;
+        const std::string type = got >= 2 ? raw[1].ToValue().Text() : std::string();
+        if (got < raw.size()) {
+            // The data ended inside a record: before its type, or inside a punch record (eight fields).
+            if (got < 2 || (type == "2" && got < kPunchFields))
+                throw RunFailure("the last record ends after " + std::to_string(got) + " of its fields");
+            if (type == "1" || type == "0")
+                throw RunFailure("the record of employee " + raw[0].text + " ends after " +
+                                 std::to_string(got) + " of " +
+                                 std::to_string(type == "1" ? kJobFields
+                                                : long_     ? 21
+                                                            : 18) +
+                                 " fields");
+            f_.PosiRecType = Value();  // what is left is not a job record
+            return false;
+        }
+        if (type == "0") {
+            f_.nextSummaryStart = raw;
+            f_.PosiRecType = raw[1].ToValue();
+            f_.summaryFieldsRead = kJobFields;
+            return true;
+        }
+        const auto targets = JobTargets(f_);
+        for (size_t i = 0; i < raw.size(); ++i) Store(targets[i], raw[i]);
+        return true;
+    }
+
+    void JobLines() {
+        OutputRec& r = ctx_.rec;
+        r.Department = Value(Format(Value(f_.PType1Department), "000000"));
+        if (long_) {
+            r.Department = ctx_.Checked("chkDept") ? Value(Format(Value(f_.PType1Job), "0000")) : Value();
+            r.Division = ctx_.Checked("chkDiv") ? Value("001") : Value();
+            r.Job = Value();
+            // The long report's lines carry the social security number without dashes.
+            r.SSN = Value(Replace(f_.PosiSSN, "-", ""));
+        } else {
+            r.Branch = Value();
+        }
+        const std::string rate = Format(Value(f_.PType1PayRate), ".00");
+        const bool noRate = !ctx_.Checked("chkPayRate") || !IsNumeric(rate) || CDbl(rate) == 0;
+        r.PayRate = noRate ? Value() : Value(rate);
+        const bool tipped = IsTipped(ctx_, r.PayRate);
+
+        if (long_) {
+            r.Hours = f_.PType1Hours;
+            r.Amount = Value(f_.PType1Pay.Text());
+            // A line with hours carries no pay.
+            const bool hours = !r.Hours.IsEmpty() && (!IsNumeric(r.Hours) || CDbl(r.Hours) != 0);
+            const std::string& pay = r.Amount.RawText();
+            if (hours && !pay.empty() && (!IsNumeric(pay) || CDbl(pay) > 0)) r.Amount = Value("0");
+            const std::string type = Trim(f_.PType1Type.Text());
+            for (const PayTypeRow& p : kPayTypes) {
+                if (p.type != type) continue;
+                const RowBoxes* row = &rows_.payType[static_cast<size_t>(p.row - 15)];
+                if (tipped && p.tipped == PayTypeRow::WaitReg) row = &rows_.waitReg;
+                if (tipped && p.tipped == PayTypeRow::WaitOT) row = &rows_.waitOt;
+                CategoryLine(ctx_, *row);
+            }
+        } else {
+            // Hours that are no number are written as they stand; empty or zero hours give no line.
+            const Value& hours = f_.PType1Hours;
+            if (!hours.IsEmpty() && (!IsNumeric(hours) || CDbl(hours) != 0))
+                RouteHours(ctx_, tipped ? rows_.waitReg : rows_.reg, hours);
+        }
+        if (f_.PType1Tips != "0.00") RouteAmount(ctx_, rows_.tips, Value(f_.PType1Tips));
+    }
+
+    // The summary record's values, with the department and pay rate of the employee's last job record.
+    void SummaryLines() {
+        OutputRec& r = ctx_.rec;
+        r.Amount = Value();
+        const Value otw(f_.PosiOTw);
+        if (Positive(otw)) RouteHours(ctx_, IsTipped(ctx_, r.PayRate) ? rows_.waitOt : rows_.ot, otw);
+        if (Positive(f_.PosiHol)) RouteHours(ctx_, rows_.hol, f_.PosiHol);
+        if (Positive(f_.PosiDiff)) RouteHours(ctx_, rows_.dbl, f_.PosiDiff);
+        if (Positive(f_.PosiAdjH)) RouteHours(ctx_, rows_.adjH, f_.PosiAdjH);
+        r.Hours = Value();
+        const Value tipsAdj(f_.PosiTipsAdj);
+        if (Positive(tipsAdj)) RouteAmount(ctx_, rows_.adjD, tipsAdj);
+        if (Positive(f_.PosiTipsChrg)) RouteAmount(ctx_, rows_.ccTip, Value(f_.PosiTipsChrg.Text()));
+        if (Positive(f_.PosiSales)) RouteAmount(ctx_, rows_.sales, Value(f_.PosiSales.Text()));
+        if (!long_) return;
+        if (Positive(f_.PosiTipsPool)) RouteAmount(ctx_, rows_.misc, Value(f_.PosiTipsPool.Text()));
+        if (Positive(f_.PosiTipsPoolAdj)) RouteAmount(ctx_, rows_.abs, Value(f_.PosiTipsPoolAdj.Text()));
+        if (Positive(f_.PosiTipsPoolDist)) RouteAmount(ctx_, rows_.disb, Value(f_.PosiTipsPoolDist.Text()));
+    }
+
+    RunContext& ctx_;
+    PosiPrnFields& f_;
+    bool long_;
+    PosiRows rows_;
+};
+
+// How the search for the next employee ended.
+enum class Found {
+    End,        // no further employee record
+    Record,     // an employee record whose first fields are read; the rest follows
+    SplitLine,  // an employee record read as the rest of a line and split: complete
+};
+
+// Passes over records of other types up to the next employee record. A two-field read that took the last
+// field of a line and the next line's employee number finds that line's rest beginning with the type 0.
+Found FindEmployee(RunContext& ctx, PosiPrnFields& f) {
+    if (f.summaryFieldsRead > 0) {
+        // The fields a job read took from this record.
+        const auto targets = SummaryTargets(f);
+        for (size_t i = 0; i < f.nextSummaryStart.size(); ++i) Store(targets[i], f.nextSummaryStart[i]);
+        TidySsn(f);
+        return Found::Record;
+    }
+    for (;;) {
+        std::array<Field, 2> raw;
+        const size_t got = ReadSome(ctx, raw);
+        if (got == 0) return Found::End;
+        if (got < raw.size()) throw RunFailure("the last record ends after its first field, before its type");
+        f.PosiEmpNo = raw[0].text;
+        f.PosiRecType = raw[1].ToValue();
+        if (IsType(f.PosiRecType, "0")) {
+            f.summaryFieldsRead = 2;
+            return Found::Record;
+        }
+        std::string& rest = ctx.state.Build_String;
+        if (ReadLine(ctx, 1, rest) == ReadResult::EndOfData) return Found::End;
+        if (Trim(Left(rest, 3)).starts_with("0,")) {
+            f.PosiEmpNo = Format(f.PosiRecType, "00000");
+            SplitSummaryLine(f, rest);
+            return Found::SplitLine;
+        }
+    }
+}
+
+// The rest of an employee record after its first fields. From the second employee on, a blank wage type
+// means a damaged record: the rest of its line and the next line are dropped and the operator is told.
+void ReadEmployeeRest(RunContext& ctx, PosiPrnFields& f, bool longReport, bool testWageType) {
+    const int last = longReport ? 21 : 18;
+    ReadSummaryFields(ctx, f, f.summaryFieldsRead + 1, 13);
+    f.summaryFieldsRead = 0;
+    if (testWageType && Trim(f.PosiWageType.Text()).empty()) {
+        f.PosiWageType = Value("H");
+        std::string& dropped = ctx.state.Build_String;
+        ReadLine(ctx, 1, dropped);
+        ReadLine(ctx, 1, dropped);
+        ClearSummaryFields(f, 14);  // never the previous employee's values
+        ctx.prompts.MsgBox("Problem with " + f.PosiEmpName + ".  Bad Wage Type", Buttons::Ok,
+                           "Zentio - POSiTouch (.prn)");
+        return;
+    }
+    ReadSummaryFields(ctx, f, 14, last);
+}
+
+void BranchPOSiTouchPRN(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    const bool longReport = InStr(ctx.state.ChosenTC, "long") > 0;
+    if (longReport) {
+        OutputRec& r = ctx.rec;
+        r.Branch = Value();
+        if (ctx.Checked("chkBr")) {
+            std::optional<std::string> answer = ctx.prompts.InputBox(
+                "Please enter the Branch value you want imported into Corvantis:", "Which Branch?", "01");
+            r.Branch = Value(answer.value_or(std::string()));
+        }
+        r.Division = ctx.Checked("chkDiv") ? Value("001") : Value();
+    }
+    PosiPrnFields& f = ctx.state.Fields<PosiPrnFields>();
+    f.summaryFieldsRead = 0;
+    PosiPrnImporter importer(ctx, f, longReport);
+
+    bool first = true;
+    for (;;) {
+        const int64_t number = ctx.state.TCcount + 1;
+        try {
+            const Found found = FindEmployee(ctx, f);
+            if (found == Found::End) break;
+            if (found == Found::Record) ReadEmployeeRest(ctx, f, longReport, !first);
+            first = false;
+            ctx.state.TCcount += 1;
+            importer.Convert();
+        } catch (const std::exception& e) {
+            // The employee being read or converted (one reached through the look-ahead has been counted).
+            const int64_t employee = std::max(number, ctx.state.TCcount);
+            StopRun(ctx,
+                    "employee record " + std::to_string(employee) + " (line " +
+                        std::to_string(ctx.files.LineNumber(1)) + ") of " + ctx.state.INFile,
+                    e.what());
+        }
+    }
+}
+
+constexpr BranchEntry kBranches[] = {
+    {"POSiTouch (.prn)", BranchPOSiTouchPRN},
+    {"POSiTouch (long .prn)", BranchPOSiTouchPRN},
+};
+
+}  // namespace
+
+BranchTable PosiTouchPrnBranches() {
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,240 @@
+// Three more exports of the POSiTouch point-of-sale system:
+//  - "POSiTouch (.csv)": one comma-separated record of 21 fields per employee after a heading record; the pay
+//    rate, department and job come from the pay-rate file "PAYRJOBD.csv" beside the input.
+//  - "POSiTouch (.flt)": fixed records of 122 characters (numbers in hundredths, thousandths or cents); eight
+//    audit lines per record besides the lines of the import.
+//  - "POSiTouch OTB": the labour report read line by line (type 0 employee lines, type 1 job lines) with
+//  fixed
+//    earning codes; job codes become divisions through "POSiTouch OTB_CrossRef.txt" beside the input.
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/positouch/positouch_nova.h"
+
+namespace zentio {
+namespace {
+
+constexpr int kSideFileNo = 2;
+
+// A value that holds a number above zero; text that is not a number (other than empty) stops the run naming
+// the field, so no hours vanish without the operator being told.
+bool Positive(const Value& v, std::string_view what) {
+    return NumberOf(v, what) > 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "POSiTouch (.csv)"
+struct PosiCsvFields {
+    std::string PosiEmpNo, PosiEmpAlt, PosiEmpName, PosiSSN;
+    Value PosiWageType, PosiReg, PosiOTd;
+    std::string PosiOTw;
+    Value PosiHol, PosiDiff, PosiAdjH, PosiTotPay, PosiTipsDec;
+    std::string PosiTipsAdj;
+    Value PosiTipsChrg, PosiTipsPool, PosiSales, PosiOTd2, PosiOTw2, PosiOTsv;
+    std::string PosiOTsv2;
+};
+
+// One entry of the pay-rate file: employee number, hours and the three values the import takes from it.
+struct PayRateEntry {
+    std::string empNo, job, dept, hours, payRate;
+};
+
+struct PosiPayRates {
+    std::vector<PayRateEntry> table;
+};
+
+// Two numbers are the same key when they are equal as numbers ("0085" and 85, "40" and 40.00); any other
+// text when it is the same text.
+bool SameKey(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    const auto x = ParseNumber(a), y = ParseNumber(b);
+    return x && y && *x == *y;
+}
+
+// The pay-rate table, emptied and loaded from "PAYRJOBD.csv" in the input folder: a heading record, then
+// records of ten fields. A missing file or a record cut short stops the run naming the file.
+void FilPosiPayRates(RunContext& ctx, PosiPayRates& rates) {
+    rates.table.clear();
+    const std::string path = SideFileFolder(ctx, SideFolder::InputFolder) + "PAYRJOBD.csv";
+    RequireSideFile(ctx, path, "the pay-rate file");
+    StopOnFailure(ctx, "the pay-rate file " + path, [&] {
+        ctx.files.Close(kSideFileNo);
+        ctx.files.Open(kSideFileNo, path, OpenMode::Byte);
+        try {
+            std::array<Value, 10> v;
+            std::array<Into, 10> into;
+            for (size_t i = 0; i < v.size(); ++i) into[i] = &v[i];
+            if (ReadFields(ctx, kSideFileNo, into) == ReadResult::Record) {  // the heading
+                while (ReadFields(ctx, kSideFileNo, into) == ReadResult::Record)
+                    rates.table.push_back({Trim(TextOf(v[1])), Trim(TextOf(v[2])), Trim(TextOf(v[3])),
+                                           Trim(TextOf(v[5])), Trim(TextOf(v[6]))});
+            }
+        } catch (...) {
+            ctx.files.Close(kSideFileNo);
+            throw;
+        }
+        ctx.files.Close(kSideFileNo);
+    });
+}
+
+void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Employee_no = Value(Format(Value(Trim(f.PosiEmpNo)), "0000"));
+    r.Employee_Name = Value(Trim(f.PosiEmpName));
+    // The social security number field is eleven characters wide.
+    r.SSN = Value(Left(f.PosiSSN + Space(11), 11));
+
+    Value matchedRate;  // the pay rate of the matching entry; empty when none (never tipped)
+    if (Positive(f.PosiReg, "Reg Hours")) {
+        const std::string emp = Trim(f.PosiEmpNo), hours = TextOf(f.PosiReg);
+        for (const PayRateEntry& e : rates.table) {
+            if (!SameKey(e.empNo, emp) || !SameKey(e.hours, hours)) continue;
+            r.PayRate = Value(e.payRate);
+            r.Department = Value(e.job);
+            r.Job = Value(e.dept);
+            matchedRate = Value(e.payRate);
+            break;
+        }
+        RouteHours(ctx, RegRowFor(ctx, matchedRate), f.PosiReg);
+    }
+    if (Positive(Value(f.PosiOTw), "OTw Hours"))
+        RouteHours(ctx, OtRowFor(ctx, matchedRate), Value(f.PosiOTw));
+    if (Positive(f.PosiHol, "Hol Hours")) RouteHours(ctx, "Hol", f.PosiHol);
+    r.Hours = Value("");
+    if (Positive(f.PosiTipsDec, "Declared Tips")) RouteAmount(ctx, "Tips", Value(TextOf(f.PosiTipsDec)));
+}
+
+// A record: its first field, and when that is not blank the other 20. A blank first field ends the records
+// (the export's closing line); a record cut short stops the run.
+ReadResult ReadPosiCsv(RunContext& ctx, PosiCsvFields& f) {
+    if (ReadFields(ctx, 1, {&f.PosiEmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
+    if (Trim(f.PosiEmpNo).empty()) return ReadResult::EndOfData;
+    const ReadResult rest =
+        ReadFields(ctx, 1, {&f.PosiEmpAlt, &f.PosiEmpName, &f.PosiSSN,     &f.PosiWageType, &f.PosiReg,
+                            &f.PosiOTd,    &f.PosiOTw,     &f.PosiHol,     &f.PosiDiff,     &f.PosiAdjH,
+                            &f.PosiTotPay, &f.PosiTipsDec, &f.PosiTipsAdj, &f.PosiTipsChrg, &f.PosiTipsPool,
+                            &f.PosiSales,  &f.PosiOTd2,    &f.PosiOTw2,    &f.PosiOTsv,     &f.PosiOTsv2});
+    if (rest == ReadResult::EndOfData)
+        throw RunFailure("the record of employee " + f.PosiEmpNo + " ends after its first field");
+    return ReadResult::Record;
+}
+
+}  // namespace
+
+void posi_nova::BranchPosiCsv(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    PosiPayRates& rates = st.Fields<PosiPayRates>();
+    FilPosiPayRates(ctx, rates);
+    PosiCsvFields& f = st.Fields<PosiCsvFields>();
+    f = PosiCsvFields{};
+    bool heading = true;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (heading) {  // the heading record is read as a record and dropped
+                heading = false;
+                if (ReadPosiCsv(ctx, f) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            }
+            return ReadPosiCsv(ctx, f);
+        },
+        [&] { POSiTouchCSV(ctx, f, rates); });
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "POSiTouch (.flt)": record type, employee number, start and end dates, job code, then amounts each
+// followed by its sign character, then the rest of the record.
+constexpr std::array<int, 20> kFltWidths = {2, 10, 6, 6, 5, 6, 1, 6, 1, 6, 1, 6, 1, 8, 1, 8, 1, 8, 1, 38};
+
+struct PosiFltFields {
+    std::array<std::string, 20> PosiFltRec;
+};
+
+// A number field of the record divided into its unit; a field that is not a whole number stops the run
+// naming it (blanks or letters where the export writes digits mean the record cannot be trusted).
+double FltNumber(const std::string& field, std::string_view label, double divisor) {
+    const auto n = ParseNumber(field);
+    if (!n || *n != std::trunc(*n))
+        throw RunFailure(std::string(label) + " \"" + field + "\" is not a whole number");
+    return *n / divisor;
+}
+
+void POSiTouch(RunContext& ctx, const PosiFltFields& f) {
+    OutputRec& r = ctx.rec;
+    const auto& rec = f.PosiFltRec;
+    // Every number is checked before anything of the record is written.
+    const double regHours = FltNumber(rec[5], "reg_hours", 100),
+                 regRate = FltNumber(rec[7], "reg_rate", 1000), otHours = FltNumber(rec[9], "ot_hours", 100),
+                 otRate = FltNumber(rec[11], "ot_rate", 1000), tips = FltNumber(rec[13], "Tips", 100),
+                 sales = FltNumber(rec[15], "Sales", 100), misc = FltNumber(rec[17], "Misc_pay", 100);
+
+    ResetRecord(ctx);
+    r.Employee_no = Value(rec[1]);
+    r.Job = Value(rec[4]);
+
+    TextStream& b = ctx.state.B;
+    std::string& s = ctx.state.Build_String;
+    auto audit = [&](std::string line) {
+        s = std::move(line);
+        b.WriteLine(s);
+    };
+    audit("RecType: " + rec[0] + ", employee_num: " + rec[1] + ", start_date: " + rec[2] +
+          ", end_date: " + rec[3] + ", job_code: " + rec[4]);
+    audit("reg_hours: " + Format(regHours, "####.00"));
+    audit("reg_rate: " + Format(regRate, "###.000"));
+    audit("ot_hours: " + Format(otHours, "####.00"));
+    audit("ot_rate: " + Format(otRate, "###.000"));
+    audit("Tips: " + Format(tips, "######.00"));
+    audit("Sales: " + Format(sales, "######.00"));
+    audit("Misc_pay: " + Format(misc, "######.00"));
+
+    auto hours = [&](std::string_view row, double h, double rate) {
+        if (h <= 0) return;
+        r.PayRate = Value(Format(rate, "###.00#"));
+        RouteHours(ctx, row, Value(Format(h, "####.##")));
+    };
+    hours("Reg", regHours, regRate);
+    hours("OT", otHours, otRate);
+    for (const auto& [row, amount] :
+         {std::pair<std::string_view, double>{"Tips", tips}, {"Sales", sales}, {"Misc", misc}}) {
+        if (amount <= 0) continue;
+        r.PayRate = Value("");
+        RouteAmount(ctx, row, Value(Format(amount, "#####0.00")));
+    }
+}
+
+}  // namespace
+
+void posi_nova::BranchPosiFlt(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    PosiFltFields& f = st.Fields<PosiFltFields>();
+    std::array<std::string*, 20> fields{};
+    for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.PosiFltRec[i];
+    ReadThenImport(
+        ctx, 1, [&] { return ReadRecord(ctx, 1, kFltWidths, fields); }, [&] { POSiTouch(ctx, f); });
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable PositouchRecordsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"POSiTouch (.csv)", posi_nova::BranchPosiCsv},
+        {"POSiTouch (.flt)", posi_nova::BranchPosiFlt},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,206 @@
+// Printed payroll reports saved as text, cut at fixed character columns (counted from 1, every cut trimmed):
+//  - "Dairy Queen": employee lines with a second line under each, continuation lines with further hours
+//    types, page headings of 8 lines, total lines, and an end-of-report line ("***").
+//  - "DataTrak": department headings, employee lines with eight value columns, each followed by a name line.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/comma/cd_systems.h"
+#include "importers/common/cut_short.h"
+#include "importers/common/fixed_fields.h"
+#include "importers/common/frame.h"
+#include "runtime/legacy.h"
+
+namespace zentio::cd_systems {
+namespace {
+
+
+// ---------------------------------------------------------------------------------------------------------
+// "Dairy Queen"
+
+struct DQFields {
+    std::string line, second;
+};
+
+// The employee line (and the hours of a continuation line): name, number, division, then the hours type,
+// hours and rate at the right of the line.
+constexpr FixedField kDQName{"name", 1, 30};
+constexpr FixedField kDQEmpNo{"employee number", 31, 6};
+constexpr FixedField kDQDivision{"division", 62, 18};
+constexpr FixedField kDQType{"hours type", 92, 3};
+constexpr FixedField kDQHours{"hours", 95, 9};
+constexpr FixedField kDQRate{"pay rate", 104, 8};
+
+// E/D letter and earning code of an hours type. Types the report does not define are written with "?" so
+// the operator sees them in the import file.
+void SetDQCodes(RunContext& ctx, std::string_view type) {
+    OutputRec& r = ctx.rec;
+    auto set = [&](std::string_view edBox, const std::string& code) {
+        r.DorE = Value(ctx.Text(edBox));
+        r.Earning_Code = Value(code);
+    };
+    if (type == "REG")
+        set("txtRegDE", ctx.Text("txtReg"));
+    else if (type == "OTW")
+        set("txtOTDE", ctx.Text("txtOT"));
+    else if (type == "OTD")
+        set("txtDblDE", "X");
+    else if (type == "MSC")
+        set("txtTipsDE", "X");
+    else if (type == "SAL")
+        set("txtSalesDE", "X");
+    else {
+        r.DorE = Value("E");
+        r.Earning_Code = Value("?");
+    }
+}
+
+// Type, hours and rate of a line (columns 92-94, 95-103, 104-111): a line when the hours are not zero. Blank
+// hours are no hours; hours that are not a number stop the run at the line.
+void DQHoursLine(RunContext& ctx, std::string_view line) {
+    OutputRec& r = ctx.rec;
+    const std::string type = TakeTrimmed(line, kDQType);
+    r.Hours = Value(TakeTrimmed(line, kDQHours));
+    r.PayRate = Value(TakeTrimmed(line, kDQRate));
+    if (NumberOf(r.Hours, "Hours") == 0) return;
+    SetDQCodes(ctx, type);
+    WriteOutputRec(ctx);
+}
+
+bool IsDQTotalLine(std::string_view line) {
+    return line.substr(0, 17) == "            Total";
+}
+
+}  // namespace
+
+void BranchDairyQueen(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+
+    DQFields& f = st.Fields<DQFields>();
+    auto next = [&](std::string& into) {
+        if (ReadLine(ctx, 1, into) == ReadResult::Record) return true;
+        // A report cut off before its end-of-report line may be missing pages.
+        throw RunFailure("the report ends without its end-of-report line (\"***\")");
+    };
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            for (;;) {
+                next(f.line);
+                if (f.line.empty() || IsDQTotalLine(f.line)) continue;
+                if (Trim(Left(f.line, 8)) == "DQ GRILL") {
+                    // The heading and the 7 lines under it are dropped; the 8th line is data.
+                    for (int i = 0; i < 8; ++i) next(f.line);
+                    return ReadResult::Record;
+                }
+                if (Trim(Left(f.line, 3)) == "***") return ReadResult::EndOfData;  // the rest is not read
+                return ReadResult::Record;
+            }
+        },
+        [&] {
+            std::string_view current = f.line;
+            if (!Trim(Left(f.line, 30)).empty()) {
+                r.Employee_Name = Value(TakeTrimmed(f.line, kDQName));
+                r.Employee_no = Value(TakeTrimmed(f.line, kDQEmpNo));
+                r.Division = Value(TakeTrimmed(f.line, kDQDivision));
+                // The employee's second line (social security number; further hours as on a continuation
+                // line). An employee line with no hours of its own still has its second line's hours written.
+                DQHoursLine(ctx, f.line);
+                next(f.second);
+                current = f.second;
+            }
+            if (current.size() > 46) DQHoursLine(ctx, current);
+        });
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// "DataTrak"
+
+struct DataTrakFields {
+    std::string line, name;
+};
+
+// The employee line: the number, then one value column per category row, each named by its row; the name
+// is on the line after it. A "DEPT" line names the department of the employees below it.
+constexpr FixedField kDataTrakEmpNo{"employee number", 1, 9};
+constexpr std::array<FixedField, 8> kDataTrakColumns = {{
+    {"Reg", 29, 10}, {"OT", 39, 10}, {"Dbl", 49, 10}, {"Tips", 59, 10},
+    {"Sales", 69, 10}, {"Hol", 79, 10}, {"Misc", 89, 10}, {"Disb", 99, 10},
+}};
+constexpr FixedField kDataTrakName{"name", 1, 20};
+constexpr FixedField kDeptCaption{"DEPT caption", 40, 4};
+constexpr FixedField kDept{"department", 46, 4};
+
+void DataTrak(RunContext& ctx, const std::string& line, std::string& name) {
+    OutputRec& r = ctx.rec;
+    // An employee line always reaches the end of its first value column; a line that ends inside a value
+    // column after its number has begun was cut short. Later columns may be left off as blanks.
+    RequireReaches(line, {29, 10, "the first value column"});
+    RequireNumbersFinished(line, {{29, 10, "a value column"},
+                                  {39, 10, "a value column"},
+                                  {49, 10, "a value column"},
+                                  {59, 10, "a value column"},
+                                  {69, 10, "a value column"},
+                                  {79, 10, "a value column"},
+                                  {89, 10, "a value column"},
+                                  {99, 10, "a value column"}});
+    std::array<std::string, kDataTrakColumns.size()> values;
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = TakeTrimmed(line, kDataTrakColumns[i]);
+    ResetRecord(ctx, Keep::Department);  // from the report's last "DEPT" line
+    r.Employee_no = Value(TakeTrimmed(line, kDataTrakEmpNo));
+    // The name line; at the end of the report the name stays empty and the values are still written.
+    if (ReadLine(ctx, 1, name) == ReadResult::EndOfData) name.clear();
+    r.Employee_Name = Value(TakeTrimmed(name, kDataTrakName));
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string_view row = kDataTrakColumns[i].name;
+        if (values[i] == "0.00" || UCase(Trim(ctx.Text(CodeBox(row)))) == "X") continue;
+        r.Hours = Value(values[i]);
+        CategoryLine(ctx, row);
+    }
+}
+
+}  // namespace
+
+void BranchDataTrak(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    DataTrakFields& f = st.Fields<DataTrakFields>();
+    // Every line is examined, the last one included.
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, f.line); },
+        [&] {
+            const std::string& line = f.line;
+            if (line.size() < 5) return;
+            if (Take(line, kDeptCaption) == "DEPT") {
+                ctx.rec.Department = Value(TakeTrimmed(line, kDept));
+                return;
+            }
+            if (line[0] < '0' || line[0] > '9') return;
+            ++st.TCcount;
+            DataTrak(ctx, line, f.name);
+        },
+        CountAt::Never);
+}
+
+}  // namespace zentio::cd_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable CdReportsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Dairy Queen", cd_systems::BranchDairyQueen},
+        {"DataTrak", cd_systems::BranchDataTrak},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,154 @@
+// "Monolith": a fixed-column text file, one line per employee and earning code (the layout below; the pay
+// rate runs from column 62 to the end of the line, and may be missing; a line that ends before the end of
+// the SSN was cut short). An optional job-to-department cross-reference ("job, department" per line) gives
+// the department; on request every overtime line (codes 02 and 62) is followed
+// by the same value, negated, on the regular code (01 and 61).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/comma/lake_austin_family.h"
+#include "importers/common/cut_short.h"
+#include "importers/common/fixed_fields.h"
+#include "importers/common/frame.h"
+
+namespace zentio::lake_family {
+namespace {
+
+constexpr int kXrefFile = 5;
+
+constexpr FixedField kCode{"earning code", 11, 2};
+constexpr FixedField kKind{"kind", 13, 1};  // "$" an amount, else hours
+constexpr FixedField kValue{"value", 15, 9};
+constexpr FixedField kSign{"sign", 24, 1};  // "-"
+constexpr FixedField kRateNumber{"rate number", 32, 1};
+constexpr FixedField kDivision{"division", 34, 5};  // also the branch
+constexpr FixedField kJob{"job", 39, 4};
+constexpr FixedField kSsn{"SSN", 51, 11};  // with dashes
+
+struct JobDepartment {
+    std::string job, department;
+};
+
+std::string Without(std::string text, std::string_view drop) {
+    std::string out;
+    for (char c : text)
+        if (drop.find(c) == std::string_view::npos) out += c;
+    return out;
+}
+
+std::string Formatted(const std::string& text, std::string_view pattern) {
+    return IsNumeric(text) ? Format(Value(CDbl(text)), pattern) : text;
+}
+
+// Every "job, department" line of the cross-reference (the table starts empty each run); lines without a
+// comma and blank lines are passed over, so no entry after a blank line is lost.
+std::vector<JobDepartment> LoadJobXref(RunContext& ctx, const std::string& path) {
+    StopOnFailure(ctx, "the cross reference file " + path,
+                  [&] { ctx.files.Open(kXrefFile, path, OpenMode::Text); });
+    std::vector<JobDepartment> rows;
+    std::string line;
+    ReadThenImport(
+        ctx, kXrefFile, [&] { return ReadLine(ctx, kXrefFile, line); },
+        [&] {
+            const size_t comma = line.find(',');
+            if (Trim(line).empty() || comma == std::string::npos) return;
+            rows.push_back({Trim(line.substr(0, comma)), Trim(line.substr(comma + 1))});
+        },
+        CountAt::Never);
+    ctx.files.Close(kXrefFile);
+    return rows;
+}
+
+// Negates a value written with a trailing minus: "12.50" gives "12.50-", "12.50-" gives "12.50".
+Value Negated(const Value& v) {
+    std::string text = TextOf(v) + "-";
+    for (size_t at; (at = text.find("--")) != std::string::npos;) text.erase(at, 2);
+    return Value(text);
+}
+
+}  // namespace
+
+void BranchMonolith(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    const bool useXref = ctx.window["chkXref"].value == 1;
+    std::vector<JobDepartment> jobs;
+    if (useXref) {
+        st.xRefFile = SideFileFolder(ctx, SideFolder::InputFolder) + "xRef.txt";
+        const std::optional<std::string> answer =
+            ctx.prompts.InputBox("Where is the Job > Department Cross Reference File?",
+                                 "Zentio - Monolith - xRef file", st.xRefFile);
+        st.xRefFile = answer ? *answer : std::string();
+        if (!SideFileExists(ctx, st.xRefFile)) {
+            ctx.prompts.MsgBox("Cross Reference File Not Found", Buttons::Ok,
+                               "Zentio - Monolith - Please Try Again");
+            LeaveDispatch(ctx, "the cross reference file " + st.xRefFile + " (not found)");
+        }
+        jobs = LoadJobXref(ctx, st.xRefFile);
+    }
+    const std::optional<std::string> response =
+        ctx.prompts.InputBox("Should we subtract OT from Regular? (Y/N)", "Zentio - Monolith", "Y");
+    const bool subtractOt = UCase(Trim(response.value_or(""))) == "Y";
+    const bool useRateNumber = ctx.window["chkTeam"].value != 0;
+
+    std::string line;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        [&] {
+            // Every line reaches the end of its SSN (position 61); only the pay rate after it may be missing.
+            // A line that ends sooner was cut short.
+            if (!Trim(line).empty()) RequireReaches(line, {51, 11, "the SSN"});
+            ResetRecord(ctx);
+            r.SSN = Value(Without(Take(line, kSsn), "-"));
+            r.Earning_Code = Value(Take(line, kCode));
+            std::string value = Formatted(Take(line, kValue), ".00");
+            if (value == ".00") return;
+            if (Take(line, kSign) == "-") value += "-";
+            const bool amount = Take(line, kKind) == "$";
+            (amount ? r.Amount : r.Hours) = Value(value);
+            if (!useRateNumber) {
+                r.RateNumber = Value(Take(line, kRateNumber));
+                r.PayRate = Value("");
+            } else {
+                r.PayRate =
+                    Value(Formatted(Trim(line.size() >= 62 ? line.substr(61) : std::string()), "#0.00"));
+                r.RateNumber = Value("");
+            }
+            r.Division = r.Branch = Value(Take(line, kDivision));
+            r.Job = Value(TakeTrimmed(line, kJob));
+            if (useXref) {
+                for (const JobDepartment& entry : jobs) {
+                    if (entry.job == TextOf(r.Job)) {
+                        r.Department = Value(entry.department);
+                        break;
+                    }
+                }
+            }
+            WriteOutputRec(ctx);
+            const std::string code = TextOf(r.Earning_Code);
+            if (subtractOt && (code == "02" || code == "62")) {
+                r.Earning_Code = Value(code.substr(0, 1) + "1");
+                Value& v = amount ? r.Amount : r.Hours;
+                v = Negated(v);
+                WriteOutputRec(ctx);
+            }
+        });
+}
+
+}  // namespace zentio::lake_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable MonolithBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Monolith", lake_family::BranchMonolith},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,120 @@
+// "ROM": a labour report as comma-separated text. Six heading lines, then per employee a line beginning "***"
+// with the employee number, and per job a line beginning "Total " followed by its values line (rate, regular
+// and overtime hours, credit-card and declared tips, tippable sales, indirect tips). A line beginning with
+// seven asterisks ends the report. Employees paid below the minimum wage (txtMinWage) get their hours on the
+// waiter rows.
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/rbi_rom.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+namespace {
+
+constexpr int kHeadingLines = 6;
+
+// The employee number of a line beginning "***": characters 11 to 14 when the 9th is "#", else 9 to 12.
+std::string EmployeeNumber(const std::string& line) {
+    return Trim(line.size() > 8 && line[8] == '#' ? Mid(line, 11, 4) : Mid(line, 9, 4));
+}
+
+bool Positive(std::string_view text, std::string_view what) {
+    if (Trim(text).empty()) return false;
+    return NumberOf(Value(std::string(text)), what) > 0;
+}
+
+// One total block: up to five lines for the employee, from the values line that follows the total line.
+void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& values) {
+    const std::vector<Field> f = SplitFields(values);
+    if (f.size() < 13)
+        throw RunFailure("the values line after a total line holds " + std::to_string(f.size()) +
+                         " fields; it needs 13");
+    auto field = [&](size_t n) { return Trim(TextOf(f[n - 1].ToValue())); };
+    // Field 13 is the rest of the line after the 12th comma, as written.
+    size_t at = 0;
+    for (int commas = 0; commas < 12; ++commas) at = values.find(',', at) + 1;
+    const std::string rate = field(4), reg = field(5), ot = field(7), indirect = values.substr(at);
+    const double cc = NumberOf(Value(field(9)), "CC Tips"), decl = NumberOf(Value(field(10)), "Decl Tips");
+    const std::string tipSales = field(11);
+
+    OutputRec& r = ctx.rec;
+    r.Employee_no = Value(empNum);
+    if (Positive(reg, "Reg. Hrs")) {
+        NumberOf(Value(rate), "Reg. Rate");
+        r.PayRate = Value(rate);
+        RouteHours(ctx, RegRowFor(ctx, Value(rate)), Value(reg));
+    }
+    if (Positive(ot, "OT Hrs")) {
+        NumberOf(Value(rate), "Reg. Rate");
+        r.PayRate = Value(rate);
+        RouteHours(ctx, OtRowFor(ctx, Value(rate)), Value(ot));
+    }
+    const double tips = cc > decl ? cc : decl;
+    if (tips > 0) {  // by the exact amount: tips of 0.40 are tips
+        r.PayRate = Value("");
+        RouteAmount(ctx, "Tips", Value(Format(tips, "0.00")));
+    }
+    if (Positive(tipSales, "Emp Tippable Sales")) {
+        r.PayRate = Value("");
+        RouteAmount(ctx, "15", Value(Format(NumberOf(Value(tipSales), "Emp Tippable Sales"), "0.00")));
+    }
+    if (Positive(indirect, "Indirect Tips")) {
+        r.PayRate = Value("");
+        RouteAmount(ctx, "16", Value(Format(NumberOf(Value(Trim(indirect)), "Indirect Tips"), "0.00")));
+    }
+}
+
+}  // namespace
+
+void BranchROM(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+
+    std::string line, empNum;
+    for (int i = 0; i < kHeadingLines; ++i) {
+        bool more = false;
+        StopOnFailure(ctx, ReadPosition(ctx, 1),
+                      [&] { more = ReadLine(ctx, 1, line) == ReadResult::Record; });
+        if (!more) return;
+    }
+    for (;;) {
+        bool more = false;
+        StopOnFailure(ctx, ReadPosition(ctx, 1),
+                      [&] { more = ReadLine(ctx, 1, line) == ReadResult::Record; });
+        if (!more || line.starts_with("*******")) return;
+        if (line.starts_with("***")) {
+            empNum = EmployeeNumber(line);
+        } else if (line.starts_with("Total ")) {
+            std::string values;
+            bool found = false;
+            const std::string where = ReadPosition(ctx, 1);  // the values line, named if it fails
+            StopOnFailure(ctx, where, [&] {
+                found = ReadLine(ctx, 1, values) == ReadResult::Record;
+                if (!found) throw RunFailure("the report ends after a total line, without its values line");
+            });
+            StopOnFailure(ctx, where, [&] { WriteBlock(ctx, empNum, values); });
+        }
+        ++st.TCcount;
+    }
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable RomBranches() {
+    static const BranchEntry kBranches[] = {
+        {"ROM", BranchROM},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

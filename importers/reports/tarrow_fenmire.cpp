@@ -1,0 +1,130 @@
+// "Tarrow-Fenmire": a printed payroll report saved as text. Each employee's block starts with a header line
+// (an employee number in characters 1-5, the name from character 13) and holds one detail line per pay code,
+// closed by a rule of nine dashes at character 91 or later. A detail line carries the job (13-20), the pay
+// code (90-93), hours (95-100), the pay rate (101-111) and, when the hours are blank, an amount (112-124).
+// Each pay code has a row of its own in the main window; a code the table does not know is shown to the
+// operator (OK writes the line with the code as read, Cancel stops the conversion).
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
+#include "importers/common/frame.h"
+
+namespace zentio {
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kPayCodes[] = {
+    {"RG", "Reg"},  {"OT", "OT"},      {"EA", "15"},    {"EC", "16"},     {"EO", "17"},   {"ET", "18"},
+    {"SA", "Sales"}, {"SD", "Misc"},   {"SI", "Disb"},  {"F", "Dbl"},     {"FI", "Tips"}, {"MC", "19"},
+    {"S NE", "Hol"}, {"BO", "29"},     {"VS", "30"},    {"JD", "31"},     {"HD", "32"},   {"DF", "33"},
+    {"AA", "AdjH"},  {"AP", "AdjD"},   {"AR", "WaitReg"}, {"AU", "WaitOT"}, {"DD", "24"}, {"DI", "25"},
+    {"DS", "26"},    {"DT", "27"},     {"DU", "28"},    {"FM", "38"},     {"LA", "39"},   {"ML", "40"},
+    {"OP", "41"},    {"TD", "42"},     {"VH", "36"},    {"XX", "37"},     {"DP", "34"},
+};
+constexpr size_t kCodeCount = std::size(kPayCodes);
+static_assert(kCodeCount == 35);
+
+constexpr std::string_view kRule = "---------";
+constexpr std::string_view kTitle = "Zentio - Tarrow-Fenmire";
+
+bool EndOfBlock(std::string_view line) {
+    return line.size() > 90 && line.find(kRule, 90) != std::string_view::npos;
+}
+
+// A detail line of an employee's block.
+constexpr FixedField kJob{"job", 13, 8};
+constexpr FixedField kJobNumber{"job number", 13, 5};
+constexpr FixedField kDate{"date", 69, 8};
+constexpr FixedField kCode{"earning code", 90, 4};
+constexpr FixedField kHours{"hours", 95, 6};
+constexpr FixedField kRate{"pay rate", 101, 11};
+constexpr FixedField kAmount{"amount", 112, 13};
+
+// A detail line: a date (or, on a line not starting "DATE", a job number), and the job number not blank.
+bool DetailLine(std::string_view line) {
+    const std::string job5 = Take(line, kJobNumber);
+    if (Trim(job5).empty()) return false;
+    return IsDate(TakeTrimmed(line, kDate)) || (Left(line, 4) != "DATE" && IsNumeric(job5));
+}
+
+struct TfRows {
+    std::array<RowBoxes, kCodeCount> rows;
+};
+
+// One employee's block, read from the line after the header up to its rule of dashes.
+void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // from the block's header line
+    while (!EndOfBlock(st.inRec)) {
+        if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData)
+            throw RunFailure("the report ends inside the block of employee " + TextOf(r.Employee_no) +
+                             " without its rule of dashes");
+        const std::string& line = st.inRec;
+        if (!DetailLine(line)) continue;
+        const std::string code = TakeTrimmed(line, kCode);
+        r.Job = Value(TakeTrimmed(line, kJob));
+        r.Earning_Code = Value(code);
+        r.Hours = Value(TakeTrimmed(line, kHours));
+        r.Amount = Value("");
+        if (r.Hours.Text().empty()) r.Amount = Value(TakeTrimmed(line, kAmount));
+        r.PayRate = Value(TakeTrimmed(line, kRate));
+        size_t k = 0;
+        while (k < kCodeCount && kPayCodes[k].first != code) ++k;
+        if (k < kCodeCount) {
+            r.DorE = Value(rows.rows[k].ed->text);
+            r.Earning_Code = Value(rows.rows[k].code->text);
+        } else {
+            const Answer a = ctx.prompts.MsgBox("Unexpected Earning Code: " + Mid(line, 90, 2) + "\r\rEmployee: " +
+                                                    TextOf(r.Employee_Name) + "\r\r",
+                                                Buttons::OkCancel, kTitle);
+            if (a != Answer::Ok) {
+                st.Response = kResponseCancel;
+                // The line just read is the one before the next read's line.
+                LeaveDispatch(ctx, "line " + std::to_string(ctx.files.LineNumber(1) - 1) + " of " + st.INFile +
+                                       " (Cancel at the unexpected earning code " + code + ")");
+            }
+            // The line keeps the code as read; its letter is the default, never the one of the line before.
+            r.DorE = Value("E");
+        }
+        if (r.Amount.Text() != "0.00") WriteOutputRec(ctx);
+    }
+}
+
+void BranchTarrowFenmire(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+    st.inRec.clear();
+    st.Response = kResponseOk;
+    TfRows rows;
+    for (size_t k = 0; k < kCodeCount; ++k) rows.rows[k] = Row(ctx, kPayCodes[k].second);
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        [&] {
+            const std::string& line = st.inRec;
+            if (!IsNumeric(Left(line, 5))) return;
+            ctx.rec.Employee_Name = Value(Trim(Mid(line, 13)));
+            ctx.rec.Employee_no = Value(Trim(Left(line, 5)));
+            st.TCcount += 1;
+            TarrowFenmire(ctx, rows);
+        },
+        CountAt::Never);
+}
+
+constexpr BranchEntry kBranches[] = {
+    {"Tarrow-Fenmire", BranchTarrowFenmire},
+};
+
+}  // namespace
+
+BranchTable TarrowFenmireBranches() {
+    return kBranches;
+}
+
+}  // namespace zentio

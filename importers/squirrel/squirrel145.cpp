@@ -1,0 +1,137 @@
+// "Squirrel POS 1.45": one line per employee, location and job with regular and overtime hours and reported
+// tips. The E/D letter and earning code of the hours come from "Squirrel Cross Ref.txt" beside the input
+// (records of 35 characters: a 30-character job name, a 3-character code, the line end): regular hours take
+// the entry of the same name, overtime hours the first entry whose name holds the job name and "OT".
+#include <array>
+#include <string>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/run.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/s_systems.h"
+#include "runtime/legacy.h"
+
+namespace zentio::s_systems {
+namespace {
+
+struct XrefEntry {
+    std::string name, code;
+};
+
+// The whole cross-reference file, emptied and loaded at each run, as many entries as it holds.
+std::vector<XrefEntry> LoadCrossRef(RunContext& ctx, const std::string& path) {
+    RequireSideFile(ctx, path, "the Squirrel cross-reference file");
+    std::vector<XrefEntry> table;
+    StopOnFailure(ctx, path, [&] {
+        ctx.files.Open(5, path, OpenMode::Record, 35);
+        std::string name, code, end;
+        const std::array<int, 3> widths = {30, 3, 2};
+        const std::array<std::string*, 3> fields = {&name, &code, &end};
+        while (ReadRecord(ctx, 5, widths, fields) == ReadResult::Record)
+            table.push_back({Trim(name), Trim(code)});
+        ctx.files.Close(5);
+    });
+    return table;
+}
+
+// E/D letter and code of an entry; a job the file does not name gets "?" (never the code of the line before).
+void SetCode(RunContext& ctx, const XrefEntry* entry) {
+    if (entry) {
+        ctx.rec.DorE = Value(Left(entry->code, 1));
+        ctx.rec.Earning_Code = Value(Right(entry->code, 2));
+    } else {
+        ctx.rec.DorE = Value("E");
+        ctx.rec.Earning_Code = Value("?");
+    }
+}
+
+struct Squirrel145Fields {
+    std::string PeriodEnd, Location, EmpNumber, EmpName, JobName;
+    Value Regular, Overtime;
+    std::string Tips;
+};
+
+bool Above0(const Value& v) {
+    return IsNumeric(v) && CDbl(v) > 0;
+}
+
+void ReadSquirrel145(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    const std::string path =
+        Left(st.INFile, static_cast<int64_t>(st.INFile.rfind('\\'))) + "\\Squirrel Cross Ref.txt";
+    const std::vector<XrefEntry> table = LoadCrossRef(ctx, path);
+    std::string heading;
+    bool any = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { any = ReadLine(ctx, 1, heading) == ReadResult::Record; });
+    if (!any) return;
+    Squirrel145Fields& f = st.Fields<Squirrel145Fields>();
+    const std::array<Into, 8> record = {&f.PeriodEnd, &f.Location, &f.EmpNumber, &f.EmpName,
+                                        &f.JobName,   &f.Regular,  &f.Overtime,  &f.Tips};
+    const RowBoxes tips = Row(ctx, "Tips");
+    std::string prevEmployee, prevTips;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); },
+        [&] {
+            const std::string location = Trim(f.Location);
+            const char* number = location == "Bellevue" ? "1" : location == "West" ? "2" : "";
+            r.Division = Value(number);
+            r.Branch = Value(number);
+            r.Employee_no = Value(Trim(f.EmpNumber));
+            r.Employee_Name = Value(Trim(f.EmpName));
+            if (Above0(f.Regular)) {
+                const XrefEntry* found = nullptr;
+                for (const XrefEntry& e : table)
+                    if (e.name == Trim(f.JobName)) {
+                        found = &e;
+                        break;
+                    }
+                SetCode(ctx, found);
+                r.Amount = Value();
+                r.Hours = f.Regular;
+                WriteOutputRec(ctx);
+            }
+            if (Above0(f.Overtime)) {
+                const XrefEntry* found = nullptr;
+                for (const XrefEntry& e : table)
+                    if (e.name.find(f.JobName) != std::string::npos &&
+                        e.name.find("OT") != std::string::npos) {
+                        found = &e;
+                        break;
+                    }
+                SetCode(ctx, found);
+                r.Amount = Value();
+                r.Hours = f.Overtime;
+                WriteOutputRec(ctx);
+            }
+            // A tips total repeated on each job line of the employee is written once.
+            const bool repeated = Trim(f.EmpNumber) == Trim(prevEmployee) && Trim(f.Tips) == Trim(prevTips);
+            if (!repeated && IsNumeric(f.Tips) && CDbl(f.Tips) > 0) RouteAmount(ctx, tips, Value(f.Tips));
+            prevEmployee = r.Employee_no.Text();
+            prevTips = f.Tips;
+        });
+}
+
+}  // namespace
+
+void BranchSquirrel145(RunContext& ctx) {
+    ReadSquirrel145(ctx);
+}
+
+}  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable Squirrel145Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Squirrel POS 1.45", s_systems::BranchSquirrel145},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,138 @@
+// "Squirrel v8": one line per employee and job with regular and overtime hours (17 values used, the rest of
+// the line dropped). Tips come from a tips file the operator names (default "Vaduve Tip File.csv" in the
+// input's folder): each tips entry goes, in file order, to the next hours line of the same employee.
+// Tips that find no hours line, or whose amount is no number, are listed to the operator at the end.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/run.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/line_records.h"
+#include "importers/comma/s_systems.h"
+#include "runtime/legacy.h"
+
+namespace zentio::s_systems {
+namespace {
+
+struct SquirrelTip {
+    Value employee;
+    std::string amount;
+    bool used = false;
+    bool written = false;
+};
+
+struct SquirrelV8Fields {
+    std::vector<SquirrelTip> SquirrelTips;  // this run's entries only
+    std::array<std::string, 17> Unused;
+    Value EmpNo, Department, PayRate, Regular, Overtime;
+    std::string LastName, FirstName, Rest;
+};
+
+bool SameEmployee(const Value& a, const Value& b) {
+    if (IsNumeric(a) && IsNumeric(b)) return CDbl(a) == CDbl(b);
+    return a.Text() == b.Text();
+}
+
+// Every line of the tips file is an entry (a heading line matches no employee).
+void LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
+    const std::string input = ctx.Text("CvInputFile");
+    const std::string folder = Left(input, static_cast<int64_t>(input.rfind('\\') + 1));
+    const std::optional<std::string> answer =
+        ctx.prompts.InputBox("What is the name of your Tips file?", kProgramTitle, "Vaduve Tip File.csv");
+    if (!answer || Trim(*answer).empty()) StopRun(ctx, "the tips file prompt", "no tips file was named");
+    const std::string path = SideFilePath(folder, *answer);
+    RequireSideFile(ctx, path, "the tips file");
+    f.SquirrelTips.clear();
+    StopOnFailure(ctx, path, [&] {
+        ctx.files.Open(3, path, OpenMode::Byte);
+        Value employee;
+        std::string amount, rest;
+        const std::array<Into, 7> fields = {Skip, Skip, &employee, Skip, Skip, Skip, &amount};
+        while (ReadFieldsDropRest(ctx, 3, fields, rest) == ReadResult::Record)
+            f.SquirrelTips.push_back({employee, amount, false});
+        ctx.files.Close(3);
+    });
+}
+
+void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const RowBoxes& ot,
+                const RowBoxes& tips) {
+    OutputRec& r = ctx.rec;
+    r.Employee_no = f.EmpNo;
+    r.Department = f.Department;
+    r.PayRate = f.PayRate;
+    r.Employee_Name = Value(Trim(f.FirstName) + " " + Trim(f.LastName));
+    if (!IsNumeric(r.Employee_no)) return;
+    if (!Trim(f.Regular.Text()).empty()) RouteHours(ctx, reg, f.Regular);
+    if (!Trim(f.Overtime.Text()).empty() && IsNumeric(f.Overtime)) {
+        RouteHours(ctx, ot, f.Overtime);
+        RouteHours(ctx, reg, f.Overtime);
+    }
+    for (SquirrelTip& tip : f.SquirrelTips) {
+        if (tip.used || !SameEmployee(tip.employee, r.Employee_no)) continue;
+        tip.used = true;
+        const std::string amount = Replace(tip.amount, "$", "");
+        if (IsNumeric(amount)) {
+            RouteAmount(ctx, tips, Value(amount));
+            tip.written = true;
+        }
+        break;
+    }
+}
+
+void ReadSquirrelV8(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    SquirrelV8Fields& f = st.Fields<SquirrelV8Fields>();
+    LoadTips(ctx, f);
+    st.TCcount = 0;
+    std::array<Into, 17> record;
+    for (size_t i = 0; i < record.size(); ++i) record[i] = Into(&f.Unused[i]);
+    record[5] = Into(&f.EmpNo);
+    record[6] = Into(&f.LastName);
+    record[7] = Into(&f.FirstName);
+    record[9] = Into(&f.Department);
+    record[11] = Into(&f.PayRate);
+    record[15] = Into(&f.Regular);
+    record[16] = Into(&f.Overtime);
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, f.Rest); },
+        [&] { SquirrelV8(ctx, f, reg, ot, tips); });
+    // Tips dollars that went nowhere are named, so the operator can pay them by hand.
+    std::string left;
+    for (const SquirrelTip& tip : f.SquirrelTips) {  // a heading line's text matches no employee number
+        if (!tip.written && IsNumeric(tip.employee))
+            left += "\rEmployee " + tip.employee.Text() + ": " + tip.amount;
+    }
+    if (!left.empty())
+        ctx.prompts.MsgBox(
+            "These tips were not written (no hours line of the employee, or an amount that is "
+            "not a number):" +
+                left,
+            Buttons::Ok, "Zentio - Squirrel v8");
+}
+
+}  // namespace
+
+void BranchSquirrelV8(RunContext& ctx) {
+    ReadSquirrelV8(ctx);
+}
+
+}  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable SquirrelV8Branches() {
+    static const BranchEntry kBranches[] = {
+        {"Squirrel v8", s_systems::BranchSquirrelV8},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,230 @@
+// The Timeclock Plus record exports: "Timeclock Plus", "Timeclock Plus Pro v5.0" and
+// "Timeclock Plus Pro v5.0.2.189". One comma-separated record per employee and pay code; the branch reads
+// each record into the TCP_ fields and the importer maps the pay code to category rows (the first two) or
+// takes the letter and code from the pay code itself (v5.0.2.189).
+//
+// "Timeclock Plus" and "Pro v5.0" drop no heading: a heading line is converted like a record and its pay-code
+// text is reported as unknown on every run.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+
+namespace zentio {
+namespace {
+
+// The input fields of the three layouts. Untyped fields hold what the delimited reading delivers (an unquoted
+// number becomes a number, so 21.50 reads as 21.5); text fields keep their characters.
+struct TcpFields {
+    Value TCP_EmpNo, TCP_CoNo;
+    std::string TCP_Shift, TCP_Dept;
+    Value TCP_ECode, TCP_Hrs, TCP_SDate;
+    std::string TCP_EDate;
+    Value TCP_Blank1;
+    std::string TCP_Blank2;
+    Value TCP_EmpName, TCP_SSN, TCP_Reg, TCP_OT1, TCP_OT2, TCP_Tracks;
+};
+
+struct PayCodeRow {
+    std::string_view code;
+    std::string_view row;
+};
+
+// "Timeclock Plus": one row per pay code.
+constexpr std::array<PayCodeRow, 8> kTcpRows = {{{"REGHR", "Reg"},
+                                                 {"OTHR", "OT"},
+                                                 {"VACHR", "Dbl"},
+                                                 {"SICHR", "Tips"},
+                                                 {"HOLHR", "Sales"},
+                                                 {"HOLOT", "Misc"},
+                                                 {"BRVHR", "Disb"},
+                                                 {"OJI", "Abs"}}};
+
+// "Pro v5.0": the row of the regular-hours column by pay code; the two overtime columns always go to OT and
+// Dbl. An "OTHR" record carries overtime hours in its regular column, so they go to OT, where "Timeclock
+// Plus" puts "OTHR" hours too.
+constexpr std::array<PayCodeRow, 8> kPro5RegRows = {{{"REGHR", "Reg"},
+                                                     {"OTHR", "OT"},
+                                                     {"VACHR", "AdjH"},
+                                                     {"SICHR", "Tips"},
+                                                     {"HOLHR", "Sales"},
+                                                     {"HOLOT", "Misc"},
+                                                     {"BRVHR", "Disb"},
+                                                     {"OJI", "Abs"}}};
+
+// Exact, case-sensitive comparison on the code as read; "" when the code is not listed.
+template <size_t N>
+std::string_view RowOf(const std::array<PayCodeRow, N>& table, const std::string& code) {
+    for (const PayCodeRow& entry : table)
+        if (entry.code == code) return entry.row;
+    return {};
+}
+
+void TakeRow(RunContext& ctx, std::string_view row) {
+    ctx.rec.DorE = Value(ctx.Text(EdBox(row)));
+    ctx.rec.Earning_Code = Value(ctx.Text(CodeBox(row)));
+}
+
+
+// ---------------------------------------------------------------------------------------------------------
+// "Timeclock Plus": hours in hundredths of an hour, exactly one line per record.
+void TimeClockPlus(RunContext& ctx, const TcpFields& f) {
+    constexpr std::string_view kTitle = "Zentio: Timeclock Plus";
+    OutputRec& r = ctx.rec;
+    const std::string empNo = Trim(f.TCP_EmpNo.Text());
+    ResetRecord(ctx);
+    r.Employee_no = Value(empNo);
+    r.Shift = Value(f.TCP_Shift);
+    if (IsNumeric(f.TCP_Dept)) r.Division = Value(f.TCP_Dept);
+
+    const bool hoursAreNumber = IsNumeric(f.TCP_Hrs);
+    if (hoursAreNumber) {
+        r.Hours = Value(Format(CDbl(f.TCP_Hrs) / 100, "###.00"));
+    } else {
+        r.Hours = Value(".00");
+        ctx.prompts.MsgBox("Emp# " + empNo + ", Hours = " + f.TCP_Hrs.Text(), Buttons::Ok, kTitle);
+    }
+
+    const std::string code = f.TCP_ECode.Text();
+    if (const std::string_view row = RowOf(kTcpRows, code); !row.empty()) {
+        TakeRow(ctx, row);
+    } else {
+        ctx.prompts.MsgBox("Unknown Earning Code: " + code, Buttons::Ok, kTitle);
+    }
+    // Hours that are no number were reported above and carry nothing to pay: no line.
+    if (hoursAreNumber) WriteOutputRec(ctx);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Timeclock Plus Pro v5.0": regular, first and second overtime hours, up to three lines per record.
+void TimeClockPlus5(RunContext& ctx, const TcpFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.Employee_no = Value(Trim(f.TCP_EmpNo.Text()));
+    r.Employee_Name = Value(Trim(f.TCP_EmpName.Text()));
+    r.Job = Value(Trim(f.TCP_Dept));
+
+    const std::string code = f.TCP_ECode.Text();
+    const std::string_view regRow = RowOf(kPro5RegRows, code);
+    if (regRow.empty()) {
+        ctx.prompts.MsgBox("Unknown Earning Code: " + code, Buttons::Ok, "Zentio: Timeclock Plus Pro v5.0");
+        return;
+    }
+    const std::array<std::pair<const Value*, std::string_view>, 3> values = {
+        {{&f.TCP_Reg, regRow}, {&f.TCP_OT1, "OT"}, {&f.TCP_OT2, "Dbl"}}};
+    for (const auto& [value, row] : values) {
+        if (!IsNumeric(*value)) continue;
+        TakeRow(ctx, row);
+        r.Hours = Value(Trim(value->Text()));
+        if (r.Hours.Text() != "0") WriteOutputRec(ctx);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// "Timeclock Plus Pro v5.0.2.189": the letter and earning code come from the pay code ("E02" gives "E" and
+// "02"); regular hours on that code, first overtime on "E"/"03".
+std::string WithoutLineBreaks(std::string_view s) {
+    std::string out;
+    for (char c : Trim(s))
+        if (c != '\r' && c != '\n') out += c;
+    return out;
+}
+
+void TimeClockPlus502189(RunContext& ctx, const TcpFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    // The delimited reading can leave a line break in front of the first field of a record; it never
+    // reaches the import line.
+    const std::string empNo = f.TCP_EmpNo.Text();
+    if (empNo.find_first_of("\r\n") != std::string::npos) {
+        r.Employee_no = Value(WithoutLineBreaks(empNo));
+    } else {
+        r.Employee_no = f.TCP_EmpNo;
+    }
+    r.Employee_Name = Value(Trim(f.TCP_EmpName.Text()));
+    const std::string code = Trim(f.TCP_ECode.Text());
+    r.DorE = Value(Left(code, 1));
+    r.Earning_Code = Value(Right(code, 2));
+
+    if (IsNumeric(f.TCP_Reg)) {
+        r.Hours = Value(Trim(f.TCP_Reg.Text()));
+        if (r.Hours.Text() != "0") WriteOutputRec(ctx);
+    }
+    if (IsNumeric(f.TCP_OT1)) {
+        r.Hours = Value(Trim(f.TCP_OT1.Text()));
+        r.DorE = Value("E");
+        r.Earning_Code = Value("03");
+        if (r.Hours.Text() != "0") WriteOutputRec(ctx);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Reader branches.
+
+void BranchTimeClockPlus(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    TcpFields& f = ctx.state.Fields<TcpFields>();
+    const std::array<Into, 10> record = {&f.TCP_EmpNo,  &f.TCP_CoNo,  &f.TCP_Shift, &f.TCP_Dept,
+                                         &f.TCP_ECode,  &f.TCP_Hrs,   &f.TCP_SDate, &f.TCP_EDate,
+                                         &f.TCP_Blank1, &f.TCP_Blank2};
+    ImportThenRead(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { TimeClockPlus(ctx, f); });
+}
+
+void BranchTimeClockPlus5(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    TcpFields& f = ctx.state.Fields<TcpFields>();
+    const std::array<Into, 11> record = {&f.TCP_EmpNo,  &f.TCP_EmpName, &f.TCP_SSN,   &f.TCP_Dept,
+                                         &f.TCP_ECode,  &f.TCP_Reg,     &f.TCP_OT1,   &f.TCP_OT2,
+                                         &f.TCP_Tracks, &f.TCP_Tracks,  &f.TCP_Tracks};
+    ImportThenRead(
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { TimeClockPlus5(ctx, f); });
+}
+
+void BranchTimeClockPlus502189(RunContext& ctx) {
+    OpenRunFiles(ctx);
+    TcpFields& f = ctx.state.Fields<TcpFields>();
+    const std::array<Into, 7> whole = {&f.TCP_EmpNo, &f.TCP_EmpName, &f.TCP_SSN, &f.TCP_ECode,
+                                       &f.TCP_Reg,   &f.TCP_OT1,     &f.TCP_OT2};
+    const std::span<const Into> rest(whole.data() + 1, whole.size() - 1);
+
+    // The heading record.
+    bool any = false;
+    StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")",
+                  [&] { any = ReadFields(ctx, 1, whole) == ReadResult::Record; });
+    if (!any) return;
+
+    // Each line ends with a comma, so the field after it is an empty one in front of the next record: a blank
+    // employee number means the whole record follows. An empty field at the very end is no record.
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (ReadFields(ctx, 1, {&f.TCP_EmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            if (Trim(f.TCP_EmpNo.Text()).empty()) return ReadFields(ctx, 1, whole);
+            // Field by field, so a record cut short says how many of its 7 fields it has.
+            for (size_t k = 0; k < rest.size(); ++k) {
+                if (ReadFields(ctx, 1, rest.subspan(k, 1)) == ReadResult::EndOfData)
+                    throw RunFailure("the record ends after " + std::to_string(k + 1) + " of 7 fields");
+            }
+            return ReadResult::Record;
+        },
+        [&] { TimeClockPlus502189(ctx, f); });
+}
+
+constexpr BranchEntry kBranches[] = {
+    {"Timeclock Plus", BranchTimeClockPlus},
+    {"Timeclock Plus Pro v5.0", BranchTimeClockPlus5},
+    {"Timeclock Plus Pro v5.0.2.189", BranchTimeClockPlus502189},
+};
+
+}  // namespace
+
+BranchTable TimeclockPlusRecordBranches() {
+    return kBranches;
+}
+
+}  // namespace zentio

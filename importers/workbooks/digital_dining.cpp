@@ -1,0 +1,164 @@
+// "Digital Dining": the consolidated time and attendance report of the point-of-sale system, saved as a
+// workbook. Below a heading block of 16 rows each staff member has a name row (column A a name, F the rate,
+// J the tips) and one detail row per department worked (A the payroll id, C the department, E regular, G
+// overtime and I double-time hours). The report ends with "*** End of Report ***" in column H. Departments
+// are renamed through a cross-reference file beside the input (two comma-separated fields a line), and every
+// detail row that follows a detail row of the same employee is listed in "DD_Employee_Check.txt" for review.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/side_entries.h"
+#include "importers/common/workbook_input.h"
+#include "importers/families.h"
+#include "platform/sheets/workbook.h"
+
+namespace zentio {
+namespace {
+
+constexpr int kXrefFileNo = 2;
+constexpr int64_t kFirstRow = 17;  // rows 1-16 are the report's heading block
+constexpr std::string_view kEndText = "*** End of Report ***";
+
+using DeptXref = std::vector<std::pair<std::string, std::string>>;  // as written -> to write, both trimmed
+
+// The cross-reference file: one entry per line, two fields; blank lines carry nothing. The table holds this
+// run's entries only, as many as the file has.
+DeptXref LoadDeptXref(RunContext& ctx, const std::string& path) {
+    DeptXref table;
+    ReadSideEntries(
+        ctx, kXrefFileNo, path, "the cross-reference file", 2,
+        [](size_t) {
+            return std::string("1 of the 2 fields of an entry (department as written, department to write)");
+        },
+        [&](const std::vector<Field>& f) { table.emplace_back(Trim(f[0].text), Trim(f[1].text)); });
+    return table;
+}
+
+// Every entry is tried in file order with the department as renamed so far, so a later entry can rename the
+// result of an earlier one.
+void RenameDepartment(OutputRec& r, const DeptXref& table) {
+    std::string dept = Trim(TextOf(r.Department));
+    bool renamed = false;
+    for (const auto& [from, to] : table) {
+        if (from == dept) {
+            dept = to;
+            renamed = true;
+        }
+    }
+    if (renamed) r.Department = Value(dept);
+}
+
+bool PositiveNumber(const Value& v) {
+    const std::string t = Trim(TextOf(v));
+    return !t.empty() && IsNumeric(t) && CDbl(t) > 0;
+}
+
+struct NameRow {
+    Value name = Value("start");  // the name of detail rows before any name row
+    Value rate;
+    std::string tips;
+};
+
+struct DdRows {
+    RowBoxes reg, ot, dbl, tips;
+};
+
+void DetailRow(RunContext& ctx, const Worksheet& sheet, int64_t row, const NameRow& staff,
+               const DeptXref& xref, const DdRows& rows, std::string& previousEmpNum) {
+    OutputRec& r = ctx.rec;
+    const Value regular = sheet.Cell("E", row), overtime = sheet.Cell("G", row),
+                doubled = sheet.Cell("I", row);
+    r.Employee_Name = staff.name;
+    r.Employee_no = sheet.Cell("A", row);
+    r.PayRate = staff.rate;
+    r.Department = sheet.Cell("C", row);
+    RenameDepartment(r, xref);
+
+    const std::pair<const Value*, const RowBoxes*> hours[] = {
+        {&regular, &rows.reg}, {&overtime, &rows.ot}, {&doubled, &rows.dbl}};
+    for (const auto& [value, box] : hours) {
+        if (!PositiveNumber(*value)) continue;
+        r.Hours = *value;
+        r.Amount = Value();
+        CategoryLine(ctx, *box);
+    }
+    // The tips belong to the name row, so each detail row of the staff member writes them again.
+    if (PositiveNumber(Value(staff.tips))) {
+        r.Hours = Value();
+        r.PayRate = Value();
+        r.Amount = Value(staff.tips);
+        CategoryLine(ctx, rows.tips);
+    }
+    const std::string empNum = Trim(TextOf(r.Employee_no));
+    if (previousEmpNum == empNum) WriteExceptionRec(ctx, r.Employee_no);
+    previousEmpNum = empNum;
+}
+
+void BranchDigitalDining(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
+
+    const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
+                                         SideFileFolder(ctx, SideFolder::InputPath) + "DDxRef.txt");
+    if (Trim(path).empty() || !SideFileExists(ctx, path)) {
+        ctx.prompts.MsgBox(
+            "Cross-reference File not found.\r\nFile: " + path +
+                "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
+            Buttons::Ok);
+        LeaveDispatch(ctx, "the cross-reference file " + path + " (not found)");
+    }
+    const DeptXref xref = LoadDeptXref(ctx, path);
+
+    const DdRows rows{Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Tips")};
+    NameRow staff;
+    std::string previousEmpNum;
+    // Column H of the row before is tested for the end text, so the row holding it is examined too; TCcount
+    // ends as that row's number. A report whose end text is missing stops at its last used row.
+    st.TCcount = kFirstRow - 1;
+    WalkRows(
+        ctx, *sheet,
+        RowWalk(kFirstRow)
+            .Until([&](int64_t row) { return Trim(sheet->Cell("H", row - 1).Text()) == kEndText; })
+            .ClosedBy("\"" + std::string(kEndText) + "\" line"),
+        [&](int64_t row) {
+            st.TCcount = row;
+            const Value a = sheet->Cell("A", row);
+            if (Trim(TextOf(a)).empty()) return;
+            if (!IsNumeric(a)) {
+                staff.name = a;
+                staff.rate = sheet->Cell("F", row);
+                staff.tips = TextOf(sheet->Cell("J", row));
+                return;
+            }
+            DetailRow(ctx, *sheet, row, staff, xref, rows, previousEmpNum);
+        });
+}
+
+constexpr BranchEntry kBranches[] = {
+    {"Digital Dining", BranchDigitalDining},
+};
+
+}  // namespace
+
+BranchTable DigitalDiningBranches() {
+    return kBranches;
+}
+
+void DigitalDiningExceptionLine(RunContext& ctx, const Value&, const Value&, const Value&,
+                                std::string& fileName, std::string& line) {
+    const OutputRec& r = ctx.rec;
+    fileName = "DD_Employee_Check.txt";
+    line = "Employee: " + r.Employee_no.Text() + " - " + r.Employee_Name.Text() +
+           "\tDepartment: " + r.Department.Text() + "\t";
+}
+
+}  // namespace zentio

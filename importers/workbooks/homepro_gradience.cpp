@@ -1,0 +1,120 @@
+// "HomePro": the payroll review summary of a home-care agency system as a workbook; from row 3 one row per
+// employee (A client name, B agency ID, D hours); the hours go to row 15 and are totalled for the summary.
+// "Gradience": a fixed-width earnings export, one line per employee and pay code, already carrying the E/D
+// letter and the payroll earning code.
+#include <memory>
+#include <string>
+
+#include "conversion/reader_loops.h"
+#include "conversion/run.h"
+#include "conversion/writers.h"
+#include "importers/common/cut_short.h"
+#include "importers/common/fixed_fields.h"
+#include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
+#include "importers/families.h"
+#include "importers/workbooks/vorrel_family.h"
+#include "platform/sheets/workbook.h"
+#include "runtime/legacy.h"
+
+namespace zentio::vorrel_family {
+namespace {
+
+struct HomeProFields {
+    Value HPClient, HPAgencyID, HPItems, HPHours, HPUnits, HPAmount, HPSupplise;
+    std::string HPPayor;
+};
+
+}  // namespace
+
+// The walk ends after the first row whose column A is empty; that row is still handled (its hours are
+// totalled and written). Below the sheet's last used row every cell is empty, so the walk always ends.
+void BranchHomePro(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    st.TotHomeProHours = 0;
+    HomeProFields& f = st.Fields<HomeProFields>();
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
+    const RowBoxes hoursRow = Row(ctx, "15");
+    OutputRec& r = ctx.rec;
+    f.HPClient = Value("Start");
+    // TCcount counts the rows handled; the row with the empty column A that ends the walk is not an employee.
+    st.TCcount = 0;
+    bool ended = false;
+    WorkbookRows(
+        ctx, 3, [&](int64_t) { return ended; },
+        [&](int64_t row) {
+            const Worksheet& s = *sheet;
+            f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),
+                 s.Cell("E", row), s.Cell("F", row), s.Cell("G", row), TextOf(s.Cell("H", row))};
+            // A text that is no number in the hours column stops the run at its row: the total needs it.
+            const double hours = NumberOf(Value(Trim(TextOf(f.HPHours))), "Hours");
+            st.TotHomeProHours += hours;
+            r.Employee_no = Value(Format(f.HPAgencyID, "0"));
+            if (hours > 0) RouteHours(ctx, hoursRow, f.HPHours);
+            st.TCcount += 1;
+            ended = Trim(TextOf(f.HPClient)).empty();
+        });
+    st.TCcount -= 1;
+}
+
+// "Gradience": the earnings line.
+constexpr FixedField kGradienceEmpNo{"employee number", 1, 6};
+constexpr FixedField kGradienceName{"name", 11, 20};
+constexpr FixedField kGradienceDorE{"E/D letter", 51, 1};
+constexpr FixedField kGradienceCode{"earning code", 52, 2};
+constexpr FixedField kGradienceHours{"hours", 60, 11};
+constexpr FixedField kGradienceSeq{"sequence", 92, 1};
+constexpr FixedField kGradienceSsn{"SSN", 205, 9};
+
+// Every line of the file, the first included, is one earnings line; the writer's own rules (earning code
+// "X", nothing to carry) decide whether it is exported.
+void BranchGradience(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    std::string& inRec = st.inRec;
+    OutputRec& r = ctx.rec;
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, inRec); },
+        [&] {
+            // An earnings line always reaches its sequence number (position 92); the SSN after it may be
+            // missing, but one begun is whole. A line that ends sooner was cut short.
+            if (!Trim(inRec).empty()) {
+                RequireReaches(inRec, {92, 1, "the sequence number"});
+                RequireNumbersFinished(inRec, {{205, 9, "the SSN"}});
+            }
+            ResetRecord(ctx);
+            r.Employee_no = Value(TakeTrimmed(inRec, kGradienceEmpNo));
+            r.Employee_Name = Value(TakeTrimmed(inRec, kGradienceName));
+            r.DorE = Value(TakeTrimmed(inRec, kGradienceDorE));
+            r.Earning_Code = Value(TakeTrimmed(inRec, kGradienceCode));
+            r.Hours = Value(TakeTrimmed(inRec, kGradienceHours));
+            r.Seq = Value(TakeTrimmed(inRec, kGradienceSeq));  // the record's own sequence
+            r.SSN = Value(TakeTrimmed(inRec, kGradienceSsn));
+            WriteOutputRec(ctx);
+        });
+}
+
+}  // namespace zentio::vorrel_family
+
+namespace zentio {
+
+std::string HomeProSummaryLine(const RunContext& ctx) {
+    return NumberText(ctx.state.TotHomeProHours) + " hours converted.";
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable HomeproGradienceBranches() {
+    static const BranchEntry kBranches[] = {
+        {"HomePro", vorrel_family::BranchHomePro},
+        {"Gradience", vorrel_family::BranchGradience},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,54 @@
+// "Namely": an hours workbook, one row per employee under a heading row: A last name, B first name,
+// C employee ID (the employee number), L regular, M overtime, N other and O time-off hours, written to the
+// rows Reg, OT, Misc and Hol. The first row with a blank column A ends the data (or the last used row).
+#include <memory>
+#include <string>
+
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/lake_austin_family.h"
+#include "importers/common/workbook_input.h"
+#include "platform/sheets/workbook.h"
+
+namespace zentio::lake_family {
+
+void BranchNamely(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
+    const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Misc"), Row(ctx, "Hol")};
+    const char* columns[] = {"L", "M", "N", "O"};
+    auto cell = [&](const char* col, int64_t row) { return Trim(TextOf(sheet->Cell(col, row))); };
+
+    st.TCcount = 0;
+    WalkRows(
+        ctx, *sheet, RowWalk(2).UntilBlank("A").Counting(RowCount::AfterImport),
+        [&](int64_t row) {
+            r.Employee_no = Value(cell("C", row));
+            r.Employee_Name = Value(cell("A", row) + ", " + cell("B", row));
+            for (int k = 0; k < 4; ++k) {
+                const std::string hours = cell(columns[k], row);
+                if (!IsNumeric(hours) || CDbl(hours) <= 0) continue;
+                r.Hours = Value(hours);
+                CategoryLine(ctx, rows[k]);
+            }
+        });
+}
+
+}  // namespace zentio::lake_family
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable NamelyBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Namely", lake_family::BranchNamely},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

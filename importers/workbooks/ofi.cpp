@@ -1,0 +1,103 @@
+// "OFI": a job-ticket listing in a workbook, one row per ticket line, grouped by employee. Column B holds the
+// employee's name followed by the employee number, D the item (characters 2 and 3 are the earning code), E
+// the hours. Tickets other than regular time ("01") are written at once; regular hours are summed per group
+// and written when the group closes, up to 40 as "01" and beyond as "02". A row whose E is not a number (a
+// total or blank row), a ticket of another employee, and the end of the sheet close a group.
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/workbook_input.h"
+#include "importers/positouch/positouch_nova.h"
+#include "platform/sheets/workbook.h"
+
+namespace zentio {
+namespace {
+
+// Name and number of column B: a number of three digits when the third character from the end is a digit
+// ("SMITH 106"), else of two ("SMITH 06").
+void SplitEmployee(OutputRec& r, const std::string& b) {
+    const int64_t len = static_cast<int64_t>(b.size());
+    const std::string third = len >= 3 ? Mid(b, len - 2, 1) : std::string();
+    const int digits = (!third.empty() && third[0] >= '0' && third[0] <= '9') ? 3 : 2;
+    r.Employee_Name = Value(Trim(Left(b, len - digits)));
+    r.Employee_no = Value(Right(b, digits));
+}
+
+// The regular hours of the group just closed (kept to four decimals, as a currency total is).
+void WriteRegular(RunContext& ctx, double& total) {
+    OutputRec& r = ctx.rec;
+    total = std::round(total * 10000) / 10000;
+    if (total != 0) {
+        r.Amount = Value("");
+        if (total <= 40) {
+            r.Hours = Value(Trim(Value(total).Text()));
+            r.Earning_Code = Value("01");
+            WriteOutputRec(ctx);
+        } else {
+            r.Hours = Value("40");
+            r.Earning_Code = Value("01");
+            WriteOutputRec(ctx);
+            r.Hours = Value(Trim(Value(std::round((total - 40) * 10000) / 10000).Text()));
+            r.Earning_Code = Value("02");
+            WriteOutputRec(ctx);
+        }
+    }
+    total = 0;
+}
+
+}  // namespace
+
+void posi_nova::BranchOfi(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    r.DorE = Value("E");
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
+    st.TCcount = 0;
+    double total = 0;
+    std::string group;  // column B of the group's tickets
+    WalkRows(
+        ctx, *sheet, RowWalk(2),
+        [&](int64_t row) {
+            const Value e = sheet->Cell("E", row);
+            const auto hours = ParseNumber(TextOf(e));
+            if (!hours) {
+                WriteRegular(ctx, total);
+                return;
+            }
+            const std::string b = TextOf(sheet->Cell("B", row));
+            if (b != group) WriteRegular(ctx, total);  // another employee's tickets close the group
+            group = b;
+            ++st.TCcount;
+            SplitEmployee(r, b);
+            r.Earning_Code = Value(Mid(TextOf(sheet->Cell("D", row)), 2, 2));
+            if (r.Earning_Code.Text() == "01") {
+                total += *hours;
+            } else {
+                r.Hours = Value(Trim(TextOf(e)));
+                r.Amount = Value("");
+                WriteOutputRec(ctx);
+            }
+        });
+    WriteRegular(ctx, total);  // the sheet ends inside a group
+}
+
+}  // namespace zentio
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable OfiBranches() {
+    static const BranchEntry kBranches[] = {
+        {"OFI", posi_nova::BranchOfi},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,153 @@
+// "Roro Dize": a pay summary report saved as a workbook. From row 6 on, each employee has a name row, the row
+// below it with "Pay Group Id" and "SSN: <nine digits>" in column A, and total rows "Employee Total Regular"
+// and "Employee Total Overtime" with the hours in column C; the report ends with its "Legal Disclaimer" row.
+// A cross-reference file (employee number, last name, first name, bonus amount) beside the input gives, when
+// "Use EE Num?" (chkDiv) is ticked, the employee number in place of the SSN and a bonus line under row 15.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/side_entries.h"
+#include "importers/common/workbook_input.h"
+#include "platform/sheets/workbook.h"
+
+namespace zentio {
+namespace {
+
+constexpr int kXrefFileNo = 3;
+constexpr int64_t kFirstRow = 6;
+
+struct XrefRow {
+    std::string empNo;  // trimmed
+    std::string name;   // last name, comma, blank, first name; trimmed
+    std::string amount; // trimmed
+};
+
+// One entry a line (four comma-separated fields, quotes allowed); blank lines carry nothing. The table holds
+// this run's entries, as many as the file has; a line with fewer fields stops the run naming it.
+std::vector<XrefRow> LoadXref(RunContext& ctx, const std::string& path) {
+    std::vector<XrefRow> table;
+    ReadSideEntries(
+        ctx, kXrefFileNo, path, "the cross-reference file", 4,
+        [](size_t have) {
+            return std::to_string(have) +
+                   " of the 4 fields of an entry (employee number, last name, first name, amount)";
+        },
+        [&](const std::vector<Field>& f) {
+            table.push_back({Trim(TextOf(f[0].ToValue())),
+                             Trim(TextOf(f[1].ToValue()) + ", " + TextOf(f[2].ToValue())),
+                             Trim(TextOf(f[3].ToValue()))});
+        });
+    return table;
+}
+
+bool Contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool PositiveNumber(const std::string& t) {
+    const std::string s = Trim(t);
+    return !s.empty() && IsNumeric(s) && CDbl(s) > 0;
+}
+
+// The employee the total rows belong to, set by the SSN row.
+struct Identity {
+    bool known = false;
+    std::string ssn;
+    Value name;
+    std::string empNo;
+};
+
+void Identify(OutputRec& r, const Identity& who) {
+    r.SSN = Value(who.ssn);
+    r.Employee_Name = who.name;
+    r.Employee_no = Value(who.empNo);
+}
+
+void BranchRoroDize(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+
+    const std::string folder = SideFileFolder(ctx, SideFolder::InputFileText);
+    const std::string name =
+        AskSideFile(ctx, "What is the name of your cross reference file?", "", "Ostmere Street.csv");
+    const std::string path = SideFilePath(folder, name);
+    RequireSideFile(ctx, path, "the cross-reference file");
+    const std::vector<XrefRow> xref = LoadXref(ctx, path);
+
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
+    const bool useEmpNo = ctx.Checked("chkDiv");
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), bonus = Row(ctx, "15");
+
+    Identity who;
+    bool ended = false;
+    auto total = [&](int64_t row, const RowBoxes& box) {
+        const Value hours = sheet->Cell("C", row);
+        if (!PositiveNumber(TextOf(hours))) return;
+        if (!who.known) throw RunFailure("an hours total comes before any employee's SSN row");
+        Identify(r, who);
+        r.Hours = hours;
+        r.Amount = Value("");
+        CategoryLine(ctx, box);
+    };
+    // TCcount is the row walked; it ends as the "Legal Disclaimer" row. A report without that row stops at
+    // its last used row.
+    st.TCcount = kFirstRow - 1;
+    WalkRows(
+        ctx, *sheet,
+        RowWalk(kFirstRow).Until([&](int64_t) { return ended; }).ClosedBy("\"Legal Disclaimer\" row"),
+        [&](int64_t row) {
+            st.TCcount = row;
+            const std::string a = TextOf(sheet->Cell("A", row));
+            if (Trim(a) == "Legal Disclaimer") ended = true;
+            if (Contains(a, "Pay Group Id")) {
+                who.known = true;
+                if (Contains(a, "SSN")) {
+                    who.ssn = Mid(a, 6, 9);
+                    who.name = sheet->Cell("A", row - 1);
+                    who.empNo.clear();
+                    std::string amount;
+                    if (useEmpNo) {
+                        const std::string key = Trim(TextOf(who.name));
+                        for (const XrefRow& x : xref) {
+                            if (x.name != key) continue;
+                            who.ssn.clear();
+                            who.empNo = x.empNo;
+                            amount = x.amount;
+                            break;
+                        }
+                    }
+                    if (PositiveNumber(amount)) {
+                        Identify(r, who);
+                        r.Hours = Value("");
+                        r.Amount = Value(amount);
+                        CategoryLine(ctx, bonus);
+                    }
+                } else {
+                    who.ssn = "NO SSN";
+                    who.name = Value("NO SSN");
+                    who.empNo = "NO SSN";
+                }
+            }
+            if (Contains(a, "Employee Total Regular")) total(row, reg);
+            if (Contains(a, "Employee Total Overtime")) total(row, ot);
+        });
+}
+
+constexpr BranchEntry kBranches[] = {
+    {"Roro Dize", BranchRoroDize},
+};
+
+}  // namespace
+
+BranchTable RoroDizeBranches() {
+    return kBranches;
+}
+
+}  // namespace zentio

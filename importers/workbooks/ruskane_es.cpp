@@ -1,0 +1,109 @@
+// "Ruskane ES": a workbook of one row per employee and type of earnings (no heading row). The earning-type
+// code of column E chooses the category row through a fixed table; every row is an hours line. An unknown
+// code is shown to the operator and its hours still go out, with earning code "?".
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/run.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/comma/s_systems.h"
+#include "importers/common/workbook_input.h"
+#include "platform/sheets/workbook.h"
+#include "runtime/legacy.h"
+
+namespace zentio::s_systems {
+namespace {
+
+struct RuskaneFields {
+    Value Rusk_CoNum, Rusk_EmpName, Rusk_DeptID, Rusk_SSN, Rusk_ECode;
+    std::string Rusk_Hours;
+    Value Rusk_PayRate, Rusk_Seq, Rusk_WEdate, Rusk_BRdept;
+    std::string Rusk_Job;
+};
+
+// Earning-type code (upper-cased, trimmed) to category row.
+constexpr std::pair<std::string_view, std::string_view> kEarningTypes[] = {
+    {"REG", "Reg"},  {"OT1", "OT"},         {"OT2", "Dbl"},    {"DTH", "Tips"},   {"SCK", "Sales"},
+    {"HOL", "Hol"},  {"VAC", "Misc"},       {"BON", "Disb"},   {"HW", "Abs"},     {"JRY", "AdjH"},
+    {"4KD", "AdjD"}, {"REFUND", "WaitReg"}, {"PPY", "WaitOT"}, {"TRVL", "CCtip"}, {"REGS", "15"},
+    {"PRKG", "16"},  {"ADV", "17"},         {"CAR", "18"},     {"BER", "19"},     {"VAU", "20"}};
+
+void RuskaneES(RunContext& ctx, const RuskaneFields& f) {
+    OutputRec& r = ctx.rec;
+    ResetRecord(ctx);
+    r.PayRate = Value(Format(f.Rusk_PayRate, ".00"));
+    r.Job = Value(f.Rusk_Job);
+    const std::string brDept = f.Rusk_BRdept.Text();
+    r.Department = Value(Mid(brDept, 3, 3));
+    r.Branch = Value(Left(brDept, 2));
+    r.Seq = Value(Trim(f.Rusk_Seq.Text()));  // the record's own sequence
+    r.SSN = Value(f.Rusk_SSN.Text());
+    r.Employee_Name = Value(Trim(f.Rusk_EmpName.Text()));
+    r.Hours = Value(f.Rusk_Hours);
+    const std::string code = UCase(Trim(f.Rusk_ECode.Text()));
+    for (const auto& [c, row] : kEarningTypes) {
+        if (c == code) {
+            CategoryLine(ctx, row);
+            return;
+        }
+    }
+    UnknownCodeLine(ctx, UnknownCode::MessageThenQuestion, f.Rusk_ECode.Text(),
+                    "Unexpected EarnCode: " + f.Rusk_ECode.Text() + "\r\rEmployee: " + f.Rusk_EmpName.Text() +
+                        "\r\r" + f.Rusk_Hours + " hours",
+                    "Zentio - Ruskane ES issue with Type of Earnings");
+}
+
+// Rows from 1 up to the first whose column A is blank, or the sheet's last used row.
+void ReadRuskaneES(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OpenRunFiles(ctx);
+    st.TCcount = 0;
+    StatusText(ctx, "Opening Excel Workbook...");
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet* sheet = in.sheet;
+    RuskaneFields& f = st.Fields<RuskaneFields>();
+    WalkRows(
+        ctx, *sheet, RowWalk(1).UntilBlank("A").Counting(RowCount::BeforeImport),
+        [&](int64_t row) {
+            f.Rusk_CoNum = sheet->Cell("A", row);
+            f.Rusk_EmpName = sheet->Cell("B", row);
+            f.Rusk_DeptID = sheet->Cell("C", row);
+            f.Rusk_SSN = sheet->Cell("D", row);
+            f.Rusk_ECode = sheet->Cell("E", row);
+            f.Rusk_Hours = sheet->Cell("F", row).Text();
+            f.Rusk_PayRate = sheet->Cell("G", row);
+            f.Rusk_Seq = sheet->Cell("H", row);
+            f.Rusk_WEdate = sheet->Cell("I", row);
+            f.Rusk_BRdept = sheet->Cell("J", row);
+            f.Rusk_Job = sheet->Cell("K", row).Text();
+            StatusText(ctx, std::to_string(st.TCcount) + ". " + Trim(f.Rusk_EmpName.Text()) + " " +
+                                Trim(f.Rusk_Hours) + " " + f.Rusk_ECode.Text());
+            RuskaneES(ctx, f);
+        });
+    StatusText(ctx, "Process Complete");
+}
+
+}  // namespace
+
+void BranchRuskaneES(RunContext& ctx) {
+    ReadRuskaneES(ctx);
+}
+
+}  // namespace zentio::s_systems
+
+namespace zentio {
+
+// The systems this file reads, for the registry (importers/registry.cpp).
+BranchTable RuskaneEsBranches() {
+    static const BranchEntry kBranches[] = {
+        {"Ruskane ES", s_systems::BranchRuskaneES},
+    };
+    return kBranches;
+}
+
+}  // namespace zentio

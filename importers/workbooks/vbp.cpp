@@ -1,0 +1,133 @@
+// "VBP": a workbook of one row per employee and store, with no heading row: C store number, D social
+// security number (the employee's only identity: the employee number stays empty), L regular and M overtime
+// hours, O tips, R mileage and W pay rate. The store becomes the line's division through the division
+// cross-reference file the operator names (beside the input; division, a field not used, store number), and
+// the stores that have no division are named once in a closing message. The data ends at the first row whose
+// column A is blank; the count is the number of that row.
+//
+// Mileage is written as hours under row Hol (captioned "Mileage"). With "Pay Rate" (chkPayRate) ticked each
+// row's lines carry its rate, except the tips line, which carries none. A division is written as the file
+// holds it: 0100 written plainly reads as the number 100, "0100" in quotes stays "0100".
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
+#include "conversion/writers.h"
+#include "importers/common/frame.h"
+#include "importers/common/side_entries.h"
+#include "importers/common/workbook_input.h"
+
+namespace zentio {
+namespace {
+
+constexpr int kXrefFileNo = 3;
+constexpr std::string_view kXrefWhat = "the division cross-reference file";
+
+struct DivisionEntry {
+    Value division;     // as read
+    std::string store;  // trimmed
+};
+
+// Every entry of the file, as many as it holds; Cancel, an empty name, a missing file or a line short of its
+// three fields stops the run naming the file (and the line).
+std::vector<DivisionEntry> LoadDivisions(RunContext& ctx) {
+    const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
+    constexpr std::string_view kDefault = "REZ-Divisions.txt";
+    const std::optional<std::string> answer = ctx.prompts.InputBox(
+        "What is the name of your Division cross reference file?", kProgramTitle, kDefault);
+    const std::string what(kXrefWhat);
+    if (!answer)
+        StopRun(ctx, what + " " + folder + std::string(kDefault),
+                "its name was not given (the question was cancelled)");
+    if (Trim(*answer).empty()) StopRun(ctx, what + " " + folder, "no file name was given");
+    const std::string path = folder + *answer;
+    RequireSideFile(ctx, path, what);
+    std::vector<DivisionEntry> entries;
+    ReadSideEntries(
+        ctx, kXrefFileNo, path, what, 3,
+        [](size_t have) {
+            return std::to_string(have) +
+                   " of the 3 fields of an entry (division, a field not used, store number)";
+        },
+        [&](const std::vector<Field>& f) {
+            entries.push_back({f[0].ToValue(), Trim(f[2].text)});
+        });
+    return entries;
+}
+
+bool NumberNotZero(const Value& v) {
+    return IsNumeric(v) && CDbl(v) != 0;
+}
+
+void BranchVBP(RunContext& ctx) {
+    RunState& st = ctx.state;
+    OutputRec& r = ctx.rec;
+    OpenRunFiles(ctx);
+    const InputSheet in = OpenInputSheet(ctx);
+    const Worksheet& sheet = *in.sheet;
+    st.TCcount = 1;
+    const std::vector<DivisionEntry> divisions = LoadDivisions(ctx);
+
+    const bool payRate = ctx.Checked("chkPayRate");
+    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), mileage = Row(ctx, "Hol"),
+                   tips = Row(ctx, "Tips");
+    std::vector<std::string> unmatched;  // stores without a division, in the order first met
+    auto cell = [&](const char* column, int64_t row) { return ReadCell(sheet, column, row); };
+
+    WalkRows(
+        ctx, sheet,
+        RowWalk(1)
+            .Until([&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); })
+            .Counting(RowCount::RowNumber),
+        [&](int64_t row) {
+            const std::string store = ReadTrimmed(sheet, "C", row);
+            const Value ssn = cell("D", row), regHours = cell("L", row), otHours = cell("M", row),
+                        tip = cell("O", row);
+            const Value mileageText(TextOf(cell("R", row)));
+            const Value rate = cell("W", row);
+            r.SSN = Value(Trim(Replace(TextOf(ssn), "-", "")));
+            r.PayRate = Value(payRate ? Trim(TextOf(rate)) : std::string());
+            r.Division = Value("");
+            for (const DivisionEntry& d : divisions) {
+                if (d.store != store) continue;
+                r.Division = d.division;
+                break;
+            }
+            if (TextOf(r.Division).empty() &&
+                std::find(unmatched.begin(), unmatched.end(), store) == unmatched.end())
+                unmatched.push_back(store);
+            if (NumberNotZero(regHours)) RouteHours(ctx, reg, regHours);
+            if (NumberNotZero(otHours)) RouteHours(ctx, ot, otHours);
+            if (NumberNotZero(mileageText)) RouteHours(ctx, mileage, mileageText);
+            if (NumberNotZero(tip)) {
+                r.PayRate = Value("");
+                RouteAmount(ctx, tips, Value(Format(tip, "0.00")));
+            }
+        });
+
+    std::string list;
+    for (const std::string& store : unmatched) list += " " + store;
+    if (!Trim(list).empty()) {
+        ctx.prompts.MsgBox(
+            "The following divisions need to be added to your xRef file to be mapped for Corvantis: "
+            "\r\n\r\n" +
+                list,
+            Buttons::Ok, kProgramTitle);
+    }
+}
+
+constexpr BranchEntry kBranches[] = {
+    {"VBP", BranchVBP},
+};
+
+}  // namespace
+
+BranchTable VbpBranches() {
+    return kBranches;
+}
+
+}  // namespace zentio

@@ -1,0 +1,109 @@
+// The steps every importer shares, done once in importers/common: starting an output record from its empty
+// state with the fields a system keeps named at the call, and fixed-width records read by field name.
+#include "importers/common/frame.h"
+
+#include "conversion/run_frame_fixture.h"
+#include "importers/common/fixed_fields.h"
+
+namespace zentio::test {
+namespace {
+
+class FrameTest : public RunFrameTest {
+  protected:
+    // Every field of the record holding something that is not its empty state.
+    void FillRecord() {
+        OutputRec& r = ctx.rec;
+        int n = 0;
+        for (Value* v :
+             {&r.Employee_no, &r.Employee_Name, &r.DorE,       &r.Earning_Code, &r.Hours,      &r.Amount,
+              &r.Division,    &r.Branch,        &r.Department, &r.Job,          &r.PayRate,    &r.Shift,
+              &r.Seq,         &r.Team,          &r.SSN,        &r.WorkersComp,  &r.RateNumber, &r.State,
+              &r.CvYear,      &r.CvMonth,       &r.CvDay})
+            *v = Value("v" + std::to_string(++n));
+    }
+};
+
+TEST_F(FrameTest, ResetRecordStartsEveryFieldFromItsEmptyStateButTheDates) {
+    FillRecord();
+    ResetRecord(ctx);
+    const OutputRec& r = ctx.rec;
+    EXPECT_EQ(r.DorE, Value("E"));
+    EXPECT_EQ(r.Earning_Code, Value("?"));
+    EXPECT_EQ(r.Seq, Value("1"));
+    for (const Value* v :
+         {&r.Employee_no, &r.Employee_Name, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Department,
+          &r.Job, &r.PayRate, &r.Shift, &r.Team, &r.SSN, &r.WorkersComp, &r.RateNumber, &r.State})
+        EXPECT_TRUE(v->IsEmpty());
+    // The date parts belong to the systems that write them and are never reset.
+    EXPECT_EQ(r.CvYear, Value("v19"));
+    EXPECT_EQ(r.CvMonth, Value("v20"));
+    EXPECT_EQ(r.CvDay, Value("v21"));
+}
+
+TEST_F(FrameTest, ResetRecordLeavesTheKeptFieldsAsTheyStand) {
+    struct Case {
+        Keep keep;
+        Value OutputRec::*kept;
+        Value OutputRec::*emptied;
+    };
+    const Case cases[] = {
+        {Keep::EmployeeNo, &OutputRec::Employee_no, &OutputRec::Employee_Name},
+        {Keep::Name, &OutputRec::Employee_Name, &OutputRec::Employee_no},
+        {Keep::DorE, &OutputRec::DorE, &OutputRec::Hours},
+        {Keep::EarningCode, &OutputRec::Earning_Code, &OutputRec::Amount},
+        {Keep::Hours, &OutputRec::Hours, &OutputRec::Amount},
+        {Keep::Amount, &OutputRec::Amount, &OutputRec::Hours},
+        {Keep::Division, &OutputRec::Division, &OutputRec::Branch},
+        {Keep::Branch, &OutputRec::Branch, &OutputRec::Division},
+        {Keep::Department, &OutputRec::Department, &OutputRec::Job},
+        {Keep::Job, &OutputRec::Job, &OutputRec::Department},
+        {Keep::PayRate, &OutputRec::PayRate, &OutputRec::Shift},
+        {Keep::Shift, &OutputRec::Shift, &OutputRec::PayRate},
+        {Keep::Seq, &OutputRec::Seq, &OutputRec::Team},
+        {Keep::Team, &OutputRec::Team, &OutputRec::SSN},
+        {Keep::SSN, &OutputRec::SSN, &OutputRec::Team},
+        {Keep::WorkersComp, &OutputRec::WorkersComp, &OutputRec::State},
+        {Keep::RateNumber, &OutputRec::RateNumber, &OutputRec::WorkersComp},
+        {Keep::State, &OutputRec::State, &OutputRec::RateNumber},
+    };
+    for (const Case& c : cases) {
+        FillRecord();
+        const Value before = ctx.rec.*c.kept;
+        ResetRecord(ctx, c.keep);
+        EXPECT_EQ(ctx.rec.*c.kept, before);
+        EXPECT_TRUE((ctx.rec.*c.emptied).IsEmpty());
+    }
+    // Several fields named at one call.
+    FillRecord();
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Department);
+    EXPECT_EQ(ctx.rec.Employee_no, Value("v1"));
+    EXPECT_EQ(ctx.rec.Employee_Name, Value("v2"));
+    EXPECT_EQ(ctx.rec.Department, Value("v9"));
+    EXPECT_EQ(ctx.rec.DorE, Value("E"));
+    EXPECT_TRUE(ctx.rec.PayRate.IsEmpty());
+}
+
+TEST_F(FrameTest, FixedRecordsAreReadWholeAndTheirFieldsTakenByName) {
+    // Records of 10 characters and the line end; the last lacks only its line end.
+    files.Open(1, WriteInput("fix.txt", "0042 Mara \r\n7    Tomas\r\n9    Ann  "), OpenMode::Record, 12);
+    constexpr FixedField kEmpNo{"employee number", 1, 4};
+    constexpr FixedField kName{"name", 6, 5};
+    std::string rec;
+    const std::pair<std::string, std::string> expected[] = {
+        {"0042", "Mara "}, {"7   ", "Tomas"}, {"9   ", "Ann  "}};
+    for (const auto& [empNo, name] : expected) {
+        ASSERT_EQ(ReadFixedRecord(ctx, 1, 10, rec), ReadResult::Record);
+        EXPECT_EQ(rec.size(), 10u);
+        EXPECT_EQ(Take(rec, kEmpNo), empNo);
+        EXPECT_EQ(Take(rec, kName), name);
+        EXPECT_EQ(TakeTrimmed(rec, kName), Trim(name));
+    }
+    EXPECT_EQ(ReadFixedRecord(ctx, 1, 10, rec), ReadResult::EndOfData);
+    // A text shorter than the layout gives what it holds of a field, nothing past its end.
+    EXPECT_EQ(Take("0042 Ma", kName), "Ma");
+    EXPECT_EQ(Take("0042", kName), "");
+    EXPECT_EQ(kName.Last(), 10);
+}
+
+}  // namespace
+}  // namespace zentio::test

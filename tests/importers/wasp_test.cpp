@@ -1,0 +1,42 @@
+// WASP writes through failures of single statements no longer: an import file that cannot be written stops
+// the run with a message naming it, instead of running on through the rest of the input.
+#include <unistd.h>
+
+#include "conversion/dispatch.h"
+#include "conversion/run_frame_fixture.h"
+#include "conversion/writers.h"
+
+namespace zentio::test {
+namespace {
+
+class WaspTest : public RunFrameTest {};
+
+TEST_F(WaspTest, AnImportFileThatCannotBeWrittenStopsTheRunNamingIt) {
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    window.SetText("txtReg", "01");
+    window.SetText("txtRegDE", "E");
+    // Enough lines that the writer hands blocks to the device while the input is still being read.
+    constexpr int kRecords = 80000;
+    std::string input =
+        "CO Code,Emp Id,Reg Hours,Reg PayCode,O/T Hours,O/T PayCode,Other Code,Other Amount,"
+        "Group,Dept,Other Code,Other Amount\r\n";
+    for (int k = 0; k < kRecords; ++k)
+        input += "O1002," + std::to_string(100000 + k) + ",39.33,,,,,,Day,200,,\r\n";
+    Choose("WASP");
+    state.INFile = WriteInput("wasp.csv", input);
+    state.Output_Path = folder;
+    state.OUTFile = "Z:\\dev\\full";
+
+    EXPECT_EQ(Dispatch(ctx), DispatchResult::LeftEarly);
+    ReleaseRunFiles(ctx);
+    ASSERT_FALSE(prompts.Records().empty());
+    const PromptRecord& stop = prompts.Records().back();
+    EXPECT_EQ(stop.title, "Zentio - WASP - Conversion stopped");
+    EXPECT_NE(stop.text.find("Cannot write (No space left on device): Z:\\dev\\full"), std::string::npos)
+        << stop.text;
+    EXPECT_TRUE(state.Stopped());
+    EXPECT_LT(state.TCcount, kRecords + 1);
+}
+
+}  // namespace
+}  // namespace zentio::test

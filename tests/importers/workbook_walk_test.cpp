@@ -1,0 +1,116 @@
+// The one walk over the rows of a worksheet that the workbook systems share: where it starts and ends, how it
+// counts in TCcount, and a report that must reach its own closing row.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "conversion/run_frame_fixture.h"
+#include "importers/common/workbook_input.h"
+#include "platform/sheets/sheet_store.h"
+
+namespace zentio::test {
+namespace {
+
+class WorkbookWalkTest : public RunFrameTest {
+  protected:
+    // A worksheet whose column A holds `columnA` from row 1 down ("" leaves the cell empty) and whose
+    // column B holds "x" in row `lastB` (0: none), which makes that row the last used one.
+    static std::unique_ptr<Worksheet> Sheet(const std::vector<std::string>& columnA, uint32_t lastB = 0) {
+        auto store = std::make_unique<Worksheet::Store>();
+        for (size_t i = 0; i < columnA.size(); ++i)
+            if (!columnA[i].empty()) store->PutText(static_cast<uint32_t>(i + 1), 1, columnA[i]);
+        if (lastB) store->PutText(lastB, 2, "x");
+        store->Finish();
+        return std::make_unique<Worksheet>("Sheet1", std::move(store));
+    }
+
+    std::vector<int64_t> Walk(const Worksheet& sheet, const RowWalk& walk) {
+        std::vector<int64_t> rows;
+        WalkRows(ctx, sheet, walk, [&](int64_t row) { rows.push_back(row); });
+        return rows;
+    }
+};
+
+TEST_F(WorkbookWalkTest, RowsRunFromTheFirstRowToTheLastUsedRowOrTheStopRow) {
+    // Rows 1-3 and 5 hold data; row 4 is blank in column A.
+    const auto sheet = Sheet({"head", "a", "b", "", "c"});
+    EXPECT_EQ(Walk(*sheet, RowWalk(2)), (std::vector<int64_t>{2, 3, 4, 5}));
+    EXPECT_EQ(Walk(*sheet, RowWalk(2).UntilBlank("A")), (std::vector<int64_t>{2, 3}));
+    // A blank of blanks only is blank too; a stop test of the system's own ends the walk at its row.
+    const auto blanks = Sheet({"a", "  ", "b"});
+    EXPECT_EQ(Walk(*blanks, RowWalk(1).UntilBlank("A")), (std::vector<int64_t>{1}));
+    EXPECT_EQ(Walk(*sheet, RowWalk(1).Until([](int64_t row) { return row == 3; })),
+              (std::vector<int64_t>{1, 2}));
+    // An empty sheet, or a first row past the data, imports nothing.
+    EXPECT_TRUE(Walk(*Sheet({}), RowWalk(1)).empty());
+    EXPECT_TRUE(Walk(*sheet, RowWalk(6)).empty());
+}
+
+TEST_F(WorkbookWalkTest, CountsAsTheSystemCounts) {
+    const auto sheet = Sheet({"head", "a", "b", "c", "", "d"});
+    struct Case {
+        RowWalk walk;
+        int64_t count;
+    };
+    const Case cases[] = {
+        {RowWalk(2).UntilBlank("A"), 100},                                   // the importer counts
+        {RowWalk(2).UntilBlank("A").Counting(RowCount::BeforeImport), 103},  // three rows
+        {RowWalk(2).UntilBlank("A").Counting(RowCount::AfterImport), 103},
+        {RowWalk(2).UntilBlank("A").Counting(RowCount::RowNumber), 5},  // the blank row that ended it
+        {RowWalk(2).Counting(RowCount::RowNumber), 7},                  // the row after the last used row
+    };
+    for (const Case& c : cases) {
+        state.TCcount = 100;
+        Walk(*sheet, c.walk);
+        EXPECT_EQ(state.TCcount, c.count);
+    }
+}
+
+TEST_F(WorkbookWalkTest, ARowThatFailsStopsTheRunCountedOrNotAsTheSystemCounts) {
+    Choose("NetSuite");
+    state.INFile = "C:\\in\\hours.xlsx";
+    const auto sheet = Sheet({"head", "a", "b", "c"});
+    const auto failAt3 = [](int64_t row) {
+        if (row == 3) throw RunFailure("Hours \"x\" is not a number");
+    };
+    const std::pair<RowCount, int64_t> cases[] = {
+        {RowCount::BeforeImport, 2}, {RowCount::AfterImport, 1}, {RowCount::RowNumber, 3}};
+    for (const auto& [count, expected] : cases) {
+        state.TCcount = 0;
+        EXPECT_THROW(WalkRows(ctx, *sheet, RowWalk(2).Counting(count), failAt3), DispatchLeft);
+        EXPECT_EQ(state.TCcount, expected);
+        EXPECT_EQ(state.stoppedAt, "row 3 of C:\\in\\hours.xlsx");
+    }
+    EXPECT_NE(prompts.Records().back().text.find("Hours \"x\" is not a number"), std::string::npos);
+}
+
+TEST_F(WorkbookWalkTest, AReportMustReachItsClosingRow) {
+    Choose("Roro Dize");
+    state.INFile = "C:\\in\\report.xlsx";
+    // The closing row is imported; the walk ends after it, before the rows below it.
+    const auto closed = Sheet({"a", "Legal Disclaimer", "b"});
+    bool ended = false;
+    const auto closing = [&] {
+        return RowWalk(1).Until([&](int64_t) { return ended; }).ClosedBy("\"Legal Disclaimer\" row");
+    };
+    std::vector<int64_t> rows;
+    const auto import = [&](int64_t row) {
+        rows.push_back(row);
+        if (closed->Cell("A", row).Text() == "Legal Disclaimer") ended = true;
+    };
+    WalkRows(ctx, *closed, closing(), import);
+    EXPECT_EQ(rows, (std::vector<int64_t>{1, 2}));
+    // Without it the walk passes the last used row and the run stops there: the report may be cut short.
+    const auto cut = Sheet({"a", "b"});
+    rows.clear();
+    ended = false;
+    EXPECT_THROW(WalkRows(ctx, *cut, closing(), [&](int64_t row) { rows.push_back(row); }), DispatchLeft);
+    EXPECT_EQ(rows, (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(state.stoppedAt, "row 3 of C:\\in\\report.xlsx");
+    EXPECT_NE(
+        prompts.Records().back().text.find("the report ends at row 2 without its \"Legal Disclaimer\" row"),
+        std::string::npos);
+}
+
+}  // namespace
+}  // namespace zentio::test

@@ -1,3 +1,0 @@
-# The pay-type table is read from the folder of the input folder list, the root of drive C: in the runner
-# (the case runs in <C:>\case).
-cp ECodes.txt ../ECodes.txt
