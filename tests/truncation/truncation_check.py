@@ -136,6 +136,7 @@ class Runner:
             with open(os.path.join(copy, input_rel), 'wb') as f:
                 f.write(data)
         out = os.path.join(self.work, 'run')
+        shutil.rmtree(out, ignore_errors=True)  # the runner takes only a new, empty or its own folder
         try:
             p = subprocess.run([self.runner, copy, out], capture_output=True, timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
@@ -207,7 +208,9 @@ def check_case(case_dir, slug, modes, runner, allowed):
         return None
     rel = os.path.relpath(path, case_dir)
     status, transcript, complete = runner.run(case_dir, rel, None)
-    if status != 'ok' or READY not in transcript:
+    if status != 'ok':
+        return 0, ['the complete input does not run: %s' % status]
+    if READY not in transcript:
         return None
     mode = modes.get(ini.get('system', ''), ('byte', 0))
     spans = [s for s in lines_of(data) if data[s[0]:s[1]].strip()]
