@@ -12,8 +12,10 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "platform/files/files.h"
+#include "platform/files/pending_files.h"
 #include "runtime/value.h"
 
 namespace zentio {
@@ -96,6 +98,10 @@ struct RunState {
     TextStream B;                       // audit trail
     TextStream x;                       // second output file ("QsrSoft") or the exception file
     bool exceptionFileCreated = false;  // x holds this run's exception file (WriteExceptionRec)
+    // Every output file of the run is written under a temporary name (CreateRunFile) and takes its final name
+    // only when the run ends normally; a run that stops removes them (and earlier files of the same names).
+    PendingFiles outputs;
+    std::vector<std::string> removedOutputs;  // the final names a stopped run removed, for its summary
 
     // ---- how the run ended ----
     // Set when the run stopped before the end of its input (a record that could not be read or converted,

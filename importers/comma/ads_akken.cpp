@@ -96,7 +96,9 @@ void Akken(RunContext& ctx) {
     const std::array<Into, 9> entry = {&r.Employee_no, &f.ProviderId, &f.FirstName, &f.MiddleName, &f.LastName,
                                        &f.WeekEnding,  &f.RateType,   &f.Total,     &r.PayRate};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, entry, ctx.state.inRec); },
+        // Every entry carries its assignment columns after the nine that are read: data that ends with the
+        // rate, without a line end, was cut short inside it.
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, entry, ctx.state.inRec, RestRule::Required); },
         [&] {
             r.Employee_Name = Value(TextOf(f.LastName) + ", " + TextOf(f.FirstName));
             r.Amount = Value();

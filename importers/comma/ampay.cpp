@@ -106,9 +106,8 @@ void OpenBatchFiles(RunContext& ctx, const AmpayFields& f) {
     st.B.Close();
     st.OUTFile = st.Output_Path + "\\" + batch + "_ta.txt";
     st.AuditFile = st.Output_Path + "\\Zentio_Audit_" + batch + ".txt";
-    FileSystem fs;
-    st.A = fs.CreateTextFile(st.OUTFile, true);
-    st.B = fs.CreateTextFile(st.AuditFile, true);
+    st.A = CreateRunFile(ctx, st.OUTFile);
+    st.B = CreateRunFile(ctx, st.AuditFile);
 }
 
 void BranchAmpay(RunContext& ctx) {

@@ -12,7 +12,8 @@
 // every line read, heading and totals line included.
 //
 // "VFN": a printed table report framed by "|", one line per employee whose number ends in character 20;
-// other lines (the first line, headings, rules) are passed over. Cells: employee number, name, CTO hours
+// other lines (the first line, headings, rules) are passed over; a line that ends inside the employee
+// number was cut short. Cells: employee number, name, CTO hours
 // (row Tips), holiday hours (row Hol), other hours (row Sales), total of grant hours (row Reg); written in
 // the order Reg, Tips, Hol, Sales. The total is passed over when it reads "0.00", the other cells when they
 // read "0"; every other cell goes to the writer, whose rule on zero values decides (an empty cell carries
@@ -24,7 +25,7 @@
 // numbers); lines that are empty after trimming are counted and passed over.
 //
 // All three write hours only. A line that cannot be cut into the cells it needs, or an hours cell that is
-// neither empty nor a number, stops the run naming the line; the lines before it stay in the import file.
+// neither empty nor a number, stops the run naming the line; no import file is kept then.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -133,6 +134,13 @@ void BranchVfn(RunContext& ctx) {
                 if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
                 // Only lines with a digit in character 20 (the last digit of the employee number) hold data.
                 if (line.size() >= 20 && line[19] >= '0' && line[19] <= '9') return ReadResult::Record;
+                // An employee line that ends inside its right-aligned number (a "|", blanks and digits only,
+                // before character 20) was cut short: no heading or rule line looks like that.
+                if (line.size() > 1 && line.size() < 20 && line[0] == '|' &&
+                    line.find_first_not_of(" 0123456789", 1) == std::string::npos &&
+                    line.find_first_of("0123456789") != std::string::npos)
+                    throw RunFailure("the line ends at position " + std::to_string(line.size()) +
+                                     ", inside the employee number (positions 2-20)");
             }
         },
         [&] {

@@ -122,7 +122,7 @@ void QsrSoftBranch(RunContext& ctx) {
                     opened = true;
                 } else {
                     st.A.Close();
-                    st.A = FileSystem().CreateTextFile(st.OUTFile, true);
+                    st.A = CreateRunFile(ctx, st.OUTFile);
                 }
             }
             st.TCcount += 1;

@@ -17,6 +17,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/comma/cognos_hug5.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
@@ -190,6 +191,8 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
     if (ctx.Checked("chkBr")) r.Branch = Value(col(99, 6));
     if (ctx.Checked("chkDept")) r.Department = Value(col(32, 6));
     ctx.state.TCcount += 1;
+    // An employee line always carries its pay type: a line that ends before it was cut short.
+    RequireReaches(line, {52, 2, "the pay type"}, true);
 
     const std::string service = col(38, 12), type = col(52, 2);
     const RowBoxes* row = nullptr;
@@ -212,6 +215,9 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
     if (line.size() < needed)
         throw RunFailure("the line ends at character " + std::to_string(line.size()) + ", short of its " +
                          (amount ? "amount (characters 83 to 91)" : "hours (characters 63 to 70)"));
+    // With branches taken, the branch is the last column a line fills: a line that ends before it was cut
+    // short (inside the division, or after it).
+    if (ctx.Checked("chkBr")) RequireReaches(line, {99, 6, "the branch"}, true);
     if (amount) {
         r.Amount = Value(Format(Value(col(83, 9)), "#####.00"));
         r.PayRate = Value();

@@ -9,6 +9,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/comma/cd_systems.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
@@ -139,6 +140,17 @@ constexpr FixedField kDept{"department", 46, 4};
 
 void DataTrak(RunContext& ctx, const std::string& line, std::string& name) {
     OutputRec& r = ctx.rec;
+    // An employee line always reaches the end of its first value column; a line that ends inside a value
+    // column after its number has begun was cut short. Later columns may be left off as blanks.
+    RequireReaches(line, {29, 10, "the first value column"});
+    RequireNumbersFinished(line, {{29, 10, "a value column"},
+                                  {39, 10, "a value column"},
+                                  {49, 10, "a value column"},
+                                  {59, 10, "a value column"},
+                                  {69, 10, "a value column"},
+                                  {79, 10, "a value column"},
+                                  {89, 10, "a value column"},
+                                  {99, 10, "a value column"}});
     std::array<std::string, kDataTrakColumns.size()> values;
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = TakeTrimmed(line, kDataTrakColumns[i]);

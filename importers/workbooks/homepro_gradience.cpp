@@ -8,6 +8,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
@@ -78,6 +79,12 @@ void BranchGradience(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, inRec); },
         [&] {
+            // An earnings line always reaches its sequence number (position 92); the SSN after it may be
+            // missing, but one begun is whole. A line that ends sooner was cut short.
+            if (!Trim(inRec).empty()) {
+                RequireReaches(inRec, {92, 1, "the sequence number"});
+                RequireNumbersFinished(inRec, {{205, 9, "the SSN"}});
+            }
             ResetRecord(ctx);
             r.Employee_no = Value(TakeTrimmed(inRec, kGradienceEmpNo));
             r.Employee_Name = Value(TakeTrimmed(inRec, kGradienceName));

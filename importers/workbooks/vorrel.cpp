@@ -14,6 +14,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
@@ -129,6 +130,13 @@ void BranchVorrelAscii(RunContext& ctx) {
             }
         },
         [&] {
+            // A detail line reaches the end of its gross pay; the amounts are right-aligned, and the ones
+            // after the last amount may be left off as blanks. A line that ends sooner, or inside an amount,
+            // was cut short.
+            RequireReaches(inRec, {60, 9, "the gross pay"});
+            RequireNumbersFinished(inRec, {{60, 9, "the gross pay"},
+                                           {70, 10, "the reimbursement"},
+                                           {80, 13, "the advances and deductions"}});
             f = {Value(Take(inRec, kAsciiSsn)),          Value(TakeTrimmed(inRec, kAsciiEmpNo)),
                  Value(TakeTrimmed(inRec, kAsciiLName)), Value(TakeTrimmed(inRec, kAsciiFName)),
                  Value(Take(inRec, kAsciiGross)),        Value(Take(inRec, kAsciiReimb)),

@@ -209,7 +209,8 @@ class TextStream {
 
   private:
     friend class FileSystem;
-    class Sender;  // the background writer of a large stream
+    friend class PendingFiles;
+    class Sender;                                       // the background writer of a large stream
     static constexpr size_t kSendAt = size_t{1} << 20;  // a full block goes to the file
 
     void MakeRoom(size_t n);
