@@ -11,12 +11,12 @@ namespace zentio {
 // A value that cannot be converted as asked (text "abc" used as a number). Callers that stop a run turn it
 // into a message naming the file and the record.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Value {
-public:
+  public:
     Value() = default;
     Value(double n) : kind_(Kind::Number), number_(n) {}
     Value(int n) : Value(static_cast<double>(n)) {}
@@ -57,7 +57,8 @@ public:
     // As the legacy number conversion: empty is 0, a number is itself, a numeric text is parsed
     // (blanks around it allowed); anything else throws ConversionError.
     double Number() const;
-    // As the legacy text conversion: empty is "", a number is its shortest exact decimal text, text is itself.
+    // As the legacy text conversion: empty is "", a number is its shortest exact decimal text, text is
+    // itself.
     std::string Text() const;
     // The stored text, or "" for empty/number. Cheap access for readers that only hold text.
     const std::string& RawText() const;
@@ -85,7 +86,7 @@ public:
         return true;
     }
 
-private:
+  private:
     enum class Kind : unsigned char { Empty, Number, Text };
     Kind kind_ = Kind::Empty;
     double number_ = 0;

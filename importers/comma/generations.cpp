@@ -14,8 +14,8 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/dinnerware_esi.h"
+#include "importers/common/frame.h"
 #include "platform/files/files.h"
 
 namespace zentio::dinnerware_esi {

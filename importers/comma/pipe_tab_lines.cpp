@@ -51,15 +51,15 @@ void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const 
     for (int k = 0; k < kUsedFields; ++k) {
         const std::size_t bar = line.find('|', start);
         if (bar == std::string_view::npos)
-            throw RunFailure("the line has " + std::to_string(k) + " of the 6 fields closed by \"|\" that it needs");
+            throw RunFailure("the line has " + std::to_string(k) +
+                             " of the 6 fields closed by \"|\" that it needs");
         fields[k] = line.substr(start, bar - start);
         start = bar + 1;
     }
     const std::string_view TTempno = fields[0], TTrate = fields[4], TTamt = fields[5];
 
     const std::string hours = Mid(TTamt, 4);
-    if (!IsNumeric(hours))
-        throw RunFailure("the hours \"" + hours + "\" are not a number");
+    if (!IsNumeric(hours)) throw RunFailure("the hours \"" + hours + "\" are not a number");
 
     r.Employee_no = Value(Trim(Mid(TTempno, 6)));
     const char rate = TTrate.empty() ? '\0' : TTrate.back();
@@ -120,7 +120,8 @@ void BranchVfn(RunContext& ctx) {
     OpenRunFiles(ctx);
     r.Amount = Value("");
     st.TCcount = 0;
-    const RowBoxes reg = Row(ctx, "Reg"), tips = Row(ctx, "Tips"), hol = Row(ctx, "Hol"), sales = Row(ctx, "Sales");
+    const RowBoxes reg = Row(ctx, "Reg"), tips = Row(ctx, "Tips"), hol = Row(ctx, "Hol"),
+                   sales = Row(ctx, "Sales");
     std::string& line = st.inRec;
 
     bool any = false;
@@ -188,14 +189,17 @@ void BranchYellowDog(RunContext& ctx) {
             // A line that cannot be cut into its five columns writes none of them.
             const auto tabs = std::count(line.begin(), line.end(), '\t');
             if (tabs < 4)
-                throw RunFailure("the line holds " + std::to_string(tabs) + " of the 4 tabs that separate its 5 columns");
+                throw RunFailure("the line holds " + std::to_string(tabs) +
+                                 " of the 4 tabs that separate its 5 columns");
             std::size_t start = 0;
             for (int k = 1; k <= 5; ++k) {
                 std::string hours;
                 if (k < 5) {
                     const std::size_t t = line.find('\t', start);
-                    if (k == 1) r.Employee_Name = Value(line.substr(0, t));
-                    else hours = line.substr(start, t - start);
+                    if (k == 1)
+                        r.Employee_Name = Value(line.substr(0, t));
+                    else
+                        hours = line.substr(start, t - start);
                     start = t + 1;
                 } else {
                     hours = line.substr(start);

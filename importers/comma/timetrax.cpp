@@ -24,8 +24,7 @@ struct Group {
 int64_t Hours4(const std::string& text, const std::string& column) {
     const std::string t = Trim(text);
     if (t.empty()) return 0;
-    if (!IsNumeric(t))
-        throw RunFailure(column + " holds \"" + t + "\", which is not a number");
+    if (!IsNumeric(t)) throw RunFailure(column + " holds \"" + t + "\", which is not a number");
     return TenThousandths(CDbl(t), column);
 }
 

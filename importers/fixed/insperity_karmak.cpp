@@ -26,7 +26,6 @@
 namespace zentio::cognos_hug5 {
 namespace {
 
-
 // ---------------------------------------------------------------------------------------------------------
 // "Insperity": records of 81 characters and the line end; hours written "00049.30".
 constexpr int kInsperityLength = 81;
@@ -63,8 +62,8 @@ void Insperity(RunContext& ctx, const std::string& rec) {
 void BranchInsperityImpl(RunContext& ctx) {
     OpenRunFiles(ctx);
     std::string rec;
-    ReadThenImport(ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kInsperityLength, rec); },
-                   [&] { Insperity(ctx, rec); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kInsperityLength, rec); }, [&] { Insperity(ctx, rec); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -291,19 +290,17 @@ void BranchJobSourceImpl(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     // TCcount counts the rows converted.
     st.TCcount = 0;
-    WalkRows(
-        ctx, *sheet, RowWalk(2).UntilBlank("D").Counting(RowCount::AfterImport),
-        [&](int64_t row) {
-            ResetRecord(ctx);
-            r.Employee_Name = sheet->Cell("C", row);
-            r.Employee_no = sheet->Cell("D", row);
-            r.PayRate = sheet->Cell("E", row);
-            r.WorkersComp = sheet->Cell("I", row);
-            r.Division = Value("1");
-            const Value regular = sheet->Cell("F", row), overtime = sheet->Cell("G", row);
-            if (!Trim(regular.Text()).empty()) RouteHours(ctx, reg, regular);
-            if (!Trim(overtime.Text()).empty()) RouteHours(ctx, ot, overtime);
-        });
+    WalkRows(ctx, *sheet, RowWalk(2).UntilBlank("D").Counting(RowCount::AfterImport), [&](int64_t row) {
+        ResetRecord(ctx);
+        r.Employee_Name = sheet->Cell("C", row);
+        r.Employee_no = sheet->Cell("D", row);
+        r.PayRate = sheet->Cell("E", row);
+        r.WorkersComp = sheet->Cell("I", row);
+        r.Division = Value("1");
+        const Value regular = sheet->Cell("F", row), overtime = sheet->Cell("G", row);
+        if (!Trim(regular.Text()).empty()) RouteHours(ctx, reg, regular);
+        if (!Trim(overtime.Text()).empty()) RouteHours(ctx, ot, overtime);
+    });
 }
 
 }  // namespace

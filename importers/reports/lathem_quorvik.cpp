@@ -33,8 +33,8 @@ constexpr FixedField kReportName{"name", 1, 25};
 constexpr FixedField kReportId{"employee number or SSN", 26, 12};
 constexpr FixedField kLathemColumns[] = {
     {"Reg", 38, 10}, {"OT", 48, 11}, {"Dbl", 79, 11}, {"Hol", 90, 10}, {"Tips", 100, 10}};
-constexpr FixedField kLathem6Columns[] = {{"Reg", 38, 12},  {"OT", 50, 11},   {"Dbl", 61, 12},
-                                          {"Hol", 73, 11},  {"Tips", 84, 12}, {"Sales", 96, 12}};
+constexpr FixedField kLathem6Columns[] = {{"Reg", 38, 12}, {"OT", 50, 11},   {"Dbl", 61, 12},
+                                          {"Hol", 73, 11}, {"Tips", 84, 12}, {"Sales", 96, 12}};
 
 // The largest amount a currency number holds.
 constexpr double kCurrencyMax = 922337203685477.5807;

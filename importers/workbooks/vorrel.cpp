@@ -79,14 +79,12 @@ void BranchVorrel(RunContext& ctx) {
         final = Trim(TextOf(sheet->Cell("A", row))) == kFinal;
         return final;
     };
-    WalkRows(
-        ctx, *sheet, RowWalk(8).Until(finalRow),
-        [&](int64_t row) {
-            const Worksheet& s = *sheet;
-            f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),
-                 s.Cell("F", row), s.Cell("G", row), s.Cell("H", row)};
-            if (!TrimmedText(f.Vorrel_LName).empty()) VORREL(ctx, f);
-        });
+    WalkRows(ctx, *sheet, RowWalk(8).Until(finalRow), [&](int64_t row) {
+        const Worksheet& s = *sheet;
+        f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),
+             s.Cell("F", row), s.Cell("G", row), s.Cell("H", row)};
+        if (!TrimmedText(f.Vorrel_LName).empty()) VORREL(ctx, f);
+    });
     // A sheet that ends without its "*** FINAL" row may have lost its last employees.
     if (!final)
         StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
