@@ -12,11 +12,10 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
-#include "importers/comma/s_systems.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
-namespace zentio::s_systems {
+namespace zentio {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
@@ -110,8 +109,6 @@ void ReadIlvane(RunContext& ctx) {
         ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { Ilvane(ctx, f, rows); });
 }
 
-}  // namespace
-
 void BranchSECB(RunContext& ctx) {
     ReadSECB(ctx);
 }
@@ -119,15 +116,13 @@ void BranchIlvane(RunContext& ctx) {
     ReadIlvane(ctx);
 }
 
-}  // namespace zentio::s_systems
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable SecbIlvaneBranches() {
     static const BranchEntry kBranches[] = {
-        {"SECB", s_systems::BranchSECB},
-        {"Ilvane", s_systems::BranchIlvane},
+        {"SECB", BranchSECB},
+        {"Ilvane", BranchIlvane},
     };
     return kBranches;
 }

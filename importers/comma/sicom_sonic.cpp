@@ -9,12 +9,11 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
-#include "importers/comma/s_systems.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "runtime/legacy.h"
 
-namespace zentio::s_systems {
+namespace zentio {
 namespace {
 
 // Once before the first record; the output fields that stay empty for the whole file are as InitFiles left
@@ -122,8 +121,6 @@ void ReadSonicMicrosV8(RunContext& ctx) {
         });
 }
 
-}  // namespace
-
 void BranchSicomCSV(RunContext& ctx) {
     ReadSicomCSV(ctx);
 }
@@ -134,16 +131,14 @@ void BranchSonicMicrosV8(RunContext& ctx) {
     ReadSonicMicrosV8(ctx);
 }
 
-}  // namespace zentio::s_systems
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable SicomSonicBranches() {
     static const BranchEntry kBranches[] = {
-        {"Sicom (.csv)", s_systems::BranchSicomCSV},
-        {"Sonic", s_systems::BranchSonic},
-        {"Sonic Micros v8", s_systems::BranchSonicMicrosV8},
+        {"Sicom (.csv)", BranchSicomCSV},
+        {"Sonic", BranchSonic},
+        {"Sonic Micros v8", BranchSonicMicrosV8},
     };
     return kBranches;
 }

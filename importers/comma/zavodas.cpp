@@ -14,13 +14,12 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
-#include "importers/comma/s_systems.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
 
-namespace zentio::s_systems {
+namespace zentio {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
@@ -159,8 +158,6 @@ void ReadZavodaSales(RunContext& ctx) {
     });
 }
 
-}  // namespace
-
 void BranchZavodas(RunContext& ctx) {
     ReadZavodas(ctx);
 }
@@ -168,15 +165,13 @@ void BranchZavodaSales(RunContext& ctx) {
     ReadZavodaSales(ctx);
 }
 
-}  // namespace zentio::s_systems
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable ZavodasBranches() {
     static const BranchEntry kBranches[] = {
-        {"Zavodas", s_systems::BranchZavodas},
-        {"Zavoda's Sales", s_systems::BranchZavodaSales},
+        {"Zavodas", BranchZavodas},
+        {"Zavoda's Sales", BranchZavodaSales},
     };
     return kBranches;
 }

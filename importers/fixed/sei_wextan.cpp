@@ -12,12 +12,11 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
-#include "importers/comma/s_systems.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
-namespace zentio::s_systems {
+namespace zentio {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
@@ -126,8 +125,6 @@ void ReadWextan(RunContext& ctx) {
         [&] { Wextan(ctx, f, reg, ot); });
 }
 
-}  // namespace
-
 void BranchSEI(RunContext& ctx) {
     ReadSEI(ctx);
 }
@@ -135,15 +132,13 @@ void BranchWextan(RunContext& ctx) {
     ReadWextan(ctx);
 }
 
-}  // namespace zentio::s_systems
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable SeiWextanBranches() {
     static const BranchEntry kBranches[] = {
-        {"SEI", s_systems::BranchSEI},
-        {"Wextan", s_systems::BranchWextan},
+        {"SEI", BranchSEI},
+        {"Wextan", BranchWextan},
     };
     return kBranches;
 }

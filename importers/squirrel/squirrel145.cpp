@@ -10,11 +10,10 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
-#include "importers/comma/s_systems.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
-namespace zentio::s_systems {
+namespace zentio {
 namespace {
 
 struct XrefEntry {
@@ -116,20 +115,16 @@ void ReadSquirrel145(RunContext& ctx) {
         });
 }
 
-}  // namespace
-
 void BranchSquirrel145(RunContext& ctx) {
     ReadSquirrel145(ctx);
 }
 
-}  // namespace zentio::s_systems
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable Squirrel145Branches() {
     static const BranchEntry kBranches[] = {
-        {"Squirrel POS 1.45", s_systems::BranchSquirrel145},
+        {"Squirrel POS 1.45", BranchSquirrel145},
     };
     return kBranches;
 }

@@ -11,12 +11,11 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
-#include "importers/comma/s_systems.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "runtime/legacy.h"
 
-namespace zentio::s_systems {
+namespace zentio {
 namespace {
 
 struct SquirrelTip {
@@ -117,20 +116,16 @@ void ReadSquirrelV8(RunContext& ctx) {
             Buttons::Ok, "Zentio - Squirrel v8");
 }
 
-}  // namespace
-
 void BranchSquirrelV8(RunContext& ctx) {
     ReadSquirrelV8(ctx);
 }
 
-}  // namespace zentio::s_systems
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable SquirrelV8Branches() {
     static const BranchEntry kBranches[] = {
-        {"Squirrel v8", s_systems::BranchSquirrelV8},
+        {"Squirrel v8", BranchSquirrelV8},
     };
     return kBranches;
 }

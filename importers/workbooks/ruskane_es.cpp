@@ -10,13 +10,12 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
-#include "importers/comma/s_systems.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
 
-namespace zentio::s_systems {
+namespace zentio {
 namespace {
 
 struct RuskaneFields {
@@ -86,20 +85,16 @@ void ReadRuskaneES(RunContext& ctx) {
     StatusText(ctx, "Process Complete");
 }
 
-}  // namespace
-
 void BranchRuskaneES(RunContext& ctx) {
     ReadRuskaneES(ctx);
 }
 
-}  // namespace zentio::s_systems
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable RuskaneEsBranches() {
     static const BranchEntry kBranches[] = {
-        {"Ruskane ES", s_systems::BranchRuskaneES},
+        {"Ruskane ES", BranchRuskaneES},
     };
     return kBranches;
 }
