@@ -11,7 +11,6 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/rbi_rom.h"
 #include "importers/common/frame.h"
 #include "importers/common/job_xref.h"
 #include "importers/common/line_records.h"

@@ -6,7 +6,6 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/rbi_rom.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "runtime/legacy.h"
@@ -42,8 +41,6 @@ void RestaurantMagic(RunContext& ctx, const RestaurantMagicFields& f) {
     }
 }
 
-}  // namespace
-
 void BranchRestaurantMagic(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -61,9 +58,7 @@ void BranchRestaurantMagic(RunContext& ctx) {
         [&] { RestaurantMagic(ctx, f); });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable RestaurantMagicBranches() {

@@ -5,7 +5,6 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/rbi_rom.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "runtime/legacy.h"
@@ -38,8 +37,6 @@ void RestaurantManager(RunContext& ctx, const RestaurantManagerFields& f) {
     }
 }
 
-}  // namespace
-
 void BranchRestaurantManager(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -57,9 +54,7 @@ void BranchRestaurantManager(RunContext& ctx) {
         [&] { RestaurantManager(ctx, f); });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable RestaurantManagerBranches() {

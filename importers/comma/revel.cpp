@@ -6,7 +6,6 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/rbi_rom.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "runtime/legacy.h"
@@ -39,8 +38,6 @@ void Revel(RunContext& ctx, const RevelFields& f) {
     }
 }
 
-}  // namespace
-
 void BranchRevel(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -57,9 +54,7 @@ void BranchRevel(RunContext& ctx) {
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { Revel(ctx, f); });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable RevelBranches() {

@@ -6,7 +6,6 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/rbi_rom.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "runtime/legacy.h"
@@ -33,8 +32,6 @@ void SaasHR(RunContext& ctx, const SaasHRFields& f, const Date& periodEnd) {
     WriteOutputRec(ctx);
 }
 
-}  // namespace
-
 void BranchSaasHR(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -52,9 +49,7 @@ void BranchSaasHR(RunContext& ctx) {
         [&] { SaasHR(ctx, f, *periodEnd); });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable SaashrBranches() {

@@ -8,7 +8,6 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/rbi_rom.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
@@ -80,8 +79,6 @@ void SAILORPoll(RunContext& ctx, const std::string& line) {
     }
 }
 
-}  // namespace
-
 void BranchSAILORPoll(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -89,9 +86,7 @@ void BranchSAILORPoll(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { SAILORPoll(ctx, st.inRec); });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable SailorPollBranches() {

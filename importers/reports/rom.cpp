@@ -10,7 +10,6 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/rbi_rom.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
@@ -70,8 +69,6 @@ void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& v
     }
 }
 
-}  // namespace
-
 void BranchROM(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -105,9 +102,7 @@ void BranchROM(RunContext& ctx) {
     }
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable RomBranches() {
