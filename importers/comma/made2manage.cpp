@@ -6,10 +6,9 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/lake_austin_family.h"
 #include "importers/common/frame.h"
 
-namespace zentio::lake_family {
+namespace zentio {
 namespace {
 
 constexpr size_t kFields = 37;
@@ -19,8 +18,6 @@ constexpr size_t kFields = 37;
 std::string HoursText(const std::string& minutes) {
     return NumberText(Round(Round(CDbl(minutes), 4) / 60.0, 4));
 }
-
-}  // namespace
 
 void BranchMade2Manage(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -52,14 +49,12 @@ void BranchMade2Manage(RunContext& ctx) {
         });
 }
 
-}  // namespace zentio::lake_family
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable Made2manageBranches() {
     static const BranchEntry kBranches[] = {
-        {"Made2Manage v6.01", lake_family::BranchMade2Manage},
+        {"Made2Manage v6.01", BranchMade2Manage},
     };
     return kBranches;
 }

@@ -9,10 +9,9 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/lake_austin_family.h"
 #include "importers/common/frame.h"
 
-namespace zentio::lake_family {
+namespace zentio {
 namespace {
 
 constexpr int kRateFile = 3;
@@ -65,8 +64,6 @@ const RateRow* FindDefault(const std::vector<RateRow>& rows, const std::string& 
     return nullptr;
 }
 
-}  // namespace
-
 void BranchMaitreD(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -111,14 +108,12 @@ void BranchMaitreD(RunContext& ctx) {
         });
 }
 
-}  // namespace zentio::lake_family
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable MaitreDBranches() {
     static const BranchEntry kBranches[] = {
-        {"Maitre'D", lake_family::BranchMaitreD},
+        {"Maitre'D", BranchMaitreD},
     };
     return kBranches;
 }

@@ -9,10 +9,9 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/lake_austin_family.h"
 #include "importers/common/frame.h"
 
-namespace zentio::lake_family {
+namespace zentio {
 namespace {
 
 constexpr int kXrefFile = 3;
@@ -137,8 +136,6 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
     });
 }
 
-}  // namespace
-
 void BranchMicros3700(RunContext& ctx) {
     BranchMicros(ctx, false);
 }
@@ -146,15 +143,13 @@ void BranchMicros3700Br(RunContext& ctx) {
     BranchMicros(ctx, true);
 }
 
-}  // namespace zentio::lake_family
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable Micros3700Branches() {
     static const BranchEntry kBranches[] = {
-        {"Micros 3700 v4.1", lake_family::BranchMicros3700},
-        {"Micros 3700 v4.1Br", lake_family::BranchMicros3700Br},
+        {"Micros 3700 v4.1", BranchMicros3700},
+        {"Micros 3700 v4.1Br", BranchMicros3700Br},
     };
     return kBranches;
 }

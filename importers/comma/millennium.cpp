@@ -10,10 +10,9 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/lake_austin_family.h"
 #include "importers/common/frame.h"
 
-namespace zentio::lake_family {
+namespace zentio {
 namespace {
 
 enum class Millennium { Plain, V2, Soneto };
@@ -62,8 +61,6 @@ void RunMillennium(RunContext& ctx, Millennium kind) {
         });
 }
 
-}  // namespace
-
 void BranchMillennium(RunContext& ctx) {
     RunMillennium(ctx, Millennium::Plain);
 }
@@ -109,17 +106,15 @@ void BranchMnp(RunContext& ctx) {
         });
 }
 
-}  // namespace zentio::lake_family
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable MillenniumBranches() {
     static const BranchEntry kBranches[] = {
-        {"Millennium", lake_family::BranchMillennium},
-        {"Millennium Soneto", lake_family::BranchMillenniumSoneto},
-        {"Millennium v2", lake_family::BranchMillenniumV2},
-        {"MNP", lake_family::BranchMnp},
+        {"Millennium", BranchMillennium},
+        {"Millennium Soneto", BranchMillenniumSoneto},
+        {"Millennium v2", BranchMillenniumV2},
+        {"MNP", BranchMnp},
     };
     return kBranches;
 }

@@ -9,12 +9,11 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/lake_austin_family.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
-namespace zentio::lake_family {
+namespace zentio {
 namespace {
 
 constexpr int kXrefFile = 5;
@@ -68,8 +67,6 @@ Value Negated(const Value& v) {
     for (size_t at; (at = text.find("--")) != std::string::npos;) text.erase(at, 2);
     return Value(text);
 }
-
-}  // namespace
 
 void BranchMonolith(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -139,14 +136,12 @@ void BranchMonolith(RunContext& ctx) {
         });
 }
 
-}  // namespace zentio::lake_family
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable MonolithBranches() {
     static const BranchEntry kBranches[] = {
-        {"Monolith", lake_family::BranchMonolith},
+        {"Monolith", BranchMonolith},
     };
     return kBranches;
 }

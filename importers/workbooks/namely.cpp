@@ -6,12 +6,12 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/lake_austin_family.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
-namespace zentio::lake_family {
+namespace zentio {
+namespace {
 
 void BranchNamely(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -37,14 +37,12 @@ void BranchNamely(RunContext& ctx) {
     });
 }
 
-}  // namespace zentio::lake_family
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable NamelyBranches() {
     static const BranchEntry kBranches[] = {
-        {"Namely", lake_family::BranchNamely},
+        {"Namely", BranchNamely},
     };
     return kBranches;
 }
