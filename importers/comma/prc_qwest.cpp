@@ -7,7 +7,6 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/prevail_rapidpay.h"
 #include "importers/common/frame.h"
 #include "platform/prompts/prompts.h"
 
@@ -214,9 +213,6 @@ void RPowerBranch(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace
-
-namespace prevail_rapidpay {
 void BranchPrc(RunContext& ctx) {
     PrcBranch(ctx);
 }
@@ -229,19 +225,16 @@ void BranchQwest(RunContext& ctx) {
 void BranchRPower(RunContext& ctx) {
     RPowerBranch(ctx);
 }
-}  // namespace prevail_rapidpay
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable PrcQwestBranches() {
     static const BranchEntry kBranches[] = {
-        {"PRC", prevail_rapidpay::BranchPrc},
-        {"QuickBooks", prevail_rapidpay::BranchQuickBooks},
-        {"Qwest", prevail_rapidpay::BranchQwest},
-        {"R-Power", prevail_rapidpay::BranchRPower},
+        {"PRC", BranchPrc},
+        {"QuickBooks", BranchQuickBooks},
+        {"Qwest", BranchQwest},
+        {"R-Power", BranchRPower},
     };
     return kBranches;
 }

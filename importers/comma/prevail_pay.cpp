@@ -9,7 +9,6 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/prevail_rapidpay.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -80,26 +79,20 @@ void PrevPay2Branch(RunContext& ctx) {
     CopyLines(ctx, true);
 }
 
-}  // namespace
-
-namespace prevail_rapidpay {
 void BranchPrevailPay(RunContext& ctx) {
     PrevPayBranch(ctx);
 }
 void BranchPrevailPay2(RunContext& ctx) {
     PrevPay2Branch(ctx);
 }
-}  // namespace prevail_rapidpay
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable PrevailPayBranches() {
     static const BranchEntry kBranches[] = {
-        {"Prevail Pay", prevail_rapidpay::BranchPrevailPay},
-        {"Prevail Pay 2", prevail_rapidpay::BranchPrevailPay2},
+        {"Prevail Pay", BranchPrevailPay},
+        {"Prevail Pay 2", BranchPrevailPay2},
     };
     return kBranches;
 }

@@ -8,7 +8,6 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/prevail_rapidpay.h"
 #include "importers/common/frame.h"
 #include "platform/files/files.h"
 
@@ -220,9 +219,6 @@ void DiZediduvBranch(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace
-
-namespace prevail_rapidpay {
 void BranchQsrSoft(RunContext& ctx) {
     QsrSoftBranch(ctx);
 }
@@ -232,18 +228,15 @@ void BranchQsrSoftV2(RunContext& ctx) {
 void BranchQsrSoftDiZediduv(RunContext& ctx) {
     DiZediduvBranch(ctx);
 }
-}  // namespace prevail_rapidpay
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable QsrsoftBranches() {
     static const BranchEntry kBranches[] = {
-        {"QsrSoft", prevail_rapidpay::BranchQsrSoft},
-        {"QSRSoft v2", prevail_rapidpay::BranchQsrSoftV2},
-        {"QSRsoft-DiZediduv", prevail_rapidpay::BranchQsrSoftDiZediduv},
+        {"QsrSoft", BranchQsrSoft},
+        {"QSRSoft v2", BranchQsrSoftV2},
+        {"QSRsoft-DiZediduv", BranchQsrSoftDiZediduv},
     };
     return kBranches;
 }

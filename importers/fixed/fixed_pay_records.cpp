@@ -6,7 +6,6 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/prevail_rapidpay.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
@@ -220,9 +219,6 @@ void RapidPayBranch(RunContext& ctx) {
         ctx, 1, [&] { return ReadWhole(ctx, kRapidPayLength, rec); }, [&] { ImportRapidPay(ctx, rec); });
 }
 
-}  // namespace
-
-namespace prevail_rapidpay {
 void BranchPxp(RunContext& ctx) {
     PxpBranch(ctx);
 }
@@ -232,18 +228,15 @@ void BranchQquest(RunContext& ctx) {
 void BranchRapidPay(RunContext& ctx) {
     RapidPayBranch(ctx);
 }
-}  // namespace prevail_rapidpay
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable FixedPayRecordsBranches() {
     static const BranchEntry kBranches[] = {
-        {"PXP-Radavu Vuzava", prevail_rapidpay::BranchPxp},
-        {"Q-quest ETC 200", prevail_rapidpay::BranchQquest},
-        {"RapidPay", prevail_rapidpay::BranchRapidPay},
+        {"PXP-Radavu Vuzava", BranchPxp},
+        {"Q-quest ETC 200", BranchQquest},
+        {"RapidPay", BranchRapidPay},
     };
     return kBranches;
 }

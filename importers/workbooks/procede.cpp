@@ -8,7 +8,6 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/prevail_rapidpay.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
@@ -100,9 +99,7 @@ void ProcedeRow(RunContext& ctx, const Worksheet& sheet, const ProcedeRows& rows
     }
 }
 
-}  // namespace
-
-void prevail_rapidpay::BranchProcede(RunContext& ctx) {
+void BranchProcede(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     // Rows and cells both come from the first worksheet, whichever sheet was active when it was saved.
@@ -114,14 +111,12 @@ void prevail_rapidpay::BranchProcede(RunContext& ctx) {
              [&](int64_t row) { ProcedeRow(ctx, *in.sheet, rows, row); });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable ProcedeBranches() {
     static const BranchEntry kBranches[] = {
-        {"Procede", prevail_rapidpay::BranchProcede},
+        {"Procede", BranchProcede},
     };
     return kBranches;
 }
