@@ -9,12 +9,11 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/cd_systems.h"
 #include "importers/common/frame.h"
 #include "platform/files/files.h"
 #include "runtime/legacy.h"
 
-namespace zentio::cd_systems {
+namespace zentio {
 namespace {
 
 constexpr int kListingFileNo = 2;
@@ -95,8 +94,6 @@ void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& payI
     }
 }
 
-}  // namespace
-
 void BranchCleaningAuthority(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -131,14 +128,12 @@ void BranchCleaningAuthority(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace zentio::cd_systems
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable CdCleaningAuthorityBranches() {
     static const BranchEntry kBranches[] = {
-        {"Cleaning Authority", cd_systems::BranchCleaningAuthority},
+        {"Cleaning Authority", BranchCleaningAuthority},
     };
     return kBranches;
 }

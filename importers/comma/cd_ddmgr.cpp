@@ -7,11 +7,10 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/cd_systems.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
-namespace zentio::cd_systems {
+namespace zentio {
 namespace {
 
 struct DDMGRType {
@@ -68,8 +67,6 @@ void DDMGR(RunContext& ctx, std::string_view line) {
         "Zentio - DDMGR");
 }
 
-}  // namespace
-
 void BranchDDMGR(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -86,14 +83,12 @@ void BranchDDMGR(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace zentio::cd_systems
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable CdDdmgrBranches() {
     static const BranchEntry kBranches[] = {
-        {"DDMGR", cd_systems::BranchDDMGR},
+        {"DDMGR", BranchDDMGR},
     };
     return kBranches;
 }

@@ -9,14 +9,13 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/cd_systems.h"
 #include "importers/common/frame.h"
 #include "importers/common/job_xref.h"
 #include "importers/common/line_records.h"
 #include "platform/files/files.h"
 #include "runtime/legacy.h"
 
-namespace zentio::cd_systems {
+namespace zentio {
 namespace {
 
 // A value that is blank carries nothing; one that is not a number stops the run naming it.
@@ -175,8 +174,6 @@ bool DropHeading(RunContext& ctx) {
     return any;
 }
 
-}  // namespace
-
 void BranchChronoTek(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -243,16 +240,13 @@ void BranchDataSign(RunContext& ctx) {
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { DataSign(ctx, f); });
 }
 
-}  // namespace zentio::cd_systems
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable CdMappersBranches() {
     static const BranchEntry kBranches[] = {
-        {"ChronoTek", cd_systems::BranchChronoTek},    {"CLI", cd_systems::BranchCLI},
-        {"CTuit Radar", cd_systems::BranchCTuitRadar}, {"Darwin", cd_systems::BranchDarwin},
-        {"dataSIGN", cd_systems::BranchDataSign},
+        {"ChronoTek", BranchChronoTek}, {"CLI", BranchCLI},           {"CTuit Radar", BranchCTuitRadar},
+        {"Darwin", BranchDarwin},       {"dataSIGN", BranchDataSign},
     };
     return kBranches;
 }

@@ -10,12 +10,11 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/cd_systems.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "runtime/legacy.h"
 
-namespace zentio::cd_systems {
+namespace zentio {
 namespace {
 
 struct ClearViewFields {
@@ -99,21 +98,17 @@ void ClearView(RunContext& ctx) {
     }
 }
 
-}  // namespace
-
 void BranchClearView(RunContext& ctx) {
     OpenRunFiles(ctx);
     ClearView(ctx);
 }
 
-}  // namespace zentio::cd_systems
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable ClearviewBranches() {
     static const BranchEntry kBranches[] = {
-        {"ClearView", cd_systems::BranchClearView},
+        {"ClearView", BranchClearView},
     };
     return kBranches;
 }

@@ -8,13 +8,12 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/cd_systems.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
-namespace zentio::cd_systems {
+namespace zentio {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
@@ -73,8 +72,6 @@ bool IsDQTotalLine(std::string_view line) {
     return line.substr(0, 17) == "            Total";
 }
 
-}  // namespace
-
 void BranchDairyQueen(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -116,8 +113,6 @@ void BranchDairyQueen(RunContext& ctx) {
             if (current.size() > 46) DQHoursLine(ctx, current);
         });
 }
-
-namespace {
 
 // ---------------------------------------------------------------------------------------------------------
 // "DataTrak"
@@ -171,8 +166,6 @@ void DataTrak(RunContext& ctx, const std::string& line, std::string& name) {
     }
 }
 
-}  // namespace
-
 void BranchDataTrak(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -194,15 +187,13 @@ void BranchDataTrak(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace zentio::cd_systems
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable CdReportsBranches() {
     static const BranchEntry kBranches[] = {
-        {"Dairy Queen", cd_systems::BranchDairyQueen},
-        {"DataTrak", cd_systems::BranchDataTrak},
+        {"Dairy Queen", BranchDairyQueen},
+        {"DataTrak", BranchDataTrak},
     };
     return kBranches;
 }
