@@ -13,7 +13,6 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
-#include "importers/positouch/positouch_nova.h"
 
 namespace zentio {
 namespace {
@@ -73,9 +72,7 @@ void NovaTime(RunContext& ctx, const NovaFields& f) {
     CodeLine(ctx, kNovaCategories, Trim(TextOf(f.rec[6])));
 }
 
-}  // namespace
-
-void posi_nova::BranchNovaTime(RunContext& ctx) {
+void BranchNovaTime(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     NovaFields& f = st.Fields<NovaFields>();
@@ -94,8 +91,6 @@ void posi_nova::BranchNovaTime(RunContext& ctx) {
         },
         CountAt::Never);
 }
-
-namespace {
 
 // ---------------------------------------------------------------------------------------------------------
 // "OmniChrome": OC_Empno, OC_Letter, OC_Reg, OC_OT, OC_other1, OC_other2.
@@ -126,9 +121,7 @@ void OmniChrome(RunContext& ctx, const OmniFields& f) {
     if (ot) RouteHours(ctx, "OT", Value(Format(CDbl(f.rec[3]) / 100, "##.##")));
 }
 
-}  // namespace
-
-void posi_nova::BranchOmniChrome(RunContext& ctx) {
+void BranchOmniChrome(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     OmniFields& f = st.Fields<OmniFields>();
@@ -138,8 +131,6 @@ void posi_nova::BranchOmniChrome(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadFields(ctx, 1, into); }, [&] { OmniChrome(ctx, f); });
 }
-
-namespace {
 
 // ---------------------------------------------------------------------------------------------------------
 // "VIZ Eradu": PCI_Comp, PCI_Batch, PCI_File, PCI_Shift, PCI_PayRate, PCI_REG, PCI_OT, PCI_H3C1, PCI_H3A1,
@@ -172,9 +163,7 @@ void PCIPaper(RunContext& ctx, const VizFields& f) {
     }
 }
 
-}  // namespace
-
-void posi_nova::BranchViz(RunContext& ctx) {
+void BranchViz(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     VizFields& f = st.Fields<VizFields>();
@@ -184,8 +173,6 @@ void posi_nova::BranchViz(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadFields(ctx, 1, into); }, [&] { PCIPaper(ctx, f); });
 }
-
-namespace {
 
 // ---------------------------------------------------------------------------------------------------------
 // "Quendra 2868": PD_Co, PD_Batch, PD_EmpNo, PD_Reg, PD_OT, PD_Hrs3_Code, PD_Hrs3_Amt.
@@ -205,9 +192,7 @@ void Quendra2868(RunContext& ctx, const QuendraFields& f) {
     if (other) RouteHours(ctx, "Misc", v[6]);
 }
 
-}  // namespace
-
-void posi_nova::BranchQuendra(RunContext& ctx) {
+void BranchQuendra(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     QuendraFields& f = st.Fields<QuendraFields>();
@@ -218,17 +203,15 @@ void posi_nova::BranchQuendra(RunContext& ctx) {
         ctx, 1, [&] { return ReadFields(ctx, 1, into); }, [&] { Quendra2868(ctx, f); });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable NovaOmniVizQuendraBranches() {
     static const BranchEntry kBranches[] = {
-        {"NovaTime", posi_nova::BranchNovaTime},
-        {"OmniChrome", posi_nova::BranchOmniChrome},
-        {"VIZ Eradu", posi_nova::BranchViz},
-        {"Quendra 2868", posi_nova::BranchQuendra},
+        {"NovaTime", BranchNovaTime},
+        {"OmniChrome", BranchOmniChrome},
+        {"VIZ Eradu", BranchViz},
+        {"Quendra 2868", BranchQuendra},
     };
     return kBranches;
 }

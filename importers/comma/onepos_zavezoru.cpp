@@ -11,7 +11,6 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
-#include "importers/positouch/positouch_nova.h"
 
 namespace zentio {
 namespace {
@@ -72,9 +71,7 @@ void Zavezoru(RunContext& ctx, const ZavezoruFields& f) {
     if (tips) RouteAmount(ctx, "Tips", Value(Trim(f.tips)));
 }
 
-}  // namespace
-
-void posi_nova::BranchOnePos(RunContext& ctx) {
+void BranchOnePos(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     st.TCcount = 0;
@@ -88,7 +85,7 @@ void posi_nova::BranchOnePos(RunContext& ctx) {
         ctx, 1, [&] { return ReadFields(ctx, 1, into); }, [&] { OnePOS(ctx, f); });
 }
 
-void posi_nova::BranchZavezoru(RunContext& ctx) {
+void BranchZavezoru(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     st.TCcount = 0;
@@ -111,15 +108,13 @@ void posi_nova::BranchZavezoru(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable OneposZavezoruBranches() {
     static const BranchEntry kBranches[] = {
-        {"OnePOS", posi_nova::BranchOnePos},
-        {"Zavezoru Vovarore", posi_nova::BranchZavezoru},
+        {"OnePOS", BranchOnePos},
+        {"Zavezoru Vovarore", BranchZavezoru},
     };
     return kBranches;
 }

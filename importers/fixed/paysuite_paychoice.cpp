@@ -13,7 +13,6 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
-#include "importers/positouch/positouch_nova.h"
 
 namespace zentio {
 namespace {
@@ -111,9 +110,7 @@ void PayChoice(RunContext& ctx, const std::string& line) {
     WriteOutputRec(ctx);
 }
 
-}  // namespace
-
-void posi_nova::BranchPaySuite(RunContext& ctx) {
+void BranchPaySuite(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     PaySuiteFields& f = st.Fields<PaySuiteFields>();
@@ -124,7 +121,7 @@ void posi_nova::BranchPaySuite(RunContext& ctx) {
 
 // Every line is counted; each line whose positions 5 to 8 hold something is converted once, the last
 // line under the same test as the others.
-void posi_nova::BranchPayChoice(RunContext& ctx) {
+void BranchPayChoice(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     std::string& line = st.Build_String;
@@ -137,15 +134,13 @@ void posi_nova::BranchPayChoice(RunContext& ctx) {
         });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable PaysuitePaychoiceBranches() {
     static const BranchEntry kBranches[] = {
-        {"PaySuite", posi_nova::BranchPaySuite},
-        {"PayChoice", posi_nova::BranchPayChoice},
+        {"PaySuite", BranchPaySuite},
+        {"PayChoice", BranchPayChoice},
     };
     return kBranches;
 }

@@ -10,7 +10,6 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
-#include "importers/positouch/positouch_nova.h"
 
 namespace zentio {
 namespace {
@@ -167,9 +166,7 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
     }
 }
 
-}  // namespace
-
-void posi_nova::BranchPosiOtb(RunContext& ctx) {
+void BranchPosiOtb(RunContext& ctx) {
     RunState& st = ctx.state;
     PosiOtbFields& f = st.Fields<PosiOtbFields>();
     f.Tips = Value("");
@@ -183,14 +180,12 @@ void posi_nova::BranchPosiOtb(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { POSiTouchOTB(ctx, f); });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable PositouchOtbBranches() {
     static const BranchEntry kBranches[] = {
-        {"POSiTouch OTB", posi_nova::BranchPosiOtb},
+        {"POSiTouch OTB", BranchPosiOtb},
     };
     return kBranches;
 }

@@ -1,11 +1,8 @@
-// Three more exports of the POSiTouch point-of-sale system:
+// Two record exports of the POSiTouch point-of-sale system:
 //  - "POSiTouch (.csv)": one comma-separated record of 21 fields per employee after a heading record; the pay
 //    rate, department and job come from the pay-rate file "PAYRJOBD.csv" beside the input.
 //  - "POSiTouch (.flt)": fixed records of 122 characters (numbers in hundredths, thousandths or cents); eight
 //    audit lines per record besides the lines of the import.
-//  - "POSiTouch OTB": the labour report read line by line (type 0 employee lines, type 1 job lines) with
-//  fixed
-//    earning codes; job codes become divisions through "POSiTouch OTB_CrossRef.txt" beside the input.
 #include <array>
 #include <cmath>
 #include <string>
@@ -15,7 +12,6 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
-#include "importers/positouch/positouch_nova.h"
 
 namespace zentio {
 namespace {
@@ -126,9 +122,7 @@ ReadResult ReadPosiCsv(RunContext& ctx, PosiCsvFields& f) {
     return ReadResult::Record;
 }
 
-}  // namespace
-
-void posi_nova::BranchPosiCsv(RunContext& ctx) {
+void BranchPosiCsv(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     PosiPayRates& rates = st.Fields<PosiPayRates>();
@@ -147,8 +141,6 @@ void posi_nova::BranchPosiCsv(RunContext& ctx) {
         },
         [&] { POSiTouchCSV(ctx, f, rates); });
 }
-
-namespace {
 
 // ---------------------------------------------------------------------------------------------------------
 // "POSiTouch (.flt)": record type, employee number, start and end dates, job code, then amounts each
@@ -212,9 +204,7 @@ void POSiTouch(RunContext& ctx, const PosiFltFields& f) {
     }
 }
 
-}  // namespace
-
-void posi_nova::BranchPosiFlt(RunContext& ctx) {
+void BranchPosiFlt(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     PosiFltFields& f = st.Fields<PosiFltFields>();
@@ -224,15 +214,13 @@ void posi_nova::BranchPosiFlt(RunContext& ctx) {
         ctx, 1, [&] { return ReadRecord(ctx, 1, kFltWidths, fields); }, [&] { POSiTouch(ctx, f); });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable PositouchRecordsBranches() {
     static const BranchEntry kBranches[] = {
-        {"POSiTouch (.csv)", posi_nova::BranchPosiCsv},
-        {"POSiTouch (.flt)", posi_nova::BranchPosiFlt},
+        {"POSiTouch (.csv)", BranchPosiCsv},
+        {"POSiTouch (.flt)", BranchPosiFlt},
     };
     return kBranches;
 }

@@ -12,7 +12,6 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
-#include "importers/positouch/positouch_nova.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio {
@@ -50,9 +49,7 @@ void WriteRegular(RunContext& ctx, double& total) {
     total = 0;
 }
 
-}  // namespace
-
-void posi_nova::BranchOfi(RunContext& ctx) {
+void BranchOfi(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
@@ -86,14 +83,12 @@ void posi_nova::BranchOfi(RunContext& ctx) {
     WriteRegular(ctx, total);  // the sheet ends inside a group
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable OfiBranches() {
     static const BranchEntry kBranches[] = {
-        {"OFI", posi_nova::BranchOfi},
+        {"OFI", BranchOfi},
     };
     return kBranches;
 }
