@@ -15,10 +15,9 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
-#include "importers/workbooks/vorrel_family.h"
 #include "runtime/legacy.h"
 
-namespace zentio::vorrel_family {
+namespace zentio {
 namespace {
 
 // An hours value counts when its number is not 0; empty counts as 0, a text that is no number stops the run
@@ -198,8 +197,6 @@ void RunInfotronics2(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Infotronics2(ctx, f); });
 }
 
-}  // namespace
-
 void BranchInfotronicsAE(RunContext& ctx) {
     RunInfotronicsAE(ctx);
 }
@@ -210,16 +207,14 @@ void BranchInfotronics2(RunContext& ctx) {
     RunInfotronics2(ctx);
 }
 
-}  // namespace zentio::vorrel_family
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable InfotronicsBranches() {
     static const BranchEntry kBranches[] = {
-        {"Infotronics AE 1.0.3", vorrel_family::BranchInfotronicsAE},
-        {"Infotronics", vorrel_family::BranchInfotronics},
-        {"Infotronics 2", vorrel_family::BranchInfotronics2},
+        {"Infotronics AE 1.0.3", BranchInfotronicsAE},
+        {"Infotronics", BranchInfotronics},
+        {"Infotronics 2", BranchInfotronics2},
     };
     return kBranches;
 }

@@ -14,10 +14,9 @@
 #include "conversion/writers.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
-#include "importers/workbooks/vorrel_family.h"
 #include "runtime/legacy.h"
 
-namespace zentio::vorrel_family {
+namespace zentio {
 namespace {
 
 // A quantity or rate as "#####.00"; empty stays empty, a text that is no number stops the run naming it.
@@ -156,8 +155,6 @@ void RunFixed(RunContext& ctx, int length, void (*import)(RunContext&, const std
         [&] { import(ctx, rec); });
 }
 
-}  // namespace
-
 void BranchHomewatch(RunContext& ctx) {
     RunHomewatch(ctx);
 }
@@ -168,16 +165,14 @@ void BranchHomewatch3(RunContext& ctx) {
     RunFixed(ctx, kHomewatch3Length, Homewatch3);
 }
 
-}  // namespace zentio::vorrel_family
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable HomewatchBranches() {
     static const BranchEntry kBranches[] = {
-        {"Homewatch", vorrel_family::BranchHomewatch},
-        {"Homewatch 2", vorrel_family::BranchHomewatch2},
-        {"Homewatch 3", vorrel_family::BranchHomewatch3},
+        {"Homewatch", BranchHomewatch},
+        {"Homewatch 2", BranchHomewatch2},
+        {"Homewatch 3", BranchHomewatch3},
     };
     return kBranches;
 }

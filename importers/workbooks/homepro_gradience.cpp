@@ -13,19 +13,16 @@
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "importers/families.h"
-#include "importers/workbooks/vorrel_family.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
 
-namespace zentio::vorrel_family {
+namespace zentio {
 namespace {
 
 struct HomeProFields {
     Value HPClient, HPAgencyID, HPItems, HPHours, HPUnits, HPAmount, HPSupplise;
     std::string HPPayor;
 };
-
-}  // namespace
 
 // The walk ends after the first row whose column A is empty; that row is still handled (its hours are
 // totalled and written). Below the sheet's last used row every cell is empty, so the walk always ends.
@@ -97,23 +94,17 @@ void BranchGradience(RunContext& ctx) {
         });
 }
 
-}  // namespace zentio::vorrel_family
-
-namespace zentio {
+}  // namespace
 
 std::string HomeProSummaryLine(const RunContext& ctx) {
     return NumberText(ctx.state.Fields<HomeProTotal>().TotHomeProHours) + " hours converted.";
 }
 
-}  // namespace zentio
-
-namespace zentio {
-
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable HomeproGradienceBranches() {
     static const BranchEntry kBranches[] = {
-        {"HomePro", vorrel_family::BranchHomePro},
-        {"Gradience", vorrel_family::BranchGradience},
+        {"HomePro", BranchHomePro},
+        {"Gradience", BranchGradience},
     };
     return kBranches;
 }

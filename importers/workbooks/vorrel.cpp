@@ -18,7 +18,6 @@
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
-#include "importers/workbooks/vorrel_family.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
 
