@@ -7,7 +7,6 @@
 //  - "Hooters": a tab-separated export, one line per employee: regular and overtime hours, declared tips.
 //  - "IHOP8": a comma-separated labour export, one line per employee: tips, regular hours (division 932 is
 //    meetings, row Dbl), overtime under the tipped-employee rule; codes written with at least two digits.
-#include "importers/comma/cognos_hug5.h"
 
 #include <array>
 #include <string>

@@ -16,14 +16,13 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/cognos_hug5.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
-namespace zentio::cognos_hug5 {
+namespace zentio {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
@@ -303,8 +302,6 @@ void BranchJobSourceImpl(RunContext& ctx) {
     });
 }
 
-}  // namespace
-
 void BranchInsperity(RunContext& ctx) {
     BranchInsperityImpl(ctx);
 }
@@ -327,17 +324,14 @@ void BranchJobSource(RunContext& ctx) {
     BranchJobSourceImpl(ctx);
 }
 
-}  // namespace zentio::cognos_hug5
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable InsperityKarmakBranches() {
     static const BranchEntry kBranches[] = {
-        {"Insperity", cognos_hug5::BranchInsperity},  {"Jantek v9.0", cognos_hug5::BranchJantek},
-        {"Interlink", cognos_hug5::BranchInterlink},  {"Infor Factory", cognos_hug5::BranchInforFactory},
-        {"KanTime", cognos_hug5::BranchKanTime},      {"Karmak", cognos_hug5::BranchKarmak},
-        {"Job Source", cognos_hug5::BranchJobSource},
+        {"Insperity", BranchInsperity},        {"Jantek v9.0", BranchJantek}, {"Interlink", BranchInterlink},
+        {"Infor Factory", BranchInforFactory}, {"KanTime", BranchKanTime},    {"Karmak", BranchKarmak},
+        {"Job Source", BranchJobSource},
     };
     return kBranches;
 }
