@@ -1,5 +1,4 @@
-// Four small exports of payroll reports and restaurant labour (the family's other systems are in
-// insperity_karmak.cpp):
+// Four small exports of payroll reports and restaurant labour:
 //  - "IBM Cognos v10.2": a comma-separated report, one pay item per record (19 values); the numeric pay code
 //    picks a numbered row, the state number becomes the two-letter state.
 //  - "HUG5": an hours matrix, one row per employee with 13 (regular, overtime) pairs, one per job site; two
@@ -7,7 +6,6 @@
 //  - "Hooters": a tab-separated export, one line per employee: regular and overtime hours, declared tips.
 //  - "IHOP8": a comma-separated labour export, one line per employee: tips, regular hours (division 932 is
 //    meetings, row Dbl), overtime under the tipped-employee rule; codes written with at least two digits.
-
 #include <array>
 #include <string>
 #include <utility>
