@@ -12,11 +12,10 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/abra_access.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
-namespace zentio::abra_family {
+namespace zentio {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
@@ -94,8 +93,6 @@ void ADP(RunContext& ctx, AdpExtFields& f, const AdpExtRows& rows) {
     }
 }
 
-}  // namespace
-
 void BranchADPExtPayData(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -108,8 +105,6 @@ void BranchADPExtPayData(RunContext& ctx) {
     if (read() == ReadResult::EndOfData) return;  // the heading record
     ReadThenImport(ctx, 1, read, [&] { ADP(ctx, f, rows); });
 }
-
-namespace {
 
 // ---------------------------------------------------------------------------------------------------------
 // "ADP-AS400": double quotes are taken out of the line before it is cut; a line has up to 11 fields (more
@@ -183,8 +178,6 @@ void ADPas400Line(RunContext& ctx, const std::string& line, const As400Rows& row
     }
 }
 
-}  // namespace
-
 // The importer reads the file itself. An empty line (after the quotes are taken out) is passed over, not
 // counted, and the reading goes on: every line of the export is converted.
 void BranchADPas400(RunContext& ctx) {
@@ -205,15 +198,13 @@ void BranchADPas400(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace zentio::abra_family
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AdpExtpaydtBranches() {
     static const BranchEntry kBranches[] = {
-        {"ADP (extpaydt)", abra_family::BranchADPExtPayData},
-        {"ADP-AS400", abra_family::BranchADPas400},
+        {"ADP (extpaydt)", BranchADPExtPayData},
+        {"ADP-AS400", BranchADPas400},
     };
     return kBranches;
 }

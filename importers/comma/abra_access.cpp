@@ -1,10 +1,7 @@
-// Small exports of the first systems of the list, and the family table that registers them together with
-// the ADI and ADP fixed-record systems (importers/fixed/adi.cpp, importers/adp/adp_extpaydt.cpp):
+// Three small exports:
 //  - "ABRA": one workbook row per line, carrying its own pay code (E/D letter + earning code);
 //  - "Access": a 21-column comma-separated payroll sheet, nine value columns routed to category rows;
 //  - "AccroPrint v2.0": a 12-column comma-separated hours export, seven hours columns routed to rows.
-#include "importers/comma/abra_access.h"
-
 #include <array>
 #include <memory>
 #include <string>

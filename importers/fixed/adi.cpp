@@ -12,11 +12,10 @@
 #include "conversion/ecode_data.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/abra_access.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
-namespace zentio::abra_family {
+namespace zentio {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
@@ -91,8 +90,6 @@ void ADI(RunContext& ctx, AdiFields& f) {
     for (const AdiColumn& c : valued) ColumnLine(ctx, c.column, Value(c.value), "###.#0", "####.#0");
 }
 
-}  // namespace
-
 // Every line is a record, the first and the last included.
 void BranchADI(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -101,8 +98,6 @@ void BranchADI(RunContext& ctx) {
     ImportThenRead(
         ctx, 1, [&] { return ReadLine(ctx, 1, f.ADIrec); }, [&] { ADI(ctx, f); });
 }
-
-namespace {
 
 // ---------------------------------------------------------------------------------------------------------
 // "ADI v9.4.1": records of 127 characters and the line end.
@@ -135,8 +130,6 @@ void ADI941(RunContext& ctx, const Adi941Fields& f) {
     }
 }
 
-}  // namespace
-
 void BranchADI941(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -145,15 +138,13 @@ void BranchADI941(RunContext& ctx) {
         ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kAdi941Length, f.ADI941Rec); }, [&] { ADI941(ctx, f); });
 }
 
-}  // namespace zentio::abra_family
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AdiBranches() {
     static const BranchEntry kBranches[] = {
-        {"ADI", abra_family::BranchADI},
-        {"ADI v9.4.1", abra_family::BranchADI941},
+        {"ADI", BranchADI},
+        {"ADI v9.4.1", BranchADI941},
     };
     return kBranches;
 }
