@@ -8,10 +8,9 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/aloha/aloha_reports.h"
 #include "importers/common/frame.h"
 
-namespace zentio::aloha_reports {
+namespace zentio {
 namespace {
 
 // ---- "Aloha v5.3.13" ----
@@ -216,8 +215,6 @@ void AlohaLaborSched(RunContext& ctx) {
         });
 }
 
-}  // namespace
-
 void BranchAlohaV5313(RunContext& ctx) {
     BranchV5313(ctx);
 }
@@ -229,16 +226,14 @@ void BranchAlohaLaborSched(RunContext& ctx) {
     AlohaLaborSched(ctx);
 }
 
-}  // namespace zentio::aloha_reports
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AlohaCommaBranches() {
     static const BranchEntry kBranches[] = {
-        {"Aloha v5.3.13", aloha_reports::BranchAlohaV5313},
-        {"Aloha v5.3.26", aloha_reports::BranchAlohaV5326},
-        {"Aloha Labor Scheduler (5.3.19)", aloha_reports::BranchAlohaLaborSched},
+        {"Aloha v5.3.13", BranchAlohaV5313},
+        {"Aloha v5.3.26", BranchAlohaV5326},
+        {"Aloha Labor Scheduler (5.3.19)", BranchAlohaLaborSched},
     };
     return kBranches;
 }

@@ -7,12 +7,11 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/aloha/aloha_reports.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
-namespace zentio::aloha_reports {
+namespace zentio {
 namespace {
 
 // The columns that give lines, in the order they are written, with their rows.
@@ -68,20 +67,16 @@ void AlohaEnterprise(RunContext& ctx) {
              });
 }
 
-}  // namespace
-
 void BranchAlohaEnterprise(RunContext& ctx) {
     AlohaEnterprise(ctx);
 }
 
-}  // namespace zentio::aloha_reports
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AlohaEnterpriseBranches() {
     static const BranchEntry kBranches[] = {
-        {"Aloha Enterprise", aloha_reports::BranchAlohaEnterprise},
+        {"Aloha Enterprise", BranchAlohaEnterprise},
     };
     return kBranches;
 }

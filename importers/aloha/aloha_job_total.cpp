@@ -7,12 +7,11 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/aloha/aloha_reports.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
-namespace zentio::aloha_reports {
+namespace zentio {
 namespace {
 
 constexpr TippedRows kWaitRows{"15", "16"};
@@ -207,8 +206,6 @@ void AlohaWGL(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace
-
 void BranchAlohaV6542(RunContext& ctx) {
     AlohaV6542(ctx);
 }
@@ -218,15 +215,13 @@ void BranchAlohaWGL(RunContext& ctx) {
     AlohaWGL(ctx);
 }
 
-}  // namespace zentio::aloha_reports
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AlohaJobTotalBranches() {
     static const BranchEntry kBranches[] = {
-        {"Aloha v6.5.42", aloha_reports::BranchAlohaV6542},
-        {"Aloha WGL", aloha_reports::BranchAlohaWGL},
+        {"Aloha v6.5.42", BranchAlohaV6542},
+        {"Aloha WGL", BranchAlohaWGL},
     };
     return kBranches;
 }

@@ -13,24 +13,24 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/aloha/aloha.h"
 #include "importers/aloha/aloha_labor_text.h"
+#include "importers/common/cross_reference.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
-namespace zentio::aloha {
+namespace zentio {
 namespace {
 
 // The cutting of a report line, the job name, the employee header and the usable-value test are the ones the
 // labour text reports share.
-using labor_text::FieldOf;
-using labor_text::FieldStart;
-using labor_text::HeaderText;
-using labor_text::IsBlankLine;
-using labor_text::JobName;
-using labor_text::ReadEmployeeHeader;
-using labor_text::RequireTotalsFields;
-using labor_text::Usable;
+using aloha::labor_text::FieldOf;
+using aloha::labor_text::FieldStart;
+using aloha::labor_text::HeaderText;
+using aloha::labor_text::IsBlankLine;
+using aloha::labor_text::JobName;
+using aloha::labor_text::ReadEmployeeHeader;
+using aloha::labor_text::RequireTotalsFields;
+using aloha::labor_text::Usable;
 
 // What sets the three reports apart.
 struct LaborLayout {
@@ -245,8 +245,6 @@ void PerEmployeeReport(RunContext& ctx, const LaborLayout& layout) {
         CountAt::Never);
 }
 
-}  // namespace
-
 void BranchAlohaV62(RunContext& ctx) {
     PerJobReport(ctx, kV62);
 }
@@ -257,16 +255,14 @@ void BranchAlohaV6227(RunContext& ctx) {
     PerEmployeeReport(ctx, kV6227);
 }
 
-}  // namespace zentio::aloha
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AlohaLaborBranches() {
     static const BranchEntry kBranches[] = {
-        {"Aloha v6.2", aloha::BranchAlohaV62},
-        {"Aloha v6.2.12", aloha::BranchAlohaV6212},
-        {"Aloha v6.2.27", aloha::BranchAlohaV6227},
+        {"Aloha v6.2", BranchAlohaV62},
+        {"Aloha v6.2.12", BranchAlohaV6212},
+        {"Aloha v6.2.27", BranchAlohaV6227},
     };
     return kBranches;
 }

@@ -1,23 +1,14 @@
 #pragma once
-// Aloha labour reports read line by line by their own importers: "Aloha v6.1.1.3", "Aloha v5.3.17",
-// "Aloha v6.7.38", "Aloha v5.3.20" and "Aloha v5.3.46". What their files share, with the comma-separated
-// labour reports of importers/aloha/aloha_labor.cpp: the cutting of a comma-separated report line, the job
-// name of a job total line, the employee header text, the usable-value test. Internal to these importer
-// files.
+// What the Aloha labour reports read line by line share ("Aloha v6.1.1.3", "Aloha v5.3.17", "Aloha v6.7.38",
+// "Aloha v5.3.20", "Aloha v5.3.46" and the comma-separated labour reports of
+// importers/aloha/aloha_labor.cpp): the cutting of a comma-separated report line, the job name of a job total
+// line, the employee header text, the usable-value test. Internal to these importer files.
 #include <string>
 #include <string_view>
 
 #include "conversion/run_context.h"
 
-namespace zentio::aloha {
-
-void BranchAlohaV6113(RunContext& ctx);  // importers/aloha/aloha_v6113.cpp
-void BranchAlohaV5317(RunContext& ctx);  // importers/aloha/aloha_v5317.cpp
-void BranchAlohaV6738(RunContext& ctx);  // importers/aloha/aloha_v5317.cpp
-void BranchAlohaV5320(RunContext& ctx);  // importers/aloha/aloha_v5320.cpp
-void BranchAlohaV5346(RunContext& ctx);  // importers/aloha/aloha_v5346.cpp
-
-namespace labor_text {
+namespace zentio::aloha::labor_text {
 
 // A line made of nothing but commas and blanks.
 bool IsBlankLine(std::string_view line);
@@ -47,5 +38,4 @@ void RequireTotalsFields(std::string_view line, int tips);
 [[noreturn]] void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee,
                                     std::string_view awaited);
 
-}  // namespace labor_text
-}  // namespace zentio::aloha
+}  // namespace zentio::aloha::labor_text

@@ -9,10 +9,9 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/aloha/aloha_reports.h"
 #include "importers/common/frame.h"
 
-namespace zentio::aloha_reports {
+namespace zentio {
 namespace {
 
 // What sets "Aloha v12.3.34" and "Aloha v12.3.57" apart: the totals record's width and field numbers, and
@@ -133,8 +132,6 @@ void EmployeeTotalReport(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace
-
 void BranchAlohaV12334(RunContext& ctx) {
     Report(ctx, kV12334);
 }
@@ -145,16 +142,14 @@ void BranchAlohaV12334a(RunContext& ctx) {
     EmployeeTotalReport(ctx);
 }
 
-}  // namespace zentio::aloha_reports
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AlohaV12Branches() {
     static const BranchEntry kBranches[] = {
-        {"Aloha v12.3.34", aloha_reports::BranchAlohaV12334},
-        {"Aloha v12.3.57", aloha_reports::BranchAlohaV12357},
-        {"Aloha v12.3.34a", aloha_reports::BranchAlohaV12334a},
+        {"Aloha v12.3.34", BranchAlohaV12334},
+        {"Aloha v12.3.57", BranchAlohaV12357},
+        {"Aloha v12.3.34a", BranchAlohaV12334a},
     };
     return kBranches;
 }

@@ -13,15 +13,15 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/aloha/aloha.h"
 #include "importers/aloha/aloha_labor_text.h"
+#include "importers/common/cross_reference.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
-namespace zentio::aloha {
+namespace zentio {
 namespace {
 
-using namespace labor_text;
+using namespace aloha::labor_text;
 
 struct EmployeeLayout {
     std::string_view system;
@@ -188,8 +188,6 @@ void PerEmployeeReport(RunContext& ctx, const EmployeeLayout& layout) {
     if (!jobs.empty()) StopUnwrittenJobs(ctx, jobs.size(), headerName, "the employee's number line");
 }
 
-}  // namespace
-
 void BranchAlohaV5317(RunContext& ctx) {
     PerEmployeeReport(ctx, kV5317);
 }
@@ -197,15 +195,13 @@ void BranchAlohaV6738(RunContext& ctx) {
     PerEmployeeReport(ctx, kV6738);
 }
 
-}  // namespace zentio::aloha
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AlohaV5317Branches() {
     static const BranchEntry kBranches[] = {
-        {"Aloha v5.3.17", aloha::BranchAlohaV5317},
-        {"Aloha v6.7.38", aloha::BranchAlohaV6738},
+        {"Aloha v5.3.17", BranchAlohaV5317},
+        {"Aloha v6.7.38", BranchAlohaV6738},
     };
     return kBranches;
 }

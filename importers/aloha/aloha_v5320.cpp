@@ -10,10 +10,10 @@
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/frame.h"
 
-namespace zentio::aloha {
+namespace zentio {
 namespace {
 
-using namespace labor_text;
+using namespace aloha::labor_text;
 
 constexpr std::string_view kXRefName = "Vanterlow_XRef.txt";
 
@@ -107,8 +107,6 @@ void WriteJobLines(RunContext& ctx, const Rows& rows, const std::vector<std::str
     }
 }
 
-}  // namespace
-
 void BranchAlohaV5320(RunContext& ctx) {
     OpenRunFiles(ctx);
     const Rows rows{Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "WaitOT"), Row(ctx, "Tips")};
@@ -138,14 +136,12 @@ void BranchAlohaV5320(RunContext& ctx) {
         CountAt::BeforeImport);
 }
 
-}  // namespace zentio::aloha
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AlohaV5320Branches() {
     static const BranchEntry kBranches[] = {
-        {"Aloha v5.3.20", aloha::BranchAlohaV5320},
+        {"Aloha v5.3.20", BranchAlohaV5320},
     };
     return kBranches;
 }

@@ -12,10 +12,10 @@
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/frame.h"
 
-namespace zentio::aloha {
+namespace zentio {
 namespace {
 
-using namespace labor_text;
+using namespace aloha::labor_text;
 
 struct JobDepartment {
     std::string job, department;
@@ -80,8 +80,6 @@ void WriteTotal(RunContext& ctx, const Rows& rows, const Record& f) {
     amount(f[16], rows.hol);
 }
 
-}  // namespace
-
 void BranchAlohaV5346(RunContext& ctx) {
     OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
@@ -132,14 +130,12 @@ void BranchAlohaV5346(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace zentio::aloha
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AlohaV5346Branches() {
     static const BranchEntry kBranches[] = {
-        {"Aloha v5.3.46", aloha::BranchAlohaV5346},
+        {"Aloha v5.3.46", BranchAlohaV5346},
     };
     return kBranches;
 }

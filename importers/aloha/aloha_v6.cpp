@@ -10,11 +10,11 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/aloha/aloha.h"
+#include "importers/common/cross_reference.h"
 #include "importers/common/frame.h"
 #include "importers/common/settings_dialogs.h"
 
-namespace zentio::aloha {
+namespace zentio {
 namespace {
 
 // One input line cut into its fields: record type (position 1), employee number (5-10), the first
@@ -309,8 +309,6 @@ void Cut(const std::string& line, Aloha6Rec& rec) {
     rec.A6Data = FixedWidth(Mid(line, 18, 65), 65);
 }
 
-}  // namespace
-
 void BranchAlohaV6(RunContext& ctx) {
     OpenRunFiles(ctx);
     AlohaRun run{ctx, RowsOf(ctx), LoadDeptBreakout(ctx), ctx.state.Fields<Aloha6Fields>().aloha6XRef,
@@ -335,14 +333,12 @@ void BranchAlohaV6(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace zentio::aloha
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AlohaV6Branches() {
     static const BranchEntry kBranches[] = {
-        {"Aloha v6", aloha::BranchAlohaV6},
+        {"Aloha v6", BranchAlohaV6},
     };
     return kBranches;
 }

@@ -13,10 +13,10 @@
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
-namespace zentio::aloha {
+namespace zentio {
 namespace {
 
-using namespace labor_text;
+using namespace aloha::labor_text;
 
 constexpr std::string_view kSystem = "Aloha v6.1.1.3";
 constexpr std::string_view kDefaultAnswer = "*.xls";
@@ -110,8 +110,6 @@ void WriteJobLines(RunContext& ctx, const CodeBook& book, const std::optional<st
     amount(sales, book.sales);
 }
 
-}  // namespace
-
 void BranchAlohaV6113(RunContext& ctx) {
     OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
@@ -154,14 +152,12 @@ void BranchAlohaV6113(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace zentio::aloha
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AlohaV6113Branches() {
     static const BranchEntry kBranches[] = {
-        {"Aloha v6.1.1.3", aloha::BranchAlohaV6113},
+        {"Aloha v6.1.1.3", BranchAlohaV6113},
     };
     return kBranches;
 }

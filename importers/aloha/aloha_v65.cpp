@@ -6,11 +6,10 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/aloha/aloha_reports.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
-namespace zentio::aloha_reports {
+namespace zentio {
 namespace {
 
 // ---- "Aloha v6.5.44" ----
@@ -92,8 +91,6 @@ void AlohaV6722(RunContext& ctx) {
         });
 }
 
-}  // namespace
-
 void BranchAlohaV6544(RunContext& ctx) {
     AlohaV6544(ctx);
 }
@@ -101,15 +98,13 @@ void BranchAlohaV6722(RunContext& ctx) {
     AlohaV6722(ctx);
 }
 
-}  // namespace zentio::aloha_reports
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AlohaV65Branches() {
     static const BranchEntry kBranches[] = {
-        {"Aloha v6.5.44", aloha_reports::BranchAlohaV6544},
-        {"Aloha v6.7.22", aloha_reports::BranchAlohaV6722},
+        {"Aloha v6.5.44", BranchAlohaV6544},
+        {"Aloha v6.7.22", BranchAlohaV6722},
     };
     return kBranches;
 }

@@ -14,12 +14,13 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/dinnerware_esi.h"
+#include "importers/common/cross_reference.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "platform/files/files.h"
 
-namespace zentio::dinnerware_esi {
+namespace zentio {
+namespace {
 
 // A value that carries something for a line: numeric and not exactly zero (0.4 hours are hours).
 bool NumericNotZero(const Value& v) {
@@ -28,39 +29,6 @@ bool NumericNotZero(const Value& v) {
     if (!IsNumeric(t)) return false;
     return CDbl(t) != 0;
 }
-
-std::string OpenCrossReference(RunContext& ctx, int fileNo, std::string_view prompt, std::string_view title,
-                               std::string_view defaultName) {
-    const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
-    const std::optional<std::string> answer =
-        ctx.prompts.InputBox(prompt, title.empty() ? kProgramTitle : title, defaultName);
-    if (!answer)
-        StopRun(ctx, "the cross-reference file " + folder + std::string(defaultName),
-                "its name was not given (the question was cancelled)");
-    const std::string path = SideFilePath(folder, *answer);
-    try {
-        ctx.files.Open(fileNo, path, OpenMode::Byte);
-    } catch (const FileOpenError& e) {
-        std::string why;
-        switch (e.kind()) {
-            case FileOpenError::Kind::NotFound:
-            case FileOpenError::Kind::PathNotFound:
-                why = "the file was not found";
-                break;
-            case FileOpenError::Kind::AccessDenied:
-                why = Trim(*answer).empty() ? "no file name was given"
-                                            : "the name is a folder or cannot be read";
-                break;
-            default:
-                why = e.what();
-                break;
-        }
-        StopRun(ctx, "the cross-reference file " + path, why);
-    }
-    return path;
-}
-
-namespace {
 
 // ---------------------------------------------------------------------------------------------------------
 // "Dinnerware". Fields used (1-based): 1 employee id, 2 job name, 3 pay rate (kept as written: 0.0000 stays),
@@ -327,8 +295,6 @@ void FileMaker(RunContext& ctx) {
         });
 }
 
-}  // namespace
-
 void BranchDinnerware(RunContext& ctx) {
     Dinnerware(ctx);
 }
@@ -348,17 +314,15 @@ void BranchFileMaker(RunContext& ctx) {
     FileMaker(ctx);
 }
 
-}  // namespace zentio::dinnerware_esi
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable DinnerwareEamBranches() {
     static const BranchEntry kBranches[] = {
-        {"Dinnerware", dinnerware_esi::BranchDinnerware},
-        {"EAM", dinnerware_esi::BranchEAM},
-        {"eRestaurant", dinnerware_esi::BranchERestaurant},
-        {"File Maker", dinnerware_esi::BranchFileMaker},
+        {"Dinnerware", BranchDinnerware},
+        {"EAM", BranchEAM},
+        {"eRestaurant", BranchERestaurant},
+        {"File Maker", BranchFileMaker},
     };
     return kBranches;
 }

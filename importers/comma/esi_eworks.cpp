@@ -13,10 +13,9 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/dinnerware_esi.h"
 #include "importers/common/frame.h"
 
-namespace zentio::dinnerware_esi {
+namespace zentio {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
@@ -49,8 +48,6 @@ void ESI(RunContext& ctx, const EsiFields& f) {
                     "Unexpected ESI PayCode: " + code + "\r\rCorvantis Earning Code set to ?");
 }
 
-}  // namespace
-
 void BranchESI(RunContext& ctx) {
     OpenRunFiles(ctx);
     EsiFields& f = ctx.state.Fields<EsiFields>();
@@ -72,8 +69,6 @@ void BranchESI(RunContext& ctx) {
         },
         [&] { ESI(ctx, f); });
 }
-
-namespace {
 
 // ---------------------------------------------------------------------------------------------------------
 // "eWorks". Values used (1-based): 3 file number, 4 regular hours, 5 temporary rate, 6 overtime hours,
@@ -118,8 +113,6 @@ void EWorks(RunContext& ctx, const EWorksFields& f) {
     }
 }
 
-}  // namespace
-
 void BranchEWorks(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -135,8 +128,10 @@ void BranchEWorks(RunContext& ctx) {
         ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { EWorks(ctx, f); });
 }
 
+}  // namespace
+
 namespace {}  // namespace
-}  // namespace zentio::dinnerware_esi
+}  // namespace zentio
 
 namespace zentio {}  // namespace zentio
 
@@ -145,8 +140,8 @@ namespace zentio {
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable EsiEworksBranches() {
     static const BranchEntry kBranches[] = {
-        {"ESI", dinnerware_esi::BranchESI},
-        {"eWorks", dinnerware_esi::BranchEWorks},
+        {"ESI", BranchESI},
+        {"eWorks", BranchEWorks},
     };
     return kBranches;
 }

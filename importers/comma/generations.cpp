@@ -14,11 +14,11 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/dinnerware_esi.h"
+#include "importers/common/cross_reference.h"
 #include "importers/common/frame.h"
 #include "platform/files/files.h"
 
-namespace zentio::dinnerware_esi {
+namespace zentio {
 namespace {
 
 // Column k (1-based) of a line cut at every comma; a line needs `commas` commas.
@@ -136,8 +136,6 @@ void GenerationsXREF(RunContext& ctx, const std::string& key, const std::vector<
     }
 }
 
-}  // namespace
-
 void BranchGenerations(RunContext& ctx) {
     OpenRunFiles(ctx);
     Generations(ctx);
@@ -203,15 +201,13 @@ void ClearGenerations(RunContext& ctx) {
     ctx.rec.End = Value();
 }
 
-}  // namespace zentio::dinnerware_esi
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable GenerationsBranches() {
     static const BranchEntry kBranches[] = {
-        {"Generations", dinnerware_esi::BranchGenerations, dinnerware_esi::ClearGenerations},
-        {"Generations (xRef)", dinnerware_esi::BranchGenerationsXref},
+        {"Generations", BranchGenerations, ClearGenerations},
+        {"Generations (xRef)", BranchGenerationsXref},
     };
     return kBranches;
 }

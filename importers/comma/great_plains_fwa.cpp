@@ -18,11 +18,10 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/comma/dinnerware_esi.h"
 #include "importers/common/frame.h"
 #include "platform/files/files.h"
 
-namespace zentio::dinnerware_esi {
+namespace zentio {
 namespace {
 
 // The columns of a line cut at every comma (quotes have no meaning): column 1 before the first comma.
@@ -257,8 +256,6 @@ void FWA(RunContext& ctx) {
         StopRun(ctx, "the end of " + st.INFile, "the report holds no employee heading line (\"SSN:\")");
 }
 
-}  // namespace
-
 void BranchGreatPlains(RunContext& ctx) {
     OpenRunFiles(ctx);
     GreatPlains(ctx);
@@ -269,15 +266,13 @@ void BranchFWA(RunContext& ctx) {
     FWA(ctx);
 }
 
-}  // namespace zentio::dinnerware_esi
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable GreatPlainsFwaBranches() {
     static const BranchEntry kBranches[] = {
-        {"Great Plains", dinnerware_esi::BranchGreatPlains},
-        {"FWA", dinnerware_esi::BranchFWA},
+        {"Great Plains", BranchGreatPlains},
+        {"FWA", BranchFWA},
     };
     return kBranches;
 }

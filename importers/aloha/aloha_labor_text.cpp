@@ -1,9 +1,10 @@
-// The Aloha labour reports that their own importers read line by line, by their exact list texts, and the
-// cutting rules their report lines share.
+// What the Aloha labour reports read line by line share: the cutting of their comma-separated lines, job and
+// employee header texts, the usable-value test and the checks for a report cut short.
+#include "importers/aloha/aloha_labor_text.h"
+
 #include <algorithm>
 
 #include "conversion/dispatch.h"
-#include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
@@ -79,7 +80,5 @@ void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee, 
 }
 
 }  // namespace aloha::labor_text
-
-namespace {}  // namespace
 
 }  // namespace zentio

@@ -1,11 +1,10 @@
-// The Aloha systems this program converts, by their exact list texts, and the cross-reference files beside
-// their input.
+// The cross-reference file beside the input that an importer asks the operator to name.
+#include "importers/common/cross_reference.h"
+
 #include "conversion/dispatch.h"
-#include "importers/aloha/aloha.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
-namespace aloha {
 
 std::string OpenCrossReference(RunContext& ctx, int fileNo, std::string_view prompt, std::string_view title,
                                std::string_view defaultName) {
@@ -37,9 +36,5 @@ std::string OpenCrossReference(RunContext& ctx, int fileNo, std::string_view pro
     }
     return path;
 }
-
-}  // namespace aloha
-
-namespace {}  // namespace
 
 }  // namespace zentio
