@@ -16,7 +16,6 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
-#include "importers/deltek/deltek_reports.h"
 
 namespace zentio {
 namespace {
@@ -66,8 +65,6 @@ void BriosoLine(RunContext& ctx, const std::string& line) {
     // Type 2 and types the export does not define: the rest of the line is dropped.
 }
 
-}  // namespace
-
 void BranchBrioso(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -81,9 +78,7 @@ void BranchBrioso(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable BriosoBranches() {

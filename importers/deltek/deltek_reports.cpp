@@ -1,4 +1,4 @@
-// Deltek time exports read as text, and the family's registration:
+// Deltek time exports read as text:
 //  - "Deltek v6.15": a labour report saved as comma-separated text (four heading lines). Hour columns are
 //    named detail_Col1 ... detail_Dir; a map file beside the input ("3483 map.txt") gives each column name
 //    the E/D letter and earning code of its lines, one line per map entry in map order.
@@ -12,8 +12,6 @@
 // and the columns after it stay in place). A line or record that cannot be read or cut stops the run naming
 // it (the summary says where the conversion stopped, and the run keeps no import file). The v6.15 map holds
 // as many entries as its file has lines.
-#include "importers/deltek/deltek_reports.h"
-
 #include <array>
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-// Two more Deltek exports:
+// Two Deltek exports:
 //  - "Deltek Vision v7.2": comma-separated, a heading line, then 16 fields per employee and period with
 //    regular, overtime, vacation, sick and holiday hours in fixed columns (a quoted name may hold a comma).
 //  - "Deltek (Durnsey)": 131-character records (129 characters and a line break), each holding employee
@@ -13,7 +13,6 @@
 #include "conversion/writers.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
-#include "importers/deltek/deltek_reports.h"
 
 namespace zentio {
 namespace {
@@ -26,8 +25,6 @@ bool VisionZero(const Value& v) {
     if (const double* n = v.NumberIf()) return *n == 0;
     return v.Text() == "0";
 }
-
-}  // namespace
 
 void BranchDeltekVision72(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -81,9 +78,7 @@ void BranchDeltekDurnsey(RunContext& ctx) {
         });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable DeltekVisionDurnseyBranches() {

@@ -9,9 +9,8 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/settings_dialogs.h"
-#include "importers/kronos/kronos.h"
 
-namespace zentio::kronos {
+namespace zentio {
 namespace {
 
 // Fields: not used (1), not used (4), employee number (5), not used (4), first code (3), the chain (65: the
@@ -150,8 +149,6 @@ void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept
     }
 }
 
-}  // namespace
-
 void BranchKronosADP(RunContext& ctx) {
     OpenRunFiles(ctx);
     const DeptBreakout dept = LoadDeptBreakout(ctx);
@@ -166,14 +163,12 @@ void BranchKronosADP(RunContext& ctx) {
     ReadThenImport(ctx, 1, read, [&] { KronosADP(ctx, in, dept); });
 }
 
-}  // namespace zentio::kronos
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable KronosAdpBranches() {
     static const BranchEntry kBranches[] = {
-        {"Kronos/ADP", kronos::BranchKronosADP},
+        {"Kronos/ADP", BranchKronosADP},
     };
     return kBranches;
 }

@@ -12,9 +12,8 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/settings_dialogs.h"
-#include "importers/kronos/kronos.h"
 
-namespace zentio::kronos {
+namespace zentio {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
@@ -61,8 +60,6 @@ void KronosV6csv(RunContext& ctx, const KronosV6csvFields& f, const DeptBreakout
     }
 }
 
-}  // namespace
-
 void BranchKronosV6csv(RunContext& ctx) {
     OpenRunFiles(ctx);
     const DeptBreakout dept = LoadDeptBreakout(ctx);
@@ -79,8 +76,6 @@ void BranchKronosV6csv(RunContext& ctx) {
     ImportThenRead(
         ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { KronosV6csv(ctx, f, dept); });
 }
-
-namespace {
 
 // ---------------------------------------------------------------------------------------------------------
 // "Kronos v8D". The team and the shift are text fields.
@@ -107,8 +102,6 @@ void KronosV8D(RunContext& ctx, const KronosV8DFields& f) {
     }
 }
 
-}  // namespace
-
 void BranchKronosV8D(RunContext& ctx) {
     OpenRunFiles(ctx);
     KronosV8DFields& f = ctx.state.Fields<KronosV8DFields>();
@@ -128,15 +121,13 @@ void BranchKronosV8D(RunContext& ctx) {
     ImportThenRead(ctx, 1, read, [&] { KronosV8D(ctx, f); });
 }
 
-}  // namespace zentio::kronos
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable KronosCsvBranches() {
     static const BranchEntry kBranches[] = {
-        {"Kronos v6 csv", kronos::BranchKronosV6csv},
-        {"Kronos v8D", kronos::BranchKronosV8D},
+        {"Kronos v6 csv", BranchKronosV6csv},
+        {"Kronos v8D", BranchKronosV8D},
     };
     return kBranches;
 }

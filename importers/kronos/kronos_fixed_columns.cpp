@@ -1,6 +1,5 @@
 // "Kronos v2C (Short)" and "Kronos (14 Columns)": comma-delimited Kronos exports whose columns go to fixed
 // category rows (and, for the 14-column payroll file, to the earning codes the file names itself).
-#include "importers/kronos/kronos_fixed_columns.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +8,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 
-namespace zentio::kronos_fixed {
+namespace zentio {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
@@ -131,8 +130,6 @@ void CutRecord(const std::string& line, size_t columns, std::vector<std::string>
     for (size_t i = 0; i < columns; ++i) k7[i] = Trim(fields[i].text);
 }
 
-}  // namespace
-
 void BranchKronosv2cShort(RunContext& ctx) {
     OpenRunFiles(ctx);
     const RowBoxes rows[4] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Hol")};
@@ -179,15 +176,13 @@ void BranchKronos14Col(RunContext& ctx) {
         });
 }
 
-}  // namespace zentio::kronos_fixed
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable KronosFixedColumnsBranches() {
     static const BranchEntry kBranches[] = {
-        {"Kronos v2C (Short)", kronos_fixed::BranchKronosv2cShort},
-        {"Kronos (14 Columns)", kronos_fixed::BranchKronos14Col},
+        {"Kronos v2C (Short)", BranchKronosv2cShort},
+        {"Kronos (14 Columns)", BranchKronos14Col},
     };
     return kBranches;
 }

@@ -13,9 +13,8 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/settings_dialogs.h"
-#include "importers/kronos/kronos.h"
 
-namespace zentio::kronos {
+namespace zentio {
 namespace {
 
 constexpr int kMaxColumns = 99;
@@ -127,8 +126,6 @@ int AskColumnCount(RunContext& ctx) {
     return columns;
 }
 
-}  // namespace
-
 void BranchKronosV2c(RunContext& ctx) {
     OpenRunFiles(ctx);
     constexpr int kColumns = 21;
@@ -153,15 +150,13 @@ void BranchKronosV8(RunContext& ctx) {
         ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { Kronosv8(ctx, f, kv8, columns); });
 }
 
-}  // namespace zentio::kronos
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable KronosMatrixRecordsBranches() {
     static const BranchEntry kBranches[] = {
-        {"Kronos v2c", kronos::BranchKronosV2c},
-        {"Kronos v8", kronos::BranchKronosV8},
+        {"Kronos v2c", BranchKronosV2c},
+        {"Kronos v8", BranchKronosV8},
     };
     return kBranches;
 }

@@ -14,9 +14,8 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
-#include "importers/kronos/kronos.h"
 
-namespace zentio::kronos {
+namespace zentio {
 namespace {
 
 constexpr int kColumns = 99;
@@ -122,8 +121,6 @@ void RunStream(RunContext& ctx, Layout layout) {
     ctx.files.Close(1);
 }
 
-}  // namespace
-
 void BranchKronosV5a(RunContext& ctx) {
     RunStream(ctx, Layout::V5a);
 }
@@ -134,16 +131,14 @@ void BranchKronosV6M(RunContext& ctx) {
     RunStream(ctx, Layout::V6M);
 }
 
-}  // namespace zentio::kronos
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable KronosMatrixStreamBranches() {
     static const BranchEntry kBranches[] = {
-        {"Kronos v5a", kronos::BranchKronosV5a},
-        {"Kronos v6", kronos::BranchKronosV6},
-        {"Kronos v6 Column M", kronos::BranchKronosV6M},
+        {"Kronos v5a", BranchKronosV5a},
+        {"Kronos v6", BranchKronosV6},
+        {"Kronos v6 Column M", BranchKronosV6M},
     };
     return kBranches;
 }

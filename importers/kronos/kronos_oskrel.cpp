@@ -8,10 +8,9 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
-#include "importers/kronos/kronos_fixed_columns.h"
 #include "platform/sheets/workbook.h"
 
-namespace zentio::kronos_fixed {
+namespace zentio {
 namespace {
 
 constexpr std::string_view kMappingName = "Kronos Oskrel Mapping.xls";
@@ -153,20 +152,16 @@ void KronOskrel(RunContext& ctx) {
     StatusText(ctx, "Finished");
 }
 
-}  // namespace
-
 void BranchKronOskrel(RunContext& ctx) {
     KronOskrel(ctx);
 }
 
-}  // namespace zentio::kronos_fixed
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable KronosOskrelBranches() {
     static const BranchEntry kBranches[] = {
-        {"Kronos Oskrel", kronos_fixed::BranchKronOskrel},
+        {"Kronos Oskrel", BranchKronOskrel},
     };
     return kBranches;
 }

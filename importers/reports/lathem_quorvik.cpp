@@ -1,7 +1,6 @@
 // "Lathem", "Lathem v6", "Lathem Payclock Pro", "Lathern" and "Quorvik": fixed-column text reports read line
 // by line, each line cut at its own positions (1-based character positions). A line ends where its last
 // value ends; one that ends inside a value, or before a value its layout always fills, was cut short.
-#include "importers/reports/lathem_quorvik.h"
 
 #include <cmath>
 #include <string>
@@ -12,7 +11,7 @@
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
-namespace zentio::lathem_quorvik {
+namespace zentio {
 namespace {
 
 struct LineFields {
@@ -206,8 +205,6 @@ void Quorvik(RunContext& ctx, const std::string& quorRec) {
     WriteOutputRec(ctx);
 }
 
-}  // namespace
-
 void BranchLathem(RunContext& ctx) {
     ReportBranch(ctx, false);
 }
@@ -230,18 +227,16 @@ void BranchQuorvik(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, line); }, [&] { Quorvik(ctx, line); });
 }
 
-}  // namespace zentio::lathem_quorvik
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable LathemQuorvikBranches() {
     static const BranchEntry kBranches[] = {
-        {"Lathem", lathem_quorvik::BranchLathem},
-        {"Lathem v6", lathem_quorvik::BranchLathem6},
-        {"Lathem Payclock Pro", lathem_quorvik::BranchLathemPayClockPro},
-        {"Lathern", lathem_quorvik::BranchLathern},
-        {"Quorvik", lathem_quorvik::BranchQuorvik},
+        {"Lathem", BranchLathem},
+        {"Lathem v6", BranchLathem6},
+        {"Lathem Payclock Pro", BranchLathemPayClockPro},
+        {"Lathern", BranchLathern},
+        {"Quorvik", BranchQuorvik},
     };
     return kBranches;
 }
