@@ -85,9 +85,6 @@ void TempWizard(RunContext& ctx, const TempWizardRec& f) {
     }
 }
 
-}  // namespace
-
-// Registered in the family's table (timecentre.cpp).
 void BranchTempWizard(RunContext& ctx) {
     OpenRunFiles(ctx);
     TempWizardRec& f = ctx.state.Fields<TempWizardRec>();
@@ -106,9 +103,7 @@ void BranchTempWizard(RunContext& ctx) {
         ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { TempWizard(ctx, f); });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable TempWizardBranches() {

@@ -46,14 +46,6 @@ void BranchTimeCentre(RunContext& ctx) {
 
 }  // namespace
 
-void BranchTruQC(RunContext& ctx);         // truqc.cpp
-void BranchTempWizard(RunContext& ctx);    // temp_wizard.cpp
-void BranchVarevevIdude(RunContext& ctx);  // varevev_idude.cpp
-
-}  // namespace zentio
-
-namespace zentio {
-
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable TimecentreBranches() {
     static const BranchEntry kBranches[] = {

@@ -204,7 +204,7 @@ void ToastBranch(RunContext& ctx) {
 
 }  // namespace
 
-// The family's table.
+// The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable ToastBranches() {
     static constexpr BranchEntry kBranches[] = {
         {kLayouts[0].text, ToastBranch<0>},

@@ -88,9 +88,6 @@ void TruQC(RunContext& ctx, const TruQcFields& f, const RowBoxes& reg, const Row
     WriteOutputRec(ctx);
 }
 
-}  // namespace
-
-// Registered in the family's table (timecentre.cpp).
 void BranchTruQC(RunContext& ctx) {
     OpenRunFiles(ctx);
     TruQcFields& f = ctx.state.Fields<TruQcFields>();
@@ -114,9 +111,7 @@ void BranchTruQC(RunContext& ctx) {
         [&] { TruQC(ctx, f, reg, ot); });
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable TruqcBranches() {

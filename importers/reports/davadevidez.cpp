@@ -100,7 +100,6 @@ void Davadevidez(RunContext& ctx, DavadevidezRun& run, const std::string& line) 
     if (run.empRecord) Figures(ctx, run, line);
 }
 
-// Registered in the family's table.
 void BranchDavadevidez(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -123,7 +122,7 @@ void BranchDavadevidez(RunContext& ctx) {
 
 }  // namespace
 
-// The family's table.
+// The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable DavadevidezBranches() {
     static constexpr BranchEntry kBranches[] = {
         {"Davadevidez", BranchDavadevidez},

@@ -42,7 +42,6 @@ void Totals(RunContext& ctx, const std::string& empNum, const std::string& line)
     }
 }
 
-// Registered in the family's table.
 void BranchDodozAzaziz(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -73,7 +72,7 @@ void BranchDodozAzaziz(RunContext& ctx) {
 
 }  // namespace
 
-// The family's table.
+// The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable DodozAzazizBranches() {
     static constexpr BranchEntry kBranches[] = {
         {"Dodoz Azaziz", BranchDodozAzaziz},

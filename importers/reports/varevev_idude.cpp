@@ -11,8 +11,8 @@
 #include "importers/common/frame.h"
 
 namespace zentio {
+namespace {
 
-// Registered in the family's table (timecentre.cpp).
 void BranchVarevevIdude(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -47,9 +47,7 @@ void BranchVarevevIdude(RunContext& ctx) {
     }
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable VarevevIdudeBranches() {
