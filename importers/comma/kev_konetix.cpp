@@ -15,7 +15,6 @@
 #include "importers/common/line_records.h"
 
 namespace zentio {
-
 namespace {
 
 // "Konetix v4.1": records of 115 characters and the line end.
@@ -113,8 +112,6 @@ void KinnserBranch(RunContext& ctx) {
         CountAt::Never);
 }
 
-}  // namespace
-
 void KonetixBranch(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -125,18 +122,14 @@ void KonetixBranch(RunContext& ctx) {
         CountAt::BeforeImport);
 }
 
-}  // namespace zentio
-
-namespace zentio {
 void KevBranchEntry(RunContext& ctx) {
     KevBranch(ctx);
 }
 void KinnserBranchEntry(RunContext& ctx) {
     KinnserBranch(ctx);
 }
-}  // namespace zentio
 
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable KevKonetixBranches() {

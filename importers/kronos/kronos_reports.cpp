@@ -18,11 +18,6 @@
 
 namespace zentio {
 
-void KronosV3Branch(RunContext& ctx);  // importers/kronos/kronos_reports_v3.cpp
-void KonetixBranch(RunContext& ctx);   // importers/comma/kev_konetix.cpp
-void KevBranchEntry(RunContext& ctx);
-void KinnserBranchEntry(RunContext& ctx);
-
 namespace {
 
 struct Category {

@@ -13,7 +13,6 @@
 #include "importers/common/frame.h"
 
 namespace zentio {
-
 namespace {
 
 constexpr std::string_view kHeading = "File #";
@@ -95,15 +94,11 @@ void BranchKronosV3(RunContext& ctx) {
         CountAt::BeforeImport);
 }
 
-}  // namespace
-
 void KronosV3Branch(RunContext& ctx) {
     BranchKronosV3(ctx);
 }
 
-}  // namespace zentio
-
-namespace zentio {
+}  // namespace
 
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable KronosReportsV3Branches() {
