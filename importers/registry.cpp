@@ -1,6 +1,6 @@
 #include "importers/registry.h"
 
-#include "importers/families.h"
+#include "importers/reader_tables.h"
 
 namespace zentio {
 namespace {

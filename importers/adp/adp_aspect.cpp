@@ -9,7 +9,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
-#include "importers/families.h"
+#include "importers/reader_tables.h"
 
 namespace zentio {
 namespace {

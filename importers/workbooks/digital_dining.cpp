@@ -15,7 +15,7 @@
 #include "importers/common/frame.h"
 #include "importers/common/side_entries.h"
 #include "importers/common/workbook_input.h"
-#include "importers/families.h"
+#include "importers/reader_tables.h"
 #include "platform/sheets/workbook.h"
 
 namespace zentio {

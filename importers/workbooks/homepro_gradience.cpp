@@ -12,7 +12,7 @@
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
-#include "importers/families.h"
+#include "importers/reader_tables.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
 

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <functional>
 
-#include "importers/families.h"
+#include "importers/reader_tables.h"
 #include "run_frame_fixture.h"
 
 namespace zentio::test {

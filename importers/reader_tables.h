@@ -1,6 +1,7 @@
 #pragma once
-// The importer families, each a table of {list text, reader branch} in its own file, and the hooks of single
-// systems that the registry names. Only importers/registry.cpp needs this header.
+// The tables of {list text, reader branch} that each importer file keeps for the systems it reads, and the
+// hooks of single systems, as the registry (importers/registry.cpp) names them. The files that define a hook
+// include it too, so a hook's signature is checked where it is defined.
 #include <string>
 
 #include "conversion/system_entry.h"
