@@ -49,22 +49,23 @@ std::string_view TrimBlanks(std::string_view s) {
 // length is bounded first (MaxChars, plus kSpare), then its characters are put with a plain cursor. A number
 // never takes more than kNumberChars characters (the longest legacy text is "-0.0000000001234567890123456"
 // style).
+// The helpers below are put inline into the line builders: a line of 29 fields calls them some forty times.
 constexpr size_t kNumberChars = 48;
 constexpr size_t kSpare = 16;  // room beyond a line's bound that PutText may write over
 
-size_t MaxChars(const Value& v) {
+[[gnu::always_inline]] inline size_t MaxChars(const Value& v) {
     if (const std::string* t = v.TextIf()) return t->size();
     return v.NumberIf() ? kNumberChars : 0;
 }
 
-char* Put(char* p, std::string_view s) {
+[[gnu::always_inline]] inline char* Put(char* p, std::string_view s) {
     std::memcpy(p, s.data(), s.size());
     return p + s.size();
 }
 
 // A value's text. Texts of up to 16 characters (nearly every field) go as one 16-byte block: a std::string
 // of that size always has 16 readable bytes, and every line's room has kSpare bytes to spare.
-char* PutText(char* p, const std::string& s) {
+[[gnu::always_inline]] inline char* PutText(char* p, const std::string& s) {
     if (s.size() <= 16) {
         std::memcpy(p, s.data(), 16);
         return p + s.size();
@@ -82,7 +83,7 @@ char* PutWhole(char* p, long long n) {
     unsigned long long u =
         n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     int digits = 1;
-    for (unsigned long long t = u; t >= 10; t /= 10) ++digits;
+    for (unsigned long long t = 10; digits < 20 && u >= t; t *= 10) ++digits;
     char* const end = p + digits;
     char* q = end;
     while (u >= 100) {
@@ -111,7 +112,7 @@ char* PutNumber(char* p, double d) {
     return Put(p, NumberText(d));
 }
 
-char* PutValue(char* p, const Value& v) {
+[[gnu::always_inline]] inline char* PutValue(char* p, const Value& v) {
     if (const std::string* t = v.TextIf()) return PutText(p, *t);
     if (const double* d = v.NumberIf()) return PutNumber(p, *d);
     return p;
@@ -127,20 +128,24 @@ struct NumberCache {
     char text[kNumberChars + kSpare];
 };
 
-char* PutNumberCached(char* p, double d, NumberCache& c) {
+[[gnu::noinline]] void FillCache(NumberCache& c, double d, uint64_t bits) {
+    c.len = static_cast<size_t>(PutNumber(c.text, d) - c.text);
+    c.bits = bits;
+    c.set = true;
+}
+
+[[gnu::always_inline]] inline char* PutNumberCached(char* p, double d, NumberCache& c) {
     uint64_t bits;
     std::memcpy(&bits, &d, sizeof bits);
-    if (!c.set || c.bits != bits) {
-        c.len = static_cast<size_t>(PutNumber(c.text, d) - c.text);
-        c.bits = bits;
-        c.set = true;
-    }
+    if (!c.set || c.bits != bits) [[unlikely]]
+        FillCache(c, d, bits);
     std::memcpy(p, c.text, 16);
-    if (c.len > 16) std::memcpy(p + 16, c.text + 16, c.len - 16);
+    if (c.len > 16) [[unlikely]]
+        std::memcpy(p + 16, c.text + 16, c.len - 16);
     return p + c.len;
 }
 
-char* PutValueCached(char* p, const Value& v, NumberCache& c) {
+[[gnu::always_inline]] inline char* PutValueCached(char* p, const Value& v, NumberCache& c) {
     if (const std::string* t = v.TextIf()) return PutText(p, *t);
     if (const double* d = v.NumberIf()) return PutNumberCached(p, *d, c);
     return p;
@@ -148,20 +153,32 @@ char* PutValueCached(char* p, const Value& v, NumberCache& c) {
 
 enum class Mend { QuotedField, PlainField };
 
-// A field of the import line: a character the line cannot carry becomes a blank.
-char* PutMended(char* p, const std::string& t, Mend mend) {
+// A field of the import line: a character the line cannot carry becomes a blank. A short text goes as one
+// 16-byte block (as PutText) and is mended where it landed.
+[[gnu::noinline]] char* PutMendedLong(char* p, const std::string& t, Mend mend) {
     const bool plain = mend == Mend::PlainField;
     for (const char c : t) *p++ = (c == '"' || (plain && c == ',')) ? ' ' : c;
     return p;
 }
 
-char* PutField(char* p, const Value& v, Mend mend) {
+[[gnu::always_inline]] inline char* PutMended(char* p, const std::string& t, Mend mend) {
+    const size_t n = t.size();
+    if (n > 16) [[unlikely]]
+        return PutMendedLong(p, t, mend);
+    std::memcpy(p, t.data(), 16);
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] == '"' || (mend == Mend::PlainField && p[i] == ',')) p[i] = ' ';
+    return p + n;
+}
+
+[[gnu::always_inline]] inline char* PutField(char* p, const Value& v, Mend mend) {
     if (const std::string* t = v.TextIf()) return PutMended(p, *t, mend);
-    if (const double* d = v.NumberIf()) return PutNumber(p, *d);
+    if (const double* d = v.NumberIf()) [[unlikely]]
+        return PutNumber(p, *d);
     return p;
 }
 
-char* PutFieldCached(char* p, const Value& v, Mend mend, NumberCache& c) {
+[[gnu::always_inline]] inline char* PutFieldCached(char* p, const Value& v, Mend mend, NumberCache& c) {
     if (const std::string* t = v.TextIf()) return PutMended(p, *t, mend);
     if (const double* d = v.NumberIf()) return PutNumberCached(p, *d, c);
     return p;
@@ -465,7 +482,7 @@ void WriteAuditRec(RunContext& ctx) {
     p = hours ? Put(PutValueCached(p, r.Hours, n.hours), " Hours")
               : Put(PutValueCached(p, r.Amount, n.amount), " Dollars");
     // The run's line buffer holds the last line written, as it always has.
-    ctx.state.Build_String.assign(line, p);
+    AssignChars(ctx.state.Build_String, std::string_view(line, static_cast<size_t>(p - line)));
     p = Put(p, "\r\n");
     b.Commit(p);
 }
