@@ -654,6 +654,7 @@ class TextStream::Sender {
 TextStream::TextStream() = default;
 
 TextStream::~TextStream() {
+    Settle(false);
     if (!IsOpen()) return;
     if (!tempPath_.empty()) {
         Discard();
@@ -667,7 +668,7 @@ TextStream::~TextStream() {
 }
 
 TextStream::TextStream(TextStream&& other) noexcept
-    : fd_(other.fd_),
+    : fd_((other.Settle(false), other.fd_)),
       windowsPath_(std::move(other.windowsPath_)),
       hostPath_(std::move(other.hostPath_)),
       tempPath_(std::move(other.tempPath_)),
@@ -682,6 +683,8 @@ TextStream::TextStream(TextStream&& other) noexcept
 
 TextStream& TextStream::operator=(TextStream&& other) noexcept {
     if (this != &other) {
+        Settle(false);
+        other.Settle(false);
         TextStream previous(std::move(*this));  // closed at the end of this block
         fd_ = other.fd_;
         windowsPath_ = std::move(other.windowsPath_);
@@ -710,12 +713,14 @@ void TextStream::MakeRoom(size_t n) {
 }
 
 void TextStream::Write(std::string_view text) {
+    Settle(true);
     char* p = Room(text.size());
     if (!text.empty()) std::memcpy(p, text.data(), text.size());
     Commit(p + text.size());
 }
 
 void TextStream::WriteLine(std::string_view line) {
+    Settle(true);
     char* p = Room(line.size() + 2);
     if (!line.empty()) std::memcpy(p, line.data(), line.size());
     p += line.size();
@@ -747,8 +752,12 @@ void TextStream::Flush() {
 }
 
 void TextStream::Close() {
-    if (!IsOpen()) return;
+    if (!IsOpen()) {
+        Settle(false);
+        return;
+    }
     try {
+        Settle(true);
         Flush();
     } catch (...) {
         Discard();
