@@ -17,9 +17,8 @@ LineQueue::~LineQueue() {
     thread_.join();
 }
 
-char* LineQueue::Room(size_t n, char* at) {
+char* LineQueue::MakeRoom(size_t n, char* at) {
     size_t from = at ? static_cast<size_t>(at - block_.get()) : used_;
-    if (size_ - from >= n) return block_.get() + from;
     if (!at && used_ > 0) {
         Hand();  // between jobs: the full block goes, the spare one comes back
         from = 0;

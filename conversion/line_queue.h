@@ -34,7 +34,11 @@ class LineQueue final : public StreamFeeder {
     // Space for at least `n` more bytes of the job being built, from `at` (a pointer into the space given
     // before, or null to start a job); returns where `at` now stands (the block may have grown). A full block
     // is handed over only between jobs.
-    char* Room(size_t n, char* at = nullptr);
+    char* Room(size_t n, char* at = nullptr) {
+        const size_t from = at ? static_cast<size_t>(at - block_.get()) : used_;
+        if (size_ - from >= n) return block_.get() + from;
+        return MakeRoom(n, at);
+    }
     // Ends the job at `end`: its bytes go to the thread with their block.
     void Commit(const char* end) { used_ = static_cast<size_t>(end - block_.get()); }
     // Marks `stream` as fed by this queue (it settles with the queue before it is touched).
@@ -58,6 +62,7 @@ class LineQueue final : public StreamFeeder {
   private:
     static constexpr size_t kBlock = size_t{1} << 18;
 
+    char* MakeRoom(size_t n, char* at);
     void Hand();
     void Run();
     [[noreturn]] void Rethrow();

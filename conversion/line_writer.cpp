@@ -24,8 +24,11 @@ namespace {
 constexpr size_t kNumberChars = 48;
 constexpr size_t kSpare = 16;  // room beyond a line's bound that PutText may write over
 
-[[gnu::always_inline]] inline size_t MaxChars(const Value& v) {
-    if (const std::string* t = v.TextIf()) return t->size();
+// The helpers take the record's own values (Value) and the fields as the queue holds them (Queued, below):
+// both tell a text (TextIf) from a number (NumberIf).
+template <class V>
+[[gnu::always_inline]] inline size_t MaxChars(const V& v) {
+    if (const auto* t = v.TextIf()) return t->size();
     return v.NumberIf() ? kNumberChars : 0;
 }
 
@@ -36,7 +39,9 @@ constexpr size_t kSpare = 16;  // room beyond a line's bound that PutText may wr
 
 // A value's text. Texts of up to 16 characters (nearly every field) go as one 16-byte block: a std::string
 // of that size always has 16 readable bytes, and every line's room has kSpare bytes to spare.
-[[gnu::always_inline]] inline char* PutText(char* p, const std::string& s) {
+// (A queued text has 16 readable bytes too: every job keeps room beyond its last field.)
+template <class S>
+[[gnu::always_inline]] inline char* PutText(char* p, const S& s) {
     if (s.size() <= 16) {
         std::memcpy(p, s.data(), 16);
         return p + s.size();
@@ -83,8 +88,9 @@ char* PutNumber(char* p, double d) {
     return Put(p, NumberText(d));
 }
 
-[[gnu::always_inline]] inline char* PutValue(char* p, const Value& v) {
-    if (const std::string* t = v.TextIf()) return PutText(p, *t);
+template <class V>
+[[gnu::always_inline]] inline char* PutValue(char* p, const V& v) {
+    if (const auto* t = v.TextIf()) return PutText(p, *t);
     if (const double* d = v.NumberIf()) return PutNumber(p, *d);
     return p;
 }
@@ -116,8 +122,9 @@ struct NumberCache {
     return p + c.len;
 }
 
-[[gnu::always_inline]] inline char* PutValueCached(char* p, const Value& v, NumberCache& c) {
-    if (const std::string* t = v.TextIf()) return PutText(p, *t);
+template <class V>
+[[gnu::always_inline]] inline char* PutValueCached(char* p, const V& v, NumberCache& c) {
+    if (const auto* t = v.TextIf()) return PutText(p, *t);
     if (const double* d = v.NumberIf()) return PutNumberCached(p, *d, c);
     return p;
 }
@@ -126,13 +133,14 @@ enum class Mend { QuotedField, PlainField };
 
 // A field of the import line: a character the line cannot carry becomes a blank. A short text goes as one
 // 16-byte block (as PutText) and is mended where it landed.
-[[gnu::noinline]] char* PutMendedLong(char* p, const std::string& t, Mend mend) {
+[[gnu::noinline]] char* PutMendedLong(char* p, std::string_view t, Mend mend) {
     const bool plain = mend == Mend::PlainField;
     for (const char c : t) *p++ = (c == '"' || (plain && c == ',')) ? ' ' : c;
     return p;
 }
 
-[[gnu::always_inline]] inline char* PutMended(char* p, const std::string& t, Mend mend) {
+template <class S>
+[[gnu::always_inline]] inline char* PutMended(char* p, const S& t, Mend mend) {
     const size_t n = t.size();
     if (n > 16) [[unlikely]]
         return PutMendedLong(p, t, mend);
@@ -142,15 +150,17 @@ enum class Mend { QuotedField, PlainField };
     return p + n;
 }
 
-[[gnu::always_inline]] inline char* PutField(char* p, const Value& v, Mend mend) {
-    if (const std::string* t = v.TextIf()) return PutMended(p, *t, mend);
+template <class V>
+[[gnu::always_inline]] inline char* PutField(char* p, const V& v, Mend mend) {
+    if (const auto* t = v.TextIf()) return PutMended(p, *t, mend);
     if (const double* d = v.NumberIf()) [[unlikely]]
         return PutNumber(p, *d);
     return p;
 }
 
-[[gnu::always_inline]] inline char* PutFieldCached(char* p, const Value& v, Mend mend, NumberCache& c) {
-    if (const std::string* t = v.TextIf()) return PutMended(p, *t, mend);
+template <class V>
+[[gnu::always_inline]] inline char* PutFieldCached(char* p, const V& v, Mend mend, NumberCache& c) {
+    if (const auto* t = v.TextIf()) return PutMended(p, *t, mend);
     if (const double* d = v.NumberIf()) return PutNumberCached(p, *d, c);
     return p;
 }
@@ -174,8 +184,9 @@ void AppendValue(std::string& out, const Value& v) {
 }
 
 // The 29-field line of `r` into `stream`.
-void PutImportLine(const LineLayout& layout, const OutputRec& r, const Value& generationsStart,
-                   const Value& generationsEnd, TextStream& stream) {
+template <class R, class V>
+void PutImportLine(const LineLayout& layout, const R& r, const V& generationsStart, const V& generationsEnd,
+                   TextStream& stream) {
     const bool other = layout.other;
     const bool dates = layout.dates;
     const bool generations = layout.generations;
@@ -260,7 +271,8 @@ struct AuditEmployee {
     std::string shown;
 };
 
-const std::string& AuditEmpNoCached(const Value& v) {
+template <class V>
+const std::string& AuditEmpNoCached(const V& v) {
     static thread_local AuditEmployee c;
     static const std::string empty;
     if (const double* d = v.NumberIf()) {
@@ -272,16 +284,16 @@ const std::string& AuditEmpNoCached(const Value& v) {
                 char buf[kNumberChars];
                 c.shown.assign(buf, r == 0 ? buf : PutWhole(buf, static_cast<long long>(r)));
             } else {
-                c.shown = AuditEmpNo(v);
+                c.shown = AuditEmpNo(Value(*d));
             }
             c.key = AuditEmployee::Key::Number;
             c.bits = bits;
         }
         return c.shown;
     }
-    if (const std::string* t = v.TextIf()) {
+    if (const auto* t = v.TextIf()) {
         if (c.key != AuditEmployee::Key::Text || c.text != *t) {
-            c.shown = AuditEmpNo(v);
+            c.shown = AuditEmpNo(Value(std::string_view(*t)));
             c.key = AuditEmployee::Key::Text;
             c.text = *t;
         }
@@ -291,7 +303,8 @@ const std::string& AuditEmpNoCached(const Value& v) {
 }
 
 // The first audit line of `r` into `b`: employee, name, department and shift.
-void PutAuditHead(const OutputRec& r, TextStream& b) {
+template <class R>
+void PutAuditHead(const R& r, TextStream& b) {
     LineNumbers& n = Numbers();
     const std::string& emp = AuditEmpNoCached(r.Employee_no);
     constexpr std::string_view kEmpNo = "Emp_no: ", kName = ", Emp_Name: ", kDept = ", Dept: ",
@@ -351,26 +364,39 @@ bool IsEmptyValue(const Value& v) {
     return p;
 }
 
-[[gnu::always_inline]] inline const char* ReadCompact(const char* p, Value& v) {
-    switch (*p++) {
-        case kNumber: {
-            double d;
-            std::memcpy(&d, p, sizeof d);
-            v.SetNumber(d);
-            return p + sizeof d;
+// A field as the queue holds it, seen where it lies in the block (valid while the block's jobs are taken).
+class Queued {
+  public:
+    const std::string_view* TextIf() const { return kind_ == kText ? &text_ : nullptr; }
+    const double* NumberIf() const { return kind_ == kNumber ? &number_ : nullptr; }
+
+    [[gnu::always_inline]] const char* Read(const char* p) {
+        kind_ = static_cast<FieldKind>(*p++);
+        if (kind_ == kNumber) {
+            std::memcpy(&number_, p, sizeof number_);
+            return p + sizeof number_;
         }
-        case kText: {
+        if (kind_ == kText) {
             uint32_t n;
             std::memcpy(&n, p, sizeof n);
             p += sizeof n;
-            v.SetText(std::string_view(p, n));
+            text_ = std::string_view(p, n);
             return p + n;
         }
-        default:
-            v.Clear();
-            return p;
+        return p;
     }
-}
+
+  private:
+    FieldKind kind_ = kEmpty;
+    double number_ = 0;
+    std::string_view text_;
+};
+
+// The output record's fields of one job, named as OutputRec names them.
+struct QueuedRec {
+    Queued Employee_no, Employee_Name, DorE, Earning_Code, Hours, Amount, Division, Branch, Department, Job,
+        PayRate, Shift, Seq, Team, SSN, WorkersComp, RateNumber, State, CvYear, CvMonth, CvDay;
+};
 
 template <class T>
 const char* ReadPointer(const char* p, T*& out) {
@@ -380,36 +406,32 @@ const char* ReadPointer(const char* p, T*& out) {
 
 // The queue's thread: the jobs of one block, in order.
 void TakeJobs(LineQueue& q, const char* p, const char* end) {
-    struct Fields {
-        OutputRec rec;
-        Value generationsStart, generationsEnd;
-    };
-    static thread_local Fields f;
-    OutputRec& r = f.rec;
+    QueuedRec r;
+    Queued generationsStart, generationsEnd;
     while (p < end) {
         const uint8_t flags = static_cast<uint8_t>(*p++);
         TextStream* line = nullptr;
         TextStream* audit = nullptr;
         if (flags & kLine) p = ReadPointer(p, line);
         if (flags & kAudit) p = ReadPointer(p, audit);
-        p = ReadCompact(p, r.Employee_no);
-        p = ReadCompact(p, r.Employee_Name);
-        p = ReadCompact(p, r.Department);
-        p = ReadCompact(p, r.Shift);
+        p = r.Employee_no.Read(p);
+        p = r.Employee_Name.Read(p);
+        p = r.Department.Read(p);
+        p = r.Shift.Read(p);
         if (line) {
-            for (Value* v : {&r.Job, &r.DorE, &r.Earning_Code, &r.PayRate, &r.Hours, &r.Amount, &r.Seq,
-                             &r.Division, &r.Branch, &r.SSN, &r.WorkersComp, &r.RateNumber})
-                p = ReadCompact(p, *v);
-            if (!(flags & kOther)) p = ReadCompact(p, r.State);
-            if (flags & (kTeam23 | kTeam29)) p = ReadCompact(p, r.Team);
+            for (Queued* v : {&r.Job, &r.DorE, &r.Earning_Code, &r.PayRate, &r.Hours, &r.Amount, &r.Seq,
+                              &r.Division, &r.Branch, &r.SSN, &r.WorkersComp, &r.RateNumber})
+                p = v->Read(p);
+            if (!(flags & kOther)) p = r.State.Read(p);
+            if (flags & (kTeam23 | kTeam29)) p = r.Team.Read(p);
             if (flags & kDates) {
-                p = ReadCompact(p, r.CvYear);
-                p = ReadCompact(p, r.CvMonth);
-                p = ReadCompact(p, r.CvDay);
+                p = r.CvYear.Read(p);
+                p = r.CvMonth.Read(p);
+                p = r.CvDay.Read(p);
             }
             if (flags & kGenerations) {
-                p = ReadCompact(p, f.generationsStart);
-                p = ReadCompact(p, f.generationsEnd);
+                p = generationsStart.Read(p);
+                p = generationsEnd.Read(p);
             }
         }
         std::string_view auditTail;
@@ -424,7 +446,7 @@ void TakeJobs(LineQueue& q, const char* p, const char* end) {
             const LineLayout layout{(flags & kOther) != 0, (flags & kDates) != 0, (flags & kGenerations) != 0,
                                     (flags & kTeam23) != 0, (flags & kTeam29) != 0};
             try {
-                PutImportLine(layout, r, f.generationsStart, f.generationsEnd, *line);
+                PutImportLine(layout, r, generationsStart, generationsEnd, *line);
             } catch (...) {
                 q.Fail(*line, std::current_exception());
                 continue;

@@ -87,6 +87,17 @@ void ResetRecord(RunContext& ctx, Keep keep) {
         {Keep::RateNumber, &OutputRec::RateNumber, {}},
         {Keep::State, &OutputRec::State, {}},
     };
+    if (keep == Keep::None) {  // most records: every field from its empty state, without the table
+        OutputRec& r = ctx.rec;
+        for (Value* v :
+             {&r.Employee_no, &r.Employee_Name, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Department,
+              &r.Job, &r.PayRate, &r.Shift, &r.Team, &r.SSN, &r.WorkersComp, &r.RateNumber, &r.State})
+            v->Clear();
+        r.DorE.SetText("E");
+        r.Earning_Code.SetText("?");
+        r.Seq.SetText("1");
+        return;
+    }
     for (const Reset& f : kFields) {
         if (Kept(keep, f.field)) continue;
         Value& v = ctx.rec.*f.member;
