@@ -7,11 +7,7 @@ function(zentio_library name dir)
     set(srcs ${stub})
   endif()
   add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_definitions(${name} PUBLIC ZENTIO_VERSION="${PROJECT_VERSION}"
-                                            ZENTIO_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
-                                            ZENTIO_VERSION_MINOR=${PROJECT_VERSION_MINOR}
-                                            ZENTIO_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   if(ARGN)
     target_link_libraries(${name} PUBLIC ${ARGN})
   endif()

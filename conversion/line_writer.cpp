@@ -184,9 +184,8 @@ void AppendValue(std::string& out, const Value& v) {
 }
 
 // The 29-field line of `r` into `stream`.
-template <class R, class V>
-void PutImportLine(const LineLayout& layout, const R& r, const V& generationsStart, const V& generationsEnd,
-                   TextStream& stream) {
+template <class R>
+void PutImportLine(const LineLayout& layout, const R& r, TextStream& stream) {
     const bool other = layout.other;
     const bool dates = layout.dates;
     const bool generations = layout.generations;
@@ -201,7 +200,7 @@ void PutImportLine(const LineLayout& layout, const R& r, const V& generationsSta
     if (dates) room += MaxChars(r.CvYear) + MaxChars(r.CvMonth) + MaxChars(r.CvDay);
     if (!other) room += MaxChars(r.State);
     if (team23 || team29) room += MaxChars(r.Team);
-    if (generations) room += MaxChars(generationsStart) + MaxChars(generationsEnd);
+    if (generations) room += MaxChars(r.Start) + MaxChars(r.End);
 
     constexpr Mend P = Mend::PlainField;
     LineNumbers& n = Numbers();
@@ -253,9 +252,9 @@ void PutImportLine(const LineLayout& layout, const R& r, const V& generationsSta
     *p++ = ',';
     p = PutField(p, r.RateNumber, P);  // 26
     *p++ = ',';
-    if (generations) p = PutField(p, generationsStart, P);  // 27
+    if (generations) p = PutField(p, r.Start, P);  // 27
     *p++ = ',';
-    if (generations) p = PutField(p, generationsEnd, P);  // 28
+    if (generations) p = PutField(p, r.End, P);  // 28
     *p++ = ',';
     if (team29) p = PutField(p, r.Team, P);  // 29
     p = Put(p, "\r\n");
@@ -395,7 +394,7 @@ class Queued {
 // The output record's fields of one job, named as OutputRec names them.
 struct QueuedRec {
     Queued Employee_no, Employee_Name, DorE, Earning_Code, Hours, Amount, Division, Branch, Department, Job,
-        PayRate, Shift, Seq, Team, SSN, WorkersComp, RateNumber, State, CvYear, CvMonth, CvDay;
+        PayRate, Shift, Seq, Team, SSN, WorkersComp, RateNumber, State, CvYear, CvMonth, CvDay, Start, End;
 };
 
 template <class T>
@@ -407,7 +406,6 @@ const char* ReadPointer(const char* p, T*& out) {
 // The queue's thread: the jobs of one block, in order.
 void TakeJobs(LineQueue& q, const char* p, const char* end) {
     QueuedRec r;
-    Queued generationsStart, generationsEnd;
     while (p < end) {
         const uint8_t flags = static_cast<uint8_t>(*p++);
         TextStream* line = nullptr;
@@ -430,8 +428,8 @@ void TakeJobs(LineQueue& q, const char* p, const char* end) {
                 p = r.CvDay.Read(p);
             }
             if (flags & kGenerations) {
-                p = generationsStart.Read(p);
-                p = generationsEnd.Read(p);
+                p = r.Start.Read(p);
+                p = r.End.Read(p);
             }
         }
         std::string_view auditTail;
@@ -446,7 +444,7 @@ void TakeJobs(LineQueue& q, const char* p, const char* end) {
             const LineLayout layout{(flags & kOther) != 0, (flags & kDates) != 0, (flags & kGenerations) != 0,
                                     (flags & kTeam23) != 0, (flags & kTeam29) != 0};
             try {
-                PutImportLine(layout, r, generationsStart, generationsEnd, *line);
+                PutImportLine(layout, r, *line);
             } catch (...) {
                 q.Fail(*line, std::current_exception());
                 continue;
@@ -519,8 +517,8 @@ void QueueLines(RunContext& ctx, TextStream* line, TextStream* audit, const Line
             p = PutCompact(q, p, r.CvDay);
         }
         if (layout.generations) {
-            p = PutCompact(q, p, st.Generations_Start);
-            p = PutCompact(q, p, st.Generations_End);
+            p = PutCompact(q, p, r.Start);
+            p = PutCompact(q, p, r.End);
         }
     }
     if (audit) {

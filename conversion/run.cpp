@@ -50,6 +50,11 @@ std::string UnsafeNamePart(std::string_view text) {
             return std::string("it holds the character ") + static_cast<char>(c);
     }
     if (text.find("..") != std::string_view::npos) return "it holds \"..\"";
+    // "." names the folder itself, and the file system drops a name's trailing dots and blanks ("123." and
+    // "123" would be one file); a name of dots only would also hide the file on Linux.
+    if (!text.empty() && text.find_first_not_of('.') == std::string_view::npos) return "it is only dots";
+    if (!text.empty() && text.back() == '.') return "it ends in a dot";
+    if (!text.empty() && text.back() == ' ') return "it ends in a blank";
     std::string upper = UCase(Trim(text));
     if (auto dot = upper.find('.'); dot != std::string::npos) upper.resize(dot);
     static constexpr std::string_view kDevices[] = {
@@ -167,8 +172,8 @@ void Zentio(RunContext& ctx) {
     st.RecCount = 0;
     st.TCcount = 0;
     st.stoppedAt.clear();
+    st.removedOutputs.clear();
     st.exceptionFileCreated = false;
-    st.QsrOUTFileCount = 0;
 
     {
         BusyPointer busy(ctx.prompts);  // 4 and 6

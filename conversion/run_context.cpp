@@ -27,7 +27,7 @@ void StopRun(RunContext& ctx, std::string_view where, std::string_view why) {
     text += where;
     text += ":\r";
     text += why;
-    text += "\r\rThe lines written before this point are in the import file; it is not ready for import.";
+    text += "\r\rNo import file is kept from a run that stopped: correct the input and run it again.";
     std::string title = "Zentio - ";
     title += ctx.state.ChosenTC;
     title += " - Conversion stopped";

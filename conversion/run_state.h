@@ -12,8 +12,10 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "platform/files/files.h"
+#include "platform/files/pending_files.h"
 #include "runtime/value.h"
 
 namespace zentio {
@@ -45,8 +47,13 @@ struct OutputRec {
     Value CvYear;   // the three date parts are written by "B2W" and "Ziviz's DINE - Dodud" only,
     Value CvMonth;  // and are never reset by the run
     Value CvDay;
+    // Fields 27 and 28: the start and end of the work the line pays, written by "Generations" only and never
+    // reset by the run (its importer sets them per line and empties them at its end).
+    Value Start;
+    Value End;
 
-    // The run's reset (InitFiles): Employee_no .. State to their reset values, the date parts untouched.
+    // The run's reset (InitFiles): Employee_no .. State to their reset values, the date parts, Start and End
+    // untouched.
     void Reset();
 };
 
@@ -86,15 +93,6 @@ struct RunState {
     // Entry c (1..99) is "X" when a line of column c was written with the earning code still "?".
     std::array<std::string, 100> missingCodeFlags{};
 
-    // ---- "QsrSoft" ----
-    int64_t QsrOUTFileCount = 0;     // InitFiles calls of the current run; file number of the input
-    bool QsrSoftManagement = false;  // the current record goes to the management file
-
-    // ---- fields of single systems that the writers and the summary read ----
-    Value Generations_Start;  // import line fields 27 and 28 for "Generations"
-    Value Generations_End;
-    double TotHomeProHours = 0;  // hours converted by "HomePro", line 5 of its summary
-
     // ---- the output record and the streams ----
     OutputRec rec;
     // The thread that writes the import and audit lines (conversion/line_queue.h), made by the first line of
@@ -104,6 +102,10 @@ struct RunState {
     TextStream B;                       // audit trail
     TextStream x;                       // second output file ("QsrSoft") or the exception file
     bool exceptionFileCreated = false;  // x holds this run's exception file (WriteExceptionRec)
+    // Every output file of the run is written under a temporary name (CreateRunFile) and takes its final name
+    // only when the run ends normally; a run that stops removes them (and earlier files of the same names).
+    PendingFiles outputs;
+    std::vector<std::string> removedOutputs;  // the final names a stopped run removed, for its summary
 
     // ---- how the run ended ----
     // Set when the run stopped before the end of its input (a record that could not be read or converted,

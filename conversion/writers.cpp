@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <vector>
 
 #include "conversion/dispatch.h"
@@ -101,6 +102,46 @@ TextStream& OpenStream(TextStream& stream, const char* what) {
     return stream;
 }
 
+// Why an hours or amount value cannot go into the import line: written in exponent form ("1E+20"), or with
+// more whole digits than a double holds exactly (15). Payroll reads neither as the number meant. Text that
+// is no number stays as read (the import takes it as it stands). "" when the value can be written.
+std::string Uncarriable(const Value& v) {
+    // Most values show at once that they can be written: a short text without an exponent letter, a number
+    // whose text is plain and short (below 1e14 even a rounding up keeps it so).
+    if (const std::string* t = v.TextIf()) {
+        if (t->size() <= 15 && t->find_first_of("eE") == std::string::npos) return {};
+    } else if (const double* d = v.NumberIf()) {
+        const double a = std::fabs(*d);
+        if (a == 0 || (a >= 1e-4 && a < 1e14)) return {};
+    }
+    std::string text;
+    if (const std::string* t = v.TextIf()) {
+        if (!ParseNumber(*t)) return {};
+        text = *t;
+    } else if (v.NumberIf()) {
+        text = TextOf(v);
+    } else {
+        return {};
+    }
+    if (text.find_first_of("eE") != std::string::npos) return "it is written in exponent form";
+    int whole = 0;
+    bool significant = false;
+    for (const char c : text) {
+        if (c == '.') break;
+        if (c < '0' || c > '9') continue;
+        significant = significant || c != '0';
+        if (significant) ++whole;
+    }
+    if (whole > 15) return "it has more than 15 whole digits";
+    return {};
+}
+
+void CheckCarriable(const Value& v, const char* label) {
+    if (std::string why = Uncarriable(v); !why.empty())
+        throw RunFailure(std::string(label) + " \"" + TextOf(v) +
+                         "\" cannot be written to the import file: " + why);
+}
+
 void WriteRecord(RunContext& ctx, bool other) {
     OutputRec& r = ctx.rec;
     const RunContext::WriterCache& cache = Cache(ctx);
@@ -109,6 +150,8 @@ void WriteRecord(RunContext& ctx, bool other) {
     // A line that carries nothing: both values zero, or both empty.
     if (FormatsToZero(r.Hours) && FormatsToZero(r.Amount)) return;
     if (IsEmptyText(r.Hours) && IsEmptyText(r.Amount)) return;
+    CheckCarriable(r.Hours, "Hours");
+    CheckCarriable(r.Amount, "Amount");
     ApplyShiftRule(r);
     TextStream& out =
         other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");
@@ -176,7 +219,7 @@ void WriteAuditRec(RunContext& ctx) {
     QueueLines(ctx, nullptr, &OpenStream(ctx.state.B, "audit trail"), LineLayout{});
 }
 
-void InitFiles(RunContext& ctx) {
+void InitFiles(RunContext& ctx, int inputFileNumber) {
     RunState& st = ctx.state;
     ctx.rec.Reset();
     st.exceptionFileCreated = false;
@@ -197,10 +240,10 @@ void InitFiles(RunContext& ctx) {
         st.AuditFile = st.Output_Path + "\\Zentio_Audit_" + co + "_" + loc + ".txt";
     }
 
-    // The input as file 1 ("QsrSoft": under the number of this InitFiles call).
+    // The input as file 1 ("QsrSoft": under the number its branch gives, one more for each call).
     const InputOpenMode mode = ctx.system ? ctx.system->open : InputOpenMode::NotOpened();
     if (mode.opened) {
-        const int n = qsr ? static_cast<int>(st.QsrOUTFileCount) : 1;
+        const int n = inputFileNumber;
         const OpenMode how = qsr ? OpenMode::Byte : mode.mode;
         try {
             ctx.files.Close(n);
@@ -218,7 +261,7 @@ void InitFiles(RunContext& ctx) {
                                Buttons::Ok, kProgramTitle);
             EndRunAfterMessage(ctx);
         }
-        if (qsr && processAll && st.QsrOUTFileCount == 1) return;
+        if (qsr && processAll && inputFileNumber == 1) return;
     }
 
     // The output folder and streams. A name this run did not set (systems whose branches name their files,
@@ -231,11 +274,11 @@ void InitFiles(RunContext& ctx) {
         // A system whose branch names its files from its data creates its streams itself; the names from the
         // location box (hidden for such a system) would only leave empty files behind.
         const bool byBranch = files == OutputFiles::NamedByBranch;
-        if (!st.OUTFile.empty() && !byBranch) st.A = fs.CreateTextFile(st.OUTFile, true);
-        if (!st.AuditFile.empty() && !byBranch) st.B = fs.CreateTextFile(st.AuditFile, true);
+        if (!st.OUTFile.empty() && !byBranch) st.A = CreateRunFile(ctx, st.OUTFile);
+        if (!st.AuditFile.empty() && !byBranch) st.B = CreateRunFile(ctx, st.AuditFile);
         if (qsr) {
             st.x.Close();
-            if (!st.OtherOUTFile.empty()) st.x = fs.CreateTextFile(st.OtherOUTFile, true);
+            if (!st.OtherOUTFile.empty()) st.x = CreateRunFile(ctx, st.OtherOUTFile);
         }
     } catch (const std::exception& e) {
         st.Build_String = std::string("Trouble creating output path to store your Corvantis Import file.") +
@@ -259,7 +302,7 @@ void WriteExceptionRec(RunContext& ctx, const Value& value, const Value& aspectE
     st.ExceptionFile = st.Output_Path + "\\" + name;
     if (!st.exceptionFileCreated) {
         st.x.Close();
-        st.x = FileSystem().CreateTextFile(st.ExceptionFile, true);
+        st.x = CreateRunFile(ctx, st.ExceptionFile);
         st.exceptionFileCreated = true;
     }
     st.x.WriteLine(line);
@@ -277,18 +320,29 @@ std::string RunSummary(const RunContext& ctx) {
         std::to_string(st.RecCount) + " Corvantis records created.",
         ctx.Traits().summaryLine ? ctx.Traits().summaryLine(ctx) : std::string(),
         "",
-        stopped ? "The conversion stopped at " + st.stoppedAt +
-                      ". The file is NOT ready for import into Corvantis: correct the input and run it again."
-                : std::string("The file is now ready for import into Corvantis."),
-        "",
-        st.OUTFile,
-        "",
-        "An audit trail of the input transactions has also been prepared:",
-        "",
-        st.AuditFile,
-        "",
     };
-    lines.emplace_back(ctx.Traits().summaryNote);
+    if (stopped) {
+        // A stopped run keeps no file: it names the files it removed instead of offering them for import.
+        lines.push_back(
+            "The conversion stopped at " + st.stoppedAt +
+            ". The file is NOT ready for import into Corvantis: correct the input and run it again.");
+        lines.push_back("");
+        if (!st.removedOutputs.empty()) {
+            lines.push_back(
+                "The files of this run were removed, and with them any earlier file of the same name, "
+                "so that no incomplete import file is left:");
+            lines.push_back("");
+            for (const std::string& f : st.removedOutputs) lines.push_back(f);
+        }
+        lines.push_back("");
+    } else {
+        for (std::string line :
+             {std::string("The file is now ready for import into Corvantis."), std::string(), st.OUTFile,
+              std::string(), std::string("An audit trail of the input transactions has also been prepared:"),
+              std::string(), st.AuditFile, std::string()})
+            lines.push_back(std::move(line));
+        lines.emplace_back(ctx.Traits().summaryNote);
+    }
     std::string t;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i) t += CR;
@@ -310,7 +364,17 @@ void CloseFiles(RunContext& ctx) {
     ctx.files.Close(1);
     ctx.files.Close(9);
     st.runECodes.reset();
-    ctx.prompts.MsgBox(RunSummary(ctx), Buttons::Ok, kProgramTitle);
+    // Only a run that reached its end gives its files their final names; the summary tells the truth about
+    // them.
+    if (!st.Stopped()) {
+        try {
+            st.outputs.Commit();
+        } catch (const std::exception& e) {
+            st.stoppedAt = std::string("renaming the output files (") + e.what() + ")";
+        }
+    }
+    DiscardRunFiles(ctx);
+    ctx.prompts.MsgBox(RunSummary(ctx), Buttons::Ok, st.Stopped() ? kStoppedSummaryTitle : kProgramTitle);
     ClearData(ctx);
 }
 
@@ -327,10 +391,33 @@ void ReleaseRunFiles(RunContext& ctx) {
         } catch (const std::exception&) {
         }
     }
-    for (int n = 1; n <= 6; ++n) ctx.files.Close(n);
-    ctx.files.Close(9);
-    for (int64_t n = 7; n <= st.QsrOUTFileCount && n <= FileNumbers::kMaxFileNumber; ++n)
-        if (n != 7 && n != 8) ctx.files.Close(static_cast<int>(n));
+    // Every file number but the dialogs' settings files 7 and 8: the input (under the numbers "QsrSoft"
+    // counts up as well), the side files and the earning-code table.
+    for (int n = 1; n <= FileNumbers::kMaxFileNumber; ++n)
+        if (n != 7 && n != 8) ctx.files.Close(n);
+    // A run that ended without its closing step never reached its end: its files go.
+    DiscardRunFiles(ctx);
+}
+
+TextStream CreateRunFile(RunContext& ctx, std::string_view windowsPath) {
+    return ctx.state.outputs.Create(windowsPath);
+}
+
+void DiscardRunFiles(RunContext& ctx) {
+    RunState& st = ctx.state;
+    if (st.outputs.Empty()) return;
+    for (TextStream* s : {&st.A, &st.B, &st.x}) {
+        try {
+            s->Close();
+        } catch (const std::exception&) {
+        }
+    }
+    std::filesystem::path input;
+    try {
+        if (!st.INFile.empty()) input = ToHostPath(st.INFile);
+    } catch (const std::exception&) {
+    }
+    st.removedOutputs = st.outputs.Discard(input);
 }
 
 }  // namespace zentio

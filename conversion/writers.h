@@ -7,7 +7,9 @@
 // earning code, trimmed and upper-cased, is "X" (except for "eWorks"), when hours and amount are both numbers
 // that format to zero with ".00", and when both are empty. An empty value is not zero: hours "0" with an
 // empty amount is written. A double quote inside fields 1 and 2, or a comma or double quote inside any other
-// field, would break the line and is written as a blank; the audit trail keeps the value as read.
+// field, would break the line and is written as a blank; the audit trail keeps the value as read. An hours or
+// amount value that would be written in exponent form or with more than 15 whole digits is refused: the
+// writer throws RunFailure and the run stops naming the record.
 #include <string>
 #include <string_view>
 
@@ -17,11 +19,13 @@ namespace zentio {
 
 // Starts the file side of a run: resets the output record, names the audit trail, opens the input as file 1
 // in the system's open mode, creates the output folder (its last level only), the import file (A), the audit
-// trail (B) and for "QsrSoft" the management file (x).
+// trail (B) and for "QsrSoft" the management file (x). "QsrSoft" opens its input under the number of the
+// call (`inputFileNumber`, 1 and up, counted by its branch) in byte mode; with every store chosen, its first
+// call only opens the input.
 // A missing input file is reported by name; an output folder or file that cannot be created is reported
 // with the "Check your Output Path" message. Either ends the run (Ready false, nothing left open) and leaves
 // the dispatch. No stream is created under a name this run did not set ("Ampay", "QsrSoft").
-void InitFiles(RunContext& ctx);
+void InitFiles(RunContext& ctx, int inputFileNumber = 1);
 
 // One import line from ctx.rec to A (or, for WriteOutputRecOther, the "QsrSoft" management line to x), one
 // count in RecCount, two audit lines to B. Changes only rec.Shift ("0", "00" and "1" become empty).
@@ -37,9 +41,13 @@ void WriteAuditRec(RunContext& ctx);
 void WriteExceptionRec(RunContext& ctx, const Value& value, const Value& aspectEmpNum = {},
                        const Value& aspectE3Amount = {});
 
-// Ends the run: closes A, B, x, file 1 and file 9, drops the earning-code table, shows the summary, then
-// ClearData. The summary of a run that stopped (state.stoppedAt) says where it stopped and never that the
-// file is ready for import.
+// Title of the summary box of a run that stopped.
+inline constexpr std::string_view kStoppedSummaryTitle = "Zentio - Conversion stopped";
+
+// Ends the run: closes A, B, x, file 1 and file 9, drops the earning-code table, gives the output files their
+// final names (a run that stopped removes them instead, DiscardRunFiles), shows the summary, then ClearData.
+// The summary of a run that stopped (state.stoppedAt) says where it stopped, names the files it removed and
+// never says that the file is ready for import.
 void CloseFiles(RunContext& ctx);
 // Empties the carry-over fields of the chosen system (its dispatch entry's clear function), if it has any.
 void ClearData(RunContext& ctx);
@@ -47,9 +55,18 @@ void ClearData(RunContext& ctx);
 // The summary text CloseFiles shows (lines joined with CR).
 std::string RunSummary(const RunContext& ctx);
 
-// Closes whatever this run still holds open (streams, file 1, side files) without a summary. Called by the
-// run entry on every path, so that a run that ended without its closing step leaves nothing open.
+// Closes whatever this run still holds open (streams, file 1, side files) without a summary, and removes the
+// output files of a run that ended without its closing step (DiscardRunFiles). Called by the run entry on
+// every path, so that such a run leaves nothing open and no file that looks complete.
 void ReleaseRunFiles(RunContext& ctx);
+
+// Every output file of a run (import file, audit trail, management and exception files) is created through
+// here: under a temporary name beside `windowsPath`, given its final name when the run ends normally.
+// Throws FileOpenError.
+TextStream CreateRunFile(RunContext& ctx, std::string_view windowsPath);
+// Closes the streams and removes the run's output files that have not taken their final names, together with
+// any file of those final names (never the run's input file); the names go to state.removedOutputs.
+void DiscardRunFiles(RunContext& ctx);
 
 // The pieces of the writers, for tests and for importers that need the same rules.
 // The ".00" zero test of the writer: true when v is a number that formats to zero with two decimals.

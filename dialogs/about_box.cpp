@@ -5,12 +5,13 @@
 #include "dialogs/company_settings_dialog.h"
 #include "platform/files/files.h"
 #include "platform/paths/paths.h"
+#include "zentio_version.h"
 
 namespace zentio {
 
 std::string VersionCaption() {
-    return "Version " + std::to_string(ZENTIO_VERSION_MAJOR) + "." + std::to_string(ZENTIO_VERSION_MINOR) +
-           "." + std::to_string(ZENTIO_VERSION_PATCH);
+    return "Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+           std::to_string(kVersionRevision);
 }
 
 AboutBox::AboutBox(Prompts& prompts, const Registry& registry, ProgramStarter& starter)

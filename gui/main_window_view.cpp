@@ -1,7 +1,5 @@
 #include "gui/main_window_view.h"
 
-#include "gui/dialog_views.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "gui/dialog_views.h"
 #include "gui/ecode_editor.h"
 #include "gui/main_window_text.h"
 #include "main_window/category_rows.h"

@@ -133,7 +133,10 @@ void HomeTrakExceptionLine(RunContext& ctx, const Value& value, const Value& asp
                            const Value& aspectE3Amount, std::string& fileName, std::string& line);
 void DigitalDiningExceptionLine(RunContext& ctx, const Value& value, const Value& aspectEmpNum,
                                 const Value& aspectE3Amount, std::string& fileName, std::string& line);
-// The hours line of the HomePro summary.
+// The hours line of the HomePro summary: the total its importer keeps in state.Fields<HomeProTotal>().
+struct HomeProTotal {
+    double TotHomeProHours = 0;
+};
 std::string HomeProSummaryLine(const RunContext& ctx);
 
 }  // namespace zentio

@@ -2,6 +2,7 @@
 
 #include "main_window/main_window.h"
 #include "platform/prompts/prompts.h"
+#include "zentio_version.h"
 
 namespace zentio {
 namespace {

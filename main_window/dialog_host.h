@@ -3,8 +3,9 @@
 // dialog frmKv8, the About window frmAbout and the earning-code editor frmECode. The main window reaches
 // them only through this interface, so their models (dialogs/) and views (gui/) can be built on their own.
 //
-// The program runs with SettingsDialogs (dialogs/settings_dialogs.h). BasicDialogs (main_window/basic_dialogs.h)
-// is a small stand-in that keeps the dialogs as hidden forms, for tests that watch the calls.
+// The program runs with SettingsDialogs (dialogs/settings_dialogs.h). BasicDialogs
+// (main_window/basic_dialogs.h) is a small stand-in that keeps the dialogs as hidden forms, for tests that
+// watch the calls.
 #include <string>
 #include <string_view>
 

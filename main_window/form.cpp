@@ -14,7 +14,9 @@ Control& Form::Add(Control c) {
     return *raw;
 }
 
-bool Form::Has(std::string_view name) const { return byName_.find(name) != byName_.end(); }
+bool Form::Has(std::string_view name) const {
+    return byName_.find(name) != byName_.end();
+}
 
 Control& Form::operator[](std::string_view name) {
     auto it = byName_.find(name);
@@ -43,7 +45,8 @@ void Form::SetValue(std::string_view name, int value) {
         };
         const std::string group = groupOf(c.name);
         for (auto& other : order_) {
-            if (other.get() != &c && other->kind == ControlKind::OptionButton && groupOf(other->name) == group)
+            if (other.get() != &c && other->kind == ControlKind::OptionButton &&
+                groupOf(other->name) == group)
                 other->value = 0;
         }
     }
@@ -70,7 +73,9 @@ void Form::Click(std::string_view name) {
     Raise(std::string(name) + "_Click");
 }
 
-void Form::On(std::string event, Handler h) { handlers_[std::move(event)] = std::move(h); }
+void Form::On(std::string event, Handler h) {
+    handlers_[std::move(event)] = std::move(h);
+}
 
 void Form::Raise(std::string_view event) {
     auto it = handlers_.find(event);

@@ -38,7 +38,7 @@ struct Control {
     std::string tooltip;
     bool visible = true;
     bool enabled = true;
-    int value = 0;  // check box 0 unchecked / 1 checked; option button 0 / 1 selected
+    int value = 0;                   // check box 0 unchecked / 1 checked; option button 0 / 1 selected
     std::vector<std::string> items;  // list and combo entries
     int listIndex = -1;              // selected entry, -1 none
     std::string path;                // drive list: "c:"; folder and file lists: the folder
@@ -46,7 +46,7 @@ struct Control {
 };
 
 class Form {
-public:
+  public:
     using Handler = std::function<void()>;
 
     explicit Form(std::string name, std::string caption = {});
@@ -86,7 +86,7 @@ public:
     // Option buttons that exclude each other; by default all option buttons of a form are one group.
     void SetOptionGroup(std::string_view name, std::string group);
 
-private:
+  private:
     std::string name_;
     std::vector<std::unique_ptr<Control>> order_;
     std::map<std::string, Control*, std::less<>> byName_;

@@ -39,10 +39,6 @@ namespace zentio {
 
 class Prompts;
 
-// The program's version, shown in the window caption (" - v107.1.1") and in the About window.
-inline constexpr int kVersionMajor = 107;
-inline constexpr int kVersionMinor = 1;
-inline constexpr int kVersionRevision = 1;
 inline constexpr std::string_view kWindowDesignCaption = "Corvantis Time Import Manager";
 
 // Location profiles: 100 rows of 15 cells (location number, then E/D letter + code of the 14 named rows

@@ -11,6 +11,7 @@
 #include "platform/files/files.h"
 #include "platform/prompts/prompts.h"
 #include "runtime/legacy.h"
+#include "zentio_version.h"
 
 namespace zentio {
 namespace {

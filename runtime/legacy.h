@@ -12,7 +12,7 @@
 namespace zentio {
 
 // ---- text ----
-std::string Trim(std::string_view s);   // blanks only; tabs stay
+std::string Trim(std::string_view s);  // blanks only; tabs stay
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string UCase(std::string_view s);  // ASCII and Windows-1252 letters
@@ -21,7 +21,7 @@ std::string Mid(std::string_view s, int64_t start, int64_t length = -1);  // 1-b
 std::string Left(std::string_view s, int64_t n);
 std::string Right(std::string_view s, int64_t n);
 int64_t InStr(std::string_view s, std::string_view find, int64_t start = 1);  // 1-based, 0 = not found
-int64_t InStrRev(std::string_view s, std::string_view find);                 // 1-based, 0 = not found
+int64_t InStrRev(std::string_view s, std::string_view find);                  // 1-based, 0 = not found
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 std::string Space(int64_t n);
 // Fixed-width assignment into a string of `width` characters: left-aligned, cut or padded with blanks.
@@ -33,8 +33,12 @@ std::string FixedWidth(std::string_view s, int64_t width);
 bool IsNumeric(std::string_view s);
 bool IsNumeric(const Value& v);
 // Text arguments go to the text test (without these a std::string or a literal would be ambiguous).
-inline bool IsNumeric(const std::string& s) { return IsNumeric(std::string_view(s)); }
-inline bool IsNumeric(const char* s) { return IsNumeric(std::string_view(s)); }
+inline bool IsNumeric(const std::string& s) {
+    return IsNumeric(std::string_view(s));
+}
+inline bool IsNumeric(const char* s) {
+    return IsNumeric(std::string_view(s));
+}
 // The numeric test and the conversion in one pass: the number when IsNumeric(s), else nothing. Accepts what
 // IsNumeric accepts (blanks around, a sign, a leading "$", thousands commas between digits of the whole part,
 // one decimal point, an exponent "1e3"). For readers that turn unquoted numeric fields into numbers.
@@ -42,8 +46,12 @@ std::optional<double> ParseNumber(std::string_view s);
 // Parse as the legacy conversion does; throws ConversionError for non-numeric text.
 double CDbl(std::string_view s);
 double CDbl(const Value& v);
-inline double CDbl(const std::string& s) { return CDbl(std::string_view(s)); }
-inline double CDbl(const char* s) { return CDbl(std::string_view(s)); }
+inline double CDbl(const std::string& s) {
+    return CDbl(std::string_view(s));
+}
+inline double CDbl(const char* s) {
+    return CDbl(std::string_view(s));
+}
 // The leading number of a text, 0 when none (legacy Val): "12abc" -> 12, "abc" -> 0.
 double Val(std::string_view s);
 // Whole-number conversion: halves go to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
@@ -58,8 +66,8 @@ std::string Str(double v);
 // Display formatting with a number pattern ("0.00", "#.00", "###.#0", "000000", ...); display rounding
 // takes halves away from zero, on the number's 15-digit decimal value (1.005 with "0.00" gives 1.01). A value
 // that rounds to zero has no sign. Date patterns ("mmddyyyy", "yyyyMMdd", "HHMM00") go through FormatDate (a
-// number is then a serial day). Format(Value): a numeric text is formatted as its number, any other text comes
-// back unchanged, an empty value counts as zero (".00" gives ".00", "#" gives "").
+// number is then a serial day). Format(Value): a numeric text is formatted as its number, any other text
+// comes back unchanged, an empty value counts as zero (".00" gives ".00", "#" gives "").
 std::string Format(double v, std::string_view pattern);
 std::string Format(const Value& v, std::string_view pattern);
 

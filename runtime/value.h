@@ -30,12 +30,12 @@ inline void AssignChars(std::string& to, std::string_view s) {
 // A value that cannot be converted as asked (text "abc" used as a number). Callers that stop a run turn it
 // into a message naming the file and the record.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Value {
-public:
+  public:
     Value() = default;
     Value(double n) : kind_(Kind::Number), number_(n) {}
     Value(int n) : Value(static_cast<double>(n)) {}
@@ -76,7 +76,8 @@ public:
     // As the legacy number conversion: empty is 0, a number is itself, a numeric text is parsed
     // (blanks around it allowed); anything else throws ConversionError.
     double Number() const;
-    // As the legacy text conversion: empty is "", a number is its shortest exact decimal text, text is itself.
+    // As the legacy text conversion: empty is "", a number is its shortest exact decimal text, text is
+    // itself.
     std::string Text() const;
     // The stored text, or "" for empty/number. Cheap access for readers that only hold text.
     const std::string& RawText() const;
@@ -104,7 +105,7 @@ public:
         return true;
     }
 
-private:
+  private:
     // The texts of the run's fields are short: compared in place, without a library call.
     static bool SameChars(const std::string& a, std::string_view b) {
         const size_t n = b.size();

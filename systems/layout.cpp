@@ -1,10 +1,10 @@
 #include "systems/layout.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "main_window/category_rows.h"
+#include "systems/layouts/tables.h"
 
 namespace zentio {
 namespace {
@@ -33,37 +33,20 @@ const RowControls* FindRow(std::string_view row) {
     return nullptr;
 }
 
-namespace layout_steps {
-
-std::vector<LayoutStep> HideLocationGroup() {
-    return {Hide("lblLocLook"), Hide("cmdLookup"), Hide("labLocNum"), Hide("LocNum")};
+std::span<const Layout* const> AllLayouts() {
+    static const std::vector<const Layout*> all = [] {
+        std::vector<const Layout*> entries;
+        for (auto table : kLayoutTables)
+            for (const Layout* l : table()) entries.push_back(l);
+        return entries;
+    }();
+    return all;
 }
-
-std::vector<LayoutStep> ShowControls(std::initializer_list<std::string_view> controls) {
-    std::vector<LayoutStep> steps;
-    for (std::string_view c : controls) steps.push_back(Show(std::string(c)));
-    return steps;
-}
-
-Layout MakeLayout(std::string system, std::string routine, std::string mask,
-                  std::initializer_list<StepGroup> steps, std::vector<std::string> sample,
-                  MaskLine maskLine) {
-    Layout l{std::move(system), std::move(routine), std::move(mask), maskLine, {}, std::move(sample)};
-    for (const StepGroup& g : steps) Add(l.steps, g.steps);
-    return l;
-}
-
-}  // namespace layout_steps
 
 const Layout* FindLayout(std::string_view system) {
-    static const auto index = [] {
-        std::unordered_map<std::string_view, const Layout*> map;
-        for (auto part : {LayoutsA(), LayoutsB()})
-            for (const Layout& l : part) map.emplace(l.system, &l);  // the first entry of a text wins
-        return map;
-    }();
-    auto it = index.find(system);
-    return it == index.end() ? nullptr : it->second;
+    for (const Layout* l : AllLayouts())
+        if (l->system == system) return l;  // the first entry of a text wins
+    return nullptr;
 }
 
 }  // namespace zentio

@@ -8,7 +8,7 @@ namespace {
 
 // <Row>UIVisible(visible, caption): the label takes the caption, the row's three controls the visibility,
 // the label and the code box the caption as tooltip; the E/D box's tooltip and all texts stay.
-void RowUIVisible(Form& w, std::string_view row, bool visible, const std::string& caption) {
+void RowUIVisible(Form& w, std::string_view row, bool visible, std::string_view caption) {
     const RowControls* r = FindRow(row);
     if (!r) throw std::invalid_argument("no category row named " + std::string(row));
     Control& label = w[r->label];
@@ -64,13 +64,13 @@ void ApplyStep(Form& w, const LayoutStep& s, const DeptTitleSetter& deptTitle) {
 void ApplyLayout(Form& w, const Layout& layout, const DeptTitleSetter& deptTitle) {
     Control& files = w["filInput"];
     if (!layout.mask.empty()) {
-        files.pattern = layout.mask;
+        files.pattern = std::string(layout.mask);
         w.Raise("filInput_PatternChange");
     }
     Control& sample = w["ShowSample"];
-    if (layout.maskLine == MaskLine::Echo) sample.items.push_back(files.pattern);
+    sample.items.push_back(files.pattern);
     for (const LayoutStep& s : layout.steps) ApplyStep(w, s, deptTitle);
-    for (const std::string& line : layout.sample) sample.items.push_back(line);
+    for (std::string_view line : layout.sample) sample.items.emplace_back(line);
 }
 
 bool ApplyLayout(Form& w, std::string_view system, const DeptTitleSetter& deptTitle) {

@@ -7,6 +7,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -122,6 +123,13 @@ void ADPBST(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
             const std::vector<Field> fields = SplitFields(line);
+            // A line cut short: fewer than the six leading fields, or a code without its amount.
+            if (!Trim(line).empty()) {
+                RequireFields(fields.size(), 6);
+                if ((fields.size() - 6) % 2 != 0)
+                    throw RunFailure("the line ends after " + std::to_string(fields.size()) +
+                                     " fields, with a code but no amount");
+            }
             auto value = [&](size_t i) { return i < fields.size() ? fields[i].ToValue() : Value(); };
             OutputRec& r = ctx.rec;
             Try([&] { r.Employee_no = Value(Format(value(2), "000000")); });
@@ -178,7 +186,9 @@ void ADPTF1v21820(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
-            const std::vector<Field> fields = SplitFields(line);
+            // The eight leading fields are read; a line that ends before them was cut short.
+            const std::vector<Field> fields =
+                Trim(line).empty() ? SplitFields(line) : SplitFieldsAtLeast(line, 8);
             auto value = [&](size_t i) { return i < fields.size() ? fields[i].ToValue() : Value(); };
             auto text = [&](size_t i) { return i < fields.size() ? fields[i].text : std::string(); };
             OutputRec& r = ctx.rec;

@@ -5,6 +5,7 @@
 //    record starts with the remaining three ("...020 T0019205 028192 0001" followed by "B347 z" is 1347).
 //  - "ADP-AS400": a comma-separated batch export (CO CODE, BATCH ID, FILE #, REG HOURS, O/T HOURS, then three
 //    code/value pairs) that the importer reads and cuts itself.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/comma/abra_access.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio::abra_family {
@@ -148,6 +150,9 @@ bool PositiveNumber(const std::string& v) {
 }
 
 void ADPas400Line(RunContext& ctx, const std::string& line, const As400Rows& rows) {
+    // The export writes all 11 fields on every line, empty ones included ("AK1,1,1100,80.00,,,,,,,"): a line
+    // with fewer was cut short.
+    RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1, 11);
     const std::array<std::string, 11> fld = CutAs400Line(line);
     OutputRec& r = ctx.rec;
     // Only the employee number is set per line; the other fields stay as the run's reset left them.

@@ -1,8 +1,8 @@
 // The long ADP payroll-import layout: "ADP/EZ Labor", "Vevid Uroz EZLabor" and "ADP v11.2.3".
-// A comma-separated file with a heading line; each record begins with Co Code, Batch Id, File #, Pay #, Shift,
-// Rate Code, Tax Frequency and Special Action, then hours columns and earnings columns. The branch reads the
-// columns the system uses (the file number, pay number and shift straight into the output record) and drops
-// the rest of the line; the importer writes regular and overtime hours and the code/amount pairs.
+// A comma-separated file with a heading line; each record begins with Co Code, Batch Id, File #, Pay #,
+// Shift, Rate Code, Tax Frequency and Special Action, then hours columns and earnings columns. The branch
+// reads the columns the system uses (the file number, pay number and shift straight into the output record)
+// and drops the rest of the line; the importer writes regular and overtime hours and the code/amount pairs.
 #include <array>
 #include <vector>
 
@@ -44,10 +44,12 @@ struct CodeRow {
     std::string_view row;
 };
 constexpr CodeRow kEzLaborCodes[] = {
-    {"D", "Dbl"}, {"H", "Hol"}, {"V", "Sales"}, {"S", "15"}, {"I", "16"}, {"P", "17"}, {"J", "18"}, {"Z", "19"},
+    {"D", "Dbl"}, {"H", "Hol"}, {"V", "Sales"}, {"S", "15"},
+    {"I", "16"},  {"P", "17"},  {"J", "18"},    {"Z", "19"},
 };
 constexpr CodeRow kCostaViewCodes[] = {
-    {"1", "Dbl"}, {"10", "Tips"}, {"2", "Sales"}, {"3", "Hol"}, {"4", "Misc"}, {"5", "Disb"}, {"6", "Abs"}, {"14", "AdjH"},
+    {"1", "Dbl"},  {"10", "Tips"}, {"2", "Sales"}, {"3", "Hol"},
+    {"4", "Misc"}, {"5", "Disb"},  {"6", "Abs"},   {"14", "AdjH"},
 };
 
 template <size_t N>
@@ -82,8 +84,8 @@ void PairLine(RunContext& ctx, const CodeRow (&table)[N], const Value& code, con
         return;
     }
     UnknownCodeLine(ctx, UnknownCode::MessageThenNoLine, asRead,
-                    "Unexpected Earning Code: " + asRead + " for EE# " + TextOf(r.Employee_no) + " - " + amount +
-                        " hours");
+                    "Unexpected Earning Code: " + asRead + " for EE# " + TextOf(r.Employee_no) + " - " +
+                        amount + " hours");
 }
 
 void ADPEZLabor(RunContext& ctx, const EzLaborFields& f) {
@@ -129,7 +131,8 @@ std::vector<Into> RecordTargets(RunContext& ctx, EzLaborFields& f, EzLayout layo
     // "ADP/EZ Labor" with Department ticked: the file has the Temp Dept column after Special Action.
     if (layout == EzLayout::EzLabor && ctx.Checked("chkDept")) t.push_back(&r.Department);
     t.insert(t.end(), {&f.Reg, &f.OT, &f.Hours3Code, &f.Hours3Amount});
-    if (layout == EzLayout::V1123) t.insert(t.end(), 16, Skip);  // the other hours pairs, Reg and O/T Earnings
+    if (layout == EzLayout::V1123)
+        t.insert(t.end(), 16, Skip);  // the other hours pairs, Reg and O/T Earnings
     t.insert(t.end(), {&f.Earnings3CodeA, &f.Earnings3AmountA, &f.Earnings3CodeB, &f.Earnings3AmountB});
     return t;
 }
@@ -150,16 +153,28 @@ void RunEzLayout(RunContext& ctx, EzLayout layout) {
         },
         [&] {
             switch (layout) {
-                case EzLayout::EzLabor: ADPEZLabor(ctx, f); break;
-                case EzLayout::CostaView: CostaViewEZLabor(ctx, f); break;
-                case EzLayout::V1123: ADPv1123(ctx, f); break;
+                case EzLayout::EzLabor:
+                    ADPEZLabor(ctx, f);
+                    break;
+                case EzLayout::CostaView:
+                    CostaViewEZLabor(ctx, f);
+                    break;
+                case EzLayout::V1123:
+                    ADPv1123(ctx, f);
+                    break;
             }
         });
 }
 
-void BranchADPEZLabor(RunContext& ctx) { RunEzLayout(ctx, EzLayout::EzLabor); }
-void BranchCostaViewEZLabor(RunContext& ctx) { RunEzLayout(ctx, EzLayout::CostaView); }
-void BranchADPv1123(RunContext& ctx) { RunEzLayout(ctx, EzLayout::V1123); }
+void BranchADPEZLabor(RunContext& ctx) {
+    RunEzLayout(ctx, EzLayout::EzLabor);
+}
+void BranchCostaViewEZLabor(RunContext& ctx) {
+    RunEzLayout(ctx, EzLayout::CostaView);
+}
+void BranchADPv1123(RunContext& ctx) {
+    RunEzLayout(ctx, EzLayout::V1123);
+}
 
 constexpr BranchEntry kBranches[] = {
     {"ADP/EZ Labor", BranchADPEZLabor},
@@ -169,6 +184,8 @@ constexpr BranchEntry kBranches[] = {
 
 }  // namespace
 
-BranchTable AdpEzLaborBranches() { return kBranches; }
+BranchTable AdpEzLaborBranches() {
+    return kBranches;
+}
 
 }  // namespace zentio

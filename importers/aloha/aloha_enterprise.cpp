@@ -44,29 +44,28 @@ void AlohaEnterprise(RunContext& ctx) {
     StatusGuard status{ctx};
     std::string aeStart = "Start";
     // A sheet without its "Grand Total" row is read to its last used row.
-    WalkRows(
-        ctx, *sheet, RowWalk(1).Until([&](int64_t) { return Left(aeStart, 5) == "Grand"; }),
-        [&](int64_t row) {
-            StatusText(ctx, "Processing Aloha Enterprise record: " + std::to_string(st.TCcount));
-            aeStart = sheet->Cell("A", row).Text();
-            const Value aeSSN = sheet->Cell("D", row);
-            st.TCcount += 1;
-            if (!IsNumeric(aeSSN)) return;
-            ResetRecord(ctx);
-            r.Employee_Name = sheet->Cell("B", row);
-            r.SSN = Value(aeSSN.Text());
-            const Value aeRate = sheet->Cell("F", row);
-            for (size_t i = 0; i < std::size(kColumns); ++i) {
-                const std::string text = sheet->Cell(kColumns[i].column, row).Text();
-                const std::string trimmed = Trim(text);
-                if (trimmed == "0" || trimmed.empty()) continue;
-                r.PayRate = withRate ? aeRate : Value();
-                if (kColumns[i].hours)
-                    RouteHours(ctx, rows[i], Value(trimmed));
-                else
-                    RouteAmount(ctx, rows[i], Value(text));
-            }
-        });
+    WalkRows(ctx, *sheet, RowWalk(1).Until([&](int64_t) { return Left(aeStart, 5) == "Grand"; }),
+             [&](int64_t row) {
+                 StatusText(ctx, "Processing Aloha Enterprise record: " + std::to_string(st.TCcount));
+                 aeStart = sheet->Cell("A", row).Text();
+                 const Value aeSSN = sheet->Cell("D", row);
+                 st.TCcount += 1;
+                 if (!IsNumeric(aeSSN)) return;
+                 ResetRecord(ctx);
+                 r.Employee_Name = sheet->Cell("B", row);
+                 r.SSN = Value(aeSSN.Text());
+                 const Value aeRate = sheet->Cell("F", row);
+                 for (size_t i = 0; i < std::size(kColumns); ++i) {
+                     const std::string text = sheet->Cell(kColumns[i].column, row).Text();
+                     const std::string trimmed = Trim(text);
+                     if (trimmed == "0" || trimmed.empty()) continue;
+                     r.PayRate = withRate ? aeRate : Value();
+                     if (kColumns[i].hours)
+                         RouteHours(ctx, rows[i], Value(trimmed));
+                     else
+                         RouteAmount(ctx, rows[i], Value(text));
+                 }
+             });
 }
 
 }  // namespace

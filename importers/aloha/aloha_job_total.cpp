@@ -8,6 +8,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_reports.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
@@ -174,6 +175,12 @@ void AlohaWGL(RunContext& ctx) {
             } else if (line.starts_with("Total")) {
                 if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
                     throw RunFailure("the report ends after a job total line without the job's totals");
+                // The figures are right-aligned in their columns, and the columns after the last figure may
+                // be left off: a line that ends inside a figure was cut short.
+                RequireNumbersFinished(line, {{115, 12, "the rate"},
+                                              {134, 12, "the regular hours"},
+                                              {172, 12, "the overtime hours"},
+                                              {229, 12, "the declared tips"}});
                 f.WGLRate = TakeTrimmed(line, kWGLRate);
                 f.WGLReg = TakeTrimmed(line, kWGLReg);
                 f.WGLOT = TakeTrimmed(line, kWGLOT);

@@ -6,13 +6,16 @@
 //
 // "Aloha v6.2" and "Aloha v6.2.12" write a job's lines as soon as its totals are read (per job);
 // "Aloha v6.2.27" collects an employee's jobs and writes them at the employee's social security number,
-// the second line after the employee total (per employee).
+// the second line after the employee total (per employee). A totals line holds every field up to the tips,
+// and a social security number that ends the number line has all its nine digits: a line that ends sooner
+// was cut short.
 #include <vector>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha.h"
 #include "importers/aloha/aloha_labor_text.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio::aloha {
@@ -26,13 +29,14 @@ using labor_text::HeaderText;
 using labor_text::IsBlankLine;
 using labor_text::JobName;
 using labor_text::ReadEmployeeHeader;
+using labor_text::RequireTotalsFields;
 using labor_text::Usable;
 
 // What sets the three reports apart.
 struct LaborLayout {
     std::string_view system;
     std::string_view xrefDefault;
-    int rate, reg, ot, ccTips, tips;  // field numbers of a totals line (ccTips 0: none)
+    int rate, reg, ot, ccTips, tips;  // field numbers of a totals line (ccTips 0: none); tips is the last
     bool tipsToEndOfLine;             // tips: the rest of the line from its field on (else 8 characters)
     bool zeroRateUnpaid;              // a rate of exactly "0": no pay rate, overtime to OT without the test
     bool removeQuotes;                // double quotes removed from the values of a totals line
@@ -91,6 +95,7 @@ std::string DivisionOf(const std::vector<JobXRef>& table, const std::string& job
 }
 
 JobTotals SplitTotals(const LaborLayout& layout, std::string_view line) {
+    RequireTotalsFields(line, layout.tips);
     auto value = [&](int n) {
         std::string v = FieldOf(line, n);
         return layout.removeQuotes ? Replace(v, "\"", "") : v;
@@ -207,6 +212,7 @@ void PerEmployeeReport(RunContext& ctx, const LaborLayout& layout) {
                 return;
             }
             if (numberPending) {
+                RequireWholeSsn(line, 4);
                 r.Employee_Name = Value(headerName);
                 r.Employee_no = Value();
                 r.SSN = Value(Replace(FieldOf(line, 4), "-", ""));

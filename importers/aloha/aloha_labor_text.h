@@ -39,6 +39,9 @@ std::string HeaderName(std::string_view line);
 void ReadEmployeeHeader(OutputRec& r, std::string_view line, bool keepCommas);
 // A value gives a line when it is a number above zero (by its exact value: 0.40 counts).
 bool Usable(std::string_view v);
+// A totals line holds every field up to its last, the tips (field `tips`): one that ends before them was
+// cut short (RunFailure "the line ends after 10 of 15 fields").
+void RequireTotalsFields(std::string_view line, int tips);
 // Stops the run when the report ended with jobs of an employee collected but not written (their lines are
 // written at a line that never came).
 [[noreturn]] void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee,

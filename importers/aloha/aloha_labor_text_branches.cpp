@@ -1,7 +1,10 @@
 // The Aloha labour reports that their own importers read line by line, by their exact list texts, and the
 // cutting rules their report lines share.
+#include <algorithm>
+
 #include "conversion/dispatch.h"
 #include "importers/aloha/aloha_labor_text.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -61,6 +64,11 @@ void ReadEmployeeHeader(OutputRec& r, std::string_view line, bool keepCommas) {
 bool Usable(std::string_view v) {
     const std::optional<double> n = ParseNumber(v);
     return n && *n > 0;
+}
+
+void RequireTotalsFields(std::string_view line, int tips) {
+    RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1,
+                  static_cast<size_t>(tips));
 }
 
 void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee, std::string_view awaited) {

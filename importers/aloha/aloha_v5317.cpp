@@ -1,7 +1,9 @@
 // "Aloha v5.3.17" and "Aloha v6.7.38": the Aloha labour report per employee (comma-separated). Per employee:
 // a header line ("***"), a job total line ("Tot...") per job followed by the job's totals line, the employee
 // total line ("TTL"), one line passed over, and the employee's number line. An employee's jobs are collected
-// and written at the number line, one job after the other.
+// and written at the number line, one job after the other. A totals line holds every field up to the tips
+// and a social security number that ends the number line has all its nine digits: a line that ends sooner
+// was cut short.
 //
 // "Aloha v5.3.17" gives each job the division a cross-reference file assigns to its name and takes the
 // social security number from the number line; the employee number stays empty. "Aloha v6.7.38" has no
@@ -13,6 +15,7 @@
 #include "conversion/writers.h"
 #include "importers/aloha/aloha.h"
 #include "importers/aloha/aloha_labor_text.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio::aloha {
@@ -76,6 +79,7 @@ std::string DivisionOf(const std::vector<XRefEntry>& table, const std::string& j
 }
 
 void ReadTotals(const EmployeeLayout& layout, std::string_view line, Job& job) {
+    RequireTotalsFields(line, layout.tips);
     auto value = [&](int n) {
         std::string v = FieldOf(line, n);
         return layout.removeQuotes ? Replace(v, "\"", "") : v;
@@ -148,6 +152,7 @@ void PerEmployeeReport(RunContext& ctx, const EmployeeLayout& layout) {
             if (numberPending) {
                 r.Employee_Name = Value(headerName);
                 if (layout.ssnField) {
+                    RequireWholeSsn(line, layout.ssnField);
                     r.Employee_no = Value();
                     r.SSN = Value(Replace(FieldOf(line, layout.ssnField), "-", ""));
                 } else {

@@ -79,6 +79,11 @@ struct Rows {
 };
 
 void WriteJobLines(RunContext& ctx, const Rows& rows, const std::vector<std::string>& words) {
+    // The report prints all eight figures of a job (the last, tippable sales, is not used): a line with some
+    // but fewer was cut short. A line of blanks carries no figures.
+    if (!words.empty() && words.size() < 8)
+        throw RunFailure("the line ends after " + std::to_string(words.size()) +
+                         " of the 8 figures of a job");
     auto word = [&](size_t n) { return n <= words.size() ? words[n - 1] : std::string(); };
     const std::string rate = word(1), reg = word(2), ot = word(4), tips = word(7);
     OutputRec& r = ctx.rec;

@@ -4,7 +4,8 @@
 // implied decimals. The "008" transaction holds the combined branch and department code, cut by the
 // company's department break-out settings; "018" hours codes take their earning code from a cross-reference
 // file when "Use 018 xRef?" (chkBr) is checked; regular and overtime hours of an employee paid below the
-// minimum wage go to the tipped rows.
+// minimum wage go to the tipped rows. The data that ends inside a chain (the file's last line, before its
+// closing code) was cut short and stops the run.
 #include <vector>
 
 #include "conversion/reader_loops.h"
@@ -283,6 +284,24 @@ void LoadAloha6XRef(RunContext& ctx, std::vector<Aloha6XRefEntry>& table) {
     ctx.files.Close(3);
 }
 
+// True when the chain of a "B" line, as far as the line's characters go, reaches its closing "z" code (or a
+// code whose length the program does not know, which the walk reports itself).
+bool ChainReachesItsEnd(std::string_view line) {
+    size_t at = 14;  // position 15
+    for (;;) {
+        if (line.size() < at + 1) return false;
+        if (line[at] == 'z') return true;
+        if (line.size() < at + 3) return false;
+        const std::string code(line.substr(at, 3));
+        const Transaction* t = FindTransaction(code);
+        if (!t) return true;
+        const std::string_view rest = line.substr(at + 3);
+        const size_t len = static_cast<size_t>(DataLength(*t, rest));
+        if (rest.size() < len) return false;
+        at += 3 + len;
+    }
+}
+
 void Cut(const std::string& line, Aloha6Rec& rec) {
     rec.A6RecType = FixedWidth(Mid(line, 1, 1), 1);
     rec.A6EmpNo = FixedWidth(Mid(line, 5, 6), 6);
@@ -307,6 +326,10 @@ void BranchAlohaV6(RunContext& ctx) {
             Cut(line, f.rec);
             if (f.rec.A6RecType != "B") return;
             ctx.state.TCcount += 1;
+            // The data that ends inside a transaction chain was cut short: nothing of that chain is written.
+            if (ctx.files.Eof(1) && !ChainReachesItsEnd(line))
+                throw RunFailure("the data ends inside the transaction chain of employee " +
+                                 Trim(f.rec.A6EmpNo) + ", before its closing \"z\" code");
             Aloha(run, f.rec, ctx.files.LineNumber(1) - 1);
         },
         CountAt::Never);

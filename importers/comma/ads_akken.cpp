@@ -53,11 +53,21 @@ void ADSCustom(RunContext& ctx, const ADSCustomRec& in) {
         r.Hours = Value(Format(CDbl(joined), "0.00"));
         std::string_view row = "Reg";
         switch (h.index) {
-            case 4: row = regularIsVacation ? "Misc" : "Reg"; break;
-            case 5: row = "OT"; break;
-            case 8: row = "Hol"; break;
-            case 12: row = "Sales"; break;
-            default: row = "Misc"; break;
+            case 4:
+                row = regularIsVacation ? "Misc" : "Reg";
+                break;
+            case 5:
+                row = "OT";
+                break;
+            case 8:
+                row = "Hol";
+                break;
+            case 12:
+                row = "Sales";
+                break;
+            default:
+                row = "Misc";
+                break;
         }
         CategoryLine(ctx, row);
     }
@@ -93,10 +103,13 @@ void Akken(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     for (int heading = 0; heading < 4; ++heading)
         if (ReadLine(ctx, 1, ctx.state.inRec) == ReadResult::EndOfData) return;
-    const std::array<Into, 9> entry = {&r.Employee_no, &f.ProviderId, &f.FirstName, &f.MiddleName, &f.LastName,
-                                       &f.WeekEnding,  &f.RateType,   &f.Total,     &r.PayRate};
+    const std::array<Into, 9> entry = {&r.Employee_no, &f.ProviderId, &f.FirstName,
+                                       &f.MiddleName,  &f.LastName,   &f.WeekEnding,
+                                       &f.RateType,    &f.Total,      &r.PayRate};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, entry, ctx.state.inRec); },
+        // Every entry carries its assignment columns after the nine that are read: data that ends with the
+        // rate, without a line end, was cut short inside it.
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, entry, ctx.state.inRec, RestRule::Required); },
         [&] {
             r.Employee_Name = Value(TextOf(f.LastName) + ", " + TextOf(f.FirstName));
             r.Amount = Value();
@@ -125,6 +138,8 @@ constexpr BranchEntry kBranches[] = {
 
 }  // namespace
 
-BranchTable AdsAkkenBranches() { return kBranches; }
+BranchTable AdsAkkenBranches() {
+    return kBranches;
+}
 
 }  // namespace zentio

@@ -29,7 +29,8 @@ constexpr std::pair<std::string_view, std::string_view> kHoursCodes[] = {
 constexpr std::pair<std::string_view, std::string_view> kEarningsCodes[] = {
     {"V", "15"}, {"D", "16"}, {"B", "17"},  {"H", "18"},  {"J", "19"}, {"L", "20"},
     {"M", "21"}, {"R", "22"}, {"11", "23"}, {"12", "24"}, {"AD", "25"}};
-constexpr std::pair<std::string_view, std::string_view> kDeductionCodes[] = {{"E", "29"}, {"M", "30"}, {"B", "31"}};
+constexpr std::pair<std::string_view, std::string_view> kDeductionCodes[] = {
+    {"E", "29"}, {"M", "30"}, {"B", "31"}};
 
 std::string_view RowOf(CodeRows table, std::string_view code) {
     for (const auto& [c, row] : table)
@@ -106,21 +107,21 @@ void OpenBatchFiles(RunContext& ctx, const AmpayFields& f) {
     st.B.Close();
     st.OUTFile = st.Output_Path + "\\" + batch + "_ta.txt";
     st.AuditFile = st.Output_Path + "\\Zentio_Audit_" + batch + ".txt";
-    FileSystem fs;
-    st.A = fs.CreateTextFile(st.OUTFile, true);
-    st.B = fs.CreateTextFile(st.AuditFile, true);
+    st.A = CreateRunFile(ctx, st.OUTFile);
+    st.B = CreateRunFile(ctx, st.AuditFile);
 }
 
 void BranchAmpay(RunContext& ctx) {
     OpenRunFiles(ctx);
     AmpayFields& f = ctx.state.Fields<AmpayFields>();
-    const std::array<Into, 15> record = {&f.AmpCo,      &f.AmpBatch,    &f.AmpEmp,     &f.AmpRegRate,
-                                         &f.AmpReg,     &f.AmpOTRate,   &f.AmpOT,      &f.AmpHoursCode,
+    const std::array<Into, 15> record = {&f.AmpCo,       &f.AmpBatch,    &f.AmpEmp,     &f.AmpRegRate,
+                                         &f.AmpReg,      &f.AmpOTRate,   &f.AmpOT,      &f.AmpHoursCode,
                                          &f.AmpHoursAmt, &f.AmpEarnCode, &f.AmpEarnAmt, &f.AmpRegEarn,
-                                         &f.AmpDedCode, &f.AmpDedAmt,   &f.AmpDept};
+                                         &f.AmpDedCode,  &f.AmpDedAmt,   &f.AmpDept};
     // The heading record names the columns.
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadFields(ctx, 1, record) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadFields(ctx, 1, record) == ReadResult::Record; });
     bool first = true;
     ImportThenRead(
         ctx, 1,

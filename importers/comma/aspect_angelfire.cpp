@@ -29,7 +29,8 @@ bool AspectCounts(const Value& v, std::string_view what) {
     return NumberOf(v, what) != 0 && !Trim(TextOf(v)).empty();
 }
 
-void ASP(RunContext& ctx, const AspectFields& f, const RowBoxes& reg, const RowBoxes& ot, const RowBoxes& tips) {
+void ASP(RunContext& ctx, const AspectFields& f, const RowBoxes& reg, const RowBoxes& ot,
+         const RowBoxes& tips) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(f.asp_Num)));
@@ -43,9 +44,9 @@ void BranchAspect(RunContext& ctx) {
     OpenRunFiles(ctx);
     AspectFields& f = ctx.state.Fields<AspectFields>();
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
-    const std::array<Into, 13> record = {&f.asp_Date,  &f.asp_Num,   &f.asp_Name,    &f.asp_Blank, &f.asp_Job,
-                                         &f.asp_Rate,  &f.asp_REG,   &f.asp_OT,      &f.asp_TTip,  &f.asp_gross,
-                                         &f.asp_cashTip, &f.asp_chgTip, &f.asp_net};
+    const std::array<Into, 13> record = {
+        &f.asp_Date, &f.asp_Num,  &f.asp_Name,  &f.asp_Blank,   &f.asp_Job,    &f.asp_Rate, &f.asp_REG,
+        &f.asp_OT,   &f.asp_TTip, &f.asp_gross, &f.asp_cashTip, &f.asp_chgTip, &f.asp_net};
     ImportThenRead(
         ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { ASP(ctx, f, reg, ot, tips); });
 }
@@ -79,7 +80,10 @@ void BranchAngelFire(RunContext& ctx) {
     st.TCcount = 0;
     if (!heading) return;
     ImportThenRead(
-        ctx, 1, [&] { return ReadFields(ctx, 1, {&f.AF_CoNum, &f.AF_Batch, &f.AF_EmpNo, &f.AF_Dept, &f.AF_Amt}); },
+        ctx, 1,
+        [&] {
+            return ReadFields(ctx, 1, {&f.AF_CoNum, &f.AF_Batch, &f.AF_EmpNo, &f.AF_Dept, &f.AF_Amt});
+        },
         [&] { AngelFire(ctx, f, reg); });
 }
 

@@ -22,10 +22,14 @@ namespace {
 constexpr size_t kB2wFields = 26;
 
 // Craft -> department, compared exactly ("Operating Engineer/Formeman" is spelt so in the exports).
-constexpr std::pair<std::string_view, std::string_view> kCrafts[] = {
-    {"Admin", "50"},     {"Operating Engineer/Formeman", "100"}, {"Operating Engineer", "100"},
-    {"Operator", "100"}, {"Foreman", "100"},                     {"Laborer", "200"},
-    {"Teamster", "300"}, {"Mechanic", "400"}};
+constexpr std::pair<std::string_view, std::string_view> kCrafts[] = {{"Admin", "50"},
+                                                                     {"Operating Engineer/Formeman", "100"},
+                                                                     {"Operating Engineer", "100"},
+                                                                     {"Operator", "100"},
+                                                                     {"Foreman", "100"},
+                                                                     {"Laborer", "200"},
+                                                                     {"Teamster", "300"},
+                                                                     {"Mechanic", "400"}};
 
 std::string_view DepartmentOfCraft(std::string_view craft) {
     for (const auto& [c, dept] : kCrafts)
@@ -53,16 +57,17 @@ void B2WLine(RunContext& ctx, const std::vector<Field>& fields, const RowBoxes& 
     const size_t slash1 = date.find('/');
     const size_t slash2 = slash1 == std::string::npos ? std::string::npos : date.find('/', slash1 + 1);
     const std::string month = date.substr(0, slash1);
-    const std::string day = slash1 == std::string::npos ? std::string()
-                                                          : date.substr(slash1 + 1, slash2 == std::string::npos
-                                                                                        ? std::string::npos
-                                                                                        : slash2 - slash1 - 1);
+    const std::string day =
+        slash1 == std::string::npos
+            ? std::string()
+            : date.substr(slash1 + 1, slash2 == std::string::npos ? std::string::npos : slash2 - slash1 - 1);
     r.CvMonth = Value(Format(Value(month), "00"));
     r.CvDay = Value(Format(Value(day), "00"));
     r.CvYear = Value(Right(date, 4));
 
     r.Department = Value(DepartmentOfCraft(text(13)));
-    const Value regular = fields[23].ToValue(), overtime = fields[24].ToValue(), doubled = fields[25].ToValue();
+    const Value regular = fields[23].ToValue(), overtime = fields[24].ToValue(),
+                doubled = fields[25].ToValue();
     if (NotZeroText(regular)) RouteHours(ctx, reg, regular);
     if (NotZeroText(overtime)) RouteHours(ctx, ot, overtime);
     if (NotZeroText(doubled)) RouteHours(ctx, dbl, doubled);
@@ -74,7 +79,8 @@ void B2W(RunContext& ctx) {
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), dbl = Row(ctx, "Dbl");
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
     if (!heading) return;
     // Each line is one record; a line is cut on its own, so a short line cannot take fields of the next one.
     ReadThenImport(
@@ -97,7 +103,8 @@ void BranchB2W(RunContext& ctx) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// "BGS" detail line: "Emp #","Employee Name","Emp SS#","Job","Job Code","Rate","Hrs","Pay","Rate","Hrs","Pay",
+// "BGS" detail line: "Emp #","Employee Name","Emp SS#","Job","Job
+// Code","Rate","Hrs","Pay","Rate","Hrs","Pay",
 // ... Fields are cut at the commas as they stand (quotes do not protect commas) and the used ones lose their
 // quotes: 6 regular rate, 7 regular hours, 9 overtime rate, 10 overtime hours.
 void BGS(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {

@@ -72,8 +72,8 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
         if (InStr(name, "POS") > 0 && InStr(name, "Total") > 0) in.Drop();
     }
     if (line.fields.size() < kRateField)
-        throw RunFailure("the shift line holds " + std::to_string(line.fields.size()) + " fields; its pay rate is field " +
-                         std::to_string(kRateField));
+        throw RunFailure("the shift line holds " + std::to_string(line.fields.size()) +
+                         " fields; its pay rate is field " + std::to_string(kRateField));
     const Value empNo = line.At(1), last = line.At(2), first = line.At(3);
     const std::string rate = line.fields[kRateField - 1].text;
 

@@ -216,11 +216,13 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
     for (size_t comma; field.size() < kIhopFields && (comma = line.find(',', start)) != std::string::npos;
          start = comma + 1)
         field.push_back(line.substr(start, comma - start));
-    const std::string third = field.size() >= 3 ? Trim(field[2]) : std::string();
-    if (third.empty() || third == "ID") return;  // the heading, or a line that names nobody
+    // Every line of the export, the heading and the totals included, carries its eighteen commas: a line with
+    // fewer was cut short, even one that has not reached its third field yet.
     if (field.size() < kIhopFields)
         throw RunFailure("the line has " + std::to_string(field.size()) +
                          " commas; an IHOP8 line has at least " + std::to_string(kIhopFields));
+    const std::string third = Trim(field[2]);
+    if (third.empty() || third == "ID") return;  // the heading, or a line that names nobody
     for (size_t k = 1; k < kIhopFields; ++k) field[k] = Trim(field[k]);
 
     // "Last, First - more": the first name is the text before its first "-" (all of it when there is none).

@@ -23,13 +23,13 @@ namespace {
 
 // Field positions (1-based) of the two layouts.
 struct DineLayout {
-    size_t job;        // Job ("Ziviz's DINE") or Department ("Dodud")
+    size_t job;  // Job ("Ziviz's DINE") or Department ("Dodud")
     size_t rate;
     size_t firstName;
     size_t lastName;
     size_t reg, ot, dbl, hol;
     size_t tips;
-    size_t date;       // 0: none
+    size_t date;  // 0: none
     size_t tipSales;
     size_t corporateId;
 };
@@ -92,8 +92,8 @@ void ConvertLine(RunContext& ctx, const DineLayout& layout, bool dodud, const Di
     const std::vector<Field> fields = SplitFields(ctx.state.inRec);
     const size_t needed = layout.corporateId;
     if (fields.size() < needed)
-        throw RunFailure("the line holds " + std::to_string(fields.size()) + " of the " + std::to_string(needed) +
-                         " fields a record needs");
+        throw RunFailure("the line holds " + std::to_string(fields.size()) + " of the " +
+                         std::to_string(needed) + " fields a record needs");
     auto value = [&](size_t n) { return fields[n - 1].ToValue(); };
     auto text = [&](size_t n) -> const std::string& { return fields[n - 1].text; };
     OutputRec& r = ctx.rec;

@@ -14,9 +14,9 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/comma/dinnerware_esi.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
-#include "importers/comma/dinnerware_esi.h"
 #include "platform/files/files.h"
 
 namespace zentio::dinnerware_esi {

@@ -13,8 +13,8 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/dinnerware_esi.h"
+#include "importers/common/frame.h"
 
 namespace zentio::dinnerware_esi {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/dinnerware_esi.h"
+#include "importers/common/frame.h"
 #include "platform/files/files.h"
 
 namespace zentio::dinnerware_esi {
@@ -82,8 +82,8 @@ void Generations(RunContext& ctx) {
             }
             if (units.empty() || !IsNumeric(units) || units == "0") return;
             if (r.Employee_no.Text().empty()) return;
-            st.Generations_Start = Value(Stamp(Trim(col(7)), Trim(col(8)), "the start"));
-            st.Generations_End = Value(Stamp(Trim(col(9)), Trim(col(10)), "the end"));
+            r.Start = Value(Stamp(Trim(col(7)), Trim(col(8)), "the start"));  // Generations_Start
+            r.End = Value(Stamp(Trim(col(9)), Trim(col(10)), "the end"));     // Generations_End
             r.Hours = Value(CDbl(units));
             WriteOutputRec(ctx);
         });
@@ -199,8 +199,8 @@ void BranchGenerationsXref(RunContext& ctx) {
 }
 
 void ClearGenerations(RunContext& ctx) {
-    ctx.state.Generations_Start = Value();
-    ctx.state.Generations_End = Value();
+    ctx.rec.Start = Value();
+    ctx.rec.End = Value();
 }
 
 }  // namespace zentio::dinnerware_esi

@@ -6,6 +6,7 @@
 //    are summed into one line.
 //  - "FWA": a pre-payroll verification report; "SSN:," headings start each employee, time lines carry
 //    regular and overtime hours with the pay rate, tip lines carry amounts; fixed earning codes.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -17,8 +18,8 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/dinnerware_esi.h"
+#include "importers/common/frame.h"
 #include "platform/files/files.h"
 
 namespace zentio::dinnerware_esi {
@@ -194,6 +195,11 @@ constexpr std::string_view kIgnoredLabels[] = {"CC Sales with tips", "Tipped CC 
 void FwaDetail(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
     const std::vector<std::string_view> cut = CutAtCommas(line);
+    // The report writes every line with its ten commas, empty cells included ("CC tips,,,25.00,,,,,,,"): a
+    // detail line with fewer was cut short.
+    if (!Trim(line).empty() && std::count(line.begin(), line.end(), ',') < 10)
+        throw RunFailure("the line ends after " + std::to_string(std::count(line.begin(), line.end(), ',')) +
+                         " of the 10 commas of a report line");
     auto column = [&](size_t k) { return k <= cut.size() ? std::string(cut[k - 1]) : std::string(); };
     r.Hours = Value();
     r.Amount = Value();

@@ -12,6 +12,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/workbooks/vorrel_family.h"
@@ -168,6 +169,10 @@ void Infotronics2(RunContext& ctx, Infotronics2Fields& f) {
     const std::string& inRec = ctx.state.inRec;
     // A blank line carries nothing.
     if (Trim(inRec).empty()) return;
+    // Every line runs past its zero-filled hours (to its "END"): a line that ends before the hours end was
+    // cut short.
+    RequireReaches(inRec,
+                   {static_cast<size_t>(kI2Hours.start), static_cast<size_t>(kI2Hours.width), "the hours"});
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = Value(TakeTrimmed(inRec, kI2EmpNo));

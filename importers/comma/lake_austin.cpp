@@ -10,8 +10,8 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/lake_austin_family.h"
+#include "importers/common/frame.h"
 
 namespace zentio {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/lake_austin_family.h"
+#include "importers/common/frame.h"
 
 namespace zentio::lake_family {
 namespace {

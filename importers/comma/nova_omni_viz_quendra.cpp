@@ -24,7 +24,6 @@ bool Positive(const Value& v, std::string_view what) {
     return NumberOf(v, what) > 0;
 }
 
-
 std::string EmpNoWithoutZeros(const Value& v) {
     return Trim(Format(v, "#########"));
 }

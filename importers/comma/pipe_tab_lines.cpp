@@ -12,7 +12,8 @@
 // every line read, heading and totals line included.
 //
 // "VFN": a printed table report framed by "|", one line per employee whose number ends in character 20;
-// other lines (the first line, headings, rules) are passed over. Cells: employee number, name, CTO hours
+// other lines (the first line, headings, rules) are passed over; a line that ends inside the employee
+// number was cut short. Cells: employee number, name, CTO hours
 // (row Tips), holiday hours (row Hol), other hours (row Sales), total of grant hours (row Reg); written in
 // the order Reg, Tips, Hol, Sales. The total is passed over when it reads "0.00", the other cells when they
 // read "0"; every other cell goes to the writer, whose rule on zero values decides (an empty cell carries
@@ -24,7 +25,7 @@
 // numbers); lines that are empty after trimming are counted and passed over.
 //
 // All three write hours only. A line that cannot be cut into the cells it needs, or an hours cell that is
-// neither empty nor a number, stops the run naming the line; the lines before it stay in the import file.
+// neither empty nor a number, stops the run naming the line; no import file is kept then.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -50,15 +51,15 @@ void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const 
     for (int k = 0; k < kUsedFields; ++k) {
         const std::size_t bar = line.find('|', start);
         if (bar == std::string_view::npos)
-            throw RunFailure("the line has " + std::to_string(k) + " of the 6 fields closed by \"|\" that it needs");
+            throw RunFailure("the line has " + std::to_string(k) +
+                             " of the 6 fields closed by \"|\" that it needs");
         fields[k] = line.substr(start, bar - start);
         start = bar + 1;
     }
     const std::string_view TTempno = fields[0], TTrate = fields[4], TTamt = fields[5];
 
     const std::string hours = Mid(TTamt, 4);
-    if (!IsNumeric(hours))
-        throw RunFailure("the hours \"" + hours + "\" are not a number");
+    if (!IsNumeric(hours)) throw RunFailure("the hours \"" + hours + "\" are not a number");
 
     r.Employee_no = Value(Trim(Mid(TTempno, 6)));
     const char rate = TTrate.empty() ? '\0' : TTrate.back();
@@ -119,7 +120,8 @@ void BranchVfn(RunContext& ctx) {
     OpenRunFiles(ctx);
     r.Amount = Value("");
     st.TCcount = 0;
-    const RowBoxes reg = Row(ctx, "Reg"), tips = Row(ctx, "Tips"), hol = Row(ctx, "Hol"), sales = Row(ctx, "Sales");
+    const RowBoxes reg = Row(ctx, "Reg"), tips = Row(ctx, "Tips"), hol = Row(ctx, "Hol"),
+                   sales = Row(ctx, "Sales");
     std::string& line = st.inRec;
 
     bool any = false;
@@ -133,6 +135,13 @@ void BranchVfn(RunContext& ctx) {
                 if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
                 // Only lines with a digit in character 20 (the last digit of the employee number) hold data.
                 if (line.size() >= 20 && line[19] >= '0' && line[19] <= '9') return ReadResult::Record;
+                // An employee line that ends inside its right-aligned number (a "|", blanks and digits only,
+                // before character 20) was cut short: no heading or rule line looks like that.
+                if (line.size() > 1 && line.size() < 20 && line[0] == '|' &&
+                    line.find_first_not_of(" 0123456789", 1) == std::string::npos &&
+                    line.find_first_of("0123456789") != std::string::npos)
+                    throw RunFailure("the line ends at position " + std::to_string(line.size()) +
+                                     ", inside the employee number (positions 2-20)");
             }
         },
         [&] {
@@ -180,14 +189,17 @@ void BranchYellowDog(RunContext& ctx) {
             // A line that cannot be cut into its five columns writes none of them.
             const auto tabs = std::count(line.begin(), line.end(), '\t');
             if (tabs < 4)
-                throw RunFailure("the line holds " + std::to_string(tabs) + " of the 4 tabs that separate its 5 columns");
+                throw RunFailure("the line holds " + std::to_string(tabs) +
+                                 " of the 4 tabs that separate its 5 columns");
             std::size_t start = 0;
             for (int k = 1; k <= 5; ++k) {
                 std::string hours;
                 if (k < 5) {
                     const std::size_t t = line.find('\t', start);
-                    if (k == 1) r.Employee_Name = Value(line.substr(0, t));
-                    else hours = line.substr(start, t - start);
+                    if (k == 1)
+                        r.Employee_Name = Value(line.substr(0, t));
+                    else
+                        hours = line.substr(start, t - start);
                     start = t + 1;
                 } else {
                     hours = line.substr(start);

@@ -7,8 +7,8 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/prevail_rapidpay.h"
+#include "importers/common/frame.h"
 #include "platform/prompts/prompts.h"
 
 namespace zentio {
@@ -170,7 +170,7 @@ void QwestBranch(RunContext& ctx) {
 int64_t Currency(const std::string& text, std::string_view what) {
     const std::string t = Trim(text);
     if (!IsNumeric(t)) throw RunFailure(std::string(what) + " \"" + t + "\" is not a number");
-    return std::llround(CDbl(t) * 10000.0);
+    return TenThousandths(CDbl(t), what);
 }
 
 void RPowerBranch(RunContext& ctx) {

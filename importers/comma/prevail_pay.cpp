@@ -9,8 +9,8 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/prevail_rapidpay.h"
+#include "importers/common/frame.h"
 
 namespace zentio {
 namespace {

@@ -8,8 +8,8 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/prevail_rapidpay.h"
+#include "importers/common/frame.h"
 #include "platform/files/files.h"
 
 namespace zentio {
@@ -28,9 +28,9 @@ std::vector<Into> QsrTargets(QsrFields& f) {
     return t;
 }
 
-void ImportQsrSoft(RunContext& ctx, const QsrFields& f) {
+// `management`: the record goes to the management file.
+void ImportQsrSoft(RunContext& ctx, const QsrFields& f, bool management) {
     OutputRec& r = ctx.rec;
-    RunState& st = ctx.state;
     ResetRecord(ctx);
     r.Employee_Name = f.name;
     r.SSN = Value(Trim(Format(Value(f.ssn), "000000000")));
@@ -50,12 +50,11 @@ void ImportQsrSoft(RunContext& ctx, const QsrFields& f) {
         r.Earning_Code = Value(ctx.Text(CodeBox(v.row)));
         r.Hours = Value(Trim(TextOf(v.value)));
         r.Amount = Value("");
-        if (st.QsrSoftManagement)
+        if (management)
             WriteOutputRecOther(ctx);
         else
             WriteOutputRec(ctx);
     }
-    st.QsrSoftManagement = false;
 }
 
 bool DroppedJob(const Value& dept) {
@@ -66,7 +65,7 @@ bool DroppedJob(const Value& dept) {
 void QsrSoftBranch(RunContext& ctx) {
     RunState& st = ctx.state;
     st.Ready = true;
-    st.QsrOUTFileCount = 0;
+    int QsrOUTFileCount = 0;  // the calls of InitFiles in this run; each opens the input under its number
     const bool management = ctx.Checked("chkBr");
     if (management) st.OtherOUTFile = st.Output_Path + "\\Management.txt";
     QsrFields f;
@@ -74,14 +73,12 @@ void QsrSoftBranch(RunContext& ctx) {
     const auto read = [&] { return ReadFields(ctx, 1, targets); };
     const auto import = [&] {
         if (DroppedJob(f.dept)) return;
-        st.QsrSoftManagement = management && Trim(TextOf(f.dept)) == "647";
-        ImportQsrSoft(ctx, f);
+        ImportQsrSoft(ctx, f, management && Trim(TextOf(f.dept)) == "647");
     };
     if (!ctx.Checked("chkAll")) {
         const std::string company = Trim(ctx.Text("CoNum"));
         st.OUTFile = st.Output_Path + "\\" + company + "_ta.txt";
-        st.QsrOUTFileCount += 1;
-        InitFiles(ctx);
+        InitFiles(ctx, ++QsrOUTFileCount);
         bool heading = false;
         StopOnFailure(ctx, ReadPosition(ctx, 1),
                       [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
@@ -99,8 +96,7 @@ void QsrSoftBranch(RunContext& ctx) {
     }
     // Every store: the first InitFiles call only opens the input; the second creates the first store's import
     // file, the run's audit trail and the management file. Each later store gets an import file of its own.
-    st.QsrOUTFileCount += 1;
-    InitFiles(ctx);
+    InitFiles(ctx, ++QsrOUTFileCount);
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1),
                   [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
@@ -122,12 +118,11 @@ void QsrSoftBranch(RunContext& ctx) {
                 started.insert(store);
                 st.OUTFile = st.Output_Path + "\\" + store + "_ta.txt";
                 if (!opened) {
-                    st.QsrOUTFileCount += 1;
-                    InitFiles(ctx);
+                    InitFiles(ctx, ++QsrOUTFileCount);
                     opened = true;
                 } else {
                     st.A.Close();
-                    st.A = FileSystem().CreateTextFile(st.OUTFile, true);
+                    st.A = CreateRunFile(ctx, st.OUTFile);
                 }
             }
             st.TCcount += 1;

@@ -4,16 +4,16 @@
 
 namespace zentio::s_systems {
 
-void BranchZavodas(RunContext& ctx);       // importers/comma/zavodas.cpp
-void BranchZavodaSales(RunContext& ctx);   // importers/comma/zavodas.cpp
-void BranchSicomCSV(RunContext& ctx);      // importers/comma/sicom_sonic.cpp
-void BranchSonic(RunContext& ctx);         // importers/comma/sicom_sonic.cpp
-void BranchSonicMicrosV8(RunContext& ctx); // importers/comma/sicom_sonic.cpp
-void BranchRuskaneES(RunContext& ctx);     // importers/workbooks/ruskane_es.cpp
-void BranchSEI(RunContext& ctx);           // importers/fixed/sei_wextan.cpp
-void BranchWextan(RunContext& ctx);        // importers/fixed/sei_wextan.cpp
-void BranchSECB(RunContext& ctx);          // importers/comma/secb_ilvane.cpp
-void BranchIlvane(RunContext& ctx);        // importers/comma/secb_ilvane.cpp
+void BranchZavodas(RunContext& ctx);        // importers/comma/zavodas.cpp
+void BranchZavodaSales(RunContext& ctx);    // importers/comma/zavodas.cpp
+void BranchSicomCSV(RunContext& ctx);       // importers/comma/sicom_sonic.cpp
+void BranchSonic(RunContext& ctx);          // importers/comma/sicom_sonic.cpp
+void BranchSonicMicrosV8(RunContext& ctx);  // importers/comma/sicom_sonic.cpp
+void BranchRuskaneES(RunContext& ctx);      // importers/workbooks/ruskane_es.cpp
+void BranchSEI(RunContext& ctx);            // importers/fixed/sei_wextan.cpp
+void BranchWextan(RunContext& ctx);         // importers/fixed/sei_wextan.cpp
+void BranchSECB(RunContext& ctx);           // importers/comma/secb_ilvane.cpp
+void BranchIlvane(RunContext& ctx);         // importers/comma/secb_ilvane.cpp
 void BranchSquirrel145(RunContext& ctx);    // importers/squirrel/squirrel145.cpp
 void BranchSquirrelV8(RunContext& ctx);     // importers/squirrel/squirrel_v8.cpp
 

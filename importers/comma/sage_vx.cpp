@@ -20,8 +20,8 @@ namespace zentio {
 namespace {
 
 struct SageVxFields {
-    std::string employee, site, job, regRate, regHours, otRate, otHours, tips, sales, deductions, fohBonusHours,
-        fohBonusAmount, bohBonusHours, bohBonusAmount, vacation, tipShare, tipIndirect;
+    std::string employee, site, job, regRate, regHours, otRate, otHours, tips, sales, deductions,
+        fohBonusHours, fohBonusAmount, bohBonusHours, bohBonusAmount, vacation, tipShare, tipIndirect;
 };
 
 // A column gives a line when its value is a number greater than zero.
@@ -41,12 +41,12 @@ void SageVx(RunContext& ctx, const SageVxFields& f) {
         std::string_view row;
         const std::string* rate;  // hours lines only
     } columns[] = {
-        {f.regHours, "Reg", &f.regRate},      {f.otHours, "OT", &f.otRate},
-        {f.tips, "Tips", nullptr},            {f.sales, "Sales", nullptr},
-        {f.deductions, "Misc", nullptr},      {f.fohBonusHours, "AdjH", &f.regRate},
-        {f.fohBonusAmount, "AdjD", nullptr},  {f.bohBonusHours, "24", &f.regRate},
-        {f.bohBonusAmount, "25", nullptr},    {f.vacation, "Hol", &f.regRate},
-        {f.tipShare, "18", nullptr},          {f.tipIndirect, "19", nullptr},
+        {f.regHours, "Reg", &f.regRate},     {f.otHours, "OT", &f.otRate},
+        {f.tips, "Tips", nullptr},           {f.sales, "Sales", nullptr},
+        {f.deductions, "Misc", nullptr},     {f.fohBonusHours, "AdjH", &f.regRate},
+        {f.fohBonusAmount, "AdjD", nullptr}, {f.bohBonusHours, "24", &f.regRate},
+        {f.bohBonusAmount, "25", nullptr},   {f.vacation, "Hol", &f.regRate},
+        {f.tipShare, "18", nullptr},         {f.tipIndirect, "19", nullptr},
     };
     for (const auto& c : columns) {
         if (!Positive(c.value)) continue;
@@ -65,15 +65,40 @@ void BranchSageVx(RunContext& ctx) {
     OpenRunFiles(ctx);
     st.TCcount = 0;
     SageVxFields& f = st.Fields<SageVxFields>();
-    const Into record[] = {&f.employee,  &f.site,          &f.job,           Skip,
-                           &f.regRate,   &f.regHours,      &f.otRate,        &f.otHours,
-                           Skip,         Skip,             &f.tips,          &f.sales,
-                           &f.deductions, &f.fohBonusHours, &f.fohBonusAmount, Skip,
-                           Skip,         &f.bohBonusHours, &f.bohBonusAmount, Skip,
-                           Skip,         &f.vacation,      &f.tipShare,      Skip,
-                           Skip,         Skip,             Skip,             Skip,
-                           Skip,         &f.tipIndirect,   Skip,             Skip,
-                           Skip,         Skip};
+    const Into record[] = {&f.employee,
+                           &f.site,
+                           &f.job,
+                           Skip,
+                           &f.regRate,
+                           &f.regHours,
+                           &f.otRate,
+                           &f.otHours,
+                           Skip,
+                           Skip,
+                           &f.tips,
+                           &f.sales,
+                           &f.deductions,
+                           &f.fohBonusHours,
+                           &f.fohBonusAmount,
+                           Skip,
+                           Skip,
+                           &f.bohBonusHours,
+                           &f.bohBonusAmount,
+                           Skip,
+                           Skip,
+                           &f.vacation,
+                           &f.tipShare,
+                           Skip,
+                           Skip,
+                           Skip,
+                           Skip,
+                           Skip,
+                           Skip,
+                           &f.tipIndirect,
+                           Skip,
+                           Skip,
+                           Skip,
+                           Skip};
     static_assert(std::size(record) == 34);
     ReadThenImport(
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { SageVx(ctx, f); });
@@ -85,6 +110,8 @@ constexpr BranchEntry kBranches[] = {
 
 }  // namespace
 
-BranchTable SageVxBranches() { return kBranches; }
+BranchTable SageVxBranches() {
+    return kBranches;
+}
 
 }  // namespace zentio

@@ -8,8 +8,8 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/rbi_rom.h"
+#include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
 namespace zentio {

@@ -12,8 +12,8 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/s_systems.h"
+#include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
 namespace zentio::s_systems {

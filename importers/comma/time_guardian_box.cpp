@@ -9,10 +9,10 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <vector>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
@@ -43,9 +43,9 @@ void TimeGuardian(RunContext& ctx, const GuardianRecord& g) {
         {"0", "Reg"}, {"4", "OT"}, {"6", "Dbl"}, {"8", "Tips"}};
     for (const auto& [code, row] : kRows)
         if (g.payCode == code) return CategoryLine(ctx, row);
-    ctx.prompts.MsgBox("Unexpected TimeGuardian PayCode: " + g.payCode + "\r\rCorvantis Earning Code set to E" +
-                           g.payCode,
-                       Buttons::Ok, kProgramTitle);
+    ctx.prompts.MsgBox(
+        "Unexpected TimeGuardian PayCode: " + g.payCode + "\r\rCorvantis Earning Code set to E" + g.payCode,
+        Buttons::Ok, kProgramTitle);
     r.DorE = Value("E");
     r.Earning_Code = Value(g.payCode);
     WriteOutputRec(ctx);
@@ -84,7 +84,8 @@ void TimeInABox(RunContext& ctx, const BoxRecord& b) {
     if (IsNumeric(TextOf(b.payRate)) && CDbl(TextOf(b.payRate)) > 0) r.PayRate = b.payRate;
 
     static constexpr std::pair<std::string_view, std::string_view> kRows[] = {
-        {"REGHR", "Reg"}, {"OTHR", "OT"}, {"VACHR", "Dbl"}, {"SICHR", "Tips"}, {"HOLHR", "Sales"}, {"PERHR", "Misc"}};
+        {"REGHR", "Reg"},  {"OTHR", "OT"},     {"VACHR", "Dbl"},
+        {"SICHR", "Tips"}, {"HOLHR", "Sales"}, {"PERHR", "Misc"}};
     const std::string code = TextOf(b.payCode);
     for (const auto& [listed, row] : kRows)
         if (code == listed) return CategoryLine(ctx, row);
@@ -106,12 +107,12 @@ void BranchTimeInABox(RunContext& ctx) {
     // The heading record; a file holding the heading alone (or nothing) converts nothing.
     const std::array<Into, kBoxFields> heading{};
     bool any = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { any = ReadFields(ctx, 1, heading) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { any = ReadFields(ctx, 1, heading) == ReadResult::Record; });
     if (!any) return;
     ImportThenRead(
         ctx, 1, [&] { return ReadFields(ctx, 1, targets); }, [&] { TimeInABox(ctx, b); });
 }
-
 
 // ---------------------------------------------------------------------------------------------------------
 // "Timeforce DCOG": 9 fields after a heading record: 1 name (an empty name: record neither converted nor
@@ -173,9 +174,9 @@ void TimeforceDCOG(RunContext& ctx, const DcogRecord& t, const std::vector<Divis
         }
     }
     static constexpr std::pair<std::string_view, std::string_view> kRows[] = {
-        {"Worked", "Reg"},      {"HOLIDAY", "Hol"}, {"VAC", "AdjD"},    {"S/F", "Dbl"},
-        {"S/E", "Tips"},        {"FLOAT.HOL.", "Sales"}, {"PTO", "Misc"}, {"FUNERAL", "Disb"},
-        {"HolWrkFT", "Abs"},    {"HolWrkPT", "AdjH"}};
+        {"Worked", "Reg"},   {"HOLIDAY", "Hol"},      {"VAC", "AdjD"}, {"S/F", "Dbl"},
+        {"S/E", "Tips"},     {"FLOAT.HOL.", "Sales"}, {"PTO", "Misc"}, {"FUNERAL", "Disb"},
+        {"HolWrkFT", "Abs"}, {"HolWrkPT", "AdjH"}};
     std::string_view row;
     if (TextOf(t.ot) == "1") {
         row = "OT";
@@ -204,13 +205,15 @@ void BranchTimeforceDCOG(RunContext& ctx) {
     DcogRecord t;
     bool any = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
-        any = ReadFields(ctx, 1, {Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip}) == ReadResult::Record;
+        any =
+            ReadFields(ctx, 1, {Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip}) == ReadResult::Record;
     });
     if (!any) return;
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFields(ctx, 1, {&t.name, &t.empNum, Skip, &t.type, Skip, &t.hours, &t.rate, &t.ot, &t.dept});
+            return ReadFields(ctx, 1,
+                              {&t.name, &t.empNum, Skip, &t.type, Skip, &t.hours, &t.rate, &t.ot, &t.dept});
         },
         [&] {
             if (TextOf(t.name).empty()) return;

@@ -24,9 +24,8 @@ struct Group {
 int64_t Hours4(const std::string& text, const std::string& column) {
     const std::string t = Trim(text);
     if (t.empty()) return 0;
-    if (!IsNumeric(t))
-        throw RunFailure(column + " holds \"" + t + "\", which is not a number");
-    return static_cast<int64_t>(std::llround(CDbl(t) * 10000.0));
+    if (!IsNumeric(t)) throw RunFailure(column + " holds \"" + t + "\", which is not a number");
+    return TenThousandths(CDbl(t), column);
 }
 
 void TimeTraxBranch(RunContext& ctx) {

@@ -14,8 +14,8 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/s_systems.h"
+#include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
@@ -151,14 +151,12 @@ void ReadZavodaSales(RunContext& ctx) {
     const RowBoxes sales = Row(ctx, "Sales");
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
-    WalkRows(
-        ctx, *sheet, RowWalk(2).UntilBlank("A").Counting(RowCount::BeforeImport),
-        [&](int64_t row) {
-            r.Employee_Name = sheet->Cell("A", row);
-            r.SSN = Value(sheet->Cell("B", row).Text());
-            r.Amount = Value(sheet->Cell("C", row).Text());
-            ZavodaSales(ctx, sales);
-        });
+    WalkRows(ctx, *sheet, RowWalk(2).UntilBlank("A").Counting(RowCount::BeforeImport), [&](int64_t row) {
+        r.Employee_Name = sheet->Cell("A", row);
+        r.SSN = Value(sheet->Cell("B", row).Text());
+        r.Amount = Value(sheet->Cell("C", row).Text());
+        ZavodaSales(ctx, sales);
+    });
 }
 
 }  // namespace

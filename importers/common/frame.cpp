@@ -1,5 +1,6 @@
 #include "importers/common/frame.h"
 
+#include <cmath>
 #include <exception>
 
 #include "conversion/ecode_data.h"
@@ -279,6 +280,14 @@ double NumberOf(const Value& v, std::string_view what) {
     if (Trim(t).empty()) return 0;
     if (!IsNumeric(t)) throw RunFailure(std::string(what) + " \"" + t + "\" is not a number");
     return CDbl(t);
+}
+
+int64_t TenThousandths(double v, std::string_view what) {
+    const double scaled = v * 10000.0;
+    // Beyond 2^63 no whole number holds it (and the cast would be undefined).
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
+        throw RunFailure(std::string(what) + " " + NumberText(v) + " is too large");
+    return std::llround(scaled);
 }
 
 }  // namespace zentio

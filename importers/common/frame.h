@@ -9,7 +9,6 @@
 // a line is written, exactly as typed (not trimmed, not upper-cased).
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -165,5 +164,8 @@ std::vector<Field> SplitFields(std::string_view line);
 // The number of an untyped field for a numeric test in which empty counts as 0; a text that is no number
 // throws RunFailure naming `what` ("Reg Hours 'abc' is not a number").
 double NumberOf(const Value& v, std::string_view what);
+// A number in ten-thousandths (halves away from zero), for sums kept exactly as whole numbers; a number too
+// large for that throws RunFailure naming `what`.
+int64_t TenThousandths(double v, std::string_view what);
 
 }  // namespace zentio

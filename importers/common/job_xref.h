@@ -18,12 +18,12 @@ struct JobXref {
 // The cross-reference's full path: the folder of the input folder list followed by "RBIjobXref.csv".
 std::string JobXrefPath(const RunContext& ctx);
 
-// Loads the file named by state.xRefFile into `xref` (emptied first; every row is kept, however many). A missing
-// file, or a row with fewer than five fields, stops the run naming the file (and the line).
+// Loads the file named by state.xRefFile into `xref` (emptied first; every row is kept, however many). A
+// missing file, or a row with fewer than five fields, stops the run naming the file (and the line).
 void LoadJobXref(RunContext& ctx, std::vector<JobXref>& xref);
 
-// The department of the first row whose company and job equal the trimmed `company` and `job`; nothing when no
-// row matches.
+// The department of the first row whose company and job equal the trimmed `company` and `job`; nothing when
+// no row matches.
 std::optional<std::string> LookupJobDepartment(const std::vector<JobXref>& xref, std::string_view company,
                                                std::string_view job);
 

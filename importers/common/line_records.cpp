@@ -15,7 +15,8 @@ bool EndedItsLine(RunContext& ctx, int fileNo, int64_t lineBefore, const Field& 
 
 }  // namespace
 
-ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest) {
+ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
+                              RestRule restRule) {
     rest.clear();
     if (targets.empty()) return ReadResult::Record;
     const size_t n = targets.size();
@@ -56,7 +57,13 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
     for (bool lineEnded = EndedItsLine(ctx, fileNo, lineBefore, last); !lineEnded;) {
         const int64_t before = ctx.files.LineNumber(fileNo);
         Field more;
-        if (!ctx.files.ReadField(fileNo, more)) break;
+        if (!ctx.files.ReadField(fileNo, more)) {
+            // The data ended right after the fields read, without a line end: cut short inside the last one.
+            if (first && restRule == RestRule::Required)
+                throw RunFailure("the data ends after the " + std::to_string(n) +
+                                 " fields read, before the columns that follow them");
+            break;
+        }
         if (!first) rest += ',';
         rest += more.text;
         first = false;

@@ -24,7 +24,12 @@ namespace zentio {
 // Reads targets.size() fields into the targets, then the rest of that line into `rest` (empty when the
 // last field ended the line). EndOfData when no data at all was left; a record that runs out of data after
 // some of its fields, or a line that ends before them, throws RunFailure naming how many were read.
-ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest);
+// With RestRule::Required (a layout whose every line holds columns after the ones read), a last line whose
+// data ends with its last read field, without a line end, was cut short inside that field: RunFailure. A
+// line that ends there with its line end was written so, and is complete.
+enum class RestRule { MayBeAbsent, Required };
+ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
+                              RestRule restRule = RestRule::MayBeAbsent);
 
 // All fields of the next line, for layouts whose records are one line each and whose field count the importer
 // checks (a line of the wrong count would otherwise shift every later record). A quoted field may hold commas

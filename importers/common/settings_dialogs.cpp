@@ -7,7 +7,9 @@
 namespace zentio {
 namespace {
 
-MainWindow* WindowOf(const RunContext& ctx) { return dynamic_cast<MainWindow*>(&ctx.window); }
+MainWindow* WindowOf(const RunContext& ctx) {
+    return dynamic_cast<MainWindow*>(&ctx.window);
+}
 
 // A control's text when the dialog has it; a dialog model without the control leaves the design value.
 void CopyText(const Form& form, std::string_view name, std::string& into) {
@@ -66,8 +68,8 @@ void TwoSegmentBreakout(const DeptBreakout& s, std::string_view code, Value& Bra
     }
 }
 
-void FourSegmentBreakout(const DeptBreakout& s, std::string_view code, bool withTeam, Value& Division, Value& Branch,
-                         Value& Department, Value& Team) {
+void FourSegmentBreakout(const DeptBreakout& s, std::string_view code, bool withTeam, Value& Division,
+                         Value& Branch, Value& Department, Value& Team) {
     Division = Value();
     Branch = Value();
     if (withTeam) Team = Value();
@@ -79,12 +81,13 @@ void FourSegmentBreakout(const DeptBreakout& s, std::string_view code, bool with
         Branch = Value(Mid(trimmed, length(s.DivLen, "DivLen") + 1, length(s.BrLen, "BrLen")));
     }
     if (withTeam && s.TeamInc == "T") {
-        const int start = length(s.DivLen, "DivLen") + length(s.BrLen, "BrLen") + length(s.DeptLen, "DeptLen") + 1;
+        const int start =
+            length(s.DivLen, "DivLen") + length(s.BrLen, "BrLen") + length(s.DeptLen, "DeptLen") + 1;
         Team = Value(Mid(trimmed, start, length(s.TeamLen, "TeamLen")));
     }
     if (s.DeptInc == "T") {
-        Department =
-            Value(Mid(trimmed, length(s.DivLen, "DivLen") + length(s.BrLen, "BrLen") + 1, length(s.DeptLen, "DeptLen")));
+        Department = Value(Mid(trimmed, length(s.DivLen, "DivLen") + length(s.BrLen, "BrLen") + 1,
+                               length(s.DeptLen, "DeptLen")));
     } else {
         Department = Value();
     }

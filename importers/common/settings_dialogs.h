@@ -39,8 +39,8 @@ void TwoSegmentBreakout(const DeptBreakout& s, std::string_view code, Value& Bra
 // Division = the first DivLen characters of the code as it stands; Branch, Department and Team are cut from
 // the code without its outer blanks, each after the lengths of the segments before it, sent or not. A
 // segment whose flag is not "T" is empty. Team is touched only when `withTeam` is set.
-void FourSegmentBreakout(const DeptBreakout& s, std::string_view code, bool withTeam, Value& Division, Value& Branch,
-                         Value& Department, Value& Team);
+void FourSegmentBreakout(const DeptBreakout& s, std::string_view code, bool withTeam, Value& Division,
+                         Value& Branch, Value& Department, Value& Team);
 
 // The choices of frmKv8 for the company: which column holds the employee number, whether the pay rate and
 // the department worked are sent, and the selected position of each custom-field list (-1 none;

@@ -44,7 +44,10 @@ struct DeltekFields {
 // A file that cannot be opened or read stops the run naming it.
 template <class Take>
 void ReadSideLines(RunContext& ctx, const std::string& path, std::string_view what, Take take) {
-    StopOnFailure(ctx, std::string(what) + " " + path, [&] {
+    std::string where(what);  // built step by step: GCC 12 warns wrongly about "what + ' ' + path" here
+    where += ' ';
+    where += path;
+    StopOnFailure(ctx, where, [&] {
         ctx.files.Close(kSideFileNo);
         ctx.files.Open(kSideFileNo, path, OpenMode::Text);
         try {
@@ -185,23 +188,22 @@ void BranchDeltek(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     // TCcount is the row being read; it ends as the row at which the walk stopped.
     st.TCcount = 1;
-    WalkRows(
-        ctx, *sheet,
-        RowWalk(1)
-            .Until([&](int64_t row) { return sheet->Cell("A", row).Text() == "Totals:"; })
-            .Counting(RowCount::RowNumber),
-        [&](int64_t row) {
-            r.Employee_Name = sheet->Cell("A", row);
-            const std::string name = Trim(r.Employee_Name.Text());
-            if (name.empty() || IsNumeric(r.Employee_Name)) return;
-            if (Trim(sheet->Cell("B", row).Text()).empty()) {
-                r.Department = r.Employee_Name;
-                Deltek_LookupDept(ctx, f);
-            } else {
-                Deltek_LookupEmp(ctx, f);
-                Deltek(ctx, *sheet, row, rows);
-            }
-        });
+    WalkRows(ctx, *sheet,
+             RowWalk(1)
+                 .Until([&](int64_t row) { return sheet->Cell("A", row).Text() == "Totals:"; })
+                 .Counting(RowCount::RowNumber),
+             [&](int64_t row) {
+                 r.Employee_Name = sheet->Cell("A", row);
+                 const std::string name = Trim(r.Employee_Name.Text());
+                 if (name.empty() || IsNumeric(r.Employee_Name)) return;
+                 if (Trim(sheet->Cell("B", row).Text()).empty()) {
+                     r.Department = r.Employee_Name;
+                     Deltek_LookupDept(ctx, f);
+                 } else {
+                     Deltek_LookupEmp(ctx, f);
+                     Deltek(ctx, *sheet, row, rows);
+                 }
+             });
 }
 
 constexpr BranchEntry kBranches[] = {

@@ -10,7 +10,7 @@
 //
 // A quoted hours value of the v6.15 report keeps its thousands comma in its own column (1,200.50 is 1200.50
 // and the columns after it stay in place). A line or record that cannot be read or cut stops the run naming
-// it (the lines written before stay, and the summary says where the conversion stopped). The v6.15 map holds
+// it (the summary says where the conversion stopped, and the run keeps no import file). The v6.15 map holds
 // as many entries as its file has lines.
 #include "importers/deltek/deltek_reports.h"
 
@@ -105,6 +105,11 @@ std::vector<std::string> ReportColumns(const std::string& line) {
 void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std::string& line) {
     OutputRec& r = ctx.rec;
     const std::vector<std::string> f = ReportColumns(line);
+    // Every line below the headings is blank or names its line type in column 5: a line that ends before it
+    // was cut short.
+    if (f.size() < 5 && !Trim(line).empty())
+        throw RunFailure("the line ends after " + std::to_string(f.size()) +
+                         " columns, before its line type (column 5)");
     if (f.size() < 5 || f[4] != "Periods") return;  // totals, headings: counted, nothing written
     if (f.size() < kReportFields)
         throw RunFailure("the Periods line holds " + std::to_string(f.size()) + " of the " +

@@ -5,8 +5,8 @@
 
 namespace zentio {
 
-void BranchBrioso(RunContext& ctx);              // importers/comma/brioso.cpp
-void BranchDeltekVision72(RunContext& ctx);      // importers/deltek/deltek_vision_durnsey.cpp
-void BranchDeltekDurnsey(RunContext& ctx);       // importers/deltek/deltek_vision_durnsey.cpp
+void BranchBrioso(RunContext& ctx);          // importers/comma/brioso.cpp
+void BranchDeltekVision72(RunContext& ctx);  // importers/deltek/deltek_vision_durnsey.cpp
+void BranchDeltekDurnsey(RunContext& ctx);   // importers/deltek/deltek_vision_durnsey.cpp
 
 }  // namespace zentio

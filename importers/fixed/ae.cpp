@@ -1,7 +1,8 @@
 // The AE time-keeping exports.
 //  - "AE v1.0.27.6": fixed records of 131 characters, one time entry each; the earning type at position 53
 //    picks one of five category rows.
-//  - "AE v1.0.28.616": a heading line, then 23 comma-delimited fields per time entry; the pay designation is a
+//  - "AE v1.0.28.616": a heading line, then 23 comma-delimited fields per time entry; the pay designation is
+//  a
 //    column of the company's earning-code table, and the three worked work groups go to division, branch,
 //    department or team as the work-group boxes cmboWG1..3 say.
 #include <array>
@@ -63,9 +64,9 @@ void AEv10276(RunContext& ctx, const AE10276Rec& in) {
     }
     // An unknown type is reported and its hours are written with earning code "?" under the entry's own E/D
     // letter, so they reach the import file visibly unassigned.
-    UnknownCodeLine(ctx, UnknownCode::MessageThenQuestion, in.Type(),
-                    "Unexpected Earning Code: " + in.Type() + " for EE# " + in.EmpNo() + " - " + in.Hours() +
-                        " hours");
+    UnknownCodeLine(
+        ctx, UnknownCode::MessageThenQuestion, in.Type(),
+        "Unexpected Earning Code: " + in.Type() + " for EE# " + in.EmpNo() + " - " + in.Hours() + " hours");
 }
 
 void BranchAEv10276(RunContext& ctx) {
@@ -183,13 +184,29 @@ void BranchAEv1028616(RunContext& ctx) {
     ECodeData& table = CompanyTable(ctx);
     if (ReadLine(ctx, 1, ctx.state.Build_String) == ReadResult::EndOfData) return;  // the heading line
     ctx.state.TCcount = 0;
-    const std::array<Into, 23> record = {
-        &f.AE_Name,          &f.AE_ID,           &f.AE_SSN,             &f.AE_WG1,
-        &f.AE_WG2,           &f.AE_WG3,          &f.AE_PayRate,         &f.AE_Pay_Class,
-        &f.AE_Pay_Designation, &f.AE_Hours,      &f.AE_Dollars,         &f.AE_Effective_Rate,
-        &f.AE_Worked_WG1,    &f.AE_Worked_WG2,   &f.AE_Worked_WG3,      &f.AE_Period_Start_Date,
-        &f.AE_Period_End_Date, &f.AE_WG1_Code,   &f.AE_WG2_Code,        &f.AE_WG3_Code,
-        &f.AE_Worked_WG1_Code, &f.AE_Worked_WG2_Code, &f.AE_Worked_WG3_Code};
+    const std::array<Into, 23> record = {&f.AE_Name,
+                                         &f.AE_ID,
+                                         &f.AE_SSN,
+                                         &f.AE_WG1,
+                                         &f.AE_WG2,
+                                         &f.AE_WG3,
+                                         &f.AE_PayRate,
+                                         &f.AE_Pay_Class,
+                                         &f.AE_Pay_Designation,
+                                         &f.AE_Hours,
+                                         &f.AE_Dollars,
+                                         &f.AE_Effective_Rate,
+                                         &f.AE_Worked_WG1,
+                                         &f.AE_Worked_WG2,
+                                         &f.AE_Worked_WG3,
+                                         &f.AE_Period_Start_Date,
+                                         &f.AE_Period_End_Date,
+                                         &f.AE_WG1_Code,
+                                         &f.AE_WG2_Code,
+                                         &f.AE_WG3_Code,
+                                         &f.AE_Worked_WG1_Code,
+                                         &f.AE_Worked_WG2_Code,
+                                         &f.AE_Worked_WG3_Code};
     ReadThenImport(
         ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { AEv1028616(ctx, f, table); });
 }
@@ -201,6 +218,8 @@ constexpr BranchEntry kBranches[] = {
 
 }  // namespace
 
-BranchTable AeBranches() { return kBranches; }
+BranchTable AeBranches() {
+    return kBranches;
+}
 
 }  // namespace zentio

@@ -25,9 +25,9 @@ struct CeridianRec {
 // Pay codes "01" to "14" follow the stored order of the named rows, "15" to "26" the numbered rows of the
 // same number; "45" and "46" go to rows 27 and 28.
 std::string_view RowOfPayCode(std::string_view code) {
-    static constexpr std::array<std::string_view, 14> kNamed = {"Reg",  "OT",  "Dbl",  "Tips",    "Sales",
-                                                               "Misc", "Disb", "Abs", "Hol",     "AdjH",
-                                                               "AdjD", "WaitReg", "WaitOT", "CCtip"};
+    static constexpr std::array<std::string_view, 14> kNamed = {"Reg",  "OT",      "Dbl",    "Tips", "Sales",
+                                                                "Misc", "Disb",    "Abs",    "Hol",  "AdjH",
+                                                                "AdjD", "WaitReg", "WaitOT", "CCtip"};
     static constexpr std::array<std::string_view, 12> kNumbered = {"15", "16", "17", "18", "19", "20",
                                                                    "21", "22", "23", "24", "25", "26"};
     if (code.size() != 2 || code[0] < '0' || code[0] > '9' || code[1] < '0' || code[1] > '9') return {};
@@ -61,8 +61,9 @@ void CeridianWeb(RunContext& ctx, CeridianRec& in) {
         return;
     }
     r.DorE = Value("E");
-    UnknownCodeLine(ctx, UnknownCode::MessageThenInputCode, code,
-                    "Unexpected Ceridian Web PayCode: " + code + "\r\rCorvantis Earning Code set to E" + code);
+    UnknownCodeLine(
+        ctx, UnknownCode::MessageThenInputCode, code,
+        "Unexpected Ceridian Web PayCode: " + code + "\r\rCorvantis Earning Code set to E" + code);
 }
 
 void BranchCeridianWeb(RunContext& ctx) {
@@ -88,6 +89,8 @@ constexpr BranchEntry kBranches[] = {
 
 }  // namespace
 
-BranchTable CeridianWebBranches() { return kBranches; }
+BranchTable CeridianWebBranches() {
+    return kBranches;
+}
 
 }  // namespace zentio

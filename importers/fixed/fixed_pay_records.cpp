@@ -6,9 +6,9 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/comma/prevail_rapidpay.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
-#include "importers/comma/prevail_rapidpay.h"
 
 namespace zentio {
 namespace {

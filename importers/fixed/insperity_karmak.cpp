@@ -17,6 +17,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/comma/cognos_hug5.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
@@ -24,7 +25,6 @@
 
 namespace zentio::cognos_hug5 {
 namespace {
-
 
 // ---------------------------------------------------------------------------------------------------------
 // "Insperity": records of 81 characters and the line end; hours written "00049.30".
@@ -62,8 +62,8 @@ void Insperity(RunContext& ctx, const std::string& rec) {
 void BranchInsperityImpl(RunContext& ctx) {
     OpenRunFiles(ctx);
     std::string rec;
-    ReadThenImport(ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kInsperityLength, rec); },
-                   [&] { Insperity(ctx, rec); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kInsperityLength, rec); }, [&] { Insperity(ctx, rec); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -190,6 +190,8 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
     if (ctx.Checked("chkBr")) r.Branch = Value(col(99, 6));
     if (ctx.Checked("chkDept")) r.Department = Value(col(32, 6));
     ctx.state.TCcount += 1;
+    // An employee line always carries its pay type: a line that ends before it was cut short.
+    RequireReaches(line, {52, 2, "the pay type"}, true);
 
     const std::string service = col(38, 12), type = col(52, 2);
     const RowBoxes* row = nullptr;
@@ -212,6 +214,9 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
     if (line.size() < needed)
         throw RunFailure("the line ends at character " + std::to_string(line.size()) + ", short of its " +
                          (amount ? "amount (characters 83 to 91)" : "hours (characters 63 to 70)"));
+    // With branches taken, the branch is the last column a line fills: a line that ends before it was cut
+    // short (inside the division, or after it).
+    if (ctx.Checked("chkBr")) RequireReaches(line, {99, 6, "the branch"}, true);
     if (amount) {
         r.Amount = Value(Format(Value(col(83, 9)), "#####.00"));
         r.PayRate = Value();
@@ -285,19 +290,17 @@ void BranchJobSourceImpl(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     // TCcount counts the rows converted.
     st.TCcount = 0;
-    WalkRows(
-        ctx, *sheet, RowWalk(2).UntilBlank("D").Counting(RowCount::AfterImport),
-        [&](int64_t row) {
-            ResetRecord(ctx);
-            r.Employee_Name = sheet->Cell("C", row);
-            r.Employee_no = sheet->Cell("D", row);
-            r.PayRate = sheet->Cell("E", row);
-            r.WorkersComp = sheet->Cell("I", row);
-            r.Division = Value("1");
-            const Value regular = sheet->Cell("F", row), overtime = sheet->Cell("G", row);
-            if (!Trim(regular.Text()).empty()) RouteHours(ctx, reg, regular);
-            if (!Trim(overtime.Text()).empty()) RouteHours(ctx, ot, overtime);
-        });
+    WalkRows(ctx, *sheet, RowWalk(2).UntilBlank("D").Counting(RowCount::AfterImport), [&](int64_t row) {
+        ResetRecord(ctx);
+        r.Employee_Name = sheet->Cell("C", row);
+        r.Employee_no = sheet->Cell("D", row);
+        r.PayRate = sheet->Cell("E", row);
+        r.WorkersComp = sheet->Cell("I", row);
+        r.Division = Value("1");
+        const Value regular = sheet->Cell("F", row), overtime = sheet->Cell("G", row);
+        if (!Trim(regular.Text()).empty()) RouteHours(ctx, reg, regular);
+        if (!Trim(overtime.Text()).empty()) RouteHours(ctx, ot, overtime);
+    });
 }
 
 }  // namespace

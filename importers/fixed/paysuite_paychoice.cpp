@@ -2,13 +2,15 @@
 // per record:
 //  - "PaySuite": fixed records of 83 characters.
 //  - "PayChoice": text lines; a line whose employee-number positions (5 to 8) are blank is counted but not
-//    converted (a trailer).
+//    converted (a trailer). An employee line that ends before its flags (position 50) was cut short; the
+//    name after them may be absent.
 #include <array>
 #include <string>
 
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/positouch/positouch_nova.h"
@@ -81,6 +83,8 @@ constexpr int kPayChoiceNameStart = 51;
 
 void PayChoice(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
+    // Every employee line reaches the flags in positions 45 to 50; only the name after them may be missing.
+    RequireReaches(line, {45, 6, "the flags"});
     const std::string kind = Take(line, kPayChoiceKind);
     const Value value =
         Signed(Take(line, kPayChoiceValue), Take(line, kPayChoiceSign), "#.00", "the hours or amount");

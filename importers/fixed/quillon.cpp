@@ -10,6 +10,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
@@ -53,7 +54,8 @@ void BranchQuillon(RunContext& ctx) {
 
 // ---------------------------------------------------------------------------------------------------------
 // "Vivuder Ozud": positions 1-6 employee number (zero-filled), 34-37 department, 51 E/D letter, 52-53 earning
-// code (right-aligned), 65-70 hours (zero-filled, 080.00). Positions after 70 are not used.
+// code (right-aligned), 65-70 hours (zero-filled, 080.00). Positions after 70 are not used; a line that ends
+// before position 70 was cut short.
 struct ArchaicBeefFields {
     std::string ABempno, ABdept, ABecode, ABhours;  // the employee's first line (hours unformatted)
     bool ABrepeat = false;                          // the employee's block has come round again
@@ -68,6 +70,9 @@ constexpr FixedField kABHours{"hours", 65, 6};
 void ArchaicBeef(RunContext& ctx, ArchaicBeefFields& ab) {
     OutputRec& r = ctx.rec;
     const std::string& line = ctx.state.inRec;
+    // Every line reaches the end of its zero-filled hours (position 70): a line that ends sooner was cut
+    // short.
+    if (!Trim(line).empty()) RequireReaches(line, {65, 6, "the hours"});
     ResetRecord(ctx);
     const std::string empNo = Take(line, kABEmpNo);
     const std::string dept = Take(line, kABDept);

@@ -12,9 +12,9 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/comma/s_systems.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
-#include "importers/comma/s_systems.h"
 #include "runtime/legacy.h"
 
 namespace zentio::s_systems {
@@ -58,6 +58,11 @@ bool SEI(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
                              " has no SSN line before the end of the report");
     }
     r.SSN = Value(Replace(Take(st.inRec, kSsn), "-", ""));
+    // The SSN line ends with the number (nine digits, with or without its dashes): a line that ends before
+    // the number is whole was cut short.
+    if (st.inRec.size() < 79 && Trim(r.SSN.Text()).size() < 9)
+        throw RunFailure("the line ends at position " + std::to_string(st.inRec.size()) +
+                         ", inside the SSN (positions 69-79)");
     if (IsNumeric(regular) && !regular.empty()) {
         r.Hours = Value(regular);
         CategoryLine(ctx, reg);

@@ -254,9 +254,7 @@ void FixedRecords(RunContext& ctx, const TmLayout& layout, bool heading) {
                       [&] { any = read() == ReadResult::Record; });
         if (!any) return;
     }
-    ReadThenImport(
-        ctx, 1, read,
-        [&] { TimeManagerRecord(ctx, run, raw); });
+    ReadThenImport(ctx, 1, read, [&] { TimeManagerRecord(ctx, run, raw); });
 }
 
 void BranchTMv2x(RunContext& ctx) {

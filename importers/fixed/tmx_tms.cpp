@@ -20,7 +20,6 @@ ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec) {
     return ReadFixedRecord(ctx, 1, length - 2, rec);
 }
 
-
 // A value in the format "0.00" when it is a number; blank stays blank, other text stays as it stands.
 std::string Money(const std::string& text) {
     if (text.empty() || !IsNumeric(text)) return text;
@@ -60,9 +59,9 @@ void ImportTmx(RunContext& ctx, const std::string& rec) {
     std::string branch = TakeTrimmed(rec, kBranch);
     std::string department = TakeTrimmed(rec, kDepartment);
 
-    if (branch == "4" &&
-        In(department, {"104006", "104007", "104008", "104009", "104010", "104011", "104012", "104013", "104014",
-                        "104015", "104016", "104017", "104020", "104021", "104022", "104023", "104024"}))
+    if (branch == "4" && In(department, {"104006", "104007", "104008", "104009", "104010", "104011", "104012",
+                                         "104013", "104014", "104015", "104016", "104017", "104020", "104021",
+                                         "104022", "104023", "104024"}))
         department = "104018";
     if (branch == "6" && (department == "107001" || department == "107002")) branch = "8";
     r.Branch = Value(branch);
@@ -90,7 +89,8 @@ void TmxBranch(RunContext& ctx) {
     OpenRunFiles(ctx);
     std::string rec;
     // The summary counts the records read; the read that finds the end of the file is no record.
-    ReadThenImport(ctx, 1, [&] { return ReadWhole(ctx, kTmxLength, rec); }, [&] { ImportTmx(ctx, rec); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadWhole(ctx, kTmxLength, rec); }, [&] { ImportTmx(ctx, rec); });
 }
 
 // ---- Time Management Systems ----
@@ -101,12 +101,14 @@ struct TmsCode {
     bool amount;
 };
 constexpr TmsCode kTmsCodes[] = {
-    {"E1", "E", "02", false},  {"E2", "E", "03", false},  {"EH", "E", "09", false},  {"EI", "E", "21", false},
-    {"EJ", "E", "83", false},  {"EM", "E", "49", false},  {"EO", "E", "50", false},  {"EQ", "E", "22", true},
-    {"ER", "E", "15", false},  {"EBT", "E", "23", false}, {"ECE", "E", "24", false}, {"EET", "E", "08", false},
-    {"EHE", "E", "25", false}, {"EXC", "E", "26", false}, {"1P", "D", "36", true},   {"4B", "D", "29", true},
-    {"BP", "D", "37", true},   {"CP", "D", "38", true},   {"RO", "D", "132", true},  {"U", "D", "79", true},
-    {"SL", "D", "46", true},   {"CS", "D", "11", true},   {"G1", "D", "16", true},
+    {"E1", "E", "02", false},  {"E2", "E", "03", false},  {"EH", "E", "09", false},
+    {"EI", "E", "21", false},  {"EJ", "E", "83", false},  {"EM", "E", "49", false},
+    {"EO", "E", "50", false},  {"EQ", "E", "22", true},   {"ER", "E", "15", false},
+    {"EBT", "E", "23", false}, {"ECE", "E", "24", false}, {"EET", "E", "08", false},
+    {"EHE", "E", "25", false}, {"EXC", "E", "26", false}, {"1P", "D", "36", true},
+    {"4B", "D", "29", true},   {"BP", "D", "37", true},   {"CP", "D", "38", true},
+    {"RO", "D", "132", true},  {"U", "D", "79", true},    {"SL", "D", "46", true},
+    {"CS", "D", "11", true},   {"G1", "D", "16", true},
 };
 
 void ImportTms(RunContext& ctx, const std::string& rec) {
@@ -135,7 +137,8 @@ void ImportTms(RunContext& ctx, const std::string& rec) {
 void TmsBranch(RunContext& ctx) {
     OpenRunFiles(ctx);
     std::string rec;
-    ReadThenImport(ctx, 1, [&] { return ReadWhole(ctx, kTmsLength, rec); }, [&] { ImportTms(ctx, rec); });
+    ReadThenImport(
+        ctx, 1, [&] { return ReadWhole(ctx, kTmsLength, rec); }, [&] { ImportTms(ctx, rec); });
 }
 
 }  // namespace

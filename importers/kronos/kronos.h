@@ -5,13 +5,13 @@
 
 namespace zentio::kronos {
 
-void BranchKronosADP(RunContext& ctx);     // importers/kronos/kronos_adp.cpp
-void BranchKronosV5a(RunContext& ctx);     // importers/kronos/kronos_matrix_stream.cpp
+void BranchKronosADP(RunContext& ctx);  // importers/kronos/kronos_adp.cpp
+void BranchKronosV5a(RunContext& ctx);  // importers/kronos/kronos_matrix_stream.cpp
 void BranchKronosV6(RunContext& ctx);
 void BranchKronosV6M(RunContext& ctx);
-void BranchKronosV2c(RunContext& ctx);     // importers/kronos/kronos_matrix_records.cpp
+void BranchKronosV2c(RunContext& ctx);  // importers/kronos/kronos_matrix_records.cpp
 void BranchKronosV8(RunContext& ctx);
-void BranchKronosV6csv(RunContext& ctx);   // importers/kronos/kronos_csv.cpp
+void BranchKronosV6csv(RunContext& ctx);  // importers/kronos/kronos_csv.cpp
 void BranchKronosV8D(RunContext& ctx);
 
 }  // namespace zentio::kronos

@@ -115,41 +115,40 @@ void KronOskrel(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     StatusText(ctx, "Writing data...");
-    WalkRows(
-        ctx, *sheet,
-        RowWalk(1)
-            .Until([&](int64_t row) { return CellText(*sheet, "A", row, true).empty(); })
-            .Counting(RowCount::BeforeImport),
-        [&](int64_t row) {
-            auto cell = [&](std::string_view column) { return CellText(*sheet, column, row, true); };
-            r.Employee_no = Value(cell("B"));
-            r.Hours = Value(cell("D"));
-            r.Team = Value(cell("K"));
-            // A code without a mapping leaves its field empty, never the previous row's value.
-            auto lookUp = [](const CodeMap& map, const std::string& code) {
-                const auto it = map.find(code);
-                return it == map.end() ? Value() : Value(it->second);
-            };
-            r.Division = lookUp(m.divisions, cell("H"));
-            r.Branch = lookUp(m.branches, cell("I"));
-            r.Department = lookUp(m.departments, cell("J"));
-            const std::string rate = cell("F");
-            r.PayRate = IsNumeric(rate) && CDbl(rate) > 0 ? Value(rate) : Value();
-            r.Job = Value();
-            r.Shift = Value(cell("L"));
-            const std::string hours = r.Hours.RawText();
-            if (!IsNumeric(hours) || CDbl(hours) <= 0) return;
-            const auto code = m.payCodes.find(cell("E"));
-            const auto row_ = code == m.payCodes.end() ? rows.end() : rows.find(UCase(code->second));
-            if (row_ != rows.end()) {
-                CategoryLine(ctx, row_->second);
-            } else {
-                // A pay code without a mapping, or mapped to no known name: the line carries "?".
-                r.DorE = Value("E");
-                r.Earning_Code = Value("?");
-                WriteOutputRec(ctx);
-            }
-        });
+    WalkRows(ctx, *sheet,
+             RowWalk(1)
+                 .Until([&](int64_t row) { return CellText(*sheet, "A", row, true).empty(); })
+                 .Counting(RowCount::BeforeImport),
+             [&](int64_t row) {
+                 auto cell = [&](std::string_view column) { return CellText(*sheet, column, row, true); };
+                 r.Employee_no = Value(cell("B"));
+                 r.Hours = Value(cell("D"));
+                 r.Team = Value(cell("K"));
+                 // A code without a mapping leaves its field empty, never the previous row's value.
+                 auto lookUp = [](const CodeMap& map, const std::string& code) {
+                     const auto it = map.find(code);
+                     return it == map.end() ? Value() : Value(it->second);
+                 };
+                 r.Division = lookUp(m.divisions, cell("H"));
+                 r.Branch = lookUp(m.branches, cell("I"));
+                 r.Department = lookUp(m.departments, cell("J"));
+                 const std::string rate = cell("F");
+                 r.PayRate = IsNumeric(rate) && CDbl(rate) > 0 ? Value(rate) : Value();
+                 r.Job = Value();
+                 r.Shift = Value(cell("L"));
+                 const std::string hours = r.Hours.RawText();
+                 if (!IsNumeric(hours) || CDbl(hours) <= 0) return;
+                 const auto code = m.payCodes.find(cell("E"));
+                 const auto row_ = code == m.payCodes.end() ? rows.end() : rows.find(UCase(code->second));
+                 if (row_ != rows.end()) {
+                     CategoryLine(ctx, row_->second);
+                 } else {
+                     // A pay code without a mapping, or mapped to no known name: the line carries "?".
+                     r.DorE = Value("E");
+                     r.Earning_Code = Value("?");
+                     WriteOutputRec(ctx);
+                 }
+             });
     book->Close();
     StatusText(ctx, "Finished");
 }

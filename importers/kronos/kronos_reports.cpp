@@ -2,7 +2,9 @@
 // "Kronos Hours Summary" and "Kronos Summary". For the first three the branch reads the report line by line
 // and recognises the employee lines; the importer then reads that employee's category lines itself and hands
 // back the line it stopped on, from which the branch goes on. "Kronos Summary" hands every line to its
-// importer. Reading stops at the end of the file or after a line that begins "Summary".
+// importer. Reading stops after a line that begins "Summary" (or at the end of the file). An employee block
+// that the data ends inside (before its closing "-----" or blank line), and a "Kronos Summary" report that
+// ends before its "Summary" line, were cut short: the run stops naming them.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -98,6 +100,14 @@ bool NextLine(RunContext& ctx) {
     return ReadLine(ctx, 1, ctx.state.inRec) == ReadResult::Record;
 }
 
+// Reads the next line of an employee block that the report closes with a line of its own: the data ending
+// first means the report was cut short inside the block.
+void NextBlockLine(RunContext& ctx, std::string_view closing) {
+    if (!NextLine(ctx))
+        throw RunFailure("the report ends inside the block of employee " + TextOf(ctx.rec.Employee_no) +
+                         ", before its closing " + std::string(closing));
+}
+
 void RequireNumber(RunContext& ctx, const std::string& hours, std::string_view category) {
     if (!IsNumeric(hours))
         throw RunFailure("the hours '" + hours + "' of pay category '" + std::string(category) + "' at " +
@@ -143,7 +153,7 @@ void KronosTimeKeeper3(RunContext& ctx) {
                 }
             }
         }
-        if (!NextLine(ctx)) return;
+        NextBlockLine(ctx, "\"-----\" line");
     }
 }
 
@@ -193,7 +203,7 @@ void KronosTimeKeeper3a(RunContext& ctx) {
                 CategoryLine(ctx, c->row);
             }
         }
-        if (!NextLine(ctx)) return;
+        NextBlockLine(ctx, "\"-----\" line");
     }
 }
 
@@ -202,15 +212,17 @@ void KronosHoursSummary(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     ResetBlock(ctx);
-    // Page-heading lines between the employee line and its "Days worked" line are passed over.
+    // Page-heading lines between the employee line and its "Days worked" line are passed over. The block
+    // closes with a blank line: the data ending before it means the report was cut short inside the block.
+    constexpr std::string_view kClosing = "blank line";
     do {
-        if (!NextLine(ctx)) return;
+        NextBlockLine(ctx, kClosing);
     } while (st.inRec.find("Hours Summary") != std::string::npos ||
              st.inRec.find("Previous") != std::string::npos ||
              st.inRec.find("Selected") != std::string::npos);
     if (st.inRec.find("Days worked") == std::string::npos) return;
-    if (!NextLine(ctx)) return;  // the account line
-    if (!NextLine(ctx)) return;
+    NextBlockLine(ctx, kClosing);  // the account line
+    NextBlockLine(ctx, kClosing);
     while (!Trim(st.inRec).empty()) {
         for (const CategoryColumn& col : kHoursSummaryColumns) {
             const std::string hours = TakeTrimmed(st.inRec, col.hours);
@@ -227,7 +239,7 @@ void KronosHoursSummary(RunContext& ctx) {
             r.Hours = Value(hours);
             CategoryLine(ctx, c->row);
         }
-        if (!NextLine(ctx)) return;
+        NextBlockLine(ctx, kClosing);
     }
 }
 
@@ -292,6 +304,10 @@ void BranchKronosSummary(RunContext& ctx) {
             KronosSummary(ctx);
         },
         CountAt::BeforeImport);
+    // The report closes its employee part with its "Summary" section; hours printed left-aligned cannot show
+    // where a line was cut, so a report that ends before that line was cut short.
+    if (!line.starts_with("Summary"))
+        StopRun(ctx, "the end of " + st.INFile, "the report ends before its closing \"Summary\" line");
 }
 
 // ---- the shared reader branch ----

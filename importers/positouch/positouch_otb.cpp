@@ -78,7 +78,17 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
     const std::string line = ctx.state.inRec;
     const std::vector<std::string> fields = OtbFields(line);
     // Lines that are neither employee nor job lines (headings, punches, totals, blank lines) carry nothing.
-    if (fields.size() < 2) return;
+    // A line of the store number alone, or of the store number and the start of a record type, is a record
+    // cut short before its type: no heading looks like that.
+    if (fields.size() < 2) {
+        const std::string t = Trim(line);
+        const size_t comma = t.find(',');
+        const bool digits = !t.empty() && t.find_first_not_of("0123456789,") == std::string::npos &&
+                            comma != 0 &&
+                            (comma == std::string::npos || t.find(',', comma + 1) == std::string::npos);
+        if (digits) throw RunFailure("the line ends before its record type (field 2)");
+        return;
+    }
     const std::string& type = fields[1];
     if (type != "0" && type != "1") return;
     auto field = [&](size_t k) -> const std::string& {

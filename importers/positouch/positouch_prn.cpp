@@ -50,6 +50,7 @@ struct PosiPrnFields {
 
 constexpr int kSummaryFields = 21;
 constexpr int kJobFields = 9;
+constexpr size_t kPunchFields = 8;  // punch records (type 2) are passed over
 
 // Summary field k (1-based) as a read target.
 std::array<Into, kSummaryFields> SummaryTargets(PosiPrnFields& f) {
@@ -226,6 +227,9 @@ class PosiPrnImporter {
         if (got == 0) return false;
         const std::string type = got >= 2 ? raw[1].ToValue().Text() : std::string();
         if (got < raw.size()) {
+            // The data ended inside a record: before its type, or inside a punch record (eight fields).
+            if (got < 2 || (type == "2" && got < kPunchFields))
+                throw RunFailure("the last record ends after " + std::to_string(got) + " of its fields");
             if (type == "1" || type == "0")
                 throw RunFailure("the record of employee " + raw[0].text + " ends after " +
                                  std::to_string(got) + " of " +
@@ -333,7 +337,9 @@ Found FindEmployee(RunContext& ctx, PosiPrnFields& f) {
     }
     for (;;) {
         std::array<Field, 2> raw;
-        if (ReadSome(ctx, raw) < raw.size()) return Found::End;
+        const size_t got = ReadSome(ctx, raw);
+        if (got == 0) return Found::End;
+        if (got < raw.size()) throw RunFailure("the last record ends after its first field, before its type");
         f.PosiEmpNo = raw[0].text;
         f.PosiRecType = raw[1].ToValue();
         if (IsType(f.PosiRecType, "0")) {

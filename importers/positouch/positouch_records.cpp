@@ -7,6 +7,7 @@
 //  fixed
 //    earning codes; job codes become divisions through "POSiTouch OTB_CrossRef.txt" beside the input.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,7 @@ struct PosiFltFields {
 // naming it (blanks or letters where the export writes digits mean the record cannot be trusted).
 double FltNumber(const std::string& field, std::string_view label, double divisor) {
     const auto n = ParseNumber(field);
-    if (!n || *n != static_cast<double>(static_cast<int64_t>(*n)))
+    if (!n || *n != std::trunc(*n))
         throw RunFailure(std::string(label) + " \"" + field + "\" is not a whole number");
     return *n / divisor;
 }

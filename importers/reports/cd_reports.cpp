@@ -9,13 +9,13 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/comma/cd_systems.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
 namespace zentio::cd_systems {
 namespace {
-
 
 // ---------------------------------------------------------------------------------------------------------
 // "Dairy Queen"
@@ -130,8 +130,14 @@ struct DataTrakFields {
 // is on the line after it. A "DEPT" line names the department of the employees below it.
 constexpr FixedField kDataTrakEmpNo{"employee number", 1, 9};
 constexpr std::array<FixedField, 8> kDataTrakColumns = {{
-    {"Reg", 29, 10}, {"OT", 39, 10}, {"Dbl", 49, 10}, {"Tips", 59, 10},
-    {"Sales", 69, 10}, {"Hol", 79, 10}, {"Misc", 89, 10}, {"Disb", 99, 10},
+    {"Reg", 29, 10},
+    {"OT", 39, 10},
+    {"Dbl", 49, 10},
+    {"Tips", 59, 10},
+    {"Sales", 69, 10},
+    {"Hol", 79, 10},
+    {"Misc", 89, 10},
+    {"Disb", 99, 10},
 }};
 constexpr FixedField kDataTrakName{"name", 1, 20};
 constexpr FixedField kDeptCaption{"DEPT caption", 40, 4};
@@ -139,9 +145,19 @@ constexpr FixedField kDept{"department", 46, 4};
 
 void DataTrak(RunContext& ctx, const std::string& line, std::string& name) {
     OutputRec& r = ctx.rec;
+    // An employee line always reaches the end of its first value column; a line that ends inside a value
+    // column after its number has begun was cut short. Later columns may be left off as blanks.
+    RequireReaches(line, {29, 10, "the first value column"});
+    RequireNumbersFinished(line, {{29, 10, "a value column"},
+                                  {39, 10, "a value column"},
+                                  {49, 10, "a value column"},
+                                  {59, 10, "a value column"},
+                                  {69, 10, "a value column"},
+                                  {79, 10, "a value column"},
+                                  {89, 10, "a value column"},
+                                  {99, 10, "a value column"}});
     std::array<std::string, kDataTrakColumns.size()> values;
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = TakeTrimmed(line, kDataTrakColumns[i]);
+    for (size_t i = 0; i < values.size(); ++i) values[i] = TakeTrimmed(line, kDataTrakColumns[i]);
     ResetRecord(ctx, Keep::Department);  // from the report's last "DEPT" line
     r.Employee_no = Value(TakeTrimmed(line, kDataTrakEmpNo));
     // The name line; at the end of the report the name stays empty and the values are still written.

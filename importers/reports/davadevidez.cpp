@@ -8,7 +8,8 @@
 //
 // Every line of the report is read and counted, the last one included. The cross-reference must be there
 // (it is never created) and is read whole. A job without an entry has no department rather than the one
-// before it, and a figures line whose pay rate is no number stops the run naming the line.
+// before it, and a figures line whose pay rate is no number, or that ends before its seventh figure (cut
+// short), stops the run naming the line.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,11 @@ std::vector<std::string> Tokens(const std::string& line) {
 // line (the tippable sales) is never read, and a line of seven numbers gives no tips.
 void Figures(RunContext& ctx, DavadevidezRun& run, const std::string& line) {
     const std::vector<std::string> tokens = Tokens(line);
+    // A figures line holds seven or eight numbers (a line of blanks holds none): one with some but fewer was
+    // cut short.
+    if (!Trim(line).empty() && tokens.size() < 7)
+        throw RunFailure("the line ends after " + std::to_string(tokens.size()) +
+                         " of the 8 figures of a job");
     const auto token = [&](size_t k) { return k + 1 < tokens.size() ? tokens[k] : std::string(); };
     const auto written = [](const std::string& v) { return !v.empty() && v != "0.00"; };
 

@@ -1,5 +1,6 @@
 // "Lathem", "Lathem v6", "Lathem Payclock Pro", "Lathern" and "Quorvik": fixed-column text reports read line
-// by line, each line cut at its own positions (1-based character positions; a short line gives short fields).
+// by line, each line cut at its own positions (1-based character positions). A line ends where its last
+// value ends; one that ends inside a value, or before a value its layout always fills, was cut short.
 #include "importers/reports/lathem_quorvik.h"
 
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
@@ -31,8 +33,8 @@ constexpr FixedField kReportName{"name", 1, 25};
 constexpr FixedField kReportId{"employee number or SSN", 26, 12};
 constexpr FixedField kLathemColumns[] = {
     {"Reg", 38, 10}, {"OT", 48, 11}, {"Dbl", 79, 11}, {"Hol", 90, 10}, {"Tips", 100, 10}};
-constexpr FixedField kLathem6Columns[] = {{"Reg", 38, 12},  {"OT", 50, 11},   {"Dbl", 61, 12},
-                                          {"Hol", 73, 11},  {"Tips", 84, 12}, {"Sales", 96, 12}};
+constexpr FixedField kLathem6Columns[] = {{"Reg", 38, 12}, {"OT", 50, 11},   {"Dbl", 61, 12},
+                                          {"Hol", 73, 11}, {"Tips", 84, 12}, {"Sales", 96, 12}};
 
 // The largest amount a currency number holds.
 constexpr double kCurrencyMax = 922337203685477.5807;
@@ -50,6 +52,14 @@ void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const Fix
     const std::string& name = r.Employee_Name.RawText();
     if (name == "Totals" || name.empty()) return;
     ctx.state.TCcount += 1;
+    // An employee line reaches the end of its first column; the columns after the last value may be left off
+    // as blanks, but a number begun in a column ends at the column's end. A line that ends sooner was cut
+    // short.
+    RequireReaches(line, {static_cast<size_t>(columns[0].start), static_cast<size_t>(columns[0].width),
+                          "the first hours column"});
+    for (const FixedField& col : columns)
+        RequireNumbersFinished(
+            line, {{static_cast<size_t>(col.start), static_cast<size_t>(col.width), "an hours column"}});
     for (const FixedField& col : columns) {
         const std::string text = TakeTrimmed(line, col);
         if (!IsNumeric(text)) continue;
@@ -82,6 +92,14 @@ struct PayCode {
 constexpr PayCode kPayClockCodes[] = {{"1", "Reg"},  {"2", "OT"},    {"3", "Dbl"},
                                       {"4", "Tips"}, {"5", "Sales"}, {"6", "Hol"}};
 
+// A clock line (a number in positions 1 to 6) ends with its hours, right-aligned to position 70: a line that
+// ends sooner was cut short. Headings pass as before.
+void RequireClockHours(const std::string& line, const FixedField& hours) {
+    if (IsNumeric(Trim(Mid(line, 1, 6))))
+        RequireReaches(line,
+                       {static_cast<size_t>(hours.start), static_cast<size_t>(hours.width), "the hours"});
+}
+
 constexpr FixedField kClockDorE{"E/D letter", 51, 1};
 constexpr FixedField kClockCode{"earning code", 52, 2};
 constexpr FixedField kPayClockEmpNo{"employee number", 3, 4};
@@ -92,6 +110,7 @@ constexpr FixedField kLathernHours{"hours", 61, 10};
 
 void LathemPayClockPro(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
+    RequireClockHours(line, kPayClockHours);
     ResetRecord(ctx);
     r.Employee_no = Value(Take(line, kPayClockEmpNo));
     r.DorE = Value(Take(line, kClockDorE));
@@ -114,6 +133,7 @@ void LathemPayClockPro(RunContext& ctx, const std::string& line) {
 
 void Lathern(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
+    RequireClockHours(line, kLathernHours);
     const std::string emp = TakeTrimmed(line, kLathernEmpNo);
     ResetRecord(ctx);
     r.DorE = Value(Take(line, kClockDorE));
@@ -159,6 +179,9 @@ constexpr FixedField kQuorvikAmount{"amount", 66, 10};
 
 void Quorvik(RunContext& ctx, const std::string& quorRec) {
     OutputRec& r = ctx.rec;
+    // Every driver line ends with its amount, right-aligned to position 75: a line that ends sooner was cut
+    // short.
+    if (!Trim(quorRec).empty()) RequireReaches(quorRec, {66, 10, "the amount"});
     const std::string driver = Take(quorRec, kQuorvikDriver);
     ResetRecord(ctx);
     r.Employee_no = Value(driver);

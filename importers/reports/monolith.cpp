@@ -1,6 +1,7 @@
 // "Monolith": a fixed-column text file, one line per employee and earning code (the layout below; the pay
-// rate runs from column 62 to the end of the line). An optional job-to-department cross-reference ("job,
-// department" per line) gives the department; on request every overtime line (codes 02 and 62) is followed
+// rate runs from column 62 to the end of the line, and may be missing; a line that ends before the end of
+// the SSN was cut short). An optional job-to-department cross-reference ("job, department" per line) gives
+// the department; on request every overtime line (codes 02 and 62) is followed
 // by the same value, negated, on the regular code (01 and 61).
 #include <optional>
 #include <string>
@@ -8,9 +9,10 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/comma/lake_austin_family.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
-#include "importers/comma/lake_austin_family.h"
 
 namespace zentio::lake_family {
 namespace {
@@ -97,6 +99,9 @@ void BranchMonolith(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
+            // Every line reaches the end of its SSN (position 61); only the pay rate after it may be missing.
+            // A line that ends sooner was cut short.
+            if (!Trim(line).empty()) RequireReaches(line, {51, 11, "the SSN"});
             ResetRecord(ctx);
             r.SSN = Value(Without(Take(line, kSsn), "-"));
             r.Earning_Code = Value(Take(line, kCode));

@@ -19,12 +19,12 @@ namespace zentio {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kPayCodes[] = {
-    {"RG", "Reg"},  {"OT", "OT"},      {"EA", "15"},    {"EC", "16"},     {"EO", "17"},   {"ET", "18"},
-    {"SA", "Sales"}, {"SD", "Misc"},   {"SI", "Disb"},  {"F", "Dbl"},     {"FI", "Tips"}, {"MC", "19"},
-    {"S NE", "Hol"}, {"BO", "29"},     {"VS", "30"},    {"JD", "31"},     {"HD", "32"},   {"DF", "33"},
-    {"AA", "AdjH"},  {"AP", "AdjD"},   {"AR", "WaitReg"}, {"AU", "WaitOT"}, {"DD", "24"}, {"DI", "25"},
-    {"DS", "26"},    {"DT", "27"},     {"DU", "28"},    {"FM", "38"},     {"LA", "39"},   {"ML", "40"},
-    {"OP", "41"},    {"TD", "42"},     {"VH", "36"},    {"XX", "37"},     {"DP", "34"},
+    {"RG", "Reg"},   {"OT", "OT"},   {"EA", "15"},      {"EC", "16"},     {"EO", "17"},   {"ET", "18"},
+    {"SA", "Sales"}, {"SD", "Misc"}, {"SI", "Disb"},    {"F", "Dbl"},     {"FI", "Tips"}, {"MC", "19"},
+    {"S NE", "Hol"}, {"BO", "29"},   {"VS", "30"},      {"JD", "31"},     {"HD", "32"},   {"DF", "33"},
+    {"AA", "AdjH"},  {"AP", "AdjD"}, {"AR", "WaitReg"}, {"AU", "WaitOT"}, {"DD", "24"},   {"DI", "25"},
+    {"DS", "26"},    {"DT", "27"},   {"DU", "28"},      {"FM", "38"},     {"LA", "39"},   {"ML", "40"},
+    {"OP", "41"},    {"TD", "42"},   {"VH", "36"},      {"XX", "37"},     {"DP", "34"},
 };
 constexpr size_t kCodeCount = std::size(kPayCodes);
 static_assert(kCodeCount == 35);
@@ -80,14 +80,14 @@ void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
             r.DorE = Value(rows.rows[k].ed->text);
             r.Earning_Code = Value(rows.rows[k].code->text);
         } else {
-            const Answer a = ctx.prompts.MsgBox("Unexpected Earning Code: " + Mid(line, 90, 2) + "\r\rEmployee: " +
-                                                    TextOf(r.Employee_Name) + "\r\r",
+            const Answer a = ctx.prompts.MsgBox("Unexpected Earning Code: " + Mid(line, 90, 2) +
+                                                    "\r\rEmployee: " + TextOf(r.Employee_Name) + "\r\r",
                                                 Buttons::OkCancel, kTitle);
             if (a != Answer::Ok) {
                 st.Response = kResponseCancel;
                 // The line just read is the one before the next read's line.
-                LeaveDispatch(ctx, "line " + std::to_string(ctx.files.LineNumber(1) - 1) + " of " + st.INFile +
-                                       " (Cancel at the unexpected earning code " + code + ")");
+                LeaveDispatch(ctx, "line " + std::to_string(ctx.files.LineNumber(1) - 1) + " of " +
+                                       st.INFile + " (Cancel at the unexpected earning code " + code + ")");
             }
             // The line keeps the code as read; its letter is the default, never the one of the line before.
             r.DorE = Value("E");

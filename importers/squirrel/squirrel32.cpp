@@ -11,13 +11,15 @@
 // with "0.00"; a tips line carries no pay rate.
 //
 // Lines beginning "0000" are headings, passed over and not counted. A line without an employee number (a
-// blank line among the data lines) is passed over too, and the lines after it are still converted.
+// blank line among the data lines) is passed over too, and the lines after it are still converted. An
+// employee line that ends before the tips column, or inside the tips, was cut short and stops the run.
 #include <string>
 #include <string_view>
 
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
@@ -83,6 +85,10 @@ void Squirrel32(RunContext& ctx, const std::string& line, const Squirrel32Rows& 
     const std::string employee = Field(line, 5, 8);
     if (employee.empty()) return;
     ctx.state.TCcount += 1;
+    // An employee line carries every column up to the tips (the tip and sales columns always printed); the
+    // tips are right-aligned. A line that ends sooner, or inside the tips, was cut short.
+    RequireReaches(line, {105, 32, "the tip and sales columns"});
+    RequireNumbersFinished(line, {{137, 8, "the tips"}});
     const std::string department = Field(line, 83, 3);
     const std::string rate = Field(line, 86, 8);
     r.Employee_no = Value(employee);

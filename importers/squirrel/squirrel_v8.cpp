@@ -11,9 +11,9 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/comma/s_systems.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
-#include "importers/comma/s_systems.h"
 #include "runtime/legacy.h"
 
 namespace zentio::s_systems {

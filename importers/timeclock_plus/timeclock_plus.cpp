@@ -69,7 +69,6 @@ void TakeRow(RunContext& ctx, std::string_view row) {
     ctx.rec.Earning_Code = Value(ctx.Text(CodeBox(row)));
 }
 
-
 // ---------------------------------------------------------------------------------------------------------
 // "Timeclock Plus": hours in hundredths of an hour, exactly one line per record.
 void TimeClockPlus(RunContext& ctx, const TcpFields& f) {

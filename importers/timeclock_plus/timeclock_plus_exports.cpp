@@ -38,12 +38,14 @@ struct BatchFields {
     Value reg, ot;
     // Codes are kept as text: a code such as 05 is an earning code, not the number 5.
     std::array<std::string, 8> code;  // pairs 1 to 8
-    std::array<Value, 8> value;  // pairs 1 to 8; the memo pair's value is text
+    std::array<Value, 8> value;       // pairs 1 to 8; the memo pair's value is text
     std::string memoCode, memoValue;  // the memo pair is held as text
     std::string rest;
 };
 
-bool Blank(const Value& v) { return Trim(v.Text()).empty(); }
+bool Blank(const Value& v) {
+    return Trim(v.Text()).empty();
+}
 
 void WriteHours(RunContext& ctx, const Value& hours) {
     ctx.rec.Hours = hours;
@@ -91,14 +93,25 @@ void BranchTimeclockPlusBatch(RunContext& ctx) {
 
     BatchFields& f = st.Fields<BatchFields>();
     const Into S = Skip;
-    const std::array<Into, 48> targets = {
-        S, S, &r.Employee_no, S, S, S, S, S, &f.reg, &f.ot,                                   // 1-10
-        &f.code[0], &f.value[0], &f.code[1], &f.value[1], &f.code[2], &f.value[2],           // 11-16
-        &f.code[3], &f.value[3], &f.code[4], &f.value[4],                                     // 17-20
-        S, S, S, S, S, S, S, S,                                                               // 21-28
-        &f.code[5], &f.value[5], S, S, S, S, S, S,                                           // 29-36
-        &f.code[6], &f.value[6], S, S, S, S, S, S,                                           // 37-44
-        &f.code[7], &f.value[7], &f.memoCode, &f.memoValue};                                 // 45-48
+    const std::array<Into, 48> targets = {S,           S,           &r.Employee_no,
+                                          S,           S,           S,
+                                          S,           S,           &f.reg,
+                                          &f.ot,  // 1-10
+                                          &f.code[0],  &f.value[0], &f.code[1],
+                                          &f.value[1], &f.code[2],  &f.value[2],  // 11-16
+                                          &f.code[3],  &f.value[3], &f.code[4],
+                                          &f.value[4],  // 17-20
+                                          S,           S,           S,
+                                          S,           S,           S,
+                                          S,           S,  // 21-28
+                                          &f.code[5],  &f.value[5], S,
+                                          S,           S,           S,
+                                          S,           S,  // 29-36
+                                          &f.code[6],  &f.value[6], S,
+                                          S,           S,           S,
+                                          S,           S,  // 37-44
+                                          &f.code[7],  &f.value[7], &f.memoCode,
+                                          &f.memoValue};  // 45-48
     ReadThenImport(
         ctx, 1,
         [&] {
@@ -130,7 +143,6 @@ struct PelwickFields {
     std::string ot2, rest;
 };
 
-
 void WriteCoded(RunContext& ctx, std::string_view code, const Value& hours) {
     ctx.rec.DorE = Value("E");
     ctx.rec.Earning_Code = Value(code);
@@ -158,7 +170,8 @@ void BranchTimeclockPlusPelwick(RunContext& ctx) {
     if (ReadLine(ctx, 1, heading) == ReadResult::EndOfData) return;
     const std::array<Into, 7> targets = {&r.Employee_no, Skip, Skip, &f.job, &f.reg, &f.ot1, &f.ot2};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, f.rest); }, [&] { ImportPelwickLine(ctx, f); });
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, f.rest); },
+        [&] { ImportPelwickLine(ctx, f); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -219,7 +232,9 @@ struct DarOraFields {
     Value lastName, lastEmpNo;  // the employee of the last named line
 };
 
-bool PositiveNumber(const Value& v) { return IsNumeric(v) && CDbl(v) > 0; }
+bool PositiveNumber(const Value& v) {
+    return IsNumeric(v) && CDbl(v) > 0;
+}
 
 // The row's code box with a numeric code given at least two digits ("8" -> "08"); other text unchanged.
 void WriteDarOraRow(RunContext& ctx, std::string_view row, const Value& hours) {
@@ -266,10 +281,11 @@ void BranchTimeclockPlusDarOra(RunContext& ctx) {
     f.lastEmpNo = Value();
     std::string heading;
     if (ReadLine(ctx, 1, heading) == ReadResult::EndOfData) return;  // an empty input converts nothing
-    const std::array<Into, 9> targets = {&r.Employee_no, &r.Employee_Name, &r.SSN, &r.Job,    &r.PayRate,
+    const std::array<Into, 9> targets = {&r.Employee_no, &r.Employee_Name, &r.SSN, &r.Job,   &r.PayRate,
                                          &f.reg,         &f.ot1,           &f.ot2, &f.track1};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, f.rest); }, [&] { ImportDarOraLine(ctx, f); });
+        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, f.rest); },
+        [&] { ImportDarOraLine(ctx, f); });
 }
 
 constexpr BranchEntry kBranches[] = {

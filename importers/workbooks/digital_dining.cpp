@@ -124,23 +124,22 @@ void BranchDigitalDining(RunContext& ctx) {
     // Column H of the row before is tested for the end text, so the row holding it is examined too; TCcount
     // ends as that row's number. A report whose end text is missing stops at its last used row.
     st.TCcount = kFirstRow - 1;
-    WalkRows(
-        ctx, *sheet,
-        RowWalk(kFirstRow)
-            .Until([&](int64_t row) { return Trim(sheet->Cell("H", row - 1).Text()) == kEndText; })
-            .ClosedBy("\"" + std::string(kEndText) + "\" line"),
-        [&](int64_t row) {
-            st.TCcount = row;
-            const Value a = sheet->Cell("A", row);
-            if (Trim(TextOf(a)).empty()) return;
-            if (!IsNumeric(a)) {
-                staff.name = a;
-                staff.rate = sheet->Cell("F", row);
-                staff.tips = TextOf(sheet->Cell("J", row));
-                return;
-            }
-            DetailRow(ctx, *sheet, row, staff, xref, rows, previousEmpNum);
-        });
+    WalkRows(ctx, *sheet,
+             RowWalk(kFirstRow)
+                 .Until([&](int64_t row) { return Trim(sheet->Cell("H", row - 1).Text()) == kEndText; })
+                 .ClosedBy("\"" + std::string(kEndText) + "\" line"),
+             [&](int64_t row) {
+                 st.TCcount = row;
+                 const Value a = sheet->Cell("A", row);
+                 if (Trim(TextOf(a)).empty()) return;
+                 if (!IsNumeric(a)) {
+                     staff.name = a;
+                     staff.rate = sheet->Cell("F", row);
+                     staff.tips = TextOf(sheet->Cell("J", row));
+                     return;
+                 }
+                 DetailRow(ctx, *sheet, row, staff, xref, rows, previousEmpNum);
+             });
 }
 
 constexpr BranchEntry kBranches[] = {

@@ -1,8 +1,8 @@
 // "Dos Coyote": one workbook, one row per employee from row 3 (rows 1 and 2 are headings): A employee code,
 // B name, C regular and D overtime hours, E, F and G amounts (captioned "Shoes", "Shirts" and "Uniform")
 // under rows 15, 16 and 17. The first row with a blank column A ends the data. Earning codes are written
-// with at least two digits (5 gives 05). Hours of "0" and amounts of ".00" give no line; any other number (0.00
-// among them) goes to the writer, whose rule on zero values decides.
+// with at least two digits (5 gives 05). Hours of "0" and amounts of ".00" give no line; any other number
+// (0.00 among them) goes to the writer, whose rule on zero values decides.
 #include <memory>
 #include <string>
 
@@ -36,28 +36,26 @@ void BranchDosCoyote(RunContext& ctx) {
     // TCcount is the row counter; it ends one past the row that ended the data (a blank column A, or the
     // first row past the used rows).
     st.TCcount = 3;
-    WalkRows(
-        ctx, *sheet, RowWalk(3).UntilBlank("A").Counting(RowCount::RowNumber),
-        [&](int64_t row) {
-            r.Employee_no = Value(cell("A", row));
-            r.Employee_Name = Value(cell("B", row));
-            const std::string hours[] = {cell("C", row), cell("D", row)};
-            const RowBoxes* hourRows[] = {&reg, &ot};
-            for (int k = 0; k < 2; ++k) {
-                if (!IsNumeric(hours[k])) continue;
-                r.Amount = Value("");
-                r.Hours = Value(hours[k]);
-                if (hours[k] != "0") DosCoyoteLine(ctx, *hourRows[k]);
-            }
-            const char* columns[] = {"E", "F", "G"};
-            for (int k = 0; k < 3; ++k) {
-                const std::string amount = cell(columns[k], row);
-                if (!IsNumeric(amount)) continue;
-                r.Amount = Value(amount);
-                r.Hours = Value("");
-                if (amount != ".00") DosCoyoteLine(ctx, amounts[k]);
-            }
-        });
+    WalkRows(ctx, *sheet, RowWalk(3).UntilBlank("A").Counting(RowCount::RowNumber), [&](int64_t row) {
+        r.Employee_no = Value(cell("A", row));
+        r.Employee_Name = Value(cell("B", row));
+        const std::string hours[] = {cell("C", row), cell("D", row)};
+        const RowBoxes* hourRows[] = {&reg, &ot};
+        for (int k = 0; k < 2; ++k) {
+            if (!IsNumeric(hours[k])) continue;
+            r.Amount = Value("");
+            r.Hours = Value(hours[k]);
+            if (hours[k] != "0") DosCoyoteLine(ctx, *hourRows[k]);
+        }
+        const char* columns[] = {"E", "F", "G"};
+        for (int k = 0; k < 3; ++k) {
+            const std::string amount = cell(columns[k], row);
+            if (!IsNumeric(amount)) continue;
+            r.Amount = Value(amount);
+            r.Hours = Value("");
+            if (amount != ".00") DosCoyoteLine(ctx, amounts[k]);
+        }
+    });
     st.TCcount += 1;  // one past the row that ended the data
 }
 

@@ -20,13 +20,13 @@ namespace {
 struct FreightPass {
     std::string_view from;  // the word of the previous pass's name this pass's name replaces ("" = as chosen)
     std::string_view to;
-    int lastColumn;         // pay columns are 2 (B) to lastColumn
+    int lastColumn;  // pay columns are 2 (B) to lastColumn
 };
 constexpr std::array<FreightPass, 4> kPasses{{
-    {"", "", 17},                       // hourly pay: B-Q
-    {"Hourly Pay", "timecard", 9},      // time card: B-I
-    {"timecard", "PTO", 4},             // paid time off: B-D
-    {"PTO", "Non-Dayage", 5},           // non-drayage: B-E
+    {"", "", 17},                   // hourly pay: B-Q
+    {"Hourly Pay", "timecard", 9},  // time card: B-I
+    {"timecard", "PTO", 4},         // paid time off: B-D
+    {"PTO", "Non-Dayage", 5},       // non-drayage: B-E
 }};
 
 // Empty and "0" give no line; any other number (a text 0.00 among them) goes to the writer, whose rule on
@@ -45,24 +45,22 @@ void FreightWorkbook(RunContext& ctx, const std::string& path, int lastColumn) {
     const Worksheet* sheet = in.sheet;
     // The first blank column A (or the end of the used rows) ends the grid; a totals row below the
     // employees is therefore not converted.
-    WalkRows(
-        ctx, *sheet, RowWalk(3).UntilBlank("A"),
-        [&](int64_t row) {
-            r.Employee_no = sheet->Cell("A", row);
-            for (int col = 2; col <= lastColumn; ++col) {
-                const std::string code = TextOf(sheet->Cell(2, col));
-                const Value data = sheet->Cell(row, col);
-                r.Earning_Code = Value(Trim(Right(code, 2)));
-                if (Left(code, 1) == "H") {
-                    r.Amount = Value("");
-                    r.Hours = data;
-                } else {
-                    r.Hours = Value("");
-                    r.Amount = Value(TextOf(data));
-                }
-                if (NotZero(r.Hours, col) || NotZero(r.Amount, col)) WriteOutputRec(ctx);
+    WalkRows(ctx, *sheet, RowWalk(3).UntilBlank("A"), [&](int64_t row) {
+        r.Employee_no = sheet->Cell("A", row);
+        for (int col = 2; col <= lastColumn; ++col) {
+            const std::string code = TextOf(sheet->Cell(2, col));
+            const Value data = sheet->Cell(row, col);
+            r.Earning_Code = Value(Trim(Right(code, 2)));
+            if (Left(code, 1) == "H") {
+                r.Amount = Value("");
+                r.Hours = data;
+            } else {
+                r.Hours = Value("");
+                r.Amount = Value(TextOf(data));
             }
-        });
+            if (NotZero(r.Hours, col) || NotZero(r.Amount, col)) WriteOutputRec(ctx);
+        }
+    });
 }
 
 void BranchFreight(RunContext& ctx) {

@@ -8,6 +8,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
@@ -31,7 +32,8 @@ struct HomeProFields {
 void BranchHomePro(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
-    st.TotHomeProHours = 0;
+    double& TotHomeProHours = st.Fields<HomeProTotal>().TotHomeProHours;
+    TotHomeProHours = 0;
     HomeProFields& f = st.Fields<HomeProFields>();
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet* sheet = in.sheet;
@@ -49,7 +51,7 @@ void BranchHomePro(RunContext& ctx) {
                  s.Cell("E", row), s.Cell("F", row), s.Cell("G", row), TextOf(s.Cell("H", row))};
             // A text that is no number in the hours column stops the run at its row: the total needs it.
             const double hours = NumberOf(Value(Trim(TextOf(f.HPHours))), "Hours");
-            st.TotHomeProHours += hours;
+            TotHomeProHours += hours;
             r.Employee_no = Value(Format(f.HPAgencyID, "0"));
             if (hours > 0) RouteHours(ctx, hoursRow, f.HPHours);
             st.TCcount += 1;
@@ -77,6 +79,12 @@ void BranchGradience(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, inRec); },
         [&] {
+            // An earnings line always reaches its sequence number (position 92); the SSN after it may be
+            // missing, but one begun is whole. A line that ends sooner was cut short.
+            if (!Trim(inRec).empty()) {
+                RequireReaches(inRec, {92, 1, "the sequence number"});
+                RequireNumbersFinished(inRec, {{205, 9, "the SSN"}});
+            }
             ResetRecord(ctx);
             r.Employee_no = Value(TakeTrimmed(inRec, kGradienceEmpNo));
             r.Employee_Name = Value(TakeTrimmed(inRec, kGradienceName));
@@ -94,7 +102,7 @@ void BranchGradience(RunContext& ctx) {
 namespace zentio {
 
 std::string HomeProSummaryLine(const RunContext& ctx) {
-    return NumberText(ctx.state.TotHomeProHours) + " hours converted.";
+    return NumberText(ctx.state.Fields<HomeProTotal>().TotHomeProHours) + " hours converted.";
 }
 
 }  // namespace zentio

@@ -6,8 +6,8 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/lake_austin_family.h"
+#include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
@@ -25,18 +25,16 @@ void BranchNamely(RunContext& ctx) {
     auto cell = [&](const char* col, int64_t row) { return Trim(TextOf(sheet->Cell(col, row))); };
 
     st.TCcount = 0;
-    WalkRows(
-        ctx, *sheet, RowWalk(2).UntilBlank("A").Counting(RowCount::AfterImport),
-        [&](int64_t row) {
-            r.Employee_no = Value(cell("C", row));
-            r.Employee_Name = Value(cell("A", row) + ", " + cell("B", row));
-            for (int k = 0; k < 4; ++k) {
-                const std::string hours = cell(columns[k], row);
-                if (!IsNumeric(hours) || CDbl(hours) <= 0) continue;
-                r.Hours = Value(hours);
-                CategoryLine(ctx, rows[k]);
-            }
-        });
+    WalkRows(ctx, *sheet, RowWalk(2).UntilBlank("A").Counting(RowCount::AfterImport), [&](int64_t row) {
+        r.Employee_no = Value(cell("C", row));
+        r.Employee_Name = Value(cell("A", row) + ", " + cell("B", row));
+        for (int k = 0; k < 4; ++k) {
+            const std::string hours = cell(columns[k], row);
+            if (!IsNumeric(hours) || CDbl(hours) <= 0) continue;
+            r.Hours = Value(hours);
+            CategoryLine(ctx, rows[k]);
+        }
+    });
 }
 
 }  // namespace zentio::lake_family

@@ -62,29 +62,27 @@ void posi_nova::BranchOfi(RunContext& ctx) {
     st.TCcount = 0;
     double total = 0;
     std::string group;  // column B of the group's tickets
-    WalkRows(
-        ctx, *sheet, RowWalk(2),
-        [&](int64_t row) {
-            const Value e = sheet->Cell("E", row);
-            const auto hours = ParseNumber(TextOf(e));
-            if (!hours) {
-                WriteRegular(ctx, total);
-                return;
-            }
-            const std::string b = TextOf(sheet->Cell("B", row));
-            if (b != group) WriteRegular(ctx, total);  // another employee's tickets close the group
-            group = b;
-            ++st.TCcount;
-            SplitEmployee(r, b);
-            r.Earning_Code = Value(Mid(TextOf(sheet->Cell("D", row)), 2, 2));
-            if (r.Earning_Code.Text() == "01") {
-                total += *hours;
-            } else {
-                r.Hours = Value(Trim(TextOf(e)));
-                r.Amount = Value("");
-                WriteOutputRec(ctx);
-            }
-        });
+    WalkRows(ctx, *sheet, RowWalk(2), [&](int64_t row) {
+        const Value e = sheet->Cell("E", row);
+        const auto hours = ParseNumber(TextOf(e));
+        if (!hours) {
+            WriteRegular(ctx, total);
+            return;
+        }
+        const std::string b = TextOf(sheet->Cell("B", row));
+        if (b != group) WriteRegular(ctx, total);  // another employee's tickets close the group
+        group = b;
+        ++st.TCcount;
+        SplitEmployee(r, b);
+        r.Earning_Code = Value(Mid(TextOf(sheet->Cell("D", row)), 2, 2));
+        if (r.Earning_Code.Text() == "01") {
+            total += *hours;
+        } else {
+            r.Hours = Value(Trim(TextOf(e)));
+            r.Amount = Value("");
+            WriteOutputRec(ctx);
+        }
+    });
     WriteRegular(ctx, total);  // the sheet ends inside a group
 }
 

@@ -54,32 +54,31 @@ void BranchResource(RunContext& ctx) {
     const bool branch = ctx.Checked("chkBr");
 
     st.TCcount = 0;
-    WalkRows(
-        ctx, sheet,
-        RowWalk(2)
-            .Until([&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); })
-            .Counting(RowCount::AfterImport),
-        [&](int64_t row) {
-            ResetRecord(ctx);
-            r.Employee_no = Value(ReadTrimmed(sheet, "C", row));
-            r.Branch = Value(branch ? ReadTrimmed(sheet, "M", row) : std::string());
-            const std::string payCode = Mid(TextOf(ReadCell(sheet, "F", row)), 2, 2);
-            for (const Item& item : kItems) {
-                const Value cell = ReadCell(sheet, item.column, row);
-                const std::string value = Trim(TextOf(cell));
-                if (!AboveZero(value)) continue;
-                r.DorE = Value(item.dorE);
-                r.Earning_Code = Value(item.code ? std::string(item.code) : payCode);
-                if (item.kind == Kind::Hours) {
-                    r.Hours = cell;
-                    r.Amount = Value("");
-                } else {
-                    r.Hours = Value("");
-                    r.Amount = Value(Format(Value(value), "0.00"));
-                }
-                WriteOutputRec(ctx);
-            }
-        });
+    WalkRows(ctx, sheet,
+             RowWalk(2)
+                 .Until([&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); })
+                 .Counting(RowCount::AfterImport),
+             [&](int64_t row) {
+                 ResetRecord(ctx);
+                 r.Employee_no = Value(ReadTrimmed(sheet, "C", row));
+                 r.Branch = Value(branch ? ReadTrimmed(sheet, "M", row) : std::string());
+                 const std::string payCode = Mid(TextOf(ReadCell(sheet, "F", row)), 2, 2);
+                 for (const Item& item : kItems) {
+                     const Value cell = ReadCell(sheet, item.column, row);
+                     const std::string value = Trim(TextOf(cell));
+                     if (!AboveZero(value)) continue;
+                     r.DorE = Value(item.dorE);
+                     r.Earning_Code = Value(item.code ? std::string(item.code) : payCode);
+                     if (item.kind == Kind::Hours) {
+                         r.Hours = cell;
+                         r.Amount = Value("");
+                     } else {
+                         r.Hours = Value("");
+                         r.Amount = Value(Format(Value(value), "0.00"));
+                     }
+                     WriteOutputRec(ctx);
+                 }
+             });
 }
 
 constexpr BranchEntry kBranches[] = {

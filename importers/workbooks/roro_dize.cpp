@@ -22,9 +22,9 @@ constexpr int kXrefFileNo = 3;
 constexpr int64_t kFirstRow = 6;
 
 struct XrefRow {
-    std::string empNo;  // trimmed
-    std::string name;   // last name, comma, blank, first name; trimmed
-    std::string amount; // trimmed
+    std::string empNo;   // trimmed
+    std::string name;    // last name, comma, blank, first name; trimmed
+    std::string amount;  // trimmed
 };
 
 // One entry a line (four comma-separated fields, quotes allowed); blank lines carry nothing. The table holds
@@ -99,45 +99,44 @@ void BranchRoroDize(RunContext& ctx) {
     // TCcount is the row walked; it ends as the "Legal Disclaimer" row. A report without that row stops at
     // its last used row.
     st.TCcount = kFirstRow - 1;
-    WalkRows(
-        ctx, *sheet,
-        RowWalk(kFirstRow).Until([&](int64_t) { return ended; }).ClosedBy("\"Legal Disclaimer\" row"),
-        [&](int64_t row) {
-            st.TCcount = row;
-            const std::string a = TextOf(sheet->Cell("A", row));
-            if (Trim(a) == "Legal Disclaimer") ended = true;
-            if (Contains(a, "Pay Group Id")) {
-                who.known = true;
-                if (Contains(a, "SSN")) {
-                    who.ssn = Mid(a, 6, 9);
-                    who.name = sheet->Cell("A", row - 1);
-                    who.empNo.clear();
-                    std::string amount;
-                    if (useEmpNo) {
-                        const std::string key = Trim(TextOf(who.name));
-                        for (const XrefRow& x : xref) {
-                            if (x.name != key) continue;
-                            who.ssn.clear();
-                            who.empNo = x.empNo;
-                            amount = x.amount;
-                            break;
-                        }
-                    }
-                    if (PositiveNumber(amount)) {
-                        Identify(r, who);
-                        r.Hours = Value("");
-                        r.Amount = Value(amount);
-                        CategoryLine(ctx, bonus);
-                    }
-                } else {
-                    who.ssn = "NO SSN";
-                    who.name = Value("NO SSN");
-                    who.empNo = "NO SSN";
-                }
-            }
-            if (Contains(a, "Employee Total Regular")) total(row, reg);
-            if (Contains(a, "Employee Total Overtime")) total(row, ot);
-        });
+    WalkRows(ctx, *sheet,
+             RowWalk(kFirstRow).Until([&](int64_t) { return ended; }).ClosedBy("\"Legal Disclaimer\" row"),
+             [&](int64_t row) {
+                 st.TCcount = row;
+                 const std::string a = TextOf(sheet->Cell("A", row));
+                 if (Trim(a) == "Legal Disclaimer") ended = true;
+                 if (Contains(a, "Pay Group Id")) {
+                     who.known = true;
+                     if (Contains(a, "SSN")) {
+                         who.ssn = Mid(a, 6, 9);
+                         who.name = sheet->Cell("A", row - 1);
+                         who.empNo.clear();
+                         std::string amount;
+                         if (useEmpNo) {
+                             const std::string key = Trim(TextOf(who.name));
+                             for (const XrefRow& x : xref) {
+                                 if (x.name != key) continue;
+                                 who.ssn.clear();
+                                 who.empNo = x.empNo;
+                                 amount = x.amount;
+                                 break;
+                             }
+                         }
+                         if (PositiveNumber(amount)) {
+                             Identify(r, who);
+                             r.Hours = Value("");
+                             r.Amount = Value(amount);
+                             CategoryLine(ctx, bonus);
+                         }
+                     } else {
+                         who.ssn = "NO SSN";
+                         who.name = Value("NO SSN");
+                         who.empNo = "NO SSN";
+                     }
+                 }
+                 if (Contains(a, "Employee Total Regular")) total(row, reg);
+                 if (Contains(a, "Employee Total Overtime")) total(row, ot);
+             });
 }
 
 constexpr BranchEntry kBranches[] = {

@@ -10,8 +10,8 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
-#include "importers/common/frame.h"
 #include "importers/comma/s_systems.h"
+#include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
@@ -67,24 +67,22 @@ void ReadRuskaneES(RunContext& ctx) {
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet* sheet = in.sheet;
     RuskaneFields& f = st.Fields<RuskaneFields>();
-    WalkRows(
-        ctx, *sheet, RowWalk(1).UntilBlank("A").Counting(RowCount::BeforeImport),
-        [&](int64_t row) {
-            f.Rusk_CoNum = sheet->Cell("A", row);
-            f.Rusk_EmpName = sheet->Cell("B", row);
-            f.Rusk_DeptID = sheet->Cell("C", row);
-            f.Rusk_SSN = sheet->Cell("D", row);
-            f.Rusk_ECode = sheet->Cell("E", row);
-            f.Rusk_Hours = sheet->Cell("F", row).Text();
-            f.Rusk_PayRate = sheet->Cell("G", row);
-            f.Rusk_Seq = sheet->Cell("H", row);
-            f.Rusk_WEdate = sheet->Cell("I", row);
-            f.Rusk_BRdept = sheet->Cell("J", row);
-            f.Rusk_Job = sheet->Cell("K", row).Text();
-            StatusText(ctx, std::to_string(st.TCcount) + ". " + Trim(f.Rusk_EmpName.Text()) + " " +
-                                Trim(f.Rusk_Hours) + " " + f.Rusk_ECode.Text());
-            RuskaneES(ctx, f);
-        });
+    WalkRows(ctx, *sheet, RowWalk(1).UntilBlank("A").Counting(RowCount::BeforeImport), [&](int64_t row) {
+        f.Rusk_CoNum = sheet->Cell("A", row);
+        f.Rusk_EmpName = sheet->Cell("B", row);
+        f.Rusk_DeptID = sheet->Cell("C", row);
+        f.Rusk_SSN = sheet->Cell("D", row);
+        f.Rusk_ECode = sheet->Cell("E", row);
+        f.Rusk_Hours = sheet->Cell("F", row).Text();
+        f.Rusk_PayRate = sheet->Cell("G", row);
+        f.Rusk_Seq = sheet->Cell("H", row);
+        f.Rusk_WEdate = sheet->Cell("I", row);
+        f.Rusk_BRdept = sheet->Cell("J", row);
+        f.Rusk_Job = sheet->Cell("K", row).Text();
+        StatusText(ctx, std::to_string(st.TCcount) + ". " + Trim(f.Rusk_EmpName.Text()) + " " +
+                            Trim(f.Rusk_Hours) + " " + f.Rusk_ECode.Text());
+        RuskaneES(ctx, f);
+    });
     StatusText(ctx, "Process Complete");
 }
 

@@ -78,36 +78,35 @@ void BranchVBP(RunContext& ctx) {
     std::vector<std::string> unmatched;  // stores without a division, in the order first met
     auto cell = [&](const char* column, int64_t row) { return ReadCell(sheet, column, row); };
 
-    WalkRows(
-        ctx, sheet,
-        RowWalk(1)
-            .Until([&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); })
-            .Counting(RowCount::RowNumber),
-        [&](int64_t row) {
-            const std::string store = ReadTrimmed(sheet, "C", row);
-            const Value ssn = cell("D", row), regHours = cell("L", row), otHours = cell("M", row),
-                        tip = cell("O", row);
-            const Value mileageText(TextOf(cell("R", row)));
-            const Value rate = cell("W", row);
-            r.SSN = Value(Trim(Replace(TextOf(ssn), "-", "")));
-            r.PayRate = Value(payRate ? Trim(TextOf(rate)) : std::string());
-            r.Division = Value("");
-            for (const DivisionEntry& d : divisions) {
-                if (d.store != store) continue;
-                r.Division = d.division;
-                break;
-            }
-            if (TextOf(r.Division).empty() &&
-                std::find(unmatched.begin(), unmatched.end(), store) == unmatched.end())
-                unmatched.push_back(store);
-            if (NumberNotZero(regHours)) RouteHours(ctx, reg, regHours);
-            if (NumberNotZero(otHours)) RouteHours(ctx, ot, otHours);
-            if (NumberNotZero(mileageText)) RouteHours(ctx, mileage, mileageText);
-            if (NumberNotZero(tip)) {
-                r.PayRate = Value("");
-                RouteAmount(ctx, tips, Value(Format(tip, "0.00")));
-            }
-        });
+    WalkRows(ctx, sheet,
+             RowWalk(1)
+                 .Until([&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); })
+                 .Counting(RowCount::RowNumber),
+             [&](int64_t row) {
+                 const std::string store = ReadTrimmed(sheet, "C", row);
+                 const Value ssn = cell("D", row), regHours = cell("L", row), otHours = cell("M", row),
+                             tip = cell("O", row);
+                 const Value mileageText(TextOf(cell("R", row)));
+                 const Value rate = cell("W", row);
+                 r.SSN = Value(Trim(Replace(TextOf(ssn), "-", "")));
+                 r.PayRate = Value(payRate ? Trim(TextOf(rate)) : std::string());
+                 r.Division = Value("");
+                 for (const DivisionEntry& d : divisions) {
+                     if (d.store != store) continue;
+                     r.Division = d.division;
+                     break;
+                 }
+                 if (TextOf(r.Division).empty() &&
+                     std::find(unmatched.begin(), unmatched.end(), store) == unmatched.end())
+                     unmatched.push_back(store);
+                 if (NumberNotZero(regHours)) RouteHours(ctx, reg, regHours);
+                 if (NumberNotZero(otHours)) RouteHours(ctx, ot, otHours);
+                 if (NumberNotZero(mileageText)) RouteHours(ctx, mileage, mileageText);
+                 if (NumberNotZero(tip)) {
+                     r.PayRate = Value("");
+                     RouteAmount(ctx, tips, Value(Format(tip, "0.00")));
+                 }
+             });
 
     std::string list;
     for (const std::string& store : unmatched) list += " " + store;

@@ -14,6 +14,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
@@ -78,14 +79,12 @@ void BranchVorrel(RunContext& ctx) {
         final = Trim(TextOf(sheet->Cell("A", row))) == kFinal;
         return final;
     };
-    WalkRows(
-        ctx, *sheet, RowWalk(8).Until(finalRow),
-        [&](int64_t row) {
-            const Worksheet& s = *sheet;
-            f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),
-                 s.Cell("F", row), s.Cell("G", row), s.Cell("H", row)};
-            if (!TrimmedText(f.Vorrel_LName).empty()) VORREL(ctx, f);
-        });
+    WalkRows(ctx, *sheet, RowWalk(8).Until(finalRow), [&](int64_t row) {
+        const Worksheet& s = *sheet;
+        f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),
+             s.Cell("F", row), s.Cell("G", row), s.Cell("H", row)};
+        if (!TrimmedText(f.Vorrel_LName).empty()) VORREL(ctx, f);
+    });
     // A sheet that ends without its "*** FINAL" row may have lost its last employees.
     if (!final)
         StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
@@ -129,6 +128,13 @@ void BranchVorrelAscii(RunContext& ctx) {
             }
         },
         [&] {
+            // A detail line reaches the end of its gross pay; the amounts are right-aligned, and the ones
+            // after the last amount may be left off as blanks. A line that ends sooner, or inside an amount,
+            // was cut short.
+            RequireReaches(inRec, {60, 9, "the gross pay"});
+            RequireNumbersFinished(inRec, {{60, 9, "the gross pay"},
+                                           {70, 10, "the reimbursement"},
+                                           {80, 13, "the advances and deductions"}});
             f = {Value(Take(inRec, kAsciiSsn)),          Value(TakeTrimmed(inRec, kAsciiEmpNo)),
                  Value(TakeTrimmed(inRec, kAsciiLName)), Value(TakeTrimmed(inRec, kAsciiFName)),
                  Value(Take(inRec, kAsciiGross)),        Value(Take(inRec, kAsciiReimb)),

@@ -1,7 +1,7 @@
 #pragma once
-// Family-internal: reader branches registered with the Vorrel systems in importers/workbooks/vorrel.cpp ("HomePro" and
-// "Gradience" in importers/workbooks/homepro_gradience.cpp, the Infotronics systems in importers/comma/infotronics.cpp, the
-// Homewatch systems in importers/fixed/homewatch.cpp).
+// Family-internal: reader branches registered with the Vorrel systems in importers/workbooks/vorrel.cpp
+// ("HomePro" and "Gradience" in importers/workbooks/homepro_gradience.cpp, the Infotronics systems in
+// importers/comma/infotronics.cpp, the Homewatch systems in importers/fixed/homewatch.cpp).
 
 namespace zentio {
 
@@ -9,8 +9,8 @@ struct RunContext;
 
 namespace vorrel_family {
 
-void BranchHomePro(RunContext& ctx);    // "HomePro"
-void BranchGradience(RunContext& ctx);  // "Gradience"
+void BranchHomePro(RunContext& ctx);        // "HomePro"
+void BranchGradience(RunContext& ctx);      // "Gradience"
 void BranchInfotronicsAE(RunContext& ctx);  // "Infotronics AE 1.0.3"
 void BranchInfotronics(RunContext& ctx);    // "Infotronics"
 void BranchInfotronics2(RunContext& ctx);   // "Infotronics 2"

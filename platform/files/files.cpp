@@ -774,7 +774,7 @@ void TextStream::Close() {
         throw WriteFailure(err, windowsPath_);
     }
     if (!tempPath_.empty()) {
-        const fs::path temp = std::move(tempPath_);
+        const std::string temp = std::move(tempPath_);
         tempPath_.clear();
         if (::rename(temp.c_str(), hostPath_.c_str()) != 0) {
             const int err = errno;
@@ -834,7 +834,7 @@ TextStream FileSystem::CreateTextFile(std::string_view windowsPath, bool overwri
     TextStream s;
     s.fd_ = fd;
     s.windowsPath_ = path;
-    s.hostPath_ = host;
+    s.hostPath_ = host.string();
     return s;
 }
 
@@ -850,7 +850,7 @@ TextStream FileSystem::ReplaceTextFile(std::string_view windowsPath) const {
     TextStream s;
     s.fd_ = fd;
     s.windowsPath_ = path;
-    s.hostPath_ = host;
+    s.hostPath_ = host.string();
     s.tempPath_ = temp;
     return s;
 }

@@ -15,7 +15,6 @@
 // Reading streams through a large buffer, so memory stays flat with the size of the input.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -229,7 +228,8 @@ class TextStream {
 
   private:
     friend class FileSystem;
-    class Sender;  // the background writer of a large stream
+    friend class PendingFiles;
+    class Sender;                                       // the background writer of a large stream
     static constexpr size_t kSendAt = size_t{1} << 20;  // a full block goes to the file
 
     void MakeRoom(size_t n);
@@ -242,8 +242,8 @@ class TextStream {
 
     int fd_ = -1;
     std::string windowsPath_;
-    std::filesystem::path hostPath_;
-    std::filesystem::path tempPath_;  // set for a replacing stream
+    std::string hostPath_;
+    std::string tempPath_;  // set for a replacing stream
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0, size_ = 0;
     std::unique_ptr<Sender> sender_;

@@ -1,5 +1,7 @@
 // The fast reading of plain numbers must give exactly the number the general numeric conversion gives, for
 // every plain text up to its length limit, and leave everything else to it.
+#include "conversion/plain_number.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,18 +9,33 @@
 #include <random>
 #include <string>
 
-#include "conversion/plain_number.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
 namespace {
 
 TEST(PlainNumber, GivesTheGeneralConversionsNumberBitForBit) {
-    const char* table[] = {"0",          "-0",          "40",           "8.50",           "001226",
-                           "2.50",       "4.25",        "0.1",          "0.3",            "-2",
-                           "123456789012345", "1234567890123456", "12345678901234567", "0.000000000000001",
-                           "9007199254740993", "999999999999999.", "1.",           "-.5", "0.07",
-                           "33.33",      "1e5"};
+    const char* table[] = {"0",
+                           "-0",
+                           "40",
+                           "8.50",
+                           "001226",
+                           "2.50",
+                           "4.25",
+                           "0.1",
+                           "0.3",
+                           "-2",
+                           "123456789012345",
+                           "1234567890123456",
+                           "12345678901234567",
+                           "0.000000000000001",
+                           "9007199254740993",
+                           "999999999999999.",
+                           "1.",
+                           "-.5",
+                           "0.07",
+                           "33.33",
+                           "1e5"};
     for (const char* t : table) {
         double d = 0;
         if (!PlainNumber(t, d)) continue;  // "-.5", "1e5": not plain, left to the general conversion

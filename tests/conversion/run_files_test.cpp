@@ -94,9 +94,9 @@ TEST_F(RunFrameTest, DatePartsAndGenerationsTimesOnlyForTheirSystems) {
     for (const Case& c : cases) {
         OpenStreams();
         Choose(c.system);
-        state.Generations_Start = Value("8:00");
-        state.Generations_End = Value("16:30");
         ctx.rec.Reset();
+        ctx.rec.Start = Value("8:00");
+        ctx.rec.End = Value("16:30");
         ctx.rec.Employee_no = 12.0;
         ctx.rec.Earning_Code = Value("01");
         ctx.rec.CvYear = 2020.0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "conversion/run_context.h"
+#include "conversion/writers.h"
 #include "importers/registry.h"
 #include "main_window/main_window.h"
 #include "platform/files/files.h"
@@ -51,10 +52,17 @@ class RunFrameTest : public ::testing::Test {
         state.B = fs.CreateTextFile(folder + "\\audit.txt");
         state.x = fs.CreateTextFile(folder + "\\other.txt");
     }
+    // Closes the streams and gives the run's output files their final names, as the end of a run does.
     void ReleaseStreams() {
         state.A.Close();
         state.B.Close();
         state.x.Close();
+        state.outputs.Commit();
+    }
+    // The end of a dispatched run: a run that reached its end keeps its files, any other removes them.
+    void EndRun(bool reachedEnd) {
+        if (reachedEnd && !state.Stopped()) ReleaseStreams();
+        ReleaseRunFiles(ctx);
     }
     std::string Read(const std::string& name) {
         std::ifstream in(dir_ / name, std::ios::binary);

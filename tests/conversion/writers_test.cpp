@@ -5,6 +5,7 @@
 #include <cctype>
 #include <functional>
 
+#include "importers/families.h"
 #include "run_frame_fixture.h"
 
 namespace zentio::test {
@@ -191,6 +192,59 @@ INSTANTIATE_TEST_SUITE_P(Lines, WriteOutputRecTest, ::testing::ValuesIn(kLines),
     return n;
 });
 
+// Hours and amounts that the import cannot carry as the number meant stop the run (the record is named by
+// the loop that catches the failure); the line is not written. Values that can be written stay as they are.
+TEST_F(RunFrameTest, NumbersInExponentFormOrWithMoreThan15WholeDigitsAreRefused) {
+    state.ChosenTC = "ADP.csv";
+    OpenStreams();
+    const std::pair<Value, const char*> refused[] = {
+        {Value(1e308),
+         "Hours \"1E+308\" cannot be written to the import file: it is written in exponent form"},
+        {Value(1e20), "Hours \"1E+20\" cannot be written to the import file: it is written in exponent form"},
+        {Value(1e15), "Hours \"1E+15\" cannot be written to the import file: it is written in exponent form"},
+        {Value(-2e16),
+         "Hours \"-2E+16\" cannot be written to the import file: it is written in exponent form"},
+        {Value(1e-20),
+         "Hours \"1E-20\" cannot be written to the import file: it is written in exponent form"},
+        {Value("1e3"), "Hours \"1e3\" cannot be written to the import file: it is written in exponent form"},
+        {Value("1234567890123456"),
+         "Hours \"1234567890123456\" cannot be written to the import file: it has more than 15 whole digits"},
+        {Value("-$1,234,567,890,123,456.00"),
+         "Hours \"-$1,234,567,890,123,456.00\" cannot be written to the "
+         "import file: it has more than 15 whole digits"},
+    };
+    for (const auto& [value, message] : refused) {
+        ctx.rec.Reset();
+        ctx.rec.Hours = value;
+        try {
+            WriteOutputRec(ctx);
+            ADD_FAILURE() << "written: " << message;
+        } catch (const RunFailure& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+        // The same value as an amount.
+        ctx.rec.Hours = Value();
+        ctx.rec.Amount = value;
+        EXPECT_THROW(WriteOutputRec(ctx), RunFailure) << message;
+    }
+    EXPECT_EQ(state.RecCount, 0);
+    for (const Value& fine :
+         {Value(999999999999999.0), Value(123456789012345.5), Value("0000000000000000008.00"), Value("n/a"),
+          Value(0.0001), Value("-$999,999,999,999,999.99")}) {
+        ctx.rec.Reset();
+        ctx.rec.Amount = fine;
+        EXPECT_NO_THROW(WriteOutputRec(ctx)) << fine.Text();
+    }
+    ReleaseStreams();
+    EXPECT_EQ(Read("import.txt"),
+              "\"\",\"\",,,,E,?,,,,,,,,999999999999999,1,,,,,,,,,,,,,\r\n"
+              "\"\",\"\",,,,E,?,,,,,,,,123456789012346,1,,,,,,,,,,,,,\r\n"
+              "\"\",\"\",,,,E,?,,,,,,,,0000000000000000008.00,1,,,,,,,,,,,,,\r\n"
+              "\"\",\"\",,,,E,?,,,,,,,,n/a,1,,,,,,,,,,,,,\r\n"
+              "\"\",\"\",,,,E,?,,,,,,,,0.0001,1,,,,,,,,,,,,,\r\n"
+              "\"\",\"\",,,,E,?,,,,,,,,-$999 999 999 999 999.99,1,,,,,,,,,,,,,\r\n");
+}
+
 TEST_F(RunFrameTest, ShiftRuleEmptiesTheRecordsShiftForLaterLines) {
     Choose("ADP.csv");
     OpenStreams();
@@ -256,13 +310,21 @@ TEST_F(RunFrameTest, SummaryLinesPerSystem) {
         "trail of the input transactions has also been prepared:\r\rC:\\out\\Zentio_Audit_123.txt\r\rAny "
         "employees with multiple departments have been prepared for your review: \r\rDD_Employee_Check.txt");
     Choose("HomePro");
-    state.TotHomeProHours = 41.5;
+    state.Fields<HomeProTotal>().TotHomeProHours = 41.5;
     EXPECT_NE(RunSummary(ctx).find("\r41.5 hours converted.\r"), std::string::npos);
     Choose("ADP.csv");
     state.stoppedAt = "record 3 (line 4) of C:\\in\\adp.csv";
     const std::string s = RunSummary(ctx);
     EXPECT_EQ(s.find("ready for import into Corvantis."), std::string::npos);
     EXPECT_NE(s.find("The conversion stopped at record 3 (line 4) of C:\\in\\adp.csv."), std::string::npos);
+    // A stopped run offers no file: it names the files it removed.
+    EXPECT_EQ(s.find("has also been prepared"), std::string::npos);
+    EXPECT_EQ(s.find("C:\\out\\123_ta.txt"), std::string::npos);
+    state.removedOutputs = {"C:\\out\\123_ta.txt", "C:\\out\\Zentio_Audit_123.txt"};
+    EXPECT_NE(RunSummary(ctx).find(
+                  "no incomplete import file is left:\r\rC:\\out\\123_ta.txt\rC:\\out\\Zentio_Audit_"
+                  "123.txt\r"),
+              std::string::npos);
 }
 
 }  // namespace

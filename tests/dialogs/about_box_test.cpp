@@ -10,6 +10,7 @@
 #include "dialog_fixture.h"
 #include "platform/sysinfo/process.h"
 #include "platform/sysinfo/registry.h"
+#include "zentio_version.h"
 
 namespace zentio::testing {
 namespace {
@@ -40,9 +41,8 @@ TEST_F(AboutTest, LoadShowsTitleAndVersion) {
     box.Form_Load();
     EXPECT_EQ(box.caption, "About Zentio");
     EXPECT_EQ(box["lblTitle"].caption, "Zentio");
-    const std::string version = "Version " + std::to_string(ZENTIO_VERSION_MAJOR) + "." +
-                                std::to_string(ZENTIO_VERSION_MINOR) + "." +
-                                std::to_string(ZENTIO_VERSION_PATCH);
+    const std::string version = "Version " + std::to_string(kVersionMajor) + "." +
+                                std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision);
     EXPECT_EQ(box["lblVersion"].caption, version);
     EXPECT_EQ(box["cmdSysInfo"].caption, "&System Info...");
     EXPECT_EQ(box["picIcon"].tooltip, "Tessaly Computing, Inc.");

@@ -20,6 +20,7 @@
 #include "gui/main_window_view.h"
 #include "main_window/main_window.h"
 #include "platform/prompts/prompts.h"
+#include "zentio_version.h"
 
 using namespace zentio;
 
@@ -179,10 +180,8 @@ class DialogsGuiTest : public QObject {
         QVERIFY(!box->isModal());
         QCOMPARE(box->windowTitle(), QStringLiteral("About Zentio"));
         QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Zentio"));
-        const QString version = QStringLiteral("Version %1.%2.%3")
-                                    .arg(ZENTIO_VERSION_MAJOR)
-                                    .arg(ZENTIO_VERSION_MINOR)
-                                    .arg(ZENTIO_VERSION_PATCH);
+        const QString version =
+            QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
         QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), version);
         QCOMPARE(box->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(),
                  QStringLiteral("&System Info..."));

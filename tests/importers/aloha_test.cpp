@@ -58,7 +58,7 @@ class AlohaTest : private TemporaryDriveC, public RunFrameTest {
         state.stoppedAt.clear();
         prompts.Push(xrefName);
         DispatchResult result = Dispatch(ctx);
-        ReleaseRunFiles(ctx);
+        EndRun(result == DispatchResult::Normal);
         return result;
     }
 

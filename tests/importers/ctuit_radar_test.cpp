@@ -35,7 +35,7 @@ class CTuitRadarTest : public RunFrameTest {
         state.Output_Path = folder;
         state.OUTFile = folder + "\\import.txt";
         DispatchResult result = Dispatch(ctx);
-        ReleaseRunFiles(ctx);
+        EndRun(result == DispatchResult::Normal);
         return result;
     }
 };

@@ -29,7 +29,7 @@ class DavadevidezTest : public RunFrameTest {
         state.Output_Path = folder;
         state.OUTFile = folder + "\\import.txt";
         DispatchResult result = Dispatch(ctx);
-        ReleaseRunFiles(ctx);
+        EndRun(result == DispatchResult::Normal);
         return result;
     }
     bool XrefExists() { return std::filesystem::exists(dir_ / "DavadEvidez_XRef.txt"); }

@@ -22,7 +22,7 @@ class HomeTrakTest : public RunFrameTest {
         state.Output_Path = folder;
         state.OUTFile = folder + "\\import.txt";
         DispatchResult result = Dispatch(ctx);
-        ReleaseRunFiles(ctx);
+        EndRun(result == DispatchResult::Normal);
         return result;
     }
 };

@@ -36,10 +36,11 @@ struct FourCase {
 TEST(KronosBreakout, FourSegmentsCutDivisionBranchAndDepartment) {
     const FourCase cases[] = {
         {"all sent", Settings("2", "T", "3", "T", "4", "T"), "01ABC1234", "01", "ABC", "1234"},
-        {"only the department sent: the shorter segments still shift it", Settings("2", "F", "3", "F", "4", "T"),
-         "01ABC1234", "", "", "1234"},
+        {"only the department sent: the shorter segments still shift it",
+         Settings("2", "F", "3", "F", "4", "T"), "01ABC1234", "", "", "1234"},
         {"the dialog's defaults send nothing", DeptBreakout{}, "01ABC1234", "", "", ""},
-        // The division is cut from the code as read, the later segments from the code without its outer blanks.
+        // The division is cut from the code as read, the later segments from the code without its outer
+        // blanks.
         {"leading blank", Settings("2", "T", "3", "T", "4", "T"), " 01ABC1234", " 0", "ABC", "1234"},
         {"a code shorter than its segments", Settings("2", "T", "3", "T", "4", "T"), "01AB", "01", "AB", ""},
         {"flags are exact: lower-case t is not sent", Settings("2", "t", "3", "T", "4", "t"), "01ABC1234", "",
@@ -65,7 +66,8 @@ struct TwoCase {
 
 TEST(KronosBreakout, TwoSegmentsCutBranchAndDepartmentFromTheChain) {
     const TwoCase cases[] = {
-        {"branch not sent, its length still counts", Settings("0", "F", "2", "F", "3", "T"), "AB1234011", "", "123"},
+        {"branch not sent, its length still counts", Settings("0", "F", "2", "F", "3", "T"), "AB1234011", "",
+         "123"},
         {"both sent", Settings("0", "F", "2", "T", "3", "T"), "AB1234011", "AB", "123"},
         {"lengths beyond the six characters of the value reach into the next code",
          Settings("0", "F", "2", "T", "6", "T"), "AB1234011008", "AB", "123401"},

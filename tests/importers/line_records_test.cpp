@@ -1,5 +1,5 @@
-// Reading a record's leading fields and dropping the rest of its line: every kind of target is filled. Reading
-// all fields of one line, for records whose field count the importer checks.
+// Reading a record's leading fields and dropping the rest of its line: every kind of target is filled.
+// Reading all fields of one line, for records whose field count the importer checks.
 #include "importers/common/line_records.h"
 
 #include "conversion/reader_loops.h"

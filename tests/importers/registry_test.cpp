@@ -91,6 +91,8 @@ TEST(Registry, OneRowPerListEntryEachWithALayoutAndAnOpenMode) {
     EXPECT_EQ(FindSystem(Registry(), "Time Manager v2.x")->open.recordLength, 1312);
     EXPECT_EQ(FindSystem(Registry(), "Kronos/ADP")->open.recordLength, 82);
     EXPECT_EQ(FindSystem(Registry(), "adp.csv"), nullptr);  // exact, case-sensitive
+    for (const Layout* layout : AllLayouts())
+        EXPECT_NE(FindSystem(Registry(), layout->system), nullptr) << "a layout without a row: " << layout->system;
     EXPECT_EQ(SystemList().front(), "ABRA");
     EXPECT_EQ(SystemList().size(), 229u);
 }

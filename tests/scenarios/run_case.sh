@@ -4,7 +4,8 @@
 # <case>/expected/:
 #   expected/transcript.txt  against the message transcript
 #   expected/<file>          against <work>/drive/out/<file> (the folder C:\out of the run)
-# Every file the run wrote to C:\out must be expected. A difference prints a short diff (CR shown as \r).
+# Every file the run wrote to C:\out (hidden ones included) must be expected. A difference prints a short diff
+# (CR shown as \r).
 # The runner's exit status 0 (the run ended normally) and 1 (the run stopped or was refused, as many cases
 # mean it to) both go on to the comparison, which tells them apart by the transcript; any other status (a
 # usage or case-file error, a failure of the program, a crash) fails the case.
@@ -46,7 +47,8 @@ for exp in "$case_dir"/expected/*; do
     fi
 done
 if [ -d "$drive/out" ]; then
-    for act in "$drive"/out/*; do
+    # Hidden files too: a temporary output file left behind by the run is a fault.
+    for act in "$drive"/out/* "$drive"/out/.[!.]* "$drive"/out/..?*; do
         [ -e "$act" ] || continue
         name=$(basename "$act")
         if [ ! -f "$case_dir/expected/$name" ]; then

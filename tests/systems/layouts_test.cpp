@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "expected_layouts.h"
 #include "importers/registry.h"
 #include "main_window/main_window.h"
 #include "platform/prompts/prompts.h"
@@ -364,45 +365,51 @@ TEST_F(FirstHalf, EachSystemShowsItsMaskSampleRowsAndOptions) {
     }
 }
 
-// The table above lists every system of the first half; each has its own entry, keyed by a list text.
+// The table above lists every system of the first half; each has its own entry, keyed by its list text. With
+// the second half's table (layouts_second_half.txt) it names every text of the system list exactly once.
 TEST_F(FirstHalf, TableCoversExactlyTheseSystems) {
-    std::set<std::string> expected, got;
-    for (const Expected& e : kFirstHalf) expected.insert(e.system);
-    for (const Layout& l : LayoutsA()) {
-        EXPECT_TRUE(got.insert(l.system).second) << "twice: " << l.system;
-        EXPECT_GE(IndexOf(l.system), 0) << "not in the system list: " << l.system;
+    std::set<std::string> expected;
+    for (const Expected& e : kFirstHalf) {
+        EXPECT_TRUE(expected.insert(e.system).second) << "twice: " << e.system;
+        const Layout* l = FindLayout(e.system);
+        ASSERT_NE(l, nullptr) << e.system;
+        EXPECT_EQ(l->system, e.system);
+        EXPECT_GE(IndexOf(e.system), 0) << "not in the system list: " << e.system;
     }
-    EXPECT_EQ(got, expected);
-    EXPECT_EQ(got.size(), 84u);
+    EXPECT_EQ(expected.size(), 84u);
+
+    std::multiset<std::string> both(expected.begin(), expected.end());
+    for (const testing::ExpectedLayout& e : testing::SecondHalf())
+        both.insert(e.systems.begin(), e.systems.end());
+    EXPECT_EQ(both, std::multiset<std::string>(SystemList().begin(), SystemList().end()));
 }
 
 // Generic checks of every entry's data: the controls it names exist, row calls name rows, sample lines hold
 // no line breaks and the mask line is the pattern.
 TEST_F(FirstHalf, EveryEntryNamesRealControls) {
     Window win;
-    for (auto part : {LayoutsA(), LayoutsB()}) {
-        for (const Layout& l : part) {
-            SCOPED_TRACE(l.system);
-            for (const LayoutStep& s : l.steps) {
-                switch (s.kind) {
-                    case StepKind::Row:
-                        EXPECT_NE(FindRow(s.target), nullptr) << s.target;
-                        break;
-                    case StepKind::Show:
-                    case StepKind::Hide:
-                    case StepKind::Caption:
-                    case StepKind::Value:
-                    case StepKind::Text:
-                    case StepKind::Tooltip:
-                        EXPECT_TRUE(win.w.Has(s.target)) << s.target;
-                        break;
-                    default:
-                        break;
-                }
+    for (const Layout* entry : AllLayouts()) {
+        const Layout& l = *entry;
+        SCOPED_TRACE(l.system);
+        for (const LayoutStep& s : l.steps) {
+            switch (s.kind) {
+                case StepKind::Row:
+                    EXPECT_NE(FindRow(s.target), nullptr) << s.target;
+                    break;
+                case StepKind::Show:
+                case StepKind::Hide:
+                case StepKind::Caption:
+                case StepKind::Value:
+                case StepKind::Text:
+                case StepKind::Tooltip:
+                    EXPECT_TRUE(win.w.Has(s.target)) << s.target;
+                    break;
+                default:
+                    break;
             }
-            for (const std::string& line : l.sample)
-                EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
         }
+        for (std::string_view line : l.sample)
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
     }
 }
 
@@ -654,8 +661,8 @@ TEST_F(FirstHalf, EveryEntryHasALayout) {
         EXPECT_FALSE(win.w["lblUnavailable"].visible);
         EXPECT_FALSE(win.Sample().empty());
     }
-    for (const Layout& l : LayoutsB())
-        EXPECT_GE(IndexOf(l.system), 0) << "not in the system list: " << l.system;
+    for (const Layout* l : AllLayouts())
+        EXPECT_GE(IndexOf(l->system), 0) << "not in the system list: " << l->system;
 }
 
 // Names are compared exactly: a text that differs in case or by a blank names no system.

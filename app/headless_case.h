@@ -1,0 +1,45 @@
+#pragma once
+// One scenario case run headless, through the main-window model exactly as an operator would: the system
+// selected, the boxes filled, Generate pressed, every box answered from the case's script. Used by the
+// headless runner (app/zentio_run.cpp) and by the fuzz target (fuzz/), which runs many inputs in one process.
+//
+// A case folder holds case.ini (the window), answers.txt (the scripted answers), input/ (copied to C:\in),
+// Zentora/ (copied to C:\Zentora) and earlier_out/ (copied to C:\out: files an earlier run left there); see
+// tests/README.md.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zentio {
+
+// A fault of the case: the run cannot take place as the case describes it.
+struct CaseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct CaseSettings {
+    std::vector<std::pair<std::string, std::string>> settings;  // case.ini, in file order
+    std::vector<std::string> answers;                           // answers.txt, one per line
+};
+
+// Reads case.ini and answers.txt of a case folder. Throws CaseError on a malformed case.ini (a line without
+// "=", a "today" that is no date, the system named twice).
+CaseSettings ReadCaseFolder(const std::filesystem::path& caseDir);
+
+// Copies the case's input/, Zentora/ and earlier_out/ to the drive's in/, Zentora/ and out/.
+void CopyCaseFiles(const std::filesystem::path& caseDir, const std::filesystem::path& driveC);
+
+struct CaseRun {
+    std::string transcript;    // every box the run showed, with its answer
+    std::string misfit;        // an answer that did not fit its box ("" when none did not)
+    bool answersLeft = false;  // answers.txt held answers that no box asked for
+    bool normal = false;  // the run's checks let it go on and it did not stop before the end of its input
+};
+
+// Runs the case on drive C: = `driveC` (ZENTIO_DRIVE_C is set for the run). Throws CaseError when case.ini
+// names a system or control the window does not have, or a value a control cannot take.
+CaseRun RunCase(const CaseSettings& c, const std::filesystem::path& driveC);
+
+}  // namespace zentio

@@ -1,0 +1,62 @@
+#include "importers/common/cut_short.h"
+
+#include "conversion/run_context.h"
+#include "importers/common/frame.h"
+
+namespace zentio {
+
+void RequireFields(size_t have, size_t needed) {
+    if (have < needed)
+        throw RunFailure("the line ends after " + std::to_string(have) + " of " + std::to_string(needed) +
+                         " fields");
+}
+
+std::vector<Field> SplitFieldsAtLeast(std::string_view line, size_t needed) {
+    std::vector<Field> fields = SplitFields(line);
+    RequireFields(fields.size(), needed);
+    return fields;
+}
+
+namespace {
+
+std::string Positions(const LineValue& v) {
+    if (v.width == 1) return "position " + std::to_string(v.start);
+    return "positions " + std::to_string(v.start) + "-" + std::to_string(v.start + v.width - 1);
+}
+
+}  // namespace
+
+void RequireNumbersFinished(std::string_view line, std::initializer_list<LineValue> numbers) {
+    for (const LineValue& v : numbers) {
+        const size_t first = v.start - 1, end = first + v.width;
+        if (line.size() <= first || line.size() >= end) continue;
+        if (line.find_first_not_of(' ', first) == std::string_view::npos) continue;
+        throw RunFailure("the line ends at position " + std::to_string(line.size()) + ", inside " +
+                         std::string(v.what) + " (" + Positions(v) + ")");
+    }
+}
+
+void RequireReaches(std::string_view line, const LineValue& v, bool startOnly) {
+    const size_t need = startOnly ? v.start : v.start + v.width - 1;
+    if (line.size() >= need) return;
+    const bool inside = line.size() >= v.start;
+    throw RunFailure("the line ends at position " + std::to_string(line.size()) +
+                     (inside ? ", inside " : ", before ") + std::string(v.what) + " (" + Positions(v) + ")");
+}
+
+void RequireWholeSsn(std::string_view line, int n) {
+    size_t start = 0;
+    for (int k = 1; k < n; ++k) {
+        const size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) return;  // the line does not reach the field: no number
+        start = comma + 1;
+    }
+    if (line.find(',', start) != std::string_view::npos) return;  // closed by its comma: whole
+    size_t digits = 0;
+    for (const char c : line.substr(start))
+        if (c >= '0' && c <= '9') ++digits;
+    if (digits > 0 && digits < 9)
+        throw RunFailure("the line ends inside the social security number (field " + std::to_string(n) + ")");
+}
+
+}  // namespace zentio

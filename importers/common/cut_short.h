@@ -1,0 +1,46 @@
+#pragma once
+// Records cut short: an export cut off by a full disk or an interrupted copy ends inside its last record,
+// and a record cut short must never be taken as complete (its values would be dropped without a word, or
+// written with values missing). These tests are for importers that cut a line themselves after a whole-line
+// read; the reads of conversion/reader_loops.h (delimited fields, fixed-length records) make them already.
+// Each throws RunFailure saying where the line ends; the loop that catches it names the file and the line.
+//
+// A line that merely lacks its trailing blanks (as editors and mail programs leave them) is not cut short:
+// a report line is cut short when it ends inside a value the system reads (a number begun and not finished
+// at its positions), or before a value the layout always fills.
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/files.h"
+
+namespace zentio {
+
+// A delimited line with fewer fields than the layout reads from it: "the line ends after 3 of 11 fields".
+void RequireFields(size_t have, size_t needed);
+// SplitFields (importers/common/frame.h) of a line that must hold at least `needed` fields.
+std::vector<Field> SplitFieldsAtLeast(std::string_view line, size_t needed);
+
+// A value read from fixed positions of a report line: 1-based first position and width, and its name for
+// the message ("Hours").
+struct LineValue {
+    size_t start;
+    size_t width;
+    std::string_view what;
+};
+// Numbers right-aligned in their positions (so a complete one reaches the last position): the line is cut
+// short when it ends inside one after it has begun (a character other than a blank stands in its positions).
+// A number whose positions the line does not reach at all is blank, as trailing blanks are.
+void RequireNumbersFinished(std::string_view line, std::initializer_list<LineValue> numbers);
+// A value the layout always fills: the line is cut short when it ends before the value's last position
+// (for a right-aligned number) or before its first position (`startOnly`, for a left-aligned value whose
+// trailing blanks may be missing).
+void RequireReaches(std::string_view line, const LineValue& value, bool startOnly = false);
+
+// A social security number read as field `n` (1-based) of a comma-separated line: when it is the line's last
+// field and holds some but fewer than nine digits (dashes aside), the line was cut short inside it.
+void RequireWholeSsn(std::string_view line, int n);
+
+}  // namespace zentio

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The sanitizer pass: builds the engine, zentio-run and the fuzz target with clang's AddressSanitizer and
+# UndefinedBehaviorSanitizer (float-cast-overflow included; preset "sanitize", folder build-sanitize/), then
+# runs under them every scenario case, the truncation check and the fuzz target for a short time
+# (FUZZ_SECONDS, default 60; scripts/fuzz.sh runs it longer). A sanitizer report, a crash or a hang fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs="$(nproc)"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs" --target zentio-run zentio-fuzz open_modes scenario_workbook
+
+build=build-sanitize
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LC_ALL=C TZ=UTC SCENARIO_WORKBOOK="$PWD/$build/tests/scenarios/scenario_workbook"
+
+echo "== scenario cases under the sanitizers"
+work="$build/sanitize-cases"
+rm -rf "$work" && mkdir -p "$work"
+failed=0
+ls tests/scenarios/*/*/case.ini | xargs -n1 dirname |
+    xargs -P "$jobs" -I{} sh -c '
+        case_dir="$1"; out="$2/$(basename "$(dirname "$case_dir")")/$(basename "$case_dir")"
+        mkdir -p "$out"
+        if ! sh tests/scenarios/run_case.sh "$3" "$case_dir" "$out" > "$out.log" 2>&1; then
+            echo "FAILED: $case_dir"; cat "$out.log"; exit 1
+        fi' sh {} "$work" "$PWD/$build/zentio-run" || failed=1
+[ "$failed" -eq 0 ] || { echo "scenario cases failed under the sanitizers"; exit 1; }
+echo "all scenario cases pass under the sanitizers"
+
+echo "== truncation check under the sanitizers"
+ls tests/scenarios/*/*/case.ini | xargs -n1 dirname | xargs -n1 dirname | sort -u |
+    xargs -P "$jobs" -I{} sh -c '
+        slug=$(basename "$1")
+        if ! python3 tests/truncation/truncation_check.py --runner "$2/zentio-run" \
+                --modes "$2/tests/truncation/open_modes" --allowed tests/truncation/allowed.txt \
+                --work "$2/sanitize-truncation/$slug" "$1"/*/ > "$2/sanitize-truncation-$slug.log" 2>&1; then
+            cat "$2/sanitize-truncation-$slug.log"; exit 1
+        fi' sh {} "$PWD/$build" || { echo "the truncation check failed under the sanitizers"; exit 1; }
+echo "the truncation check passes under the sanitizers"
+
+echo "== fuzz target"
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

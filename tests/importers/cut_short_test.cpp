@@ -1,0 +1,99 @@
+// The tests that tell a record cut short by the end of the data (a full disk, an interrupted copy) from a
+// complete one: a line that merely lacks its trailing blanks stays complete.
+#include "importers/common/cut_short.h"
+
+#include <string>
+
+#include "conversion/reader_loops.h"
+#include "conversion/run_frame_fixture.h"
+#include "importers/common/line_records.h"
+
+namespace zentio::test {
+namespace {
+
+// "" when `check` passes, else the failure's text.
+template <class F>
+std::string Failure(F check) {
+    try {
+        check();
+    } catch (const RunFailure& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST(CutShort, RightAlignedNumbersMustBeFinished) {
+    // Hours right-aligned in positions 5 to 10.
+    const LineValue hours{5, 6, "the hours"};
+    struct Case {
+        const char* line;
+        const char* failure;
+    } cases[] = {
+        {"EMP1 12.50", ""},    // the number reaches its last position: whole
+        {"EMP1 12.50  ", ""},  // trailing blanks
+        {"EMP1", ""},          // the positions are not reached: blank, as trailing blanks are
+        {"EMP1   ", ""},       // blanks only so far: nothing begun
+        {"EMP1 12.5", "the line ends at position 9, inside the hours (positions 5-10)"},
+        {"EMP1 1", "the line ends at position 6, inside the hours (positions 5-10)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Failure([&] { RequireNumbersFinished(c.line, {hours}); }), c.failure) << c.line;
+}
+
+TEST(CutShort, ValuesTheLayoutAlwaysFillsMustBeReached) {
+    EXPECT_EQ(Failure([] {
+                  RequireReaches("ABCD0042", {45, 6, "the flags"});
+              }),
+              "the line ends at position 8, before the flags (positions 45-50)");
+    EXPECT_EQ(Failure([] {
+                  RequireReaches("0042  12", {5, 6, "the hours"});
+              }),
+              "the line ends at position 8, inside the hours (positions 5-10)");
+    EXPECT_EQ(Failure([] { RequireReaches("0042  12.50", {5, 6, "the hours"}); }), "");
+    // A left-aligned value whose trailing blanks may be missing: its first position is enough.
+    EXPECT_EQ(Failure([] {
+                  RequireReaches("0042 D",
+                                 {
+                                     6,
+                                     6,
+                                     "the branch",
+                                 },
+                                 true);
+              }),
+              "");
+    EXPECT_EQ(Failure([] {
+                  RequireReaches("0042 ", {6, 6, "the branch"}, true);
+              }),
+              "the line ends at position 5, before the branch (positions 6-11)");
+    EXPECT_EQ(Failure([] {
+                  RequireReaches("0042 ", {6, 1, "the type"}, true);
+              }),
+              "the line ends at position 5, before the type (position 6)");
+}
+
+TEST(CutShort, DelimitedLinesAndSocialSecurityNumbers) {
+    EXPECT_EQ(Failure([] { SplitFieldsAtLeast("AK1,1,1100", 11); }), "the line ends after 3 of 11 fields");
+    EXPECT_EQ(SplitFieldsAtLeast("AK1,1,1100,,,,,,,,", 11).size(), 11u);
+    // The number as the line's last field: nine digits, with or without dashes, or none at all.
+    for (const char* whole : {",,,987-65-4321", ",,,987654321", ",,,987-6,Host", ",,,", ",,"})
+        EXPECT_EQ(Failure([&] { RequireWholeSsn(whole, 4); }), "") << whole;
+    EXPECT_EQ(Failure([] { RequireWholeSsn(",,,987-6", 4); }),
+              "the line ends inside the social security number (field 4)");
+}
+
+// A layout whose every line carries columns after the ones read: the data ending right after the read fields,
+// without a line end, was cut inside the last one; a line written that way, with its line end, is complete.
+TEST_F(RunFrameTest, RequiredRestTellsACutLastLineFromAShortLineWithItsEnd) {
+    std::string a, b, rest;
+    const Into targets[] = {Into(&a), Into(&b)};
+    files.Open(1, WriteInput("r.csv", "x,1,more\r\ny,2\r\nz,3"), OpenMode::Text);
+    EXPECT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::Required), ReadResult::Record);
+    EXPECT_EQ(rest, "more");
+    EXPECT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::Required), ReadResult::Record);
+    EXPECT_EQ(b, "2");
+    EXPECT_EQ(Failure([&] { ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::Required); }),
+              "the data ends after the 2 fields read, before the columns that follow them");
+}
+
+}  // namespace
+}  // namespace zentio::test

@@ -1,0 +1,97 @@
+// The output files of a run: written under temporary names, put in place only when the run reaches its end,
+// removed (with the earlier files of their names) when it stops.
+#include "platform/files/pending_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "temp_drive.h"
+
+namespace zentio {
+namespace {
+
+using testing::TempDrive;
+
+std::set<std::string> Names(const std::filesystem::path& folder) {
+    std::set<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        out.insert(e.path().filename().string());
+    return out;
+}
+
+TEST(PendingFiles, NothingAppearsUnderTheFinalNameBeforeCommit) {
+    TempDrive drive;
+    drive.Write("out/123_ta.txt", "earlier\r\n");
+    PendingFiles pending;
+    TextStream a = pending.Create("C:\\out\\123_ta.txt");
+    TextStream b = pending.Create("C:\\out\\Zentio_Audit_123.txt");
+    EXPECT_EQ(a.Path(), "C:\\out\\123_ta.txt");
+    a.WriteLine("new");
+    b.WriteLine("audit");
+    a.Close();
+    b.Close();
+    EXPECT_EQ(drive.Read("out/123_ta.txt"), "earlier\r\n");
+    EXPECT_EQ(Names(drive.root() / "out").count("Zentio_Audit_123.txt"), 0u);
+
+    pending.Commit();
+    EXPECT_TRUE(pending.Empty());
+    EXPECT_EQ(drive.Read("out/123_ta.txt"), "new\r\n");
+    EXPECT_EQ(drive.Read("out/Zentio_Audit_123.txt"), "audit\r\n");
+    EXPECT_EQ(Names(drive.root() / "out"), (std::set<std::string>{"123_ta.txt", "Zentio_Audit_123.txt"}));
+}
+
+TEST(PendingFiles, DiscardRemovesTheRunsFilesAndEarlierOnesOfTheSameNameOnly) {
+    TempDrive drive;
+    drive.Write("out/123_ta.txt", "earlier\r\n");
+    drive.Write("out/456_ta.txt", "another company\r\n");
+    const std::string input = drive.Write("out/in.csv", "the input\r\n");
+    PendingFiles pending;
+    TextStream a = pending.Create("C:\\out\\123_ta.txt");
+    a.WriteLine("half");
+    TextStream b = pending.Create("C:\\out\\in.csv");  // the operator named an output after the input
+    a.Close();
+    b.Close();
+    const auto removed = pending.Discard(drive.root() / "out" / "in.csv");
+    EXPECT_EQ(removed, (std::vector<std::string>{"C:\\out\\123_ta.txt", "C:\\out\\in.csv"}));
+    EXPECT_EQ(Names(drive.root() / "out"), (std::set<std::string>{"456_ta.txt", "in.csv"}));
+    EXPECT_EQ(drive.Read("out/in.csv"), "the input\r\n");
+    // Nothing pending: nothing is touched.
+    EXPECT_TRUE(pending.Discard().empty());
+    EXPECT_EQ(drive.Read("out/456_ta.txt"), "another company\r\n");
+}
+
+TEST(PendingFiles, CreatingAFileAgainReplacesTheFirstTemporaryFile) {
+    TempDrive drive;
+    std::filesystem::create_directories(drive.root() / "out");
+    PendingFiles pending;
+    TextStream first = pending.Create("C:\\out\\E02_Exception.txt");
+    first.WriteLine("first");
+    first.Close();
+    TextStream second = pending.Create("C:\\out\\E02_Exception.txt");
+    second.WriteLine("second");
+    second.Close();
+    EXPECT_EQ(Names(drive.root() / "out").size(), 1u) << "one temporary file";
+    pending.Commit();
+    EXPECT_EQ(Names(drive.root() / "out"), (std::set<std::string>{"E02_Exception.txt"}));
+    EXPECT_EQ(drive.Read("out/E02_Exception.txt"), "second\r\n");
+}
+
+// A name that stands for a device is written directly (no file can take its place) and never removed, also
+// when the run stops: removing the final name must never reach anything but a file.
+TEST(PendingFiles, ADeviceIsWrittenDirectlyAndNeverRemoved) {
+    if (!std::filesystem::exists("/dev/null")) GTEST_SKIP() << "no /dev/null";
+    PendingFiles pending;
+    TextStream s = pending.Create("Z:\\dev\\null");
+    s.WriteLine("gone");
+    s.Close();
+    EXPECT_TRUE(pending.Discard().empty());
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    for (const auto& e : std::filesystem::directory_iterator("/dev"))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".null.")) << e.path();
+}
+
+}  // namespace
+}  // namespace zentio

@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Truncation check: every scenario case's input cut short, as a full disk or an interrupted copy leaves it.
+
+usage: truncation_check.py --runner zentio-run --modes open_modes --allowed allowed.txt --work DIR CASE...
+
+For each case whose complete input converts ("ready for import"), the input file is cut at several points
+inside a record and the case is run again. Each cut must either stop the run (no "ready for import" and no
+file left in C:\\out) or give exactly the files of the complete input (the cut fell where nothing is read).
+A run that says "ready for import" with other files, crashes, hangs or leaves a file behind fails.
+
+Where the cuts fall:
+  - fixed-length records (the system reads its input in record mode): inside the last record (after its first
+    character, in its middle, one character before its end) and inside a middle record;
+  - records of lines: inside the last line that gives the import something (found by leaving lines off the
+    end until the import changes): inside each value but the line's last one ("mid"), and right after each
+    value but the last ("end"); in a line of fixed positions (no commas, tabs or bars) inside its last value
+    too. A cut inside the last value of a delimited line cannot be told from a shorter value and is not made.
+
+allowed.txt names the cuts that may give other files and still be complete by the system's layout:
+  <slug> <kind> <reason>      kind: mid, end, fixed-last, fixed-middle, or * for every kind; <kind>@<n> is
+                              only the cut after the n-th character of its line
+A case without a readable text input (a workbook, an input made at test time) is skipped.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+READY = "The file is now ready for import into Corvantis."
+SEPARATORS = set(b' ,\t"|;')
+MAX_CUTS_PER_LINE = 8
+TIMEOUT = 30
+
+
+def read_case_ini(path):
+    out = {}
+    with open(path, 'rb') as f:
+        for raw in f.read().decode('latin-1').splitlines():
+            t = raw.strip()
+            if not t or t.startswith('#') or '=' not in t:
+                continue
+            k, v = t.split('=', 1)
+            v = v.strip()
+            if len(v) >= 2 and v[0] == '"' and v[-1] == '"':
+                v = v[1:-1]
+            out.setdefault(k.strip(), v)
+    return out
+
+
+def find_input(case_dir, windows_path):
+    """The file of input/ that C:\\in\\<name> stands for (names compared without case), or None."""
+    prefix = 'c:\\in\\'
+    if not windows_path.lower().startswith(prefix):
+        return None
+    here = os.path.join(case_dir, 'input')
+    for part in windows_path[len(prefix):].split('\\'):
+        if not os.path.isdir(here):
+            return None
+        match = [n for n in os.listdir(here) if n.lower() == part.lower()]
+        if len(match) != 1:
+            return None
+        here = os.path.join(here, match[0])
+    return here if os.path.isfile(here) else None
+
+
+def lines_of(data):
+    """(start, end) of every line's characters, line ends left out: CR or CR LF end a line; LF does in a file
+    without CR."""
+    spans = []
+    has_cr = b'\r' in data
+    i = start = 0
+    n = len(data)
+    while i < n:
+        c = data[i]
+        if c == 13 or (c == 10 and not has_cr):
+            spans.append((start, i))
+            i += 2 if (c == 13 and i + 1 < n and data[i + 1] == 10) else 1
+            start = i
+        else:
+            i += 1
+    if start < n:
+        spans.append((start, n))
+    return spans
+
+
+def tokens_of(line):
+    toks = []
+    i = 0
+    while i < len(line):
+        if line[i] in SEPARATORS:
+            i += 1
+            continue
+        j = i
+        while j < len(line) and line[j] not in SEPARATORS:
+            j += 1
+        toks.append((i, j))
+        i = j
+    return toks
+
+
+def line_cuts(line):
+    """Cut offsets inside one line of a line-based input, each with its kind."""
+    toks = tokens_of(line)
+    if not toks:
+        return []
+    delimited = any(c in line for c in b',\t|')
+    cuts = []
+    for n, (a, b) in enumerate(toks):
+        last = n == len(toks) - 1
+        if b - a >= 2 and (not last or not delimited):
+            cuts.append((a + (b - a) // 2, 'mid'))
+        if not last:
+            cuts.append((b, 'end'))
+    if len(cuts) > MAX_CUTS_PER_LINE:
+        step = len(cuts) / MAX_CUTS_PER_LINE
+        cuts = [cuts[int(i * step)] for i in range(MAX_CUTS_PER_LINE)]
+    return cuts
+
+
+def fixed_cuts(line_len):
+    return sorted({c for c in (1, line_len // 2, line_len - 1) if 0 < c < line_len})
+
+
+class Runner:
+    def __init__(self, runner, work):
+        self.runner = runner
+        self.work = work
+
+    def run(self, case_dir, input_rel, data):
+        """Runs the case with `data` as its input file; returns (status, transcript, files of C:\\out)."""
+        copy = os.path.join(self.work, 'case')
+        shutil.rmtree(copy, ignore_errors=True)
+        shutil.copytree(case_dir, copy, symlinks=True)
+        if data is not None:
+            with open(os.path.join(copy, input_rel), 'wb') as f:
+                f.write(data)
+        out = os.path.join(self.work, 'run')
+        shutil.rmtree(out, ignore_errors=True)  # the runner takes only a new, empty or its own folder
+        try:
+            p = subprocess.run([self.runner, copy, out], capture_output=True, timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            return 'hang', '', {}
+        stderr = p.stderr.decode('latin-1')
+        # 0: the run ended normally; 1: it stopped or was refused. A cut input may leave scripted answers
+        # unasked (a run that stops early): that is no fault of the program.
+        if p.returncode not in (0, 1) and 'holds answers that no box asked for' not in stderr:
+            return 'crash (exit %d): %s' % (p.returncode, stderr.strip()[-400:]), '', {}
+        with open(os.path.join(out, 'transcript.txt'), 'rb') as f:
+            transcript = f.read().decode('latin-1')
+        files = {}
+        folder = os.path.join(out, 'out')
+        if os.path.isdir(folder):
+            for name in sorted(os.listdir(folder)):
+                path = os.path.join(folder, name)
+                if os.path.isfile(path):
+                    with open(path, 'rb') as f:
+                        files[name] = f.read()
+        return 'ok', transcript, files
+
+
+def load_allowed(path):
+    allowed = {}
+    if path and os.path.exists(path):
+        with open(path) as f:
+            for raw in f:
+                t = raw.strip()
+                if not t or t.startswith('#'):
+                    continue
+                parts = t.split(None, 2)
+                allowed.setdefault(parts[0], set()).add(parts[1])
+    return allowed
+
+
+def show_cut(line, at):
+    text = line.decode('latin-1')
+    return text[:at] + '|<cut>|' + text[at:]
+
+
+def first_difference(expected, got):
+    for name in sorted(set(expected) | set(got)):
+        if expected.get(name) != got.get(name):
+            if name not in got:
+                return '%s is missing' % name
+            if name not in expected:
+                return '%s is written only after the cut' % name
+            a = expected[name].decode('latin-1').split('\r\n')
+            b = got[name].decode('latin-1').split('\r\n')
+            for i in range(max(len(a), len(b))):
+                x = a[i] if i < len(a) else '(none)'
+                y = b[i] if i < len(b) else '(none)'
+                if x != y:
+                    return '%s line %d: complete input gives %r, cut input gives %r' % (name, i + 1, x, y)
+    return ''
+
+
+def check_case(case_dir, slug, modes, runner, allowed):
+    """Returns (number of cuts run, list of failures); None when the case is skipped."""
+    if os.path.exists(os.path.join(case_dir, 'make_input.sh')):
+        return None
+    ini = read_case_ini(os.path.join(case_dir, 'case.ini'))
+    path = find_input(case_dir, ini.get('CvInputFile', ''))
+    if not path:
+        return None
+    with open(path, 'rb') as f:
+        data = f.read()
+    if data[:4] in (b'PK\x03\x04', b'\xd0\xcf\x11\xe0') or not data.strip():
+        return None
+    rel = os.path.relpath(path, case_dir)
+    status, transcript, complete = runner.run(case_dir, rel, None)
+    if status != 'ok':
+        return 0, ['the complete input does not run: %s' % status]
+    if READY not in transcript:
+        return None
+    mode = modes.get(ini.get('system', ''), ('byte', 0))
+    spans = [s for s in lines_of(data) if data[s[0]:s[1]].strip()]
+    if not spans:
+        return None
+
+    cuts = []  # (byte offset in the file, kind, line span)
+    if mode[0] == 'record':
+        last = spans[-1]
+        for c in fixed_cuts(last[1] - last[0]):
+            cuts.append((last[0] + c, 'fixed-last', last))
+        if len(spans) >= 3:
+            middle = spans[len(spans) // 2]
+            for c in fixed_cuts(middle[1] - middle[0]):
+                cuts.append((middle[0] + c, 'fixed-middle', middle))
+    else:
+        # The last line that gives the import something: leave lines off the end until the files change.
+        target = spans[-1]
+        for span in reversed(spans[-6:]):
+            st, _, files = runner.run(case_dir, rel, data[:span[0]])
+            if st != 'ok' or files != complete:
+                target = span
+                break
+        for c, kind in line_cuts(data[target[0]:target[1]]):
+            cuts.append((target[0] + c, kind, target))
+
+    failures = []
+    for offset, kind, span in cuts:
+        st, transcript, files = runner.run(case_dir, rel, data[:offset])
+        where = 'cut %s at byte %d, line %r' % (kind, offset, show_cut(data[span[0]:span[1]], offset - span[0]))
+        if st != 'ok':
+            failures.append('%s: %s' % (where, st))
+            continue
+        if READY not in transcript:
+            if files:
+                failures.append('%s: the run stopped but left %s' % (where, ', '.join(sorted(files))))
+            continue
+        if files == complete:
+            continue
+        kinds = allowed.get(slug, set())
+        if kind in kinds or '%s@%d' % (kind, offset - span[0]) in kinds or '*' in kinds:
+            continue
+        failures.append('%s: "ready for import" with other files: %s' % (where, first_difference(complete, files)))
+    return len(cuts), failures
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--runner', required=True)
+    ap.add_argument('--modes', required=True, help='the open_modes tool')
+    ap.add_argument('--allowed')
+    ap.add_argument('--work', required=True)
+    ap.add_argument('cases', nargs='+')
+    args = ap.parse_args()
+
+    modes = {}
+    listing = subprocess.run([args.modes], capture_output=True, check=True).stdout.decode('latin-1')
+    for row in listing.splitlines():
+        text, mode, length = row.split('\t')
+        modes[text] = (mode, int(length))
+    allowed = load_allowed(args.allowed)
+    os.makedirs(args.work, exist_ok=True)
+    runner = Runner(os.path.abspath(args.runner), os.path.abspath(args.work))
+
+    total_cuts = checked = 0
+    failed = False
+    for case_dir in args.cases:
+        case_dir = os.path.abspath(case_dir)
+        name = '%s/%s' % (os.path.basename(os.path.dirname(case_dir)), os.path.basename(case_dir))
+        result = check_case(case_dir, os.path.basename(os.path.dirname(case_dir)), modes, runner, allowed)
+        if result is None:
+            print('%s: skipped (no text input that converts completely)' % name)
+            continue
+        n, failures = result
+        checked += 1
+        total_cuts += n
+        print('%s: %d cuts, %d failed' % (name, n, len(failures)))
+        for f in failures:
+            print('  FAIL ' + f)
+        failed = failed or bool(failures)
+    print('%d cases checked, %d cuts' % (checked, total_cuts))
+    return 1 if failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
