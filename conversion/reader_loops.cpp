@@ -9,10 +9,10 @@ namespace zentio {
 namespace {
 
 // One buffer of field views per thread, so a read allocates nothing.
-std::vector<FieldView>& FieldBuffer(size_t n) {
+std::span<FieldView> FieldBuffer(size_t n) {
     static thread_local std::vector<FieldView> buf;
     if (buf.size() < n) buf.resize(n);
-    return buf;
+    return std::span<FieldView>(buf.data(), n);
 }
 
 std::string FileName(RunContext& ctx, int fileNo) {
@@ -38,8 +38,7 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> t
 }
 
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets) {
-    std::vector<FieldView>& buf = FieldBuffer(targets.size());
-    std::span<FieldView> fields(buf.data(), targets.size());
+    const std::span<FieldView> fields = FieldBuffer(targets.size());
     try {
         if (!ctx.files.ReadFieldViews(fileNo, fields)) return ReadResult::EndOfData;
     } catch (const FileReadError& e) {

@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "conversion/run_context.h"
 
@@ -68,8 +70,28 @@ enum class CountAt {
     Never,         // the importer or the read counts (records that fail a branch test are not counted)
 };
 
-using ReadFn = std::function<ReadResult()>;
-using ImportFn = std::function<void()>;
+// A call of a function object that the caller keeps alive for the length of the call (a lambda written in
+// the call's arguments): no copy and no allocation, one indirect call per record.
+template <class Signature>
+class FunctionRef;
+template <class R, class... Args>
+class FunctionRef<R(Args...)> {
+  public:
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, FunctionRef>>>
+    FunctionRef(F&& f) noexcept  // converts from any callable, as std::function does
+        : object_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+          call_([](void* o, Args... args) -> R {
+              return std::invoke(*static_cast<std::remove_reference_t<F>*>(o), std::forward<Args>(args)...);
+          }) {}
+    R operator()(Args... args) const { return call_(object_, std::forward<Args>(args)...); }
+
+  private:
+    void* object_;
+    R (*call_)(void*, Args...);
+};
+
+using ReadFn = FunctionRef<ReadResult()>;
+using ImportFn = FunctionRef<void()>;
 
 // ReadThenImport: read a record, count, import; until the read reports the end of the data.
 // Returns the number of records passed on.

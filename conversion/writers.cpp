@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "conversion/dispatch.h"
+#include "conversion/line_writer.h"
 #include "conversion/plain_number.h"
 #include "platform/paths/paths.h"
 
@@ -43,147 +44,6 @@ std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
-}
-
-// ---- lines built in place ----
-// The import line and its two audit lines are written straight into the streams' buffers: each line's
-// length is bounded first (MaxChars, plus kSpare), then its characters are put with a plain cursor. A number
-// never takes more than kNumberChars characters (the longest legacy text is "-0.0000000001234567890123456"
-// style).
-constexpr size_t kNumberChars = 48;
-constexpr size_t kSpare = 16;  // room beyond a line's bound that PutText may write over
-
-size_t MaxChars(const Value& v) {
-    if (const std::string* t = v.TextIf()) return t->size();
-    return v.NumberIf() ? kNumberChars : 0;
-}
-
-char* Put(char* p, std::string_view s) {
-    std::memcpy(p, s.data(), s.size());
-    return p + s.size();
-}
-
-// A value's text. Texts of up to 16 characters (nearly every field) go as one 16-byte block: a std::string
-// of that size always has 16 readable bytes, and every line's room has kSpare bytes to spare.
-char* PutText(char* p, const std::string& s) {
-    if (s.size() <= 16) {
-        std::memcpy(p, s.data(), 16);
-        return p + s.size();
-    }
-    return Put(p, s);
-}
-
-// A whole number of fewer than 16 digits, written from its last digit, two at a time.
-char* PutWhole(char* p, long long n) {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    if (n < 0) *p++ = '-';
-    unsigned long long u =
-        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    int digits = 1;
-    for (unsigned long long t = u; t >= 10; t /= 10) ++digits;
-    char* const end = p + digits;
-    char* q = end;
-    while (u >= 100) {
-        q -= 2;
-        std::memcpy(q, kPairs + (u % 100) * 2, 2);
-        u /= 100;
-    }
-    if (u >= 10) {
-        std::memcpy(q - 2, kPairs + u * 2, 2);
-    } else {
-        q[-1] = static_cast<char>('0' + u);
-    }
-    return end;
-}
-
-// A number's legacy text (NumberText: 15 significant digits, so a sum such as 45.3 - 40 reads 5.3) without
-// building a string for the common cases: whole numbers, and fractions in the plain notation.
-char* PutNumber(char* p, double d) {
-    const double a = std::fabs(d);
-    if (d == std::trunc(d) && a < 1e15) return PutWhole(p, static_cast<long long>(d));
-    if (a >= 1e-4 && a < 1e15) {
-        // %.15g: 15 significant digits, trailing zeros dropped, plain notation in this range.
-        auto r = std::to_chars(p, p + kNumberChars, d, std::chars_format::general, 15);
-        if (r.ec == std::errc()) return r.ptr;
-    }
-    return Put(p, NumberText(d));
-}
-
-char* PutValue(char* p, const Value& v) {
-    if (const std::string* t = v.TextIf()) return PutText(p, *t);
-    if (const double* d = v.NumberIf()) return PutNumber(p, *d);
-    return p;
-}
-
-// The text of the number a field held on the line before. The lines of one record repeat its employee,
-// department and shift, and an audit line repeats the hours or amount of its import line, so a number is put
-// from that text when it is the same number (the same bits: the text depends on nothing else).
-struct NumberCache {
-    uint64_t bits = 0;
-    size_t len = 0;
-    bool set = false;
-    char text[kNumberChars + kSpare];
-};
-
-char* PutNumberCached(char* p, double d, NumberCache& c) {
-    uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    if (!c.set || c.bits != bits) {
-        c.len = static_cast<size_t>(PutNumber(c.text, d) - c.text);
-        c.bits = bits;
-        c.set = true;
-    }
-    std::memcpy(p, c.text, 16);
-    if (c.len > 16) std::memcpy(p + 16, c.text + 16, c.len - 16);
-    return p + c.len;
-}
-
-char* PutValueCached(char* p, const Value& v, NumberCache& c) {
-    if (const std::string* t = v.TextIf()) return PutText(p, *t);
-    if (const double* d = v.NumberIf()) return PutNumberCached(p, *d, c);
-    return p;
-}
-
-enum class Mend { QuotedField, PlainField };
-
-// A field of the import line: a character the line cannot carry becomes a blank.
-char* PutMended(char* p, const std::string& t, Mend mend) {
-    const bool plain = mend == Mend::PlainField;
-    for (const char c : t) *p++ = (c == '"' || (plain && c == ',')) ? ' ' : c;
-    return p;
-}
-
-char* PutField(char* p, const Value& v, Mend mend) {
-    if (const std::string* t = v.TextIf()) return PutMended(p, *t, mend);
-    if (const double* d = v.NumberIf()) return PutNumber(p, *d);
-    return p;
-}
-
-char* PutFieldCached(char* p, const Value& v, Mend mend, NumberCache& c) {
-    if (const std::string* t = v.TextIf()) return PutMended(p, *t, mend);
-    if (const double* d = v.NumberIf()) return PutNumberCached(p, *d, c);
-    return p;
-}
-
-// The numbers of the fields that repeat from line to line, kept per thread (a cache is keyed by the number
-// itself, so it never gives another number's text).
-struct LineNumbers {
-    NumberCache employee, department, shift, hours, amount;
-};
-LineNumbers& Numbers() {
-    static thread_local LineNumbers n;
-    return n;
-}
-
-void AppendValue(std::string& out, const Value& v) {
-    char buf[kNumberChars];
-    if (const std::string* t = v.TextIf())
-        out += *t;
-    else if (v.NumberIf())
-        out.append(buf, PutValue(buf, v));
 }
 
 // The number a value holds or reads as, for the writer's tests; false for empty and non-numeric values.
@@ -242,131 +102,18 @@ TextStream& OpenStream(TextStream& stream, const char* what) {
     return stream;
 }
 
-// The 29-field line into `stream`.
-void PutImportLine(const RunContext::WriterCache& cache, const RunContext& ctx, bool other,
-                   TextStream& stream) {
-    const OutputRec& r = ctx.rec;
-    const bool dates = !other && cache.dates;
-    const bool generations = cache.generations;
-    // Fields 23 and 29: Team goes to 23 with the old format, to 29 with the new one (the buttons as they are
-    // now).
-    const bool oldFmt = cache.optOld->value == 1;
-    const bool newFmt = cache.optNew->value == 1;
-    const bool team23 = oldFmt && !newFmt;
-    const bool team29 = newFmt && !oldFmt;
-
-    size_t room = 64 + kSpare + MaxChars(r.Employee_no) + MaxChars(r.Employee_Name) + MaxChars(r.Department) +
-                  MaxChars(r.Job) + MaxChars(r.Shift) + MaxChars(r.DorE) + MaxChars(r.Earning_Code) +
-                  MaxChars(r.PayRate) + MaxChars(r.Hours) + MaxChars(r.Amount) + MaxChars(r.Seq) +
-                  MaxChars(r.Division) + MaxChars(r.Branch) + MaxChars(r.SSN) + MaxChars(r.WorkersComp) +
-                  MaxChars(r.RateNumber);
-    if (dates) room += MaxChars(r.CvYear) + MaxChars(r.CvMonth) + MaxChars(r.CvDay);
-    if (!other) room += MaxChars(r.State);
-    if (team23 || team29) room += MaxChars(r.Team);
-    if (generations) room += MaxChars(r.Start) + MaxChars(r.End);
-
-    constexpr Mend P = Mend::PlainField;
-    LineNumbers& n = Numbers();
-    char* p = stream.Room(room);
-    *p++ = '"';
-    p = PutFieldCached(p, r.Employee_no, Mend::QuotedField, n.employee);  // 1
-    p = Put(p, "\",\"");
-    p = PutField(p, r.Employee_Name, Mend::QuotedField);  // 2
-    p = Put(p, "\",");
-    p = PutFieldCached(p, r.Department, P, n.department);  // 3
-    *p++ = ',';
-    p = PutField(p, r.Job, P);  // 4
-    *p++ = ',';
-    p = PutFieldCached(p, r.Shift, P, n.shift);  // 5
-    *p++ = ',';
-    p = PutField(p, r.DorE, P);  // 6
-    *p++ = ',';
-    p = PutField(p, r.Earning_Code, P);  // 7
-    *p++ = ',';
-    p = PutField(p, r.PayRate, P);  // 8
-    *p++ = ',';
-    p = PutFieldCached(p, r.Hours, P, n.hours);  // 9
-    if (dates) {                                 // 10 to 12
-        *p++ = ',';
-        p = PutField(p, r.CvYear, P);
-        *p++ = ',';
-        p = PutField(p, r.CvMonth, P);
-        *p++ = ',';
-        p = PutField(p, r.CvDay, P);
-        p = Put(p, ",,,");  // 13, 14
-    } else {
-        p = Put(p, ",,,,,,");
-    }
-    p = PutFieldCached(p, r.Amount, P, n.amount);  // 15
-    *p++ = ',';
-    p = PutField(p, r.Seq, P);  // 16
-    *p++ = ',';
-    p = PutField(p, r.Division, P);  // 17
-    *p++ = ',';
-    p = PutField(p, r.Branch, P);  // 18
-    *p++ = ',';
-    if (!other) p = PutField(p, r.State, P);  // 19
-    p = Put(p, ",,,,");                       // 20, 21, 22
-    if (team23) p = PutField(p, r.Team, P);   // 23
-    *p++ = ',';
-    p = PutField(p, r.SSN, P);  // 24
-    *p++ = ',';
-    p = PutField(p, r.WorkersComp, P);  // 25
-    *p++ = ',';
-    p = PutField(p, r.RateNumber, P);  // 26
-    *p++ = ',';
-    if (generations) p = PutField(p, r.Start, P);  // 27
-    *p++ = ',';
-    if (generations) p = PutField(p, r.End, P);  // 28
-    *p++ = ',';
-    if (team29) p = PutField(p, r.Team, P);  // 29
-    p = Put(p, "\r\n");
-    stream.Commit(p);
-}
-
-// "######" of the audit trail's employee number, kept for the record's next line: the last value's text (a
-// number by its bits, a text by its characters) and what it gave.
-struct AuditEmployee {
-    enum class Key { None, Number, Text } key = Key::None;
-    uint64_t bits = 0;
-    std::string text;
-    std::string shown;
-};
-
-const std::string& AuditEmpNoCached(const Value& v) {
-    static thread_local AuditEmployee c;
-    static const std::string empty;
-    if (const double* d = v.NumberIf()) {
-        uint64_t bits;
-        std::memcpy(&bits, d, sizeof bits);
-        if (c.key != AuditEmployee::Key::Number || c.bits != bits) {
-            if (std::fabs(*d) < 1e15) {
-                const double r = std::round(*d);  // halves away from zero, as AuditEmpNo rounds
-                char buf[kNumberChars];
-                c.shown.assign(buf, r == 0 ? buf : PutWhole(buf, static_cast<long long>(r)));
-            } else {
-                c.shown = AuditEmpNo(v);
-            }
-            c.key = AuditEmployee::Key::Number;
-            c.bits = bits;
-        }
-        return c.shown;
-    }
-    if (const std::string* t = v.TextIf()) {
-        if (c.key != AuditEmployee::Key::Text || c.text != *t) {
-            c.shown = AuditEmpNo(v);
-            c.key = AuditEmployee::Key::Text;
-            c.text = *t;
-        }
-        return c.shown;
-    }
-    return empty;
-}
-
 // Why an hours or amount value cannot go into the import line: written in exponent form ("1E+20"), or with
 // more whole digits than a double holds exactly (15). Payroll reads neither as the number meant. Text that
 // is no number stays as read (the import takes it as it stands). "" when the value can be written.
 std::string Uncarriable(const Value& v) {
+    // Most values show at once that they can be written: a short text without an exponent letter, a number
+    // whose text is plain and short (below 1e14 even a rounding up keeps it so).
+    if (const std::string* t = v.TextIf()) {
+        if (t->size() <= 15 && t->find_first_of("eE") == std::string::npos) return {};
+    } else if (const double* d = v.NumberIf()) {
+        const double a = std::fabs(*d);
+        if (a == 0 || (a >= 1e-4 && a < 1e14)) return {};
+    }
     std::string text;
     if (const std::string* t = v.TextIf()) {
         if (!ParseNumber(*t)) return {};
@@ -408,9 +155,16 @@ void WriteRecord(RunContext& ctx, bool other) {
     ApplyShiftRule(r);
     TextStream& out =
         other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");
-    PutImportLine(cache, ctx, other, out);
+    // Fields 23 and 29: Team goes to 23 with the old format, to 29 with the new one (the buttons as they are
+    // now).
+    const bool oldFmt = cache.optOld->value == 1;
+    const bool newFmt = cache.optNew->value == 1;
+    const LineLayout layout{other, !other && cache.dates, cache.generations, oldFmt && !newFmt,
+                            newFmt && !oldFmt};
+    TextStream* audit = ctx.state.B.IsOpen() ? &ctx.state.B : nullptr;
+    QueueLines(ctx, &out, audit, layout);
     ctx.state.RecCount += 1;
-    WriteAuditRec(ctx);
+    if (!audit) OpenStream(ctx.state.B, "audit trail");  // the import line is written, its audit lines not
 }
 
 std::string CompanyTrimmed(const RunContext& ctx) {
@@ -454,12 +208,6 @@ std::string AuditEmpNo(const Value& v) {
     return v.Text();
 }
 
-std::string TextOf(const Value& v) {
-    std::string out;
-    AppendValue(out, v);
-    return out;
-}
-
 void WriteOutputRec(RunContext& ctx) {
     WriteRecord(ctx, false);
 }
@@ -468,40 +216,7 @@ void WriteOutputRecOther(RunContext& ctx) {
 }
 
 void WriteAuditRec(RunContext& ctx) {
-    const OutputRec& r = ctx.rec;
-    TextStream& b = OpenStream(ctx.state.B, "audit trail");
-    LineNumbers& n = Numbers();
-    const std::string& emp = AuditEmpNoCached(r.Employee_no);
-
-    constexpr std::string_view kEmpNo = "Emp_no: ", kName = ", Emp_Name: ", kDept = ", Dept: ",
-                               kShift = ", Shift: ";
-    char* p = b.Room(emp.size() + MaxChars(r.Employee_Name) + MaxChars(r.Department) + MaxChars(r.Shift) +
-                     64 + kSpare);
-    p = Put(p, kEmpNo);
-    p = PutText(p, emp);
-    p = Put(p, kName);
-    p = PutValue(p, r.Employee_Name);
-    p = Put(p, kDept);
-    p = PutValueCached(p, r.Department, n.department);
-    p = Put(p, kShift);
-    p = PutValueCached(p, r.Shift, n.shift);
-    p = Put(p, "\r\n");
-    b.Commit(p);
-
-    const bool hours = !IsEmptyText(r.Hours);
-    p = b.Room(MaxChars(r.DorE) + MaxChars(r.Earning_Code) + MaxChars(hours ? r.Hours : r.Amount) + 32 +
-               kSpare);
-    char* const line = p;
-    *p++ = ' ';
-    p = PutValue(p, r.DorE);
-    p = PutValue(p, r.Earning_Code);
-    p = Put(p, " - ");
-    p = hours ? Put(PutValueCached(p, r.Hours, n.hours), " Hours")
-              : Put(PutValueCached(p, r.Amount, n.amount), " Dollars");
-    // The run's line buffer holds the last line written, as it always has.
-    ctx.state.Build_String.assign(line, p);
-    p = Put(p, "\r\n");
-    b.Commit(p);
+    QueueLines(ctx, nullptr, &OpenStream(ctx.state.B, "audit trail"), LineLayout{});
 }
 
 void InitFiles(RunContext& ctx, int inputFileNumber) {

@@ -2,11 +2,30 @@
 // The untyped field of the legacy program: empty, a number or a text. Fields read from an input record
 // into untyped variables keep what the reader found: a comma-delimited read gives a number for an unquoted
 // numeric field and text otherwise; an unread field stays empty.
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace zentio {
+
+// to = s, for the short texts of the run's fields and lines: the new length is set with the string's inline
+// steps and the characters copied in place, without the library's general replace. `s` may lie in `to`.
+inline void AssignChars(std::string& to, std::string_view s) {
+    const size_t n = s.size();
+    const char* const d = to.data();
+    const bool inside = s.data() >= d && s.data() <= d + to.capacity();
+    if (n > to.capacity() || inside || n > 32) {
+        to.assign(s);
+        return;
+    }
+    if (n < to.size()) {
+        to.erase(n);
+    } else {
+        while (to.size() < n) to.push_back('\0');  // within the capacity: no allocation
+    }
+    if (n) std::memcpy(to.data(), s.data(), n);
+}
 
 // A value that cannot be converted as asked (text "abc" used as a number). Callers that stop a run turn it
 // into a message naming the file and the record.
@@ -35,7 +54,7 @@ class Value {
     }
     Value& operator=(const Value& o) {
         if (this != &o) {
-            if (o.kind_ == Kind::Text) text_.assign(o.text_);
+            if (o.kind_ == Kind::Text && !SameChars(text_, o.text_)) AssignChars(text_, o.text_);
             kind_ = o.kind_;
             number_ = o.number_;
         }
@@ -70,7 +89,7 @@ class Value {
     // In-place setters for the same hot paths: as assigning Value(text), Value(number) or Value(), without
     // building a value first.
     void SetText(std::string_view s) {
-        if (std::string_view(text_) != s) text_.assign(s);  // a field refilled with the same text is left be
+        if (!SameChars(text_, s)) AssignChars(text_, s);  // a field refilled with the same text is left be
         kind_ = Kind::Text;
     }
     void SetNumber(double n) {
@@ -87,6 +106,17 @@ class Value {
     }
 
   private:
+    // The texts of the run's fields are short: compared in place, without a library call.
+    static bool SameChars(const std::string& a, std::string_view b) {
+        const size_t n = b.size();
+        if (a.size() != n) return false;
+        if (n > 8) return a.compare(0, n, b) == 0;
+        const char* p = a.data();
+        for (size_t i = 0; i < n; ++i)
+            if (p[i] != b[i]) return false;
+        return true;
+    }
+
     enum class Kind : unsigned char { Empty, Number, Text };
     Kind kind_ = Kind::Empty;
     double number_ = 0;

@@ -66,32 +66,43 @@ void ResetRecord(RunContext& ctx, Keep keep) {
     struct Reset {
         Keep field;
         Value OutputRec::*member;
-        const char* text;  // the text it starts from, or null for empty
+        std::string_view text;  // the text it starts from, or empty for an empty value
     };
     static constexpr Reset kFields[] = {
-        {Keep::EmployeeNo, &OutputRec::Employee_no, nullptr},
-        {Keep::Name, &OutputRec::Employee_Name, nullptr},
+        {Keep::EmployeeNo, &OutputRec::Employee_no, {}},
+        {Keep::Name, &OutputRec::Employee_Name, {}},
         {Keep::DorE, &OutputRec::DorE, "E"},
         {Keep::EarningCode, &OutputRec::Earning_Code, "?"},
-        {Keep::Hours, &OutputRec::Hours, nullptr},
-        {Keep::Amount, &OutputRec::Amount, nullptr},
-        {Keep::Division, &OutputRec::Division, nullptr},
-        {Keep::Branch, &OutputRec::Branch, nullptr},
-        {Keep::Department, &OutputRec::Department, nullptr},
-        {Keep::Job, &OutputRec::Job, nullptr},
-        {Keep::PayRate, &OutputRec::PayRate, nullptr},
-        {Keep::Shift, &OutputRec::Shift, nullptr},
+        {Keep::Hours, &OutputRec::Hours, {}},
+        {Keep::Amount, &OutputRec::Amount, {}},
+        {Keep::Division, &OutputRec::Division, {}},
+        {Keep::Branch, &OutputRec::Branch, {}},
+        {Keep::Department, &OutputRec::Department, {}},
+        {Keep::Job, &OutputRec::Job, {}},
+        {Keep::PayRate, &OutputRec::PayRate, {}},
+        {Keep::Shift, &OutputRec::Shift, {}},
         {Keep::Seq, &OutputRec::Seq, "1"},
-        {Keep::Team, &OutputRec::Team, nullptr},
-        {Keep::SSN, &OutputRec::SSN, nullptr},
-        {Keep::WorkersComp, &OutputRec::WorkersComp, nullptr},
-        {Keep::RateNumber, &OutputRec::RateNumber, nullptr},
-        {Keep::State, &OutputRec::State, nullptr},
+        {Keep::Team, &OutputRec::Team, {}},
+        {Keep::SSN, &OutputRec::SSN, {}},
+        {Keep::WorkersComp, &OutputRec::WorkersComp, {}},
+        {Keep::RateNumber, &OutputRec::RateNumber, {}},
+        {Keep::State, &OutputRec::State, {}},
     };
+    if (keep == Keep::None) {  // most records: every field from its empty state, without the table
+        OutputRec& r = ctx.rec;
+        for (Value* v :
+             {&r.Employee_no, &r.Employee_Name, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Department,
+              &r.Job, &r.PayRate, &r.Shift, &r.Team, &r.SSN, &r.WorkersComp, &r.RateNumber, &r.State})
+            v->Clear();
+        r.DorE.SetText("E");
+        r.Earning_Code.SetText("?");
+        r.Seq.SetText("1");
+        return;
+    }
     for (const Reset& f : kFields) {
         if (Kept(keep, f.field)) continue;
         Value& v = ctx.rec.*f.member;
-        if (f.text)
+        if (!f.text.empty())
             v.SetText(f.text);
         else
             v.Clear();

@@ -26,6 +26,16 @@ constexpr size_t kReadChunk = size_t{1} << 20;  // inputs run to a million lines
 constexpr size_t kViewRoom = size_t{1} << 16;   // unread bytes kept ahead of a record cut in place
 constexpr size_t kLineRoom = size_t{1} << 16;  // beyond a full output block, room for a line being built
 
+// False when `s` cannot be a number by its first character that is not a blank: numbers start with a digit,
+// a point, a sign or the currency sign (the first test of ParseNumber, without its call).
+bool MayBeNumber(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    if (i == s.size()) return true;  // left to ParseNumber
+    const char c = s[i];
+    return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == '$';
+}
+
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
@@ -477,6 +487,8 @@ void FieldView::AssignTo(Value& v) const {
         v.SetText(text);
     } else if (text.empty()) {
         v.Clear();
+    } else if (!MayBeNumber(text)) {
+        v.SetText(text);  // a word ("TNP", "V"): no number starts so
     } else if (const std::optional<double> n = ParseNumber(text)) {
         v.SetNumber(*n);
     } else {
@@ -642,6 +654,7 @@ class TextStream::Sender {
 TextStream::TextStream() = default;
 
 TextStream::~TextStream() {
+    Settle(false);
     if (!IsOpen()) return;
     if (!tempPath_.empty()) {
         Discard();
@@ -655,7 +668,7 @@ TextStream::~TextStream() {
 }
 
 TextStream::TextStream(TextStream&& other) noexcept
-    : fd_(other.fd_),
+    : fd_((other.Settle(false), other.fd_)),
       windowsPath_(std::move(other.windowsPath_)),
       hostPath_(std::move(other.hostPath_)),
       tempPath_(std::move(other.tempPath_)),
@@ -670,6 +683,8 @@ TextStream::TextStream(TextStream&& other) noexcept
 
 TextStream& TextStream::operator=(TextStream&& other) noexcept {
     if (this != &other) {
+        Settle(false);
+        other.Settle(false);
         TextStream previous(std::move(*this));  // closed at the end of this block
         fd_ = other.fd_;
         windowsPath_ = std::move(other.windowsPath_);
@@ -698,12 +713,14 @@ void TextStream::MakeRoom(size_t n) {
 }
 
 void TextStream::Write(std::string_view text) {
+    Settle(true);
     char* p = Room(text.size());
     if (!text.empty()) std::memcpy(p, text.data(), text.size());
     Commit(p + text.size());
 }
 
 void TextStream::WriteLine(std::string_view line) {
+    Settle(true);
     char* p = Room(line.size() + 2);
     if (!line.empty()) std::memcpy(p, line.data(), line.size());
     p += line.size();
@@ -735,8 +752,12 @@ void TextStream::Flush() {
 }
 
 void TextStream::Close() {
-    if (!IsOpen()) return;
+    if (!IsOpen()) {
+        Settle(false);
+        return;
+    }
     try {
+        Settle(true);
         Flush();
     } catch (...) {
         Discard();

@@ -169,6 +169,20 @@ class FileNumbers {
     std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> files_;
 };
 
+class TextStream;
+
+// A writer that fills a stream from a thread of its own (the run's line writer): before anything else touches
+// the stream (a write, Close, a move, the end of the stream) the stream asks it to settle, that is to finish
+// every line it took for the stream. A failure of its writing is thrown for the stream by Settle when
+// `report` is true (and forgotten when false: a stream that is dropped or replaced).
+class StreamFeeder {
+  public:
+    virtual void Settle(TextStream& stream, bool report) = 0;
+
+  protected:
+    ~StreamFeeder() = default;
+};
+
 // An output text file, written through a buffer. Closing flushes it; destruction closes it. A stream created
 // by FileSystem::ReplaceTextFile writes a temporary file that Close() renames over the target; destroyed
 // without Close() it is discarded and the old file stays as it was.
@@ -195,9 +209,14 @@ class TextStream {
     // The Windows path the stream was created with.
     const std::string& Path() const { return windowsPath_; }
 
+    // The feeder that fills this stream from its own thread (null for none); the stream keeps it when it is
+    // moved into or out of, and settles it first.
+    void SetFeeder(StreamFeeder* feeder) { feeder_ = feeder; }
+    StreamFeeder* Feeder() const { return feeder_; }
+
     // In-place writing, for writers that build their lines straight into the stream: Room(n) gives space for
     // n more bytes after what was written; Commit(end) takes the bytes up to `end` (line ends included).
-    // Throws as WriteLine does.
+    // Throws as WriteLine does. The stream's feeder writes through these without settling itself.
     char* Room(size_t n) {
         if (size_ - used_ < n || !IsOpen()) MakeRoom(n);
         return buffer_.get() + used_;
@@ -214,6 +233,9 @@ class TextStream {
     static constexpr size_t kSendAt = size_t{1} << 20;  // a full block goes to the file
 
     void MakeRoom(size_t n);
+    void Settle(bool report) {
+        if (feeder_) feeder_->Settle(*this, report);
+    }
     void Send();
     void Flush();
     void Discard() noexcept;
@@ -225,6 +247,7 @@ class TextStream {
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0, size_ = 0;
     std::unique_ptr<Sender> sender_;
+    StreamFeeder* feeder_ = nullptr;  // not moved: it feeds this object
 };
 
 // The file-system object: existence tests, folders, output text files. Paths are Windows paths.
