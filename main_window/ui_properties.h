@@ -37,20 +37,38 @@ class MainUIProperties {
     void e##n##UIVisible(bool visible, std::string caption) { \
         eUIVisible(n, visible, std::move(caption));           \
     }
-    ZENTIO_NUMBERED_ROW(15)
-    ZENTIO_NUMBERED_ROW(16)
-    ZENTIO_NUMBERED_ROW(17) ZENTIO_NUMBERED_ROW(18) ZENTIO_NUMBERED_ROW(19) ZENTIO_NUMBERED_ROW(20)
-        ZENTIO_NUMBERED_ROW(21) ZENTIO_NUMBERED_ROW(22) ZENTIO_NUMBERED_ROW(23) ZENTIO_NUMBERED_ROW(24)
-            ZENTIO_NUMBERED_ROW(25) ZENTIO_NUMBERED_ROW(26) ZENTIO_NUMBERED_ROW(27) ZENTIO_NUMBERED_ROW(28)
-                ZENTIO_NUMBERED_ROW(29) ZENTIO_NUMBERED_ROW(30) ZENTIO_NUMBERED_ROW(31)
-                    ZENTIO_NUMBERED_ROW(32) ZENTIO_NUMBERED_ROW(33) ZENTIO_NUMBERED_ROW(34)
-                        ZENTIO_NUMBERED_ROW(35) ZENTIO_NUMBERED_ROW(36) ZENTIO_NUMBERED_ROW(37)
-                            ZENTIO_NUMBERED_ROW(38) ZENTIO_NUMBERED_ROW(39) ZENTIO_NUMBERED_ROW(40)
-                                ZENTIO_NUMBERED_ROW(41) ZENTIO_NUMBERED_ROW(42)
+    ZENTIO_NUMBERED_ROW(15);
+    ZENTIO_NUMBERED_ROW(16);
+    ZENTIO_NUMBERED_ROW(17);
+    ZENTIO_NUMBERED_ROW(18);
+    ZENTIO_NUMBERED_ROW(19);
+    ZENTIO_NUMBERED_ROW(20);
+    ZENTIO_NUMBERED_ROW(21);
+    ZENTIO_NUMBERED_ROW(22);
+    ZENTIO_NUMBERED_ROW(23);
+    ZENTIO_NUMBERED_ROW(24);
+    ZENTIO_NUMBERED_ROW(25);
+    ZENTIO_NUMBERED_ROW(26);
+    ZENTIO_NUMBERED_ROW(27);
+    ZENTIO_NUMBERED_ROW(28);
+    ZENTIO_NUMBERED_ROW(29);
+    ZENTIO_NUMBERED_ROW(30);
+    ZENTIO_NUMBERED_ROW(31);
+    ZENTIO_NUMBERED_ROW(32);
+    ZENTIO_NUMBERED_ROW(33);
+    ZENTIO_NUMBERED_ROW(34);
+    ZENTIO_NUMBERED_ROW(35);
+    ZENTIO_NUMBERED_ROW(36);
+    ZENTIO_NUMBERED_ROW(37);
+    ZENTIO_NUMBERED_ROW(38);
+    ZENTIO_NUMBERED_ROW(39);
+    ZENTIO_NUMBERED_ROW(40);
+    ZENTIO_NUMBERED_ROW(41);
+    ZENTIO_NUMBERED_ROW(42);
 #undef ZENTIO_NUMBERED_ROW
 
-        // The minimum-wage row: lblMinWage and txtMinWage shown or hidden, nothing else.
-        void MinWageUIVisible(bool visible);
+    // The minimum-wage row: lblMinWage and txtMinWage shown or hidden, nothing else.
+    void MinWageUIVisible(bool visible);
     // The misc-text row: lblMiscText and txtMiscText shown or hidden; the caption is not used.
     void MiscTextUIVisible(bool visible, std::string caption);
 

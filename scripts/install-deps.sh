@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(qt6-base-dev liborcus-dev libixion-dev libboost-dev libfreexl-dev libxlsxwriter-dev libgtest-dev
-          python3-xlwt python3 cmake ninja-build pkgconf g++ clang libclang-rt-14-dev)
+          python3-xlwt python3 cmake ninja-build pkgconf g++ clang libclang-rt-14-dev clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

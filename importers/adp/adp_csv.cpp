@@ -59,7 +59,8 @@ int DuplicateShift(const Value& v) {
 
 // Hours 3 or Hours 4: "D" goes to Dbl once; "V" to Tips and, for shift 2 or 3, once more to Reg2 or Reg3.
 // Other codes (a number among them) give no line.
-void HoursCodeLines(RunContext& ctx, const AdpCsvRows& rows, const Value& code, const Value& amount, int shift) {
+void HoursCodeLines(RunContext& ctx, const AdpCsvRows& rows, const Value& code, const Value& amount,
+                    int shift) {
     const std::string* t = code.TextIf();
     if (!t) return;
     const std::string_view c = TrimBlanks(*t);
@@ -101,10 +102,17 @@ void BranchADPcsv(RunContext& ctx) {
     OpenRunFiles(ctx);
     AdpCsvFields& f = ctx.state.Fields<AdpCsvFields>();
     const AdpCsvRows rows = RowsOf(ctx);
-    const std::array<Into, 11> record = {&f.ADPcsv_Co,       &f.ADPcsv_Bch,      &f.ADPcsv_EmpNum,
-                                         &f.ADPcsv_Dept,     &f.ADPcsv_Shift,    &f.ADPcsv_Reg,
-                                         Into::Text(&f.ADPcsv_OT), &f.ADPcsv_Hrs3Code, &f.ADPcsv_Hrs3Amt,
-                                         &f.ADPcsv_Hrs4Code, Into::Text(&f.ADPcsv_Hrs4Amt)};
+    const std::array<Into, 11> record = {&f.ADPcsv_Co,
+                                         &f.ADPcsv_Bch,
+                                         &f.ADPcsv_EmpNum,
+                                         &f.ADPcsv_Dept,
+                                         &f.ADPcsv_Shift,
+                                         &f.ADPcsv_Reg,
+                                         Into::Text(&f.ADPcsv_OT),
+                                         &f.ADPcsv_Hrs3Code,
+                                         &f.ADPcsv_Hrs3Amt,
+                                         &f.ADPcsv_Hrs4Code,
+                                         Into::Text(&f.ADPcsv_Hrs4Amt)};
     // The heading record names the columns.
     if (ReadFields(ctx, 1, record) == ReadResult::EndOfData) return;
     ReadThenImport(

@@ -24,7 +24,7 @@ namespace {
 
 constexpr size_t kReadChunk = size_t{1} << 20;  // inputs run to a million lines; read them 1 MiB at a time
 constexpr size_t kViewRoom = size_t{1} << 16;   // unread bytes kept ahead of a record cut in place
-constexpr size_t kLineRoom = size_t{1} << 16;  // beyond a full output block, room for a line being built
+constexpr size_t kLineRoom = size_t{1} << 16;   // beyond a full output block, room for a line being built
 
 // False when `s` cannot be a number by its first character that is not a blank: numbers start with a digit,
 // a point, a sign or the currency sign (the first test of ParseNumber, without its call).
@@ -43,7 +43,8 @@ bool IsLineEnd(char c) {
 // The bytes that end an unquoted field.
 constexpr std::array<bool, 256> kFieldEnd = [] {
     std::array<bool, 256> t{};
-    t[static_cast<unsigned char>(',')] = t[static_cast<unsigned char>('\r')] = t[static_cast<unsigned char>('\n')] = true;
+    t[static_cast<unsigned char>(',')] = t[static_cast<unsigned char>('\r')] =
+        t[static_cast<unsigned char>('\n')] = true;
     return t;
 }();
 
@@ -583,8 +584,8 @@ RecordRead FileNumbers::GetRecord(int n, std::string& out) {
 // ---------------------------------------------------------------------------------------------------------
 
 // The writer thread of a large stream: takes one full block at a time and writes it while the run fills the
-// other. The first failed write is kept (its errno) and every later block is dropped; the run thread learns of
-// it at its next hand-over or at Close.
+// other. The first failed write is kept (its errno) and every later block is dropped; the run thread learns
+// of it at its next hand-over or at Close.
 class TextStream::Sender {
   public:
     explicit Sender(int fd) : fd_(fd), thread_([this] { Run(); }) {}
