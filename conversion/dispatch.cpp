@@ -14,8 +14,8 @@ const SystemEntry* FindSystem(SystemTable systems, std::string_view text) {
 }
 
 const BranchEntry* FindBranch(const SystemEntry& system) {
-    if (!system.family) return nullptr;
-    for (const BranchEntry& e : system.family())
+    if (!system.readers) return nullptr;
+    for (const BranchEntry& e : system.readers())
         if (e.text == system.text) return &e;
     return nullptr;
 }

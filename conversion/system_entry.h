@@ -1,8 +1,8 @@
 #pragma once
 // One system of the list as the run sees it: its list text, the folder name of its scenario cases, how
-// InitFiles opens its input, the family that holds its reader branch, and the few facts of its own that the
-// run's checks and the writers need. The table of all 229 is importers/registry.cpp, in list order; the run
-// receives it through RunContext and never tests a system's list text itself.
+// InitFiles opens its input, the table of the importer file that reads it, and the few facts of its own that
+// the run's checks and the writers need. The table of all 229 is importers/registry.cpp, in list order; the
+// run receives it through RunContext and never tests a system's list text itself.
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,7 +39,7 @@ struct BranchEntry {
     ClearFn clearData = nullptr;
 };
 using BranchTable = std::span<const BranchEntry>;
-using FamilyFn = BranchTable (*)();
+using ReaderTableFn = BranchTable (*)();
 
 // How a run names and opens its output files.
 enum class OutputFiles : unsigned char {
@@ -84,7 +84,7 @@ struct SystemEntry {
     std::string_view text;  // exact list text
     std::string_view slug;  // names its scenario folder: tests/scenarios/<slug>/
     InputOpenMode open;
-    FamilyFn family;  // the family whose table holds the reader branch; nullptr while not built
+    ReaderTableFn readers;  // the table of the file that reads it; nullptr while not built
     SystemTraits traits{};
 };
 

@@ -8,7 +8,7 @@ namespace {
 using Opened = InputOpenMode;
 
 // One row per list entry, in the order the system list shows them (alphabetical as the operators know it,
-// not by family). A row without a family is on the README's list of systems not built yet.
+// not by vendor or file). A row without a reader table is on the README's list of systems not built yet.
 constexpr SystemEntry kRegistry[] = {
     {"ABRA", "abra", Opened::NotOpened(), AbraAccessBranches},
     {"Access", "access", Opened::Bytes(), AbraAccessBranches},

@@ -115,16 +115,16 @@ TEST(Registry, EveryRowIsBuiltWithItsCasesOrListedAsNotBuilt) {
     EXPECT_EQ(notBuilt, listed) << "the README's list of systems not built differs from the registry";
 }
 
-TEST(Registry, EveryBranchOfAFamilyBelongsToARowOfThatFamily) {
-    std::set<FamilyFn> families;
+TEST(Registry, EveryBranchOfAFileTableBelongsToARowNamingThatTable) {
+    std::set<ReaderTableFn> tables;
     for (const SystemEntry& e : Registry())
-        if (e.family) families.insert(e.family);
+        if (e.readers) tables.insert(e.readers);
     std::set<std::string_view> seen;
-    for (FamilyFn family : families) {
-        for (const BranchEntry& b : family()) {
+    for (ReaderTableFn table : tables) {
+        for (const BranchEntry& b : table()) {
             const SystemEntry* row = FindSystem(Registry(), b.text);
             ASSERT_NE(row, nullptr) << "a branch for a text that is not in the list: " << b.text;
-            EXPECT_EQ(row->family, family) << b.text << " is registered under another family";
+            EXPECT_EQ(row->readers, table) << b.text << " is registered in another file's table";
             EXPECT_TRUE(seen.insert(b.text).second) << "two branches for " << b.text;
             EXPECT_NE(b.branch, nullptr) << b.text;
         }
