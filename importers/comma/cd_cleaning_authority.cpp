@@ -10,6 +10,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 #include "platform/files/files.h"
 #include "runtime/legacy.h"
 
@@ -110,9 +111,7 @@ void BranchCleaningAuthority(RunContext& ctx) {
 
     // Heading: three leading columns, then the pay items with every "-" removed (E-05 is E05), untrimmed.
     std::vector<std::string> payItems;
-    bool any = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { any = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
-    if (!any) return;
+    if (!ReadNextLine(ctx, 1, st.inRec)) return;
     const std::vector<std::string_view> heading = CutAtCommas(st.inRec);
     for (size_t k = 3; k < heading.size(); ++k) payItems.push_back(Replace(std::string(heading[k]), "-", ""));
 

@@ -17,6 +17,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -133,10 +134,7 @@ void RunDine(RunContext& ctx, const DineLayout& layout, bool dodud) {
     const DineRows rows{Row(ctx, "Reg"), Row(ctx, "OT"),   Row(ctx, "Dbl"),
                         Row(ctx, "Hol"), Row(ctx, "Tips"), Row(ctx, "Sales")};
     if (!dodud) {
-        bool heading = false;
-        StopOnFailure(ctx, ReadPosition(ctx, 1),
-                      [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
-        if (!heading) return;
+        if (!ReadNextLine(ctx, 1, st.inRec)) return;
     }
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },

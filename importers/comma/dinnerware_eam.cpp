@@ -178,10 +178,7 @@ void EAM(RunContext& ctx) {
     r.Branch = Value();
     r.Amount = Value();
     st.TCcount = 0;
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
-    if (!heading) return;
+    if (!ReadNextLine(ctx, 1, st.inRec)) return;
 
     std::string name, employee, hours, rate, job, category, rest;
     const std::array<Into, 21> record = {&name, Skip, &employee, Skip, Skip, Skip, Skip,
@@ -226,10 +223,7 @@ void ERestaurant(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     RunState& st = ctx.state;
     st.TCcount = 0;
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
-    if (!heading) return;
+    if (!ReadNextLine(ctx, 1, st.inRec)) return;
 
     Value fileNo, regular, overtime, rate;
     const std::array<Into, 12> record = {Skip,  Skip, &fileNo, &regular, &overtime, Skip,

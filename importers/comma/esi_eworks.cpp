@@ -14,6 +14,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -116,10 +117,7 @@ void EWorks(RunContext& ctx, const EWorksFields& f) {
 void BranchEWorks(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
-    if (!heading) return;
+    if (!ReadNextLine(ctx, 1, st.Build_String)) return;
     EWorksFields& f = st.Fields<EWorksFields>();
     const std::array<Into, 16> record = {
         Skip,       Skip,      &f.ewEmpNo, &f.ewReg,  &f.ewPayRate, &f.ewOT, &f.ew2Code, &f.ew2Amt,

@@ -9,6 +9,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 #include "platform/files/files.h"
 
 namespace zentio {
@@ -96,10 +97,7 @@ void QsrSoftBranch(RunContext& ctx) {
     // Every store: the first InitFiles call only opens the input; the second creates the first store's import
     // file, the run's audit trail and the management file. Each later store gets an import file of its own.
     InitFiles(ctx, ++QsrOUTFileCount);
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
-    if (!heading) return;
+    if (!ReadNextLine(ctx, 1, st.Build_String)) return;
     std::string store;
     std::set<std::string> started;
     bool opened = false;
@@ -138,9 +136,7 @@ void QsrSoftV2Branch(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
     std::string line;
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = ReadLine(ctx, 1, line) == ReadResult::Record; });
-    if (!heading) return;
+    if (!ReadNextLine(ctx, 1, line)) return;
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"),   Row(ctx, "Sales"),
                              Row(ctx, "Hol"), Row(ctx, "Misc"), Row(ctx, "Disb")};
     std::vector<std::string> field(kV2Fields + 1);

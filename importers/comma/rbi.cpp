@@ -61,10 +61,7 @@ void BranchRBI(RunContext& ctx) {
     st.xRefFile = JobXrefPath(ctx);
     LoadJobXref(ctx, f.xref);
     st.TCcount = 0;
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
-    if (!heading) return;
+    if (!ReadNextLine(ctx, 1, st.inRec)) return;
     const Into record[] = {
         Skip,  Skip,   Skip,   Skip,     Skip,          &f.EmpID,        &f.jobcode, &f.payrate,  &f.reg,
         &f.ot, &f.dbl, &f.brk, &f.split, &f.directTips, &f.indirectTips, &f.deds,    &f.adjDedAmt};

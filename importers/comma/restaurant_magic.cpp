@@ -46,10 +46,7 @@ void BranchRestaurantMagic(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
     st.TCcount = 0;
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
-    if (!heading) return;
+    if (!ReadNextLine(ctx, 1, st.inRec)) return;
     RestaurantMagicFields& f = st.Fields<RestaurantMagicFields>();
     const Into record[] = {&r.Employee_no, Skip,  &f.tipFlag,  &r.Department, &r.PayRate, &f.reg,
                            &f.otRate,      &f.ot, &f.memoCode, &f.memoAmount, Skip};

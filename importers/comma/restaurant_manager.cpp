@@ -42,10 +42,7 @@ void BranchRestaurantManager(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
     st.TCcount = 0;
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
-    if (!heading) return;
+    if (!ReadNextLine(ctx, 1, st.inRec)) return;
     RestaurantManagerFields& f = st.Fields<RestaurantManagerFields>();
     const Into record[] = {Skip,   Skip,  &r.Employee_no, &r.Department, Skip,     Skip,
                            &f.reg, &f.ot, &f.code1,       &f.amount1,    &f.code2, &f.amount2};

@@ -42,10 +42,7 @@ void BranchRevel(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     st.TCcount = 0;
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
-    if (!heading) return;
+    if (!ReadNextLine(ctx, 1, st.inRec)) return;
     st.TCcount = 1;
     RevelFields& f = st.Fields<RevelFields>();
     const Into record[] = {&f.name, Skip,   &f.id,     Skip,     Skip,      &f.wage, &f.reg,

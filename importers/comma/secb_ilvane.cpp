@@ -13,6 +13,7 @@
 #include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -42,9 +43,7 @@ void ReadSECB(RunContext& ctx) {
     st.TCcount = 0;
     SecbFields& f = st.Fields<SecbFields>();
     std::string heading;
-    bool any = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { any = ReadLine(ctx, 1, heading) == ReadResult::Record; });
-    if (!any) return;  // an empty file: nothing to convert
+    if (!ReadNextLine(ctx, 1, heading)) return;  // an empty file: nothing to convert
     const std::array<Into, 18> record = {&f.EmployeeID, &f.FName,     &f.Lname,     &f.SocialSecurity,
                                          &f.FileNumber, &f.Reg,       &f.OT,        &f.Vacation,
                                          &f.Sick,       &f.PTO,       &f.Holiday,   &f.BusinessCall,

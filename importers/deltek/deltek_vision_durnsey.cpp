@@ -13,6 +13,7 @@
 #include "conversion/writers.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -33,10 +34,7 @@ void BranchDeltekVision72(RunContext& ctx) {
     r.PayRate = Value();
     r.Amount = Value();
     st.TCcount = 0;
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
-    if (!heading) return;
+    if (!ReadNextLine(ctx, 1, st.inRec)) return;
     static constexpr std::array<std::string_view, 5> kRows = {"Reg", "OT", "Tips", "Sales", "Hol"};
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },

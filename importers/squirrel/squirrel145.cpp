@@ -11,6 +11,7 @@
 #include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -65,9 +66,7 @@ void ReadSquirrel145(RunContext& ctx) {
         Left(st.INFile, static_cast<int64_t>(st.INFile.rfind('\\'))) + "\\Squirrel Cross Ref.txt";
     const std::vector<XrefEntry> table = LoadCrossRef(ctx, path);
     std::string heading;
-    bool any = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { any = ReadLine(ctx, 1, heading) == ReadResult::Record; });
-    if (!any) return;
+    if (!ReadNextLine(ctx, 1, heading)) return;
     Squirrel145Fields& f = st.Fields<Squirrel145Fields>();
     const std::array<Into, 8> record = {&f.PeriodEnd, &f.Location, &f.EmpNumber, &f.EmpName,
                                         &f.JobName,   &f.Regular,  &f.Overtime,  &f.Tips};
