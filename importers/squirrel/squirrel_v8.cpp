@@ -39,8 +39,7 @@ bool SameEmployee(const Value& a, const Value& b) {
 
 // Every line of the tips file is an entry (a heading line matches no employee).
 void LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
-    const std::string input = ctx.Text("CvInputFile");
-    const std::string folder = Left(input, static_cast<int64_t>(input.rfind('\\') + 1));
+    const std::string folder = SideFileFolder(ctx, SideFolder::InputFileText);
     const std::optional<std::string> answer =
         ctx.prompts.InputBox("What is the name of your Tips file?", kProgramTitle, "Vaduve Tip File.csv");
     if (!answer || Trim(*answer).empty()) StopRun(ctx, "the tips file prompt", "no tips file was named");

@@ -74,9 +74,8 @@ void BranchRoroDize(RunContext& ctx) {
     OpenRunFiles(ctx);
 
     const std::string folder = SideFileFolder(ctx, SideFolder::InputFileText);
-    const std::string name =
-        AskSideFile(ctx, "What is the name of your cross reference file?", "", "Ostmere Street.csv");
-    const std::string path = SideFilePath(folder, name);
+    const std::string path = AskSideFileName(ctx, "What is the name of your cross reference file?", "",
+                                             folder, "Ostmere Street.csv");
     RequireSideFile(ctx, path, "the cross-reference file");
     const std::vector<XrefRow> xref = LoadXref(ctx, path);
 
