@@ -176,10 +176,10 @@ void AlohaWGL(RunContext& ctx) {
                     throw RunFailure("the report ends after a job total line without the job's totals");
                 // The figures are right-aligned in their columns, and the columns after the last figure may
                 // be left off: a line that ends inside a figure was cut short.
-                RequireNumbersFinished(line, {{115, 12, "the rate"},
-                                              {134, 12, "the regular hours"},
-                                              {172, 12, "the overtime hours"},
-                                              {229, 12, "the declared tips"}});
+                RequireNumbersFinished(line, {{"the rate", 115, 12},
+                                              {"the regular hours", 134, 12},
+                                              {"the overtime hours", 172, 12},
+                                              {"the declared tips", 229, 12}});
                 f.WGLRate = TakeTrimmed(line, kWGLRate);
                 f.WGLReg = TakeTrimmed(line, kWGLReg);
                 f.WGLOT = TakeTrimmed(line, kWGLOT);

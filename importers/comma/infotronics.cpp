@@ -170,8 +170,7 @@ void Infotronics2(RunContext& ctx, Infotronics2Fields& f) {
     if (Trim(inRec).empty()) return;
     // Every line runs past its zero-filled hours (to its "END"): a line that ends before the hours end was
     // cut short.
-    RequireReaches(inRec,
-                   {static_cast<size_t>(kI2Hours.start), static_cast<size_t>(kI2Hours.width), "the hours"});
+    RequireReaches(inRec, {"the hours", kI2Hours.start, kI2Hours.width});
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = Value(TakeTrimmed(inRec, kI2EmpNo));

@@ -19,29 +19,29 @@ std::vector<Field> SplitFieldsAtLeast(std::string_view line, size_t needed) {
 
 namespace {
 
-std::string Positions(const LineValue& v) {
+std::string Positions(const FixedField& v) {
     if (v.width == 1) return "position " + std::to_string(v.start);
-    return "positions " + std::to_string(v.start) + "-" + std::to_string(v.start + v.width - 1);
+    return "positions " + std::to_string(v.start) + "-" + std::to_string(v.Last());
 }
 
 }  // namespace
 
-void RequireNumbersFinished(std::string_view line, std::initializer_list<LineValue> numbers) {
-    for (const LineValue& v : numbers) {
-        const size_t first = v.start - 1, end = first + v.width;
+void RequireNumbersFinished(std::string_view line, std::initializer_list<FixedField> numbers) {
+    for (const FixedField& v : numbers) {
+        const size_t first = static_cast<size_t>(v.start - 1), end = first + static_cast<size_t>(v.width);
         if (line.size() <= first || line.size() >= end) continue;
         if (line.find_first_not_of(' ', first) == std::string_view::npos) continue;
         throw RunFailure("the line ends at position " + std::to_string(line.size()) + ", inside " +
-                         std::string(v.what) + " (" + Positions(v) + ")");
+                         std::string(v.name) + " (" + Positions(v) + ")");
     }
 }
 
-void RequireReaches(std::string_view line, const LineValue& v, bool startOnly) {
-    const size_t need = startOnly ? v.start : v.start + v.width - 1;
+void RequireReaches(std::string_view line, const FixedField& v, bool startOnly) {
+    const size_t need = static_cast<size_t>(startOnly ? v.start : v.Last());
     if (line.size() >= need) return;
-    const bool inside = line.size() >= v.start;
+    const bool inside = line.size() >= static_cast<size_t>(v.start);
     throw RunFailure("the line ends at position " + std::to_string(line.size()) +
-                     (inside ? ", inside " : ", before ") + std::string(v.what) + " (" + Positions(v) + ")");
+                     (inside ? ", inside " : ", before ") + std::string(v.name) + " (" + Positions(v) + ")");
 }
 
 void RequireWholeSsn(std::string_view line, int n) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "importers/common/fixed_fields.h"
 #include "platform/files/files.h"
 
 namespace zentio {
@@ -23,21 +24,16 @@ void RequireFields(size_t have, size_t needed);
 // SplitFields (importers/common/frame.h) of a line that must hold at least `needed` fields.
 std::vector<Field> SplitFieldsAtLeast(std::string_view line, size_t needed);
 
-// A value read from fixed positions of a report line: 1-based first position and width, and its name for
-// the message ("Hours").
-struct LineValue {
-    size_t start;
-    size_t width;
-    std::string_view what;
-};
+// The values below are read from fixed positions of a report line (importers/common/fixed_fields.h); their
+// name is the one the message gives ("the hours").
 // Numbers right-aligned in their positions (so a complete one reaches the last position): the line is cut
 // short when it ends inside one after it has begun (a character other than a blank stands in its positions).
 // A number whose positions the line does not reach at all is blank, as trailing blanks are.
-void RequireNumbersFinished(std::string_view line, std::initializer_list<LineValue> numbers);
+void RequireNumbersFinished(std::string_view line, std::initializer_list<FixedField> numbers);
 // A value the layout always fills: the line is cut short when it ends before the value's last position
 // (for a right-aligned number) or before its first position (`startOnly`, for a left-aligned value whose
 // trailing blanks may be missing).
-void RequireReaches(std::string_view line, const LineValue& value, bool startOnly = false);
+void RequireReaches(std::string_view line, const FixedField& value, bool startOnly = false);
 
 // A social security number read as field `n` (1-based) of a comma-separated line: when it is the line's last
 // field and holds some but fewer than nine digits (dashes aside), the line was cut short inside it.

@@ -190,7 +190,7 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
     if (ctx.Checked("chkDept")) r.Department = Value(col(32, 6));
     ctx.state.TCcount += 1;
     // An employee line always carries its pay type: a line that ends before it was cut short.
-    RequireReaches(line, {52, 2, "the pay type"}, true);
+    RequireReaches(line, {"the pay type", 52, 2}, true);
 
     const std::string service = col(38, 12), type = col(52, 2);
     const RowBoxes* row = nullptr;
@@ -215,7 +215,7 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
                          (amount ? "amount (characters 83 to 91)" : "hours (characters 63 to 70)"));
     // With branches taken, the branch is the last column a line fills: a line that ends before it was cut
     // short (inside the division, or after it).
-    if (ctx.Checked("chkBr")) RequireReaches(line, {99, 6, "the branch"}, true);
+    if (ctx.Checked("chkBr")) RequireReaches(line, {"the branch", 99, 6}, true);
     if (amount) {
         r.Amount = Value(Format(Value(col(83, 9)), "#####.00"));
         r.PayRate = Value();

@@ -83,7 +83,7 @@ constexpr int kPayChoiceNameStart = 51;
 void PayChoice(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
     // Every employee line reaches the flags in positions 45 to 50; only the name after them may be missing.
-    RequireReaches(line, {45, 6, "the flags"});
+    RequireReaches(line, {"the flags", 45, 6});
     const std::string kind = Take(line, kPayChoiceKind);
     const Value value =
         Signed(Take(line, kPayChoiceValue), Take(line, kPayChoiceSign), "#.00", "the hours or amount");

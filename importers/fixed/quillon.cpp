@@ -72,7 +72,7 @@ void ArchaicBeef(RunContext& ctx, ArchaicBeefFields& ab) {
     const std::string& line = ctx.state.inRec;
     // Every line reaches the end of its zero-filled hours (position 70): a line that ends sooner was cut
     // short.
-    if (!Trim(line).empty()) RequireReaches(line, {65, 6, "the hours"});
+    if (!Trim(line).empty()) RequireReaches(line, {"the hours", 65, 6});
     ResetRecord(ctx);
     const std::string empNo = Take(line, kABEmpNo);
     const std::string dept = Take(line, kABDept);

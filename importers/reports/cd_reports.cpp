@@ -142,15 +142,15 @@ void DataTrak(RunContext& ctx, const std::string& line, std::string& name) {
     OutputRec& r = ctx.rec;
     // An employee line always reaches the end of its first value column; a line that ends inside a value
     // column after its number has begun was cut short. Later columns may be left off as blanks.
-    RequireReaches(line, {29, 10, "the first value column"});
-    RequireNumbersFinished(line, {{29, 10, "a value column"},
-                                  {39, 10, "a value column"},
-                                  {49, 10, "a value column"},
-                                  {59, 10, "a value column"},
-                                  {69, 10, "a value column"},
-                                  {79, 10, "a value column"},
-                                  {89, 10, "a value column"},
-                                  {99, 10, "a value column"}});
+    RequireReaches(line, {"the first value column", 29, 10});
+    RequireNumbersFinished(line, {{"a value column", 29, 10},
+                                  {"a value column", 39, 10},
+                                  {"a value column", 49, 10},
+                                  {"a value column", 59, 10},
+                                  {"a value column", 69, 10},
+                                  {"a value column", 79, 10},
+                                  {"a value column", 89, 10},
+                                  {"a value column", 99, 10}});
     std::array<std::string, kDataTrakColumns.size()> values;
     for (size_t i = 0; i < values.size(); ++i) values[i] = TakeTrimmed(line, kDataTrakColumns[i]);
     ResetRecord(ctx, Keep::Department);  // from the report's last "DEPT" line

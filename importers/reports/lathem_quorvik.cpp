@@ -54,11 +54,9 @@ void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const Fix
     // An employee line reaches the end of its first column; the columns after the last value may be left off
     // as blanks, but a number begun in a column ends at the column's end. A line that ends sooner was cut
     // short.
-    RequireReaches(line, {static_cast<size_t>(columns[0].start), static_cast<size_t>(columns[0].width),
-                          "the first hours column"});
+    RequireReaches(line, {"the first hours column", columns[0].start, columns[0].width});
     for (const FixedField& col : columns)
-        RequireNumbersFinished(
-            line, {{static_cast<size_t>(col.start), static_cast<size_t>(col.width), "an hours column"}});
+        RequireNumbersFinished(line, {{"an hours column", col.start, col.width}});
     for (const FixedField& col : columns) {
         const std::string text = TakeTrimmed(line, col);
         if (!IsNumeric(text)) continue;
@@ -94,9 +92,7 @@ constexpr PayCode kPayClockCodes[] = {{"1", "Reg"},  {"2", "OT"},    {"3", "Dbl"
 // A clock line (a number in positions 1 to 6) ends with its hours, right-aligned to position 70: a line that
 // ends sooner was cut short. Headings pass as before.
 void RequireClockHours(const std::string& line, const FixedField& hours) {
-    if (IsNumeric(Trim(Mid(line, 1, 6))))
-        RequireReaches(line,
-                       {static_cast<size_t>(hours.start), static_cast<size_t>(hours.width), "the hours"});
+    if (IsNumeric(Trim(Mid(line, 1, 6)))) RequireReaches(line, {"the hours", hours.start, hours.width});
 }
 
 constexpr FixedField kClockDorE{"E/D letter", 51, 1};
@@ -180,7 +176,7 @@ void Quorvik(RunContext& ctx, const std::string& quorRec) {
     OutputRec& r = ctx.rec;
     // Every driver line ends with its amount, right-aligned to position 75: a line that ends sooner was cut
     // short.
-    if (!Trim(quorRec).empty()) RequireReaches(quorRec, {66, 10, "the amount"});
+    if (!Trim(quorRec).empty()) RequireReaches(quorRec, {"the amount", 66, 10});
     const std::string driver = Take(quorRec, kQuorvikDriver);
     ResetRecord(ctx);
     r.Employee_no = Value(driver);

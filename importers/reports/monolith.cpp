@@ -98,7 +98,7 @@ void BranchMonolith(RunContext& ctx) {
         [&] {
             // Every line reaches the end of its SSN (position 61); only the pay rate after it may be missing.
             // A line that ends sooner was cut short.
-            if (!Trim(line).empty()) RequireReaches(line, {51, 11, "the SSN"});
+            if (!Trim(line).empty()) RequireReaches(line, {"the SSN", 51, 11});
             ResetRecord(ctx);
             r.SSN = Value(Without(Take(line, kSsn), "-"));
             r.Earning_Code = Value(Take(line, kCode));

@@ -87,8 +87,8 @@ void Squirrel32(RunContext& ctx, const std::string& line, const Squirrel32Rows& 
     ctx.state.TCcount += 1;
     // An employee line carries every column up to the tips (the tip and sales columns always printed); the
     // tips are right-aligned. A line that ends sooner, or inside the tips, was cut short.
-    RequireReaches(line, {105, 32, "the tip and sales columns"});
-    RequireNumbersFinished(line, {{137, 8, "the tips"}});
+    RequireReaches(line, {"the tip and sales columns", 105, 32});
+    RequireNumbersFinished(line, {{"the tips", 137, 8}});
     const std::string department = Field(line, 83, 3);
     const std::string rate = Field(line, 86, 8);
     r.Employee_no = Value(employee);

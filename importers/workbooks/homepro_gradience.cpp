@@ -79,8 +79,8 @@ void BranchGradience(RunContext& ctx) {
             // An earnings line always reaches its sequence number (position 92); the SSN after it may be
             // missing, but one begun is whole. A line that ends sooner was cut short.
             if (!Trim(inRec).empty()) {
-                RequireReaches(inRec, {92, 1, "the sequence number"});
-                RequireNumbersFinished(inRec, {{205, 9, "the SSN"}});
+                RequireReaches(inRec, {"the sequence number", 92, 1});
+                RequireNumbersFinished(inRec, {{"the SSN", 205, 9}});
             }
             ResetRecord(ctx);
             r.Employee_no = Value(TakeTrimmed(inRec, kGradienceEmpNo));

@@ -130,10 +130,10 @@ void BranchVorrelAscii(RunContext& ctx) {
             // A detail line reaches the end of its gross pay; the amounts are right-aligned, and the ones
             // after the last amount may be left off as blanks. A line that ends sooner, or inside an amount,
             // was cut short.
-            RequireReaches(inRec, {60, 9, "the gross pay"});
-            RequireNumbersFinished(inRec, {{60, 9, "the gross pay"},
-                                           {70, 10, "the reimbursement"},
-                                           {80, 13, "the advances and deductions"}});
+            RequireReaches(inRec, {"the gross pay", 60, 9});
+            RequireNumbersFinished(inRec, {{"the gross pay", 60, 9},
+                                           {"the reimbursement", 70, 10},
+                                           {"the advances and deductions", 80, 13}});
             f = {Value(Take(inRec, kAsciiSsn)),          Value(TakeTrimmed(inRec, kAsciiEmpNo)),
                  Value(TakeTrimmed(inRec, kAsciiLName)), Value(TakeTrimmed(inRec, kAsciiFName)),
                  Value(Take(inRec, kAsciiGross)),        Value(Take(inRec, kAsciiReimb)),

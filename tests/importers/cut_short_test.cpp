@@ -24,7 +24,7 @@ std::string Failure(F check) {
 
 TEST(CutShort, RightAlignedNumbersMustBeFinished) {
     // Hours right-aligned in positions 5 to 10.
-    const LineValue hours{5, 6, "the hours"};
+    const FixedField hours{"the hours", 5, 6};
     struct Case {
         const char* line;
         const char* failure;
@@ -42,31 +42,22 @@ TEST(CutShort, RightAlignedNumbersMustBeFinished) {
 
 TEST(CutShort, ValuesTheLayoutAlwaysFillsMustBeReached) {
     EXPECT_EQ(Failure([] {
-                  RequireReaches("ABCD0042", {45, 6, "the flags"});
+                  RequireReaches("ABCD0042", {"the flags", 45, 6});
               }),
               "the line ends at position 8, before the flags (positions 45-50)");
     EXPECT_EQ(Failure([] {
-                  RequireReaches("0042  12", {5, 6, "the hours"});
+                  RequireReaches("0042  12", {"the hours", 5, 6});
               }),
               "the line ends at position 8, inside the hours (positions 5-10)");
-    EXPECT_EQ(Failure([] { RequireReaches("0042  12.50", {5, 6, "the hours"}); }), "");
+    EXPECT_EQ(Failure([] { RequireReaches("0042  12.50", {"the hours", 5, 6}); }), "");
     // A left-aligned value whose trailing blanks may be missing: its first position is enough.
+    EXPECT_EQ(Failure([] { RequireReaches("0042 D", {"the branch", 6, 6}, true); }), "");
     EXPECT_EQ(Failure([] {
-                  RequireReaches("0042 D",
-                                 {
-                                     6,
-                                     6,
-                                     "the branch",
-                                 },
-                                 true);
-              }),
-              "");
-    EXPECT_EQ(Failure([] {
-                  RequireReaches("0042 ", {6, 6, "the branch"}, true);
+                  RequireReaches("0042 ", {"the branch", 6, 6}, true);
               }),
               "the line ends at position 5, before the branch (positions 6-11)");
     EXPECT_EQ(Failure([] {
-                  RequireReaches("0042 ", {6, 1, "the type"}, true);
+                  RequireReaches("0042 ", {"the type", 6, 1}, true);
               }),
               "the line ends at position 5, before the type (position 6)");
 }
