@@ -80,11 +80,6 @@ struct AccessRows {
     RowBoxes reg, ot, dbl, tips, hol, sales, misc, disb, abs;
 };
 
-// A value is written when it is a number above zero; anything else (blank, 0, text) writes nothing.
-bool AboveZero(const Value& v) {
-    return IsNumeric(v) && CDbl(v) > 0;
-}
-
 void WithoutDollar(Value& v) {
     if (v.IsText()) v = Value(Replace(v.RawText(), "$", ""));
 }

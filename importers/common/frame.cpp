@@ -271,6 +271,10 @@ std::vector<Field> SplitFields(std::string_view line) {
     return out;
 }
 
+bool AboveZero(const Value& v) {
+    return IsNumeric(v) && CDbl(v) > 0;
+}
+
 double NumberOf(const Value& v, std::string_view what) {
     if (v.IsEmpty()) return 0;
     if (v.IsNumber()) return v.Number();

@@ -164,6 +164,9 @@ std::vector<Field> SplitFields(std::string_view line);
 // The number of an untyped field for a numeric test in which empty counts as 0; a text that is no number
 // throws RunFailure naming `what` ("Reg Hours 'abc' is not a number").
 double NumberOf(const Value& v, std::string_view what);
+// A value that carries an amount or hours above zero: a number (or numeric text) greater than 0. Blank, 0, a
+// negative number and text that is no number are not.
+bool AboveZero(const Value& v);
 // A number in ten-thousandths (halves away from zero), for sums kept exactly as whole numbers; a number too
 // large for that throws RunFailure naming `what`.
 int64_t TenThousandths(double v, std::string_view what);

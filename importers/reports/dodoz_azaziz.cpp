@@ -20,10 +20,6 @@ namespace {
 
 constexpr size_t kTotalsFields = 16;
 
-bool AboveZero(const Value& v) {
-    return IsNumeric(v) && CDbl(v) > 0;
-}
-
 void Totals(RunContext& ctx, const std::string& empNum, const std::string& line) {
     const std::vector<Field> f = SplitFields(line);
     if (f.size() < kTotalsFields)

@@ -41,10 +41,6 @@ constexpr Item kItems[] = {
     {"P", "E", "11", Kind::Amount},     // pOther
 };
 
-bool AboveZero(const std::string& trimmed) {
-    return IsNumeric(trimmed) && CDbl(trimmed) > 0;
-}
-
 void BranchResource(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -66,7 +62,7 @@ void BranchResource(RunContext& ctx) {
                  for (const Item& item : kItems) {
                      const Value cell = ReadCell(sheet, item.column, row);
                      const std::string value = Trim(TextOf(cell));
-                     if (!AboveZero(value)) continue;
+                     if (!AboveZero(Value(value))) continue;
                      r.DorE = Value(item.dorE);
                      r.Earning_Code = Value(item.code ? std::string(item.code) : payCode);
                      if (item.kind == Kind::Hours) {
