@@ -67,7 +67,7 @@ std::string Str(double v);
 // takes halves away from zero, on the number's 15-digit decimal value (1.005 with "0.00" gives 1.01). A value
 // that rounds to zero has no sign. Date patterns ("mmddyyyy", "yyyyMMdd", "HHMM00") go through FormatDate (a
 // number is then a serial day). Format(Value): a numeric text is formatted as its number, any other text
-// comes back unchanged, an empty value counts as zero (".00" gives ".00", "#" gives "").
+// comes back unchanged, an empty value stays empty under a number pattern (a date pattern takes it as day 0).
 std::string Format(double v, std::string_view pattern);
 std::string Format(const Value& v, std::string_view pattern);
 

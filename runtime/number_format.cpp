@@ -154,8 +154,8 @@ std::string Format(double v, std::string_view pattern) {
 
 std::string Format(const Value& v, std::string_view pattern) {
     if (v.IsNumber()) return Format(v.Number(), pattern);
-    // An empty value counts as zero.
-    if (v.IsEmpty()) return pattern.empty() ? std::string() : Format(0.0, pattern);
+    // An empty value stays empty under a number pattern (a date pattern reads it as day 0).
+    if (v.IsEmpty()) return IsDatePattern(pattern) ? Format(0.0, pattern) : std::string();
     const std::string& text = v.RawText();
     if (pattern.empty()) return text;
     if (IsDatePattern(pattern)) {

@@ -34,6 +34,7 @@ ls tests/scenarios/*/*/case.ini | xargs -n1 dirname | xargs -n1 dirname | sort -
         slug=$(basename "$1")
         if ! python3 tests/truncation/truncation_check.py --runner "$2/zentio-run" \
                 --modes "$2/tests/truncation/open_modes" --allowed tests/truncation/allowed.txt \
+                --requires-next tests/truncation/requires_next.txt \
                 --work "$2/sanitize-truncation/$slug" "$1"/*/ > "$2/sanitize-truncation-$slug.log" 2>&1; then
             cat "$2/sanitize-truncation-$slug.log"; exit 1
         fi' sh {} "$PWD/$build" || { echo "the truncation check failed under the sanitizers"; exit 1; }

@@ -5,6 +5,10 @@
 
 namespace zentio {
 
+bool LastLineUnended(RunContext& ctx, int fileNo) {
+    return ctx.files.IsOpen(fileNo) && ctx.files.LastReadUnended(fileNo);
+}
+
 void RequireFields(size_t have, size_t needed) {
     if (have < needed)
         throw RunFailure("the line ends after " + std::to_string(have) + " of " + std::to_string(needed) +

@@ -14,10 +14,18 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/run_context.h"
 #include "importers/common/fixed_fields.h"
 #include "platform/files/files.h"
 
 namespace zentio {
+
+// Only the end of the data can cut a record short. A line in the middle of the data, followed by more lines,
+// was written as it stands and is read as the system's rules read a short, blank or other line; the tests
+// below apply to it only where the rules give such a line no meaning and reading it would shift or misread
+// what follows. True when the line (or field) last read from file `fileNo` ran to the end of the data without
+// a line end: the one line that may have been cut short, so the tests below apply to it.
+bool LastLineUnended(RunContext& ctx, int fileNo);
 
 // A delimited line with fewer fields than the layout reads from it: "the line ends after 3 of 11 fields".
 void RequireFields(size_t have, size_t needed);

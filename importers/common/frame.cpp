@@ -275,6 +275,19 @@ bool AboveZero(const Value& v) {
     return IsNumeric(v) && CDbl(v) > 0;
 }
 
+void RequireNumberOrBlank(const Value& v, std::string_view what) {
+    if (!v.IsText()) return;
+    const std::string& t = v.RawText();
+    double d;
+    if (PlainNumber(t, d) || IsNumeric(t) || Trim(t).empty()) return;
+    throw RunFailure(std::string(what) + " \"" + t + "\" is not a number");
+}
+
+bool AboveZero(const Value& v, std::string_view what) {
+    RequireNumberOrBlank(v, what);
+    return AboveZero(v);
+}
+
 double NumberOf(const Value& v, std::string_view what) {
     if (v.IsEmpty()) return 0;
     if (v.IsNumber()) return v.Number();

@@ -167,6 +167,14 @@ double NumberOf(const Value& v, std::string_view what);
 // A value that carries an amount or hours above zero: a number (or numeric text) greater than 0. Blank, 0, a
 // negative number and text that is no number are not.
 bool AboveZero(const Value& v);
+// Hours and amounts that are no number. Where a system's rules test an hours or amount value and would write
+// nothing for a text that is no number ("n/a", "8h"), the value is not dropped without a word: the record
+// stops (RunFailure: `<what> "n/a" is not a number`, the loop names the file and the record). Empty and blank
+// values and numbers pass. Lines the rules name as carrying no values (headings, titles, page and totals
+// lines) are passed over before this test; values the rules write as they stand are not tested at all.
+void RequireNumberOrBlank(const Value& v, std::string_view what);
+// AboveZero for such a tested value: RequireNumberOrBlank, then AboveZero.
+bool AboveZero(const Value& v, std::string_view what);
 // A number in ten-thousandths (halves away from zero), for sums kept exactly as whole numbers; a number too
 // large for that throws RunFailure naming `what`.
 int64_t TenThousandths(double v, std::string_view what);

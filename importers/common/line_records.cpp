@@ -84,6 +84,27 @@ ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& field
     return fields.empty() ? ReadResult::EndOfData : ReadResult::Record;
 }
 
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields) {
+    fields.clear();
+    while (fields.size() < count) {
+        const int64_t lineBefore = ctx.files.LineNumber(fileNo);
+        Field f;
+        if (!ctx.files.ReadField(fileNo, f)) {
+            if (fields.empty()) return ReadResult::EndOfData;
+            throw RunFailure("the data ends after " + std::to_string(fields.size()) + " of the " +
+                             std::to_string(count) + " fields of a record");
+        }
+        const bool ended = EndedItsLine(ctx, fileNo, lineBefore, f);
+        if (fields.empty() && ended && f.text.empty() && !f.quoted) continue;  // a blank line between records
+        fields.push_back(std::move(f));
+        if (fields.size() == count && !ended && !ctx.files.LastReadUnended(fileNo))
+            throw RunFailure("the record of " + std::to_string(count) + " fields ends inside line " +
+                             std::to_string(ctx.files.LineNumber(fileNo)) +
+                             ", which holds further fields after it");
+    }
+    return ReadResult::Record;
+}
+
 bool IsBlankLine(const std::vector<Field>& fields) {
     return fields.size() == 1 && !fields[0].quoted && fields[0].text.empty();
 }

@@ -36,6 +36,12 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
 // and line ends. A blank line gives one empty unquoted field (IsBlankLine). EndOfData when no data is left.
 ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& fields);
 bool IsBlankLine(const std::vector<Field>& fields);
+// A record of `count` fields read wherever the lines break, for layouts whose rules take "the next N fields"
+// (a line end separates fields as a comma does), so a record written over two lines is one record. Blank
+// lines before a record carry nothing and are passed over. The record must end its line: a line that holds
+// fields after the record's last would shift every later record, and stops the run (RunFailure naming the
+// line); data that ends inside a record stops it too. EndOfData when no data was left.
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields);
 // Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
 // ("a detail record").
 void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);

@@ -173,14 +173,20 @@ class OpenFile {
 
     int64_t LineNumber() const { return mode_ == OpenMode::Record ? record_ : line_; }
 
+    bool LastReadUnended() const { return unended_; }
+
     bool LineInput(std::string& out) {
         RequireStream();
         if (Peek() < 0) return Fail();
         out.clear();
         afterComma_ = false;  // the rest of the line is taken whole: no empty field is left pending
+        unended_ = false;
         const char end = lfLineEnds_ ? '\n' : '\r';
         for (;;) {
-            if (pos_ == end_ && !Fill()) break;  // a last line without its line end
+            if (pos_ == end_ && !Fill()) {  // a last line without its line end
+                unended_ = true;
+                break;
+            }
             const char* s = buf_.data() + pos_;
             const size_t n = end_ - pos_;
             const char* hit = static_cast<const char*>(std::memchr(s, end, n));
@@ -347,7 +353,11 @@ class OpenFile {
     void ConsumeSeparator() {
         for (;;) {
             const int c = Peek();
-            if (c < 0) return;
+            if (c < 0) {
+                unended_ = true;  // the field ran to the end of the data
+                return;
+            }
+            unended_ = false;
             if (c == ',') {
                 ++pos_;
                 afterComma_ = true;
@@ -370,6 +380,7 @@ class OpenFile {
         const char* p = b + pos_;
         int64_t line = line_;
         bool afterComma = afterComma_;
+        bool unended = false;
         for (FieldView& f : out) {
             while (*p == ' ') ++p;
             if (p == end) return false;
@@ -383,7 +394,11 @@ class OpenFile {
             f.text = std::string_view(start, static_cast<size_t>(stop - start));
             f.quoted = false;
             afterComma = false;
-            if (p == end) continue;  // the last field of the data
+            if (p == end) {  // the last field of the data
+                unended = true;
+                continue;
+            }
+            unended = false;
             const char c = *p++;
             if (c == ',') {
                 afterComma = true;
@@ -398,6 +413,7 @@ class OpenFile {
         pos_ = static_cast<size_t>(p - b);
         line_ = line;
         afterComma_ = afterComma;
+        unended_ = unended;
         return true;
     }
 
@@ -414,7 +430,10 @@ class OpenFile {
             }
         }
         afterComma_ = false;
-        if (c < 0) return true;  // the empty field after a last comma
+        if (c < 0) {
+            unended_ = true;
+            return true;  // the empty field after a last comma
+        }
         if (c == '"') {
             // A quoted field runs to the next double quote, commas and line ends included.
             out.quoted = true;
@@ -465,6 +484,7 @@ class OpenFile {
     bool hostEnd_ = false;
     bool failed_ = false;      // a read ran out of data (the end state of byte and record files)
     bool afterComma_ = false;  // the last separator was a comma: an empty field follows even at the end
+    bool unended_ = false;     // the last line or field read ran to the end of the data without a line end
     int64_t line_ = 1;
     int64_t record_ = 1;
     Field scratch_;
@@ -553,6 +573,9 @@ bool FileNumbers::Eof(int n) {
 }
 int64_t FileNumbers::LineNumber(int n) const {
     return Get(n).LineNumber();
+}
+bool FileNumbers::LastReadUnended(int n) const {
+    return Get(n).LastReadUnended();
 }
 bool FileNumbers::ReadField(int n, Field& out) {
     return Get(n).ReadField(out);

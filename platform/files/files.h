@@ -139,6 +139,9 @@ class FileNumbers {
     bool Eof(int n);
     // The number of the line the next read starts on (1 for the first line), for messages naming a line.
     int64_t LineNumber(int n) const;
+    // True when the last line or field read from file n ran to the end of the data without a line end (or
+    // ended in a comma there): a last line that lacks its line end, which may have been cut short.
+    bool LastReadUnended(int n) const;
 
     // ---- comma-delimited fields ----
     // Reads the next field. Returns false, storing nothing, when no data is left. Trailing line ends and

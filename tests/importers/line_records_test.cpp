@@ -63,5 +63,39 @@ TEST_F(LineRecordsTest, ReadLineFieldsTakesTheFieldsOfOneLineWhateverTheirCount)
     EXPECT_EQ(ReadLineFields(ctx, 1, f), ReadResult::EndOfData);
 }
 
+TEST_F(LineRecordsTest, ARecordOverLinesIsReadOnFromTheNextLineButMustEndItsLine) {
+    auto texts = [](const std::vector<Field>& f) {
+        std::vector<std::string> t;
+        for (const Field& x : f) t.push_back(x.text);
+        return t;
+    };
+    using Texts = std::vector<std::string>;
+    std::vector<Field> f;
+    // A record of three written over two lines, a blank line between records, a last record without its line
+    // end: three records.
+    files.Open(1, WriteInput("o.csv", "1,2,3\r\n4,5\r\n6\r\n\r\n7,\"8\r\n9\",10"), OpenMode::Byte);
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, 3, f), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"1", "2", "3"}));
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, 3, f), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"4", "5", "6"}));
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, 3, f), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"7", "8\r\n9", "10"}));
+    EXPECT_EQ(ReadRecordOverLines(ctx, 1, 3, f), ReadResult::EndOfData);
+
+    // A record that ends inside a line would shift every record after it; data that ends inside a record was
+    // cut short. Both stop.
+    for (const char* bytes : {"1,2,3,4\r\n5,6\r\n", "1,2,3\r\n4,5\r\n", "1,2,3\r\n4,5"}) {
+        files.Close(2);
+        files.Open(2, WriteInput("b.csv", bytes), OpenMode::Byte);
+        EXPECT_THROW(
+            {
+                while (ReadRecordOverLines(ctx, 2, 3, f) == ReadResult::Record) {
+                }
+            },
+            RunFailure)
+            << bytes;
+    }
+}
+
 }  // namespace
 }  // namespace zentio::test

@@ -305,6 +305,45 @@ TEST(EndTest, TextModeEndsWhenNoUnreadDataRemainsByteModeOnlyAfterAFailedRead) {
     EXPECT_THROW(files.Eof(3), FileReadError);
 }
 
+// ---- a last line without its line end (the one line the end of the data may have cut) ----
+
+TEST(EndOfData, OnlyALastLineOrFieldThatRunsToTheEndOfTheDataIsUnended) {
+    TempDrive drive;
+    struct Case {
+        const char* bytes;
+        std::vector<bool> linesUnended;   // after each LineInput
+        std::vector<bool> fieldsUnended;  // after each ReadField
+    };
+    const Case cases[] = {
+        {"a,b\r\nc,d\r\n", {false, false}, {false, false, false, false}},
+        {"a,b\r\nc,d", {false, true}, {false, false, false, true}},
+        {"a,b\nc,", {false, true}, {false, false, false, true}},  // LF only; a last comma
+        {"\"x,y\"\r\n\"z", {false, true}, {false, true}},        // a quote left open at the end
+    };
+    for (const Case& c : cases) {
+        const std::string path = drive.Write("u.txt", c.bytes);
+        FileNumbers files;
+        files.Open(1, path, OpenMode::Byte);
+        files.Open(2, path, OpenMode::Byte);
+        std::string line;
+        for (size_t i = 0; i < c.linesUnended.size(); ++i) {
+            ASSERT_TRUE(files.LineInput(1, line)) << c.bytes;
+            EXPECT_EQ(files.LastReadUnended(1), c.linesUnended[i]) << c.bytes << " line " << i + 1;
+        }
+        Field f;
+        for (size_t i = 0; i < c.fieldsUnended.size(); ++i) {
+            ASSERT_TRUE(files.ReadField(2, f)) << c.bytes;
+            EXPECT_EQ(files.LastReadUnended(2), c.fieldsUnended[i]) << c.bytes << " field " << i + 1;
+        }
+        // The views of a whole record cut in place say the same.
+        FileNumbers views;
+        views.Open(3, path, OpenMode::Byte);
+        std::vector<FieldView> rec(c.fieldsUnended.size());
+        ASSERT_TRUE(views.ReadFieldViews(3, rec)) << c.bytes;
+        EXPECT_EQ(views.LastReadUnended(3), c.fieldsUnended.back()) << c.bytes;
+    }
+}
+
 // ---- fixed-length records ----
 
 struct RecordCase {

@@ -205,10 +205,10 @@ TEST(NumberPattern, ValuesAndTexts) {
         {Value(8.5), "0.00", "8.50"},
         {Value(0.0), ".00", ".00"},
         {Value(12), "0000", "0012"},
-        // an empty value counts as zero
-        {Value(), ".00", ".00"},
+        // an empty value stays empty under a number pattern
+        {Value(), ".00", ""},
         {Value(), "#", ""},
-        {Value(), "00", "00"},
+        {Value(), "00", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Format(c.value, c.pattern), c.expected)

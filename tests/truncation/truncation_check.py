@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Truncation check: every scenario case's input cut short, as a full disk or an interrupted copy leaves it.
 
-usage: truncation_check.py --runner zentio-run --modes open_modes --allowed allowed.txt --work DIR CASE...
+usage: truncation_check.py --runner zentio-run --modes open_modes --allowed allowed.txt
+                          [--requires-next requires_next.txt] --work DIR CASE...
 
 For each case whose complete input converts ("ready for import"), the input file is cut at several points
 inside a record and the case is run again. Each cut must either stop the run (no "ready for import" and no
@@ -15,14 +16,24 @@ Where the cuts fall:
     end until the import changes): inside each value but the line's last one ("mid"), and right after each
     value but the last ("end"); in a line of fixed positions (no commas, tabs or bars) inside its last value
     too. A cut inside the last value of a delimited line cannot be told from a shorter value and is not made.
+  - the first characters of that line and of the input's last line ("first"): a fragment at the very end, too
+    short to show what kind of line it is, is never passed over as a line the rules skip;
+  - right after the last line that requires a further one ("after-line"), line end included: a job total
+    without its figures line, the first line of a record written over two. requires_next.txt names those
+    lines per system; such a cut must stop the run.
 
 allowed.txt names the cuts that may give other files and still be complete by the system's layout:
-  <slug> <kind> <reason>      kind: mid, end, fixed-last, fixed-middle, or * for every kind; <kind>@<n> is
-                              only the cut after the n-th character of its line
-A case without a readable text input (a workbook, an input made at test time) is skipped.
+  <slug> <kind> <reason>      kind: mid, end, first, after-line, fixed-last, fixed-middle, or * for every
+                              kind; <kind>@<n> is only the cut after the n-th character of its line
+Only the end of the data cuts a record: a cut that leaves a complete line before it is never made inside the
+data, so every cut is at the end. requires_next.txt names the lines after which a system's rules require a further line:
+  <slug> <regular expression>   a line (without its line end) that the expression matches from its start
+A case without a readable text input (a workbook, an input made at test
+time) is skipped.
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -118,6 +129,14 @@ def line_cuts(line):
     return cuts
 
 
+FIRST_CHARACTERS = 3
+
+
+def first_cuts(line):
+    """Cuts after the first characters of a line: a fragment too short to show its kind."""
+    return [(c, 'first') for c in range(1, min(FIRST_CHARACTERS, len(line) - 1) + 1)]
+
+
 def fixed_cuts(line_len):
     return sorted({c for c in (1, line_len // 2, line_len - 1) if 0 < c < line_len})
 
@@ -172,6 +191,19 @@ def load_allowed(path):
     return allowed
 
 
+def load_requires_next(path):
+    patterns = {}
+    if path and os.path.exists(path):
+        with open(path, encoding='latin-1') as f:
+            for raw in f:
+                t = raw.rstrip('\r\n')
+                if not t.strip() or t.lstrip().startswith('#'):
+                    continue
+                slug, expression = t.split(None, 1)
+                patterns.setdefault(slug, []).append(re.compile(expression))
+    return patterns
+
+
 def show_cut(line, at):
     text = line.decode('latin-1')
     return text[:at] + '|<cut>|' + text[at:]
@@ -194,7 +226,7 @@ def first_difference(expected, got):
     return ''
 
 
-def check_case(case_dir, slug, modes, runner, allowed):
+def check_case(case_dir, slug, modes, runner, allowed, requires_next):
     """Returns (number of cuts run, list of failures); None when the case is skipped."""
     if os.path.exists(os.path.join(case_dir, 'make_input.sh')):
         return None
@@ -234,13 +266,29 @@ def check_case(case_dir, slug, modes, runner, allowed):
             if st != 'ok' or files != complete:
                 target = span
                 break
-        for c, kind in line_cuts(data[target[0]:target[1]]):
-            cuts.append((target[0] + c, kind, target))
+        line = data[target[0]:target[1]]
+        taken = set()
+        for c, kind in line_cuts(line) + first_cuts(line):
+            if c not in taken:
+                taken.add(c)
+                cuts.append((target[0] + c, kind, target))
+        last = spans[-1]
+        if last != target:
+            for c, kind in first_cuts(data[last[0]:last[1]]):
+                cuts.append((last[0] + c, kind, last))
+        # The last line that requires a further one: the data ending right after it.
+        for k in range(len(spans) - 2, -1, -1):
+            span = spans[k]
+            if any(p.match(data[span[0]:span[1]].decode('latin-1')) for p in requires_next.get(slug, [])):
+                cuts.append((spans[k + 1][0], 'after-line', span))
+                break
 
     failures = []
     for offset, kind, span in cuts:
         st, transcript, files = runner.run(case_dir, rel, data[:offset])
         where = 'cut %s at byte %d, line %r' % (kind, offset, show_cut(data[span[0]:span[1]], offset - span[0]))
+        if kind == 'after-line':
+            where = 'cut after the line %r' % data[span[0]:span[1]].decode('latin-1')
         if st != 'ok':
             failures.append('%s: %s' % (where, st))
             continue
@@ -248,10 +296,14 @@ def check_case(case_dir, slug, modes, runner, allowed):
             if files:
                 failures.append('%s: the run stopped but left %s' % (where, ', '.join(sorted(files))))
             continue
-        if files == complete:
+        if files == complete and kind != 'after-line':
             continue
         kinds = allowed.get(slug, set())
         if kind in kinds or '%s@%d' % (kind, offset - span[0]) in kinds or '*' in kinds:
+            continue
+        if kind == 'after-line':
+            failures.append('%s: "ready for import" though the data ends where a further line is required'
+                            % where)
             continue
         failures.append('%s: "ready for import" with other files: %s' % (where, first_difference(complete, files)))
     return len(cuts), failures
@@ -262,6 +314,7 @@ def main():
     ap.add_argument('--runner', required=True)
     ap.add_argument('--modes', required=True, help='the open_modes tool')
     ap.add_argument('--allowed')
+    ap.add_argument('--requires-next')
     ap.add_argument('--work', required=True)
     ap.add_argument('cases', nargs='+')
     args = ap.parse_args()
@@ -272,6 +325,7 @@ def main():
         text, mode, length = row.split('\t')
         modes[text] = (mode, int(length))
     allowed = load_allowed(args.allowed)
+    requires_next = load_requires_next(args.requires_next)
     os.makedirs(args.work, exist_ok=True)
     runner = Runner(os.path.abspath(args.runner), os.path.abspath(args.work))
 
@@ -280,7 +334,8 @@ def main():
     for case_dir in args.cases:
         case_dir = os.path.abspath(case_dir)
         name = '%s/%s' % (os.path.basename(os.path.dirname(case_dir)), os.path.basename(case_dir))
-        result = check_case(case_dir, os.path.basename(os.path.dirname(case_dir)), modes, runner, allowed)
+        result = check_case(case_dir, os.path.basename(os.path.dirname(case_dir)), modes, runner, allowed,
+                            requires_next)
         if result is None:
             print('%s: skipped (no text input that converts completely)' % name)
             continue
