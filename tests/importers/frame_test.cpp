@@ -105,5 +105,35 @@ TEST_F(FrameTest, FixedRecordsAreReadWholeAndTheirFieldsTakenByName) {
     EXPECT_EQ(kName.Last(), 10);
 }
 
+TEST(TestedValues, AnHoursOrAmountThatIsNoNumberIsNamedNotDropped) {
+    struct Case {
+        Value value;
+        bool passes;  // empty, blank or a number
+        bool above;   // and then above zero
+    };
+    const Case cases[] = {
+        {Value(), true, false},           {Value(""), true, false},     {Value("   "), true, false},
+        {Value(8.5), true, true},         {Value("08.50"), true, true}, {Value(" 2 "), true, true},
+        {Value("0.00"), true, false},     {Value(-3), true, false},     {Value("-1.5"), true, false},
+        {Value("n/a"), false, false},     {Value("8h"), false, false},  {Value("six"), false, false},
+        {Value("----.--"), false, false},
+    };
+    for (const Case& c : cases) {
+        if (c.passes) {
+            EXPECT_NO_THROW(RequireNumberOrBlank(c.value, "Reg Hours")) << c.value.Text();
+            EXPECT_EQ(AboveZero(c.value, "Reg Hours"), c.above) << c.value.Text();
+        } else {
+            try {
+                AboveZero(c.value, "Reg Hours");
+                ADD_FAILURE() << c.value.Text() << " passed";
+            } catch (const RunFailure& e) {
+                EXPECT_EQ(std::string(e.what()), "Reg Hours \"" + c.value.Text() + "\" is not a number");
+            }
+        }
+        // The quiet test keeps its meaning for values the rules do not name.
+        EXPECT_EQ(AboveZero(c.value), c.above) << c.value.Text();
+    }
+}
+
 }  // namespace
 }  // namespace zentio::test
