@@ -176,11 +176,13 @@ void AlohaWGL(RunContext& ctx) {
                 // The figures are right-aligned in their columns: a line that ends inside a figure was cut
                 // short. In the middle of the report the columns after the last figure may be left off (they
                 // are blank); the last line, without its line end, must reach the declared tips.
-                RequireNumbersFinished(line, {{"the rate", 115, 12},
-                                              {"the regular hours", 134, 12},
-                                              {"the overtime hours", 172, 12},
-                                              {"the declared tips", 229, 12}});
-                if (LastLineUnended(ctx, 1)) RequireReaches(line, {"the declared tips", 229, 12}, true);
+                static constexpr FixedField kFigures[] = {{"the rate", 115, 12},
+                                                          {"the regular hours", 134, 12},
+                                                          {"the overtime hours", 172, 12},
+                                                          {"the declared tips", 229, 12}};
+                RequireNumbersFinished(line, {kFigures[0], kFigures[1], kFigures[2], kFigures[3]});
+                if (LastLineUnended(ctx, 1))
+                    for (const FixedField& figure : kFigures) RequireReaches(line, figure, true);
                 f.WGLRate = TakeTrimmed(line, kWGLRate);
                 f.WGLReg = TakeTrimmed(line, kWGLReg);
                 f.WGLOT = TakeTrimmed(line, kWGLOT);
