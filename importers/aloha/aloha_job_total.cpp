@@ -173,16 +173,18 @@ void AlohaWGL(RunContext& ctx) {
             } else if (line.starts_with("Total")) {
                 if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
                     throw RunFailure("the report ends after a job total line without the job's totals");
-                // The figures are right-aligned in their columns: a line that ends inside a figure was cut
-                // short. In the middle of the report the columns after the last figure may be left off (they
-                // are blank); the last line, without its line end, must reach the declared tips.
+                // The figures are right-aligned in their columns. A line in the middle of the report is
+                // read as it stands (the columns after its last figure may be left off: they are blank).
+                // The last line, when the end of the data cut it, must not end inside a figure and must
+                // reach the declared tips.
                 static constexpr FixedField kFigures[] = {{"the rate", 115, 12},
                                                           {"the regular hours", 134, 12},
                                                           {"the overtime hours", 172, 12},
                                                           {"the declared tips", 229, 12}};
-                RequireNumbersFinished(line, {kFigures[0], kFigures[1], kFigures[2], kFigures[3]});
-                if (LastLineUnended(ctx, 1))
+                if (LastLineUnended(ctx, 1)) {
+                    RequireNumbersFinished(line, {kFigures[0], kFigures[1], kFigures[2], kFigures[3]});
                     for (const FixedField& figure : kFigures) RequireReaches(line, figure, true);
+                }
                 f.WGLRate = TakeTrimmed(line, kWGLRate);
                 f.WGLReg = TakeTrimmed(line, kWGLReg);
                 f.WGLOT = TakeTrimmed(line, kWGLOT);

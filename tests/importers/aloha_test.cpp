@@ -278,6 +278,15 @@ TEST_F(AlohaTest, ATotalsLineInTheMiddleThatEndsEarlyGivesTheValuesItReaches) {
           "***  Quill, Mara  Emp # 1234 ***,,,,,,,,,,,,,,\r\nTotal Server:,,,,,,,,,,,,,,\r\n,,,,2.13,4.00\r\n"
           "TTL Emp 1234,,,,,,,,,,,,,,\r\n,,,,,,,,,,,,,,\r\n,,,123-45-6789,,,,,,,,,,,\r\n"},
          "\"1234\",\"Quill, Mara\",Server,,,E,03,2.13,4.00,,,,,,,1,,,,,,,,,,,,,\r\n"},
+        // Fixed columns: SERVER's figures line ends at position 144, one before the end of the regular hours'
+        // column (134-145), and holds no overtime or tips; BAR's full line follows.
+        {{"Aloha WGL", "", "",
+          "Aloha WGL Labor Report\r\n*** Emp 001234 Quill Mara\r\nTotal SERVER:\r\n" + std::string(122, ' ') +
+              "8.00" + std::string(14, ' ') + "5.00\r\nTotal BAR:\r\n" + std::string(122, ' ') + "9.00" +
+              std::string(15, ' ') + "2.00" + std::string(37, ' ') + "0" + std::string(56, ' ') +
+              "0\r\n   End of Report\r\n"},
+         "\"001234\",\"\",,,,E,01,8.00,5.00,,,,,,,1,,,,,,,,,,,,,\r\n"
+         "\"001234\",\"\",,,,E,01,9.00,2.00,,,,,,,1,,,,,,,,,,,,,\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.system);
