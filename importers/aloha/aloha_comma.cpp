@@ -2,6 +2,11 @@
 // with a tipped-employee rule and a rate number by job), "Aloha v5.3.26" (the SUMMARY section, one line per
 // employee) and "Aloha Labor Scheduler (5.3.19)" (14 fields per line, every line beginning with "0"; only
 // the SUMMARY section is converted).
+//
+// A record is the next N fields wherever the lines break: a record written over two lines is one record.
+// A record that ends inside a line, leaving fields that would begin the next record and shift every record
+// after it, stops the run naming the line (unless the rules drop the rest of that line, or the record ends
+// the report).
 #include <array>
 #include <string>
 #include <vector>
@@ -9,6 +14,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -23,11 +29,24 @@ struct V5313Fields {
         ASblank2;
 };
 
+constexpr size_t kV5313Fields = 14;
+
+// The next record. A record that ends inside a line is refused unless it is the "TOTALS:" record that ends
+// the report.
 ReadResult ReadV5313(RunContext& ctx, V5313Fields& f) {
-    return ReadFields(
-        ctx, 1,
-        {&f.ASempno, &f.ASname, &f.ASssn, &f.ASdate, &f.ASjob, &f.ASregRate, &f.ASregHrs, &f.ASotRate,
-         &f.ASotHrs, &f.AStotHrs, &f.AStotPay, &f.AStips, &f.ASblank1, &f.ASblank2});
+    static thread_local std::vector<Field> fields;
+    bool restOnLine = false;
+    if (ReadRecordOverLines(ctx, 1, kV5313Fields, fields, restOnLine) == ReadResult::EndOfData)
+        return ReadResult::EndOfData;
+    f.ASempno = fields[0].ToValue();
+    f.ASname = fields[1].ToValue();
+    f.ASssn = fields[2].ToValue();
+    std::string* const texts[] = {&f.ASdate,   &f.ASjob,    &f.ASregRate, &f.ASregHrs,
+                                  &f.ASotRate, &f.ASotHrs,  &f.AStotHrs,  &f.AStotPay,
+                                  &f.AStips,   &f.ASblank1, &f.ASblank2};
+    for (size_t i = 0; i < std::size(texts); ++i) *texts[i] = fields[i + 3].text;
+    if (restOnLine && !(f.ASempno == Value("TOTALS:"))) throw RecordEndsInsideLine(ctx, 1, kV5313Fields);
+    return ReadResult::Record;
 }
 
 // The rate number of a job, by its name in capitals.
@@ -119,9 +138,11 @@ void BranchV5313(RunContext& ctx) {
 
 // ---- "Aloha v5.3.26" ----
 
-// The SUMMARY section: three heading lines, then one line per employee (employee number, rate, regular
-// hours, overtime hours, other-wage hours, other-wage amount, credit-card tips, declared tips) up to the
-// "TOTALS" line. Each line is one record; what stands after its ninth field is not used.
+// The SUMMARY section: three heading lines, then one record of 9 fields per employee (employee number, rate,
+// regular hours, overtime hours, other-wage hours, other-wage amount, credit-card tips, declared tips, one
+// unused field) up to the "TOTALS" record. A record may run over into the next line; the rest of the line
+// after a record that gave lines is dropped. The rest after a record that gave none would begin the next
+// record: the run stops there.
 void AlohaV5326(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -140,32 +161,45 @@ void AlohaV5326(RunContext& ctx) {
     });
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), owh = Row(ctx, "Dbl"), decl = Row(ctx, "15"),
                    cc = Row(ctx, "16"), ow = Row(ctx, "17");
-    bool stop = false;
+    constexpr size_t kFields = 9;
+    std::vector<Field> fields;
+    bool stop = false, restOnLine = false;
     ReadThenImport(
         ctx, 1,
         [&] {
             if (stop) return ReadResult::EndOfData;
-            if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
+            if (ReadRecordOverLines(ctx, 1, kFields, fields, restOnLine) == ReadResult::EndOfData)
                 throw RunFailure("the report ends before its \"TOTALS\" line");
             return ReadResult::Record;
         },
         [&] {
-            std::vector<Field> fields = SplitFields(line);
-            fields.resize(9);
             const auto value = [&](size_t n) { return fields[n - 1].ToValue(); };
             const Value first = value(1);
-            if (first == Value("TOTALS")) stop = true;
-            if (!IsNumeric(first)) return;
-            r.Employee_no = first;
-            r.PayRate = value(2);
-            const auto usable = [](const Value& v) { return IsNumeric(v) && CDbl(v) > 0; };
-            const Value otherHours(fields[4].text);  // read as text
-            if (usable(value(3))) RouteHours(ctx, reg, value(3));
-            if (usable(value(4))) RouteHours(ctx, ot, value(4));
-            if (usable(otherHours)) RouteHours(ctx, owh, otherHours);
-            if (usable(value(8))) RouteAmount(ctx, decl, value(8));
-            if (usable(value(7))) RouteAmount(ctx, cc, value(7));
-            if (usable(value(6))) RouteAmount(ctx, ow, value(6));
+            if (first == Value("TOTALS")) {
+                stop = true;  // the report ends here: what stands after it is not read
+                return;
+            }
+            bool wrote = false;
+            if (IsNumeric(first)) {
+                r.Employee_no = first;
+                r.PayRate = value(2);
+                const auto usable = [&](const Value& v, std::string_view what) {
+                    const bool above = AboveZero(v, what);
+                    wrote = wrote || above;
+                    return above;
+                };
+                const Value otherHours(fields[4].text);  // read as text
+                if (usable(value(3), "the regular hours")) RouteHours(ctx, reg, value(3));
+                if (usable(value(4), "the overtime hours")) RouteHours(ctx, ot, value(4));
+                if (usable(otherHours, "the other-wage hours")) RouteHours(ctx, owh, otherHours);
+                if (usable(value(8), "the declared tips")) RouteAmount(ctx, decl, value(8));
+                if (usable(value(7), "the CC tips")) RouteAmount(ctx, cc, value(7));
+                if (usable(value(6), "the other-wage amount")) RouteAmount(ctx, ow, value(6));
+            }
+            if (!restOnLine) return;
+            if (!wrote) throw RecordEndsInsideLine(ctx, 1, kFields);
+            std::string rest;
+            ReadLine(ctx, 1, rest);  // the rest of the line after a record that gave lines
         });
 }
 
@@ -180,32 +214,34 @@ void AlohaLaborSched(RunContext& ctx) {
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
         for (int i = 0; i < 6; ++i) ReadLine(ctx, 1, dropped);
     });
-    std::array<std::string, 14> f;
-    std::vector<Into> targets;
-    for (std::string& s : f) targets.emplace_back(&s);
+    constexpr size_t kFields = 14;
+    std::vector<Field> f;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     bool summary = false;
     ReadThenImport(
         ctx, 1,
         [&] {
-            if (ReadFields(ctx, 1, targets) == ReadResult::EndOfData || Trim(f[0]) != "0")
+            bool restOnLine = false;
+            if (ReadRecordOverLines(ctx, 1, kFields, f, restOnLine) == ReadResult::EndOfData ||
+                Trim(f[0].text) != "0")
                 return ReadResult::EndOfData;
+            if (restOnLine) throw RecordEndsInsideLine(ctx, 1, kFields);
             return ReadResult::Record;
         },
         [&] {
-            const std::string word = Trim(f[1]);
+            const std::string word = Trim(f[1].text);
             if (word == "TOTALS:" && summary) summary = false;
             if (summary && IsNumeric(word)) {
                 r.Employee_no = Value(word);
-                r.Employee_Name = Value(Trim(f[2]));
-                r.PayRate = Value(Trim(f[7]));
+                r.Employee_Name = Value(Trim(f[2].text));
+                r.PayRate = Value(Trim(f[7].text));
                 r.Amount = Value();
-                r.Hours = Value(Trim(f[8]));
+                r.Hours = Value(Trim(f[8].text));
                 if (r.Hours.Text() != "0") CategoryLine(ctx, reg);
-                r.Hours = Value(Trim(f[9]));
+                r.Hours = Value(Trim(f[9].text));
                 if (r.Hours.Text() != "0") CategoryLine(ctx, ot);
                 r.Hours = Value();
-                r.Amount = Value(Trim(f[11]));
+                r.Amount = Value(Trim(f[11].text));
                 if (r.Amount.Text() != "0") CategoryLine(ctx, tips);
             }
             if (word == "SUMMARY" && !summary) {

@@ -3,6 +3,10 @@
 // overtime hours of a job whose rate is below the minimum wage go to the wait-staff rows 15 and 16.
 // "Aloha v6.5.42" also adds up each employee's overtime and writes the sum as one line on row 17 when the
 // next employee (or the closing "TOTALS:" line) begins.
+//
+// Regular hours, overtime and tips are written when they are numbers above zero; a value that is no number
+// ("n/a") stops the run naming the line and the value, as does a WGL job whose rate is empty or no number
+// (its tipped rows cannot be judged). A job total must be followed by its totals line.
 #include <string>
 
 #include "conversion/reader_loops.h"
@@ -28,11 +32,6 @@ std::string CommaField(std::string_view line, int k) {
     const size_t end = line.find(',', start);
     return std::string(
         line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-}
-
-bool AboveZero(const std::string& v) {
-    const std::optional<double> n = ParseNumber(v);
-    return n && *n > 0;
 }
 
 // The next line of the report, which must be there: the report ends with its "TOTALS:" line.
@@ -77,24 +76,24 @@ struct V6542Run {
 
         r.Amount = Value();
         r.Hours = Value(CommaField(totals, 9));
-        if (AboveZero(r.Hours.Text())) CategoryLine(ctx, RegRowFor(ctx, r.PayRate, kWaitRows));
+        if (AboveZero(r.Hours, "the regular hours")) CategoryLine(ctx, RegRowFor(ctx, r.PayRate, kWaitRows));
 
         r.Amount = Value();
         r.Hours = Value(CommaField(totals, 10));
-        if (AboveZero(r.Hours.Text())) {
+        if (AboveZero(r.Hours, "the overtime hours")) {
             overtimeSum += CDbl(r.Hours);
             CategoryLine(ctx, OtRowFor(ctx, r.PayRate, kWaitRows));
         }
 
         r.Hours = Value();
         r.Amount = Value(CommaField(totals, 13));
-        if (AboveZero(r.Amount.Text())) {
+        if (AboveZero(r.Amount, "the CC tips")) {
             r.PayRate = Value();
             CategoryLine(ctx, "CCtip");
         }
         r.Hours = Value();
         r.Amount = Value(CommaField(totals, 14));
-        if (AboveZero(r.Amount.Text())) {
+        if (AboveZero(r.Amount, "the declared tips")) {
             r.PayRate = Value();
             CategoryLine(ctx, "Tips");
         }
@@ -174,30 +173,36 @@ void AlohaWGL(RunContext& ctx) {
             } else if (line.starts_with("Total")) {
                 if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
                     throw RunFailure("the report ends after a job total line without the job's totals");
-                // The figures are right-aligned in their columns, and the columns after the last figure may
-                // be left off: a line that ends inside a figure was cut short.
-                RequireNumbersFinished(line, {{"the rate", 115, 12},
-                                              {"the regular hours", 134, 12},
-                                              {"the overtime hours", 172, 12},
-                                              {"the declared tips", 229, 12}});
+                // The figures are right-aligned in their columns. A line in the middle of the report is
+                // read as it stands (the columns after its last figure may be left off: they are blank).
+                // The last line, when the end of the data cut it, must not end inside a figure and must
+                // reach the declared tips.
+                static constexpr FixedField kFigures[] = {{"the rate", 115, 12},
+                                                          {"the regular hours", 134, 12},
+                                                          {"the overtime hours", 172, 12},
+                                                          {"the declared tips", 229, 12}};
+                if (LastLineUnended(ctx, 1)) {
+                    RequireNumbersFinished(line, {kFigures[0], kFigures[1], kFigures[2], kFigures[3]});
+                    for (const FixedField& figure : kFigures) RequireReaches(line, figure, true);
+                }
                 f.WGLRate = TakeTrimmed(line, kWGLRate);
                 f.WGLReg = TakeTrimmed(line, kWGLReg);
                 f.WGLOT = TakeTrimmed(line, kWGLOT);
                 f.WGLDeclTips = TakeTrimmed(line, kWGLDeclTips);
                 r.Employee_no = Value(f.WGLEmpNum);
-                // A job without a rate is paid no rate and is not tipped; a rate that is no number cannot be
-                // judged and stops the run here.
-                bool paid = false;
-                if (!f.WGLRate.empty()) {
-                    if (!IsNumeric(f.WGLRate))
-                        throw RunFailure("the job's rate \"" + f.WGLRate + "\" is not a number");
-                    paid = CDbl(f.WGLRate) != 0;  // by its exact value: a rate of 0.40 is a rate
-                }
+                // A job whose rate is empty or no number cannot be judged for the tipped rows: the run
+                // stops here rather than end as if the report ended at this job.
+                if (f.WGLRate.empty()) throw RunFailure("the job's rate (positions 115-126) is empty");
+                if (!IsNumeric(f.WGLRate))
+                    throw RunFailure("the job's rate \"" + f.WGLRate + "\" is not a number");
+                const bool paid = CDbl(f.WGLRate) != 0;  // by its exact value: a rate of 0.40 is a rate
                 r.PayRate = paid ? Value(f.WGLRate) : Value();
                 const bool tipped = paid && IsTipped(ctx, Value(f.WGLRate));
-                if (AboveZero(f.WGLReg)) RouteHours(ctx, tipped ? waitReg : reg, Value(f.WGLReg));
-                if (AboveZero(f.WGLOT)) RouteHours(ctx, tipped ? waitOT : ot, Value(f.WGLOT));
-                if (AboveZero(f.WGLDeclTips)) {
+                if (AboveZero(Value(f.WGLReg), "the regular hours"))
+                    RouteHours(ctx, tipped ? waitReg : reg, Value(f.WGLReg));
+                if (AboveZero(Value(f.WGLOT), "the overtime hours"))
+                    RouteHours(ctx, tipped ? waitOT : ot, Value(f.WGLOT));
+                if (AboveZero(Value(f.WGLDeclTips), "the declared tips")) {
                     r.PayRate = Value();
                     RouteAmount(ctx, tips, Value(f.WGLDeclTips));
                 }

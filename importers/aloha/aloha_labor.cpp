@@ -6,16 +6,19 @@
 //
 // "Aloha v6.2" and "Aloha v6.2.12" write a job's lines as soon as its totals are read (per job);
 // "Aloha v6.2.27" collects an employee's jobs and writes them at the employee's social security number,
-// the second line after the employee total (per employee). A totals line holds every field up to the tips,
-// and a social security number that ends the number line has all its nine digits: a line that ends sooner
-// was cut short.
+// the second line after the employee total (per employee).
+//
+// A line in the middle of the report is read as it stands: fields a short totals line does not reach are
+// empty and give no line. Only the end of the data can cut a line short: the last line, without its line end,
+// must hold every field up to the tips (a totals line) or the whole social security number (a number line),
+// and a report that ends after a job total without its totals, or with jobs of an employee not yet written,
+// stops the run. Hours and amounts that are no number stop the run naming the line.
 #include <vector>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/cross_reference.h"
-#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -29,7 +32,11 @@ using aloha::labor_text::HeaderText;
 using aloha::labor_text::IsBlankLine;
 using aloha::labor_text::JobName;
 using aloha::labor_text::ReadEmployeeHeader;
+using aloha::labor_text::RequireNumberLine;
 using aloha::labor_text::RequireTotalsFields;
+using aloha::labor_text::StopJobTotalWithoutTotals;
+using aloha::labor_text::StopUnwrittenJobs;
+using aloha::labor_text::Tested;
 using aloha::labor_text::Usable;
 
 // What sets the three reports apart.
@@ -94,24 +101,24 @@ std::string DivisionOf(const std::vector<JobXRef>& table, const std::string& job
     return {};
 }
 
-JobTotals SplitTotals(const LaborLayout& layout, std::string_view line) {
-    RequireTotalsFields(line, layout.tips);
+JobTotals SplitTotals(RunContext& ctx, const LaborLayout& layout, std::string_view line) {
+    RequireTotalsFields(ctx, line, layout.tips);
     auto value = [&](int n) {
         std::string v = FieldOf(line, n);
         return layout.removeQuotes ? Replace(v, "\"", "") : v;
     };
     JobTotals j;
     j.rate = value(layout.rate);
-    j.reg = value(layout.reg);
-    j.ot = value(layout.ot);
-    if (layout.ccTips) j.ccTips = value(layout.ccTips);
+    j.reg = Tested(value(layout.reg), "the regular hours");
+    j.ot = Tested(value(layout.ot), "the overtime hours");
+    if (layout.ccTips) j.ccTips = Tested(value(layout.ccTips), "the CC tips");
     // The tips are the last value of the line: taken from where their field begins.
     const size_t start = FieldStart(line, layout.tips);
     if (start != std::string_view::npos) {
         std::string_view t = line.substr(start);
         if (!layout.tipsToEndOfLine) t = t.substr(0, 8);
         // Quoted tips lose their quotes as the other values do; a quoted number is still the number.
-        j.tips = layout.removeQuotes ? Trim(Replace(t, "\"", "")) : Trim(t);
+        j.tips = Tested(layout.removeQuotes ? Trim(Replace(t, "\"", "")) : Trim(t), "the tips");
     }
     return j;
 }
@@ -165,6 +172,7 @@ void PerJobReport(RunContext& ctx, const LaborLayout& layout) {
     LaborRun run = StartReport(ctx, layout);
     OutputRec& r = ctx.rec;
     bool jobTotalPending = false;
+    std::string pendingJob;  // the name of the pending job total, for the message of a report cut after it
     std::string& line = ctx.state.inRec;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
@@ -177,15 +185,18 @@ void PerJobReport(RunContext& ctx, const LaborLayout& layout) {
             } else if (head == "Total") {
                 // A second job total before the totals changes nothing.
                 if (!jobTotalPending) {
-                    r.Division = Value(DivisionOf(run.xref, JobName(line)));
+                    pendingJob = JobName(line);
+                    r.Division = Value(DivisionOf(run.xref, pendingJob));
                     jobTotalPending = true;
                 }
             } else if (jobTotalPending) {
-                WriteJobLines(ctx, layout, run.rows, SplitTotals(layout, line));
+                WriteJobLines(ctx, layout, run.rows, SplitTotals(ctx, layout, line));
                 jobTotalPending = false;
             }
         },
         CountAt::Never);
+    // Blank lines may stand between a job total and its totals line, but the report must not end there.
+    if (jobTotalPending) StopJobTotalWithoutTotals(ctx, pendingJob);
 }
 
 // "Aloha v6.2.27": each job total line counts; an employee's jobs are written at the number line.
@@ -194,13 +205,13 @@ void PerEmployeeReport(RunContext& ctx, const LaborLayout& layout) {
     OutputRec& r = ctx.rec;
     std::vector<JobTotals> jobs;
     bool totalsPending = false, employeeTotalSeen = false, numberPending = false;
-    std::string headerName;
+    std::string headerName, pendingJob;
     std::string& line = ctx.state.inRec;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
-            if (totalsPending) {  // the line right after a job total, whatever it holds
-                JobTotals t = SplitTotals(layout, line);
+            if (totalsPending) {  // the line right after a job total, whatever it holds (blank too)
+                JobTotals t = SplitTotals(ctx, layout, line);
                 t.division = std::move(jobs.back().division);
                 jobs.back() = std::move(t);
                 totalsPending = false;
@@ -212,7 +223,7 @@ void PerEmployeeReport(RunContext& ctx, const LaborLayout& layout) {
                 return;
             }
             if (numberPending) {
-                RequireWholeSsn(line, 4);
+                RequireNumberLine(ctx, line, 4);
                 r.Employee_Name = Value(headerName);
                 r.Employee_no = Value();
                 r.SSN = Value(Replace(FieldOf(line, 4), "-", ""));
@@ -234,8 +245,9 @@ void PerEmployeeReport(RunContext& ctx, const LaborLayout& layout) {
                 headerName = p > 0 ? Trim(Left(s, p - 1)) : std::string();
             } else if (head == "Tot") {
                 ctx.state.TCcount += 1;
+                pendingJob = JobName(line);
                 JobTotals job;
-                job.division = DivisionOf(run.xref, JobName(line));
+                job.division = DivisionOf(run.xref, pendingJob);
                 jobs.push_back(std::move(job));
                 totalsPending = true;
             } else if (head == "TTL") {
@@ -243,6 +255,9 @@ void PerEmployeeReport(RunContext& ctx, const LaborLayout& layout) {
             }
         },
         CountAt::Never);
+    // An employee's jobs are written at the number line: a report that ends before it would lose them.
+    if (totalsPending) StopJobTotalWithoutTotals(ctx, pendingJob);
+    if (!jobs.empty()) StopUnwrittenJobs(ctx, jobs.size(), headerName, "the employee's number line");
 }
 
 void BranchAlohaV62(RunContext& ctx) {

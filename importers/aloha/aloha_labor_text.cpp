@@ -67,9 +67,30 @@ bool Usable(std::string_view v) {
     return n && *n > 0;
 }
 
-void RequireTotalsFields(std::string_view line, int tips) {
+std::string Tested(std::string v, std::string_view what) {
+    if (!v.empty() && !IsNumeric(v)) RequireNumberOrBlank(Value(v), what);
+    return v;
+}
+
+void RequireTotalsFields(RunContext& ctx, std::string_view line, int tips) {
+    if (!LastLineUnended(ctx, 1)) return;
     RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1,
                   static_cast<size_t>(tips));
+}
+
+void RequireNumberLine(RunContext& ctx, std::string_view line, int n) {
+    if (!LastLineUnended(ctx, 1)) return;
+    const size_t start = FieldStart(line, n);
+    if (start == std::string_view::npos ||
+        (line.find(',', start) == std::string_view::npos && Trim(line.substr(start)).empty()))
+        throw RunFailure("the line ends before the social security number (field " + std::to_string(n) + ")");
+    RequireWholeSsn(line, n);
+}
+
+void StopJobTotalWithoutTotals(RunContext& ctx, std::string_view jobName) {
+    StopRun(ctx, "the end of " + ctx.state.INFile,
+            "the report ended after the job total line of " + std::string(jobName) +
+                " without the job's totals line");
 }
 
 void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee, std::string_view awaited) {

@@ -30,9 +30,22 @@ std::string HeaderName(std::string_view line);
 void ReadEmployeeHeader(OutputRec& r, std::string_view line, bool keepCommas);
 // A value gives a line when it is a number above zero (by its exact value: 0.40 counts).
 bool Usable(std::string_view v);
+// An hours or amount value of a totals line, trimmed, as the file has it. A text that is no number ("n/a")
+// would give no line without a word: it stops the run naming the value (RunFailure `the tips "n/a" is not a
+// number`; the loop names the line). Empty values, numbers, zero and negative ones pass (they give no line).
+std::string Tested(std::string v, std::string_view what);
+// The report's last line, when the end of the data cut it (no line end after it), must hold what the
+// layout reads from it; a line in the middle of the report is read as it stands, fields it does not reach
+// being empty.
 // A totals line holds every field up to its last, the tips (field `tips`): one that ends before them was
 // cut short (RunFailure "the line ends after 10 of 15 fields").
-void RequireTotalsFields(std::string_view line, int tips);
+void RequireTotalsFields(RunContext& ctx, std::string_view line, int tips);
+// A number line holds its social security number (field `n`) whole: one that ends before it, or inside it
+// (fewer than nine digits in the line's last field), was cut short.
+void RequireNumberLine(RunContext& ctx, std::string_view line, int n);
+// Stops the run when the report ended after a job total line (of the job `jobName`) without the job's
+// totals line.
+[[noreturn]] void StopJobTotalWithoutTotals(RunContext& ctx, std::string_view jobName);
 // Stops the run when the report ended with jobs of an employee collected but not written (their lines are
 // written at a line that never came).
 [[noreturn]] void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee,

@@ -1,9 +1,11 @@
 // "Aloha v5.3.17" and "Aloha v6.7.38": the Aloha labour report per employee (comma-separated). Per employee:
 // a header line ("***"), a job total line ("Tot...") per job followed by the job's totals line, the employee
 // total line ("TTL"), one line passed over, and the employee's number line. An employee's jobs are collected
-// and written at the number line, one job after the other. A totals line holds every field up to the tips
-// and a social security number that ends the number line has all its nine digits: a line that ends sooner
-// was cut short.
+// and written at the number line, one job after the other. The line right after a job total is its totals
+// line, blank or short (the fields it does not reach are empty). Only the end of the data can cut a line
+// short: the last line, without its line end, must hold every field up to the tips (a totals line) or the
+// whole social security number (a number line), and a report that ends after a job total or before the
+// number line of an employee with jobs stops the run. Hours and amounts that are no number stop it too.
 //
 // "Aloha v5.3.17" gives each job the division a cross-reference file assigns to its name and takes the
 // social security number from the number line; the employee number stays empty. "Aloha v6.7.38" has no
@@ -15,7 +17,6 @@
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/cross_reference.h"
-#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -78,17 +79,17 @@ std::string DivisionOf(const std::vector<XRefEntry>& table, const std::string& j
     return {};
 }
 
-void ReadTotals(const EmployeeLayout& layout, std::string_view line, Job& job) {
-    RequireTotalsFields(line, layout.tips);
+void ReadTotals(RunContext& ctx, const EmployeeLayout& layout, std::string_view line, Job& job) {
+    RequireTotalsFields(ctx, line, layout.tips);
     auto value = [&](int n) {
         std::string v = FieldOf(line, n);
         return layout.removeQuotes ? Replace(v, "\"", "") : v;
     };
     job.rate = value(layout.rate);
-    job.reg = value(layout.reg);
-    job.ot = value(layout.ot);
-    if (layout.ccTips) job.ccTips = value(layout.ccTips);
-    job.tips = value(layout.tips);
+    job.reg = Tested(value(layout.reg), "the regular hours");
+    job.ot = Tested(value(layout.ot), "the overtime hours");
+    if (layout.ccTips) job.ccTips = Tested(value(layout.ccTips), "the CC tips");
+    job.tips = Tested(value(layout.tips), "the tips");
 }
 
 // "Aloha v6.7.38": the employee number of a header ("***  Quill, Mara  Emp # 1234 ***"): the header text
@@ -134,13 +135,13 @@ void PerEmployeeReport(RunContext& ctx, const EmployeeLayout& layout) {
 
     std::vector<Job> jobs;  // the current employee's jobs, in report order (as many as the report has)
     bool totalsPending = false, employeeTotalSeen = false, numberPending = false;
-    std::string headerName, headerNumber;
+    std::string headerName, headerNumber, pendingJob;
     std::string& line = ctx.state.inRec;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
-            if (totalsPending) {  // the line right after a job total, whatever it holds
-                ReadTotals(layout, line, jobs.back());
+            if (totalsPending) {  // the line right after a job total, whatever it holds (blank too)
+                ReadTotals(ctx, layout, line, jobs.back());
                 totalsPending = false;
                 return;
             }
@@ -152,7 +153,7 @@ void PerEmployeeReport(RunContext& ctx, const EmployeeLayout& layout) {
             if (numberPending) {
                 r.Employee_Name = Value(headerName);
                 if (layout.ssnField) {
-                    RequireWholeSsn(line, layout.ssnField);
+                    RequireNumberLine(ctx, line, layout.ssnField);
                     r.Employee_no = Value();
                     r.SSN = Value(Replace(FieldOf(line, layout.ssnField), "-", ""));
                 } else {
@@ -176,8 +177,9 @@ void PerEmployeeReport(RunContext& ctx, const EmployeeLayout& layout) {
                 if (jobIsDepartment) headerNumber = HeaderNumber(line);
             } else if (head == "Tot") {
                 ctx.state.TCcount += 1;
-                const std::string name = JobName(line);
-                jobs.push_back({jobIsDepartment ? name : DivisionOf(xref, name), {}, {}, {}, {}, {}});
+                pendingJob = JobName(line);
+                jobs.push_back(
+                    {jobIsDepartment ? pendingJob : DivisionOf(xref, pendingJob), {}, {}, {}, {}, {}});
                 totalsPending = true;
             } else if (head == "TTL") {
                 employeeTotalSeen = true;
@@ -185,6 +187,7 @@ void PerEmployeeReport(RunContext& ctx, const EmployeeLayout& layout) {
         },
         CountAt::Never);
     // Jobs collected for an employee whose number line never came would be lost without a word.
+    if (totalsPending) StopJobTotalWithoutTotals(ctx, pendingJob);
     if (!jobs.empty()) StopUnwrittenJobs(ctx, jobs.size(), headerName, "the employee's number line");
 }
 

@@ -3,11 +3,16 @@
 // line of the job's figures. The cross-reference file beside the input has a fixed name and gives each job a
 // division: the first entry whose text contains the job name. Earning codes that are numbers are written
 // with at least two digits ("7" becomes "07").
+//
+// A figures line in the middle of the report is read as it stands: words it does not hold are empty and
+// give no line. Only the end of the data can cut it short: the last line, without its line end, must hold
+// all eight figures, and a report that ends after a job total without its figures stops the run.
 #include <vector>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -79,9 +84,10 @@ struct Rows {
 };
 
 void WriteJobLines(RunContext& ctx, const Rows& rows, const std::vector<std::string>& words) {
-    // The report prints all eight figures of a job (the last, tippable sales, is not used): a line with some
-    // but fewer was cut short. A line of blanks carries no figures.
-    if (!words.empty() && words.size() < 8)
+    // The report prints all eight figures of a job (the last, tippable sales, is not used): the last line
+    // with fewer (blanks alone included) was cut short by the end of the data. In the middle of the report a
+    // line of blanks carries no figures, and a shorter line gives the figures it holds.
+    if (words.size() < 8 && LastLineUnended(ctx, 1))
         throw RunFailure("the line ends after " + std::to_string(words.size()) +
                          " of the 8 figures of a job");
     auto word = [&](size_t n) { return n <= words.size() ? words[n - 1] : std::string(); };
@@ -114,6 +120,7 @@ void BranchAlohaV5320(RunContext& ctx) {
 
     OutputRec& r = ctx.rec;
     bool jobTotalPending = false;
+    std::string pendingJob;
     std::string& line = ctx.state.inRec;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
@@ -125,7 +132,8 @@ void BranchAlohaV5320(RunContext& ctx) {
             } else if (head == "Total") {
                 // A second job total before the figures changes nothing.
                 if (!jobTotalPending) {
-                    r.Division = Value(DivisionOf(xref, JobName(line, true)));
+                    pendingJob = JobName(line, true);
+                    r.Division = Value(DivisionOf(xref, pendingJob));
                     jobTotalPending = true;
                 }
             } else if (jobTotalPending) {
@@ -134,6 +142,7 @@ void BranchAlohaV5320(RunContext& ctx) {
             }
         },
         CountAt::BeforeImport);
+    if (jobTotalPending) StopJobTotalWithoutTotals(ctx, pendingJob);
 }
 
 }  // namespace

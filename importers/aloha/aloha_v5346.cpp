@@ -4,6 +4,9 @@
 // employee's total record. Each total gives up to six lines: regular hours, overtime, CC tips, declared
 // tips, tippable sales and the sales percentage, with the department that a cross-reference file gives the
 // employee's job.
+//
+// A record is the next 17 fields wherever the lines break; one that ends inside a line would shift every
+// record after it and stops the run naming the line. Hours and amounts that are no number stop it too.
 #include <array>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -57,7 +61,8 @@ std::vector<JobDepartment> LoadXRef(RunContext& ctx, const std::string& path) {
 // Report fields (1-based in the comments): 1 marker "0", 2 employee number / "TTL Emp", 3 name, 5 job,
 // 9 pay rate, 10 regular hours, 11 overtime hours, 14 CC tips, 15 declared tips, 16 tippable sales,
 // 17 sales percentage.
-using Record = std::array<std::string, 17>;
+constexpr size_t kFields = 17;
+using Record = std::array<std::string, kFields>;
 
 struct Rows {
     RowBoxes reg, ot, ccTip, tips, sales, hol;
@@ -66,18 +71,18 @@ struct Rows {
 void WriteTotal(RunContext& ctx, const Rows& rows, const Record& f) {
     OutputRec& r = ctx.rec;
     r.PayRate = Value(f[8]);
-    auto hours = [&](const std::string& v, const RowBoxes& row) {
-        if (Usable(v)) RouteHours(ctx, row, Value(v));
+    auto hours = [&](const std::string& v, const RowBoxes& row, std::string_view what) {
+        if (AboveZero(Value(v), what)) RouteHours(ctx, row, Value(v));
     };
-    auto amount = [&](const std::string& v, const RowBoxes& row) {
-        if (Usable(v)) RouteAmount(ctx, row, Value(v));
+    auto amount = [&](const std::string& v, const RowBoxes& row, std::string_view what) {
+        if (AboveZero(Value(v), what)) RouteAmount(ctx, row, Value(v));
     };
-    hours(f[9], rows.reg);
-    hours(f[10], rows.ot);
-    amount(f[13], rows.ccTip);
-    amount(f[14], rows.tips);
-    amount(f[15], rows.sales);
-    amount(f[16], rows.hol);
+    hours(f[9], rows.reg, "the regular hours");
+    hours(f[10], rows.ot, "the overtime hours");
+    amount(f[13], rows.ccTip, "the CC tips");
+    amount(f[14], rows.tips, "the declared tips");
+    amount(f[15], rows.sales, "the tippable sales");
+    amount(f[16], rows.hol, "the sales percentage");
 }
 
 void BranchAlohaV5346(RunContext& ctx) {
@@ -96,13 +101,21 @@ void BranchAlohaV5346(RunContext& ctx) {
     }
 
     Record f;
-    std::array<Into, 17> targets;
-    for (size_t i = 0; i < f.size(); ++i) targets[i] = Into(&f[i]);
+    std::vector<Field> fields;
     bool ended = false;    // a record whose first field is not "0" ends the report
     bool pending = false;  // an employee total is expected
     ReadThenImport(
         ctx, 1,
-        [&] { return ended ? ReadResult::EndOfData : ReadFields(ctx, 1, std::span<const Into>(targets)); },
+        [&] {
+            if (ended) return ReadResult::EndOfData;
+            bool restOnLine = false;
+            if (ReadRecordOverLines(ctx, 1, kFields, fields, restOnLine) == ReadResult::EndOfData)
+                return ReadResult::EndOfData;
+            for (size_t i = 0; i < kFields; ++i) f[i] = fields[i].text;
+            // The record that ends the report may hold more; any other would shift the records after it.
+            if (restOnLine && f[0] == "0") throw RecordEndsInsideLine(ctx, 1, kFields);
+            return ReadResult::Record;
+        },
         [&] {
             if (f[0] != "0") {
                 ended = true;

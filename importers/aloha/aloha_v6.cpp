@@ -4,13 +4,14 @@
 // implied decimals. The "008" transaction holds the combined branch and department code, cut by the
 // company's department break-out settings; "018" hours codes take their earning code from a cross-reference
 // file when "Use 018 xRef?" (chkBr) is checked; regular and overtime hours of an employee paid below the
-// minimum wage go to the tipped rows. The data that ends inside a chain (the file's last line, before its
-// closing code) was cut short and stops the run.
+// minimum wage go to the tipped rows. The data that ends inside a chain (the file's last line, without its
+// line end, before its closing code) was cut short and stops the run.
 #include <vector>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/cross_reference.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/settings_dialogs.h"
 
@@ -325,7 +326,7 @@ void BranchAlohaV6(RunContext& ctx) {
             if (f.rec.A6RecType != "B") return;
             ctx.state.TCcount += 1;
             // The data that ends inside a transaction chain was cut short: nothing of that chain is written.
-            if (ctx.files.Eof(1) && !ChainReachesItsEnd(line))
+            if (LastLineUnended(ctx, 1) && !ChainReachesItsEnd(line))
                 throw RunFailure("the data ends inside the transaction chain of employee " +
                                  Trim(f.rec.A6EmpNo) + ", before its closing \"z\" code");
             Aloha(run, f.rec, ctx.files.LineNumber(1) - 1);

@@ -3,6 +3,10 @@
 // workbook gives a regular-hours code and an overtime code; two special rows give the code of both kinds of
 // tips and the code of tippable sales. A code is an E/D letter followed by the earning code in its last two
 // characters ("E101" is E and 01). Every line carries division 1 and branch 1 and no pay rate.
+//
+// A totals line in the middle of the report is read as it stands (fields it does not reach are empty); the
+// last line, when the end of the data cut it, must reach the tippable sales, and a report that ends after
+// a job total without its totals stops the run. Hours and amounts that are no number stop it too.
 #include <optional>
 #include <vector>
 
@@ -84,11 +88,16 @@ void WriteWithCode(RunContext& ctx, const std::optional<std::string>& code) {
 
 void WriteJobLines(RunContext& ctx, const CodeBook& book, const std::optional<std::string>& regCode,
                    const std::optional<std::string>& otCode, const std::string& line) {
-    auto value = [&](int n) { return Replace(FieldOf(line, n), "\"", ""); };
-    const std::string reg = value(7), ot = value(8), ccTips = value(10), declTips = value(11);
+    RequireTotalsFields(ctx, line, 12);
+    auto value = [&](int n, std::string_view what) {
+        return Tested(Replace(FieldOf(line, n), "\"", ""), what);
+    };
+    const std::string reg = value(7, "the regular hours"), ot = value(8, "the overtime hours"),
+                      ccTips = value(10, "the CC tips"), declTips = value(11, "the declared tips");
     std::string sales;
     if (const size_t start = FieldStart(line, 12); start != std::string::npos)
-        sales = Trim(Replace(Replace(std::string_view(line).substr(start), "\"", ""), ",", ""));
+        sales = Tested(Trim(Replace(Replace(std::string_view(line).substr(start), "\"", ""), ",", "")),
+                       "the tippable sales");
 
     OutputRec& r = ctx.rec;
     auto hours = [&](const std::string& v, const std::optional<std::string>& code) {
@@ -122,6 +131,7 @@ void BranchAlohaV6113(RunContext& ctx) {
     StatusText(ctx, "Processing Input File");
 
     bool jobTotalPending = false;
+    std::string pendingJob;
     std::optional<std::string> regCode, otCode;
     std::string& line = ctx.state.inRec;
     ReadThenImport(
@@ -135,11 +145,11 @@ void BranchAlohaV6113(RunContext& ctx) {
             } else if (head == "Total") {
                 // A second job total before the totals changes nothing.
                 if (!jobTotalPending) {
-                    const std::string job = JobName(line);
+                    pendingJob = JobName(line);
                     regCode.reset();
                     otCode.reset();
                     for (const JobCodeRow& row : book.jobs) {
-                        if (row.job != job) continue;
+                        if (row.job != pendingJob) continue;
                         (InStr(row.description, "Overtime") > 0 ? otCode : regCode) = row.code;
                     }
                     jobTotalPending = true;
@@ -150,6 +160,7 @@ void BranchAlohaV6113(RunContext& ctx) {
             }
         },
         CountAt::Never);
+    if (jobTotalPending) StopJobTotalWithoutTotals(ctx, pendingJob);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 // (Co Code, Batch ID, File #, Temp Dept, Reg Hours, O/T Hours, Earnings 3 Code, Earnings 3 Amount, Memo Code,
 // Memo Amount, Temp Rate), one record per employee and department, every line with division "1".
 // "Aloha v6.7.22": fixed records of 129 characters, one per employee, job and pay type.
+//
+// A batch record is the next 11 fields wherever the lines break (a record written over two lines is one
+// record); a record that ends inside a line would shift every record after it and stops the run there.
 #include <string>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -20,11 +24,18 @@ void AlohaV6544(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     r.Division = Value("1");  // every line of the batch, on the record as InitFiles left it
     st.TCcount = 0;
-    Value fileNo, dept, reg, ot, e3Amount;
+    Value fileNo, dept, reg, ot;
     std::string rate, e3AmountText;
+    std::vector<Field> fields;
     const auto read = [&] {
-        return ReadFields(ctx, 1,
-                          {Skip, Skip, &fileNo, &dept, &reg, &ot, Skip, &e3AmountText, Skip, Skip, &rate});
+        if (ReadRecordOverLines(ctx, 1, 11, fields) == ReadResult::EndOfData) return ReadResult::EndOfData;
+        fileNo = fields[2].ToValue();
+        dept = fields[3].ToValue();
+        reg = fields[4].ToValue();
+        ot = fields[5].ToValue();
+        e3AmountText = fields[7].text;
+        rate = fields[10].text;
+        return ReadResult::Record;
     };
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = read() == ReadResult::Record; });

@@ -85,7 +85,16 @@ ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& field
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields) {
+    bool restOnLine = false;
+    const ReadResult got = ReadRecordOverLines(ctx, fileNo, count, fields, restOnLine);
+    if (restOnLine) throw RecordEndsInsideLine(ctx, fileNo, count);
+    return got;
+}
+
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
+                               bool& restOnLine) {
     fields.clear();
+    restOnLine = false;
     while (fields.size() < count) {
         const int64_t lineBefore = ctx.files.LineNumber(fileNo);
         Field f;
@@ -97,12 +106,14 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
         const bool ended = EndedItsLine(ctx, fileNo, lineBefore, f);
         if (fields.empty() && ended && f.text.empty() && !f.quoted) continue;  // a blank line between records
         fields.push_back(std::move(f));
-        if (fields.size() == count && !ended && !ctx.files.LastReadUnended(fileNo))
-            throw RunFailure("the record of " + std::to_string(count) + " fields ends inside line " +
-                             std::to_string(ctx.files.LineNumber(fileNo)) +
-                             ", which holds further fields after it");
+        if (fields.size() == count) restOnLine = !ended && !ctx.files.LastReadUnended(fileNo);
     }
     return ReadResult::Record;
+}
+
+RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, size_t count) {
+    return RunFailure("the record of " + std::to_string(count) + " fields ends inside line " +
+                      std::to_string(ctx.files.LineNumber(fileNo)) + ", which holds further fields after it");
 }
 
 bool IsBlankLine(const std::vector<Field>& fields) {

@@ -42,6 +42,14 @@ bool IsBlankLine(const std::vector<Field>& fields);
 // fields after the record's last would shift every later record, and stops the run (RunFailure naming the
 // line); data that ends inside a record stops it too. EndOfData when no data was left.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields);
+// The same without the guard, for layouts whose rules say what becomes of the rest of a line (dropped after a
+// record that gave lines, or no matter after the record that ends the report): `restOnLine` tells whether
+// the line holds fields after the record's last (the next read starts there). Where the rest would begin the
+// next record, the importer stops the record with RecordEndsInsideLine.
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
+                               bool& restOnLine);
+// The failure of a record of `count` fields that ends inside the line file `fileNo` stands on.
+RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, size_t count);
 // Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
 // ("a detail record").
 void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);

@@ -1,6 +1,7 @@
-// Aloha cross-reference details the scenario files do not show: a second run in the same window holds only
-// its own cross-reference entries, the tables take every line of a long file and every job of an employee,
-// and a cross-reference file that is missing is not created.
+// Aloha details the scenario files do not show: a second run in the same window holds only its own
+// cross-reference entries, the tables take every line of a long file and every job of an employee, a
+// cross-reference file that is missing is not created; and, across the Aloha reports, what a line in the
+// middle of the data means, records written over two lines, and where only the end of the data stops a run.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -49,17 +50,32 @@ class AlohaTest : private TemporaryDriveC, public RunFrameTest {
             window.SetText(box, text);
     }
 
-    // One run of `system` over `input`; the cross-reference file's name is answered with `xrefName`.
+    // One run of `system` over `input`; the cross-reference file's name is answered with `xrefName` (none is
+    // given for a system that asks for no name: leave it empty).
     DispatchResult Run(const std::string& system, const std::string& input, const std::string& xrefName) {
         Choose(system);
         state.INFile = WriteInput("input.txt", input);
+        window.SetText("CvInputFile", state.INFile);
         state.Output_Path = folder;
         state.OUTFile = folder + "\\import.txt";
         state.stoppedAt.clear();
-        prompts.Push(xrefName);
+        state.TCcount = 0;
+        if (!xrefName.empty()) prompts.Push(xrefName);
         DispatchResult result = Dispatch(ctx);
         EndRun(result == DispatchResult::Normal);
         return result;
+    }
+
+    // The codes of the rows the report tests below write.
+    void MoreCodes() {
+        window.SetValue("chkBr", 0);  // no branch
+        for (const auto& [box, text] : {std::pair{"txtWaitRegDE", "E"},
+                                        {"txtWaitReg", "03"},
+                                        {"txtTipsDE", "E"},
+                                        {"txtTips", "11"},
+                                        {"txtCCtipDE", "E"},
+                                        {"txtCCtip", "15"}})
+            window.SetText(box, text);
     }
 
     // An "Aloha v6" file: the header line, then one "B" line per chain (from position 15).
@@ -132,6 +148,258 @@ TEST_F(AlohaTest, AMissingCrossReferenceFileStopsTheRunAndIsNotCreated) {
         EXPECT_EQ(state.stoppedAt, "the cross-reference file " + folder + "\\absent.txt");
         EXPECT_EQ(Read("import.txt"), "");
     }
+}
+
+// ---- records and lines of the Aloha reports ----
+
+// A report run of the tests below: the system, its cross-reference file (name and lines; no name for a
+// system that asks for none), the report.
+struct ReportRun {
+    const char* system;
+    const char* xrefName;
+    const char* xref;
+    std::string input;
+};
+
+// The stop message of the last run: the text of the last message box shown.
+std::string StopMessage(const std::vector<std::string>& messages) {
+    return messages.empty() ? std::string() : messages.back();
+}
+
+// Seven heading lines, as the reports that begin with them have them.
+const std::string kSevenHeadings = "H1\r\nH2\r\nH3\r\nH4\r\nH5\r\nH6\r\nH7\r\n";
+
+TEST_F(AlohaTest, ARecordWrittenOverTwoLinesIsOneRecord) {
+    MoreCodes();
+    struct Case {
+        ReportRun run;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // 14 fields: the line ends after the regular hours, the next line holds the other seven.
+        {{"Aloha v5.3.13", "", "",
+          kSevenHeadings + "1234,Quill Mara,000-12-3456,11/30/2026,COOK,8.00,6.00\r\n"
+                           "0.00,0.00,6.00,48.00,0.00,,\r\n"
+                           "TOTALS:,,,,,,6.00,,0.00,,,0.00,,\r\n"},
+         "\"1234\",\"Quill Mara\",COOK,COOK,,E,01,8.00,6.00,,,,,,,1,,,,,,,,000123456,,,,,\r\n"},
+        // 14 fields, every record beginning with "0": the employee's record breaks after the rate.
+        {{"Aloha Labor Scheduler (5.3.19)", "", "",
+          "L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\n0,SUMMARY,,,,,,,,,,,,\r\nEmp,Name\r\n,,\r\n,,\r\n"
+          "0,1234,Quill Mara ,,,,,2.13\r\n23.79,1.25,,15.50,,\r\n"},
+         "\"1234\",\"Quill Mara\",,,,E,01,2.13,23.79,,,,,,,1,,,,,,,,,,,,,\r\n"
+         "\"1234\",\"Quill Mara\",,,,E,02,2.13,1.25,,,,,,,1,,,,,,,,,,,,,\r\n"
+         "\"1234\",\"Quill Mara\",,,,E,11,2.13,,,,,,,15.50,1,,,,,,,,,,,,,\r\n"},
+        // 17 fields: the employee total breaks after its total hours.
+        {{"Aloha v5.3.46", "jobs.txt", "Server,20\r\n",
+          kSevenHeadings +
+              "0,101,\"Quill, Mara\",12/1/2026,Server,S1,9:00,17:00,2.13,8.00,0,8.00,17.04,0,5.00,0,0\r\n"
+              "0,TTL Emp 101,,,,,,,,,,,,,,,\r\n"
+              "0,,,,,,,,2.13,8.00,0,8.00\r\n17.04,0,5.00,0,0\r\n"},
+         "\"101\",\"Quill, Mara\",20,,,E,01,2.13,8.00,,,,,,,1,,,,,,,,,,,,,\r\n"
+         "\"101\",\"Quill, Mara\",20,,,E,11,2.13,,,,,,,5.00,1,,,,,,,,,,,,,\r\n"},
+        // 11 fields: the batch record breaks after the overtime hours.
+        {{"Aloha v6.5.44", "", "",
+          "Co Code,Batch ID,File #,Temp Dept,Reg Hours,O/T Hours,Earnings 3 Code,Earnings 3 Amount,Memo "
+          "Code,Memo Amount,Temp Rate\r\n"
+          "ABC,1,2870,200,40.00,2.50\r\nT,15.25,,,9.00\r\n"},
+         "\"2870\",\"\",200,,,E,01,9.00,40,,,,,,,1,1,,,,,,,,,,,,\r\n"
+         "\"2870\",\"\",200,,,E,02,9.00,2.5,,,,,,,1,1,,,,,,,,,,,,\r\n"
+         "\"2870\",\"\",200,,,E,11,9.00,,,,,,,15.25,1,1,,,,,,,,,,,,\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run.system);
+        if (*c.run.xrefName) WriteInput(c.run.xrefName, c.run.xref);
+        ASSERT_EQ(Run(c.run.system, c.run.input, c.run.xrefName), DispatchResult::Normal)
+            << StopMessage(Messages());
+        EXPECT_EQ(Read("import.txt"), c.expected);
+    }
+}
+
+TEST_F(AlohaTest, ARecordThatEndsInsideALineStopsTheRunNamingTheLine) {
+    MoreCodes();
+    // Each report has one record holding a field more than a record has; read on, that field would begin
+    // the next record and shift every record after it.
+    struct Case {
+        ReportRun run;
+        int line;  // the line of that record
+    };
+    const Case cases[] = {
+        {{"Aloha v5.3.13", "", "",
+          kSevenHeadings +
+              "1234,Quill Mara,000-12-3456,11/30/2026,COOK,8.00,6.00,0.00,0.00,6.00,48.00,0.00,,\r\n"
+              ",,,11/30/2026,BAR,8.00,2.00,0.00,0.00,2.00,16.00,0.00,,,X\r\n"
+              "TOTALS:,,,,,,8.00,,0.00,,,0.00,,\r\n"},
+         9},
+        {{"Aloha Labor Scheduler (5.3.19)", "", "",
+          "L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\n0,Labor,,,,,,,,,,,,\r\n"
+          "0,1111,Early Entry,,,,,8.00,9.00,0,,0,,,X\r\n0,SUMMARY,,,,,,,,,,,,\r\n"},
+         8},
+        {{"Aloha v5.3.46", "jobs.txt", "Server,20\r\n",
+          kSevenHeadings +
+              "0,101,Quill Mara,12/1/2026,Server,S1,9:00,17:00,2.13,8.00,0,8.00,17.04,0,5.00,0,0\r\n"
+              "0,TTL Emp 101,,,,,,,,,,,,,,,,X\r\n0,,,,,,,,2.13,8.00,0,8.00,17.04,0,5.00,0,0\r\n"},
+         9},
+        {{"Aloha v6.5.44", "", "",
+          "Co Code,Batch ID,File #,Temp Dept,Reg Hours,O/T Hours,Earnings 3 Code,Earnings 3 Amount,Memo "
+          "Code,Memo Amount,Temp Rate\r\n"
+          "ABC,1,2870,200,40.00,,,,,,9.00,X\r\nABC,1,2871,200,8.00,,,,,,9.00\r\n"},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run.system);
+        if (*c.run.xrefName) WriteInput(c.run.xrefName, c.run.xref);
+        ASSERT_EQ(Run(c.run.system, c.run.input, c.run.xrefName), DispatchResult::LeftEarly);
+        const std::string message = StopMessage(Messages());
+        const std::string expected =
+            "ends inside line " + std::to_string(c.line) + ", which holds further fields after it";
+        EXPECT_NE(message.find(expected), std::string::npos) << message;
+        EXPECT_EQ(Read("import.txt"), "");
+    }
+}
+
+TEST_F(AlohaTest, ATotalsLineInTheMiddleThatEndsEarlyGivesTheValuesItReaches) {
+    MoreCodes();
+    struct Case {
+        ReportRun run;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // Rate 2.13 and regular hours 4.00, nothing after them; HOST's full line follows (rate 8.00: OT).
+        {{"Aloha v6.2.12", "jobs.txt", "SERVER=10\r\n",
+          "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n,,,,,2.13,4.00\r\n"
+          "Total HOST:\r\n,,,,,8.00,5.00,,,1.00,,,,2.00,3.00\r\n"},
+         "\"1234\",\"Quill Mara\",,,,E,01,2.13,4.00,,,,,,,1,10,,,,,,,,,,,,\r\n"
+         "\"1234\",\"Quill Mara\",,,,E,01,8.00,5.00,,,,,,,1,,,,,,,,,,,,,\r\n"
+         "\"1234\",\"Quill Mara\",,,,E,02,8.00,1.00,,,,,,,1,,,,,,,,,,,,,\r\n"
+         "\"1234\",\"Quill Mara\",,,,E,15,,,,,,,,2.00,1,,,,,,,,,,,,,\r\n"
+         "\"1234\",\"Quill Mara\",,,,E,11,,,,,,,,3.00,1,,,,,,,,,,,,,\r\n"},
+        // Rate 2.13 (below the minimum wage: W-Reg) and regular hours 4.00; the job name is the department.
+        {{"Aloha v6.7.38", "", "",
+          "***  Quill, Mara  Emp # 1234 ***,,,,,,,,,,,,,,\r\nTotal Server:,,,,,,,,,,,,,,\r\n,,,,2.13,4.00\r\n"
+          "TTL Emp 1234,,,,,,,,,,,,,,\r\n,,,,,,,,,,,,,,\r\n,,,123-45-6789,,,,,,,,,,,\r\n"},
+         "\"1234\",\"Quill, Mara\",Server,,,E,03,2.13,4.00,,,,,,,1,,,,,,,,,,,,,\r\n"},
+        // Fixed columns: SERVER's figures line ends at position 144, one before the end of the regular hours'
+        // column (134-145), and holds no overtime or tips; BAR's full line follows.
+        {{"Aloha WGL", "", "",
+          "Aloha WGL Labor Report\r\n*** Emp 001234 Quill Mara\r\nTotal SERVER:\r\n" + std::string(122, ' ') +
+              "8.00" + std::string(14, ' ') + "5.00\r\nTotal BAR:\r\n" + std::string(122, ' ') + "9.00" +
+              std::string(15, ' ') + "2.00" + std::string(37, ' ') + "0" + std::string(56, ' ') +
+              "0\r\n   End of Report\r\n"},
+         "\"001234\",\"\",,,,E,01,8.00,5.00,,,,,,,1,,,,,,,,,,,,,\r\n"
+         "\"001234\",\"\",,,,E,01,9.00,2.00,,,,,,,1,,,,,,,,,,,,,\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run.system);
+        if (*c.run.xrefName) WriteInput(c.run.xrefName, c.run.xref);
+        ASSERT_EQ(Run(c.run.system, c.run.input, c.run.xrefName), DispatchResult::Normal)
+            << StopMessage(Messages());
+        EXPECT_EQ(Read("import.txt"), c.expected);
+    }
+}
+
+TEST_F(AlohaTest, AReportThatEndsAfterAJobTotalStopsTheRun) {
+    // Each report ends right after a job total line (the per-job layouts also after blank lines that may
+    // stand before a totals line): the job's totals never came.
+    const ReportRun runs[] = {
+        {"Aloha v6.2.12", "jobs.txt", "SERVER=10\r\n",
+         "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n,,,,,8.00,5.00,,,,,,,,\r\nTotal BAR:\r\n ,, "
+         "\r\n"},
+        {"Aloha v6.2.27", "jobs.txt", "SERVER=10\r\n",
+         "***  Kim Oh  Emp # 3001 ***,,,,,,,,,,,,,,\r\nTotal BAR:,,,,,,,,,,,,,,\r\n"},
+        {"Aloha v5.3.17", "jobs.txt", "SERVER=10\r\n",
+         "***  Tomas Reyburn  Emp # 2870 ***,,,,,,,,,,,,,\r\nTotal BAR:,,,,,,,,,,,,,\r\n"},
+        {"Aloha v6.7.38", "", "",
+         "***  Quill, Mara  Emp # 1234 ***,,,,,,,,,,,,,,\r\nTotal BAR:,,,,,,,,,,,,,,\r\n"},
+        {"Aloha v5.3.20", "Vanterlow_XRef.txt", "SERVER=10\r\n",
+         "*** Emp 1234   Quill, Mara    ***\r\nTotal BAR:\r\n\r\n"},
+    };
+    for (const ReportRun& run : runs) {
+        SCOPED_TRACE(run.system);
+        WriteInput(*run.xrefName ? run.xrefName : "unused.txt", run.xref);
+        // "Aloha v5.3.20" reads its cross-reference file by its fixed name and asks for none.
+        const bool asks = *run.xrefName && std::string_view(run.system) != "Aloha v5.3.20";
+        ASSERT_EQ(Run(run.system, run.input, asks ? run.xrefName : ""), DispatchResult::LeftEarly);
+        EXPECT_EQ(state.stoppedAt, "the end of " + state.INFile);
+        EXPECT_NE(StopMessage(Messages())
+                      .find("the report ended after the job total line of BAR without the job's totals line"),
+                  std::string::npos)
+            << StopMessage(Messages());
+        EXPECT_EQ(Read("import.txt"), "");
+    }
+}
+
+TEST_F(AlohaTest, AnHoursOrAmountValueThatIsNoNumberStopsTheRunNamingIt) {
+    MoreCodes();
+    struct Case {
+        ReportRun run;
+        std::string named;  // the record and the value, as the stop message names them
+    };
+    const Case cases[] = {
+        {{"Aloha v6.2", "jobs.txt", "SERVER=10\r\n",
+          "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n,,,8.00,abc,,,1.00,,,,2.00\r\n"},
+         "record 3 (line 3) of " + folder + "\\input.txt:\rthe regular hours \"abc\" is not a number"},
+        {{"Aloha v6.2.27", "jobs.txt", "SERVER=10\r\n",
+          "***  Kim Oh  Emp # 3001 ***,,,,,,,,,,,,,,\r\nTotal SERVER:,,,,,,,,,,,,,,\r\n"
+          ",,,,,8.00,5.00,,,8h,,,,,\r\n"},
+         "record 3 (line 3) of " + folder + "\\input.txt:\rthe overtime hours \"8h\" is not a number"},
+        {{"Aloha v5.3.17", "jobs.txt", "SERVER=10\r\n",
+          "***  Tomas Reyburn  Emp # 2870 ***,,,,,,,,,,,,,\r\nTotal SERVER:,,,,,,,,,,,,,\r\n"
+          ",,,,8.00,5.00,,,,,,,n/a,2.00\r\n"},
+         "record 3 (line 3) of " + folder + "\\input.txt:\rthe CC tips \"n/a\" is not a number"},
+        {{"Aloha v6.7.38", "", "",
+          "***  Quill, Mara  Emp # 1234 ***,,,,,,,,,,,,,,\r\nTotal Server:,,,,,,,,,,,,,,\r\n"
+          ",,,,8.00,5.00,,,,,,,,six,\r\n"},
+         "record 3 (line 3) of " + folder + "\\input.txt:\rthe tips \"six\" is not a number"},
+        {{"Aloha v5.3.46", "jobs.txt", "Server,20\r\n",
+          kSevenHeadings +
+              "0,101,Quill Mara,12/1/2026,Server,S1,9:00,17:00,2.13,8.00,0,8.00,17.04,0,5.00,0,0\r\n"
+              "0,TTL Emp 101,,,,,,,,,,,,,,,\r\n0,,,,,,,,2.13,8.00,0,8.00,17.04,0,n/a,0,0\r\n"},
+         "record 3 (line 10) of " + folder + "\\input.txt:\rthe declared tips \"n/a\" is not a number"},
+        {{"Aloha v5.3.26", "", "",
+          "SUMMARY\r\nH1\r\nH2\r\nH3\r\n1234,2.13,8.00,abc,0,0,0,0,x\r\nTOTALS,,8.00,0,0,0,0,0,\r\n"},
+         "record 1 (line 5) of " + folder + "\\input.txt:\rthe overtime hours \"abc\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run.system);
+        if (*c.run.xrefName) WriteInput(c.run.xrefName, c.run.xref);
+        ASSERT_EQ(Run(c.run.system, c.run.input, c.run.xrefName), DispatchResult::LeftEarly);
+        EXPECT_NE(StopMessage(Messages()).find(c.named), std::string::npos) << StopMessage(Messages());
+        EXPECT_EQ(Read("import.txt"), "");
+    }
+}
+
+TEST_F(AlohaTest, ANumberLineThatTheEndOfTheDataCutStopsTheRun) {
+    MoreCodes();
+    // The employee's jobs are written at the number line: the last line, without its line end, must hold the
+    // whole social security number.
+    const ReportRun runs[] = {
+        {"Aloha v6.2.27", "jobs.txt", "SERVER=10\r\n",
+         "***  Kim Oh  Emp # 3001 ***,,,,,,,,,,,,,,\r\nTotal "
+         "SERVER:,,,,,,,,,,,,,,\r\n,,,,,8.00,5.00,,,,,,,,\r\n"
+         "TTL Emp Kim Oh,,,,,,,,,,,,,,\r\n,,,,,,,,,,,,,,\r\n,,,"},
+        {"Aloha v5.3.17", "jobs.txt", "SERVER=10\r\n",
+         "***  Tomas Reyburn  Emp # 2870 ***,,,,,,,,,,,,,\r\nTotal SERVER:,,,,,,,,,,,,,\r\n"
+         ",,,,8.00,5.00,,,,,,,,\r\nTTL Emp Tomas Reyburn,,,,,,,,,,,,,\r\n,,,,,,,,,,,,,\r\n,,123-4"},
+    };
+    const char* why[] = {"the line ends before the social security number (field 4)",
+                         "the line ends inside the social security number (field 3)"};
+    for (size_t i = 0; i < std::size(runs); ++i) {
+        SCOPED_TRACE(runs[i].system);
+        WriteInput(runs[i].xrefName, runs[i].xref);
+        ASSERT_EQ(Run(runs[i].system, runs[i].input, runs[i].xrefName), DispatchResult::LeftEarly);
+        EXPECT_NE(StopMessage(Messages())
+                      .find(std::string("record 6 (line 6) of ") + folder + "\\input.txt:\r" + why[i]),
+                  std::string::npos)
+            << StopMessage(Messages());
+        EXPECT_EQ(Read("import.txt"), "");
+    }
+    // The same line with its line end was written so: the SSN is empty and the job is written.
+    ASSERT_EQ(Run("Aloha v6.2.27",
+                  "***  Kim Oh  Emp # 3001 ***,,,,,,,,,,,,,,\r\nTotal SERVER:,,,,,,,,,,,,,,\r\n"
+                  ",,,,,8.00,5.00,,,,,,,,\r\nTTL Emp Kim Oh,,,,,,,,,,,,,,\r\n,,,,,,,,,,,,,,\r\n,,,\r\n",
+                  "jobs.txt"),
+              DispatchResult::Normal);
+    EXPECT_EQ(Read("import.txt"), "\"\",\"Kim Oh\",,,,E,01,8.00,5.00,,,,,,,1,10,,,,,,,,,,,,\r\n");
 }
 
 }  // namespace
