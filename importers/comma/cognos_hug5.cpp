@@ -14,7 +14,9 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -42,7 +44,8 @@ void BranchIBMCognos(RunContext& ctx) {
     OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
-    // Employee number, name, hours and amount are text fields of the output record: digits as written.
+    // Employee number, name, hours, pay rate and amount go straight into the output record: digits as
+    // written.
     std::string empNo, name, hours, amount;
     Value payCode, stateNo;
     // A record cut short by the end of the file is not a record: the run stops naming it.
@@ -51,7 +54,7 @@ void BranchIBMCognos(RunContext& ctx) {
         [&] {
             return ReadFields(ctx, 1,
                               {Skip, Skip, Skip, Skip, &empNo, Skip, &name, Skip, Skip, Skip, Skip, &payCode,
-                               Skip, Skip, &hours, &r.PayRate, &amount, Skip, &stateNo});
+                               Skip, Skip, &hours, Into::Text(&r.PayRate), &amount, Skip, &stateNo});
         },
         [&] {
             r.Employee_no = Value(empNo);
@@ -77,17 +80,11 @@ void BranchIBMCognos(RunContext& ctx) {
 // ---------------------------------------------------------------------------------------------------------
 // "HUG5". Lines 1-3 titles, 4 and 5 the site headings of each pair (values 3, 5, ... 27), 6 column titles,
 // then employee rows: 1 employee number (text), 2 name, 3 + 2(k-1) regular and 4 + 2(k-1) overtime hours of
-// pair k, 29 not used. Each line is cut on its own, so a short line cannot take values of the next one.
+// pair k, 29 not used. The headings and rows are 29 values each, read wherever the lines break (a row written
+// over two lines is one row); a line that holds values after a row's 29th would shift every later row and
+// stops the run naming it.
 constexpr size_t kHug5Values = 29;
 constexpr int kHug5Pairs = 13;
-
-std::vector<Field> Hug5Line(const std::string& line, const char* what) {
-    std::vector<Field> fields = SplitFields(line);
-    if (fields.size() < kHug5Values)
-        throw RunFailure(std::string("the ") + what + " holds " + std::to_string(fields.size()) + " of the " +
-                         std::to_string(kHug5Values) + " values a HUG5 line has");
-    return fields;
-}
 
 void BranchHUG5(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -96,14 +93,14 @@ void BranchHUG5(RunContext& ctx) {
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     std::array<Value, kHug5Pairs> siteA, siteB;
+    std::vector<Field> fields;
     bool headed = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
         for (int i = 0; i < 3; ++i)
             if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record) return;
         for (auto* site : {&siteA, &siteB}) {
-            if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record)
+            if (ReadRecordOverLines(ctx, 1, kHug5Values, fields) != ReadResult::Record)
                 throw RunFailure("the file ends before its two site heading lines");
-            const std::vector<Field> fields = Hug5Line(st.inRec, "site heading line");
             for (int k = 0; k < kHug5Pairs; ++k) (*site)[k] = fields[2 + 2 * k].ToValue();
         }
         if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record) return;  // column titles, no employee rows
@@ -111,10 +108,8 @@ void BranchHUG5(RunContext& ctx) {
     });
     if (!headed || !st.Ready) return;
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, kHug5Values, fields); },
         [&] {
-            if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
-            const std::vector<Field> fields = Hug5Line(st.inRec, "employee row");
             if (fields[0].text == "TOTALS") return;
             st.TCcount += 1;
             r.Employee_Name = Value(fields[1].text);
@@ -125,7 +120,8 @@ void BranchHUG5(RunContext& ctx) {
                 r.Department = siteA[k];
                 r.Team = r.Department;
                 r.Job = siteB[k];
-                const Value regular = fields[2 + 2 * k].ToValue(), overtime = fields[3 + 2 * k].ToValue();
+                // Hours are written as read ("08.50" stays "08.50").
+                const Value regular(fields[2 + 2 * k].text), overtime(fields[3 + 2 * k].text);
                 const std::string pair = " of pair " + std::to_string(k + 1);
                 // Any hours that are not exactly zero are written, fractions of an hour included.
                 if (NumberOf(regular, "Regular hours" + pair) != 0) RouteHours(ctx, reg, regular);
@@ -186,6 +182,7 @@ void BranchHooters(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
+            RejectEndFragment(ctx, 1, st.inRec);
             if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
             st.TCcount += 1;
             HootersLine(ctx, reg, ot, tips);
