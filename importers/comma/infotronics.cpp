@@ -35,11 +35,16 @@ void InfotronicsAEv103(RunContext& ctx, const InfotronicsAEFields& f) {
     ResetRecord(ctx);
     r.Employee_Name = Value(f.Employee_Name);
     r.SSN = Value(Replace(f.SSN, "-", ""));
-    const std::pair<const std::string*, std::string_view> columns[] = {
-        {&f.Ireg, "Reg"}, {&f.Iot, "OT"},     {&f.Ivaca, "Tips"}, {&f.Isal, "Sales"},
-        {&f.Ihol, "Hol"}, {&f.Ijury, "Misc"}, {&f.Iberev, "Disb"}};
-    for (const auto& [value, row] : columns)
-        if (NotZero(*value, std::string(row) + " hours")) RouteHours(ctx, row, Value(Trim(*value)));
+    struct Column {
+        const std::string* value;
+        std::string_view row, what;
+    };
+    const Column columns[] = {{&f.Ireg, "Reg", "Regular hours"},       {&f.Iot, "OT", "Overtime hours"},
+                              {&f.Ivaca, "Tips", "Vacation hours"},    {&f.Isal, "Sales", "Salary hours"},
+                              {&f.Ihol, "Hol", "Holiday hours"},       {&f.Ijury, "Misc", "Jury duty hours"},
+                              {&f.Iberev, "Disb", "Bereavement hours"}};
+    for (const Column& c : columns)
+        if (NotZero(*c.value, c.what)) RouteHours(ctx, c.row, Value(Trim(*c.value)));
 }
 
 void RunInfotronicsAE(RunContext& ctx) {
@@ -66,11 +71,15 @@ void Infotronics(RunContext& ctx, const InfotronicsFields& f) {
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(f.Iempno)));
     r.Employee_Name = Value(Trim(f.iName));
-    const std::pair<const Value*, std::string_view> columns[] = {{&f.Ireg, "Reg"},   {&f.Iot, "OT"},
-                                                                 {&f.Idbl, "Dbl"},   {&f.Isick, "Tips"},
-                                                                 {&f.Ihol, "Sales"}, {&f.Ivaca, "Misc"}};
-    for (const auto& [value, row] : columns)
-        if (NumberOf(*value, std::string(row) + " hours") != 0) RouteHours(ctx, row, *value);
+    struct Column {
+        const Value* value;
+        std::string_view row, what;
+    };
+    const Column columns[] = {{&f.Ireg, "Reg", "Regular hours"},     {&f.Iot, "OT", "Overtime hours"},
+                              {&f.Idbl, "Dbl", "Double time hours"}, {&f.Isick, "Tips", "Sick hours"},
+                              {&f.Ihol, "Sales", "Holiday hours"},   {&f.Ivaca, "Misc", "Vacation hours"}};
+    for (const Column& c : columns)
+        if (NumberOf(*c.value, c.what) != 0) RouteHours(ctx, c.row, *c.value);
     if (NotZero(f.Isal, "Salary")) RouteAmount(ctx, "Disb", Value(f.Isal));
 }
 
