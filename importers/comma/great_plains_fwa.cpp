@@ -124,10 +124,10 @@ void GreatPlains(RunContext& ctx) {
             };
             // The last line, when the data ends without its line end, may have been cut: it must be whole.
             if (f.size() < 10 && LastLineUnended(ctx, 1)) throw shortLine();
-            // The file code is the text between the first and the second comma. Lines whose file code is not
-            // mapped (the heading among them, and a line too short to hold a file code) give nothing; their
-            // values are not read.
-            const std::string fileCode = f.size() >= 3 ? Trim(f[1]) : std::string();
+            // The file code is the text after the first comma (up to the second). Lines whose file code is
+            // not mapped (the heading among them, and a line without any comma) give nothing; their values
+            // are not read.
+            const std::string fileCode = f.size() >= 2 ? Trim(f[1]) : std::string();
             const std::vector<std::string>* code = codeOf(fileCode);
             if (!code || Trim((*code)[2]).empty()) return;
             // A line of a mapped code that ends before its ninth comma cannot be cut into its fields: its
