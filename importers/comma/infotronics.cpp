@@ -183,9 +183,8 @@ constexpr FixedField kI2Hours{"hours", 59, 7};
 
 void Infotronics2(RunContext& ctx, Infotronics2Fields& f) {
     const std::string& inRec = ctx.state.inRec;
-    // A blank line carries nothing.
     RejectEndFragment(ctx, 1, inRec);
-    if (Trim(inRec).empty()) return;
+    if (Trim(inRec).empty()) return;  // a blank line carries nothing
     // A line in the middle of the file is read as it stands (columns it does not reach are empty). The last
     // line, when the data ends without its line end, may have been cut: it must run past its zero-filled
     // hours (to its "END").
