@@ -14,6 +14,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -42,7 +43,8 @@ void BranchIBMCognos(RunContext& ctx) {
     OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
-    // Employee number, name, hours and amount are text fields of the output record: digits as written.
+    // Employee number, name, hours, pay rate and amount go straight into the output record: digits as
+    // written.
     std::string empNo, name, hours, amount;
     Value payCode, stateNo;
     // A record cut short by the end of the file is not a record: the run stops naming it.
@@ -51,7 +53,7 @@ void BranchIBMCognos(RunContext& ctx) {
         [&] {
             return ReadFields(ctx, 1,
                               {Skip, Skip, Skip, Skip, &empNo, Skip, &name, Skip, Skip, Skip, Skip, &payCode,
-                               Skip, Skip, &hours, &r.PayRate, &amount, Skip, &stateNo});
+                               Skip, Skip, &hours, Into::Text(&r.PayRate), &amount, Skip, &stateNo});
         },
         [&] {
             r.Employee_no = Value(empNo);
@@ -113,6 +115,7 @@ void BranchHUG5(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
+            RejectEndFragment(ctx, 1, st.inRec);
             if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
             const std::vector<Field> fields = Hug5Line(st.inRec, "employee row");
             if (fields[0].text == "TOTALS") return;
@@ -125,7 +128,8 @@ void BranchHUG5(RunContext& ctx) {
                 r.Department = siteA[k];
                 r.Team = r.Department;
                 r.Job = siteB[k];
-                const Value regular = fields[2 + 2 * k].ToValue(), overtime = fields[3 + 2 * k].ToValue();
+                // Hours are written as read ("08.50" stays "08.50").
+                const Value regular(fields[2 + 2 * k].text), overtime(fields[3 + 2 * k].text);
                 const std::string pair = " of pair " + std::to_string(k + 1);
                 // Any hours that are not exactly zero are written, fractions of an hour included.
                 if (NumberOf(regular, "Regular hours" + pair) != 0) RouteHours(ctx, reg, regular);
@@ -186,6 +190,7 @@ void BranchHooters(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
+            RejectEndFragment(ctx, 1, st.inRec);
             if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
             st.TCcount += 1;
             HootersLine(ctx, reg, ot, tips);

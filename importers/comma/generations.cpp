@@ -80,6 +80,9 @@ void Generations(RunContext& ctx) {
                 r.DorE = Value(letter);
                 r.Earning_Code = Value(Replace(code, letter, ""));
             }
+            // Units that are empty or "0" write nothing; units that are no number would write nothing
+            // either, and stop the run naming them instead of dropping the visit.
+            RequireNumberOrBlank(Value(units), "Total Units");
             if (units.empty() || !IsNumeric(units) || units == "0") return;
             if (r.Employee_no.Text().empty()) return;
             r.Start = Value(Stamp(Trim(col(7)), Trim(col(8)), "the start"));  // Generations_Start

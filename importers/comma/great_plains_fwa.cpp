@@ -18,6 +18,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "platform/files/files.h"
 
@@ -113,17 +114,25 @@ void GreatPlains(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
             ++lines;
-            st.TCcount = lines;                  // every line read counts, the heading too
+            st.TCcount = lines;  // every line read counts, the heading too
+            RejectEndFragment(ctx, 1, st.inRec);
             if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
             const std::vector<std::string_view> f = CutAtCommas(st.inRec);
-            if (f.size() < 10)
-                throw RunFailure("the line has " + std::to_string(f.size() - 1) +
-                                 " commas; a Great Plains line has at least nine");
-            const std::string fileCode = Trim(f[1]);
-            // Lines whose file code is not mapped (the heading among them) give nothing; their values are not
-            // read.
+            const auto shortLine = [&] {
+                return RunFailure("the line has " + std::to_string(f.size() - 1) +
+                                  " commas; a Great Plains line has at least nine");
+            };
+            // The last line, when the data ends without its line end, may have been cut: it must be whole.
+            if (f.size() < 10 && LastLineUnended(ctx, 1)) throw shortLine();
+            // The file code is the text after the first comma (up to the second). Lines whose file code is
+            // not mapped (the heading among them, and a line without any comma) give nothing; their values
+            // are not read.
+            const std::string fileCode = f.size() >= 2 ? Trim(f[1]) : std::string();
             const std::vector<std::string>* code = codeOf(fileCode);
             if (!code || Trim((*code)[2]).empty()) return;
+            // A line of a mapped code that ends before its ninth comma cannot be cut into its fields: its
+            // hours, amount and department would be lost.
+            if (f.size() < 10) throw shortLine();
             const std::string key = NineDigits(f[0]);
             auto [it, added] = groupOf.try_emplace({key, fileCode}, groups.size());
             if (added) groups.push_back({key, fileCode, {}, 0, 0});
@@ -194,15 +203,19 @@ constexpr std::string_view kIgnoredLabels[] = {"CC Sales with tips", "Tipped CC 
 void FwaDetail(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
     const std::vector<std::string_view> cut = CutAtCommas(line);
-    // The report writes every line with its ten commas, empty cells included ("CC tips,,,25.00,,,,,,,"): a
-    // detail line with fewer was cut short.
+    auto column = [&](size_t k) { return k <= cut.size() ? std::string(cut[k - 1]) : std::string(); };
+    const std::string label = column(1);
+    // Sales and memo lines write nothing, however many cells they have.
+    const bool ignored =
+        std::find(std::begin(kIgnoredLabels), std::end(kIgnoredLabels), label) != std::end(kIgnoredLabels);
+    if (ignored) return;
+    // The report writes every time and tip line with its ten commas, empty cells included
+    // ("CC tips,,,25.00,,,,,,,"): one with fewer cannot be cut into its columns.
     if (!Trim(line).empty() && std::count(line.begin(), line.end(), ',') < 10)
         throw RunFailure("the line ends after " + std::to_string(std::count(line.begin(), line.end(), ',')) +
                          " of the 10 commas of a report line");
-    auto column = [&](size_t k) { return k <= cut.size() ? std::string(cut[k - 1]) : std::string(); };
     r.Hours = Value();
     r.Amount = Value();
-    const std::string label = column(1);
     for (const auto& [tipLabel, code] : kTipLabels) {
         if (label == tipLabel) {
             r.Earning_Code = Value(code);
@@ -211,8 +224,6 @@ void FwaDetail(RunContext& ctx, const std::string& line) {
             return;
         }
     }
-    for (std::string_view ignored : kIgnoredLabels)
-        if (label == ignored) return;
     r.PayRate = Value(Trim(Replace(column(4), "=", "")));
     const std::string regular = Trim(Replace(column(3), "x", ""));
     r.Hours = Value(regular);
@@ -250,6 +261,7 @@ void FWA(RunContext& ctx) {
                 summary = true;
                 return;
             }
+            RejectEndFragment(ctx, 1, line);
             FwaDetail(ctx, line);
         });
     if (!employees)

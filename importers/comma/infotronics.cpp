@@ -35,11 +35,16 @@ void InfotronicsAEv103(RunContext& ctx, const InfotronicsAEFields& f) {
     ResetRecord(ctx);
     r.Employee_Name = Value(f.Employee_Name);
     r.SSN = Value(Replace(f.SSN, "-", ""));
-    const std::pair<const std::string*, std::string_view> columns[] = {
-        {&f.Ireg, "Reg"}, {&f.Iot, "OT"},     {&f.Ivaca, "Tips"}, {&f.Isal, "Sales"},
-        {&f.Ihol, "Hol"}, {&f.Ijury, "Misc"}, {&f.Iberev, "Disb"}};
-    for (const auto& [value, row] : columns)
-        if (NotZero(*value, std::string(row) + " hours")) RouteHours(ctx, row, Value(Trim(*value)));
+    struct Column {
+        const std::string* value;
+        std::string_view row, what;
+    };
+    const Column columns[] = {{&f.Ireg, "Reg", "Regular hours"},       {&f.Iot, "OT", "Overtime hours"},
+                              {&f.Ivaca, "Tips", "Vacation hours"},    {&f.Isal, "Sales", "Salary hours"},
+                              {&f.Ihol, "Hol", "Holiday hours"},       {&f.Ijury, "Misc", "Jury duty hours"},
+                              {&f.Iberev, "Disb", "Bereavement hours"}};
+    for (const Column& c : columns)
+        if (NotZero(*c.value, c.what)) RouteHours(ctx, c.row, Value(Trim(*c.value)));
 }
 
 void RunInfotronicsAE(RunContext& ctx) {
@@ -66,11 +71,15 @@ void Infotronics(RunContext& ctx, const InfotronicsFields& f) {
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(f.Iempno)));
     r.Employee_Name = Value(Trim(f.iName));
-    const std::pair<const Value*, std::string_view> columns[] = {{&f.Ireg, "Reg"},   {&f.Iot, "OT"},
-                                                                 {&f.Idbl, "Dbl"},   {&f.Isick, "Tips"},
-                                                                 {&f.Ihol, "Sales"}, {&f.Ivaca, "Misc"}};
-    for (const auto& [value, row] : columns)
-        if (NumberOf(*value, std::string(row) + " hours") != 0) RouteHours(ctx, row, *value);
+    struct Column {
+        const Value* value;
+        std::string_view row, what;
+    };
+    const Column columns[] = {{&f.Ireg, "Reg", "Regular hours"},     {&f.Iot, "OT", "Overtime hours"},
+                              {&f.Idbl, "Dbl", "Double time hours"}, {&f.Isick, "Tips", "Sick hours"},
+                              {&f.Ihol, "Sales", "Holiday hours"},   {&f.Ivaca, "Misc", "Vacation hours"}};
+    for (const Column& c : columns)
+        if (NumberOf(*c.value, c.what) != 0) RouteHours(ctx, c.row, *c.value);
     if (NotZero(f.Isal, "Salary")) RouteAmount(ctx, "Disb", Value(f.Isal));
 }
 
@@ -80,8 +89,16 @@ void RunInfotronics(RunContext& ctx) {
     InfotronicsFields& f = st.Fields<InfotronicsFields>();
     // 32 fields after the name; the last 23 are not used.
     std::array<Into, 32> rest{};
-    const Into used[9] = {&f.Iempno, &f.Iswipe, &f.Ireg,  &f.Iot, &f.Idbl,
-                          &f.Isick,  &f.Ihol,   &f.Ivaca, &f.Isal};
+    // The hours columns are written as read ("08.50" stays "08.50"): they are kept as text.
+    const Into used[9] = {&f.Iempno,
+                          &f.Iswipe,
+                          Into::Text(&f.Ireg),
+                          Into::Text(&f.Iot),
+                          Into::Text(&f.Idbl),
+                          Into::Text(&f.Isick),
+                          Into::Text(&f.Ihol),
+                          Into::Text(&f.Ivaca),
+                          &f.Isal};
     for (size_t i = 0; i < 9; ++i) rest[i] = used[i];
     // The heading record: 33 fields.
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
@@ -166,17 +183,19 @@ constexpr FixedField kI2Hours{"hours", 59, 7};
 
 void Infotronics2(RunContext& ctx, Infotronics2Fields& f) {
     const std::string& inRec = ctx.state.inRec;
-    // A blank line carries nothing.
-    if (Trim(inRec).empty()) return;
-    // Every line runs past its zero-filled hours (to its "END"): a line that ends before the hours end was
-    // cut short.
-    RequireReaches(inRec, {"the hours", kI2Hours.start, kI2Hours.width});
+    RejectEndFragment(ctx, 1, inRec);
+    if (Trim(inRec).empty()) return;  // a blank line carries nothing
+    // A line in the middle of the file is read as it stands (columns it does not reach are empty). The last
+    // line, when the data ends without its line end, may have been cut: it must run past its zero-filled
+    // hours (to its "END").
+    if (LastLineUnended(ctx, 1)) RequireReaches(inRec, {"the hours", kI2Hours.start, kI2Hours.width});
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = Value(TakeTrimmed(inRec, kI2EmpNo));
-    const std::string hours = TakeTrimmed(inRec, kI2Hours);
-    NumberOf(Value(hours), "Hours");  // blank counts as 0; a text that is no number stops the run
-    r.Hours = Value(hours.empty() ? std::string(".00") : Format(Value(hours), ".00"));
+    // The hours as ".00" ("0008.25" gives "8.25"); only ".00" writes nothing. A text that is no number
+    // ("----.--") is not ".00": it is written as it stands, and so is an empty value (which the writer drops
+    // when the line carries nothing else).
+    r.Hours = Value(Format(Value(TakeTrimmed(inRec, kI2Hours)), ".00"));
     if (r.Hours.Text() == ".00") return;
     const std::string rate = Format(Value(TakeTrimmed(inRec, kI2Rate)), ".00");
     r.PayRate = rate == ".00" ? Value() : Value(rate);

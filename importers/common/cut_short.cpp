@@ -9,6 +9,13 @@ bool LastLineUnended(RunContext& ctx, int fileNo) {
     return ctx.files.IsOpen(fileNo) && ctx.files.LastReadUnended(fileNo);
 }
 
+void RejectEndFragment(RunContext& ctx, int fileNo, std::string_view line, size_t kindEnd) {
+    if (!LastLineUnended(ctx, fileNo)) return;
+    if (line.find_first_not_of(' ') != std::string_view::npos && line.size() >= kindEnd) return;
+    throw RunFailure("the data ends inside a line (\"" + std::string(line) +
+                     "\"), too short to show what kind of line it is");
+}
+
 void RequireFields(size_t have, size_t needed) {
     if (have < needed)
         throw RunFailure("the line ends after " + std::to_string(have) + " of " + std::to_string(needed) +

@@ -27,6 +27,12 @@ namespace zentio {
 // a line end: the one line that may have been cut short, so the tests below apply to it.
 bool LastLineUnended(RunContext& ctx, int fileNo);
 
+// A fragment at the very end of the data: the last line, read without its line end, that is blank or ends
+// before position `kindEnd` (the last position of what tells the line's kind, such as a key field). It may be
+// the start of any line, so it is never passed over as a line the rules skip: RunFailure. Any other line,
+// and every line in the middle of the data, is left to the system's rules.
+void RejectEndFragment(RunContext& ctx, int fileNo, std::string_view line, size_t kindEnd = 1);
+
 // A delimited line with fewer fields than the layout reads from it: "the line ends after 3 of 11 fields".
 void RequireFields(size_t have, size_t needed);
 // SplitFields (importers/common/frame.h) of a line that must hold at least `needed` fields.

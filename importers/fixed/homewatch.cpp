@@ -12,6 +12,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
@@ -19,17 +20,17 @@
 namespace zentio {
 namespace {
 
-// A quantity or rate as "#####.00"; empty stays empty, a text that is no number stops the run naming it.
-std::string Dollars(std::string_view field, std::string_view what) {
+// A quantity or rate as "#####.00" ("10.000" gives "10.00"). The line is written whatever the field holds:
+// an empty field stays empty, a text that is no number ("N/A") is written as it stands.
+std::string Dollars(std::string_view field) {
     const std::string t = Trim(field);
-    if (t.empty()) return {};
-    NumberOf(Value(t), what);
     return Format(Value(t), "#####.00");
 }
 
-// The nine tab-ended fields of a "Homewatch" line. The ninth may also end at the line end; a line with fewer
-// fields stops the run naming it.
-std::array<std::string, 9> CutAtTabs(const std::string& line) {
+// The nine tab-ended fields of a "Homewatch" line. In the middle of the file the ninth may also end at the
+// line end; a line with fewer fields stops the run naming it. The last line, when the data ends without its
+// line end, must hold the tab that ends its ninth field: without it the quantity may have been cut.
+std::array<std::string, 9> CutAtTabs(const std::string& line, bool lastUnended) {
     std::array<std::string, 9> f;
     size_t start = 0;
     for (size_t i = 0; i < 9; ++i) {
@@ -38,6 +39,8 @@ std::array<std::string, 9> CutAtTabs(const std::string& line) {
             if (i < 8)
                 throw RunFailure("the line holds " + std::to_string(i + 1) +
                                  " of its 9 tab-separated fields");
+            if (lastUnended)
+                throw RunFailure("the data ends inside the quantity (field 9), before the tab that ends it");
             f[i] = line.substr(start);
             break;
         }
@@ -50,7 +53,7 @@ std::array<std::string, 9> CutAtTabs(const std::string& line) {
 void Homewatch(RunContext& ctx, const std::string& HTInRec) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    const std::array<std::string, 9> f = CutAtTabs(HTInRec);
+    const std::array<std::string, 9> f = CutAtTabs(HTInRec, LastLineUnended(ctx, 1));
     const std::string& HTempNum = f[0];
     const std::string& HTdept = f[2];
     const std::string& HTJob = f[3];
@@ -59,8 +62,8 @@ void Homewatch(RunContext& ctx, const std::string& HTInRec) {
     const std::string& HTQty = f[8];
     r.Employee_no = Value(HTempNum);
     r.Department = ctx.Checked("chkDept") ? Value(HTdept) : Value();
-    r.PayRate = Value(Dollars(HTrate, "Pay rate"));
-    const std::string qty = Dollars(HTQty, "Quantity");
+    r.PayRate = Value(Dollars(HTrate));
+    const std::string qty = Dollars(HTQty);
     // The job comes first: a "TR" job sends the quantity to row 17 as hours, whatever the pay code.
     if (Trim(HTJob) == "TR") {
         RouteHours(ctx, "17", Value(qty));
@@ -84,13 +87,15 @@ void RunHomewatch(RunContext& ctx) {
     OpenRunFiles(ctx);
     st.TCcount = 0;
     std::string& HTInRec = st.inRec;
-    // Lines that are empty after trimming blanks are neither counted nor passed on.
+    // Lines that are empty after trimming blanks are neither counted nor passed on (but blanks that end the
+    // data without a line end are a line cut off).
     ReadThenImport(
         ctx, 1,
         [&] {
             for (;;) {
                 if (ReadLine(ctx, 1, HTInRec) == ReadResult::EndOfData) return ReadResult::EndOfData;
                 if (!Trim(HTInRec).empty()) return ReadResult::Record;
+                RejectEndFragment(ctx, 1, HTInRec);
             }
         },
         [&] { Homewatch(ctx, HTInRec); });

@@ -125,9 +125,11 @@ void BranchInterlinkImpl(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFields(ctx, 1, {Skip, Skip, &ssn,  Skip,           &regular, &r.PayRate, &overtime,
-                                       Skip, Skip, Skip,  &adjustment,    Skip,     Skip,       Skip,
-                                       Skip, Skip, &name, &r.WorkersComp, Skip,     &state});
+            // Pay rate and workers' compensation code go straight into the output record, as written.
+            return ReadFields(ctx, 1, {Skip,      Skip,  &ssn, Skip, &regular,    Into::Text(&r.PayRate),
+                                       &overtime, Skip,  Skip, Skip, &adjustment, Skip,
+                                       Skip,      Skip,  Skip, Skip, &name,       Into::Text(&r.WorkersComp),
+                                       Skip,      &state});
         },
         [&] {
             r.SSN = Value(ssn);
@@ -181,6 +183,7 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     auto col = [&](int pos, int width) { return Trim(Mid(line, pos, width)); };
+    RejectEndFragment(ctx, 1, line, 6);  // the employee-number column tells a heading from an employee line
     const std::string empNo = col(1, 6);
     if (empNo.empty()) return;  // headings and totals
     r.Employee_no = Value(empNo);
@@ -260,6 +263,7 @@ void BranchKarmakImpl(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
+            RejectEndFragment(ctx, 1, st.inRec);
             if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
             const std::vector<Field> fields = SplitFields(st.inRec);
             if (fields[0].text == "Total") return;
@@ -287,8 +291,9 @@ void BranchJobSourceImpl(RunContext& ctx) {
     const Worksheet* sheet = in.sheet;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     OutputRec& r = ctx.rec;
-    // TCcount counts the rows converted.
-    st.TCcount = 0;
+    // TCcount is the row counter: it starts at 1 and every row passed on adds 1, so the summary reports the
+    // rows converted plus 1.
+    st.TCcount = 1;
     WalkRows(ctx, *sheet, RowWalk(2).UntilBlank("D").Counting(RowCount::AfterImport), [&](int64_t row) {
         ResetRecord(ctx);
         r.Employee_Name = sheet->Cell("C", row);

@@ -76,9 +76,10 @@ void BranchGradience(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, inRec); },
         [&] {
-            // An earnings line always reaches its sequence number (position 92); the SSN after it may be
-            // missing, but one begun is whole. A line that ends sooner was cut short.
-            if (!Trim(inRec).empty()) {
+            // A line in the middle of the file is read as it stands: a field it does not reach is empty, one
+            // it ends inside is shortened. Only the last line, when the data ends without its line end, may
+            // have been cut: it must reach its sequence number (position 92), and an SSN begun is whole.
+            if (LastLineUnended(ctx, 1)) {
                 RequireReaches(inRec, {"the sequence number", 92, 1});
                 RequireNumbersFinished(inRec, {{"the SSN", 205, 9}});
             }

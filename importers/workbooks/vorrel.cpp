@@ -70,12 +70,14 @@ void BranchVorrel(RunContext& ctx) {
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet* sheet = in.sheet;
     const int64_t lastRow = sheet->LastRow();
-    // TCcount is the row counter: it ends as the number of the "*** FINAL" row.
+    // TCcount is the row counter: the row read is TCcount + 1, and every row read adds 1 once it is done,
+    // passed on or not, the "*** FINAL" row included. So it ends as the number of the "*** FINAL" row, and a
+    // run that stops at a row reports the rows done before it.
     st.TCcount = 7;
     bool final = false;
     const auto finalRow = [&](int64_t row) {
-        st.TCcount = row;
         final = Trim(TextOf(sheet->Cell("A", row))) == kFinal;
+        if (final) st.TCcount = row;
         return final;
     };
     WalkRows(ctx, *sheet, RowWalk(8).Until(finalRow), [&](int64_t row) {
@@ -83,6 +85,7 @@ void BranchVorrel(RunContext& ctx) {
         f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),
              s.Cell("F", row), s.Cell("G", row), s.Cell("H", row)};
         if (!TrimmedText(f.Vorrel_LName).empty()) VORREL(ctx, f);
+        st.TCcount = row;
     });
     // A sheet that ends without its "*** FINAL" row may have lost its last employees.
     if (!final)
@@ -115,6 +118,7 @@ void BranchVorrelAscii(RunContext& ctx) {
         [&] {
             for (;;) {
                 if (ReadLine(ctx, 1, inRec) == ReadResult::EndOfData) return ReadResult::EndOfData;
+                RejectEndFragment(ctx, 1, inRec, 2);  // the second character tells a detail line
                 if (inRec.size() >= 2 && inRec[1] >= '0' && inRec[1] <= '9') {
                     afterDetail = true;
                     return ReadResult::Record;
@@ -127,13 +131,15 @@ void BranchVorrelAscii(RunContext& ctx) {
             }
         },
         [&] {
-            // A detail line reaches the end of its gross pay; the amounts are right-aligned, and the ones
-            // after the last amount may be left off as blanks. A line that ends sooner, or inside an amount,
-            // was cut short.
-            RequireReaches(inRec, {"the gross pay", 60, 9});
-            RequireNumbersFinished(inRec, {{"the gross pay", 60, 9},
-                                           {"the reimbursement", 70, 10},
-                                           {"the advances and deductions", 80, 13}});
+            // A detail line in the middle of the report is read as it stands: characters it does not reach
+            // give shorter or empty values. Only the last line, when the data ends without its line end, may
+            // have been cut: it must run to the end of its advances and deductions (position 92).
+            if (LastLineUnended(ctx, 1)) {
+                RequireNumbersFinished(inRec, {{"the gross pay", 60, 9},
+                                               {"the reimbursement", 70, 10},
+                                               {"the advances and deductions", 80, 13}});
+                RequireReaches(inRec, {"the advances and deductions", 80, 13});
+            }
             f = {Value(Take(inRec, kAsciiSsn)),          Value(TakeTrimmed(inRec, kAsciiEmpNo)),
                  Value(TakeTrimmed(inRec, kAsciiLName)), Value(TakeTrimmed(inRec, kAsciiFName)),
                  Value(Take(inRec, kAsciiGross)),        Value(Take(inRec, kAsciiReimb)),

@@ -86,5 +86,33 @@ TEST_F(RunFrameTest, RequiredRestTellsACutLastLineFromAShortLineWithItsEnd) {
               "the data ends after the 2 fields read, before the columns that follow them");
 }
 
+// Only the last line, read without its line end, can be a fragment of a cut line: blank, or ending before
+// what tells its kind. The same characters in the middle of the data, followed by a line end, are a line as
+// written.
+TEST_F(RunFrameTest, AFragmentAtTheVeryEndIsNotPassedOverAsALine) {
+    struct Case {
+        const char* data;
+        size_t kindEnd;
+        const char* failure;  // for the last line; the lines before it always pass
+    } cases[] = {
+        {"1001 A\r\n  \r\nX\r\n1002 B\r\n", 2, ""},  // every line ends: blank and short lines as written
+        {"1001 A\r\n ", 1, "the data ends inside a line (\" \"), too short to show what kind of line it is"},
+        {"1001 A\r\n1", 2, "the data ends inside a line (\"1\"), too short to show what kind of line it is"},
+        {"1001 A\r\n10", 2, ""},  // reaches what tells its kind
+        {"1001 A\r\n1002 B", 1, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        files.Open(1, WriteInput("f" + std::to_string(++n) + ".txt", c.data), OpenMode::Text);
+        std::string line, failure;
+        while (ReadLine(ctx, 1, line) == ReadResult::Record) {
+            const std::string f = Failure([&] { RejectEndFragment(ctx, 1, line, c.kindEnd); });
+            if (!f.empty()) failure = f;
+        }
+        EXPECT_EQ(failure, c.failure) << c.data;
+        files.Close(1);
+    }
+}
+
 }  // namespace
 }  // namespace zentio::test
