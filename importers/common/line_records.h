@@ -12,6 +12,7 @@
 // nothing and are passed over.
 //
 // Also the line reading of reports that an importer reads itself, with the line numbers its messages name.
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ bool IsBlankLine(const std::vector<Field>& fields);
 // fields after the record's last would shift every later record, and stops the run (RunFailure naming the
 // line); data that ends inside a record stops it too. EndOfData when no data was left.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields);
+// The same record read into targets as ReadFields reads them (an untyped field, a text field, a text kept in
+// a value, or Skip): one record of targets.size() fields.
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets);
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_list<Into> targets);
 // Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
 // ("a detail record").
 void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);
