@@ -68,10 +68,12 @@ void KevBranch(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     if (ReadLine(ctx, 1, st.Build_String) == ReadResult::EndOfData) return;
     std::string last, first, ssn, account, reg, ot, vac, fixedRate, variableRate;
+    // A record is the next 21 fields wherever the lines break; a blank line between records carries nothing
+    // and is passed over, so the records after it keep their fields.
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFields(
+            return ReadRecordOverLines(
                 ctx, 1, {&last, &first, &ssn, Skip, Skip, &account,   &reg,          &ot,  Skip, Skip, &vac,
                          Skip,  Skip,   Skip, Skip, Skip, &fixedRate, &variableRate, Skip, Skip, Skip});
         },

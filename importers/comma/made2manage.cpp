@@ -7,6 +7,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -34,8 +35,9 @@ void BranchMade2Manage(RunContext& ctx) {
     targets[30] = &minutes;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     // Every punch is converted, the last one of the file included.
+    // A punch is the next 37 fields wherever the lines break.
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, targets); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, targets); },
         [&] {
             r.Employee_no = Value(Trim(number));
             r.Employee_Name = Value(Trim(lastName) + ", " + Trim(firstName));
@@ -43,7 +45,12 @@ void BranchMade2Manage(RunContext& ctx) {
             if (type.empty() || !IsNumeric(type)) return;
             // A pay type is a whole number of any size; only 1 and 2 give lines.
             const int64_t kind = CLng(CDbl(type));
-            if ((kind != 1 && kind != 2) || !IsNumeric(minutes)) return;
+            if (kind != 1 && kind != 2) return;
+            // Minutes that are no number are not dropped without a word; blank minutes carry nothing.
+            if (!IsNumeric(minutes)) {
+                RequireNumberOrBlank(Value(minutes), "the minutes worked");
+                return;
+            }
             r.Hours = Value(HoursText(minutes));
             CategoryLine(ctx, kind == 1 ? reg : ot);
         });

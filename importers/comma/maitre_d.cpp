@@ -10,6 +10,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -77,11 +78,12 @@ void BranchMaitreD(RunContext& ctx) {
 
     std::string fileNo, tempRate;
     Value regular, overtime;
+    // A record is the next ten fields wherever the lines break.
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFields(ctx, 1,
-                              {Skip, Skip, &fileNo, &regular, &overtime, Skip, Skip, &tempRate, Skip, Skip});
+            return ReadRecordOverLines(
+                ctx, 1, {Skip, Skip, &fileNo, &regular, &overtime, Skip, Skip, &tempRate, Skip, Skip});
         },
         [&] {
             std::string rate = Trim(tempRate);

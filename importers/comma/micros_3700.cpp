@@ -10,6 +10,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -22,6 +23,8 @@ struct MicrosXref {
     Value branch;  // v4.1Br only
 };
 
+// The division and the pay rate are read straight into the record, and the hours are written as read: they
+// keep their text (08.50 stays 08.50). The second pay rate and the tips are untyped values.
 struct MicrosFields {
     std::string ssn, lastName, firstName, division;
     Value reg, ot, payRate2, tips, ccTips;
@@ -72,10 +75,6 @@ std::vector<MicrosXref> LoadXref(RunContext& ctx, const std::string& path, bool 
     return rows;
 }
 
-bool Positive(const Value& v) {
-    return IsNumeric(v) && CDbl(v) > 0;
-}
-
 void BranchMicros(RunContext& ctx, bool withBranch) {
     OutputRec& r = ctx.rec;
     // The run's files are opened before the question, so that a cancelled question or a missing file ends
@@ -93,10 +92,12 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
 
     const RowBoxes reg = Row(ctx, "Reg"), tips = Row(ctx, "Tips"), ccTips = Row(ctx, "CCtip");
     MicrosFields f;
+    // A record is the next 13 fields wherever the lines break.
     auto read = [&] {
-        return ReadFields(ctx, 1,
-                          {&f.ssn, &f.lastName, &f.firstName, &f.division, Skip, &f.reg, &f.ot, Skip,
-                           &f.payRate2, &r.PayRate, Skip, &f.tips, &f.ccTips});
+        return ReadRecordOverLines(
+            ctx, 1,
+            {&f.ssn, &f.lastName, &f.firstName, &f.division, Skip, Into::Text(&f.reg), Into::Text(&f.ot),
+             Skip, &f.payRate2, Into::Text(&r.PayRate), Skip, &f.tips, &f.ccTips});
     };
     ImportThenRead(ctx, 1, read, [&] {
         ResetRecord(ctx, Keep::PayRate);  // read straight into the record
@@ -116,20 +117,22 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
             }
         }
         if (Trim(TextOf(r.PayRate)).empty()) r.PayRate = f.payRate2;
+        // Hours and tips that are no number are not dropped without a word: the run stops naming them.
+        RequireNumberOrBlank(f.reg, "the regular hours");
         if (IsNumeric(f.reg) && CDbl(f.reg) != 0) {
             r.Hours = f.reg;
             CategoryLine(ctx, reg);
         }
-        if (Positive(f.ot)) {
+        if (AboveZero(f.ot, "the overtime hours")) {
             r.Hours = f.ot;
             CategoryLine(ctx, OtRowFor(ctx, r.PayRate, {"WaitReg", "WaitOT"}));
         }
         r.Hours = Value("");
-        if (Positive(f.tips)) {
+        if (AboveZero(f.tips, "the tips")) {
             r.Amount = f.tips;
             CategoryLine(ctx, tips);
         }
-        if (Positive(f.ccTips)) {
+        if (AboveZero(f.ccTips, "the credit-card tips")) {
             r.Amount = f.ccTips;
             CategoryLine(ctx, ccTips);
         }

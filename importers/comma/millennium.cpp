@@ -4,13 +4,15 @@
 //    rate, and its codes "02", "08" and "60" are amount lines ("08" and "60" always deductions).
 //  - "MNP": a heading line, then records of number, export code, SSN, job code, regular, overtime 1 and
 //    overtime 2 hours; regular hours go to code 01 (job code below 1000) or 06, overtime 1 to code 02.
-// Employee numbers and earning codes are kept as written (leading zeros stay).
+// The Millennium fields are read straight into the import line's fields and keep their text as written
+// (leading and trailing zeros stay: 0102, 115.50); MNP keeps its employee numbers and hours as written.
 #include <string>
 #include <vector>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -45,13 +47,14 @@ void RunMillennium(RunContext& ctx, Millennium kind) {
     targets[0] = &employee;
     targets[1] = &letter;
     targets[2] = &code;
-    targets[3] = Into(&r.Hours);
+    targets[3] = Into::Text(&r.Hours);
     if (kind == Millennium::Soneto) {
-        targets[4] = Into(&r.Amount);
-        targets[5] = Into(&r.PayRate);
+        targets[4] = Into::Text(&r.Amount);
+        targets[5] = Into::Text(&r.PayRate);
     }
+    // A record is the next 4, 14 or 21 fields wherever the lines break.
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, targets); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, targets); },
         [&] {
             r.Employee_no = Value(employee);
             r.DorE = Value(letter);
@@ -83,7 +86,7 @@ void BranchMnp(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFields(ctx, 1, {&number, Skip, Skip, &jobCode, &regular, &overtime, Skip});
+            return ReadRecordOverLines(ctx, 1, {&number, Skip, Skip, &jobCode, &regular, &overtime, Skip});
         },
         [&] {
             r.Employee_no = Value(number);

@@ -13,6 +13,18 @@ bool EndedItsLine(RunContext& ctx, int fileNo, int64_t lineBefore, const Field& 
     return ctx.files.LineNumber(fileNo) > lineBefore + inside;
 }
 
+// The fields read into their targets as ReadFields stores them.
+void AssignTargets(std::span<const Into> targets, const std::vector<Field>& fields) {
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (Value* v = targets[i].value())
+            *v = fields[i].ToValue();
+        else if (std::string* t = targets[i].text())
+            t->assign(fields[i].text);
+        else if (Value* tv = targets[i].textValue())
+            tv->SetText(fields[i].text);
+    }
+}
+
 }  // namespace
 
 ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
@@ -41,14 +53,7 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
         throw RunFailure("the line ends after " + std::to_string(i + 1) + " of the " + std::to_string(n) +
                          " fields of a record");
     }
-    for (size_t i = 0; i < n; ++i) {
-        if (Value* v = targets[i].value())
-            *v = fields[i].ToValue();
-        else if (std::string* t = targets[i].text())
-            *t = fields[i].text;
-        else if (Value* tv = targets[i].textValue())
-            tv->SetText(fields[i].text);
-    }
+    AssignTargets(targets, fields);
     const Field& last = fields[n - 1];
 
     // The rest of the line is read field by field up to the field whose separator is the line end (a whole-
@@ -114,6 +119,18 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, size_t count) {
     return RunFailure("the record of " + std::to_string(count) + " fields ends inside line " +
                       std::to_string(ctx.files.LineNumber(fileNo)) + ", which holds further fields after it");
+}
+
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets) {
+    static thread_local std::vector<Field> fields;
+    if (ReadRecordOverLines(ctx, fileNo, targets.size(), fields) == ReadResult::EndOfData)
+        return ReadResult::EndOfData;
+    AssignTargets(targets, fields);
+    return ReadResult::Record;
+}
+
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_list<Into> targets) {
+    return ReadRecordOverLines(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()));
 }
 
 bool IsBlankLine(const std::vector<Field>& fields) {

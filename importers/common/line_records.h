@@ -12,6 +12,7 @@
 // nothing and are passed over.
 //
 // Also the line reading of reports that an importer reads itself, with the line numbers its messages name.
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
                                bool& restOnLine);
 // The failure of a record of `count` fields that ends inside the line file `fileNo` stands on.
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, size_t count);
+// The same record read into targets as ReadFields reads them (an untyped field, a text field, a text kept in
+// a value, or Skip): one record of targets.size() fields.
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets);
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_list<Into> targets);
 // Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
 // ("a detail record").
 void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);

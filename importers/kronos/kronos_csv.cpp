@@ -10,16 +10,20 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 #include "importers/common/settings_dialogs.h"
 
 namespace zentio {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
-// "Kronos v6 csv". Overtime, the pairs and the department code are text fields: they keep their characters.
+// "Kronos v6 csv". Overtime, the pairs and the department code are text fields: they keep their characters;
+// the employee number and the regular hours are written as read (000123 and 08.50 keep their zeros).
 struct KronosV6csvFields {
-    Value K6_CoNum, K6_Batch, K6_EmpNo, K6_Reg;
+    Value K6_CoNum, K6_Batch;
+    std::string K6_EmpNo, K6_Reg;
     std::string K6_OT;
     std::array<std::string, 5> K6Code, K6Hours;
     std::string K6_DivBranDept;
@@ -39,14 +43,21 @@ std::string_view V6csvLetterRow(std::string_view letter) {
 void KronosV6csv(RunContext& ctx, const KronosV6csvFields& f, const DeptBreakout& dept) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.Employee_no = f.K6_EmpNo;
+    r.Employee_no = Value(f.K6_EmpNo);
     Value team;  // this layout sends no team segment
     FourSegmentBreakout(dept, f.K6_DivBranDept, false, r.Division, r.Branch, r.Department, team);
 
-    if (IsNumeric(f.K6_Reg)) RouteHours(ctx, "Reg", f.K6_Reg);
+    // Hours that are no number would give no line: the run stops naming them instead.
+    RequireNumberOrBlank(Value(f.K6_Reg), "the regular hours");
+    RequireNumberOrBlank(Value(f.K6_OT), "the overtime hours");
+    if (IsNumeric(f.K6_Reg)) RouteHours(ctx, "Reg", Value(f.K6_Reg));
     if (IsNumeric(f.K6_OT)) RouteHours(ctx, "OT", Value(f.K6_OT));
     for (size_t i = 0; i < f.K6Hours.size(); ++i) {
-        if (!IsNumeric(f.K6Hours[i])) continue;
+        if (!IsNumeric(f.K6Hours[i])) {
+            if (!Trim(f.K6Hours[i]).empty())
+                RequireNumberOrBlank(Value(f.K6Hours[i]), "the hours of pair " + std::to_string(i + 1));
+            continue;
+        }
         const std::string letter = Trim(f.K6Code[i]);
         if (const std::string_view row = V6csvLetterRow(letter); !row.empty()) {
             RouteHours(ctx, row, Value(f.K6Hours[i]));
@@ -73,32 +84,52 @@ void BranchKronosV6csv(RunContext& ctx) {
     StopOnFailure(ctx, "the heading line of " + ctx.state.INFile,
                   [&] { heading = ReadLine(ctx, 1, ctx.state.Build_String); });
     if (heading == ReadResult::EndOfData) return;
+    // A record is the next 16 fields wherever the lines break.
     ImportThenRead(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { KronosV6csv(ctx, f, dept); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { KronosV6csv(ctx, f, dept); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// "Kronos v8D". The team and the shift are text fields.
+// "Kronos v8D". The team and the shift are text fields; the employee number and the four hours columns are
+// written as read (000123 and 08.50 keep their zeros).
 struct KronosV8DFields {
-    Value K8dEmpNo, K8dDateX, K8dDiv, K8dBr, K8dDept;
+    std::string K8dEmpNo;
+    Value K8dDateX, K8dDiv, K8dBr, K8dDept;
     std::string K8dTeam;
-    Value K8dReg, K8dOT, K8dDbl, K8dHol, K8dCat5, K8dWEdate;
+    std::string K8dReg, K8dOT, K8dDbl, K8dHol;
+    Value K8dCat5, K8dWEdate;
     std::string K8dShift;
 };
 
 void KronosV8D(RunContext& ctx, const KronosV8DFields& f) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    r.Employee_no = f.K8dEmpNo;
+    r.Employee_no = Value(f.K8dEmpNo);
     r.Branch = f.K8dBr;
     // Division, branch, department and team joined without separator make the department.
     r.Department =
         Value(Trim(f.K8dDiv.Text()) + Trim(f.K8dBr.Text()) + Trim(f.K8dDept.Text()) + Trim(f.K8dTeam));
     r.Shift = Value(f.K8dShift);
-    const std::pair<const Value*, std::string_view> hours[] = {
+    const std::pair<const std::string*, std::string_view> hours[] = {
         {&f.K8dReg, "Reg"}, {&f.K8dOT, "OT"}, {&f.K8dDbl, "Dbl"}, {&f.K8dHol, "Hol"}};
-    for (const auto& [value, row] : hours) {
-        if (NumberOf(*value, std::string(row) + " hours") != 0) RouteHours(ctx, row, *value);
+    for (const auto& [text, row] : hours) {
+        const Value value(*text);
+        if (NumberOf(value, std::string(row) + " hours") != 0) RouteHours(ctx, row, value);
+    }
+}
+
+// The 12 fields after a record's employee number, wherever the lines break; the record ends its line (a
+// line holding fields after the shift would shift every later record) unless the data ends there.
+void ReadRestOfV8DRecord(RunContext& ctx, std::span<const Into> rest) {
+    const size_t total = rest.size() + 1;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const int64_t lineBefore = ctx.files.LineNumber(1);
+        if (ReadFields(ctx, 1, {rest[i]}) == ReadResult::EndOfData)
+            throw RunFailure("the record ends after " + std::to_string(i + 1) + " of " +
+                             std::to_string(total) + " fields");
+        if (i + 1 == rest.size() && ctx.files.LineNumber(1) == lineBefore && !LastLineUnended(ctx, 1))
+            throw RunFailure("the record of " + std::to_string(total) + " fields ends inside line " +
+                             std::to_string(lineBefore) + ", which holds further fields after it");
     }
 }
 
@@ -111,11 +142,16 @@ void BranchKronosV8D(RunContext& ctx) {
     bool first = true;
     auto read = [&] {
         if (ReadFields(ctx, 1, {&f.K8dEmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
-        // After the first record, a blank employee number ends the input.
-        if (!first && Trim(f.K8dEmpNo.Text()).empty()) return ReadResult::EndOfData;
+        if (!first && Trim(f.K8dEmpNo).empty()) {
+            // A blank employee number ends the input; one that the data ends inside (a fragment such as an
+            // opening quote, without its line end) was cut short.
+            if (LastLineUnended(ctx, 1))
+                throw RunFailure(
+                    "the data ends inside the employee number of a record, before its other fields");
+            return ReadResult::EndOfData;
+        }
         first = false;
-        if (ReadFields(ctx, 1, rest) == ReadResult::EndOfData)
-            throw RunFailure("the record ends after 1 of 13 fields");
+        ReadRestOfV8DRecord(ctx, rest);
         return ReadResult::Record;
     };
     ImportThenRead(ctx, 1, read, [&] { KronosV8D(ctx, f); });

@@ -6,7 +6,9 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -26,11 +28,15 @@ bool AllDigits(std::string_view s) {
     return true;
 }
 
-// The hours text of a hundredths column, or nothing when the column gives no line (not a number, or not
-// above zero). A positive number that is not whole hundredths cannot be placed and stops the run.
+// The hours text of a hundredths column, or nothing when the column gives no line (blank, or not above
+// zero). A text that is no number, and a positive number that is not whole hundredths, cannot be placed and
+// stop the run.
 std::optional<std::string> ShortHours(const std::string& column, std::string_view what) {
     const std::string t = Trim(column);
-    if (!IsNumeric(t)) return std::nullopt;
+    if (!IsNumeric(t)) {
+        if (!t.empty()) RequireNumberOrBlank(Value(t), what);
+        return std::nullopt;
+    }
     if (!AllDigits(t)) {
         if (CDbl(t) <= 0) return std::nullopt;
         throw RunFailure(std::string(what) + " \"" + t + "\" is not a whole number of hundredths");
@@ -72,8 +78,16 @@ Value Untyped(const std::string& text) {
     return field.ToValue();
 }
 
-bool NumberAbove(const std::string& t, double floor) {
-    return IsNumeric(t) && CDbl(t) > floor;
+// An hours or amount column is tested as a number before it gives a line: a blank column gives none, and a
+// text that is no number stops the run naming the column (it is never dropped without a word).
+bool NumberIn(const std::string& t, std::string_view what) {
+    if (IsNumeric(t)) return true;
+    if (!t.empty()) RequireNumberOrBlank(Value(t), what);
+    return false;
+}
+
+bool NumberAbove(const std::string& t, std::string_view what) {
+    return NumberIn(t, what) && CDbl(t) > 0;
 }
 
 void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool extended, const RowBoxes& reg,
@@ -82,12 +96,12 @@ void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool exten
     r.Employee_no = Untyped(k7[2]);
     r.Department = Untyped(k7[11]);
     r.Seq = Value(Format(Untyped(k7[1]), "00"));
-    if (NumberAbove(k7[3], 0)) {
+    if (NumberAbove(k7[3], "Reg Hours")) {
         r.Hours = Value(k7[3]);
         r.Amount = Value();
         CategoryLine(ctx, reg);
     }
-    if (NumberAbove(k7[4], 0)) {
+    if (NumberAbove(k7[4], "O/T Hours")) {
         r.Hours = Value(k7[4]);
         r.Amount = Value();
         CategoryLine(ctx, ot);
@@ -95,7 +109,7 @@ void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool exten
     // The Hours 3 and Hours 4 pairs: any hours but zero, negative ones included.
     for (size_t code : {size_t{5}, size_t{7}}) {
         const std::string& hours = k7[code + 1];
-        if (IsNumeric(hours) && CDbl(hours) != 0) {
+        if (NumberIn(hours, code == 5 ? "Hours 3 Amount" : "Hours 4 Amount") && CDbl(hours) != 0) {
             r.DorE = Value("E");
             r.Earning_Code = Value(k7[code]);
             r.Hours = Value(hours);
@@ -103,14 +117,14 @@ void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool exten
             WriteOutputRec(ctx);
         }
     }
-    if (NumberAbove(k7[10], 0)) {
+    if (NumberAbove(k7[10], "Earnings 3 Amount")) {
         r.DorE = Value("E");
         r.Earning_Code = Value(k7[9]);
         r.Hours = Value();
         r.Amount = Value(k7[10]);
         WriteOutputRec(ctx);
     }
-    if (extended && NumberAbove(k7[13], 0)) {
+    if (extended && NumberAbove(k7[13], "Adjust Ded Amount")) {
         r.DorE = Value("E");
         r.Earning_Code = Value(k7[12]);
         r.Hours = Value();
@@ -119,13 +133,18 @@ void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool exten
     }
 }
 
-// The fields of one record line: commas separate, surrounding blanks and quotes are removed. A line with
-// another number of fields than the file's records have cannot be placed column by column.
-void CutRecord(const std::string& line, size_t columns, std::vector<std::string>& k7) {
+size_t Commas(std::string_view line) {
+    size_t commas = 0;
+    for (char c : line) commas += c == ',';
+    return commas;
+}
+
+// The fields of the first record's line: commas separate, surrounding blanks and quotes are removed.
+void CutFirstRecord(const std::string& line, size_t columns, std::vector<std::string>& k7) {
     const std::vector<Field> fields = SplitFields(line);
     if (fields.size() != columns)
         throw RunFailure("the record has " + std::to_string(fields.size()) + " columns, not " +
-                         std::to_string(columns) + " like the first record");
+                         std::to_string(columns));
     k7.resize(columns);
     for (size_t i = 0; i < columns; ++i) k7[i] = Trim(fields[i].text);
 }
@@ -134,10 +153,11 @@ void BranchKronosv2cShort(RunContext& ctx) {
     OpenRunFiles(ctx);
     const RowBoxes rows[4] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Hol")};
     ShortFields& f = ctx.state.Fields<ShortFields>();
+    // A record is the next five fields wherever the lines break.
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFields(
+            return ReadRecordOverLines(
                 ctx, 1, {&f.K2cShortEmpNo, &f.K2cShortREG, &f.K2cShortOT, &f.K2cShortVAC, &f.K2cShortHOL});
         },
         [&] { Kronosv2cShort(ctx, f, rows); });
@@ -148,32 +168,44 @@ void BranchKronos14Col(RunContext& ctx) {
     ctx.state.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg");
     const RowBoxes ot = Row(ctx, "OT");
-    std::string line;
+    std::string heading, line;
     bool first = true;
     bool extended = false;
     size_t columns = kShortColumns;
     std::vector<std::string> k7;
+    std::vector<Field> fields;
     // The heading line is not converted but counts as a line read; a file holding only it converts nothing.
-    if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return;
+    if (ReadLine(ctx, 1, heading) == ReadResult::EndOfData) return;
     ctx.state.TCcount = 1;
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        ctx, 1,
         [&] {
-            if (Trim(line).empty()) {  // a blank line between records carries nothing
-                --ctx.state.TCcount;
-                return;
+            if (!first) {
+                // Every later record is the next 12 or 14 fields, wherever the lines break.
+                if (ReadRecordOverLines(ctx, 1, columns, fields) == ReadResult::EndOfData)
+                    return ReadResult::EndOfData;
+                k7.resize(columns);
+                for (size_t i = 0; i < columns; ++i) k7[i] = Trim(fields[i].text);
+                return ReadResult::Record;
             }
-            if (first) {
-                // The first record decides for the whole file: 13 commas or more mean 14 columns.
-                first = false;
-                size_t commas = 0;
-                for (char c : line) commas += c == ',';
-                extended = commas >= 13;
-                columns = extended ? kExtendedColumns : kShortColumns;
-            }
-            CutRecord(line, columns, k7);
-            Kronos14Col(ctx, k7, extended, reg, ot);
-        });
+            // The first record's line decides for the whole file: 13 commas or more mean 14 columns. Blank
+            // lines before it carry nothing.
+            do {
+                if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            } while (Trim(line).empty());
+            first = false;
+            extended = Commas(line) >= 13;
+            columns = extended ? kExtendedColumns : kShortColumns;
+            // When that line is the last of the data, without its line end, and ends before the adjustment
+            // columns that the heading names, it was cut short (12 columns are the file's layout only where
+            // the heading names 12).
+            if (!extended && LastLineUnended(ctx, 1) && Commas(heading) >= 13)
+                throw RunFailure("the data ends after " + std::to_string(Commas(line) + 1) +
+                                 " of the 14 columns the heading names");
+            CutFirstRecord(line, columns, k7);
+            return ReadResult::Record;
+        },
+        [&] { Kronos14Col(ctx, k7, extended, reg, ot); });
 }
 
 }  // namespace

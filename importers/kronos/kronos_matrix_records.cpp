@@ -12,6 +12,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 #include "importers/common/settings_dialogs.h"
 
 namespace zentio {
@@ -133,8 +134,9 @@ void BranchKronosV2c(RunContext& ctx) {
     KronosV2cFields& f = ctx.state.Fields<KronosV2cFields>();
     std::vector<Into> record = {&f.K2c_EmpNo, &f.K2c_SSN, &f.K2c_Dept, &f.K2c_PayRate};
     for (int c = 1; c <= kColumns; ++c) record.emplace_back(&f.K2cHours[static_cast<size_t>(c)]);
+    // A record is the next 4 + 21 fields wherever the lines break.
     ImportThenRead(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { Kronosv2c(ctx, f, kColumns); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { Kronosv2c(ctx, f, kColumns); });
 }
 
 void BranchKronosV8(RunContext& ctx) {
@@ -146,8 +148,9 @@ void BranchKronosV8(RunContext& ctx) {
     for (Value& custom : f.Custom) record.emplace_back(&custom);
     for (Value* v : {&f.DeptDefault, &f.DeptWrk, &f.Reg_Rate}) record.emplace_back(v);
     for (int c = 1; c <= columns; ++c) record.emplace_back(&f.K8Hours[static_cast<size_t>(c)]);
+    // A record is the next 13 + N fields wherever the lines break.
     ImportThenRead(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { Kronosv8(ctx, f, kv8, columns); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { Kronosv8(ctx, f, kv8, columns); });
 }
 
 }  // namespace

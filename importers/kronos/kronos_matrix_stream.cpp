@@ -48,7 +48,8 @@ void ColumnMLines(RunContext& ctx, const StreamFields& f) {
     const std::string last = Right(shiftField, 1);
     r.Shift = Value(IsNumeric(last) ? last : std::string("1"));
     const Value& m = f.header[6];
-    if (IsNumeric(m) && CDbl(m) > 0) {
+    // Column-M hours that are no number are not dropped without a word: the run stops naming them.
+    if (AboveZero(m, "the column-M hours (header field 7)")) {
         r.Amount = Value();
         r.Department = f.header[2];
         r.Hours = Value(Format(Value(Trim(m.Text())), "###.00"));

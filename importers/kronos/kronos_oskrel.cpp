@@ -110,14 +110,15 @@ void KronOskrel(RunContext& ctx) {
     for (const PayName& p : kPayNames) rows.emplace(std::string(p.name), Row(ctx, p.row));
 
     // Each row is converted as it is read: the employee rows run from row 1 to the first row whose column A
-    // is empty (or past the last used row). TCcount counts the rows read.
+    // is empty (or past the last used row). TCcount is the row cursor: it ends at the row after the last one
+    // read, one above the number of rows, and the summary reports that number.
     OutputRec& r = ctx.rec;
-    st.TCcount = 0;
+    st.TCcount = 1;
     StatusText(ctx, "Writing data...");
     WalkRows(ctx, *sheet,
              RowWalk(1)
                  .Until([&](int64_t row) { return CellText(*sheet, "A", row, true).empty(); })
-                 .Counting(RowCount::BeforeImport),
+                 .Counting(RowCount::RowNumber),
              [&](int64_t row) {
                  auto cell = [&](std::string_view column) { return CellText(*sheet, column, row, true); };
                  r.Employee_no = Value(cell("B"));
@@ -135,8 +136,8 @@ void KronOskrel(RunContext& ctx) {
                  r.PayRate = IsNumeric(rate) && CDbl(rate) > 0 ? Value(rate) : Value();
                  r.Job = Value();
                  r.Shift = Value(cell("L"));
-                 const std::string hours = r.Hours.RawText();
-                 if (!IsNumeric(hours) || CDbl(hours) <= 0) return;
+                 // Hours that are no number are not dropped without a word: the run stops naming them.
+                 if (!AboveZero(r.Hours, "the hours")) return;
                  const auto code = m.payCodes.find(cell("E"));
                  const auto row_ = code == m.payCodes.end() ? rows.end() : rows.find(UCase(code->second));
                  if (row_ != rows.end()) {

@@ -13,6 +13,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
@@ -103,12 +104,6 @@ void NextBlockLine(RunContext& ctx, std::string_view closing) {
                          ", before its closing " + std::string(closing));
 }
 
-void RequireNumber(RunContext& ctx, const std::string& hours, std::string_view category) {
-    if (!IsNumeric(hours))
-        throw RunFailure("the hours '" + hours + "' of pay category '" + std::string(category) + "' at " +
-                         LineWhere(ctx) + " are not a number");
-}
-
 // ---- Kronos TimeKeeper 3: two columns of decimal hours ----
 void KronosTimeKeeper3(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -135,7 +130,7 @@ void KronosTimeKeeper3(RunContext& ctx) {
                             Buttons::Ok, "Zentio - Kronos TimeKeeper 3");
                     continue;
                 }
-                RequireNumber(ctx, hours, category);
+                // The hours are written as the report prints them, a text such as "n.a." included.
                 if (c) {
                     WriteOutputRec(ctx);
                 } else {
@@ -218,10 +213,26 @@ void KronosHoursSummary(RunContext& ctx) {
     if (st.inRec.find("Days worked") == std::string::npos) return;
     NextBlockLine(ctx, kClosing);  // the account line
     NextBlockLine(ctx, kClosing);
-    while (!Trim(st.inRec).empty()) {
+    for (;;) {
+        if (Trim(st.inRec).empty()) {
+            // The blank line that closes the block; blanks that the data ends in, without a line end, may be
+            // the start of a category line that was cut off.
+            if (LastLineUnended(ctx, 1))
+                throw RunFailure("the report ends inside the block of employee " +
+                                 TextOf(ctx.rec.Employee_no) +
+                                 ", in blanks that are not its closing blank line");
+            break;
+        }
         for (const CategoryColumn& col : kHoursSummaryColumns) {
             const std::string hours = TakeTrimmed(st.inRec, col.hours);
-            if (hours.find('.') == std::string::npos) continue;
+            if (hours.find('.') == std::string::npos) {
+                // A column without a decimal point holds no hours (empty, or a whole number); a text that is
+                // no number is not dropped without a word.
+                if (!hours.empty() && !IsNumeric(hours))
+                    throw RunFailure("the " + TakeTrimmed(st.inRec, col.category) + " hours \"" + hours +
+                                     "\" at " + LineWhere(ctx) + " are not a number");
+                continue;
+            }
             const std::string category = TakeTrimmed(st.inRec, col.category);
             const Category* c = Find(kHoursSummaryCategories, UCase(category));
             if (!c) {
@@ -230,7 +241,7 @@ void KronosHoursSummary(RunContext& ctx) {
                                    "Zentio - Kronos Hours Summary");
                 continue;
             }
-            RequireNumber(ctx, hours, category);
+            // The hours are written as the report prints them, a text such as "n.a." included.
             r.Hours = Value(hours);
             CategoryLine(ctx, c->row);
         }
@@ -269,9 +280,13 @@ void KronosSummary(RunContext& ctx) {
     }
     for (const CategoryColumn& col : kSummaryColumns) {
         const std::string hours = TakeTrimmed(line, col.hours);
-        if (hours.empty() || !IsNumeric(hours)) continue;
-        const Category* c = Find(kSummaryCategories, TakeTrimmed(line, col.category));
+        if (hours.empty()) continue;
+        const std::string category = TakeTrimmed(line, col.category);
+        const Category* c = Find(kSummaryCategories, category);
         if (!c) continue;
+        // Hours of a known category that are no number are not dropped without a word.
+        if (!IsNumeric(hours))
+            RequireNumberOrBlank(Value(hours), "the " + category.substr(0, category.size() - 1) + " hours");
         // Hours that come before any employee line belong to nobody: the operator is told where.
         if (TextOf(r.Employee_no).empty())
             throw RunFailure("the hours at " + LineWhere(ctx) + " come before any employee line");

@@ -10,6 +10,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -17,10 +18,11 @@ namespace {
 
 constexpr std::string_view kHeading = "File #";
 
-// One field of the employee's record; the end of the file inside a record stops the run naming it.
+// One field of the employee's record, read straight into the import line's fields: it keeps its text
+// (000123, 40.00). The end of the file inside a record stops the run naming it.
 Value NextField(RunContext& ctx, std::string_view what) {
     Value v;
-    if (ReadFields(ctx, 1, {&v}) == ReadResult::EndOfData)
+    if (ReadFields(ctx, 1, {Into::Text(&v)}) == ReadResult::EndOfData)
         throw RunFailure("the record of employee " + TextOf(ctx.rec.Employee_no) + " ends before its " +
                          std::string(what));
     return v;
@@ -55,7 +57,7 @@ void BranchKronosV3(RunContext& ctx) {
             if (pending) {
                 pending = false;
                 r.Employee_no = next;
-            } else if (ReadFields(ctx, 1, {&r.Employee_no}) == ReadResult::EndOfData) {
+            } else if (ReadFields(ctx, 1, {Into::Text(&r.Employee_no)}) == ReadResult::EndOfData) {
                 return ReadResult::EndOfData;
             }
             // A first field that is not a number (the totals line) ends the data.
@@ -73,12 +75,19 @@ void BranchKronosV3(RunContext& ctx) {
             HoursLine(ctx, "Reg", reg, "regular hours");
             HoursLine(ctx, "OT", NextField(ctx, "overtime hours"), "overtime hours");
             // The ninth field: the next record's employee number after a short record. A short record may
-            // also be the last one of the file.
+            // also be the last one of the file, ended by its line end: a last line that stops after its
+            // overtime hours without one may have been cut there.
             Value ninth;
-            if (ReadFields(ctx, 1, {Into::Text(&ninth)}) == ReadResult::EndOfData) return;
+            const bool overtimeUnended = LastLineUnended(ctx, 1);
+            if (ReadFields(ctx, 1, {Into::Text(&ninth)}) == ReadResult::EndOfData) {
+                if (overtimeUnended)
+                    throw RunFailure("the data ends after the overtime hours of employee " +
+                                     TextOf(r.Employee_no) + ", without the line end of a short record");
+                return;
+            }
             const std::string t = TextOf(ninth);
             if (t.find('.') == std::string::npos && t.size() > 3) {
-                next = IsNumeric(t) ? Value(CDbl(t)) : Value(t);
+                next = Value(t);
                 pending = true;
                 return;
             }

@@ -1,6 +1,7 @@
 // "Lathem", "Lathem v6", "Lathem Payclock Pro", "Lathern" and "Quorvik": fixed-column text reports read line
-// by line, each line cut at its own positions (1-based character positions). A line ends where its last
-// value ends; one that ends inside a value, or before a value its layout always fills, was cut short.
+// by line, each line cut at its own positions (1-based character positions). A line in the middle of the
+// report was written as it stands: positions it does not reach are blank. Only the last line, when the data
+// ends without its line end, may have been cut short: it must reach the end of its layout.
 
 #include <cmath>
 #include <string>
@@ -49,17 +50,28 @@ void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const Fix
         for (char& c : line)
             if (c == ':') c = '.';
     const std::string& name = r.Employee_Name.RawText();
-    if (name == "Totals" || name.empty()) return;
-    ctx.state.TCcount += 1;
-    // An employee line reaches the end of its first column; the columns after the last value may be left off
-    // as blanks, but a number begun in a column ends at the column's end. A line that ends sooner was cut
-    // short.
-    RequireReaches(line, {"the first hours column", columns[0].start, columns[0].width});
-    for (const FixedField& col : columns)
-        RequireNumbersFinished(line, {{"an hours column", col.start, col.width}});
+    // Every line but "Totals" and a blank name is an employee line (a "Page 2" line too): counted, and its
+    // columns give what they hold.
+    const bool employee = name != "Totals" && !name.empty();
+    if (employee) ctx.state.TCcount += 1;
+    // The last line of the data, without its line end, may have been cut: it reaches the end of its last
+    // column, as every complete line of the report does when it runs to the end of the data.
+    if (LastLineUnended(ctx, 1)) {
+        for (const FixedField& col : columns) {
+            const std::string what = "the " + std::string(col.name) + " column";
+            RequireNumbersFinished(line, {{what, col.start, col.width}});
+        }
+        const FixedField& last = columns.back();
+        RequireReaches(line, {"the " + std::string(last.name) + " column", last.start, last.width});
+    }
+    if (!employee) return;
     for (const FixedField& col : columns) {
         const std::string text = TakeTrimmed(line, col);
-        if (!IsNumeric(text)) continue;
+        if (!IsNumeric(text)) {
+            // A blank column carries nothing; a text that is no number is not dropped without a word.
+            RequireNumberOrBlank(Value(text), "the " + std::string(col.name) + " column");
+            continue;
+        }
         const double hours = CDbl(text);
         if (std::fabs(hours) > kCurrencyMax)
             throw RunFailure("the " + std::string(col.name) + " column \"" + text + "\" is too large");
@@ -89,10 +101,25 @@ struct PayCode {
 constexpr PayCode kPayClockCodes[] = {{"1", "Reg"},  {"2", "OT"},    {"3", "Dbl"},
                                       {"4", "Tips"}, {"5", "Sales"}, {"6", "Hol"}};
 
-// A clock line (a number in positions 1 to 6) ends with its hours, right-aligned to position 70: a line that
-// ends sooner was cut short. Headings pass as before.
-void RequireClockHours(const std::string& line, const FixedField& hours) {
-    if (IsNumeric(Trim(Mid(line, 1, 6)))) RequireReaches(line, {"the hours", hours.start, hours.width});
+// A clock line holds a number in positions 1 to 6; a heading, a title or a blank line does not.
+bool IsClockLine(const std::string& line) {
+    return IsNumeric(Trim(Mid(line, 1, 6)));
+}
+
+// The last line of the data, without its line end, may have been cut short: a clock line must reach the end
+// of its hours (position 70), and a line too short to show whether it is a clock line stops the run too. In
+// the middle of the data a clock line that ends before its hours has no hours.
+void RequireWholeLastLine(RunContext& ctx, const std::string& line, const FixedField& hours) {
+    if (!LastLineUnended(ctx, 1)) return;
+    if (line.size() < 6)
+        throw RunFailure("the data ends after " + std::to_string(line.size()) +
+                         " characters of a line, too few to tell whether it is a clock line");
+    if (IsClockLine(line)) RequireReaches(line, {"the hours", hours.start, hours.width});
+}
+
+// The hours of a clock line: a value that is no number stops the run naming it; other lines carry none.
+void RequireClockHours(const std::string& line, const std::string& hours) {
+    if (IsClockLine(line)) RequireNumberOrBlank(Value(hours), "the hours");
 }
 
 constexpr FixedField kClockDorE{"E/D letter", 51, 1};
@@ -105,7 +132,7 @@ constexpr FixedField kLathernHours{"hours", 61, 10};
 
 void LathemPayClockPro(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
-    RequireClockHours(line, kPayClockHours);
+    RequireWholeLastLine(ctx, line, kPayClockHours);
     ResetRecord(ctx);
     r.Employee_no = Value(Take(line, kPayClockEmpNo));
     r.DorE = Value(Take(line, kClockDorE));
@@ -113,6 +140,7 @@ void LathemPayClockPro(RunContext& ctx, const std::string& line) {
     r.Earning_Code = Value(code);
     r.Department = Value(Take(line, kPayClockDept) + "00");
     const std::string hours = TakeTrimmed(line, kPayClockHours);
+    RequireClockHours(line, hours);
     if (!IsNumeric(hours) || CDbl(hours) == 0) return;
     r.Hours = Value(Format(CDbl(hours), ".00"));
     for (const PayCode& p : kPayClockCodes) {
@@ -128,7 +156,7 @@ void LathemPayClockPro(RunContext& ctx, const std::string& line) {
 
 void Lathern(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
-    RequireClockHours(line, kLathernHours);
+    RequireWholeLastLine(ctx, line, kLathernHours);
     const std::string emp = TakeTrimmed(line, kLathernEmpNo);
     ResetRecord(ctx);
     r.DorE = Value(Take(line, kClockDorE));
@@ -136,6 +164,7 @@ void Lathern(RunContext& ctx, const std::string& line) {
     if (code.size() < 2) code = "0" + code;
     r.Earning_Code = Value(code);
     const std::string hours = TakeTrimmed(line, kLathernHours);
+    RequireClockHours(line, hours);
     // A line without hours (a heading, a blank or a zero line) carries nothing to convert.
     if (!IsNumeric(hours) || CDbl(hours) == 0) return;
     const std::optional<double> n = ParseNumber(emp);
@@ -174,9 +203,9 @@ constexpr FixedField kQuorvikAmount{"amount", 66, 10};
 
 void Quorvik(RunContext& ctx, const std::string& quorRec) {
     OutputRec& r = ctx.rec;
-    // Every driver line ends with its amount, right-aligned to position 75: a line that ends sooner was cut
-    // short.
-    if (!Trim(quorRec).empty()) RequireReaches(quorRec, {"the amount", 66, 10});
+    // A driver line ends with its amount, right-aligned to position 75. In the middle of the data a shorter
+    // line gives the values it reaches; the last line, without its line end, may have been cut short there.
+    if (LastLineUnended(ctx, 1)) RequireReaches(quorRec, {"the amount", 66, 10});
     const std::string driver = Take(quorRec, kQuorvikDriver);
     ResetRecord(ctx);
     r.Employee_no = Value(driver);

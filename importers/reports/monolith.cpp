@@ -1,6 +1,7 @@
 // "Monolith": a fixed-column text file, one line per employee and earning code (the layout below; the pay
-// rate runs from column 62 to the end of the line, and may be missing; a line that ends before the end of
-// the SSN was cut short). An optional job-to-department cross-reference ("job, department" per line) gives
+// rate runs from column 62 to the end of the line, and may be missing; positions a line does not reach are
+// blank, and only a last line without its line end that ends before the end of the SSN was cut short). An
+// optional job-to-department cross-reference ("job, department" per line) gives
 // the department; on request every overtime line (codes 02 and 62) is followed
 // by the same value, negated, on the regular code (01 and 61).
 #include <optional>
@@ -96,9 +97,10 @@ void BranchMonolith(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
-            // Every line reaches the end of its SSN (position 61); only the pay rate after it may be missing.
-            // A line that ends sooner was cut short.
-            if (!Trim(line).empty()) RequireReaches(line, {"the SSN", 51, 11});
+            // A complete line reaches the end of its SSN (position 61); only the pay rate after it may be
+            // missing. A line in the middle of the data gives the values it reaches; the last line, without
+            // its line end, may have been cut short before its SSN was whole.
+            if (LastLineUnended(ctx, 1)) RequireReaches(line, {"the SSN", 51, 11});
             ResetRecord(ctx);
             r.SSN = Value(Without(Take(line, kSsn), "-"));
             r.Earning_Code = Value(Take(line, kCode));

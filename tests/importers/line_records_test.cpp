@@ -1,5 +1,6 @@
 // Reading a record's leading fields and dropping the rest of its line: every kind of target is filled.
 // Reading all fields of one line, for records whose field count the importer checks.
+// Reading a record of N fields wherever the lines break, into the targets a delimited read fills.
 #include "importers/common/line_records.h"
 
 #include "conversion/reader_loops.h"
@@ -95,6 +96,24 @@ TEST_F(LineRecordsTest, ARecordOverLinesIsReadOnFromTheNextLineButMustEndItsLine
             RunFailure)
             << bytes;
     }
+}
+
+TEST_F(LineRecordsTest, ARecordOverLinesFillsEveryKindOfTarget) {
+    // A record of four over two lines, then one on its own line after a blank line.
+    files.Open(1, WriteInput("t.csv", "0042,x\r\n08.50,\"0100\"\r\n\r\n7,y,2.25,03\r\n"), OpenMode::Byte);
+    Value number, hours;
+    std::string code;
+    const Into targets[] = {Into(&number), Skip, Into::Text(&hours), Into(&code)};
+
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, targets), ReadResult::Record);
+    EXPECT_EQ(number, Value(42));      // an untyped field reads as a number
+    EXPECT_EQ(hours, Value("08.50"));  // a text kept in a value keeps its zero
+    EXPECT_EQ(code, "0100");
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, targets), ReadResult::Record);
+    EXPECT_EQ(number, Value(7));
+    EXPECT_EQ(hours, Value("2.25"));
+    EXPECT_EQ(code, "03");
+    EXPECT_EQ(ReadRecordOverLines(ctx, 1, targets), ReadResult::EndOfData);
 }
 
 }  // namespace
