@@ -16,7 +16,7 @@ bool EndedItsLine(RunContext& ctx, int fileNo, int64_t lineBefore, const Field& 
 }  // namespace
 
 ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
-                              RestRule restRule) {
+                              RestRule restRule, ShortLine shortLine) {
     rest.clear();
     if (targets.empty()) return ReadResult::Record;
     const size_t n = targets.size();
@@ -36,6 +36,7 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
             i = static_cast<size_t>(-1);
             continue;
         }
+        if (shortLine == ShortLine::ReadsOn) continue;  // the record goes on in the next line
         // The line ended before the record did: taking the missing fields from the next line would merge two
         // records and drop the rest of the second.
         throw RunFailure("the line ends after " + std::to_string(i + 1) + " of the " + std::to_string(n) +
@@ -85,7 +86,14 @@ ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& field
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields) {
+    return ReadRecordOverLines(
+        ctx, fileNo, [count](const Field&) { return count; }, fields);
+}
+
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,
+                               std::vector<Field>& fields) {
     fields.clear();
+    size_t count = 1;  // until the first field tells the record's length
     while (fields.size() < count) {
         const int64_t lineBefore = ctx.files.LineNumber(fileNo);
         Field f;
@@ -97,6 +105,7 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
         const bool ended = EndedItsLine(ctx, fileNo, lineBefore, f);
         if (fields.empty() && ended && f.text.empty() && !f.quoted) continue;  // a blank line between records
         fields.push_back(std::move(f));
+        if (fields.size() == 1) count = std::max<size_t>(countOf(fields.front()), 1);
         if (fields.size() == count && !ended && !ctx.files.LastReadUnended(fileNo))
             throw RunFailure("the record of " + std::to_string(count) + " fields ends inside line " +
                              std::to_string(ctx.files.LineNumber(fileNo)) +

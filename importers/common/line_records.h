@@ -27,9 +27,15 @@ namespace zentio {
 // With RestRule::Required (a layout whose every line holds columns after the ones read), a last line whose
 // data ends with its last read field, without a line end, was cut short inside that field: RunFailure. A
 // line that ends there with its line end was written so, and is complete.
+// With ShortLine::ReadsOn (layouts whose rules take the next N fields wherever the lines break), a line that
+// ends before the record's fields do is read on into the next line, a line end separating two fields as a
+// comma does; the rest dropped is then the rest of the line the record ends on. Data that ends inside the
+// record still stops the run.
 enum class RestRule { MayBeAbsent, Required };
+enum class ShortLine { Stops, ReadsOn };
 ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
-                              RestRule restRule = RestRule::MayBeAbsent);
+                              RestRule restRule = RestRule::MayBeAbsent,
+                              ShortLine shortLine = ShortLine::Stops);
 
 // All fields of the next line, for layouts whose records are one line each and whose field count the importer
 // checks (a line of the wrong count would otherwise shift every later record). A quoted field may hold commas
@@ -42,6 +48,10 @@ bool IsBlankLine(const std::vector<Field>& fields);
 // fields after the record's last would shift every later record, and stops the run (RunFailure naming the
 // line); data that ends inside a record stops it too. EndOfData when no data was left.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields);
+// The same for layouts whose record length depends on the record's first field (a shift line holds more
+// fields than a total line): `countOf(first)` gives the record's field count once its first field is read.
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,
+                               std::vector<Field>& fields);
 // Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
 // ("a detail record").
 void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);
