@@ -64,7 +64,8 @@ void BranchABRA(RunContext& ctx) {
 
 // ---------------------------------------------------------------------------------------------------------
 // "Access": a heading record, then records of 21 fields. Regular hours, department, HSA and the last column
-// are text fields (their characters as read); the others are untyped. Amount columns may carry a "$".
+// are text fields (their characters as read); the other hours columns are written as read, so they are held
+// as read too; the others are untyped. Amount columns may carry a "$".
 struct AccessFields {
     Value Acc_Name, Acc_Date, Acc_EmpID, Acc_Salary, Acc_Class;
     std::string Acc_REG;
@@ -110,11 +111,27 @@ void BranchAccess(RunContext& ctx) {
     const AccessRows rows{Row(ctx, "Reg"),  Row(ctx, "OT"),   Row(ctx, "Dbl"),
                           Row(ctx, "Tips"), Row(ctx, "Hol"),  Row(ctx, "Sales"),
                           Row(ctx, "Misc"), Row(ctx, "Disb"), Row(ctx, "Abs")};
-    const std::array<Into, 21> record = {
-        &f.Acc_Name,  &f.Acc_Date,    &f.Acc_EmpID,   &f.Acc_Salary, &f.Acc_Class,   &f.Acc_REG,
-        &f.Acc_OT,    &f.Acc_CTO,     &f.Acc_Holiday, &f.Acc_Bonus,  &f.Acc_Method,  &f.Acc_Dept,
-        &f.Acc_Cell,  &f.Acc_Mile,    &f.Acc_Other,   &f.Acc_Note,   &f.Acc_Garnish, &f.Acc_HSA,
-        &f.Acc_HSAer, &f.Acc_PayMeth, &f.AccPay};
+    const std::array<Into, 21> record = {&f.Acc_Name,
+                                         &f.Acc_Date,
+                                         &f.Acc_EmpID,
+                                         &f.Acc_Salary,
+                                         &f.Acc_Class,
+                                         &f.Acc_REG,
+                                         Into::Text(&f.Acc_OT),
+                                         Into::Text(&f.Acc_CTO),
+                                         Into::Text(&f.Acc_Holiday),
+                                         &f.Acc_Bonus,
+                                         &f.Acc_Method,
+                                         &f.Acc_Dept,
+                                         &f.Acc_Cell,
+                                         &f.Acc_Mile,
+                                         &f.Acc_Other,
+                                         &f.Acc_Note,
+                                         &f.Acc_Garnish,
+                                         &f.Acc_HSA,
+                                         &f.Acc_HSAer,
+                                         &f.Acc_PayMeth,
+                                         &f.AccPay};
     if (ReadFields(ctx, 1, record) == ReadResult::EndOfData) return;  // the heading record
     // Records without an employee ID are read and passed over, not counted.
     ReadThenImport(
