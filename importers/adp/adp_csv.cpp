@@ -75,6 +75,11 @@ void HoursCodeLines(RunContext& ctx, const AdpCsvRows& rows, const Value& code, 
 }
 
 void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
+    // A last record whose data ends right after its Hours 4 Code, without a line end, was cut before its
+    // amount: none of its lines is written.
+    if (f.ADPcsv_Hrs4Amt.RawText().empty() && LastLineUnended(ctx, 1) && !f.ADPcsv_Hrs4Code.Text().empty())
+        throw RunFailure("the data ends after the Hours 4 Code \"" + f.ADPcsv_Hrs4Code.Text() +
+                         "\", before its amount");
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = f.ADPcsv_EmpNum;
@@ -95,11 +100,6 @@ void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
     }
     if (NumberOf(f.ADPcsv_Hrs3Amt, "Hours 3 Amount") > 0)
         HoursCodeLines(ctx, rows, f.ADPcsv_Hrs3Code, f.ADPcsv_Hrs3Amt, shift);
-    // A last record whose data ends right after its Hours 4 Code, without a line end, was cut before its
-    // amount.
-    if (f.ADPcsv_Hrs4Amt.RawText().empty() && LastLineUnended(ctx, 1) && !f.ADPcsv_Hrs4Code.Text().empty())
-        throw RunFailure("the data ends after the Hours 4 Code \"" + f.ADPcsv_Hrs4Code.Text() +
-                         "\", before its amount");
     if (NumberOf(f.ADPcsv_Hrs4Amt, "Hours 4 Amount") > 0)
         HoursCodeLines(ctx, rows, f.ADPcsv_Hrs4Code, f.ADPcsv_Hrs4Amt, shift);
 }
