@@ -86,11 +86,12 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
     BreadcrumbLine line;
     for (;;) {
         if (!in.Next(line)) return false;
-        if (line.detail && TextOf(line.At(1)) != "0") break;
+        if (line.detail && line.fields[0].text != "0") break;
         const std::string name = line.Name();
         if (InStr(name, "POS") > 0 && InStr(name, "Total") > 0) in.Drop();
     }
-    const Value empNo = line.At(1), last = line.At(2), first = line.At(3);
+    // The employee number is read straight into the record: it keeps its characters (01001 stays 01001).
+    const Value empNo(line.fields[0].text), last = line.At(2), first = line.At(3);
     const std::string rate = line.fields[kRateField - 1].text;
 
     do {
@@ -155,8 +156,9 @@ void BreadcrumbV2181(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, kV2181Fields, f); },
         [&] {
-            r.Employee_no = f[0].ToValue();
-            r.Department = f[3].ToValue();
+            // Employee ID and Role are read straight into the record and keep their characters.
+            r.Employee_no = Value(f[0].text);
+            r.Department = Value(f[3].text);
             r.Employee_Name = Value(Trim(f[1].ToValue().Text()) + ", " + Trim(f[2].ToValue().Text()));
             r.Amount = Value();
             const std::string regular = Trim(f[4].ToValue().Text()), overtime = Trim(f[5].ToValue().Text());
