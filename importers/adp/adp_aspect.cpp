@@ -14,6 +14,8 @@
 namespace zentio {
 namespace {
 
+// The employee number, the Earnings 3 amount and the two hours columns are written as read (000156 stays
+// 000156, 189.00 stays 189.00); the others are held as the reader delivers them.
 struct AspectFields {
     Value Aspect_Co, Aspect_Batch, Aspect_EmpNum, Aspect_Dept, Aspect_E3Code, Aspect_E3Amount, Aspect_Rate,
         Aspect_Reg, Aspect_OT, Aspect_MemoC;
@@ -50,10 +52,17 @@ void BranchADPAspect(RunContext& ctx) {
     AspectFields& f = ctx.state.Fields<AspectFields>();
     const AspectRows rows{Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "15"), ctx.Checked("chkPayRate"),
                           ctx.Checked("chkDept")};
-    const std::array<Into, 11> record = {&f.Aspect_Co,    &f.Aspect_Batch,  &f.Aspect_EmpNum,
-                                         &f.Aspect_Dept,  &f.Aspect_E3Code, &f.Aspect_E3Amount,
-                                         &f.Aspect_Rate,  &f.Aspect_Reg,    &f.Aspect_OT,
-                                         &f.Aspect_MemoC, &f.Aspect_MemoA};
+    const std::array<Into, 11> record = {&f.Aspect_Co,
+                                         &f.Aspect_Batch,
+                                         Into::Text(&f.Aspect_EmpNum),
+                                         &f.Aspect_Dept,
+                                         &f.Aspect_E3Code,
+                                         Into::Text(&f.Aspect_E3Amount),
+                                         &f.Aspect_Rate,
+                                         Into::Text(&f.Aspect_Reg),
+                                         Into::Text(&f.Aspect_OT),
+                                         &f.Aspect_MemoC,
+                                         &f.Aspect_MemoA};
     // The heading record names the columns.
     if (ReadFields(ctx, 1, record) == ReadResult::EndOfData) return;
     ReadThenImport(

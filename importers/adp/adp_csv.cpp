@@ -9,6 +9,7 @@
 #include "conversion/writers.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -74,6 +75,11 @@ void HoursCodeLines(RunContext& ctx, const AdpCsvRows& rows, const Value& code, 
 }
 
 void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
+    // A last record whose data ends right after its Hours 4 Code, without a line end, was cut before its
+    // amount: none of its lines is written.
+    if (f.ADPcsv_Hrs4Amt.RawText().empty() && LastLineUnended(ctx, 1) && !f.ADPcsv_Hrs4Code.Text().empty())
+        throw RunFailure("the data ends after the Hours 4 Code \"" + f.ADPcsv_Hrs4Code.Text() +
+                         "\", before its amount");
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = f.ADPcsv_EmpNum;
@@ -131,8 +137,10 @@ void ADPBST(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
             const std::vector<Field> fields = SplitFields(line);
-            // A line cut short: fewer than the six leading fields, or a code without its amount.
-            if (!Trim(line).empty()) {
+            // A line in the middle is read as it stands: fields it lacks are empty, a code at its end has an
+            // empty amount. A last line without its line end that ends before the six leading fields, or
+            // after a code without its amount, was cut short.
+            if (LastLineUnended(ctx, 1) && !Trim(line).empty()) {
                 RequireFields(fields.size(), 6);
                 if ((fields.size() - 6) % 2 != 0)
                     throw RunFailure("the line ends after " + std::to_string(fields.size()) +
@@ -142,12 +150,10 @@ void ADPBST(RunContext& ctx) {
             OutputRec& r = ctx.rec;
             Try([&] { r.Employee_no = Value(Format(value(2), "000000")); });
             const Value regHours = value(4), otHours = value(5);
-            Try([&] {
-                if (IsNumeric(regHours) && CDbl(regHours) > 0) RouteHours(ctx, reg, regHours);
-            });
-            Try([&] {
-                if (IsNumeric(otHours) && CDbl(otHours) > 0) RouteHours(ctx, ot, otHours);
-            });
+            // Hours and U amounts that are no number would give no line: the record stops, naming the value
+            // (outside the statements whose failure is skipped).
+            if (AboveZero(regHours, "Reg Hours")) Try([&] { RouteHours(ctx, reg, regHours); });
+            if (AboveZero(otHours, "O/T Hours")) Try([&] { RouteHours(ctx, ot, otHours); });
             // The pairs are cut at commas as they stand: the code keeps its blanks.
             std::vector<std::string_view> rest;
             {
@@ -166,10 +172,8 @@ void ADPBST(RunContext& ctx) {
             for (size_t i = 0; i < rest.size(); i += 2) {
                 const std::string code(rest[i]);
                 const std::string amount = i + 1 < rest.size() ? std::string(rest[i + 1]) : std::string();
-                Try([&] {
-                    if (UCase(code) == "U" && IsNumeric(amount) && CDbl(amount) > 0)
-                        RouteAmount(ctx, tips, Value(Format(CDbl(amount), "#.00")));
-                });
+                if (UCase(code) != "U" || !AboveZero(Value(amount), "Hours 3 Amount")) continue;
+                Try([&] { RouteAmount(ctx, tips, Value(Format(CDbl(amount), "#.00"))); });
             }
         });
 }
@@ -180,7 +184,9 @@ void BranchADPBST(RunContext& ctx) {
 
 // ---------------------------------------------------------------------------------------------------------
 // "ADP TimeForce1 v2.1.8.20": Co Code, Batch ID, File #, Temp Dept, Reg Hours, O/T Hours, Hours 3 Code,
-// Hours 3 Amount, then further columns that are dropped. File # and Temp Dept go straight to the record.
+// Hours 3 Amount, then further columns that are dropped. File # and Temp Dept go straight to the record and
+// keep their characters; the Hours 3 code and amount are text fields. The eight fields are read wherever
+// the lines break: a line that ends before them goes on in the next line.
 struct AdpTf1Fields {
     Value Reg, OT;
     std::string Hours3Code, Hours3Amount;
@@ -188,24 +194,18 @@ struct AdpTf1Fields {
 
 void ADPTF1v21820(RunContext& ctx) {
     AdpTf1Fields& f = ctx.state.Fields<AdpTf1Fields>();
+    OutputRec& r = ctx.rec;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), hol = Row(ctx, "Hol"), misc = Row(ctx, "Misc");
-    std::string& line = ctx.state.inRec;
-    if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return;  // the heading line
+    std::string& rest = ctx.state.inRec;
+    if (ReadLine(ctx, 1, rest) == ReadResult::EndOfData) return;  // the heading line
+    const std::array<Into, 8> record = {
+        Skip,          Skip,           Into::Text(&r.Employee_no), Into::Text(&r.Department), &f.Reg, &f.OT,
+        &f.Hours3Code, &f.Hours3Amount};
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        ctx, 1,
+        [&] { return ReadFieldsDropRest(ctx, 1, record, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn); },
         [&] {
-            // The eight leading fields are read; a line that ends before them was cut short.
-            const std::vector<Field> fields =
-                Trim(line).empty() ? SplitFields(line) : SplitFieldsAtLeast(line, 8);
-            auto value = [&](size_t i) { return i < fields.size() ? fields[i].ToValue() : Value(); };
-            auto text = [&](size_t i) { return i < fields.size() ? fields[i].text : std::string(); };
-            OutputRec& r = ctx.rec;
-            r.Employee_no = value(2);
-            r.Department = value(3);
-            f.Reg = value(4);
-            f.OT = value(5);
-            f.Hours3Code = text(6);
-            f.Hours3Amount = text(7);
+            // Values that are not blank are written as they stand.
             if (!Trim(f.Reg.Text()).empty()) RouteHours(ctx, reg, f.Reg);
             if (!Trim(f.OT.Text()).empty()) RouteHours(ctx, ot, f.OT);
             const std::string code = Trim(f.Hours3Code);

@@ -70,15 +70,18 @@ void ADP(RunContext& ctx, AdpExtFields& f, const AdpExtRows& rows) {
 
     r.Department = rows.dept->value == 1 ? Value(rec[kDept]) : Value();
     const bool withPayRate = rows.payRate->value == 1;
-    if (PositiveDigits(rec[kReg])) {
+    // Hours and tips positions hold digits or blanks; anything else would be passed over without a word, so
+    // it stops the record, naming it. The sales positions are not tested so: a record without sales may end
+    // in other characters there.
+    if (AboveZero(Value(rec[kReg]), "regular hours (positions 38-44)")) {
         if (withPayRate) r.PayRate = PayRateOf(rec[kPayRate]);
         RouteHours(ctx, rows.reg, Value(Format(CDbl(rec[kReg]) / 100, "####.##")));
     }
-    if (PositiveDigits(rec[kOT])) {
+    if (AboveZero(Value(rec[kOT]), "overtime hours (positions 49-55)")) {
         if (withPayRate) r.PayRate = PayRateOf(rec[kPayRate]);
         RouteHours(ctx, rows.ot, Value(Format(CDbl(rec[kOT]) / 100, "####.##")));
     }
-    if (PositiveDigits(rec[kTips])) {
+    if (AboveZero(Value(rec[kTips]), "tips (positions 62-68)")) {
         r.PayRate = Value();
         RouteAmount(ctx, rows.tips, Value(Format(CDbl(rec[kTips]) / 100, "#####0.00")));
     }
@@ -140,24 +143,33 @@ std::array<std::string, 11> CutAs400Line(std::string_view line) {
     return fields;
 }
 
-bool PositiveNumber(const std::string& v) {
-    return IsNumeric(v) && CDbl(v) > 0;
+// The heading line names the columns ("CO CODE,BATCH ID,FILE #,REG HOURS,..."): it is counted and carries no
+// values.
+bool IsAs400Heading(const std::array<std::string, 11>& fld) {
+    return UCase(fld[2]) == "FILE #" || UCase(fld[3]) == "REG HOURS";
 }
 
+// Names of the value columns, for a value that is no number.
+constexpr std::string_view kAs400PairValues[] = {"HOURS 3 AMOUNT", "MEMO AMOUNT", "EARNINGS 3 AMOUNT"};
+
 void ADPas400Line(RunContext& ctx, const std::string& line, const As400Rows& rows) {
-    // The export writes all 11 fields on every line, empty ones included ("AK1,1,1100,80.00,,,,,,,"): a line
-    // with fewer was cut short.
-    RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1, 11);
+    // The export writes all 11 fields on every line, empty ones included ("AK1,1,1100,80.00,,,,,,,"). A line
+    // in the middle that holds fewer is read as it stands, the fields it lacks empty; a last line without its
+    // line end that holds fewer was cut short.
+    if (LastLineUnended(ctx, 1))
+        RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1, 11);
     const std::array<std::string, 11> fld = CutAs400Line(line);
     OutputRec& r = ctx.rec;
     // Only the employee number is set per line; the other fields stay as the run's reset left them.
     r.Employee_no = Value(Format(Value(fld[2]), "000000"));
-    if (PositiveNumber(fld[3])) RouteHours(ctx, rows.reg, Value(fld[3]));
-    if (PositiveNumber(fld[4])) RouteHours(ctx, rows.ot, Value(fld[4]));
+    if (IsAs400Heading(fld)) return;
+    // A value that is no number ("n/a") would give no line: the line stops, naming it.
+    if (AboveZero(Value(fld[3]), "REG HOURS")) RouteHours(ctx, rows.reg, Value(fld[3]));
+    if (AboveZero(Value(fld[4]), "O/T HOURS")) RouteHours(ctx, rows.ot, Value(fld[4]));
     for (size_t pair = 0; pair < 3; ++pair) {
         const std::string& code = fld[5 + 2 * pair];
         const std::string& value = fld[6 + 2 * pair];
-        if (!PositiveNumber(value)) continue;
+        if (!AboveZero(Value(value), kAs400PairValues[pair])) continue;
         const bool asAmount = pair == 2;  // the third pair (EARNINGS 3) carries dollars
         size_t found = kPairRows.size();
         for (size_t i = 0; i < kPairRows.size(); ++i)

@@ -123,8 +123,12 @@ enum class EzLayout { EzLabor, CostaView, V1123 };
 std::vector<Into> RecordTargets(RunContext& ctx, EzLaborFields& f, EzLayout layout) {
     OutputRec& r = ctx.rec;
     std::vector<Into> t = {Skip, Skip};
+    // "Vevid Uroz EZLabor" takes the file number as text and removes its blanks; "ADP v11.2.3" puts it into
+    // the employee number as read; "ADP/EZ Labor" as the reader delivers it (a number when it reads as one).
     if (layout == EzLayout::CostaView)
         t.push_back(&f.FileNumber);
+    else if (layout == EzLayout::V1123)
+        t.push_back(Into::Text(&r.Employee_no));
     else
         t.push_back(&r.Employee_no);
     t.insert(t.end(), {&r.Seq, &r.Shift, Skip, Skip, Skip});
@@ -146,7 +150,10 @@ void RunEzLayout(RunContext& ctx, EzLayout layout) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            const ReadResult got = ReadFieldsDropRest(ctx, 1, targets, ctx.state.Build_String);
+            // The record's fields are read wherever the lines break: a line that ends before them goes on in
+            // the next line, whose rest is then dropped.
+            const ReadResult got = ReadFieldsDropRest(ctx, 1, targets, ctx.state.Build_String,
+                                                      RestRule::MayBeAbsent, ShortLine::ReadsOn);
             if (got == ReadResult::Record && layout == EzLayout::CostaView)
                 ctx.rec.Employee_no = Value(Replace(f.FileNumber, " ", ""));
             return got;

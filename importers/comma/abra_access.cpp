@@ -64,7 +64,8 @@ void BranchABRA(RunContext& ctx) {
 
 // ---------------------------------------------------------------------------------------------------------
 // "Access": a heading record, then records of 21 fields. Regular hours, department, HSA and the last column
-// are text fields (their characters as read); the others are untyped. Amount columns may carry a "$".
+// are text fields (their characters as read); the other hours columns are written as read, so they are held
+// as read too; the others are untyped. Amount columns may carry a "$".
 struct AccessFields {
     Value Acc_Name, Acc_Date, Acc_EmpID, Acc_Salary, Acc_Class;
     std::string Acc_REG;
@@ -90,16 +91,17 @@ void Access(RunContext& ctx, AccessFields& f, const AccessRows& rows) {
     r.Employee_no = Value(Trim(f.Acc_EmpID.Text()));
     for (Value* v : {&f.Acc_Salary, &f.Acc_Bonus, &f.Acc_Cell, &f.Acc_Mile, &f.Acc_Other}) WithoutDollar(*v);
 
+    // A value that is no number ("n/a", "8h") would give no line: the record stops, naming it.
     const Value reg(f.Acc_REG);
-    if (AboveZero(reg)) RouteHours(ctx, rows.reg, reg);
-    if (AboveZero(f.Acc_OT)) RouteHours(ctx, rows.ot, f.Acc_OT);
-    if (AboveZero(f.Acc_Salary)) RouteAmount(ctx, rows.dbl, f.Acc_Salary);
-    if (AboveZero(f.Acc_CTO)) RouteHours(ctx, rows.tips, f.Acc_CTO);
-    if (AboveZero(f.Acc_Holiday)) RouteHours(ctx, rows.hol, f.Acc_Holiday);
-    if (AboveZero(f.Acc_Bonus)) RouteAmount(ctx, rows.sales, f.Acc_Bonus);
-    if (AboveZero(f.Acc_Cell)) RouteAmount(ctx, rows.misc, f.Acc_Cell);
-    if (AboveZero(f.Acc_Mile)) RouteAmount(ctx, rows.disb, f.Acc_Mile);
-    if (AboveZero(f.Acc_Other)) RouteAmount(ctx, rows.abs, f.Acc_Other);
+    if (AboveZero(reg, "REG")) RouteHours(ctx, rows.reg, reg);
+    if (AboveZero(f.Acc_OT, "OT")) RouteHours(ctx, rows.ot, f.Acc_OT);
+    if (AboveZero(f.Acc_Salary, "Salary")) RouteAmount(ctx, rows.dbl, f.Acc_Salary);
+    if (AboveZero(f.Acc_CTO, "CTO")) RouteHours(ctx, rows.tips, f.Acc_CTO);
+    if (AboveZero(f.Acc_Holiday, "Holiday")) RouteHours(ctx, rows.hol, f.Acc_Holiday);
+    if (AboveZero(f.Acc_Bonus, "Bonus")) RouteAmount(ctx, rows.sales, f.Acc_Bonus);
+    if (AboveZero(f.Acc_Cell, "Cell")) RouteAmount(ctx, rows.misc, f.Acc_Cell);
+    if (AboveZero(f.Acc_Mile, "Mile")) RouteAmount(ctx, rows.disb, f.Acc_Mile);
+    if (AboveZero(f.Acc_Other, "Other")) RouteAmount(ctx, rows.abs, f.Acc_Other);
 }
 
 void BranchAccess(RunContext& ctx) {
@@ -109,11 +111,27 @@ void BranchAccess(RunContext& ctx) {
     const AccessRows rows{Row(ctx, "Reg"),  Row(ctx, "OT"),   Row(ctx, "Dbl"),
                           Row(ctx, "Tips"), Row(ctx, "Hol"),  Row(ctx, "Sales"),
                           Row(ctx, "Misc"), Row(ctx, "Disb"), Row(ctx, "Abs")};
-    const std::array<Into, 21> record = {
-        &f.Acc_Name,  &f.Acc_Date,    &f.Acc_EmpID,   &f.Acc_Salary, &f.Acc_Class,   &f.Acc_REG,
-        &f.Acc_OT,    &f.Acc_CTO,     &f.Acc_Holiday, &f.Acc_Bonus,  &f.Acc_Method,  &f.Acc_Dept,
-        &f.Acc_Cell,  &f.Acc_Mile,    &f.Acc_Other,   &f.Acc_Note,   &f.Acc_Garnish, &f.Acc_HSA,
-        &f.Acc_HSAer, &f.Acc_PayMeth, &f.AccPay};
+    const std::array<Into, 21> record = {&f.Acc_Name,
+                                         &f.Acc_Date,
+                                         &f.Acc_EmpID,
+                                         &f.Acc_Salary,
+                                         &f.Acc_Class,
+                                         &f.Acc_REG,
+                                         Into::Text(&f.Acc_OT),
+                                         Into::Text(&f.Acc_CTO),
+                                         Into::Text(&f.Acc_Holiday),
+                                         &f.Acc_Bonus,
+                                         &f.Acc_Method,
+                                         &f.Acc_Dept,
+                                         &f.Acc_Cell,
+                                         &f.Acc_Mile,
+                                         &f.Acc_Other,
+                                         &f.Acc_Note,
+                                         &f.Acc_Garnish,
+                                         &f.Acc_HSA,
+                                         &f.Acc_HSAer,
+                                         &f.Acc_PayMeth,
+                                         &f.AccPay};
     if (ReadFields(ctx, 1, record) == ReadResult::EndOfData) return;  // the heading record
     // Records without an employee ID are read and passed over, not counted.
     ReadThenImport(
@@ -129,22 +147,16 @@ void BranchAccess(RunContext& ctx) {
 // ---------------------------------------------------------------------------------------------------------
 // "AccroPrint v2.0": a heading record, then records of 12 fields: export ID, employee number, shift, then
 // the hours of Reg, OT1, OT2, Vac, Hol, Sick, Other, the name and the badge. The export writes an unused
-// column as "0.00", which is not written. Reg, Hol and the badge are text fields, compared by their
-// characters (a "0" there passes and gives a line of 0 hours); the other columns hold the number the reader
-// found and pass when it is not zero.
+// column as "0.00", which is not written. The seven hours columns are compared and written by their
+// characters as read: "0.00" gives no line, anything else goes to the writer as it stands ("0" gives a line
+// of 0 hours, since an empty amount is not zero; an empty column gives a line that carries nothing, which the
+// writer drops).
 struct AccroPrintFields {
     Value AP_ExportID, AP_EmpNo, AP_Shift;
-    std::string AP_Reg;
-    Value AP_OT1, AP_OT2, AP_Vac;
-    std::string AP_Hol;
-    Value AP_Sick, AP_Other, AP_Name;
+    Value AP_Reg, AP_OT1, AP_OT2, AP_Vac, AP_Hol, AP_Sick, AP_Other;  // their characters as read
+    Value AP_Name;
     std::string AP_Badge;
 };
-
-bool NotZeroText(const Value& v) {
-    if (const double* n = v.NumberIf()) return *n != 0;
-    return v.Text() != "0.00";
-}
 
 void AccroPrintV20(RunContext& ctx, const AccroPrintFields& f) {
     OutputRec& r = ctx.rec;
@@ -152,14 +164,14 @@ void AccroPrintV20(RunContext& ctx, const AccroPrintFields& f) {
     r.Shift = Value(Format(f.AP_Shift, "#"));
     r.Employee_no = Value(Format(f.AP_EmpNo, "#"));
     r.Employee_Name = f.AP_Name;
-    const std::pair<const char*, Value> columns[] = {
-        {"Reg", Value(f.AP_Reg)}, {"OT", f.AP_OT1},     {"Dbl", f.AP_OT2},    {"Tips", f.AP_Vac},
-        {"Hol", Value(f.AP_Hol)}, {"Sales", f.AP_Sick}, {"Misc", f.AP_Other},
+    const std::pair<const char*, const Value*> columns[] = {
+        {"Reg", &f.AP_Reg}, {"OT", &f.AP_OT1},     {"Dbl", &f.AP_OT2},    {"Tips", &f.AP_Vac},
+        {"Hol", &f.AP_Hol}, {"Sales", &f.AP_Sick}, {"Misc", &f.AP_Other},
     };
     // Amount is left as the run's reset made it (empty): only hours lines are written.
     for (const auto& [row, hours] : columns) {
-        if (!NotZeroText(hours)) continue;
-        r.Hours = hours;
+        if (hours->Text() == "0.00") continue;
+        r.Hours = *hours;
         CategoryLine(ctx, row);
     }
 }
@@ -168,9 +180,18 @@ void BranchAccroPrint(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     AccroPrintFields& f = st.Fields<AccroPrintFields>();
-    const std::array<Into, 12> record = {&f.AP_ExportID, &f.AP_EmpNo, &f.AP_Shift, &f.AP_Reg,
-                                         &f.AP_OT1,      &f.AP_OT2,   &f.AP_Vac,   &f.AP_Hol,
-                                         &f.AP_Sick,     &f.AP_Other, &f.AP_Name,  &f.AP_Badge};
+    const std::array<Into, 12> record = {&f.AP_ExportID,
+                                         &f.AP_EmpNo,
+                                         &f.AP_Shift,
+                                         Into::Text(&f.AP_Reg),
+                                         Into::Text(&f.AP_OT1),
+                                         Into::Text(&f.AP_OT2),
+                                         Into::Text(&f.AP_Vac),
+                                         Into::Text(&f.AP_Hol),
+                                         Into::Text(&f.AP_Sick),
+                                         Into::Text(&f.AP_Other),
+                                         &f.AP_Name,
+                                         &f.AP_Badge};
     if (ReadFields(ctx, 1, record) == ReadResult::EndOfData) return;  // the heading record
     ReadThenImport(
         ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { AccroPrintV20(ctx, f); });

@@ -4,6 +4,7 @@
 //  - "Akken": a comma-separated timesheet with four heading lines; one entry per line, its rate type naming
 //    the row. The importer reads the file itself.
 #include <array>
+#include <cmath>
 
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
@@ -84,7 +85,9 @@ void BranchADSCustom(RunContext& ctx) {
 
 // ---------------------------------------------------------------------------------------------------------
 // "Akken": Employee ID, Payroll Provider ID, First Name, Middle Name, Last Name, Week Ending Date, Rate Type,
-// Total Hours, Rate; the rest of the line (assignment and customer columns) is dropped.
+// Total Hours, Rate; the rest of the line (assignment and customer columns) is dropped. The employee ID, the
+// total and the rate are written as read (a rate of 09.50 stays 09.50). The nine fields are read wherever
+// the lines break: an entry whose line ends before them goes on in the next line.
 struct AkkenFields {
     Value ProviderId, FirstName, MiddleName, LastName, WeekEnding, RateType, Total;
 };
@@ -103,20 +106,32 @@ void Akken(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     for (int heading = 0; heading < 4; ++heading)
         if (ReadLine(ctx, 1, ctx.state.inRec) == ReadResult::EndOfData) return;
-    const std::array<Into, 9> entry = {&r.Employee_no, &f.ProviderId, &f.FirstName,
-                                       &f.MiddleName,  &f.LastName,   &f.WeekEnding,
-                                       &f.RateType,    &f.Total,      &r.PayRate};
+    const std::array<Into, 9> entry = {Into::Text(&r.Employee_no),
+                                       &f.ProviderId,
+                                       &f.FirstName,
+                                       &f.MiddleName,
+                                       &f.LastName,
+                                       &f.WeekEnding,
+                                       &f.RateType,
+                                       Into::Text(&f.Total),
+                                       Into::Text(&r.PayRate)};
     ReadThenImport(
         // Every entry carries its assignment columns after the nine that are read: data that ends with the
         // rate, without a line end, was cut short inside it.
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, entry, ctx.state.inRec, RestRule::Required); },
+        ctx, 1,
+        [&] {
+            return ReadFieldsDropRest(ctx, 1, entry, ctx.state.inRec, RestRule::Required, ShortLine::ReadsOn);
+        },
         [&] {
             r.Employee_Name = Value(TextOf(f.LastName) + ", " + TextOf(f.FirstName));
             r.Amount = Value();
-            // A rate of 0, or of 200 or more, is no hourly rate: it is not written.
-            if (!Trim(TextOf(r.PayRate)).empty()) {
-                const double rate = NumberOf(r.PayRate, "Rate");
-                if (rate == 0 || rate >= 200) r.PayRate = Value();
+            // A rate written "0", or of 200 dollars or more, is no hourly rate: it is not written. A rate
+            // "0.00" is not the text "0" and stays.
+            if (r.PayRate.Text() == "0") {
+                r.PayRate = Value();
+            } else if (!Trim(r.PayRate.Text()).empty()) {
+                const double money = std::round(NumberOf(r.PayRate, "Rate") * 10000) / 10000;
+                if (money >= 200) r.PayRate = Value();
             }
             const std::string_view row = HoursRowOfRateType(Trim(TextOf(f.RateType)));
             if (!row.empty())

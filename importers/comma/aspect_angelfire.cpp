@@ -8,6 +8,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -82,7 +83,13 @@ void BranchAngelFire(RunContext& ctx) {
     ImportThenRead(
         ctx, 1,
         [&] {
-            return ReadFields(ctx, 1, {&f.AF_CoNum, &f.AF_Batch, &f.AF_EmpNo, &f.AF_Dept, &f.AF_Amt});
+            const ReadResult got =
+                ReadFields(ctx, 1, {&f.AF_CoNum, &f.AF_Batch, &f.AF_EmpNo, &f.AF_Dept, &f.AF_Amt});
+            // The amount is the record's one value: data that ends right before it, without a line end, was
+            // cut short there.
+            if (got == ReadResult::Record && f.AF_Amt.empty() && LastLineUnended(ctx, 1))
+                throw RunFailure("the data ends before the amount of the last record");
+            return got;
         },
         [&] { AngelFire(ctx, f, reg); });
 }

@@ -11,6 +11,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 
@@ -38,23 +39,28 @@ std::string_view DepartmentOfCraft(std::string_view craft) {
     return {};
 }
 
+// The fields of a record that are used, in file order; the others are read and dropped.
+struct B2wFields {
+    std::string date, employee, craft, job;  // text fields
+    Value first, last, regular, overtime, doubled;
+};
+
 // An hours field as the reader delivered it gives a line unless it is 0 (0 and 0.00 read as the number 0).
 bool NotZeroText(const Value& v) {
     if (const double* n = v.NumberIf()) return *n != 0;
     return v.Text() != "0";
 }
 
-void B2WLine(RunContext& ctx, const std::vector<Field>& fields, const RowBoxes& reg, const RowBoxes& ot,
+void B2WLine(RunContext& ctx, const B2wFields& f, const RowBoxes& reg, const RowBoxes& ot,
              const RowBoxes& dbl) {
     OutputRec& r = ctx.rec;
-    auto text = [&](size_t n) -> const std::string& { return fields[n - 1].text; };
     ResetRecord(ctx);
-    r.Employee_Name = Value(fields[9].ToValue().Text() + ", " + fields[8].ToValue().Text());
-    r.Employee_no = Value(text(8));
-    r.Job = Value(text(21));
+    r.Employee_Name = Value(f.last.Text() + ", " + f.first.Text());
+    r.Employee_no = Value(f.employee);
+    r.Job = Value(f.job);
 
     // Work date 6/5/2015: month 06, day 05, year 2015.
-    const std::string& date = text(2);
+    const std::string& date = f.date;
     const size_t slash1 = date.find('/');
     const size_t slash2 = slash1 == std::string::npos ? std::string::npos : date.find('/', slash1 + 1);
     const std::string month = date.substr(0, slash1);
@@ -66,33 +72,37 @@ void B2WLine(RunContext& ctx, const std::vector<Field>& fields, const RowBoxes& 
     r.CvDay = Value(Format(Value(day), "00"));
     r.CvYear = Value(Right(date, 4));
 
-    r.Department = Value(DepartmentOfCraft(text(13)));
-    const Value regular = fields[23].ToValue(), overtime = fields[24].ToValue(),
-                doubled = fields[25].ToValue();
-    if (NotZeroText(regular)) RouteHours(ctx, reg, regular);
-    if (NotZeroText(overtime)) RouteHours(ctx, ot, overtime);
-    if (NotZeroText(doubled)) RouteHours(ctx, dbl, doubled);
+    r.Department = Value(DepartmentOfCraft(f.craft));
+    if (NotZeroText(f.regular)) RouteHours(ctx, reg, f.regular);
+    if (NotZeroText(f.overtime)) RouteHours(ctx, ot, f.overtime);
+    if (NotZeroText(f.doubled)) RouteHours(ctx, dbl, f.doubled);
 }
 
+// The 26 fields of a record are read wherever the lines break (a line that ends before them goes on in the
+// next line); the rest of the line the record ends on is dropped. Blank lines between records carry nothing.
 void B2W(RunContext& ctx) {
     RunState& st = ctx.state;
     ctx.rec.DorE = Value("E");
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), dbl = Row(ctx, "Dbl");
     if (!ReadNextLine(ctx, 1, st.inRec)) return;
-    // Each line is one record; a line is cut on its own, so a short line cannot take fields of the next one.
+    B2wFields f;
+    std::array<Into, kB2wFields> record{};
+    record[1] = &f.date;
+    record[7] = &f.employee;
+    record[8] = &f.first;
+    record[9] = &f.last;
+    record[12] = &f.craft;
+    record[20] = &f.job;
+    record[23] = &f.regular;
+    record[24] = &f.overtime;
+    record[25] = &f.doubled;
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        ctx, 1,
         [&] {
-            if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
-            st.TCcount += 1;
-            const std::vector<Field> fields = SplitFields(st.inRec);
-            if (fields.size() < kB2wFields)
-                throw RunFailure("the line holds " + std::to_string(fields.size()) + " of the " +
-                                 std::to_string(kB2wFields) + " fields a B2W record needs");
-            B2WLine(ctx, fields, reg, ot, dbl);
+            return ReadFieldsDropRest(ctx, 1, record, st.inRec, RestRule::MayBeAbsent, ShortLine::ReadsOn);
         },
-        CountAt::Never);
+        [&] { B2WLine(ctx, f, reg, ot, dbl); });
 }
 
 void BranchB2W(RunContext& ctx) {
@@ -120,6 +130,9 @@ void BGS(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
         start = comma + 1;
     }
     const std::string &regRate = field[5], &regHours = field[6], &otRate = field[8], &otHours = field[9];
+    // Hours that are no number would give no line: the detail line stops, naming them.
+    RequireNumberOrBlank(Value(regHours), "regular hours");
+    RequireNumberOrBlank(Value(otHours), "overtime hours");
     if (IsNumeric(regHours) && regHours != "0.00") {
         r.PayRate = Value(regRate);
         RouteHours(ctx, reg, Value(regHours));
@@ -129,6 +142,8 @@ void BGS(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
         RouteHours(ctx, ot, Value(otHours));
     }
 }
+
+constexpr size_t kBgsKindLength = 22;  // the character that tells a detail line
 
 void BranchBGS(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -142,6 +157,11 @@ void BranchBGS(RunContext& ctx) {
         [&] {
             const std::string& line = st.inRec;
             if (Left(line, 7) == "TOTALS:") totals = true;
+            // A line is told by its characters 1-7, 6 and 22: a last line without its line end that stops
+            // before character 22 is too short to show what it is (it may be a detail line cut short).
+            else if (line.size() < kBgsKindLength && LastLineUnended(ctx, 1) && !Trim(line).empty())
+                throw RunFailure("the data ends at character " + std::to_string(line.size()) +
+                                 " of the line, too soon to tell whether it is a detail line");
             if (Left(line, 7) == "*** Emp") ctx.rec.Employee_no = Value(LTrim(Mid(line, 8, 5)));
             const std::string c22 = Mid(line, 22, 1);
             if (!c22.empty() && c22[0] >= '1' && c22[0] <= '9' && Mid(line, 6, 1) == " ") BGS(ctx, reg, ot);

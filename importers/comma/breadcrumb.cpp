@@ -1,5 +1,5 @@
 // Two comma-separated labour reports of the Breadcrumb point-of-sale system. Both importers read the file
-// themselves, one line at a time; each line is cut on its own.
+// themselves, one line (a fixed number of fields) at a time.
 //  - "Breadcrumb": 4 title lines, then per employee one detail line per shift (its first field is the
 //    employee number) followed by the employee's total line (field 6 holds "Total") and one further line.
 //    Only the total line's hours and tips are exported, with the pay rate of the employee's first shift.
@@ -14,17 +14,27 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
 // "Breadcrumb" total line: 8 Reg Hrs, 9 1.5x Hrs, 15 Auto Grat .. 23 Other Tips, 26 Declared Tips.
-constexpr std::pair<int, std::string_view> kTipRows[] = {{15, "15"}, {16, "16"}, {17, "17"}, {18, "18"},
-                                                         {19, "19"}, {20, "20"}, {21, "21"}, {22, "22"},
-                                                         {23, "23"}, {26, "24"}};
-constexpr size_t kTotalLineFields = 26;  // the last one used; the sales columns after it are not
-constexpr size_t kRateField = 14;        // pay rate of a detail line
+struct TipColumn {
+    int field;
+    std::string_view row;
+    std::string_view name;  // the column, for a value that is no number
+};
+constexpr TipColumn kTipRows[] = {{15, "15", "Auto Grat"},          {16, "16", "Cash Tips"},
+                                  {17, "17", "Credit Tips"},        {18, "18", "Online Order Tips"},
+                                  {19, "19", "Voucher Tips"},       {20, "20", "Gift Card Tips"},
+                                  {21, "21", "House Account Tips"}, {22, "22", "Event Tips"},
+                                  {23, "23", "Other Tips"},         {26, "24", "Declared Tips"}};
+constexpr size_t kRateField = 14;  // pay rate of a detail line
+
+constexpr size_t kShiftLineFields = 39;  // a line whose first field is a number
+constexpr size_t kOtherLineFields = 35;  // total lines, store totals and the other lines
 
 struct BreadcrumbLine {
     std::vector<Field> fields;
@@ -35,16 +45,25 @@ struct BreadcrumbLine {
     std::string Name() const { return detail || fields.size() < 6 ? std::string() : fields[5].text; }
 };
 
+bool IsShiftLine(const Field& first) {
+    const Value emp = first.ToValue();
+    return IsNumeric(emp) && !Trim(TextOf(emp)).empty();
+}
+
+// A line's fields are read wherever the lines break: a shift line holds 39, every other line 35. A record
+// written over two lines is one record; one that ends inside a line (the line holds more fields) would shift
+// every line after it, and stops the run.
 class BreadcrumbReader {
   public:
     explicit BreadcrumbReader(RunContext& ctx) : ctx_(ctx) {}
 
     // The next line, counted; false at the end of the data.
     bool Next(BreadcrumbLine& out) {
-        if (ReadLine(ctx_, 1, ctx_.state.inRec) == ReadResult::EndOfData) return false;
-        out.fields = SplitFields(ctx_.state.inRec);
-        const Value emp = out.At(1);
-        out.detail = IsNumeric(emp) && !Trim(TextOf(emp)).empty();
+        const auto countOf = [](const Field& first) {
+            return IsShiftLine(first) ? kShiftLineFields : kOtherLineFields;
+        };
+        if (ReadRecordOverLines(ctx_, 1, countOf, out.fields) == ReadResult::EndOfData) return false;
+        out.detail = IsShiftLine(out.fields.front());
         ctx_.state.TCcount += 1;
         return true;
     }
@@ -67,23 +86,18 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
     BreadcrumbLine line;
     for (;;) {
         if (!in.Next(line)) return false;
-        if (line.detail && TextOf(line.At(1)) != "0") break;
+        if (line.detail && line.fields[0].text != "0") break;
         const std::string name = line.Name();
         if (InStr(name, "POS") > 0 && InStr(name, "Total") > 0) in.Drop();
     }
-    if (line.fields.size() < kRateField)
-        throw RunFailure("the shift line holds " + std::to_string(line.fields.size()) +
-                         " fields; its pay rate is field " + std::to_string(kRateField));
-    const Value empNo = line.At(1), last = line.At(2), first = line.At(3);
+    // The employee number is read straight into the record: it keeps its characters (01001 stays 01001).
+    const Value empNo(line.fields[0].text), last = line.At(2), first = line.At(3);
     const std::string rate = line.fields[kRateField - 1].text;
 
     do {
         if (!in.Next(line))
             throw RunFailure("the report ends before the total line of employee " + TextOf(empNo));
     } while (InStr(line.Name(), "Total") == 0);
-    if (line.fields.size() < kTotalLineFields)
-        throw RunFailure("the total line holds " + std::to_string(line.fields.size()) + " of its " +
-                         std::to_string(kTotalLineFields) + " fields");
 
     OutputRec& r = ctx.rec;
     r.Employee_no = empNo;
@@ -95,8 +109,8 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
     if (const Value v = line.At(9); NotZero(v, "1.5x Hrs")) RouteHours(ctx, ot, v);
     r.Hours = Value();
     for (size_t i = 0; i < std::size(kTipRows); ++i) {
-        const Value v = line.At(static_cast<size_t>(kTipRows[i].first));
-        if (NotZero(v, "Tips")) RouteAmount(ctx, tipRows[i], Value(TextOf(v)));
+        const Value v = line.At(static_cast<size_t>(kTipRows[i].field));
+        if (NotZero(v, kTipRows[i].name)) RouteAmount(ctx, tipRows[i], Value(TextOf(v)));
     }
     in.Drop();  // the line after the total line
     return true;
@@ -107,7 +121,7 @@ void Breadcrumb(RunContext& ctx) {
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     std::vector<RowBoxes> tipRows;
-    for (const auto& [field, row] : kTipRows) tipRows.push_back(Row(ctx, row));
+    for (const TipColumn& tip : kTipRows) tipRows.push_back(Row(ctx, tip.row));
     BreadcrumbReader in(ctx);
     int64_t line = 0;
     try {
@@ -135,17 +149,16 @@ void BreadcrumbV2181(RunContext& ctx) {
         for (int i = 0; i < 5 && more; ++i) more = ReadLine(ctx, 1, st.inRec) == ReadResult::Record;
     });
     if (!more) return;
+    // A line's 15 fields are read wherever the lines break (a record written over two lines is one record);
+    // one that ends inside a line would shift every line after it, and stops the run. Blank lines between
+    // records carry nothing.
+    std::vector<Field> f;
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, kV2181Fields, f); },
         [&] {
-            if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
-            st.TCcount += 1;
-            const std::vector<Field> f = SplitFields(st.inRec);
-            if (f.size() < kV2181Fields)
-                throw RunFailure("the line holds " + std::to_string(f.size()) + " of its " +
-                                 std::to_string(kV2181Fields) + " fields");
-            r.Employee_no = f[0].ToValue();
-            r.Department = f[3].ToValue();
+            // Employee ID and Role are read straight into the record and keep their characters.
+            r.Employee_no = Value(f[0].text);
+            r.Department = Value(f[3].text);
             r.Employee_Name = Value(Trim(f[1].ToValue().Text()) + ", " + Trim(f[2].ToValue().Text()));
             r.Amount = Value();
             const std::string regular = Trim(f[4].ToValue().Text()), overtime = Trim(f[5].ToValue().Text());
@@ -153,8 +166,7 @@ void BreadcrumbV2181(RunContext& ctx) {
             if (regular != "0") RouteHours(ctx, reg, Value(regular));
             if (overtime != "0") RouteHours(ctx, ot, Value(overtime));
             if (declared != "0") RouteAmount(ctx, tips, Value(declared));
-        },
-        CountAt::Never);
+        });
 }
 
 void BranchBreadcrumb(RunContext& ctx) {

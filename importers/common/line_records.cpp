@@ -28,7 +28,7 @@ void AssignTargets(std::span<const Into> targets, const std::vector<Field>& fiel
 }  // namespace
 
 ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
-                              RestRule restRule) {
+                              RestRule restRule, ShortLine shortLine) {
     rest.clear();
     if (targets.empty()) return ReadResult::Record;
     const size_t n = targets.size();
@@ -48,6 +48,7 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
             i = static_cast<size_t>(-1);
             continue;
         }
+        if (shortLine == ShortLine::ReadsOn) continue;  // the record goes on in the next line
         // The line ended before the record did: taking the missing fields from the next line would merge two
         // records and drop the rest of the second.
         throw RunFailure("the line ends after " + std::to_string(i + 1) + " of the " + std::to_string(n) +
@@ -89,31 +90,64 @@ ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& field
     return fields.empty() ? ReadResult::EndOfData : ReadResult::Record;
 }
 
+RecordOverLines::RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>& fields)
+    : ctx_(ctx), fileNo_(fileNo), fields_(fields) {
+    fields_.clear();
+}
+
+ReadResult RecordOverLines::Take(size_t count) {
+    for (size_t k = 0; k < count;) {
+        const int64_t lineBefore = ctx_.files.LineNumber(fileNo_);
+        Field f;
+        if (!ctx_.files.ReadField(fileNo_, f)) {
+            if (fields_.empty()) return ReadResult::EndOfData;
+            throw RunFailure("the data ends after " + std::to_string(fields_.size()) + " of the " +
+                             std::to_string(fields_.size() + count - k) + " fields of a record");
+        }
+        const bool ended = EndedItsLine(ctx_, fileNo_, lineBefore, f) || ctx_.files.LastReadUnended(fileNo_);
+        if (fields_.empty() && ended && f.text.empty() && !f.quoted)
+            continue;  // a blank line between records
+        if (lastEnded_) overLines_ = true;
+        fields_.push_back(std::move(f));
+        lastEnded_ = ended;
+        ++k;
+    }
+    return ReadResult::Record;
+}
+
+void RecordOverLines::Finish(std::string* rest, size_t trailing) {
+    if (rest) rest->clear();
+    if (lastEnded_) return;
+    if (!rest) throw RecordEndsInsideLine(ctx_, fileNo_, fields_.size());
+    const int64_t line = ctx_.files.LineNumber(fileNo_);
+    size_t more = 0;
+    for (bool lineEnded = false; !lineEnded;) {
+        const int64_t before = ctx_.files.LineNumber(fileNo_);
+        Field f;
+        if (!ctx_.files.ReadField(fileNo_, f)) break;
+        if (more > 0) *rest += ',';
+        *rest += f.text;
+        ++more;
+        lineEnded = EndedItsLine(ctx_, fileNo_, before, f);
+    }
+    if (overLines_ && more > trailing)
+        throw RunFailure("the record of " + std::to_string(fields_.size()) + " fields ends inside line " +
+                         std::to_string(line) + ", which holds further fields after it");
+}
+
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields) {
-    bool restOnLine = false;
-    const ReadResult got = ReadRecordOverLines(ctx, fileNo, count, fields, restOnLine);
-    if (restOnLine) throw RecordEndsInsideLine(ctx, fileNo, count);
-    return got;
+    RecordOverLines record(ctx, fileNo, fields);
+    if (record.Take(count) == ReadResult::EndOfData) return ReadResult::EndOfData;
+    record.Finish();
+    return ReadResult::Record;
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
                                bool& restOnLine) {
-    fields.clear();
-    restOnLine = false;
-    while (fields.size() < count) {
-        const int64_t lineBefore = ctx.files.LineNumber(fileNo);
-        Field f;
-        if (!ctx.files.ReadField(fileNo, f)) {
-            if (fields.empty()) return ReadResult::EndOfData;
-            throw RunFailure("the data ends after " + std::to_string(fields.size()) + " of the " +
-                             std::to_string(count) + " fields of a record");
-        }
-        const bool ended = EndedItsLine(ctx, fileNo, lineBefore, f);
-        if (fields.empty() && ended && f.text.empty() && !f.quoted) continue;  // a blank line between records
-        fields.push_back(std::move(f));
-        if (fields.size() == count) restOnLine = !ended && !ctx.files.LastReadUnended(fileNo);
-    }
-    return ReadResult::Record;
+    RecordOverLines record(ctx, fileNo, fields);
+    const ReadResult got = record.Take(count);
+    restOnLine = got == ReadResult::Record && !record.EndsItsLine();
+    return got;
 }
 
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, size_t count) {
@@ -121,10 +155,22 @@ RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, size_t count) {
                       std::to_string(ctx.files.LineNumber(fileNo)) + ", which holds further fields after it");
 }
 
-ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets) {
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,
+                               std::vector<Field>& fields) {
+    RecordOverLines record(ctx, fileNo, fields);
+    if (record.Take(1) == ReadResult::EndOfData) return ReadResult::EndOfData;
+    const size_t count = std::max<size_t>(countOf(fields.front()), 1);
+    record.Take(count - 1);
+    record.Finish();
+    return ReadResult::Record;
+}
+
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string* rest,
+                               size_t trailing) {
     static thread_local std::vector<Field> fields;
-    if (ReadRecordOverLines(ctx, fileNo, targets.size(), fields) == ReadResult::EndOfData)
-        return ReadResult::EndOfData;
+    RecordOverLines record(ctx, fileNo, fields);
+    if (record.Take(targets.size()) == ReadResult::EndOfData) return ReadResult::EndOfData;
+    record.Finish(rest, trailing);
     AssignTargets(targets, fields);
     return ReadResult::Record;
 }

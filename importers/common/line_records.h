@@ -28,20 +28,50 @@ namespace zentio {
 // With RestRule::Required (a layout whose every line holds columns after the ones read), a last line whose
 // data ends with its last read field, without a line end, was cut short inside that field: RunFailure. A
 // line that ends there with its line end was written so, and is complete.
+// With ShortLine::ReadsOn (layouts whose rules take the next N fields wherever the lines break), a line that
+// ends before the record's fields do is read on into the next line, and the rest of the line the record ends
+// on is dropped.
 enum class RestRule { MayBeAbsent, Required };
+enum class ShortLine { Stops, ReadsOn };
 ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
-                              RestRule restRule = RestRule::MayBeAbsent);
+                              RestRule restRule = RestRule::MayBeAbsent,
+                              ShortLine shortLine = ShortLine::Stops);
 
 // All fields of the next line, for layouts whose records are one line each and whose field count the importer
 // checks (a line of the wrong count would otherwise shift every later record). A quoted field may hold commas
 // and line ends. A blank line gives one empty unquoted field (IsBlankLine). EndOfData when no data is left.
 ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& fields);
 bool IsBlankLine(const std::vector<Field>& fields);
-// A record of `count` fields read wherever the lines break, for layouts whose rules take "the next N fields"
-// (a line end separates fields as a comma does), so a record written over two lines is one record. Blank
-// lines before a record carry nothing and are passed over. The record must end its line: a line that holds
-// fields after the record's last would shift every later record, and stops the run (RunFailure naming the
-// line); data that ends inside a record stops it too. EndOfData when no data was left.
+// Records read over lines, for layouts whose rules take "the next N fields" (a line end separates fields as a
+// comma does), so that a record written over two lines is one record. Blank lines before a record carry
+// nothing and are passed over; data that ends inside a record stops the run (RunFailure). A record that ends
+// inside a line would shift every record after it: unless the layout says what the rest of the line is, that
+// stops the run naming the line.
+//
+// RecordOverLines takes one record in parts, where a field read first (a record type) says how many follow;
+// Finish() then decides what the record's last line may hold after it.
+class RecordOverLines {
+  public:
+    RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>& fields);  // `fields` is emptied
+    // Appends the next `count` fields. EndOfData only when no data at all was left before the record.
+    ReadResult Take(size_t count);
+    // True when the last field taken ended its line (or the data): no field of that line is left.
+    bool EndsItsLine() const { return lastEnded_; }
+    // The record's end. Without `rest` the record must end its line: further fields would shift every record
+    // after it (RunFailure naming the line). With `rest`, a record that stands on one line may be followed by
+    // columns the layout does not read, dropped into `rest`; a record begun on an earlier line may be
+    // followed on its last line by at most `trailing` fields (the layout's own columns after the record's),
+    // since more mean that the line holds a record of its own.
+    void Finish(std::string* rest = nullptr, size_t trailing = 0);
+
+  private:
+    RunContext& ctx_;
+    int fileNo_;
+    std::vector<Field>& fields_;
+    bool overLines_ = false;  // a field before the last one taken ended its line
+    bool lastEnded_ = false;  // the last field taken ended its line or the data
+};
+// One record of `count` fields that must end its line.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields);
 // The same without the guard, for layouts whose rules say what becomes of the rest of a line (dropped after a
 // record that gave lines, or no matter after the record that ends the report): `restOnLine` tells whether
@@ -51,9 +81,14 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
                                bool& restOnLine);
 // The failure of a record of `count` fields that ends inside the line file `fileNo` stands on.
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, size_t count);
-// The same record read into targets as ReadFields reads them (an untyped field, a text field, a text kept in
-// a value, or Skip): one record of targets.size() fields.
-ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets);
+// A record whose length depends on its first field (a shift line holds more fields than a total line):
+// `countOf(first)` gives the record's field count once its first field is read. The record must end its line.
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,
+                               std::vector<Field>& fields);
+// A whole record of targets.size() fields into the targets as ReadFields fills them (an untyped field, a
+// text field, a text kept in a value, or Skip); `rest` and `trailing` as for RecordOverLines::Finish.
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets,
+                               std::string* rest = nullptr, size_t trailing = 0);
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_list<Into> targets);
 // Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
 // ("a detail record").

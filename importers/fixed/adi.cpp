@@ -124,7 +124,8 @@ void ADI941(RunContext& ctx, const Adi941Fields& f) {
     r.Earning_Code = Value(TakeTrimmed(rec, k941Code));
     r.Department = Value(TakeTrimmed(rec, k941Dept));
     const std::string hours = Take(rec, k941Hours);
-    if (IsNumeric(hours) && CDbl(hours) > 0) {
+    // Blank hours carry nothing; hours that are no number stop the record, naming them.
+    if (AboveZero(Value(hours), "hours (positions 64-70)")) {
         r.Hours = Value(Trim(hours));
         WriteOutputRec(ctx);
     }

@@ -55,6 +55,9 @@ void AEv10276(RunContext& ctx, const AE10276Rec& in) {
     // Every entry is noted in the audit trail by its employee number as it stands in the record.
     ctx.state.B.WriteLine("Employee_num: " + in.EmpNo());
 
+    // Blank hours carry nothing; hours that are no number would be passed over without a word, so the
+    // record stops, naming them.
+    RequireNumberOrBlank(Value(in.Hours()), "hours (positions 63-70)");
     if (!IsNumeric(in.Hours())) return;
     r.Hours = Value(Format(CDbl(in.Hours()), "0.0#"));
     if (r.Hours.Text() == "0.0") return;
@@ -79,7 +82,8 @@ void BranchAEv10276(RunContext& ctx) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// "AE v1.0.28.616". Fields marked as text keep their characters as read.
+// "AE v1.0.28.616". Fields marked as text keep their characters as read; the hours and dollars are written
+// as read (08.50 stays 08.50) and are held so too.
 struct AE1028616Fields {
     Value AE_Name, AE_ID, AE_SSN, AE_WG1, AE_WG2;
     std::string AE_WG3;
@@ -193,8 +197,8 @@ void BranchAEv1028616(RunContext& ctx) {
                                          &f.AE_PayRate,
                                          &f.AE_Pay_Class,
                                          &f.AE_Pay_Designation,
-                                         &f.AE_Hours,
-                                         &f.AE_Dollars,
+                                         Into::Text(&f.AE_Hours),
+                                         Into::Text(&f.AE_Dollars),
                                          &f.AE_Effective_Rate,
                                          &f.AE_Worked_WG1,
                                          &f.AE_Worked_WG2,

@@ -54,8 +54,9 @@ void BranchQuillon(RunContext& ctx) {
 
 // ---------------------------------------------------------------------------------------------------------
 // "Vivuder Ozud": positions 1-6 employee number (zero-filled), 34-37 department, 51 E/D letter, 52-53 earning
-// code (right-aligned), 65-70 hours (zero-filled, 080.00). Positions after 70 are not used; a line that ends
-// before position 70 was cut short.
+// code (right-aligned), 65-70 hours (zero-filled, 080.00). Positions after 70 are not used. A line that ends
+// sooner gives the positions it does not reach empty; a last line without its line end that ends before
+// position 70 was cut short.
 struct ArchaicBeefFields {
     std::string ABempno, ABdept, ABecode, ABhours;  // the employee's first line (hours unformatted)
     bool ABrepeat = false;                          // the employee's block has come round again
@@ -70,9 +71,7 @@ constexpr FixedField kABHours{"hours", 65, 6};
 void ArchaicBeef(RunContext& ctx, ArchaicBeefFields& ab) {
     OutputRec& r = ctx.rec;
     const std::string& line = ctx.state.inRec;
-    // Every line reaches the end of its zero-filled hours (position 70): a line that ends sooner was cut
-    // short.
-    if (!Trim(line).empty()) RequireReaches(line, {"the hours", 65, 6});
+    if (LastLineUnended(ctx, 1) && !Trim(line).empty()) RequireReaches(line, {"the hours", 65, 6});
     ResetRecord(ctx);
     const std::string empNo = Take(line, kABEmpNo);
     const std::string dept = Take(line, kABDept);

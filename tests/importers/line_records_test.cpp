@@ -116,5 +116,51 @@ TEST_F(LineRecordsTest, ARecordOverLinesFillsEveryKindOfTarget) {
     EXPECT_EQ(ReadRecordOverLines(ctx, 1, targets), ReadResult::EndOfData);
 }
 
+TEST_F(LineRecordsTest, ARecordWhoseLineEndsEarlyIsReadOnWhenTheLayoutTakesTheNextFields) {
+    // Three fields read, the rest of the line dropped: the first record's line ends after one field, so its
+    // other two come from the next line, whose rest ("x") is dropped; a blank line before a record is passed
+    // over; data that ends inside a record stops the run.
+    files.Open(1, WriteInput("r.csv", "1\r\n2,3,x\r\n\r\n4,5,6,y,z\r\n7,8"), OpenMode::Byte);
+    std::string a, b, c, rest;
+    const Into targets[] = {Into(&a), Into(&b), Into(&c)};
+    auto read = [&] {
+        return ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn);
+    };
+    ASSERT_EQ(read(), ReadResult::Record);
+    EXPECT_EQ(std::vector<std::string>({a, b, c, rest}), std::vector<std::string>({"1", "2", "3", "x"}));
+    ASSERT_EQ(read(), ReadResult::Record);
+    EXPECT_EQ(std::vector<std::string>({a, b, c, rest}), std::vector<std::string>({"4", "5", "6", "y,z"}));
+    EXPECT_THROW(read(), RunFailure);
+
+    // The same line read without ShortLine::ReadsOn stops at the line that ends early.
+    files.Open(2, WriteInput("s.csv", "1\r\n2,3,x\r\n"), OpenMode::Byte);
+    EXPECT_THROW(ReadFieldsDropRest(ctx, 2, targets, rest), RunFailure);
+}
+
+TEST_F(LineRecordsTest, ARecordOverLinesMayTakeItsLengthFromItsFirstField) {
+    // Records whose first field is a number hold four fields, the others two; either may run over a line
+    // end, and either must end its line.
+    auto countOf = [](const Field& first) { return IsNumeric(first.text) ? size_t{4} : size_t{2}; };
+    auto texts = [](const std::vector<Field>& f) {
+        std::vector<std::string> t;
+        for (const Field& x : f) t.push_back(x.text);
+        return t;
+    };
+    using Texts = std::vector<std::string>;
+    std::vector<Field> f;
+    files.Open(1, WriteInput("v.csv", "7,a,b\r\nc\r\nTotal,9\r\nName\r\n1\r\n"), OpenMode::Byte);
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, countOf, f), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"7", "a", "b", "c"}));
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, countOf, f), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"Total", "9"}));
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, countOf, f), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"Name", "1"}));
+    EXPECT_EQ(ReadRecordOverLines(ctx, 1, countOf, f), ReadResult::EndOfData);
+
+    // A two-field record whose line holds a third field stops the run.
+    files.Open(2, WriteInput("w.csv", "Total,9,8\r\n"), OpenMode::Byte);
+    EXPECT_THROW(ReadRecordOverLines(ctx, 2, countOf, f), RunFailure);
+}
+
 }  // namespace
 }  // namespace zentio::test
