@@ -13,6 +13,17 @@ bool EndedItsLine(RunContext& ctx, int fileNo, int64_t lineBefore, const Field& 
     return ctx.files.LineNumber(fileNo) > lineBefore + inside;
 }
 
+void AssignTargets(std::span<const Into> targets, const std::vector<Field>& fields) {
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (Value* v = targets[i].value())
+            *v = fields[i].ToValue();
+        else if (std::string* t = targets[i].text())
+            *t = fields[i].text;
+        else if (Value* tv = targets[i].textValue())
+            tv->SetText(fields[i].text);
+    }
+}
+
 }  // namespace
 
 ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
@@ -41,14 +52,7 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
         throw RunFailure("the line ends after " + std::to_string(i + 1) + " of the " + std::to_string(n) +
                          " fields of a record");
     }
-    for (size_t i = 0; i < n; ++i) {
-        if (Value* v = targets[i].value())
-            *v = fields[i].ToValue();
-        else if (std::string* t = targets[i].text())
-            *t = fields[i].text;
-        else if (Value* tv = targets[i].textValue())
-            tv->SetText(fields[i].text);
-    }
+    AssignTargets(targets, fields);
     const Field& last = fields[n - 1];
 
     // The rest of the line is read field by field up to the field whose separator is the line end (a whole-
@@ -102,6 +106,63 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
                              std::to_string(ctx.files.LineNumber(fileNo)) +
                              ", which holds further fields after it");
     }
+    return ReadResult::Record;
+}
+
+RecordOverLines::RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>& fields)
+    : ctx_(ctx), fileNo_(fileNo), fields_(fields) {
+    fields_.clear();
+}
+
+ReadResult RecordOverLines::Take(size_t count) {
+    for (size_t k = 0; k < count;) {
+        const int64_t lineBefore = ctx_.files.LineNumber(fileNo_);
+        Field f;
+        if (!ctx_.files.ReadField(fileNo_, f)) {
+            if (fields_.empty()) return ReadResult::EndOfData;
+            throw RunFailure("the data ends after " + std::to_string(fields_.size()) + " of the " +
+                             std::to_string(fields_.size() + count - k) + " fields of a record");
+        }
+        const bool ended = EndedItsLine(ctx_, fileNo_, lineBefore, f) || ctx_.files.LastReadUnended(fileNo_);
+        if (fields_.empty() && ended && f.text.empty() && !f.quoted)
+            continue;  // a blank line between records
+        if (lastEnded_) overLines_ = true;
+        fields_.push_back(std::move(f));
+        lastEnded_ = ended;
+        ++k;
+    }
+    return ReadResult::Record;
+}
+
+void RecordOverLines::Finish(std::string* rest, size_t trailing) {
+    if (rest) rest->clear();
+    if (lastEnded_) return;
+    const int64_t line = ctx_.files.LineNumber(fileNo_);
+    auto inside = [&] {
+        return RunFailure("the record of " + std::to_string(fields_.size()) + " fields ends inside line " +
+                          std::to_string(line) + ", which holds further fields after it");
+    };
+    if (!rest) throw inside();
+    size_t more = 0;
+    for (bool lineEnded = false; !lineEnded;) {
+        const int64_t before = ctx_.files.LineNumber(fileNo_);
+        Field f;
+        if (!ctx_.files.ReadField(fileNo_, f)) break;
+        if (more > 0) *rest += ',';
+        *rest += f.text;
+        ++more;
+        lineEnded = EndedItsLine(ctx_, fileNo_, before, f);
+    }
+    if (overLines_ && more > trailing) throw inside();
+}
+
+ReadResult ReadRecordInto(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string* rest,
+                          size_t trailing) {
+    static thread_local std::vector<Field> fields;
+    RecordOverLines record(ctx, fileNo, fields);
+    if (record.Take(targets.size()) == ReadResult::EndOfData) return ReadResult::EndOfData;
+    record.Finish(rest, trailing);
+    AssignTargets(targets, fields);
     return ReadResult::Record;
 }
 

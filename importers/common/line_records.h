@@ -42,6 +42,33 @@ bool IsBlankLine(const std::vector<Field>& fields);
 // fields after the record's last would shift every later record, and stops the run (RunFailure naming the
 // line); data that ends inside a record stops it too. EndOfData when no data was left.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields);
+// One record of a layout that reads "the next N fields" wherever the lines break, taken in parts where a
+// field read first (a record type) says how many follow. Blank lines before the record are passed over, a
+// line end inside the record separates fields as a comma does, and data that ends inside the record stops
+// the run (RunFailure). Finish() decides what the record's last line may hold after it.
+class RecordOverLines {
+  public:
+    RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>& fields);  // `fields` is emptied
+    // Appends the next `count` fields. EndOfData only when no data at all was left before the record.
+    ReadResult Take(size_t count);
+    // The record's end. Without `rest` the record must end its line: further fields would shift every record
+    // after it (RunFailure naming the line). With `rest`, a record that stands on one line may be followed by
+    // columns the layout does not read, dropped into `rest`; a record begun on an earlier line may be
+    // followed on its last line by at most `trailing` fields (the layout's own columns after the record's),
+    // since more mean that the line holds a record of its own.
+    void Finish(std::string* rest = nullptr, size_t trailing = 0);
+
+  private:
+    RunContext& ctx_;
+    int fileNo_;
+    std::vector<Field>& fields_;
+    bool overLines_ = false;  // a field before the last one taken ended its line
+    bool lastEnded_ = false;  // the last field taken ended its line or the data
+};
+// A whole record of targets.size() fields read so (RecordOverLines: Take, then Finish(rest, trailing)) into
+// the targets as ReadFieldsDropRest fills them.
+ReadResult ReadRecordInto(RunContext& ctx, int fileNo, std::span<const Into> targets,
+                          std::string* rest = nullptr, size_t trailing = 0);
 // Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
 // ("a detail record").
 void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);
