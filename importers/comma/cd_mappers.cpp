@@ -34,8 +34,8 @@ struct ChronoTekFields {
 
 void ChronoTek(RunContext& ctx, const ChronoTekFields& f) {
     ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // read straight into the record, as written
-    if (HasHours(f.Reg, "Regular hours")) RouteHours(ctx, "Reg", f.Reg);
-    if (HasHours(f.OT, "Overtime hours")) RouteHours(ctx, "OT", f.OT);
+    if (HasHours(f.Reg, "Reg Hours")) RouteHours(ctx, "Reg", f.Reg);
+    if (HasHours(f.OT, "OT Hours")) RouteHours(ctx, "OT", f.OT);
 }
 
 // ---------------------------------------------------------------------------------------------------------

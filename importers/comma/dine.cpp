@@ -28,7 +28,17 @@ namespace zentio {
 namespace {
 
 // Field positions (1-based) of the two layouts.
+// What a stop calls the six values: the heading's column names where the file has a heading.
+struct DineNames {
+    std::string_view reg, ot, dbl, hol, tips, tipSales;
+};
+constexpr DineNames kHeadingNames{"RegHours",         "OverTime", "DoubleTime",
+                                  "HolidayWorkHours", "Tips",     "TippableSales"};
+constexpr DineNames kPlainNames{"Regular hours", "Overtime hours", "Double-time hours",
+                                "Holiday hours", "Tips",           "Tippable sales"};
+
 struct DineLayout {
+    const DineNames* names;
     size_t fields;  // of a record
     size_t job;     // Job ("Ziviz's DINE") or Department ("Dodud")
     size_t rate;
@@ -40,8 +50,8 @@ struct DineLayout {
     size_t tipSales;
     size_t corporateId;
 };
-constexpr DineLayout kDine{32, 2, 3, 7, 8, 10, 11, 12, 13, 15, 0, 28, 29};
-constexpr DineLayout kDodud{30, 2, 3, 7, 8, 9, 10, 11, 12, 14, 15, 27, 28};
+constexpr DineLayout kDine{&kHeadingNames, 32, 2, 3, 7, 8, 10, 11, 12, 13, 15, 0, 28, 29};
+constexpr DineLayout kDodud{&kPlainNames, 30, 2, 3, 7, 8, 9, 10, 11, 12, 14, 15, 27, 28};
 
 // The six values of one record as the record delivered them, each with the name a stop names it by.
 struct DineValues {
@@ -76,23 +86,23 @@ struct DineRows {
 };
 
 // One record's lines (the importer proper).
-void DennysDINE(RunContext& ctx, const DineRows& rows, const DineValues& v) {
+void DennysDINE(RunContext& ctx, const DineRows& rows, const DineValues& v, const DineNames& n) {
     OutputRec& r = ctx.rec;
     r.Amount = Value();
     auto hours = [&](const RowBoxes& row, const Value& value) {
         r.Hours = Value(CDbl(value));
         DineLine(ctx, row);
     };
-    if (Used(v.reg, "Regular hours")) hours(rows.reg, v.reg);
-    if (Used(v.ot, "Overtime hours")) hours(rows.ot, v.ot);
-    if (UsedText(v.dblText, "Double-time hours")) hours(rows.dbl, Value(v.dblText));
-    if (Used(v.hol, "Holiday hours")) hours(rows.hol, v.hol);
+    if (Used(v.reg, n.reg)) hours(rows.reg, v.reg);
+    if (Used(v.ot, n.ot)) hours(rows.ot, v.ot);
+    if (UsedText(v.dblText, n.dbl)) hours(rows.dbl, Value(v.dblText));
+    if (Used(v.hol, n.hol)) hours(rows.hol, v.hol);
     r.Hours = Value();
-    if (Used(v.tips, "Tips")) {
+    if (Used(v.tips, n.tips)) {
         r.Amount = Value(CDbl(v.tips));
         DineLine(ctx, rows.tips);
     }
-    if (UsedText(v.tipSalesText, "Tippable sales")) {
+    if (UsedText(v.tipSalesText, n.tipSales)) {
         r.Amount = Value(CDbl(Value(v.tipSalesText)));
         DineLine(ctx, rows.sales);
     }
@@ -129,7 +139,7 @@ void ConvertRecord(RunContext& ctx, const std::vector<Field>& fields, const Dine
     v.hol = value(layout.hol);
     v.tips = value(layout.tips);
     v.tipSalesText = text(layout.tipSales);
-    DennysDINE(ctx, rows, v);
+    DennysDINE(ctx, rows, v, *layout.names);
 }
 
 struct DineRecord {

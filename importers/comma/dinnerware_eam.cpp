@@ -144,9 +144,10 @@ std::string Unquoted(std::string_view s) {
     return Replace(s, "'", "");
 }
 
+// The pay hours of a shift, added as a number: hours that are no number stop the record, naming them.
 double HoursOf(const std::string& text) {
     const std::optional<double> n = ParseNumber(text);
-    if (!n) throw RunFailure("pay hours '" + text + "' are not a number");
+    if (!n) throw RunFailure("PayHours \"" + text + "\" is not a number");
     return *n;
 }
 
