@@ -1,13 +1,14 @@
-// "Brioso": a comma-delimited export in which every line starts with the employee number and a record type.
+// "Brioso": a comma-delimited export in which every record starts with the employee number and a record type.
 //   0  employee: number and name (19 further fields, only the name used) - starts a new employee
 //   1  hours of the employee per job and department: job, department, hours type, hours, pay rate, pay, tips
-//   2  anything else of the export: dropped
-// Only type 1 lines with hours write a line; the hours type picks the category row.
+//   2  anything else of the export: the rest of its line is dropped
+// Only type 1 records with hours write a line; the hours type picks the category row.
 //
-// Each line is cut on its own, so a short line can never take fields of the next one: a type 0 or type 1
-// line with fewer fields than its type needs, or a record type that is no number, stops the run naming the
-// line. Record types the export does not define (3 and above) carry nothing this program knows and are
-// passed over like type 2, counted.
+// A record is the next fields of the file wherever the lines break, as many as its type needs, so a record
+// written over two lines is one record. Columns after a record on its own line are dropped; a record read on
+// from a short line that ends inside the next line (which then holds a record of its own) stops the run
+// naming that line, as does a record type that is no number. Record types the export does not define (3 and
+// above) carry nothing this program knows and are passed over like type 2, counted.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,12 +17,14 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
 
-constexpr size_t kEmployeeFields = 21;  // number, type, name and 18 more
-constexpr size_t kHoursFields = 9;      // number, type, job, department, hours type, hours, rate, pay, tips
+constexpr size_t kEmployeeFields = 19;  // after the number and type: the name and 18 more
+constexpr size_t kHoursFields = 7;      // after the number and type: job, department, hours type, hours,
+                                        // pay rate, pay, tips
 
 // Hours type (trimmed, compared exactly) -> category row.
 constexpr std::pair<std::string_view, std::string_view> kHoursTypes[] = {
@@ -35,26 +38,35 @@ std::string_view RowOfHoursType(std::string_view type) {
     return {};
 }
 
-void Need(const std::vector<Field>& fields, size_t count, std::string_view what) {
-    if (fields.size() < count)
-        throw RunFailure("the " + std::string(what) + " line holds " + std::to_string(fields.size()) +
-                         " of the " + std::to_string(count) + " fields it needs");
+struct BriosoRecord {
+    std::vector<Field> fields;
+    std::string rest;
+    int64_t type = 0;
+};
+
+// The next record: its number and type, then the fields its type needs. The record is counted as soon as it
+// has begun, whatever it turns out to hold.
+ReadResult ReadBriosoRecord(RunContext& ctx, BriosoRecord& rec) {
+    RecordOverLines record(ctx, 1, rec.fields);
+    if (record.Take(2) == ReadResult::EndOfData) return ReadResult::EndOfData;
+    ctx.state.TCcount += 1;
+    const std::string type = Trim(rec.fields[1].text);
+    if (!IsNumeric(type)) throw RunFailure("the record type '" + rec.fields[1].text + "' is not a number");
+    rec.type = CLng(CDbl(type));
+    if (rec.type == 0) record.Take(kEmployeeFields);
+    if (rec.type == 1) record.Take(kHoursFields);
+    record.Finish(&rec.rest);  // type 2 and types the export does not define: the rest of the line dropped
+    return ReadResult::Record;
 }
 
-void BriosoLine(RunContext& ctx, const std::string& line) {
+void Brioso(RunContext& ctx, const BriosoRecord& rec) {
     OutputRec& r = ctx.rec;
-    const std::vector<Field> fields = SplitFields(line);
-    Need(fields, 2, "record");
-    const std::string type = Trim(fields[1].text);
-    if (!IsNumeric(type)) throw RunFailure("the record type '" + fields[1].text + "' is not a number");
-    const int64_t recType = CLng(CDbl(type));
-    if (recType == 0) {
-        Need(fields, kEmployeeFields, "employee (type 0)");
+    const std::vector<Field>& fields = rec.fields;
+    if (rec.type == 0) {
         ResetRecord(ctx);
         r.Employee_no = Value(Trim(fields[0].text));
         r.Employee_Name = fields[2].ToValue();
-    } else if (recType == 1) {
-        Need(fields, kHoursFields, "hours (type 1)");
+    } else if (rec.type == 1) {
         r.PayRate = fields[6].ToValue();
         r.Department = Value(Format(fields[3].ToValue(), "000"));
         r.Job = Value(Format(fields[2].ToValue(), "000"));
@@ -62,20 +74,13 @@ void BriosoLine(RunContext& ctx, const std::string& line) {
         const std::string_view row = RowOfHoursType(Trim(fields[4].text));
         if (hours != "0" && !row.empty()) RouteHours(ctx, row, Value(hours));
     }
-    // Type 2 and types the export does not define: the rest of the line is dropped.
 }
 
 void BranchBrioso(RunContext& ctx) {
-    RunState& st = ctx.state;
     OpenRunFiles(ctx);
+    BriosoRecord& rec = ctx.state.Fields<BriosoRecord>();
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
-        [&] {
-            if (Trim(st.inRec).empty()) return;  // a blank line carries nothing and is not a record
-            st.TCcount += 1;
-            BriosoLine(ctx, st.inRec);
-        },
-        CountAt::Never);
+        ctx, 1, [&] { return ReadBriosoRecord(ctx, rec); }, [&] { Brioso(ctx, rec); }, CountAt::Never);
 }
 
 }  // namespace

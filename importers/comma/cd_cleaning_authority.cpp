@@ -9,6 +9,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "platform/files/files.h"
@@ -69,15 +70,19 @@ void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& payI
                            const std::unordered_map<std::string, EdEntry>& listing, std::string_view line) {
     OutputRec& r = ctx.rec;
     const std::vector<std::string_view> v = CutAtCommas(line);
-    // Values and pay items are matched by position: a line with more or fewer values than the heading has
-    // pay items would put values under the wrong codes.
-    if (v.size() < 3 || v.size() - 3 != payItems.size())
-        throw RunFailure("the line holds " + std::to_string(v.size() < 3 ? 0 : v.size() - 3) +
-                         " pay-item values; the heading names " + std::to_string(payItems.size()));
+    const size_t values = v.size() < 3 ? 0 : v.size() - 3;
+    // Values and pay items are matched by position: a line with more values than the heading has pay items
+    // would put values under the wrong codes. A line in the middle with fewer values is read as far as it
+    // goes (the pay items it does not reach write nothing); the last line without its line end that holds
+    // fewer was cut short by the end of the data.
+    if (values > payItems.size() || (values < payItems.size() && LastLineUnended(ctx, 1)))
+        throw RunFailure("the line holds " + std::to_string(values) + " pay-item values; the heading names " +
+                         std::to_string(payItems.size()));
+    if (v.size() < 3) return;  // no pay-item value: nothing to write
     r.Employee_no = Value(v[0]);
     r.Department = Value(v[1]);
     r.PayRate = Value(v[2]);
-    for (size_t k = 0; k < payItems.size(); ++k) {
+    for (size_t k = 0; k < values; ++k) {
         const std::string_view value = v[k + 3];
         if (value == "0") continue;
         const auto e = listing.find(payItems[k]);

@@ -1,8 +1,10 @@
 // Comma-separated exports read record by record into each system's fields:
 //  - "ChronoTek", "CLI", "CTuit Radar": one column per category; a record writes a line per non-zero column.
 //  - "Darwin", "dataSIGN": one pay code per record; a record writes at most one line.
-// Each record is one line: a line with fewer fields than the layout stops the run naming it, columns after
-// the layout's fields are dropped.
+// A record is the next fields of the file wherever the lines break, so a record written over two lines is
+// one record; columns after a record on its own line are dropped, and a record read on from a short line
+// that ends inside the next line (which then holds a record of its own) stops the run naming that line.
+// Fields read straight into the output record keep their text as written (000123, 08.50).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +33,9 @@ struct ChronoTekFields {
 };
 
 void ChronoTek(RunContext& ctx, const ChronoTekFields& f) {
-    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // read straight into the record
-    if (HasHours(f.Reg, "Regular hours")) RouteHours(ctx, "Reg", f.Reg);
-    if (HasHours(f.OT, "Overtime hours")) RouteHours(ctx, "OT", f.OT);
+    ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // read straight into the record, as written
+    if (HasHours(f.Reg, "Reg Hours")) RouteHours(ctx, "Reg", f.Reg);
+    if (HasHours(f.OT, "OT Hours")) RouteHours(ctx, "OT", f.OT);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -181,9 +183,10 @@ void BranchChronoTek(RunContext& ctx) {
     st.TCcount = 0;
     if (!DropHeading(ctx)) return;
     ChronoTekFields& f = st.Fields<ChronoTekFields>();
-    const Into record[] = {&r.Employee_Name, &r.Employee_no, &f.Reg, &f.OT, Skip, Skip, Skip};
+    const Into record[] = {
+        Into::Text(&r.Employee_Name), Into::Text(&r.Employee_no), &f.Reg, &f.OT, Skip, Skip, Skip};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { ChronoTek(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record, &st.inRec); }, [&] { ChronoTek(ctx, f); });
 }
 
 void BranchCLI(RunContext& ctx) {
@@ -193,7 +196,7 @@ void BranchCLI(RunContext& ctx) {
     CLIFields& f = st.Fields<CLIFields>();
     const Into record[] = {&f.name, &f.empno, Skip, &f.reg, &f.ot, &f.vac, &f.hol, Skip, &f.bereav, &f.bonus};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { CLI(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record, &st.inRec); }, [&] { CLI(ctx, f); });
 }
 
 void BranchCTuitRadar(RunContext& ctx) {
@@ -209,7 +212,7 @@ void BranchCTuitRadar(RunContext& ctx) {
                            &f.ot,       &f.dbl,      &f.payRate,  &f.regPay, &f.otPay,
                            &f.dblPay,   &f.totPay,   &f.declTips, &f.brk,    &f.split};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { CTuitRadar(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record, &st.inRec); }, [&] { CTuitRadar(ctx, f); });
 }
 
 void BranchDarwin(RunContext& ctx) {
@@ -224,7 +227,7 @@ void BranchDarwin(RunContext& ctx) {
                            Skip, Skip,     &r.Department,  &r.Job, Skip,       Skip, Skip,
                            Skip, Skip,     Skip,           Skip,   Skip,       Skip, Skip};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { Darwin(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record, &st.inRec); }, [&] { Darwin(ctx, f); });
 }
 
 void BranchDataSign(RunContext& ctx) {
@@ -234,10 +237,15 @@ void BranchDataSign(RunContext& ctx) {
     if (!DropHeading(ctx)) return;
     DataSignFields& f = st.Fields<DataSignFields>();
     f = DataSignFields{};  // no overtime left from an earlier run
-    const Into record[] = {Skip,          &r.Employee_no,  &r.Employee_Name, &r.Branch,
-                           &r.Department, &r.Earning_Code, &r.Hours};
+    const Into record[] = {Skip,
+                           Into::Text(&r.Employee_no),
+                           Into::Text(&r.Employee_Name),
+                           Into::Text(&r.Branch),
+                           Into::Text(&r.Department),
+                           Into::Text(&r.Earning_Code),
+                           Into::Text(&r.Hours)};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { DataSign(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record, &st.inRec); }, [&] { DataSign(ctx, f); });
 }
 
 }  // namespace

@@ -68,7 +68,11 @@ void ClearView(RunContext& ctx) {
                              Skip,     Skip,    Skip,         Skip, Skip,      Skip,       Skip,
                              &f.Hours, Skip,    Skip,         Skip, &f.PayRate};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, ctx.state.inRec); },
+        ctx, 1,
+        [&] {
+            // Nineteen fields wherever the lines break, then the rest of the line dropped.
+            return ReadRecordOverLines(ctx, 1, record, &ctx.state.inRec);
+        },
         [&] {
             const std::string empNo = TextOf(f.EmpNo);
             if (Trim(empNo).empty()) return;

@@ -8,9 +8,14 @@
 // Regular, overtime, double-time and holiday hours go to rows Reg, OT, Dbl and Hol; tips and tippable sales
 // are amounts under Tips and Sales. Earning codes are written with at least two digits (5 gives 05).
 //
-// Each line is cut on its own, so a short line can never borrow the fields of the next one (it stops the run
-// naming the line), and every record is converted, the last one too.
+// A record is the next 32 ("Ziviz's DINE") or 30 ("Dodud") fields wherever the lines break, so a record
+// written over two lines is one record; columns after a record on its own line are dropped, and a record read
+// on from a short line that ends inside the next line (which then holds a record of its own) stops the run
+// naming that line. Every record is converted, the last one too. The job code (or department) and the pay
+// rate go to the import line as written (012, 09.50). An hours or amount value that is no number stops the
+// run naming it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conversion/dispatch.h"
@@ -23,8 +28,19 @@ namespace zentio {
 namespace {
 
 // Field positions (1-based) of the two layouts.
+// What a stop calls the six values: the heading's column names where the file has a heading.
+struct DineNames {
+    std::string_view reg, ot, dbl, hol, tips, tipSales;
+};
+constexpr DineNames kHeadingNames{"RegHours",         "OverTime", "DoubleTime",
+                                  "HolidayWorkHours", "Tips",     "TippableSales"};
+constexpr DineNames kPlainNames{"Regular hours", "Overtime hours", "Double-time hours",
+                                "Holiday hours", "Tips",           "Tippable sales"};
+
 struct DineLayout {
-    size_t job;  // Job ("Ziviz's DINE") or Department ("Dodud")
+    const DineNames* names;
+    size_t fields;  // of a record
+    size_t job;     // Job ("Ziviz's DINE") or Department ("Dodud")
     size_t rate;
     size_t firstName;
     size_t lastName;
@@ -34,24 +50,27 @@ struct DineLayout {
     size_t tipSales;
     size_t corporateId;
 };
-constexpr DineLayout kDine{2, 3, 7, 8, 10, 11, 12, 13, 15, 0, 28, 29};
-constexpr DineLayout kDodud{2, 3, 7, 8, 9, 10, 11, 12, 14, 15, 27, 28};
+constexpr DineLayout kDine{&kHeadingNames, 32, 2, 3, 7, 8, 10, 11, 12, 13, 15, 0, 28, 29};
+constexpr DineLayout kDodud{&kPlainNames, 30, 2, 3, 7, 8, 9, 10, 11, 12, 14, 15, 27, 28};
 
-// The six values of one record as the line delivered them.
+// The six values of one record as the record delivered them, each with the name a stop names it by.
 struct DineValues {
     Value reg, ot, dbl, hol, tips;
     std::string dblText, tipSalesText;  // double time and tippable sales are read as text
 };
 
-// Used when not empty, numeric and not zero. Values read untyped (0.00 reads as the number 0).
-bool Used(const Value& v) {
+// Used when not empty, numeric and not zero (values read untyped: 0.00 reads as the number 0). A value that
+// is no number stops the run naming it.
+bool Used(const Value& v, std::string_view what) {
+    RequireNumberOrBlank(v, what);
     if (const double* n = v.NumberIf()) return *n != 0;
     const std::string t = TextOf(v);
     return !Trim(t).empty() && IsNumeric(t) && CDbl(Value(t)) != 0;
 }
 // Double time and tippable sales are read as text: only the text "0" is zero here. A zero written with
 // decimals ("0.00") goes to the writer, whose rule on zero values decides.
-bool UsedText(const std::string& t) {
+bool UsedText(const std::string& t, std::string_view what) {
+    RequireNumberOrBlank(Value(t), what);
     const std::string trimmed = Trim(t);
     return !trimmed.empty() && IsNumeric(trimmed) && trimmed != "0";
 }
@@ -67,41 +86,37 @@ struct DineRows {
 };
 
 // One record's lines (the importer proper).
-void DennysDINE(RunContext& ctx, const DineRows& rows, const DineValues& v) {
+void DennysDINE(RunContext& ctx, const DineRows& rows, const DineValues& v, const DineNames& n) {
     OutputRec& r = ctx.rec;
     r.Amount = Value();
     auto hours = [&](const RowBoxes& row, const Value& value) {
         r.Hours = Value(CDbl(value));
         DineLine(ctx, row);
     };
-    if (Used(v.reg)) hours(rows.reg, v.reg);
-    if (Used(v.ot)) hours(rows.ot, v.ot);
-    if (UsedText(v.dblText)) hours(rows.dbl, Value(v.dblText));
-    if (Used(v.hol)) hours(rows.hol, v.hol);
+    if (Used(v.reg, n.reg)) hours(rows.reg, v.reg);
+    if (Used(v.ot, n.ot)) hours(rows.ot, v.ot);
+    if (UsedText(v.dblText, n.dbl)) hours(rows.dbl, Value(v.dblText));
+    if (Used(v.hol, n.hol)) hours(rows.hol, v.hol);
     r.Hours = Value();
-    if (Used(v.tips)) {
+    if (Used(v.tips, n.tips)) {
         r.Amount = Value(CDbl(v.tips));
         DineLine(ctx, rows.tips);
     }
-    if (UsedText(v.tipSalesText)) {
+    if (UsedText(v.tipSalesText, n.tipSales)) {
         r.Amount = Value(CDbl(Value(v.tipSalesText)));
         DineLine(ctx, rows.sales);
     }
 }
 
-void ConvertLine(RunContext& ctx, const DineLayout& layout, bool dodud, const DineRows& rows) {
-    const std::vector<Field> fields = SplitFields(ctx.state.inRec);
-    const size_t needed = layout.corporateId;
-    if (fields.size() < needed)
-        throw RunFailure("the line holds " + std::to_string(fields.size()) + " of the " +
-                         std::to_string(needed) + " fields a record needs");
+void ConvertRecord(RunContext& ctx, const std::vector<Field>& fields, const DineLayout& layout, bool dodud,
+                   const DineRows& rows) {
     auto value = [&](size_t n) { return fields[n - 1].ToValue(); };
     auto text = [&](size_t n) -> const std::string& { return fields[n - 1].text; };
     OutputRec& r = ctx.rec;
-    ctx.state.TCcount += 1;
 
-    (dodud ? r.Department : r.Job) = value(layout.job);
-    r.PayRate = value(layout.rate);
+    // Read straight into the import line's fields: kept as written.
+    (dodud ? r.Department : r.Job) = Value(text(layout.job));
+    r.PayRate = Value(text(layout.rate));
     r.Employee_Name = Value(TextOf(value(layout.lastName)) + ", " + TextOf(value(layout.firstName)));
     if (dodud) {
         // Cut by position: characters 1-4, 5-6 and the last two of the date; the branch is the first two
@@ -115,7 +130,7 @@ void ConvertLine(RunContext& ctx, const DineLayout& layout, bool dodud, const Di
         r.Employee_no = Value(Right(id, 7));
         if (!ctx.Checked("chkPayRate")) r.PayRate = Value();
     } else {
-        r.Employee_no = Value(Format(value(layout.corporateId), "0000"));
+        r.Employee_no = Value(Format(Value(text(layout.corporateId)), "0000"));
     }
     DineValues v;
     v.reg = value(layout.reg);
@@ -124,8 +139,13 @@ void ConvertLine(RunContext& ctx, const DineLayout& layout, bool dodud, const Di
     v.hol = value(layout.hol);
     v.tips = value(layout.tips);
     v.tipSalesText = text(layout.tipSales);
-    DennysDINE(ctx, rows, v);
+    DennysDINE(ctx, rows, v, *layout.names);
 }
+
+struct DineRecord {
+    std::vector<Field> fields;
+    std::string rest;
+};
 
 void RunDine(RunContext& ctx, const DineLayout& layout, bool dodud) {
     RunState& st = ctx.state;
@@ -136,13 +156,16 @@ void RunDine(RunContext& ctx, const DineLayout& layout, bool dodud) {
     if (!dodud) {
         if (!ReadNextLine(ctx, 1, st.inRec)) return;
     }
+    DineRecord& rec = st.Fields<DineRecord>();
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        ctx, 1,
         [&] {
-            if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
-            ConvertLine(ctx, layout, dodud, rows);
+            RecordOverLines record(ctx, 1, rec.fields);
+            if (record.Take(layout.fields) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            record.Finish(&rec.rest);
+            return ReadResult::Record;
         },
-        CountAt::Never);
+        [&] { ConvertRecord(ctx, rec.fields, layout, dodud, rows); });
 }
 
 void BranchDine(RunContext& ctx) {

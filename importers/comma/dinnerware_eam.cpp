@@ -6,6 +6,10 @@
 //  - "eRestaurant": a payroll batch of 12 fields per employee with regular and overtime hours.
 //  - "File Maker": records of five values (employee, pay code, two hours values, pay rate); a few pay codes
 //    go to category rows, every other code is passed through as the earning code.
+// Records are read value by value wherever the lines break, so a record written over two lines is one
+// record; a record that ends inside a line (the line holds values after it, which would shift every record
+// after it) stops the run naming the line. Hours and tips that the importers test and that are no number
+// stop the run naming them.
 #include <array>
 #include <optional>
 #include <string>
@@ -22,8 +26,10 @@
 namespace zentio {
 namespace {
 
-// A value that carries something for a line: numeric and not exactly zero (0.4 hours are hours).
-bool NumericNotZero(const Value& v) {
+// A value that carries something for a line: numeric and not exactly zero (0.4 hours are hours). A blank
+// value carries nothing; a value that is no number stops the run naming it.
+bool NumericNotZero(const Value& v, std::string_view what) {
+    RequireNumberOrBlank(v, what);
     if (const double* n = v.NumberIf()) return *n != 0;
     const std::string t = Trim(v.Text());
     if (!IsNumeric(t)) return false;
@@ -94,14 +100,15 @@ void Dinnerware(RunContext& ctx) {
                                          Skip,
                                          Skip,
                                          Skip};
+    // The heading record, then one record of 23 fields after another, wherever the lines break.
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadFields(ctx, 1, record) == ReadResult::Record; });
+                  [&] { heading = ReadRecordOverLines(ctx, 1, record) == ReadResult::Record; });
     if (!heading) return;
 
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
         [&] {
             r.Division = Value();
             const std::string job = Trim(f.DinnerJob.Text());
@@ -115,9 +122,10 @@ void Dinnerware(RunContext& ctx) {
             r.Employee_Name = Value(Trim(f.DinnerLastName.Text()) + ", " + Trim(f.DinnerFirstName.Text()));
             const std::string rate = Trim(f.DinnerPayRate);
             r.PayRate = rate == "0" ? Value() : Value(rate);
-            if (NumericNotZero(f.DinnerREG)) RouteHours(ctx, reg, Value(Trim(f.DinnerREG.Text())));
-            if (NumericNotZero(f.DinnerOT)) RouteHours(ctx, ot, Value(Trim(f.DinnerOT.Text())));
-            if (NumericNotZero(f.DinnerTips)) {
+            if (NumericNotZero(f.DinnerREG, "f_hours")) RouteHours(ctx, reg, Value(Trim(f.DinnerREG.Text())));
+            if (NumericNotZero(f.DinnerOT, "f_timesheet_overtime_hours"))
+                RouteHours(ctx, ot, Value(Trim(f.DinnerOT.Text())));
+            if (NumericNotZero(f.DinnerTips, "Total_Tips")) {
                 r.PayRate = Value();
                 RouteAmount(ctx, tips, Value(Trim(f.DinnerTips.Text())));
             }
@@ -136,9 +144,10 @@ std::string Unquoted(std::string_view s) {
     return Replace(s, "'", "");
 }
 
+// The pay hours of a shift, added as a number: hours that are no number stop the record, naming them.
 double HoursOf(const std::string& text) {
     const std::optional<double> n = ParseNumber(text);
-    if (!n) throw RunFailure("pay hours '" + text + "' are not a number");
+    if (!n) throw RunFailure("PayHours \"" + text + "\" is not a number");
     return *n;
 }
 
@@ -200,7 +209,11 @@ void EAM(RunContext& ctx) {
         }
     };
     ReadThenImport(
-        ctx, 1, [&] { return orWritePending([&] { return ReadFieldsDropRest(ctx, 1, record, rest); }); },
+        ctx, 1,
+        [&] {
+            // 21 values wherever the lines break, then the rest of the line (BreakHours) dropped.
+            return orWritePending([&] { return ReadRecordOverLines(ctx, 1, record, &rest, 1); });
+        },
         [&] {
             const double shiftHours = orWritePending([&] { return HoursOf(Trim(Unquoted(hours))); });
             const EamGroup shift{Unquoted(name), Unquoted(employee), Unquoted(rate),
@@ -229,14 +242,15 @@ void ERestaurant(RunContext& ctx) {
     const std::array<Into, 12> record = {Skip,  Skip, &fileNo, &regular, &overtime, Skip,
                                          &rate, Skip, Skip,    Skip,     Skip,      Skip};
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    // Twelve values a record, wherever the lines break.
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
         [&] {
             r.Employee_no = Value(Trim(fileNo.Text()));
             const std::string payRate = Trim(rate.Text());
             r.PayRate = payRate == "0" ? Value() : Value(payRate);
-            if (NumericNotZero(regular)) RouteHours(ctx, reg, Value(Trim(regular.Text())));
-            if (NumericNotZero(overtime)) RouteHours(ctx, ot, Value(Trim(overtime.Text())));
+            if (NumericNotZero(regular, "Reg Hours")) RouteHours(ctx, reg, Value(Trim(regular.Text())));
+            if (NumericNotZero(overtime, "O/T Hours")) RouteHours(ctx, ot, Value(Trim(overtime.Text())));
         });
 }
 
@@ -270,8 +284,9 @@ void FileMaker(RunContext& ctx) {
     Value employee, first, second, rate;
     std::string payCode;
     const std::array<Into, 5> record = {&employee, &payCode, &first, &second, &rate};
+    // Five values a record, wherever the lines break.
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
         [&] {
             r.Employee_no = Value(Trim(employee.Text()));
             if (!IsNumeric(r.Employee_no)) return;

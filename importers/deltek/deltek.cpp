@@ -5,8 +5,8 @@
 // ("Department File.txt": code;name).
 //
 // Both tables are emptied before each load and grow as the files need; a lookup searches only what this run
-// loaded. A report without its "Totals:" row is read up to its last used row. A cell that must hold a number
-// and does not stops the run with the row named, before a line is written for that row.
+// loaded. A report without its "Totals:" row is read up to its last used row. The regular hours (B + H) must
+// be numbers: a cell that is not stops the run with the row named, before a line is written for that row.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -109,19 +109,13 @@ void Deltek_LookupEmp(RunContext& ctx, const DeltekFields& f) {
     }
 }
 
-// The trimmed text of a cell that must hold a number or be blank; a text that is not a number stops the run.
-std::string HoursCell(const Worksheet& sheet, std::string_view column, int64_t row) {
-    const std::string text = Trim(sheet.Cell(column, row).Text());
-    if (!text.empty() && !IsNumeric(text))
-        throw RunFailure("cell " + std::string(column) + std::to_string(row) + " \"" + text +
-                         "\" is not a number");
-    return text;
-}
-
-// The number of a cell that must hold one: a blank or text cell stops the run.
+// The number of a cell that must hold one (the regular hours are summed): a blank cell, or a text that is no
+// number, stops the run.
 double RequiredNumber(const Worksheet& sheet, std::string_view column, int64_t row) {
-    const std::string text = HoursCell(sheet, column, row);
-    if (text.empty()) throw RunFailure("cell " + std::string(column) + std::to_string(row) + " is blank");
+    const std::string text = Trim(sheet.Cell(column, row).Text());
+    const std::string cell = "cell " + std::string(column) + std::to_string(row);
+    if (text.empty()) throw RunFailure(cell + " is blank");
+    if (!IsNumeric(text)) throw RunFailure(cell + " \"" + text + "\" is not a number");
     return CDbl(text);
 }
 
@@ -130,13 +124,14 @@ struct DeltekRows {
 };
 
 // One employee row: B + H to Reg, C to 15 as it stands, D, E and F negated to 16, 17 and 18. A cell holding
-// 0 writes nothing; a blank cell has no hours and writes nothing.
+// 0 writes nothing; a blank cell has no hours and writes nothing; any other text goes out as it stands (C) or
+// with the minus sign put before it (D, E and F: "8 hrs" gives "-8 hrs").
 void Deltek(RunContext& ctx, const Worksheet& sheet, int64_t row, const DeltekRows& rows) {
-    // Every cell is checked before the first line of the row is written.
+    // The sum is checked before the first line of the row is written.
     const double regular = RequiredNumber(sheet, "B", row) + RequiredNumber(sheet, "H", row);
-    const std::string leave = HoursCell(sheet, "C", row);
-    const std::string negated[3] = {HoursCell(sheet, "D", row), HoursCell(sheet, "E", row),
-                                    HoursCell(sheet, "F", row)};
+    const std::string leave = Trim(sheet.Cell("C", row).Text());
+    const std::string negated[3] = {Trim(sheet.Cell("D", row).Text()), Trim(sheet.Cell("E", row).Text()),
+                                    Trim(sheet.Cell("F", row).Text())};
 
     OutputRec& r = ctx.rec;
     // The employee of this row and the department of the heading above it.

@@ -9,9 +9,10 @@
 //  characters 9-10 of the dotted labour code (LEAV.01.SK is sick pay), anything unknown being regular pay.
 //
 // A quoted hours value of the v6.15 report keeps its thousands comma in its own column (1,200.50 is 1200.50
-// and the columns after it stay in place). A line or record that cannot be read or cut stops the run naming
-// it (the summary says where the conversion stopped, and the run keeps no import file). The v6.15 map holds
-// as many entries as its file has lines.
+// and the columns after it stay in place); the other hours go out exactly as the report has them. A line in
+// the middle that ends early is read as far as it goes; a last line cut short by the end of the data, or a
+// record that cannot be read, stops the run naming it (the summary says where the conversion stopped, and
+// the run keeps no import file). The v6.15 map holds as many entries as its file has lines.
 #include <array>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
@@ -80,51 +82,80 @@ void MapLines(RunContext& ctx, const std::vector<MapEntry>& map, std::string_vie
     }
 }
 
-// The report line as its 13 columns: branch and department, the employee value's two parts (number and last
-// name; first name), detail, line type, detail_Col1, Col3 .. Col7, detail_Dir, detail_Indir. The employee
-// value is one quoted field "102 Smith, Anna" cut at its comma. A quoted hours value keeps its thousands
-// comma inside the field ("1,802"), so the columns after it stay in place; the comma is dropped from the
-// number.
-std::vector<std::string> ReportColumns(const std::string& line) {
-    const std::vector<Field> f = SplitFields(line);
-    std::vector<std::string> cols;
-    cols.reserve(kReportFields);
-    size_t next = 0;
-    if (next < f.size()) cols.push_back(f[next++].text);
-    if (next < f.size() && f[next].quoted) {
-        const std::string& emp = f[next++].text;
-        const size_t comma = emp.find(',');
-        cols.push_back(emp.substr(0, comma));
-        cols.push_back(comma == std::string::npos ? std::string() : emp.substr(comma + 1));
+// One column of the report line: its text exactly as it stands between the commas (blanks kept), or, for a
+// quoted value, the text inside its quotes.
+struct ReportColumn {
+    std::string text;
+    bool quoted = false;
+};
+
+// The report line cut at its commas. A value in double quotes keeps its commas: the employee value
+// "102 Smith, Anna" and a quoted hours value with a thousands comma ("1,802"), so the columns after it stay
+// in place.
+std::vector<ReportColumn> CutReportLine(std::string_view line) {
+    std::vector<ReportColumn> cols;
+    for (size_t i = 0;;) {
+        ReportColumn c;
+        const size_t first = line.find_first_not_of(' ', i);
+        size_t comma;
+        if (first != std::string_view::npos && line[first] == '"') {
+            size_t close = line.find('"', first + 1);
+            if (close == std::string_view::npos) close = line.size();
+            c.text.assign(line.substr(first + 1, close - first - 1));
+            c.quoted = true;
+            comma = line.find(',', std::min(close + 1, line.size()));
+        } else {
+            comma = line.find(',', i);
+            c.text.assign(
+                line.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
+        }
+        cols.push_back(std::move(c));
+        if (comma == std::string_view::npos) return cols;
+        i = comma + 1;
     }
-    while (next < f.size() && cols.size() < kReportFields) cols.push_back(f[next++].text);
-    return cols;
+}
+
+// The line as the report's 13 columns: branch and department, the employee value's two parts (number and
+// last name; first name), detail, line type, detail_Col1, Col3 .. Col7, detail_Dir, detail_Indir. The quoted
+// employee value is cut at its comma; columns after detail_Indir (detail_Total) are not read.
+std::vector<ReportColumn> ReportColumns(std::string_view line) {
+    std::vector<ReportColumn> f = CutReportLine(line);
+    if (f.size() > 1 && f[1].quoted) {
+        const std::string emp = f[1].text;
+        const size_t comma = emp.find(',');
+        f[1].text = emp.substr(0, comma);
+        f.insert(f.begin() + 2,
+                 ReportColumn{comma == std::string::npos ? std::string() : emp.substr(comma + 1)});
+    }
+    if (f.size() > kReportFields) f.resize(kReportFields);
+    return f;
 }
 
 void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std::string& line) {
     OutputRec& r = ctx.rec;
-    const std::vector<std::string> f = ReportColumns(line);
-    // Every line below the headings is blank or names its line type in column 5: a line that ends before it
-    // was cut short.
-    if (f.size() < 5 && !Trim(line).empty())
-        throw RunFailure("the line ends after " + std::to_string(f.size()) +
-                         " columns, before its line type (column 5)");
-    if (f.size() < 5 || f[4] != "Periods") return;  // totals, headings: counted, nothing written
-    if (f.size() < kReportFields)
-        throw RunFailure("the Periods line holds " + std::to_string(f.size()) + " of the " +
-                         std::to_string(kReportFields) + " columns of the report");
-    const std::string emp1 = Trim(f[1]), emp2 = Trim(f[2]);
+    std::vector<ReportColumn> f = ReportColumns(line);
+    // Only the end of the data cuts a line short: a last line without its line end that stops before the
+    // report's columns end (a fragment too short to show its line type among them) was cut.
+    if (f.size() < kReportFields && LastLineUnended(ctx, 1) && !Trim(line).empty())
+        throw RunFailure("the last line ends after " + std::to_string(f.size()) + " of the " +
+                         std::to_string(kReportFields) + " columns of the report, without its line end");
+    // Totals, headings, blank lines and lines that end before their line type: counted, nothing written.
+    if (f.size() < 5 || f[4].text != "Periods") return;
+    // Columns a short line does not reach are empty.
+    f.resize(kReportFields);
+    const std::string emp1 = Trim(Replace(f[1].text, "\"", "")), emp2 = Trim(Replace(f[2].text, "\"", ""));
     const int64_t space = InStr(emp1, " ");
     if (space == 0)
         throw RunFailure("the employee value '" + emp1 +
                          "' has no blank between the number and the last name");
-    const int64_t dash = InStr(f[0], "-");
-    if (dash == 0) throw RunFailure("the branch and department value '" + f[0] + "' has no '-' between them");
+    const int64_t dash = InStr(f[0].text, "-");
+    if (dash == 0)
+        throw RunFailure("the branch and department value '" + f[0].text + "' has no '-' between them");
     r.Employee_no = Value(Left(emp1, space - 1));
     // The last name is what follows the blank after the number, whatever the number's length.
     r.Employee_Name = Value(emp2 + " " + Mid(emp1, space + 1));
-    r.Branch = Value(Left(f[0], dash - 1));
-    r.Department = Value(Mid(f[0], dash + 1, 4));
+    r.Branch = Value(Left(f[0].text, dash - 1));
+    r.Department = Value(Mid(f[0].text, dash + 1, 4));
 
     static constexpr std::array<std::pair<size_t, std::string_view>, 7> kColumns = {{
         {5, "detail_Col1"},
@@ -135,8 +166,12 @@ void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std:
         {10, "detail_Col7"},
         {11, "detail_Dir"},
     }};
-    for (const auto& [index, name] : kColumns)
-        if (!f[index].empty()) MapLines(ctx, map, name, Replace(f[index], ",", ""));
+    // The hours go out as the report has them, blanks included; a quoted value loses its thousands comma.
+    for (const auto& [index, name] : kColumns) {
+        const ReportColumn& c = f[index];
+        if (c.text.empty()) continue;
+        MapLines(ctx, map, name, c.quoted ? Replace(c.text, ",", "") : c.text);
+    }
 }
 
 void BranchDeltek615(RunContext& ctx) {
@@ -179,37 +214,41 @@ std::string_view Deltek83Row(std::string_view payType, std::string_view labourCo
     return "Reg";
 }
 
-// Hours that are a number and not the text "0" go to the rule's row (one line at most).
+// Hours that are a number and not the text "0" go to the rule's row (one line at most); blank hours give no
+// line, and hours that are no number stop the run naming them.
 void Deltek83Hours(RunContext& ctx, const std::string& hours, std::string_view payType,
                    std::string_view labourCode) {
     ctx.rec.Hours = Value(hours);
+    RequireNumberOrBlank(ctx.rec.Hours, "Hours");
     if (!IsNumeric(hours) || hours == "0") return;
     const std::string_view row = Deltek83Row(payType, labourCode);
     if (!row.empty()) RouteHours(ctx, row, ctx.rec.Hours);
 }
 
-constexpr size_t kDeltek83Fields = 9;
+// A record of "Deltek v8.3": period end, employee number, name, pay type, hours, labour code and three
+// columns not used.
+struct Deltek83Record {
+    std::string ppe, empId, name, payType, hours, labourCode, rest;
+};
 
 void BranchDeltek83(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     st.TCcount = 0;
-    if (!ReadNextLine(ctx, 1, st.inRec)) return;
-    // One record per line, cut on its own: a short line never takes fields of the next one.
+    Deltek83Record& f = st.Fields<Deltek83Record>();
+    const Into record[] = {&f.ppe, &f.empId, &f.name, &f.payType, &f.hours, &f.labourCode, Skip, Skip, Skip};
+    // The heading record, then one record of nine fields after another, wherever the lines break.
+    bool heading = false;
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { heading = ReadRecordOverLines(ctx, 1, record, &f.rest) == ReadResult::Record; });
+    if (!heading) return;
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record, &f.rest); },
         [&] {
-            if (Trim(st.inRec).empty()) return;  // a blank line is no record
-            st.TCcount += 1;
-            const std::vector<Field> f = SplitFields(st.inRec);
-            if (f.size() < kDeltek83Fields)
-                throw RunFailure("the line holds " + std::to_string(f.size()) + " of the " +
-                                 std::to_string(kDeltek83Fields) + " fields of a Deltek v8.3 record");
-            ctx.rec.Employee_no = Value(Trim(f[1].text));
-            ctx.rec.Employee_Name = Value(Trim(f[2].text));
-            Deltek83Hours(ctx, Trim(f[4].text), Trim(f[3].text), f[5].text);
-        },
-        CountAt::Never);
+            ctx.rec.Employee_no = Value(Trim(f.empId));
+            ctx.rec.Employee_Name = Value(Trim(f.name));
+            Deltek83Hours(ctx, Trim(f.hours), Trim(f.payType), f.labourCode);
+        });
 }
 
 constexpr int kDeltek83FixLength = 630;

@@ -1,6 +1,7 @@
 // Two Deltek exports:
-//  - "Deltek Vision v7.2": comma-separated, a heading line, then 16 fields per employee and period with
-//    regular, overtime, vacation, sick and holiday hours in fixed columns (a quoted name may hold a comma).
+//  - "Deltek Vision v7.2": comma-separated, a heading line, then records of 16 fields (wherever the lines
+//    break) per employee and period with regular, overtime, vacation, sick and holiday hours in fixed
+//    columns (a quoted name may hold a comma); the hours go out as written.
 //  - "Deltek (Durnsey)": 131-character records (129 characters and a line break), each holding employee
 //    number, E/D letter, earning code and hours separated by blanks; the export carries its own codes, so no
 //    category row is used.
@@ -27,6 +28,11 @@ bool VisionZero(const Value& v) {
     return v.Text() == "0";
 }
 
+struct VisionRecord {
+    std::vector<Field> fields;
+    std::string rest;
+};
+
 void BranchDeltekVision72(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -36,24 +42,28 @@ void BranchDeltekVision72(RunContext& ctx) {
     st.TCcount = 0;
     if (!ReadNextLine(ctx, 1, st.inRec)) return;
     static constexpr std::array<std::string_view, 5> kRows = {"Reg", "OT", "Tips", "Sales", "Hol"};
+    VisionRecord& rec = st.Fields<VisionRecord>();
+    const std::vector<Field>& f = rec.fields;
+    // Sixteen fields a record, wherever the lines break.
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        ctx, 1,
         [&] {
-            if (Trim(st.inRec).empty()) return;  // a blank line is no record
-            st.TCcount += 1;
-            const std::vector<Field> f = SplitFields(st.inRec);
-            if (f.size() < kVisionFields)
-                throw RunFailure("the line holds " + std::to_string(f.size()) + " of the " +
-                                 std::to_string(kVisionFields) + " fields of a Deltek Vision record");
-            r.Employee_Name = f[2].ToValue();
+            RecordOverLines record(ctx, 1, rec.fields);
+            if (record.Take(kVisionFields) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            record.Finish(&rec.rest);
+            return ReadResult::Record;
+        },
+        [&] {
+            // Name and hours go out as read; the employee number and the state are texts.
+            r.Employee_Name = Value(f[2].text);
             r.Employee_no = Value(f[15].text);
             r.State = Value(f[5].text);
             for (size_t k = 0; k < kRows.size(); ++k) {
-                const Value hours = f[6 + k].ToValue();
-                if (!VisionZero(hours)) RouteHours(ctx, kRows[k], hours);
+                const Field& hours = f[6 + k];
+                if (!VisionZero(hours.ToValue()))
+                    RouteHours(ctx, kRows[k], hours.text.empty() ? Value() : Value(hours.text));
             }
-        },
-        CountAt::Never);
+        });
 }
 
 void BranchDeltekDurnsey(RunContext& ctx) {

@@ -138,19 +138,23 @@ constexpr FixedField kDataTrakName{"name", 1, 20};
 constexpr FixedField kDeptCaption{"DEPT caption", 40, 4};
 constexpr FixedField kDept{"department", 46, 4};
 
-void DataTrak(RunContext& ctx, const std::string& line, std::string& name) {
+void DataTrak(RunContext& ctx, const std::string& line, bool lastUnended, std::string& name) {
     OutputRec& r = ctx.rec;
-    // An employee line always reaches the end of its first value column; a line that ends inside a value
-    // column after its number has begun was cut short. Later columns may be left off as blanks.
-    RequireReaches(line, {"the first value column", 29, 10});
-    RequireNumbersFinished(line, {{"a value column", 29, 10},
-                                  {"a value column", 39, 10},
-                                  {"a value column", 49, 10},
-                                  {"a value column", 59, 10},
-                                  {"a value column", 69, 10},
-                                  {"a value column", 79, 10},
-                                  {"a value column", 89, 10},
-                                  {"a value column", 99, 10}});
+    // Only the end of the data cuts a line short: a last employee line without its line end always reaches
+    // the end of its first value column and never ends inside a value column after its number has begun
+    // (later columns may be left off as blanks). In the middle of the report a short line's columns are
+    // blank.
+    if (lastUnended) {
+        RequireReaches(line, {"the first value column", 29, 10});
+        RequireNumbersFinished(line, {{"a value column", 29, 10},
+                                      {"a value column", 39, 10},
+                                      {"a value column", 49, 10},
+                                      {"a value column", 59, 10},
+                                      {"a value column", 69, 10},
+                                      {"a value column", 79, 10},
+                                      {"a value column", 89, 10},
+                                      {"a value column", 99, 10}});
+    }
     std::array<std::string, kDataTrakColumns.size()> values;
     for (size_t i = 0; i < values.size(); ++i) values[i] = TakeTrimmed(line, kDataTrakColumns[i]);
     ResetRecord(ctx, Keep::Department);  // from the report's last "DEPT" line
@@ -175,14 +179,23 @@ void BranchDataTrak(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, f.line); },
         [&] {
             const std::string& line = f.line;
-            if (line.size() < 5) return;
+            const bool unended = LastLineUnended(ctx, 1);
+            if (line.size() < 5) {
+                // A line shorter than 5 characters carries nothing; at the very end of the data, without its
+                // line end, it is a fragment of a line that the end of the data cut.
+                if (unended && !Trim(line).empty())
+                    throw RunFailure("the last line ends after " + std::to_string(line.size()) +
+                                     " characters, without its line end: too short to show what kind of line "
+                                     "it is");
+                return;
+            }
             if (Take(line, kDeptCaption) == "DEPT") {
                 ctx.rec.Department = Value(TakeTrimmed(line, kDept));
                 return;
             }
             if (line[0] < '0' || line[0] > '9') return;
             ++st.TCcount;
-            DataTrak(ctx, line, f.name);
+            DataTrak(ctx, line, unended, f.name);
         },
         CountAt::Never);
 }

@@ -54,9 +54,10 @@ void RenameDepartment(OutputRec& r, const DeptXref& table) {
     if (renamed) r.Department = Value(dept);
 }
 
-bool PositiveNumber(const Value& v) {
-    const std::string t = Trim(TextOf(v));
-    return !t.empty() && IsNumeric(t) && CDbl(t) > 0;
+// Hours and tips give a line when they are a number above 0; blank, zero and negative values give none, and a
+// value that is no number stops the run naming it.
+bool PositiveNumber(const Value& v, std::string_view what) {
+    return AboveZero(Value(Trim(TextOf(v))), what);
 }
 
 struct NameRow {
@@ -80,16 +81,21 @@ void DetailRow(RunContext& ctx, const Worksheet& sheet, int64_t row, const NameR
     r.Department = sheet.Cell("C", row);
     RenameDepartment(r, xref);
 
-    const std::pair<const Value*, const RowBoxes*> hours[] = {
-        {&regular, &rows.reg}, {&overtime, &rows.ot}, {&doubled, &rows.dbl}};
-    for (const auto& [value, box] : hours) {
-        if (!PositiveNumber(*value)) continue;
+    const struct {
+        const Value* value;
+        const RowBoxes* box;
+        std::string_view what;
+    } hours[] = {{&regular, &rows.reg, "Regular hours (column E)"},
+                 {&overtime, &rows.ot, "Overtime hours (column G)"},
+                 {&doubled, &rows.dbl, "Double-time hours (column I)"}};
+    for (const auto& [value, box, what] : hours) {
+        if (!PositiveNumber(*value, what)) continue;
         r.Hours = *value;
         r.Amount = Value();
         CategoryLine(ctx, *box);
     }
     // The tips belong to the name row, so each detail row of the staff member writes them again.
-    if (PositiveNumber(Value(staff.tips))) {
+    if (PositiveNumber(Value(staff.tips), "Tips (column J of the name row)")) {
         r.Hours = Value();
         r.PayRate = Value();
         r.Amount = Value(staff.tips);

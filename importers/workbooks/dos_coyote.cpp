@@ -1,8 +1,9 @@
 // "Dos Coyote": one workbook, one row per employee from row 3 (rows 1 and 2 are headings): A employee code,
 // B name, C regular and D overtime hours, E, F and G amounts (captioned "Shoes", "Shirts" and "Uniform")
 // under rows 15, 16 and 17. The first row with a blank column A ends the data. Earning codes are written
-// with at least two digits (5 gives 05). Hours of "0" and amounts of ".00" give no line; any other number
-// (0.00 among them) goes to the writer, whose rule on zero values decides.
+// with at least two digits (5 gives 05). Blank cells, hours of "0" and amounts of ".00" give no line; any
+// other number (0.00 among them) goes to the writer, whose rule on zero values decides; a value that is no
+// number stops the run naming it.
 #include <memory>
 #include <string>
 
@@ -41,7 +42,10 @@ void BranchDosCoyote(RunContext& ctx) {
         r.Employee_Name = Value(cell("B", row));
         const std::string hours[] = {cell("C", row), cell("D", row)};
         const RowBoxes* hourRows[] = {&reg, &ot};
+        static constexpr std::string_view kHoursNames[] = {"Regular hours (column C)",
+                                                           "Overtime hours (column D)"};
         for (int k = 0; k < 2; ++k) {
+            RequireNumberOrBlank(Value(hours[k]), kHoursNames[k]);
             if (!IsNumeric(hours[k])) continue;
             r.Amount = Value("");
             r.Hours = Value(hours[k]);
@@ -50,6 +54,7 @@ void BranchDosCoyote(RunContext& ctx) {
         const char* columns[] = {"E", "F", "G"};
         for (int k = 0; k < 3; ++k) {
             const std::string amount = cell(columns[k], row);
+            RequireNumberOrBlank(Value(amount), std::string("Amount (column ") + columns[k] + ")");
             if (!IsNumeric(amount)) continue;
             r.Amount = Value(amount);
             r.Hours = Value("");

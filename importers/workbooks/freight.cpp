@@ -29,14 +29,11 @@ constexpr std::array<FreightPass, 4> kPasses{{
     {"PTO", "Non-Dayage", 5},       // non-drayage: B-E
 }};
 
-// Empty and "0" give no line; any other number (a text 0.00 among them) goes to the writer, whose rule on
-// zero values decides. A value that is no number cannot be converted.
-bool NotZero(const Value& v, int col) {
+// Empty and "0" give no line; any other value goes to the writer as the cell holds it: a number (a text 0.00
+// among them) meets the writer's rule on zero values, a text such as "n/a" is written as it stands.
+bool NotZero(const Value& v) {
     const std::string t = Trim(TextOf(v));
-    if (t.empty()) return false;
-    if (!IsNumeric(t))
-        throw RunFailure("column " + std::to_string(col) + " holds \"" + t + "\", which is not a number");
-    return t != "0";
+    return !t.empty() && t != "0";
 }
 
 void FreightWorkbook(RunContext& ctx, const std::string& path, int lastColumn) {
@@ -58,7 +55,7 @@ void FreightWorkbook(RunContext& ctx, const std::string& path, int lastColumn) {
                 r.Hours = Value("");
                 r.Amount = Value(TextOf(data));
             }
-            if (NotZero(r.Hours, col) || NotZero(r.Amount, col)) WriteOutputRec(ctx);
+            if (NotZero(r.Hours) || NotZero(r.Amount)) WriteOutputRec(ctx);
         }
     });
 }

@@ -49,9 +49,10 @@ bool Contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
 }
 
-bool PositiveNumber(const std::string& t) {
-    const std::string s = Trim(t);
-    return !s.empty() && IsNumeric(s) && CDbl(s) > 0;
+// Totals and bonus amounts give a line when they are a number above 0; blank, zero and negative values give
+// none, and a value that is no number stops the run naming it.
+bool PositiveNumber(const std::string& t, std::string_view what) {
+    return AboveZero(Value(Trim(t)), what);
 }
 
 // The employee the total rows belong to, set by the SSN row.
@@ -86,9 +87,9 @@ void BranchRoroDize(RunContext& ctx) {
 
     Identity who;
     bool ended = false;
-    auto total = [&](int64_t row, const RowBoxes& box) {
+    auto total = [&](int64_t row, const RowBoxes& box, std::string_view what) {
         const Value hours = sheet->Cell("C", row);
-        if (!PositiveNumber(TextOf(hours))) return;
+        if (!PositiveNumber(TextOf(hours), what)) return;
         if (!who.known) throw RunFailure("an hours total comes before any employee's SSN row");
         Identify(r, who);
         r.Hours = hours;
@@ -121,7 +122,7 @@ void BranchRoroDize(RunContext& ctx) {
                                  break;
                              }
                          }
-                         if (PositiveNumber(amount)) {
+                         if (PositiveNumber(amount, "The bonus amount of the cross-reference")) {
                              Identify(r, who);
                              r.Hours = Value("");
                              r.Amount = Value(amount);
@@ -133,8 +134,10 @@ void BranchRoroDize(RunContext& ctx) {
                          who.empNo = "NO SSN";
                      }
                  }
-                 if (Contains(a, "Employee Total Regular")) total(row, reg);
-                 if (Contains(a, "Employee Total Overtime")) total(row, ot);
+                 if (Contains(a, "Employee Total Regular"))
+                     total(row, reg, "The regular hours total (column C)");
+                 if (Contains(a, "Employee Total Overtime"))
+                     total(row, ot, "The overtime hours total (column C)");
              });
 }
 

@@ -162,5 +162,71 @@ TEST_F(LineRecordsTest, ARecordOverLinesMayTakeItsLengthFromItsFirstField) {
     EXPECT_THROW(ReadRecordOverLines(ctx, 2, countOf, f), RunFailure);
 }
 
+TEST_F(LineRecordsTest, RecordsReadIntoTargetsOverLinesWithTheRestOfTheirLine) {
+    using Texts = std::vector<std::string>;
+    struct Case {
+        const char* bytes;
+        bool dropRest;
+        size_t trailing;
+        Texts records;  // the three targets of each record read, joined by "|"
+        bool stops;     // the reading ends with a RunFailure after those records
+    };
+    const Case cases[] = {
+        // One record a line; a record over two lines; a blank line between records; no line end at the
+        // end.
+        {"a,1,x\r\nb,2\r\ny\r\n\r\nc,3,z", false, 0, {"a|1|x", "b|2|y", "c|3|z"}, false},
+        // Columns after a record on its own line are dropped when the layout has them.
+        {"a,1,x,q,r\r\nb,2,y\r\n", true, 0, {"a|1|x", "b|2|y"}, false},
+        // ... and refused where it has none: they would be the next record's first fields.
+        {"a,1,x,q,r\r\nb,2,y\r\n", false, 0, {}, true},
+        // A short line followed by a whole record: the record read on from the short line ends inside the
+        // next line, which holds a record of its own.
+        {"a,1\r\nb,2,y,q\r\n", true, 0, {}, true},
+        // Unless the further fields are the layout's own trailing columns.
+        {"a,1\r\nx,q\r\nb,2,y,q\r\n", true, 1, {"a|1|x", "b|2|y"}, false},
+        {"a,1\r\nx,q,r\r\n", true, 1, {}, true},
+        // Data that ends inside a record.
+        {"a,1,x\r\nb,2", true, 0, {"a|1|x"}, true},
+    };
+    for (const Case& c : cases) {
+        files.Close(1);
+        files.Open(1, WriteInput("r.csv", c.bytes), OpenMode::Byte);
+        Value number;
+        std::string name, code, rest;
+        const Into targets[] = {Into(&name), Into::Text(&number), Into(&code)};
+        Texts got;
+        bool stopped = false;
+        try {
+            while (ReadRecordOverLines(ctx, 1, targets, c.dropRest ? &rest : nullptr, c.trailing) ==
+                   ReadResult::Record)
+                got.push_back(name + "|" + number.Text() + "|" + code);
+        } catch (const RunFailure&) {
+            stopped = true;
+        }
+        EXPECT_EQ(got, c.records) << c.bytes;
+        EXPECT_EQ(stopped, c.stops) << c.bytes;
+    }
+}
+
+TEST_F(LineRecordsTest, ARecordTakenInPartsReadsOnAsItsFirstFieldsSay) {
+    // A record type says how many fields follow: type 1 has two, type 2 none (the rest of its line
+    // dropped).
+    files.Open(1, WriteInput("t.csv", "E1,1,08.50\r\n7\r\nE1,2,whatever,else\r\nE2,1\r\n3,4"),
+               OpenMode::Byte);
+    std::vector<Field> f;
+    std::string rest;
+    std::vector<std::string> seen;
+    for (;;) {
+        RecordOverLines record(ctx, 1, f);
+        if (record.Take(2) == ReadResult::EndOfData) break;
+        if (f[1].text == "1") record.Take(2);
+        record.Finish(&rest);
+        std::string joined;
+        for (const Field& x : f) joined += x.text + "|";
+        seen.push_back(joined);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"E1|1|08.50|7|", "E1|2|", "E2|1|3|4|"}));
+}
+
 }  // namespace
 }  // namespace zentio::test
