@@ -13,10 +13,22 @@ bool EndedItsLine(RunContext& ctx, int fileNo, int64_t lineBefore, const Field& 
     return ctx.files.LineNumber(fileNo) > lineBefore + inside;
 }
 
-}  // namespace
+void Assign(std::span<const Into> targets, const std::vector<Field>& fields) {
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (Value* v = targets[i].value())
+            *v = fields[i].ToValue();
+        else if (std::string* t = targets[i].text())
+            *t = fields[i].text;
+        else if (Value* tv = targets[i].textValue())
+            tv->SetText(fields[i].text);
+    }
+}
 
-ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
-                              RestRule restRule) {
+// Whether a line end inside a record ends the record (one record a line) or only separates its fields.
+enum class LineBreaks { EndTheRecord, SeparateFields };
+
+ReadResult ReadDroppingRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
+                            RestRule restRule, LineBreaks breaks) {
     rest.clear();
     if (targets.empty()) return ReadResult::Record;
     const size_t n = targets.size();
@@ -36,19 +48,13 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
             i = static_cast<size_t>(-1);
             continue;
         }
+        if (breaks == LineBreaks::SeparateFields) continue;
         // The line ended before the record did: taking the missing fields from the next line would merge two
         // records and drop the rest of the second.
         throw RunFailure("the line ends after " + std::to_string(i + 1) + " of the " + std::to_string(n) +
                          " fields of a record");
     }
-    for (size_t i = 0; i < n; ++i) {
-        if (Value* v = targets[i].value())
-            *v = fields[i].ToValue();
-        else if (std::string* t = targets[i].text())
-            *t = fields[i].text;
-        else if (Value* tv = targets[i].textValue())
-            tv->SetText(fields[i].text);
-    }
+    Assign(targets, fields);
     const Field& last = fields[n - 1];
 
     // The rest of the line is read field by field up to the field whose separator is the line end (a whole-
@@ -70,6 +76,17 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
         lineEnded = EndedItsLine(ctx, fileNo, before, more);
     }
     return ReadResult::Record;
+}
+
+}  // namespace
+
+ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
+                              RestRule restRule) {
+    return ReadDroppingRest(ctx, fileNo, targets, rest, restRule, LineBreaks::EndTheRecord);
+}
+
+ReadResult ReadRecordDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest) {
+    return ReadDroppingRest(ctx, fileNo, targets, rest, RestRule::MayBeAbsent, LineBreaks::SeparateFields);
 }
 
 ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& fields) {
@@ -102,6 +119,14 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
                              std::to_string(ctx.files.LineNumber(fileNo)) +
                              ", which holds further fields after it");
     }
+    return ReadResult::Record;
+}
+
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets) {
+    static thread_local std::vector<Field> fields;
+    if (ReadRecordOverLines(ctx, fileNo, targets.size(), fields) == ReadResult::EndOfData)
+        return ReadResult::EndOfData;
+    Assign(targets, fields);
     return ReadResult::Record;
 }
 

@@ -42,6 +42,14 @@ bool IsBlankLine(const std::vector<Field>& fields);
 // fields after the record's last would shift every later record, and stops the run (RunFailure naming the
 // line); data that ends inside a record stops it too. EndOfData when no data was left.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields);
+// The same record read into targets.size() targets, filled as ReadFieldsDropRest fills them.
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets);
+// A record of targets.size() fields read wherever the lines break, then the rest of the line on which its
+// last field stands dropped into `rest`: for layouts whose rules take "the next N fields" and then drop the
+// rest of the line, so a record written over two lines is one record (the later columns of its second line
+// dropped). Blank lines before a record are passed over; data that ends inside a record stops the run
+// (RunFailure).
+ReadResult ReadRecordDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest);
 // Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
 // ("a detail record").
 void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);
