@@ -2,6 +2,12 @@
 // employee, name, department, two columns not used, E/D letter, earning code, pay rate, hours and the work
 // date as two-digit year, month and day. The E/D letter and earning code come from the input; lines dated in
 // the last seven days of the period (or after it) get the week-2 code of txtMiscText appended to their code.
+// Employee, name, department, E/D letter, pay rate and hours go into the import line as the export wrote them
+// ("0100" stays 0100, a rate of 12.50 stays 12.50); only a pay rate written "0" is left out.
+//
+// A record is the next 12 values wherever the lines break (a record written over two lines is one record);
+// the rest of the line where its twelfth value stands is dropped. Data that ends inside a record stops the
+// run.
 #include <string>
 
 #include "conversion/reader_loops.h"
@@ -42,10 +48,23 @@ void BranchSaasHR(RunContext& ctx) {
         return;
     }
     SaasHRFields& f = st.Fields<SaasHRFields>();
-    const Into record[] = {&r.Employee_no, &r.Employee_Name, &r.Department, Skip,    Skip,     &f.dorE,
-                           &f.code,        &r.PayRate,       &f.hours,      &f.year, &f.month, &f.day};
+    const Into record[] = {Into::Text(&r.Employee_no),
+                           Into::Text(&r.Employee_Name),
+                           Into::Text(&r.Department),
+                           Skip,
+                           Skip,
+                           &f.dorE,
+                           &f.code,
+                           Into::Text(&r.PayRate),
+                           &f.hours,
+                           &f.year,
+                           &f.month,
+                           &f.day};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); },
+        ctx, 1,
+        [&] {
+            return ReadFieldsDropRest(ctx, 1, record, st.inRec, RestRule::MayBeAbsent, ShortLine::ReadsOn);
+        },
         [&] { SaasHR(ctx, f, *periodEnd); });
 }
 

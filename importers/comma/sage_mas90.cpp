@@ -5,6 +5,11 @@
 // another; at each change of employee (and at the end of the data) SAGEMAS90 turns the collected entries into
 // lines through a fixed table of pay codes. A code the table does not hold goes to the run's exception file.
 // An employee whose records are interrupted by another employee's gets a second set of lines.
+//
+// A record is the next 32 values wherever the lines break, so a record written over two lines is one record;
+// a line holding values after a record's 32nd would shift every record after it and stops the run, as does
+// data that ends inside a record or hours that are neither blank nor a number. Employee numbers and pay rates
+// are kept and compared as the export wrote them ("0105" and "18.50" stay so).
 #include <array>
 #include <vector>
 
@@ -12,6 +17,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 #include "importers/reader_tables.h"
 
 namespace zentio {
@@ -134,16 +140,16 @@ void BranchSageMas90(RunContext& ctx) {
     record.fill(Skip);
     record[6] = &f.SAGEHours;
     record[9] = &f.SageCode;
-    record[11] = &f.SageEmpNum;
+    record[11] = Into::Text(&f.SageEmpNum);
     record[14] = &f.SAGECode2;
-    record[29] = &f.SagePayRate;
+    record[29] = Into::Text(&f.SagePayRate);
 
     SageSums sums(ctx);
     for (int64_t n = 1;; ++n) {
         StatusText(ctx, "Processing line - " + std::to_string(n));
         const int64_t line = ctx.files.LineNumber(1);
         try {
-            if (ReadFields(ctx, 1, record) == ReadResult::EndOfData) break;
+            if (ReadRecordOverLines(ctx, 1, record) == ReadResult::EndOfData) break;
             ctx.state.TCcount += 1;
             const double hours = NumberOf(f.SAGEHours, "The hours");
             const std::string leave = Mid(f.SAGECode2, 3, 4);

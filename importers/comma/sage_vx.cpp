@@ -1,11 +1,13 @@
 // "Sage vX": a comma-separated export with one line per employee, site and job and 34 columns (the export's
 // own heading line first). Only lines whose site is the company number are converted; each of twelve hours
 // and amount columns that holds a number above zero gives a line for its category row, the hours lines
-// carrying the regular or overtime rate. Values are written as the export wrote them.
+// carrying the regular or overtime rate. Values are written as the export wrote them; a value of one of those
+// columns that is neither blank nor a number stops the run naming the line, the column and the value (the
+// heading and other sites' lines are passed over before their values are looked at).
 //
-// A line is one record: columns after the 34th are dropped, and a line that ends before its 34th column
-// stops the run naming it instead of borrowing values from the next line (or being silently dropped when it
-// is the last one).
+// A record is the next 34 values wherever the lines break (a line end separates values as a comma does), so
+// a record written over two lines is one record. A line that holds values after a record's 34th would shift
+// every record after it and stops the run naming it; data that ends inside a record stops it too.
 #include <string>
 #include <string_view>
 
@@ -24,8 +26,10 @@ struct SageVxFields {
         fohBonusHours, fohBonusAmount, bohBonusHours, bohBonusAmount, vacation, tipShare, tipIndirect;
 };
 
-// A column gives a line when its value is a number greater than zero.
-bool Positive(const std::string& value) {
+// A column gives a line when its value is a number greater than zero; a value that is neither blank nor a
+// number stops the record.
+bool Positive(const std::string& value, std::string_view column) {
+    RequireNumberOrBlank(Value(value), column);
     const auto n = ParseNumber(Trim(value));
     return n && *n > 0;
 }
@@ -38,18 +42,25 @@ void SageVx(RunContext& ctx, const SageVxFields& f) {
 
     const struct {
         const std::string& value;
+        std::string_view column;  // as the export's heading names it
         std::string_view row;
         const std::string* rate;  // hours lines only
     } columns[] = {
-        {f.regHours, "Reg", &f.regRate},     {f.otHours, "OT", &f.otRate},
-        {f.tips, "Tips", nullptr},           {f.sales, "Sales", nullptr},
-        {f.deductions, "Misc", nullptr},     {f.fohBonusHours, "AdjH", &f.regRate},
-        {f.fohBonusAmount, "AdjD", nullptr}, {f.bohBonusHours, "24", &f.regRate},
-        {f.bohBonusAmount, "25", nullptr},   {f.vacation, "Hol", &f.regRate},
-        {f.tipShare, "18", nullptr},         {f.tipIndirect, "19", nullptr},
+        {f.regHours, "RegularHours", "Reg", &f.regRate},
+        {f.otHours, "OverTimeHours", "OT", &f.otRate},
+        {f.tips, "TipAmount", "Tips", nullptr},
+        {f.sales, "SalesAmount", "Sales", nullptr},
+        {f.deductions, "DeductionAmount", "Misc", nullptr},
+        {f.fohBonusHours, "FOHBonusHours", "AdjH", &f.regRate},
+        {f.fohBonusAmount, "FOHBonusAmount", "AdjD", nullptr},
+        {f.bohBonusHours, "BOHBonusHours", "24", &f.regRate},
+        {f.bohBonusAmount, "BOHBonusAmount", "25", nullptr},
+        {f.vacation, "VacationHours", "Hol", &f.regRate},
+        {f.tipShare, "TipShareAmount", "18", nullptr},
+        {f.tipIndirect, "TipAmountIndirect", "19", nullptr},
     };
     for (const auto& c : columns) {
-        if (!Positive(c.value)) continue;
+        if (!Positive(c.value, c.column)) continue;
         if (c.rate) {
             r.PayRate = Value(*c.rate);
             RouteHours(ctx, c.row, Value(c.value));
@@ -101,7 +112,7 @@ void BranchSageVx(RunContext& ctx) {
                            Skip};
     static_assert(std::size(record) == 34);
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { SageVx(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { SageVx(ctx, f); });
 }
 
 constexpr BranchEntry kBranches[] = {

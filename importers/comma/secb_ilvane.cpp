@@ -4,7 +4,13 @@
 // "SECB": six hours columns go to six category rows. An hours value counts by its exact number (0.25 hours
 // are paid, not rounded away).
 // "Ilvane": regular and overtime hours plus three code-and-value pairs: "D" hours go to Dbl, "U" earnings to
-// row 16, "U" adjustments to row 15 and "S" adjustments (written without their sign) to row 17.
+// row 16, "U" adjustments to row 15 and "S" adjustments (written without their sign) to row 17. The file
+// number goes out as the export wrote it ("00123").
+//
+// A record is a fixed number of values (18 for SECB, 12 for Ilvane) wherever the lines break, so a record
+// written over two lines is one record; a line holding values after a record's last would shift every record
+// after it and stops the run, as does data that ends inside a record. An hours or amount value that would
+// give a line and is neither blank nor a number stops the run naming the record, the column and the value.
 #include <array>
 #include <string>
 
@@ -28,8 +34,9 @@ struct SecbFields {
     std::string Unused[6];
 };
 
-void SecbHours(RunContext& ctx, const RowBoxes& row, const Value& v) {
+void SecbHours(RunContext& ctx, const RowBoxes& row, const Value& v, std::string_view column) {
     const std::string hours = Trim(v.Text());
+    RequireNumberOrBlank(Value(hours), column);
     if (!IsNumeric(hours) || CDbl(hours) == 0) return;
     ctx.rec.Hours = Value(hours);
     ctx.rec.Amount = Value();
@@ -51,13 +58,15 @@ void ReadSECB(RunContext& ctx) {
                                          &f.Unused[4],  &f.Unused[5]};
     const RowBoxes rows[] = {Row(ctx, "Reg"),   Row(ctx, "OT"),  Row(ctx, "Tips"),
                              Row(ctx, "Sales"), Row(ctx, "Hol"), Row(ctx, "Misc")};
+    static constexpr std::string_view kColumns[] = {"Reg Hours",     "O/T Hours", "Vacation",
+                                                    "Paid Time Off", "Holiday",   "Business Call"};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
         [&] {
             r.Employee_no = Value(Trim(f.EmployeeID.Text()));
             r.Employee_Name = Value(Trim(f.Lname.Text()) + ", " + Trim(f.FName.Text()));
             const Value* values[] = {&f.Reg, &f.OT, &f.Vacation, &f.PTO, &f.Holiday, &f.BusinessCall};
-            for (size_t i = 0; i < 6; ++i) SecbHours(ctx, rows[i], *values[i]);
+            for (size_t i = 0; i < 6; ++i) SecbHours(ctx, rows[i], *values[i], kColumns[i]);
         });
 }
 
@@ -70,25 +79,25 @@ struct IlvaneFields {
     std::string DedAmount;
 };
 
-bool Above0(const Value& v) {
-    return IsNumeric(v) && CDbl(v) > 0;
-}
-
 void Ilvane(RunContext& ctx, const IlvaneFields& f, const RowBoxes* rows) {
     OutputRec& r = ctx.rec;
     r.Employee_no = f.FileNo;
     if (ctx.Checked("chkPayRate")) r.PayRate = f.TempRate;
-    if (Above0(f.Reg)) RouteHours(ctx, rows[0], f.Reg);
-    if (Above0(f.OT)) RouteHours(ctx, rows[1], f.OT);
-    if (Trim(f.Hours3Code.Text()) == "D" && Above0(f.Hours3Amount)) RouteHours(ctx, rows[2], f.Hours3Amount);
+    if (AboveZero(f.Reg, "Reg Hours")) RouteHours(ctx, rows[0], f.Reg);
+    if (AboveZero(f.OT, "O/T Hours")) RouteHours(ctx, rows[1], f.OT);
+    // A paired value is looked at only under a code that writes it.
+    if (Trim(f.Hours3Code.Text()) == "D" && AboveZero(f.Hours3Amount, "Hours 3 Amount"))
+        RouteHours(ctx, rows[2], f.Hours3Amount);
+    const std::string dedCode = Trim(f.DedCode.Text());
+    if (dedCode == "U" || dedCode == "S") RequireNumberOrBlank(Value(f.DedAmount), "Adjust Ded Amount");
     if (IsNumeric(f.DedAmount) && CDbl(f.DedAmount) != 0) {
-        const std::string code = Trim(f.DedCode.Text());
+        const std::string& code = dedCode;
         if (code == "U")
             RouteAmount(ctx, rows[3], Value(f.DedAmount));
         else if (code == "S")
             RouteAmount(ctx, rows[4], Value(Replace(f.DedAmount, "-", "")));
     }
-    if (Trim(f.Earn4Code.Text()) == "U" && Above0(f.Earn4Amount))
+    if (Trim(f.Earn4Code.Text()) == "U" && AboveZero(f.Earn4Amount, "Earnings 4 Amount"))
         RouteAmount(ctx, rows[5], Value(f.Earn4Amount.Text()));
 }
 
@@ -96,16 +105,17 @@ void ReadIlvane(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     IlvaneFields& f = st.Fields<IlvaneFields>();
-    const std::array<Into, 12> record = {&f.CoCode,    &f.BatchId,     &f.FileNo,     &f.TempRate,
-                                         &f.Reg,       &f.OT,          &f.Hours3Code, &f.Hours3Amount,
-                                         &f.Earn4Code, &f.Earn4Amount, &f.DedCode,    &f.DedAmount};
+    const std::array<Into, 12> record = {
+        &f.CoCode,     &f.BatchId,      Into::Text(&f.FileNo), &f.TempRate,    &f.Reg,     &f.OT,
+        &f.Hours3Code, &f.Hours3Amount, &f.Earn4Code,          &f.Earn4Amount, &f.DedCode, &f.DedAmount};
     bool any = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { any = ReadFields(ctx, 1, record) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { any = ReadRecordOverLines(ctx, 1, record) == ReadResult::Record; });
     if (!any) return;  // an empty file: nothing to convert
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"),
                              Row(ctx, "15"),  Row(ctx, "17"), Row(ctx, "16")};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { Ilvane(ctx, f, rows); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { Ilvane(ctx, f, rows); });
 }
 
 void BranchSECB(RunContext& ctx) {

@@ -1,7 +1,14 @@
 // "Sicom (.csv)", "Sonic" and "Sonic Micros v8": comma-separated exports of one record per employee with
-// regular and overtime hours (and tips for the Sonic exports). Each value greater than zero gives one line.
-// The importers read the input themselves; a heading line is read as a record (it writes nothing, its hours
-// are not numbers, but it counts).
+// regular and overtime hours (and tips for the Sonic exports). Each value greater than zero gives one line,
+// hours as the export wrote them ("8.0" stays 8.0). The importers read the input themselves; the heading line
+// of "Sicom (.csv)" and "Sonic Micros v8" is read as a record (it writes nothing, its hours are not numbers,
+// but it counts). In any other record an hours or tips value that is neither blank nor a number stops the run
+// naming the record, the column and the value.
+//
+// A record is a fixed number of values wherever the lines break, so a record written over two lines is one
+// record. "Sicom (.csv)" and "Sonic" records must end their line (a line holding values after a record's last
+// would shift every record after it, and stops the run); "Sonic Micros v8" drops the rest of the line after
+// its 21st value (names and store). Data that ends inside a record stops the run.
 #include <array>
 #include <string>
 
@@ -22,16 +29,21 @@ void ResetForFile(RunContext& ctx) {
     ctx.state.TCcount = 0;
 }
 
-bool Positive(const Value& v) {
+// A value of a column that writes a line: the heading's column names pass (the heading writes nothing), any
+// other value that is neither blank nor a number stops the record.
+bool Positive(const Value& v, std::string_view column, bool heading) {
+    if (!heading) RequireNumberOrBlank(v, column);
     return IsNumeric(v) && CDbl(v) > 0;
 }
 
-void HoursLine(RunContext& ctx, const RowBoxes& row, const Value& hours) {
-    if (Positive(hours)) RouteHours(ctx, row, hours);
+void HoursLine(RunContext& ctx, const RowBoxes& row, const Value& hours, std::string_view column,
+               bool heading) {
+    if (Positive(hours, column, heading)) RouteHours(ctx, row, hours);
 }
 
-void TipsLine(RunContext& ctx, const RowBoxes& row, const Value& tips) {
-    if (Positive(tips)) RouteAmount(ctx, row, Value(tips.Text()));
+void TipsLine(RunContext& ctx, const RowBoxes& row, const Value& tips, std::string_view column,
+              bool heading) {
+    if (Positive(tips, column, heading)) RouteAmount(ctx, row, Value(tips.Text()));
 }
 
 // The SSN as an 11-character field (cut or filled with blanks on the right) without its hyphens.
@@ -56,20 +68,29 @@ struct SicomFields {
 
 void ReadSicomCSV(RunContext& ctx) {
     SicomFields& f = ctx.state.Fields<SicomFields>();
-    const std::array<Into, 11> record = {&f.CoCode,    &f.BatchID,   &f.FileNo,   &f.TempDept,
-                                         &f.TempRate,  &f.RegHours,  &f.OTHours,  &f.Unused[0],
-                                         &f.Unused[1], &f.Unused[2], &f.Unused[3]};
+    const std::array<Into, 11> record = {&f.CoCode,
+                                         &f.BatchID,
+                                         &f.FileNo,
+                                         &f.TempDept,
+                                         &f.TempRate,
+                                         Into::Text(&f.RegHours),
+                                         Into::Text(&f.OTHours),
+                                         &f.Unused[0],
+                                         &f.Unused[1],
+                                         &f.Unused[2],
+                                         &f.Unused[3]};
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     OutputRec& r = ctx.rec;
     ReadAll(
-        ctx, [&] { return ReadFields(ctx, 1, record); },
+        ctx, [&] { return ReadRecordOverLines(ctx, 1, record); },
         [&] {
+            const bool heading = ctx.state.TCcount == 1;
             r.Employee_no = Value(Trim(f.FileNo.Text()));
             if (ctx.Checked("chkPayRate")) r.PayRate = Value(Trim(f.TempRate.Text()));
             if (ctx.Checked("chkBr")) r.Branch = Value(Trim(Format(f.BatchID, "00000")));
             if (ctx.Checked("chkDept")) r.Department = Value(Trim(f.TempDept.Text()));
-            HoursLine(ctx, reg, f.RegHours);
-            HoursLine(ctx, ot, f.OTHours);
+            HoursLine(ctx, reg, f.RegHours, "Reg Hours", heading);
+            HoursLine(ctx, ot, f.OTHours, "O/T Hours", heading);
         });
 }
 
@@ -81,17 +102,17 @@ struct SonicFields {
 
 void ReadSonic(RunContext& ctx) {
     SonicFields& f = ctx.state.Fields<SonicFields>();
-    const std::array<Into, 12> record = {&f.Unused1, &f.Ssn,      &f.Unused3,  &f.Unused4,
-                                         &f.Reg,     &f.OT,       &f.Unused7,  &f.Unused8,
-                                         &f.Tips,    &f.Unused10, &f.Unused11, &f.Unused12};
+    const std::array<Into, 12> record = {
+        &f.Unused1, &f.Ssn,     &f.Unused3, &f.Unused4,  Into::Text(&f.Reg), Into::Text(&f.OT),
+        &f.Unused7, &f.Unused8, &f.Tips,    &f.Unused10, &f.Unused11,        &f.Unused12};
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     ReadAll(
-        ctx, [&] { return ReadFields(ctx, 1, record); },
+        ctx, [&] { return ReadRecordOverLines(ctx, 1, record); },
         [&] {
             ctx.rec.SSN = Value(SonicSsn(f.Ssn));
-            HoursLine(ctx, reg, f.Reg);
-            HoursLine(ctx, ot, f.OT);
-            TipsLine(ctx, tips, f.Tips);
+            HoursLine(ctx, reg, f.Reg, "the regular hours (value 5)", false);
+            HoursLine(ctx, ot, f.OT, "the overtime hours (value 6)", false);
+            TipsLine(ctx, tips, f.Tips, "the tips (value 9)", false);
         });
 }
 
@@ -107,17 +128,19 @@ void ReadSonicMicrosV8(RunContext& ctx) {
     SonicMicrosFields& f = ctx.state.Fields<SonicMicrosFields>();
     std::array<Into, 21> record;
     for (size_t i = 0; i < record.size(); ++i) record[i] = Into(&f.Text[i]);
-    record[4] = Into(&f.Reg);
-    record[6] = Into(&f.OT);
+    record[4] = Into::Text(&f.Reg);
+    record[6] = Into::Text(&f.OT);
     record[15] = Into(&f.Tips);
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     ReadAll(
-        ctx, [&] { return ReadFieldsDropRest(ctx, 1, record, f.Rest); },
+        ctx,
+        [&] { return ReadFieldsDropRest(ctx, 1, record, f.Rest, RestRule::MayBeAbsent, ShortLine::ReadsOn); },
         [&] {
+            const bool heading = ctx.state.TCcount == 1;
             ctx.rec.SSN = Value(SonicSsn(f.Text[20]));
-            HoursLine(ctx, reg, f.Reg);
-            HoursLine(ctx, ot, f.OT);
-            TipsLine(ctx, tips, f.Tips);
+            HoursLine(ctx, reg, f.Reg, "Regular Hours", heading);
+            HoursLine(ctx, ot, f.OT, "Overtime Hours", heading);
+            TipsLine(ctx, tips, f.Tips, "Tips Paid", heading);
         });
 }
 

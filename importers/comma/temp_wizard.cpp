@@ -1,7 +1,11 @@
 // "Temp Wizard": a staffing export, one heading line then one 25-field record per employee and period:
 // regular and overtime hours, two coded hours columns, a coded deduction, a coded earning and two memo
 // amounts. Up to eight lines a record; a code the layout does not know is shown to the operator and written
-// with the code as read (E/D letter E), so its hours or dollars are never dropped.
+// with the code as read (E/D letter E), so its hours or dollars are never dropped. Hours and amounts are
+// written as the record has them, whatever they hold.
+// A record is the next 25 fields wherever the lines break (a record written over two lines is one record); a
+// line holding fields after a record's last would shift every record after it and stops the run, as does data
+// that ends inside a record.
 #include <array>
 #include <string>
 
@@ -9,6 +13,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -100,7 +105,7 @@ void BranchTempWizard(RunContext& ctx) {
     // The heading line names the columns.
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { ReadLine(ctx, 1, ctx.state.inRec); });
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { TempWizard(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { TempWizard(ctx, f); });
 }
 
 }  // namespace

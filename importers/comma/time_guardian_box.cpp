@@ -6,6 +6,10 @@
 //  - "Time-in-a-Box": 28 fields, the first record is a heading. Pay codes REGHR, OTHR, VACHR, SICHR, HOLHR
 //    and PERHR go to rows Reg, OT, Dbl, Tips, Sales and Misc; any other code is written with earning code
 //    "?" after a message.
+// A record is the next 9, 19 or 28 fields wherever the lines break, so a record written over two lines is one
+// record; a line holding fields after a record's last would shift every record after it and stops the run,
+// as does data that ends inside a record. Hours go out as the record has them (Time Guardian's with at most
+// one decimal; an empty value stays empty and such a record carries nothing).
 #include <array>
 #include <cmath>
 #include <optional>
@@ -18,6 +22,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -56,14 +61,11 @@ void BranchTimeGuardian(RunContext& ctx) {
     OpenRunFiles(ctx);
     st.TCcount = 0;
     GuardianRecord g;
+    const std::array<Into, 19> record = {
+        Skip,     Skip, Skip, &g.empNo, &g.ssn, &g.lastName, &g.firstName, Skip, Skip, &g.payCode,
+        &g.hours, Skip, Skip, Skip,     Skip,   &g.dept,     Skip,         Skip, Skip};
     ReadThenImport(
-        ctx, 1,
-        [&] {
-            return ReadFields(ctx, 1,
-                              {Skip, Skip, Skip, &g.empNo, &g.ssn, &g.lastName, &g.firstName, Skip, Skip,
-                               &g.payCode, &g.hours, Skip, Skip, Skip, Skip, &g.dept, Skip, Skip, Skip});
-        },
-        [&] { TimeGuardian(ctx, g); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { TimeGuardian(ctx, g); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -108,10 +110,10 @@ void BranchTimeInABox(RunContext& ctx) {
     const std::array<Into, kBoxFields> heading{};
     bool any = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { any = ReadFields(ctx, 1, heading) == ReadResult::Record; });
+                  [&] { any = ReadRecordOverLines(ctx, 1, heading) == ReadResult::Record; });
     if (!any) return;
     ImportThenRead(
-        ctx, 1, [&] { return ReadFields(ctx, 1, targets); }, [&] { TimeInABox(ctx, b); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, targets); }, [&] { TimeInABox(ctx, b); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -204,17 +206,15 @@ void BranchTimeforceDCOG(RunContext& ctx) {
         LoadDivisions(ctx, SideFilePath(SideFileFolder(ctx, SideFolder::InputPath), *answer));
     DcogRecord t;
     bool any = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
-        any =
-            ReadFields(ctx, 1, {Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip, Skip}) == ReadResult::Record;
-    });
+    const std::array<Into, 9> heading{};
+    StopOnFailure(ctx, ReadPosition(ctx, 1),
+                  [&] { any = ReadRecordOverLines(ctx, 1, heading) == ReadResult::Record; });
     if (!any) return;
+    // The employee number goes out as the export wrote it ("0100" stays 0100).
+    const std::array<Into, 9> record = {
+        &t.name, Into::Text(&t.empNum), Skip, &t.type, Skip, &t.hours, &t.rate, &t.ot, &t.dept};
     ReadThenImport(
-        ctx, 1,
-        [&] {
-            return ReadFields(ctx, 1,
-                              {&t.name, &t.empNum, Skip, &t.type, Skip, &t.hours, &t.rate, &t.ot, &t.dept});
-        },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
         [&] {
             if (TextOf(t.name).empty()) return;
             st.TCcount += 1;

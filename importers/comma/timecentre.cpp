@@ -1,6 +1,9 @@
 // "TimeCentre": a comma-separated export without a heading, 15 fields a record, one hours value each. The
 // third field carries the E/D letter followed by the earning code ("E01": E and 01), so no category row is
 // involved; department (8), team (9) and job (13) go out when chkDept, chkTeam and chkJob are ticked.
+// A record is the next 15 fields wherever the lines break (a record written over two lines is one record); a
+// line holding fields after a record's last would shift every record after it and stops the run, as does data
+// that ends inside a record.
 #include <array>
 #include <string>
 
@@ -8,6 +11,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -41,7 +45,8 @@ void BranchTimeCentre(RunContext& ctx) {
                                          Skip,        Skip, &f.TC_Job,   Skip,        Skip};
     const bool dept = ctx.Checked("chkDept"), team = ctx.Checked("chkTeam"), job = ctx.Checked("chkJob");
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { TimeCentre(ctx, f, dept, team, job); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
+        [&] { TimeCentre(ctx, f, dept, team, job); });
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // comp code), so a record's field count varies and the reader decides from the values already read how many
 // fields belong to it. The pay type arrives as its number and its name ("- Regular", "- Overtime"); only
 // regular and overtime hours are converted, to rows Reg and OT; other pay types are left out.
+// A record's fields are read wherever the lines break; its last field (Subsistence) must end its line, since
+// a line holding fields after it would shift every record after it (the run stops naming the line).
 #include <array>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -32,8 +35,10 @@ ReadResult ReadTruQcRecord(RunContext& ctx, TruQcFields& f, bool firstRecord) {
         return ReadResult::EndOfData;
     // Field by field, so a cut-off record is reported with the number of fields it has.
     int fields = 4;
+    int64_t lastLine = 0;  // the line the field last read began on
     auto more = [&](std::initializer_list<Into> targets) {
         for (const Into& target : targets) {
+            lastLine = ctx.files.LineNumber(1);
             if (ReadFields(ctx, 1, {target}) == ReadResult::EndOfData)
                 throw RunFailure("the record ends after " + std::to_string(fields) +
                                  " fields, before its last column (Subsistence)");
@@ -71,6 +76,9 @@ ReadResult ReadTruQcRecord(RunContext& ctx, TruQcFields& f, bool firstRecord) {
     } else {
         more({&f.CompCode, &f.b6, &f.b7, &f.Subsistence});
     }
+    if (ctx.files.LineNumber(1) == lastLine && !ctx.files.LastReadUnended(1))
+        throw RunFailure("the record ends inside line " + std::to_string(lastLine) +
+                         ", which holds further fields after its last column (Subsistence)");
     return ReadResult::Record;
 }
 
@@ -93,13 +101,12 @@ void BranchTruQC(RunContext& ctx) {
     TruQcFields& f = ctx.state.Fields<TruQcFields>();
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     // The heading names the columns; its values are not used.
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
-        ReadFields(ctx, 1,
-                   {&f.EmpNo,     &f.Last,     &f.First,    &f.Comment,  &f.Date,     &f.Day,
-                    &f.b1,        &f.b2,       &f.Job,      &f.b3,       &f.Location, &f.Certified,
-                    &f.PhaseCode, &f.CostCode, &f.PayType,  &f.PayGroup, &f.PayRate,  &f.Hours,
-                    &f.b4,        &f.b5,       &f.CompCode, &f.b6,       &f.b7,       &f.Subsistence});
-    });
+    const std::array<Into, 24> heading = {&f.EmpNo,    &f.Last,      &f.First,     &f.Comment,    &f.Date,
+                                          &f.Day,      &f.b1,        &f.b2,        &f.Job,        &f.b3,
+                                          &f.Location, &f.Certified, &f.PhaseCode, &f.CostCode,   &f.PayType,
+                                          &f.PayGroup, &f.PayRate,   &f.Hours,     &f.b4,         &f.b5,
+                                          &f.CompCode, &f.b6,        &f.b7,        &f.Subsistence};
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { ReadRecordOverLines(ctx, 1, heading); });
     bool first = true;
     ImportThenRead(
         ctx, 1,

@@ -4,7 +4,10 @@
 // "SEI": a printed pay-period report. An employee line (a number in characters 3 to 5) gives the employee
 // number, the first 7 characters of the name and the REG and OVT hours; the employee's SSN line ("SSN" in
 // characters 64 to 66) follows some lines below. Heading lines before an employee line are passed over and
-// counted. "Wextan": fixed records of 117 characters identified by the SSN.
+// counted. Hours are written as the report prints them; hours that are neither blank nor a number stop the
+// run naming the employee and the value. Only the last line of the data, when it lacks its line end, may have
+// been cut short: an SSN line that ends inside the number, or a fragment too short to show what kind of line
+// it is, stops the run. "Wextan": fixed records of 117 characters identified by the SSN.
 #include <array>
 #include <string>
 
@@ -12,6 +15,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
@@ -42,6 +46,10 @@ bool SEI(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     while (!IsEmployeeLine(st.inRec)) {
+        // A last line without its line end that ends before the employee number's digits.
+        if (LastLineUnended(ctx, 1) && st.inRec.size() < 5)
+            throw RunFailure("the report ends inside the first characters of a line (\"" + st.inRec +
+                             "\"), before the employee number (positions 3-5)");
         if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData) return false;
         st.TCcount += 1;
     }
@@ -57,11 +65,15 @@ bool SEI(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
                              " has no SSN line before the end of the report");
     }
     r.SSN = Value(Replace(Take(st.inRec, kSsn), "-", ""));
-    // The SSN line ends with the number (nine digits, with or without its dashes): a line that ends before
-    // the number is whole was cut short.
-    if (st.inRec.size() < 79 && Trim(r.SSN.Text()).size() < 9)
+    // The SSN line ends with the number (nine digits, with or without its dashes): the last line of the data
+    // that ends before the number is whole was cut short.
+    if (LastLineUnended(ctx, 1) && st.inRec.size() < 79 && Trim(r.SSN.Text()).size() < 9)
         throw RunFailure("the line ends at position " + std::to_string(st.inRec.size()) +
                          ", inside the SSN (positions 69-79)");
+    RequireNumberOrBlank(Value(regular),
+                         "the regular hours (REG) of employee " + Trim(TextOf(r.Employee_no)));
+    RequireNumberOrBlank(Value(overtime),
+                         "the overtime hours (OVT) of employee " + Trim(TextOf(r.Employee_no)));
     if (IsNumeric(regular) && !regular.empty()) {
         r.Hours = Value(regular);
         CategoryLine(ctx, reg);

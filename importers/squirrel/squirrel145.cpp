@@ -2,6 +2,11 @@
 // tips. The E/D letter and earning code of the hours come from "Squirrel Cross Ref.txt" beside the input
 // (records of 35 characters: a 30-character job name, a 3-character code, the line end): regular hours take
 // the entry of the same name, overtime hours the first entry whose name holds the job name and "OT".
+//
+// A record is the next 8 fields wherever the lines break, so a record written over two lines is one record;
+// a line that holds fields after a record's last would shift every record after it and stops the run. Hours
+// and tips are written as the export wrote them; an hours or tips value that is neither blank nor a number
+// stops the run naming the record and the value.
 #include <array>
 #include <string>
 #include <vector>
@@ -50,13 +55,9 @@ void SetCode(RunContext& ctx, const XrefEntry* entry) {
 
 struct Squirrel145Fields {
     std::string PeriodEnd, Location, EmpNumber, EmpName, JobName;
-    Value Regular, Overtime;
+    Value Regular, Overtime;  // as the export wrote them ("08.50" stays 08.50)
     std::string Tips;
 };
-
-bool Above0(const Value& v) {
-    return IsNumeric(v) && CDbl(v) > 0;
-}
 
 void ReadSquirrel145(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -68,12 +69,18 @@ void ReadSquirrel145(RunContext& ctx) {
     std::string heading;
     if (!ReadNextLine(ctx, 1, heading)) return;
     Squirrel145Fields& f = st.Fields<Squirrel145Fields>();
-    const std::array<Into, 8> record = {&f.PeriodEnd, &f.Location, &f.EmpNumber, &f.EmpName,
-                                        &f.JobName,   &f.Regular,  &f.Overtime,  &f.Tips};
+    const std::array<Into, 8> record = {&f.PeriodEnd,
+                                        &f.Location,
+                                        &f.EmpNumber,
+                                        &f.EmpName,
+                                        &f.JobName,
+                                        Into::Text(&f.Regular),
+                                        Into::Text(&f.Overtime),
+                                        &f.Tips};
     const RowBoxes tips = Row(ctx, "Tips");
     std::string prevEmployee, prevTips;
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
         [&] {
             const std::string location = Trim(f.Location);
             const char* number = location == "Bellevue" ? "1" : location == "West" ? "2" : "";
@@ -81,7 +88,7 @@ void ReadSquirrel145(RunContext& ctx) {
             r.Branch = Value(number);
             r.Employee_no = Value(Trim(f.EmpNumber));
             r.Employee_Name = Value(Trim(f.EmpName));
-            if (Above0(f.Regular)) {
+            if (AboveZero(f.Regular, "the regular hours")) {
                 const XrefEntry* found = nullptr;
                 for (const XrefEntry& e : table)
                     if (e.name == Trim(f.JobName)) {
@@ -93,7 +100,7 @@ void ReadSquirrel145(RunContext& ctx) {
                 r.Hours = f.Regular;
                 WriteOutputRec(ctx);
             }
-            if (Above0(f.Overtime)) {
+            if (AboveZero(f.Overtime, "the overtime hours")) {
                 const XrefEntry* found = nullptr;
                 for (const XrefEntry& e : table)
                     if (e.name.find(f.JobName) != std::string::npos &&
@@ -108,7 +115,8 @@ void ReadSquirrel145(RunContext& ctx) {
             }
             // A tips total repeated on each job line of the employee is written once.
             const bool repeated = Trim(f.EmpNumber) == Trim(prevEmployee) && Trim(f.Tips) == Trim(prevTips);
-            if (!repeated && IsNumeric(f.Tips) && CDbl(f.Tips) > 0) RouteAmount(ctx, tips, Value(f.Tips));
+            if (!repeated && AboveZero(Value(f.Tips), "the reported tips"))
+                RouteAmount(ctx, tips, Value(f.Tips));
             prevEmployee = r.Employee_no.Text();
             prevTips = f.Tips;
         });

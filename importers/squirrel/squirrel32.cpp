@@ -11,8 +11,12 @@
 // with "0.00"; a tips line carries no pay rate.
 //
 // Lines beginning "0000" are headings, passed over and not counted. A line without an employee number (a
-// blank line among the data lines) is passed over too, and the lines after it are still converted. An
-// employee line that ends before the tips column, or inside the tips, was cut short and stops the run.
+// blank line among the data lines) is passed over too, and the lines after it are still converted. A line
+// shorter than a column's start gives that column empty, so a short employee line among the others writes the
+// hours it holds. Hours and tips that are neither blank nor a number stop the run naming the line and the
+// value. Only the last line of the data, when it lacks its line end, may have been cut short: it must reach
+// the tip and sales columns (always printed) and must not end inside the tips; a shorter fragment there, too
+// short to show what kind of line it was, stops the run too.
 #include <string>
 #include <string_view>
 
@@ -68,8 +72,10 @@ std::string Field(const std::string& line, int from, int width) {
     return Trim(Mid(line, from, width));
 }
 
-// A number above 0, written "0.00"; empty when the column holds no such number.
-std::string Above0(const std::string& text) {
+// A number above 0, written "0.00"; empty when the column is blank or holds no such number. A column that is
+// neither blank nor a number stops the line (`what` names it).
+std::string Above0(const std::string& text, std::string_view what) {
+    RequireNumberOrBlank(Value(text), what);
     if (!IsNumeric(text) || !(CDbl(text) > 0)) return {};
     return Format(CDbl(text), "0.00");
 }
@@ -82,13 +88,21 @@ void Squirrel32(RunContext& ctx, const std::string& line, const Squirrel32Rows& 
                 const Squirrel32Rows& tipped) {
     OutputRec& r = ctx.rec;
     if (Left(line, 4) == "0000") return;
+    // The end of the data without a line end: an employee line carries every column up to the tips (the tip
+    // and sales columns always printed), the tips right-aligned. A line that ends sooner, or inside the tips,
+    // was cut short; so was a fragment too short to show its employee number.
+    const bool lastUnended = LastLineUnended(ctx, 1);
+    auto requireWhole = [&] {
+        RequireReaches(line, {"the tip and sales columns", 105, 32});
+        RequireNumbersFinished(line, {{"the tips", 137, 8}});
+    };
     const std::string employee = Field(line, 5, 8);
-    if (employee.empty()) return;
+    if (employee.empty()) {
+        if (lastUnended) requireWhole();
+        return;
+    }
     ctx.state.TCcount += 1;
-    // An employee line carries every column up to the tips (the tip and sales columns always printed); the
-    // tips are right-aligned. A line that ends sooner, or inside the tips, was cut short.
-    RequireReaches(line, {"the tip and sales columns", 105, 32});
-    RequireNumbersFinished(line, {{"the tips", 137, 8}});
+    if (lastUnended) requireWhole();
     const std::string department = Field(line, 83, 3);
     const std::string rate = Field(line, 86, 8);
     r.Employee_no = Value(employee);
@@ -99,11 +113,13 @@ void Squirrel32(RunContext& ctx, const std::string& line, const Squirrel32Rows& 
     r.Branch = Value(branch ? std::string(*branch) : Field(line, 102, 3));
     const Squirrel32Rows& rows = Tipped(location, department) ? tipped : normal;
 
-    if (const std::string regular = Above0(Field(line, 43, 6)); !regular.empty())
+    if (const std::string regular = Above0(Field(line, 43, 6), "the regular hours (positions 43-48)");
+        !regular.empty())
         RouteHours(ctx, rows.reg, Value(regular));
-    if (const std::string overtime = Above0(Field(line, 49, 6)); !overtime.empty())
+    if (const std::string overtime = Above0(Field(line, 49, 6), "the overtime hours (positions 49-54)");
+        !overtime.empty())
         RouteHours(ctx, rows.ot, Value(overtime));
-    if (const std::string tips = Above0(Field(line, 137, 8)); !tips.empty()) {
+    if (const std::string tips = Above0(Field(line, 137, 8), "the tips (positions 137-144)"); !tips.empty()) {
         r.PayRate = Value("");
         RouteAmount(ctx, rows.tips, Value(tips));
     }

@@ -1,7 +1,11 @@
 // "Squirrel v8": one line per employee and job with regular and overtime hours (17 values used, the rest of
 // the line dropped). Tips come from a tips file the operator names (default "Vaduve Tip File.csv" in the
 // input's folder): each tips entry goes, in file order, to the next hours line of the same employee.
-// Tips that find no hours line, or whose amount is no number, are listed to the operator at the end.
+// Tips that find no hours line are listed to the operator at the end; a tips amount or overtime hours that
+// are neither blank nor a number stop the run naming the line and the value.
+//
+// A record (of the input and of the tips file) is the next fields wherever the lines break, the rest of the
+// line where its last field stands dropped: a record written over two lines is one record.
 #include <array>
 #include <optional>
 #include <string>
@@ -21,6 +25,7 @@ namespace {
 struct SquirrelTip {
     Value employee;
     std::string amount;
+    int64_t line = 0;  // of the tips file
     bool used = false;
     bool written = false;
 };
@@ -37,8 +42,8 @@ bool SameEmployee(const Value& a, const Value& b) {
     return a.Text() == b.Text();
 }
 
-// Every line of the tips file is an entry (a heading line matches no employee).
-void LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
+// Every line of the tips file is an entry (a heading line matches no employee). Returns the file's path.
+std::string LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputFileText);
     const std::optional<std::string> answer =
         ctx.prompts.InputBox("What is the name of your Tips file?", kProgramTitle, "Vaduve Tip File.csv");
@@ -51,14 +56,18 @@ void LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
         Value employee;
         std::string amount, rest;
         const std::array<Into, 7> fields = {Skip, Skip, &employee, Skip, Skip, Skip, &amount};
-        while (ReadFieldsDropRest(ctx, 3, fields, rest) == ReadResult::Record)
-            f.SquirrelTips.push_back({employee, amount, false});
+        for (int64_t line = ctx.files.LineNumber(3);
+             ReadFieldsDropRest(ctx, 3, fields, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn) ==
+             ReadResult::Record;
+             line = ctx.files.LineNumber(3))
+            f.SquirrelTips.push_back({employee, amount, line});
         ctx.files.Close(3);
     });
+    return path;
 }
 
 void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const RowBoxes& ot,
-                const RowBoxes& tips) {
+                const RowBoxes& tips, const std::string& tipsFile) {
     OutputRec& r = ctx.rec;
     r.Employee_no = f.EmpNo;
     r.Department = f.Department;
@@ -66,6 +75,7 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
     r.Employee_Name = Value(Trim(f.FirstName) + " " + Trim(f.LastName));
     if (!IsNumeric(r.Employee_no)) return;
     if (!Trim(f.Regular.Text()).empty()) RouteHours(ctx, reg, f.Regular);
+    RequireNumberOrBlank(f.Overtime, "the overtime hours");
     if (!Trim(f.Overtime.Text()).empty() && IsNumeric(f.Overtime)) {
         RouteHours(ctx, ot, f.Overtime);
         RouteHours(ctx, reg, f.Overtime);
@@ -74,6 +84,9 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
         if (tip.used || !SameEmployee(tip.employee, r.Employee_no)) continue;
         tip.used = true;
         const std::string amount = Replace(tip.amount, "$", "");
+        if (!Trim(amount).empty() && !IsNumeric(amount))
+            throw RunFailure("the tips amount \"" + tip.amount + "\" of employee " + tip.employee.Text() +
+                             " (line " + std::to_string(tip.line) + " of " + tipsFile + ") is not a number");
         if (IsNumeric(amount)) {
             RouteAmount(ctx, tips, Value(amount));
             tip.written = true;
@@ -86,7 +99,7 @@ void ReadSquirrelV8(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     SquirrelV8Fields& f = st.Fields<SquirrelV8Fields>();
-    LoadTips(ctx, f);
+    const std::string tipsFile = LoadTips(ctx, f);
     st.TCcount = 0;
     std::array<Into, 17> record;
     for (size_t i = 0; i < record.size(); ++i) record[i] = Into(&f.Unused[i]);
@@ -99,20 +112,18 @@ void ReadSquirrelV8(RunContext& ctx) {
     record[16] = Into(&f.Overtime);
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, f.Rest); },
-        [&] { SquirrelV8(ctx, f, reg, ot, tips); });
+        ctx, 1,
+        [&] { return ReadFieldsDropRest(ctx, 1, record, f.Rest, RestRule::MayBeAbsent, ShortLine::ReadsOn); },
+        [&] { SquirrelV8(ctx, f, reg, ot, tips, tipsFile); });
     // Tips dollars that went nowhere are named, so the operator can pay them by hand.
     std::string left;
     for (const SquirrelTip& tip : f.SquirrelTips) {  // a heading line's text matches no employee number
-        if (!tip.written && IsNumeric(tip.employee))
+        if (!tip.written && IsNumeric(tip.employee) && !Trim(Replace(tip.amount, "$", "")).empty())
             left += "\rEmployee " + tip.employee.Text() + ": " + tip.amount;
     }
     if (!left.empty())
-        ctx.prompts.MsgBox(
-            "These tips were not written (no hours line of the employee, or an amount that is "
-            "not a number):" +
-                left,
-            Buttons::Ok, "Zentio - Squirrel v8");
+        ctx.prompts.MsgBox("These tips were not written (no hours line of the employee):" + left, Buttons::Ok,
+                           "Zentio - Squirrel v8");
 }
 
 void BranchSquirrelV8(RunContext& ctx) {

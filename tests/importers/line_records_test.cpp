@@ -228,5 +228,55 @@ TEST_F(LineRecordsTest, ARecordTakenInPartsReadsOnAsItsFirstFieldsSay) {
     EXPECT_EQ(seen, (std::vector<std::string>{"E1|1|08.50|7|", "E1|2|", "E2|1|3|4|"}));
 }
 
+TEST_F(LineRecordsTest, RecordsOverLinesFillTargetsAndMayDropTheRestOfTheirLastLine) {
+    Value number, code;
+    std::string hours, rest;
+    const Into targets[] = {Into(&number), Into::Text(&code), Into(&hours)};
+
+    // Into targets: a record of three over two lines, "0042" read as a number, "07" kept as text.
+    files.Open(1, WriteInput("t.csv", "0042,07\r\n8.50\r\n\r\n1,2,3"), OpenMode::Byte);
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, targets), ReadResult::Record);
+    EXPECT_EQ(number, Value(42));
+    EXPECT_EQ(code, Value("07"));
+    EXPECT_EQ(hours, "8.50");
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, targets), ReadResult::Record);
+    EXPECT_EQ(hours, "3");
+    EXPECT_EQ(ReadRecordOverLines(ctx, 1, targets), ReadResult::EndOfData);
+
+    // Dropping the rest, read on: the record runs on into the next line and the rest of the line where its
+    // last field stands is dropped; a line that holds exactly the record leaves nothing to drop; blank lines
+    // before a record are passed over.
+    files.Open(2, WriteInput("d.csv", "5,\"a,b\"\r\n6.0,x,y\r\n\r\n7,08,9\r\n1,2,3,4"), OpenMode::Byte);
+    ASSERT_EQ(ReadFieldsDropRest(ctx, 2, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+              ReadResult::Record);
+    EXPECT_EQ(number, Value(5));
+    EXPECT_EQ(code, Value("a,b"));
+    EXPECT_EQ(hours, "6.0");
+    EXPECT_EQ(rest, "x,y");
+    ASSERT_EQ(ReadFieldsDropRest(ctx, 2, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+              ReadResult::Record);
+    EXPECT_EQ(code, Value("08"));
+    EXPECT_EQ(hours, "9");
+    EXPECT_EQ(rest, "");
+    ASSERT_EQ(ReadFieldsDropRest(ctx, 2, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+              ReadResult::Record);
+    EXPECT_EQ(number, Value(1));
+    EXPECT_EQ(rest, "4");
+    EXPECT_EQ(ReadFieldsDropRest(ctx, 2, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+              ReadResult::EndOfData);
+
+    // Data that ends inside a record was cut short, with or without a line end after its last field.
+    for (const char* bytes : {"1,2,3\r\n4,5\r\n", "1,2,3\r\n4"}) {
+        files.Close(3);
+        files.Open(3, WriteInput("c.csv", bytes), OpenMode::Byte);
+        ASSERT_EQ(ReadFieldsDropRest(ctx, 3, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+                  ReadResult::Record)
+            << bytes;
+        EXPECT_THROW(ReadFieldsDropRest(ctx, 3, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+                     RunFailure)
+            << bytes;
+    }
+}
+
 }  // namespace
 }  // namespace zentio::test
