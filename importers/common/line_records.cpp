@@ -84,7 +84,10 @@ ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& field
     return fields.empty() ? ReadResult::EndOfData : ReadResult::Record;
 }
 
-ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields) {
+namespace {
+
+ReadResult ReadOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
+                         RecordRest rest) {
     fields.clear();
     while (fields.size() < count) {
         const int64_t lineBefore = ctx.files.LineNumber(fileNo);
@@ -97,12 +100,43 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
         const bool ended = EndedItsLine(ctx, fileNo, lineBefore, f);
         if (fields.empty() && ended && f.text.empty() && !f.quoted) continue;  // a blank line between records
         fields.push_back(std::move(f));
-        if (fields.size() == count && !ended && !ctx.files.LastReadUnended(fileNo))
+        if (fields.size() < count || ended || ctx.files.LastReadUnended(fileNo)) continue;
+        if (rest == RecordRest::EndsLine)
             throw RunFailure("the record of " + std::to_string(count) + " fields ends inside line " +
                              std::to_string(ctx.files.LineNumber(fileNo)) +
                              ", which holds further fields after it");
+        // The rest of the record's last line is read field by field up to the one that ends it.
+        for (bool lineEnded = false; !lineEnded;) {
+            const int64_t before = ctx.files.LineNumber(fileNo);
+            Field more;
+            if (!ctx.files.ReadField(fileNo, more)) break;
+            lineEnded = EndedItsLine(ctx, fileNo, before, more);
+        }
     }
     return ReadResult::Record;
+}
+
+}  // namespace
+
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields) {
+    return ReadOverLines(ctx, fileNo, count, fields, RecordRest::EndsLine);
+}
+
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets, RecordRest rest) {
+    static thread_local std::vector<Field> fields;
+    if (ReadOverLines(ctx, fileNo, targets.size(), fields, rest) == ReadResult::EndOfData)
+        return ReadResult::EndOfData;
+    for (size_t i = 0; i < targets.size(); ++i) StoreField(targets[i], fields[i]);
+    return ReadResult::Record;
+}
+
+void StoreField(const Into& target, const Field& field) {
+    if (Value* v = target.value())
+        *v = field.ToValue();
+    else if (std::string* t = target.text())
+        *t = field.text;
+    else if (Value* tv = target.textValue())
+        tv->SetText(field.text);
 }
 
 bool IsBlankLine(const std::vector<Field>& fields) {

@@ -42,6 +42,15 @@ bool IsBlankLine(const std::vector<Field>& fields);
 // fields after the record's last would shift every later record, and stops the run (RunFailure naming the
 // line); data that ends inside a record stops it too. EndOfData when no data was left.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields);
+// The same record read into `targets`, each field stored as the delimited reads store it (StoreField). With
+// RecordRest::Dropped (a layout that reads its N fields and then skips the rest of that line), the fields
+// after the record's last on its line are read and dropped instead of stopping the run.
+enum class RecordRest { EndsLine, Dropped };
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets,
+                               RecordRest rest = RecordRest::EndsLine);
+// A field stored in a read target: an untyped field becomes a number when it is an unquoted number, a text
+// field keeps its characters, a skipped target takes nothing.
+void StoreField(const Into& target, const Field& field);
 // Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
 // ("a detail record").
 void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);
