@@ -119,6 +119,16 @@ void ClearSummaryFields(PosiPrnFields& f, int from) {
     for (int k = from; k <= kSummaryFields; ++k) StoreField(targets[static_cast<size_t>(k - 1)], Field{});
 }
 
+// A failure in a line read whole: the reader already stands after it, so the failure names the line itself.
+class LineFailure : public RunFailure {
+  public:
+    LineFailure(int64_t line, const std::string& why) : RunFailure(why), line_(line) {}
+    int64_t line() const { return line_; }
+
+  private:
+    int64_t line_;
+};
+
 // The rest of an employee's summary line, read as one line after its employee number, when it is the last
 // line of the data without its line end: one that stops before the record's last field (`lastField`, 18 or
 // 21) was cut short. A line in the middle of the data is taken as it stands.
@@ -126,8 +136,9 @@ void RequireWholeSummaryLine(RunContext& ctx, std::string_view line, int lastFie
     if (!ctx.files.LastReadUnended(1)) return;
     const size_t fields = SplitFields(line).size() + 1;
     if (fields < static_cast<size_t>(lastField))
-        throw RunFailure("the data ends inside the employee record, after " + std::to_string(fields) +
-                         " of its " + std::to_string(lastField) + " fields");
+        throw LineFailure(ctx.files.LineNumber(1) - 1, "the data ends inside the employee record, after " +
+                                                           std::to_string(fields) + " of its " +
+                                                           std::to_string(lastField) + " fields");
 }
 
 // The rest of an employee's summary line split at its commas (quotes keep a name's comma) into summary
@@ -446,9 +457,11 @@ void BranchPOSiTouchPRN(RunContext& ctx) {
         } catch (const std::exception& e) {
             // The employee being read or converted (one reached through the look-ahead has been counted).
             const int64_t employee = std::max(number, ctx.state.TCcount);
+            const auto* lineFailure = dynamic_cast<const LineFailure*>(&e);
+            const int64_t line = lineFailure ? lineFailure->line() : ctx.files.LineNumber(1);
             StopRun(ctx,
-                    "employee record " + std::to_string(employee) + " (line " +
-                        std::to_string(ctx.files.LineNumber(1)) + ") of " + ctx.state.INFile,
+                    "employee record " + std::to_string(employee) + " (line " + std::to_string(line) +
+                        ") of " + ctx.state.INFile,
                     e.what());
         }
     }
