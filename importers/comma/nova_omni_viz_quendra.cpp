@@ -6,6 +6,7 @@
 //  - "VIZ Eradu": 11 fields; regular and overtime hours and two pairs of a code and other hours.
 //  - "Quendra 2868": 7 fields; regular, overtime and other hours.
 #include <array>
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -13,6 +14,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -34,10 +36,16 @@ std::array<Into, N> Targets(std::array<Value, N>& v) {
     return into;
 }
 
+// A record of the export: its fields read wherever the lines break (a record written over two lines is one
+// record); a record that ends inside a line, which would shift every record after it, stops the run.
+ReadResult ReadExportRecord(RunContext& ctx, std::span<const Into> into) {
+    return ReadRecordOverLines(ctx, 1, into);
+}
+
 // Reads the heading record and drops it; the end of the data there leaves nothing to convert.
 template <size_t N>
 bool DropHeading(RunContext& ctx, std::array<Value, N>& v) {
-    return ReadFields(ctx, 1, Targets(v)) == ReadResult::Record;
+    return ReadExportRecord(ctx, Targets(v)) == ReadResult::Record;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -81,9 +89,9 @@ void BranchNovaTime(RunContext& ctx) {
     // The category and the pay amount are kept as read.
     into[6] = Into::Text(&f.rec[6]);
     into[14] = Into::Text(&f.rec[14]);
-    if (ReadFields(ctx, 1, into) == ReadResult::EndOfData) return;
+    if (ReadExportRecord(ctx, into) == ReadResult::EndOfData) return;
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, into); },
+        ctx, 1, [&] { return ReadExportRecord(ctx, into); },
         [&] {
             if (Trim(TextOf(f.rec[3])).empty()) return;  // no employee number: not counted, not converted
             ++st.TCcount;
@@ -129,7 +137,7 @@ void BranchOmniChrome(RunContext& ctx) {
     if (ReadLine(ctx, 1, st.Build_String) == ReadResult::EndOfData) return;  // the heading line
     const auto into = Targets(f.rec);
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, into); }, [&] { OmniChrome(ctx, f); });
+        ctx, 1, [&] { return ReadExportRecord(ctx, into); }, [&] { OmniChrome(ctx, f); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -171,7 +179,7 @@ void BranchViz(RunContext& ctx) {
     const auto into = Targets(f.rec);
     if (!DropHeading(ctx, f.rec)) return;
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, into); }, [&] { PCIPaper(ctx, f); });
+        ctx, 1, [&] { return ReadExportRecord(ctx, into); }, [&] { PCIPaper(ctx, f); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -200,7 +208,7 @@ void BranchQuendra(RunContext& ctx) {
     const auto into = Targets(f.rec);
     if (!DropHeading(ctx, f.rec)) return;
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, into); }, [&] { Quendra2868(ctx, f); });
+        ctx, 1, [&] { return ReadExportRecord(ctx, into); }, [&] { Quendra2868(ctx, f); });
 }
 
 }  // namespace

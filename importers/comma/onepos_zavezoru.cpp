@@ -46,29 +46,26 @@ void OnePOS(RunContext& ctx, const OnePosFields& f) {
 // 9 overtime hours, 11 credit-card tips, 12 tips (text).
 struct ZavezoruFields {
     std::array<Value, 12> rec;
-    std::string ssn, tips, rest;
+    std::string ssn, tips;
 };
 
-// A value written when its number is not 0; an empty field counts as 0, text that is not a number stops the
-// run naming the field.
-bool NotZero(const Value& v, std::string_view what) {
-    return NumberOf(v, what) != 0;
-}
-
+// The values are compared with "0" as texts: an untyped field read from "0.00" is the number 0, whose text is
+// "0", while the tips field keeps "0.00" as written and gives its line. Any other text, one that is no number
+// included, is written as it stands.
 void Zavezoru(RunContext& ctx, const ZavezoruFields& f) {
     OutputRec& r = ctx.rec;
     const auto& v = f.rec;
     if (IsNumeric(v[1])) return;  // a total line
-    const bool reg = NotZero(v[6], "Regular hours"), ot = NotZero(v[8], "Overtime hours"),
-               ccTips = NotZero(v[10], "Credit-card tips"), tips = NotZero(Value(f.tips), "Tips");
+    const std::string reg = Trim(TextOf(v[6])), ot = Trim(TextOf(v[8])), ccTips = Trim(TextOf(v[10])),
+                      tips = Trim(f.tips);
     r.Employee_Name = v[1];
     r.SSN = Value(f.ssn);
     r.PayRate = Trim(TextOf(v[4])) == "0" ? Value("") : v[4];
     r.Amount = Value("");
-    if (reg) RouteHours(ctx, "Reg", Value(Trim(TextOf(v[6]))));
-    if (ot) RouteHours(ctx, "OT", Value(Trim(TextOf(v[8]))));
-    if (ccTips) RouteAmount(ctx, "CCtip", Value(Trim(TextOf(v[10]))));
-    if (tips) RouteAmount(ctx, "Tips", Value(Trim(f.tips)));
+    if (reg != "0") RouteHours(ctx, "Reg", Value(reg));
+    if (ot != "0") RouteHours(ctx, "OT", Value(ot));
+    if (ccTips != "0") RouteAmount(ctx, "CCtip", Value(ccTips));
+    if (tips != "0") RouteAmount(ctx, "Tips", Value(tips));
 }
 
 void BranchOnePos(RunContext& ctx) {
@@ -80,9 +77,10 @@ void BranchOnePos(RunContext& ctx) {
     std::array<Into, 21> into;
     for (size_t i = 0; i < into.size(); ++i) into[i] = &f.rec[i];
     into[14] = Into::Text(&f.rec[14]);
-    if (ReadFields(ctx, 1, into) == ReadResult::EndOfData) return;  // the heading
+    // Records are read wherever the lines break; a record that ends inside a line stops the run.
+    if (ReadRecordOverLines(ctx, 1, into) == ReadResult::EndOfData) return;  // the heading
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, into); }, [&] { OnePOS(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, into); }, [&] { OnePOS(ctx, f); });
 }
 
 void BranchZavezoru(RunContext& ctx) {
@@ -99,7 +97,8 @@ void BranchZavezoru(RunContext& ctx) {
     into[2] = &f.ssn;
     into[11] = &f.tips;
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, into, f.rest); },
+        ctx, 1,
+        [&] { return ReadFieldsDropRest(ctx, 1, into, line, RestRule::MayBeAbsent, ShortLine::ReadsOn); },
         [&] {
             if (f.ssn.size() != 9) return;  // not an employee record: neither counted nor converted
             ++st.TCcount;

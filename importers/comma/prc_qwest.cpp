@@ -60,10 +60,9 @@ void ImportPrc(RunContext& ctx, const PrcFields& f) {
 void PrcBranch(RunContext& ctx) {
     OpenRunFiles(ctx);
     PrcFields f;
-    const auto read = [&] {
-        return ReadFields(
-            ctx, 1, {Skip, Skip, &f.empNo, Skip, Skip, &f.salaryType, &f.hourlyRate, Skip, Skip, &f.value});
-    };
+    const Into record[] = {Skip,          Skip,          &f.empNo, Skip, Skip,
+                           &f.salaryType, &f.hourlyRate, Skip,     Skip, &f.value};
+    const auto read = [&] { return ReadRecordOverLines(ctx, 1, record); };
     // The heading record is dropped; an empty file has nothing to convert.
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = read() == ReadResult::Record; });
@@ -78,7 +77,10 @@ void ImportQuickBooks(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) 
     ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Department | Keep::Job | Keep::Hours | Keep::SSN);
     r.SSN = Value(Replace(TextOf(r.SSN), "-", ""));
     const std::string qty = Trim(TextOf(r.Hours));
-    if (!IsNumeric(qty)) return;  // an empty or text quantity has nothing to write
+    // An empty quantity has nothing to write; a text that is no number would be passed over the same way,
+    // so it stops the run, named.
+    RequireNumberOrBlank(Value(qty), "Qty");
+    if (!IsNumeric(qty)) return;
     double overtime = 0;
     const double hours = CDbl(qty);
     if (hours > 40) {
@@ -100,13 +102,24 @@ void QuickBooksBranch(RunContext& ctx) {
     if (!ReadNextLine(ctx, 1, st.Build_String)) return;
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    // Number, name, department, job and quantity go straight into the record and keep their characters
+    // ("0042", "08.50").
+    const Into record[] = {Skip,
+                           Into::Text(&r.Employee_no),
+                           Into::Text(&r.Employee_Name),
+                           Into::Text(&r.Department),
+                           &ssn,
+                           Into::Text(&r.Job),
+                           Into::Text(&r.Hours),
+                           Skip,
+                           Skip,
+                           Skip,
+                           Skip,
+                           Skip,
+                           Skip,
+                           Skip};
     ImportThenRead(
-        ctx, 1,
-        [&] {
-            return ReadFields(ctx, 1,
-                              {Skip, &r.Employee_no, &r.Employee_Name, &r.Department, &ssn, &r.Job, &r.Hours,
-                               Skip, Skip, Skip, Skip, Skip, Skip, Skip});
-        },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
         [&] {
             r.SSN = Value(ssn);
             ImportQuickBooks(ctx, reg, ot);
@@ -153,13 +166,9 @@ void ImportQwest(RunContext& ctx, const QwestFields& f) {
 void QwestBranch(RunContext& ctx) {
     OpenRunFiles(ctx);
     QwestFields f;
+    const Into record[] = {&f.empNo, &f.dept, Skip, Skip, Skip, &f.payCode, &f.hours, Skip, Skip, Skip};
     ImportThenRead(
-        ctx, 1,
-        [&] {
-            return ReadFields(ctx, 1,
-                              {&f.empNo, &f.dept, Skip, Skip, Skip, &f.payCode, &f.hours, Skip, Skip, Skip});
-        },
-        [&] { ImportQwest(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { ImportQwest(ctx, f); });
 }
 
 // ---- R-Power ----
@@ -177,12 +186,9 @@ void RPowerBranch(RunContext& ctx) {
     st.TCcount = 0;
     std::string ssn, type, rate, amount;
     Value hours;
+    const Into record[] = {&ssn, Skip, Skip, Skip, Skip, &type, Skip, Skip, Skip, &hours, &amount, &rate};
     ReadThenImport(
-        ctx, 1,
-        [&] {
-            return ReadFields(
-                ctx, 1, {&ssn, Skip, Skip, Skip, Skip, &type, Skip, Skip, Skip, &hours, &amount, &rate});
-        },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
         [&] {
             ResetRecord(ctx);
             if (!IsNumeric(Trim(ssn))) return;  // a heading

@@ -9,6 +9,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -36,12 +37,13 @@ void CopyLines(RunContext& ctx, bool second) {
                 if (comma == std::string::npos) break;
                 from = comma + 1;
             }
-            // A line cut short cannot be placed in the import line: copying it would shift or lose its
-            // values.
-            if (raw.size() < needed)
+            // A line that ends before the fields the layout reads still gives its line, with the fields it
+            // does not reach empty. Only the last line of the data, without its line end, can have been cut
+            // short there: copying it would lose its values.
+            if (raw.size() < needed && LastLineUnended(ctx, 1))
                 throw RunFailure("the line has " + std::to_string(raw.size()) +
                                  " fields where the import layout needs " + std::to_string(needed));
-            const auto field = [&](size_t n) { return Trim(raw[n - 1]); };
+            const auto field = [&](size_t n) { return n <= raw.size() ? Trim(raw[n - 1]) : std::string(); };
             const std::string job = field(4);
             const std::string job2 = second ? Replace(job, "-A", "") : job;
             const std::string shortName = Left(job2, 6);
@@ -64,7 +66,7 @@ void CopyLines(RunContext& ctx, bool second) {
                 out += second ? job2 : shortName;
             } else {
                 put(shortName);
-                out += std::string_view(line).substr(starts[23]);
+                if (starts.size() >= 24) out += std::string_view(line).substr(starts[23]);
             }
             st.A.WriteLine(out);
             st.RecCount += 1;

@@ -8,6 +8,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "platform/files/files.h"
@@ -70,7 +71,8 @@ void QsrSoftBranch(RunContext& ctx) {
     if (management) st.OtherOUTFile = st.Output_Path + "\\Management.txt";
     QsrFields f;
     const std::vector<Into> targets = QsrTargets(f);
-    const auto read = [&] { return ReadFields(ctx, 1, targets); };
+    // Records are read wherever the lines break; a record that ends inside a line stops the run.
+    const auto read = [&] { return ReadRecordOverLines(ctx, 1, targets); };
     const auto import = [&] {
         if (DroppedJob(f.dept)) return;
         ImportQsrSoft(ctx, f, management && Trim(TextOf(f.dept)) == "647");
@@ -144,7 +146,13 @@ void QsrSoftV2Branch(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
             line = Replace(line, "\"", "");
-            if (line.empty()) return;  // a blank line holds nothing; the lines after it are still converted
+            if (line.empty()) {
+                // A blank line holds nothing and the lines after it are still converted; at the very end of
+                // the data, without its line end, it is a line cut off before anything of it could be read.
+                if (LastLineUnended(ctx, 1))
+                    throw RunFailure("the data ends inside a line, before its first field");
+                return;
+            }
             st.TCcount += 1;
             ResetRecord(ctx);
             size_t from = 0;
@@ -160,11 +168,12 @@ void QsrSoftV2Branch(RunContext& ctx) {
             r.Employee_no = Value(field[3]);
             r.Department = Value(ctx.Checked("chkDept") ? field[54] : std::string());
             r.PayRate = Value(field[61]);
+            // Only the texts "0" and "0.00" give no line; any other text, one that is no number included, is
+            // written as it stands (an empty field gives a line that carries nothing, which the writer
+            // drops).
             for (int n = 63; n <= 68; ++n) {
                 const std::string& h = field[n];
-                if (h == "0" || h == "0.00" || h.empty()) continue;  // an empty field has nothing to write
-                if (!IsNumeric(h))
-                    throw RunFailure("field " + std::to_string(n) + " \"" + h + "\" is not a number");
+                if (h == "0" || h == "0.00") continue;
                 r.Employee_Name = Value(field[7] + ", " + field[5]);
                 r.Hours = Value(h);
                 r.Amount = Value("");
@@ -186,13 +195,16 @@ void DiZediduvBranch(RunContext& ctx) {
                               &reg,      &ot,  &hol, Skip, &miscH, &miscD};
     targets.resize(20, Skip);
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadFields(ctx, 1, std::vector<Into>(20, Skip)) == ReadResult::Record; });
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+        heading = ReadRecordOverLines(ctx, 1, std::vector<Into>(20, Skip)) == ReadResult::Record;
+    });
     if (!heading) return;
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Hol"), Row(ctx, "Misc"),
                              Row(ctx, "Disb")};
+    const char* const names[] = {"regular hours", "overtime hours", "holiday hours", "misc hours",
+                                 "misc amount"};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, targets); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, targets); },
         [&] {
             st.TCcount += 1;
             r.SSN = Value(ssn);
@@ -200,7 +212,9 @@ void DiZediduvBranch(RunContext& ctx) {
             const Value* values[] = {&reg, &ot, &hol, &miscH, &miscD};
             for (int k = 0; k < 5; ++k) {
                 const std::string v = Trim(TextOf(*values[k]));
-                // A value of exactly 0 is not written; any other number is, 0.4 included.
+                // A value of exactly 0 is not written; any other number is, 0.4 included. A text that is no
+                // number would be passed over by the numeric test: it stops the run, named.
+                RequireNumberOrBlank(Value(v), names[k]);
                 if (!IsNumeric(v) || CDbl(v) == 0) continue;
                 if (k == 4) {
                     r.Hours = Value("");

@@ -19,10 +19,12 @@
 namespace zentio {
 namespace {
 
+// Every value is passed on as written ("0105", "8.50"), with no new format, and so is the department of the
+// cross-reference.
 struct RBIFields {
     Value EmpID, jobcode, reg, ot, dbl, brk, split, directTips, indirectTips, deds;
-    std::string payrate, adjDedAmt;  // kept as written
-    std::vector<JobXref> xref;       // loaded anew by every run
+    std::string payrate, adjDedAmt;
+    std::vector<JobXref> xref;  // loaded anew by every run
 };
 
 // A column that is blank writes nothing; any other value is passed on as read.
@@ -35,7 +37,7 @@ void RBI(RunContext& ctx, const RBIFields& f) {
     ResetRecord(ctx);
     r.Employee_no = f.EmpID;
     r.PayRate = Value(f.payrate);
-    r.Department = Value(JobDepartment(ctx, f.xref, TextOf(f.jobcode)));
+    r.Department = Value(JobDepartmentAsWritten(ctx, f.xref, TextOf(f.jobcode)));
 
     const struct {
         const Value& value;
@@ -62,11 +64,26 @@ void BranchRBI(RunContext& ctx) {
     LoadJobXref(ctx, f.xref);
     st.TCcount = 0;
     if (!ReadNextLine(ctx, 1, st.inRec)) return;
-    const Into record[] = {
-        Skip,  Skip,   Skip,   Skip,     Skip,          &f.EmpID,        &f.jobcode, &f.payrate,  &f.reg,
-        &f.ot, &f.dbl, &f.brk, &f.split, &f.directTips, &f.indirectTips, &f.deds,    &f.adjDedAmt};
+    const Into record[] = {Skip,
+                           Skip,
+                           Skip,
+                           Skip,
+                           Skip,
+                           Into::Text(&f.EmpID),
+                           &f.jobcode,  // the lookup key, compared as the cross-reference's keys are
+                           &f.payrate,
+                           Into::Text(&f.reg),
+                           Into::Text(&f.ot),
+                           Into::Text(&f.dbl),
+                           Into::Text(&f.brk),
+                           Into::Text(&f.split),
+                           Into::Text(&f.directTips),
+                           Into::Text(&f.indirectTips),
+                           Into::Text(&f.deds),
+                           &f.adjDedAmt};
+    // Records are read wherever the lines break; a record that ends inside a line stops the run.
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { RBI(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { RBI(ctx, f); });
 }
 
 }  // namespace

@@ -13,9 +13,10 @@
 namespace zentio {
 namespace {
 
+// Every value is passed on as written ("0105", "07.50"), with no new format.
 struct RestaurantMagicFields {
     Value tipFlag, reg, otRate, ot, memoCode;
-    std::string memoAmount;  // as written
+    std::string memoAmount;
 };
 
 bool Blank(const Value& v) {
@@ -48,11 +49,20 @@ void BranchRestaurantMagic(RunContext& ctx) {
     st.TCcount = 0;
     if (!ReadNextLine(ctx, 1, st.inRec)) return;
     RestaurantMagicFields& f = st.Fields<RestaurantMagicFields>();
-    const Into record[] = {&r.Employee_no, Skip,  &f.tipFlag,  &r.Department, &r.PayRate, &f.reg,
-                           &f.otRate,      &f.ot, &f.memoCode, &f.memoAmount, Skip};
+    const Into record[] = {Into::Text(&r.Employee_no),
+                           Skip,
+                           Into::Text(&f.tipFlag),
+                           Into::Text(&r.Department),
+                           Into::Text(&r.PayRate),
+                           Into::Text(&f.reg),
+                           Into::Text(&f.otRate),
+                           Into::Text(&f.ot),
+                           Into::Text(&f.memoCode),
+                           &f.memoAmount,
+                           Skip};
+    // Records are read wherever the lines break; a record that ends inside a line stops the run.
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); },
-        [&] { RestaurantMagic(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { RestaurantMagic(ctx, f); });
 }
 
 }  // namespace

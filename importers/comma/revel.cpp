@@ -47,8 +47,9 @@ void BranchRevel(RunContext& ctx) {
     RevelFields& f = st.Fields<RevelFields>();
     const Into record[] = {&f.name, Skip,   &f.id,     Skip,     Skip,      &f.wage, &f.reg,
                            &f.ot,   &f.dbl, &f.regPay, &f.otPay, &f.dblPay, Skip,    Skip};
+    // Records are read wherever the lines break; a record that ends inside a line stops the run.
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, record, st.inRec); }, [&] { Revel(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { Revel(ctx, f); });
 }
 
 }  // namespace

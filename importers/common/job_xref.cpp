@@ -31,7 +31,7 @@ void LoadJobXref(RunContext& ctx, std::vector<JobXref>& xref) {
         ctx, kXrefFileNo, path, "the job cross-reference file", 5,
         [](size_t have) { return std::to_string(have) + " fields; the department is the fifth"; },
         [&](const std::vector<Field>& f) {
-            xref.push_back({XrefText(f[0]), XrefText(f[1]), XrefText(f[4])});
+            xref.push_back({XrefText(f[0]), XrefText(f[1]), XrefText(f[4]), Trim(f[4].text)});
         });
 }
 
@@ -47,6 +47,16 @@ std::string JobDepartment(const RunContext& ctx, const std::vector<JobXref>& xre
     std::string dept = LookupJobDepartment(xref, ctx.Text("CoNum"), job).value_or("");
     if (Trim(dept) == "n/a") dept.clear();
     return dept;
+}
+
+std::string JobDepartmentAsWritten(const RunContext& ctx, const std::vector<JobXref>& xref,
+                                   std::string_view job) {
+    const std::string c = Trim(ctx.Text("CoNum")), j = Trim(job);
+    for (const JobXref& e : xref) {
+        if (e.company != c || e.job != j) continue;
+        return e.departmentAsWritten == "n/a" ? std::string() : e.departmentAsWritten;
+    }
+    return {};
 }
 
 }  // namespace zentio

@@ -13,6 +13,7 @@ namespace zentio {
 
 struct JobXref {
     std::string company, job, department;  // trimmed
+    std::string departmentAsWritten;       // trimmed, with the characters as written ("0100")
 };
 
 // The cross-reference's full path: the folder of the input folder list followed by "RBIjobXref.csv".
@@ -30,5 +31,8 @@ std::optional<std::string> LookupJobDepartment(const std::vector<JobXref>& xref,
 // What both importers do per record: the department of the job for the company in CoNum, empty when none is
 // found or the cross-reference says "n/a".
 std::string JobDepartment(const RunContext& ctx, const std::vector<JobXref>& xref, std::string_view job);
+// The same with the department as the cross-reference writes it ("0100" stays 0100).
+std::string JobDepartmentAsWritten(const RunContext& ctx, const std::vector<JobXref>& xref,
+                                   std::string_view job);
 
 }  // namespace zentio

@@ -13,16 +13,8 @@ bool EndedItsLine(RunContext& ctx, int fileNo, int64_t lineBefore, const Field& 
     return ctx.files.LineNumber(fileNo) > lineBefore + inside;
 }
 
-// The fields read into their targets as ReadFields stores them.
 void AssignTargets(std::span<const Into> targets, const std::vector<Field>& fields) {
-    for (size_t i = 0; i < targets.size(); ++i) {
-        if (Value* v = targets[i].value())
-            *v = fields[i].ToValue();
-        else if (std::string* t = targets[i].text())
-            t->assign(fields[i].text);
-        else if (Value* tv = targets[i].textValue())
-            tv->SetText(fields[i].text);
-    }
+    for (size_t i = 0; i < targets.size(); ++i) StoreField(targets[i], fields[i]);
 }
 
 }  // namespace
@@ -177,6 +169,15 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_list<Into> targets) {
     return ReadRecordOverLines(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()));
+}
+
+void StoreField(const Into& target, const Field& field) {
+    if (Value* v = target.value())
+        *v = field.ToValue();
+    else if (std::string* t = target.text())
+        t->assign(field.text);
+    else if (Value* tv = target.textValue())
+        tv->SetText(field.text);
 }
 
 bool IsBlankLine(const std::vector<Field>& fields) {

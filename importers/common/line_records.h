@@ -90,6 +90,9 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(c
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets,
                                std::string* rest = nullptr, size_t trailing = 0);
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_list<Into> targets);
+// A field stored in a read target as the delimited reads store it: an untyped field becomes a number when it
+// is an unquoted number, a text field keeps its characters, a skipped target takes nothing.
+void StoreField(const Into& target, const Field& field);
 // Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
 // ("a detail record").
 void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);

@@ -106,7 +106,7 @@ constexpr FixedField kQquestPayDate{"pay date", 11, 10};
 constexpr FixedField kQquestSsn{"SSN", 21, 11};
 constexpr FixedField kQquestRegHours{"RegHrs", 50, 6};
 constexpr FixedField kQquestRegRate{"Reg Rate", 56, 10};
-constexpr FixedField kQquestDisb{"Disb amount", 194, 10};
+constexpr FixedField kQquestDisb{"Disburse", 194, 10};
 constexpr FixedField kQquestTotHours{"TotHrs", 204, 6};
 
 // The hours columns, each with the rate after it.
@@ -115,11 +115,9 @@ struct QquestColumn {
     FixedField hours, rate;
 };
 constexpr QquestColumn kQquestColumns[] = {
-    {"Reg", kQquestRegHours, {"the rate", 56, 10}},
-    {"OT", {"OT hours", 82, 6}, {"the rate", 88, 10}},
-    {"Tips", {"Tips hours", 114, 6}, {"the rate", 120, 10}},
-    {"Sales", {"Sales hours", 130, 6}, {"the rate", 136, 10}},
-    {"Misc", {"Misc hours", 146, 6}, {"the rate", 152, 10}},
+    {"Reg", kQquestRegHours, {"the rate", 56, 10}},      {"OT", {"OT1Hrs", 82, 6}, {"the rate", 88, 10}},
+    {"Tips", {"HolHrs", 114, 6}, {"the rate", 120, 10}}, {"Sales", {"Sick", 130, 6}, {"the rate", 136, 10}},
+    {"Misc", {"VacHrs", 146, 6}, {"the rate", 152, 10}},
 };
 
 void ImportQquest(RunContext& ctx, const std::string& rec) {
@@ -133,9 +131,11 @@ void ImportQquest(RunContext& ctx, const std::string& rec) {
     st.B.WriteLine("reg_rate: " + NumberText(NumberField(rec, kQquestRegRate)));
     st.B.WriteLine("Tot_hours: " + NumberText(NumberField(rec, kQquestTotHours)));
     const bool withRate = ctx.Checked("chkPayRate");
+    // A column gives a line when it holds a number above 0; a blank column none. A text that is no number
+    // cannot be tested: the run stops, naming the column and the value.
     for (const QquestColumn& c : kQquestColumns) {
         const std::string h = TakeTrimmed(rec, c.hours);
-        if (!IsNumeric(h) || CDbl(h) <= 0) continue;
+        if (!AboveZero(Value(h), c.hours.name)) continue;
         r.Hours = Value(Format(CDbl(h), "####.00"));
         r.PayRate = Value("");
         if (withRate) {
@@ -145,7 +145,7 @@ void ImportQquest(RunContext& ctx, const std::string& rec) {
         CategoryLine(ctx, c.row);
     }
     const std::string d = TakeTrimmed(rec, kQquestDisb);
-    if (IsNumeric(d) && CDbl(d) > 0) {
+    if (AboveZero(Value(d), kQquestDisb.name)) {
         r.Hours = Value("");
         r.Amount = Value(Format(CDbl(d), "####.00"));
         r.PayRate = Value("");

@@ -2,8 +2,8 @@
 // per record:
 //  - "PaySuite": fixed records of 83 characters.
 //  - "PayChoice": text lines; a line whose employee-number positions (5 to 8) are blank is counted but not
-//    converted (a trailer). An employee line that ends before its flags (position 50) was cut short; the
-//    name after them may be absent.
+//    converted (a trailer). A last line without its line end that ends before its flags (position 50) was
+//    cut short; the name after them may be absent.
 #include <array>
 #include <string>
 
@@ -17,20 +17,17 @@
 namespace zentio {
 namespace {
 
-// The value field of a record as a number; anything else stops the run naming the field (a line with text
-// in place of its hours would otherwise reach the import file as that text).
-double FieldNumber(const std::string& field, std::string_view what) {
-    const auto n = ParseNumber(field);
-    if (!n) throw RunFailure(std::string(what) + " \"" + field + "\" is not a number");
-    return *n;
+// A value field formatted with the record's pattern, with "-" in front when the sign character is "-". A text
+// that is no number passes the pattern unchanged and is written as it stands; a blank field is empty.
+Value Signed(const std::string& field, const std::string& sign, std::string_view picture) {
+    std::string text = Format(Value(Trim(field)), picture);
+    if (sign == "-" && !text.empty()) text = "-" + Trim(text);
+    return Value(text);
 }
 
-// The value formatted with the sign character of the record in front when it is "-".
-Value Signed(const std::string& field, const std::string& sign, std::string_view picture,
-             std::string_view what) {
-    std::string text = Format(FieldNumber(field, what), picture);
-    if (sign == "-") text = "-" + Trim(text);
-    return Value(text);
+// A pay rate formatted with the record's pattern; a text that is no number stays as it is.
+Value Rate(const std::string& field, std::string_view picture) {
+    return Value(Format(Value(Trim(field)), picture));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -53,16 +50,12 @@ struct PaySuiteFields {
 void PaySuite(RunContext& ctx, const PaySuiteFields& f) {
     OutputRec& r = ctx.rec;
     const std::string& rec = f.PaySuiteRec;
-    const Value value =
-        Signed(Take(rec, kPaySuiteValue), Take(rec, kPaySuiteSign), ".00", "the hours or amount");
-    const std::string rateField = Take(rec, kPaySuiteRate);
-    const std::string rate =
-        Trim(rateField).empty() ? std::string() : Format(FieldNumber(rateField, "the pay rate"), ".00");
+    const Value value = Signed(Take(rec, kPaySuiteValue), Take(rec, kPaySuiteSign), ".00");
     ResetRecord(ctx);
     r.Employee_no = Value(Format(Value(Take(rec, kPaySuiteEmpNo)), "#"));
     r.Employee_Name =
         Value(TakeTrimmed(rec, kPaySuiteLastName) + ", " + TakeTrimmed(rec, kPaySuiteFirstName));
-    r.PayRate = Value(rate);
+    r.PayRate = Rate(Take(rec, kPaySuiteRate), ".00");
     r.Earning_Code = Value(Take(rec, kPaySuiteCode));
     (Take(rec, kPaySuiteKind) == "H" ? r.Hours : r.Amount) = value;
     r.Job = Value(Format(Value(Take(rec, kPaySuiteJob)), "#"));
@@ -71,7 +64,7 @@ void PaySuite(RunContext& ctx, const PaySuiteFields& f) {
 
 // ---------------------------------------------------------------------------------------------------------
 // "PayChoice": the line's fields; the name runs from position 51 to the end of the line.
-constexpr FixedField kPayChoiceEmpNo{"employee number", 5, 4};
+constexpr FixedField kPayChoiceEmpNo{"the employee number", 5, 4};
 constexpr FixedField kPayChoiceCode{"earning code", 11, 2};
 constexpr FixedField kPayChoiceKind{"earning type", 13, 1};
 constexpr FixedField kPayChoiceValue{"hours or amount", 14, 10};
@@ -80,13 +73,14 @@ constexpr FixedField kPayChoiceRate{"pay rate", 25, 8};
 constexpr FixedField kPayChoiceDept{"department or job", 33, 12};
 constexpr int kPayChoiceNameStart = 51;
 
-void PayChoice(RunContext& ctx, const std::string& line) {
+// A line in the middle of the file that ends early gives the positions it does not reach empty. Only the last
+// line, without its line end, can have been cut short: an employee line reaches the flags in positions 45 to
+// 50, only the name after them may be missing.
+void PayChoice(RunContext& ctx, const std::string& line, bool lastUnended) {
     OutputRec& r = ctx.rec;
-    // Every employee line reaches the flags in positions 45 to 50; only the name after them may be missing.
-    RequireReaches(line, {"the flags", 45, 6});
+    if (lastUnended) RequireReaches(line, {"the flags", 45, 6});
     const std::string kind = Take(line, kPayChoiceKind);
-    const Value value =
-        Signed(Take(line, kPayChoiceValue), Take(line, kPayChoiceSign), "#.00", "the hours or amount");
+    const Value value = Signed(Take(line, kPayChoiceValue), Take(line, kPayChoiceSign), "#.00");
     ResetRecord(ctx);
     r.Employee_no = Value(Format(Value(Take(line, kPayChoiceEmpNo)), "#"));
     r.Employee_Name =
@@ -95,8 +89,7 @@ void PayChoice(RunContext& ctx, const std::string& line) {
     r.Department = Value(ctx.Checked("chkDept") ? code : std::string());
     r.Job = Value(ctx.Checked("chkSSN") ? code : std::string());
     const std::string rate = Take(line, kPayChoiceRate);
-    if (ctx.Checked("chkPayRate") && rate != "000.0000")
-        r.PayRate = Value(Format(FieldNumber(rate, "the pay rate"), "#.00"));
+    if (ctx.Checked("chkPayRate") && rate != "000.0000") r.PayRate = Rate(rate, "#.00");
     r.Earning_Code = Value(Take(line, kPayChoiceCode));
     if (kind == "$") {
         r.Amount = value;
@@ -120,7 +113,8 @@ void BranchPaySuite(RunContext& ctx) {
 }
 
 // Every line is counted; each line whose positions 5 to 8 hold something is converted once, the last
-// line under the same test as the others.
+// line under the same test as the others. A last line without its line end that stops before position 8
+// cannot show whether it is an employee line or a trailer: it was cut short.
 void BranchPayChoice(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -129,7 +123,9 @@ void BranchPayChoice(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, rec); },
         [&] {
-            if (!TakeTrimmed(rec, kPayChoiceEmpNo).empty()) PayChoice(ctx, rec);
+            const bool lastUnended = LastLineUnended(ctx, 1);
+            if (lastUnended) RequireReaches(rec, kPayChoiceEmpNo);
+            if (!TakeTrimmed(rec, kPayChoiceEmpNo).empty()) PayChoice(ctx, rec, lastUnended);
             line = rec;
         });
 }

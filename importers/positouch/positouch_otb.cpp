@@ -9,6 +9,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -76,16 +77,17 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
     OutputRec& r = ctx.rec;
     const std::string line = ctx.state.inRec;
     const std::vector<std::string> fields = OtbFields(line);
-    // Lines that are neither employee nor job lines (headings, punches, totals, blank lines) carry nothing.
-    // A line of the store number alone, or of the store number and the start of a record type, is a record
-    // cut short before its type: no heading looks like that.
+    // Lines that are neither employee nor job lines (headings, punches, totals, blank lines) carry nothing,
+    // and so does a line in the middle of the report that ends before its record type. The last line of the
+    // data, without its line end, that holds only the start of a store number (or only blanks) was cut off
+    // before it could show its type: no heading or closing line looks like that.
     if (fields.size() < 2) {
         const std::string t = Trim(line);
         const size_t comma = t.find(',');
-        const bool digits = !t.empty() && t.find_first_not_of("0123456789,") == std::string::npos &&
-                            comma != 0 &&
+        const bool digits = t.find_first_not_of("0123456789,") == std::string::npos && comma != 0 &&
                             (comma == std::string::npos || t.find(',', comma + 1) == std::string::npos);
-        if (digits) throw RunFailure("the line ends before its record type (field 2)");
+        if (digits && LastLineUnended(ctx, 1))
+            throw RunFailure("the data ends before the record type (field 2)");
         return;
     }
     const std::string& type = fields[1];
@@ -123,7 +125,7 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
         code = "01";
     else if (code == "3")
         code = "02";
-    const double hours = Number(field(6), "Hours");
+    const std::string& hoursText = field(6);
     const std::string& rateText = field(7);
 
     // The rate of a regular line is the line's own; an overtime line of an employee paid above the minimum
@@ -142,8 +144,12 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
     r.Division = Value(division);
     r.Employee_Name = Value(f.POSotbLName + ", " + f.POSotbFName);
 
+    // A job line with blank hours writes nothing, its employee's tips included (they go with a later job
+    // line); hours that are no number cannot be tested and stop the run.
+    if (hoursText.empty()) return;
+    const double hours = Number(hoursText, "Hours");
     if (hours != 0) {
-        r.Hours = Value(field(6));
+        r.Hours = Value(hoursText);
         r.Amount = Value("");
         if (code == "02" && IsTipped(ctx, r.PayRate)) {
             r.DorE = Value(ctx.Text("txtWaitOTDE"));

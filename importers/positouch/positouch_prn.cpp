@@ -18,6 +18,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -68,28 +69,34 @@ std::array<Into, kJobFields> JobTargets(PosiPrnFields& f) {
             &f.PType1Hours, &f.PType1PayRate, &f.PType1Pay, &f.PType1Tips};
 }
 
-// Stores a field in a target as the delimited reads do.
-void Store(const Into& target, const Field& field) {
-    if (Value* v = target.value())
-        *v = field.ToValue();
-    else if (std::string* s = target.text())
-        *s = field.text;
+// The social security number field holds 11 characters: the number as read, left-aligned, cut or padded
+// with blanks ("987654321" is kept with two blanks after it).
+constexpr int kSsnWidth = 11;
+void FitSsn(PosiPrnFields& f) {
+    f.PosiSSN = FixedWidth(f.PosiSSN, kSsnWidth);
 }
 
-// The social security number as the import line carries it: without quotes or blanks, at most 11 characters.
-void TidySsn(PosiPrnFields& f) {
-    f.PosiSSN = Trim(Left(Trim(Replace(f.PosiSSN, "\"", "")), 11));
-}
+// What a read of several fields found: how many fields (0 at the end of the data, fewer than asked when the
+// data ran out inside them), whether the last one began on a later line than the first (the read ran into
+// the following line) and whether a line end followed it.
+struct StreamRead {
+    size_t count = 0;
+    bool lastOnNextLine = false;
+    bool lastEndsLine = false;
+};
 
-// Reads up to `fields.size()` fields into `out`; returns how many were read (0 at the end of the data, fewer
-// than asked when the data ran out inside them).
-size_t ReadSome(RunContext& ctx, std::span<Field> out) {
-    try {
-        return ctx.files.ReadFields(1, out) ? out.size() : 0;
-    } catch (const FileReadError& e) {
-        if (e.kind() != FileReadError::Kind::IncompleteRecord) throw;
-        return e.fieldsRead();
+StreamRead ReadSome(RunContext& ctx, std::span<Field> out) {
+    StreamRead got;
+    const int64_t firstLine = ctx.files.LineNumber(1);
+    for (Field& f : out) {
+        const int64_t before = ctx.files.LineNumber(1);
+        if (!ctx.files.ReadField(1, f)) break;
+        ++got.count;
+        const int64_t inside = f.quoted ? std::count(f.text.begin(), f.text.end(), '\n') : 0;
+        got.lastOnNextLine = before > firstLine;
+        got.lastEndsLine = ctx.files.LineNumber(1) > before + inside;
     }
+    return got;
 }
 
 bool IsType(const Value& recType, std::string_view type) {
@@ -104,17 +111,39 @@ void ReadSummaryFields(RunContext& ctx, PosiPrnFields& f, int from, int to) {
     if (ReadFields(ctx, 1, part) == ReadResult::EndOfData)
         throw RunFailure("the employee record of " + f.PosiEmpNo + " ends after field " +
                          std::to_string(from - 1));
-    if (from <= 5 && to >= 5) TidySsn(f);
+    if (from <= 5 && to >= 5) FitSsn(f);
 }
 
 void ClearSummaryFields(PosiPrnFields& f, int from) {
     const auto targets = SummaryTargets(f);
-    for (int k = from; k <= kSummaryFields; ++k) Store(targets[static_cast<size_t>(k - 1)], Field{});
+    for (int k = from; k <= kSummaryFields; ++k) StoreField(targets[static_cast<size_t>(k - 1)], Field{});
 }
 
-// The rest of an employee's summary line, read as one line after its employee number: split at its commas
-// (quotes keep a name's comma) into summary fields 2 to 21, each trimmed and kept as text. Fields the line
-// does not hold are emptied.
+// A failure in a line read whole: the reader already stands after it, so the failure names the line itself.
+class LineFailure : public RunFailure {
+  public:
+    LineFailure(int64_t line, const std::string& why) : RunFailure(why), line_(line) {}
+    int64_t line() const { return line_; }
+
+  private:
+    int64_t line_;
+};
+
+// The rest of an employee's summary line, read as one line after its employee number, when it is the last
+// line of the data without its line end: one that stops before the record's last field (`lastField`, 18 or
+// 21) was cut short. A line in the middle of the data is taken as it stands.
+void RequireWholeSummaryLine(RunContext& ctx, std::string_view line, int lastField) {
+    if (!ctx.files.LastReadUnended(1)) return;
+    const size_t fields = SplitFields(line).size() + 1;
+    if (fields < static_cast<size_t>(lastField))
+        throw LineFailure(ctx.files.LineNumber(1) - 1, "the data ends inside the employee record, after " +
+                                                           std::to_string(fields) + " of its " +
+                                                           std::to_string(lastField) + " fields");
+}
+
+// The rest of an employee's summary line split at its commas (quotes keep a name's comma) into summary
+// fields 2 to 21, each trimmed and kept as text; the social security number keeps its quotes. Fields the
+// line does not hold are emptied.
 void SplitSummaryLine(PosiPrnFields& f, std::string_view line) {
     const std::vector<Field> parts = SplitFields(line);
     const auto targets = SummaryTargets(f);
@@ -122,10 +151,11 @@ void SplitSummaryLine(PosiPrnFields& f, std::string_view line) {
         const size_t i = static_cast<size_t>(k - 2);
         Field field;
         if (i < parts.size()) field.text = Trim(parts[i].text);
+        if (k == 5 && i < parts.size() && parts[i].quoted) field.text = "\"" + field.text + "\"";
         field.quoted = true;  // the split keeps every field as text
-        Store(targets[static_cast<size_t>(k - 1)], field);
+        StoreField(targets[static_cast<size_t>(k - 1)], field);
     }
-    TidySsn(f);
+    FitSsn(f);
 }
 
 // The rows a run writes, looked up once.
@@ -157,9 +187,10 @@ constexpr PayTypeRow kPayTypes[] = {
     {"11", 24, PayTypeRow::None},
 };
 
-// A summary value is written when it is a number above zero.
-bool Positive(const Value& v) {
-    return IsNumeric(v) && CDbl(v) > 0;
+// A summary value is written when it is a number above zero; an empty value gives no line. A text that is
+// no number cannot be tested: the run stops, naming the field and the value.
+bool Positive(const Value& v, std::string_view what) {
+    return AboveZero(v, what);
 }
 
 class PosiPrnImporter {
@@ -206,13 +237,16 @@ class PosiPrnImporter {
     // when the rest of that line begins with the type 0, it is the next employee's summary record. The
     // current employee's summary lines go out first; then the fields hold the next employee.
     bool RanIntoNextEmployee() {
+        if (!ranIntoNextLine_) return false;  // a job record's own tips, however written
         const std::string tips = Trim(f_.PType1Tips);
         if (tips.size() != 5 || tips.find('.') != std::string::npos) return false;
         f_.PosiEmpNo = f_.PType1Tips;
         std::string& line = ctx_.state.Build_String;
-        if (ReadLine(ctx_, 1, line) == ReadResult::EndOfData) line.clear();
+        if (ReadLine(ctx_, 1, line) == ReadResult::EndOfData)
+            throw RunFailure("the data ends after the employee number " + tips + ", inside its record");
         const std::string rest = line;  // the writers build their lines in Build_String
         if (Left(Trim(rest), 1) != "0") return false;
+        RequireWholeSummaryLine(ctx_, rest, long_ ? 21 : 18);
         SummaryLines();
         SplitSummaryLine(f_, rest);
         return true;
@@ -223,8 +257,14 @@ class PosiPrnImporter {
     // the current employee is done.
     bool ReadJobRecord() {
         std::array<Field, kJobFields> raw;
-        const size_t got = ReadSome(ctx_, raw);
+        const StreamRead read = ReadSome(ctx_, raw);
+        const size_t got = read.count;
         if (got == 0) return false;
+        // A read that began on a punch line takes the first field of the line after it. When the data ends
+        // inside that field, the last line was cut off before it could show what kind of record it is.
+        ranIntoNextLine_ = got == raw.size() && read.lastOnNextLine && !read.lastEndsLine;
+        if (got == raw.size() && read.lastOnNextLine && ctx_.files.LastReadUnended(1))
+            throw RunFailure("the data ends inside the first field of its last line, before the record type");
         const std::string type = got >= 2 ? raw[1].ToValue().Text() : std::string();
         if (got < raw.size()) {
             // The data ended inside a record: before its type, or inside a punch record (eight fields).
@@ -247,7 +287,7 @@ class PosiPrnImporter {
             return true;
         }
         const auto targets = JobTargets(f_);
-        for (size_t i = 0; i < raw.size(); ++i) Store(targets[i], raw[i]);
+        for (size_t i = 0; i < raw.size(); ++i) StoreField(targets[i], raw[i]);
         return true;
     }
 
@@ -297,25 +337,33 @@ class PosiPrnImporter {
         OutputRec& r = ctx_.rec;
         r.Amount = Value();
         const Value otw(f_.PosiOTw);
-        if (Positive(otw)) RouteHours(ctx_, IsTipped(ctx_, r.PayRate) ? rows_.waitOt : rows_.ot, otw);
-        if (Positive(f_.PosiHol)) RouteHours(ctx_, rows_.hol, f_.PosiHol);
-        if (Positive(f_.PosiDiff)) RouteHours(ctx_, rows_.dbl, f_.PosiDiff);
-        if (Positive(f_.PosiAdjH)) RouteHours(ctx_, rows_.adjH, f_.PosiAdjH);
+        if (Positive(otw, "the overtime (OTw)"))
+            RouteHours(ctx_, IsTipped(ctx_, r.PayRate) ? rows_.waitOt : rows_.ot, otw);
+        if (Positive(f_.PosiHol, "the holiday hours")) RouteHours(ctx_, rows_.hol, f_.PosiHol);
+        if (Positive(f_.PosiDiff, "the differential hours")) RouteHours(ctx_, rows_.dbl, f_.PosiDiff);
+        if (Positive(f_.PosiAdjH, "the adjusted hours")) RouteHours(ctx_, rows_.adjH, f_.PosiAdjH);
         r.Hours = Value();
         const Value tipsAdj(f_.PosiTipsAdj);
-        if (Positive(tipsAdj)) RouteAmount(ctx_, rows_.adjD, tipsAdj);
-        if (Positive(f_.PosiTipsChrg)) RouteAmount(ctx_, rows_.ccTip, Value(f_.PosiTipsChrg.Text()));
-        if (Positive(f_.PosiSales)) RouteAmount(ctx_, rows_.sales, Value(f_.PosiSales.Text()));
+        if (Positive(tipsAdj, "the tip adjustment")) RouteAmount(ctx_, rows_.adjD, tipsAdj);
+        if (Positive(f_.PosiTipsChrg, "the charged tips"))
+            RouteAmount(ctx_, rows_.ccTip, Value(f_.PosiTipsChrg.Text()));
+        if (Positive(f_.PosiSales, "the sales")) RouteAmount(ctx_, rows_.sales, Value(f_.PosiSales.Text()));
         if (!long_) return;
-        if (Positive(f_.PosiTipsPool)) RouteAmount(ctx_, rows_.misc, Value(f_.PosiTipsPool.Text()));
-        if (Positive(f_.PosiTipsPoolAdj)) RouteAmount(ctx_, rows_.abs, Value(f_.PosiTipsPoolAdj.Text()));
-        if (Positive(f_.PosiTipsPoolDist)) RouteAmount(ctx_, rows_.disb, Value(f_.PosiTipsPoolDist.Text()));
+        if (Positive(f_.PosiTipsPool, "the tip pool"))
+            RouteAmount(ctx_, rows_.misc, Value(f_.PosiTipsPool.Text()));
+        if (Positive(f_.PosiTipsPoolAdj, "the tip pool adjustment"))
+            RouteAmount(ctx_, rows_.abs, Value(f_.PosiTipsPoolAdj.Text()));
+        if (Positive(f_.PosiTipsPoolDist, "the tip pool distribution"))
+            RouteAmount(ctx_, rows_.disb, Value(f_.PosiTipsPoolDist.Text()));
     }
 
     RunContext& ctx_;
     PosiPrnFields& f_;
     bool long_;
     PosiRows rows_;
+    // The last job read ran into the following line and stopped inside it: its last field is that line's
+    // first (an employee number when the line is the next employee's summary record).
+    bool ranIntoNextLine_ = false;
 };
 
 // How the search for the next employee ended.
@@ -327,19 +375,22 @@ enum class Found {
 
 // Passes over records of other types up to the next employee record. A two-field read that took the last
 // field of a line and the next line's employee number finds that line's rest beginning with the type 0.
-Found FindEmployee(RunContext& ctx, PosiPrnFields& f) {
+Found FindEmployee(RunContext& ctx, PosiPrnFields& f, bool longReport) {
     if (f.summaryFieldsRead > 0) {
         // The fields a job read took from this record.
         const auto targets = SummaryTargets(f);
-        for (size_t i = 0; i < f.nextSummaryStart.size(); ++i) Store(targets[i], f.nextSummaryStart[i]);
-        TidySsn(f);
+        for (size_t i = 0; i < f.nextSummaryStart.size(); ++i) StoreField(targets[i], f.nextSummaryStart[i]);
+        FitSsn(f);
         return Found::Record;
     }
     for (;;) {
         std::array<Field, 2> raw;
-        const size_t got = ReadSome(ctx, raw);
+        const StreamRead read = ReadSome(ctx, raw);
+        const size_t got = read.count;
         if (got == 0) return Found::End;
         if (got < raw.size()) throw RunFailure("the last record ends after its first field, before its type");
+        if (read.lastOnNextLine && ctx.files.LastReadUnended(1))
+            throw RunFailure("the data ends inside the first field of its last line, before the record type");
         f.PosiEmpNo = raw[0].text;
         f.PosiRecType = raw[1].ToValue();
         if (IsType(f.PosiRecType, "0")) {
@@ -349,6 +400,7 @@ Found FindEmployee(RunContext& ctx, PosiPrnFields& f) {
         std::string& rest = ctx.state.Build_String;
         if (ReadLine(ctx, 1, rest) == ReadResult::EndOfData) return Found::End;
         if (Trim(Left(rest, 3)).starts_with("0,")) {
+            RequireWholeSummaryLine(ctx, rest, longReport ? 21 : 18);
             f.PosiEmpNo = Format(f.PosiRecType, "00000");
             SplitSummaryLine(f, rest);
             return Found::SplitLine;
@@ -396,7 +448,7 @@ void BranchPOSiTouchPRN(RunContext& ctx) {
     for (;;) {
         const int64_t number = ctx.state.TCcount + 1;
         try {
-            const Found found = FindEmployee(ctx, f);
+            const Found found = FindEmployee(ctx, f, longReport);
             if (found == Found::End) break;
             if (found == Found::Record) ReadEmployeeRest(ctx, f, longReport, !first);
             first = false;
@@ -405,9 +457,11 @@ void BranchPOSiTouchPRN(RunContext& ctx) {
         } catch (const std::exception& e) {
             // The employee being read or converted (one reached through the look-ahead has been counted).
             const int64_t employee = std::max(number, ctx.state.TCcount);
+            const auto* lineFailure = dynamic_cast<const LineFailure*>(&e);
+            const int64_t line = lineFailure ? lineFailure->line() : ctx.files.LineNumber(1);
             StopRun(ctx,
-                    "employee record " + std::to_string(employee) + " (line " +
-                        std::to_string(ctx.files.LineNumber(1)) + ") of " + ctx.state.INFile,
+                    "employee record " + std::to_string(employee) + " (line " + std::to_string(line) +
+                        ") of " + ctx.state.INFile,
                     e.what());
         }
     }

@@ -12,6 +12,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -107,16 +108,17 @@ void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) 
     if (Positive(f.PosiTipsDec, "Declared Tips")) RouteAmount(ctx, "Tips", Value(TextOf(f.PosiTipsDec)));
 }
 
-// A record: its first field, and when that is not blank the other 20. A blank first field ends the records
-// (the export's closing line); a record cut short stops the run.
+// A record: its first field, and when that is not blank the other 20, read wherever the lines break. A blank
+// first field ends the records (the export's closing line); a record cut short, or one that ends inside a
+// line (which would shift every record after it), stops the run.
 ReadResult ReadPosiCsv(RunContext& ctx, PosiCsvFields& f) {
     if (ReadFields(ctx, 1, {&f.PosiEmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
     if (Trim(f.PosiEmpNo).empty()) return ReadResult::EndOfData;
-    const ReadResult rest =
-        ReadFields(ctx, 1, {&f.PosiEmpAlt, &f.PosiEmpName, &f.PosiSSN,     &f.PosiWageType, &f.PosiReg,
-                            &f.PosiOTd,    &f.PosiOTw,     &f.PosiHol,     &f.PosiDiff,     &f.PosiAdjH,
-                            &f.PosiTotPay, &f.PosiTipsDec, &f.PosiTipsAdj, &f.PosiTipsChrg, &f.PosiTipsPool,
-                            &f.PosiSales,  &f.PosiOTd2,    &f.PosiOTw2,    &f.PosiOTsv,     &f.PosiOTsv2});
+    const Into others[] = {&f.PosiEmpAlt, &f.PosiEmpName, &f.PosiSSN,     &f.PosiWageType, &f.PosiReg,
+                           &f.PosiOTd,    &f.PosiOTw,     &f.PosiHol,     &f.PosiDiff,     &f.PosiAdjH,
+                           &f.PosiTotPay, &f.PosiTipsDec, &f.PosiTipsAdj, &f.PosiTipsChrg, &f.PosiTipsPool,
+                           &f.PosiSales,  &f.PosiOTd2,    &f.PosiOTw2,    &f.PosiOTsv,     &f.PosiOTsv2};
+    const ReadResult rest = ReadRecordOverLines(ctx, 1, others);
     if (rest == ReadResult::EndOfData)
         throw RunFailure("the record of employee " + f.PosiEmpNo + " ends after its first field");
     return ReadResult::Record;
@@ -151,9 +153,10 @@ struct PosiFltFields {
     std::array<std::string, 20> PosiFltRec;
 };
 
-// A number field of the record divided into its unit; a field that is not a whole number stops the run
-// naming it (blanks or letters where the export writes digits mean the record cannot be trusted).
+// A number field of the record divided into its unit. A blank field holds no number and gives no line (its
+// audit line shows it as zero); any other field that is not a whole number stops the run naming it.
 double FltNumber(const std::string& field, std::string_view label, double divisor) {
+    if (Trim(field).empty()) return 0;
     const auto n = ParseNumber(field);
     if (!n || *n != std::trunc(*n))
         throw RunFailure(std::string(label) + " \"" + field + "\" is not a whole number");

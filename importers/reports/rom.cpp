@@ -10,7 +10,9 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -28,17 +30,29 @@ bool Positive(std::string_view text, std::string_view what) {
     return NumberOf(Value(std::string(text)), what) > 0;
 }
 
+constexpr size_t kValuesFields = 13;
+
 // One total block: up to five lines for the employee, from the values line that follows the total line.
-void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& values) {
+// Rates and hours are passed on as the report writes them ("07.50"); amounts get two decimals. A values
+// line that ends before a column gives that column empty, as does any line in the middle of the report;
+// only the last line of the data, without its line end, can have been cut short there.
+void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& values, bool cutShort) {
     const std::vector<Field> f = SplitFields(values);
-    if (f.size() < 13)
-        throw RunFailure("the values line after a total line holds " + std::to_string(f.size()) +
-                         " fields; it needs 13");
-    auto field = [&](size_t n) { return Trim(TextOf(f[n - 1].ToValue())); };
+    if (cutShort && f.size() < kValuesFields)
+        throw RunFailure("the data ends inside the values line after a total line, after " +
+                         std::to_string(f.size()) + " of its " + std::to_string(kValuesFields) + " fields");
+    auto field = [&](size_t n) { return n <= f.size() ? Trim(f[n - 1].text) : std::string(); };
     // Field 13 is the rest of the line after the 12th comma, as written.
+    std::string indirect;
     size_t at = 0;
-    for (int commas = 0; commas < 12; ++commas) at = values.find(',', at) + 1;
-    const std::string rate = field(4), reg = field(5), ot = field(7), indirect = values.substr(at);
+    int commas = 0;
+    for (; commas < 12; ++commas) {
+        const size_t comma = values.find(',', at);
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    if (commas == 12) indirect = values.substr(at);
+    const std::string rate = field(4), reg = field(5), ot = field(7);
     const double cc = NumberOf(Value(field(9)), "CC Tips"), decl = NumberOf(Value(field(10)), "Decl Tips");
     const std::string tipSales = field(11);
 
@@ -69,6 +83,14 @@ void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& v
     }
 }
 
+// A last line cut off within its first characters cannot show whether it was the end line, an employee line
+// or a total line.
+bool MarkerFragment(const std::string& line) {
+    constexpr std::string_view kEnd = "*******", kTotal = "Total ";
+    return (line.size() < kEnd.size() && kEnd.starts_with(line)) ||
+           (line.size() < kTotal.size() && kTotal.starts_with(line));
+}
+
 void BranchROM(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -85,7 +107,11 @@ void BranchROM(RunContext& ctx) {
         bool more = false;
         StopOnFailure(ctx, ReadPosition(ctx, 1),
                       [&] { more = ReadLine(ctx, 1, line) == ReadResult::Record; });
-        if (!more || line.starts_with("*******")) return;
+        if (!more) return;
+        if (LastLineUnended(ctx, 1) && MarkerFragment(line))
+            StopRun(ctx, LastLineWhere(ctx, 1),
+                    "the data ends inside a line, before it shows what kind of line it is");
+        if (line.starts_with("*******")) return;
         if (line.starts_with("***")) {
             empNum = EmployeeNumber(line);
         } else if (line.starts_with("Total ")) {
@@ -96,7 +122,8 @@ void BranchROM(RunContext& ctx) {
                 found = ReadLine(ctx, 1, values) == ReadResult::Record;
                 if (!found) throw RunFailure("the report ends after a total line, without its values line");
             });
-            StopOnFailure(ctx, where, [&] { WriteBlock(ctx, empNum, values); });
+            const bool cutShort = LastLineUnended(ctx, 1);
+            StopOnFailure(ctx, where, [&] { WriteBlock(ctx, empNum, values, cutShort); });
         }
         ++st.TCcount;
     }

@@ -4,9 +4,9 @@
 // the employee number; with "Branch" (chkBr) ticked, the cost center of column M is the line's branch. The
 // data ends at the first row whose column A (the name) is blank, even when rows after it hold data.
 //
-// A value gives a line when it reads as a number above 0. Amounts are written with two decimals, hours as
-// the workbook holds them. Cell-phone and mileage reimbursements are deductions ("D"); every other line is
-// an earning ("E"), the other amount after them included.
+// A value gives a line when it reads as a number above 0; a text that is no number stops the run. Amounts
+// are written with two decimals, hours as the workbook holds them. Cell-phone and mileage reimbursements are
+// deductions ("D"); every other line is an earning ("E"), the other amount after them included.
 #include <cstdint>
 #include <string>
 
@@ -23,6 +23,7 @@ enum class Kind { Hours, Amount };
 
 struct Item {
     const char* column;
+    const char* title;  // the register's column title, for messages
     const char* dorE;
     const char* code;  // nullptr: the row's pay code
     Kind kind;
@@ -30,16 +31,23 @@ struct Item {
 
 // In the order the lines are written.
 constexpr Item kItems[] = {
-    {"D", "E", nullptr, Kind::Amount},  // E01Salary
-    {"G", "E", nullptr, Kind::Hours},   // EO2 Regular Hours
-    {"H", "E", "03", Kind::Hours},      // E03 Overtime Hours
-    {"I", "E", "04", Kind::Hours},      // E04 CTO
-    {"J", "E", "06", Kind::Hours},      // E06 Holiday
-    {"K", "E", "12", Kind::Amount},     // Bonus
-    {"N", "D", "09", Kind::Amount},     // pCellPhone
-    {"O", "D", "10", Kind::Amount},     // pMileage
-    {"P", "E", "11", Kind::Amount},     // pOther
+    {"D", "E01Salary", "E", nullptr, Kind::Amount},
+    {"G", "EO2 Regular Hours", "E", nullptr, Kind::Hours},
+    {"H", "E03 Overtime Hours", "E", "03", Kind::Hours},
+    {"I", "E04 CTO", "E", "04", Kind::Hours},
+    {"J", "E06 Holiday", "E", "06", Kind::Hours},
+    {"K", "Bonus", "E", "12", Kind::Amount},
+    {"N", "pCellPhone", "D", "09", Kind::Amount},
+    {"O", "pMileage", "D", "10", Kind::Amount},
+    {"P", "pOther", "E", "11", Kind::Amount},
 };
+
+// The value of an item's cell, tested for a line: a number above 0 gives one, an empty cell or any other
+// number none. A text that is no number ("n/a", "8h") cannot be tested: the run stops, naming the column,
+// its title and the value (the walk adds the row and the workbook).
+bool ItemWritten(const Item& item, const std::string& value) {
+    return AboveZero(Value(value), std::string("column ") + item.column + " (" + item.title + ")");
+}
 
 void BranchResource(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -62,7 +70,7 @@ void BranchResource(RunContext& ctx) {
                  for (const Item& item : kItems) {
                      const Value cell = ReadCell(sheet, item.column, row);
                      const std::string value = Trim(TextOf(cell));
-                     if (!AboveZero(Value(value))) continue;
+                     if (!ItemWritten(item, value)) continue;
                      r.DorE = Value(item.dorE);
                      r.Earning_Code = Value(item.code ? std::string(item.code) : payCode);
                      if (item.kind == Kind::Hours) {

@@ -278,5 +278,33 @@ TEST_F(LineRecordsTest, RecordsOverLinesFillTargetsAndMayDropTheRestOfTheirLastL
     }
 }
 
+TEST_F(LineRecordsTest, ARecordOverLinesFillsItsTargetsAndMayDropTheRestOfItsLastLine) {
+    // Two records of four fields, the first written over two lines; the columns after the fourth are
+    // dropped where the layout says so, the last line without its line end included.
+    files.Open(1, WriteInput("t.csv", "0042,\"Lee, Ann\"\r\n08.50,x,extra,more\r\n\r\n7,Roe,3,y,z"),
+               OpenMode::Byte);
+    Value number, hours;
+    std::string name;
+    std::string rest;
+    const Into targets[] = {Into(&number), Into(&name), Into::Text(&hours), Skip};
+    ASSERT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+              ReadResult::Record);
+    EXPECT_EQ(number, Value(42));      // an untyped field reads as a number
+    EXPECT_EQ(name, "Lee, Ann");       // a quoted field keeps its comma
+    EXPECT_EQ(hours, Value("08.50"));  // a text field keeps its characters
+    ASSERT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+              ReadResult::Record);
+    EXPECT_EQ(number, Value(7));
+    EXPECT_EQ(name, "Roe");
+    EXPECT_EQ(hours, Value("3"));
+    EXPECT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+              ReadResult::EndOfData);
+
+    // Where every record must end its line, the same first record stops the run at its second line.
+    files.Close(2);
+    files.Open(2, WriteInput("u.csv", "0042,Lee\r\n08.50,x,extra\r\n"), OpenMode::Byte);
+    EXPECT_THROW(ReadRecordOverLines(ctx, 2, targets), RunFailure);
+}
+
 }  // namespace
 }  // namespace zentio::test
