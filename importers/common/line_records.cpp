@@ -85,7 +85,16 @@ ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& field
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields) {
+    return ReadRecordOverLines(
+        ctx, fileNo, [count](const Field&) { return count; }, fields);
+}
+
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field& first)> countOf,
+                               std::vector<Field>& fields, std::string* rest) {
     fields.clear();
+    if (rest) rest->clear();
+    size_t count = 1;
+    bool ended = false;
     while (fields.size() < count) {
         const int64_t lineBefore = ctx.files.LineNumber(fileNo);
         Field f;
@@ -94,13 +103,24 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
             throw RunFailure("the data ends after " + std::to_string(fields.size()) + " of the " +
                              std::to_string(count) + " fields of a record");
         }
-        const bool ended = EndedItsLine(ctx, fileNo, lineBefore, f);
+        ended = EndedItsLine(ctx, fileNo, lineBefore, f);
         if (fields.empty() && ended && f.text.empty() && !f.quoted) continue;  // a blank line between records
         fields.push_back(std::move(f));
-        if (fields.size() == count && !ended && !ctx.files.LastReadUnended(fileNo))
-            throw RunFailure("the record of " + std::to_string(count) + " fields ends inside line " +
-                             std::to_string(ctx.files.LineNumber(fileNo)) +
-                             ", which holds further fields after it");
+        if (fields.size() == 1) count = std::max<size_t>(countOf(fields[0]), 1);
+    }
+    if (ended || ctx.files.LastReadUnended(fileNo)) return ReadResult::Record;
+    if (!rest)
+        throw RunFailure("the record of " + std::to_string(count) + " fields ends inside line " +
+                         std::to_string(ctx.files.LineNumber(fileNo)) +
+                         ", which holds further fields after it");
+    // The further columns, field by field up to the one that ends the line.
+    for (bool first = true; !ended; first = false) {
+        const int64_t before = ctx.files.LineNumber(fileNo);
+        Field more;
+        if (!ctx.files.ReadField(fileNo, more)) break;
+        if (!first) *rest += ',';
+        *rest += more.text;
+        ended = EndedItsLine(ctx, fileNo, before, more);
     }
     return ReadResult::Record;
 }

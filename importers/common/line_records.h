@@ -42,6 +42,12 @@ bool IsBlankLine(const std::vector<Field>& fields);
 // fields after the record's last would shift every later record, and stops the run (RunFailure naming the
 // line); data that ends inside a record stops it too. EndOfData when no data was left.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields);
+// The same for a record whose first field decides how many fields it has (`countOf`, asked once the first
+// field is read: a header or a detail record), and, with `rest`, for a layout whose lines hold further
+// columns after the record's fields: those columns are read into `rest` (joined by commas) and dropped,
+// instead of stopping the run; a line that ends with the record's last field has no rest.
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field& first)> countOf,
+                               std::vector<Field>& fields, std::string* rest = nullptr);
 // Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
 // ("a detail record").
 void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);

@@ -318,7 +318,7 @@ TEST(EndOfData, OnlyALastLineOrFieldThatRunsToTheEndOfTheDataIsUnended) {
         {"a,b\r\nc,d\r\n", {false, false}, {false, false, false, false}},
         {"a,b\r\nc,d", {false, true}, {false, false, false, true}},
         {"a,b\nc,", {false, true}, {false, false, false, true}},  // LF only; a last comma
-        {"\"x,y\"\r\n\"z", {false, true}, {false, true}},        // a quote left open at the end
+        {"\"x,y\"\r\n\"z", {false, true}, {false, true}},         // a quote left open at the end
     };
     for (const Case& c : cases) {
         const std::string path = drive.Write("u.txt", c.bytes);
