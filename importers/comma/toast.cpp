@@ -11,8 +11,9 @@
 // The importer reads the file itself. A line end separates fields as a comma does, so a record is the next
 // 12, 13 or 15 fields wherever its lines break (a record written over two lines is one record). A record
 // must end its line: a line holding fields after the record's last would shift every later record, and
-// stops the run naming it; so do data that end inside a record, and a last line of "Toast v2.21.7" or
-// "Toast FLY" that ends with its 15th field, without a line end, before the further columns. The further
+// stops the run naming it; so do data that end inside a record, a last line of "Toast v2.21.7" or "Toast
+// FLY" that ends with its 15th field, without a line end, before the further columns, and data that end
+// inside the line before a "Toast FLY" record. The further
 // columns of those two are dropped; a line that ends with its 15th field has none. Blank lines before a
 // record carry nothing and are passed over. Job titles are trimmed and compared exactly, case included.
 #include <span>
@@ -24,6 +25,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 
@@ -181,8 +183,12 @@ void ReadToast(RunContext& ctx, const ToastLayout& layout) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            if (layout.lineBefore && ReadLine(ctx, 1, line) == ReadResult::EndOfData)
-                return ReadResult::EndOfData;
+            if (layout.lineBefore) {
+                if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
+                // The line before a record, cut at the very end of the data: its record was lost.
+                if (!line.empty() && LastLineUnended(ctx, 1))
+                    throw RunFailure("the data ends inside the line before a record, without the record");
+            }
             if (ReadRecordOverLines(
                     ctx, 1, [&](const Field&) { return layout.fields; }, f, further) == ReadResult::EndOfData)
                 return ReadResult::EndOfData;
