@@ -8,24 +8,27 @@
 //   5 the rate field, whose last character is the rate number: 1 regular (row Reg), 2 overtime (row OT),
 //     any other an earning with code "?"
 //   6 three characters of tag, then the hours
-// Hours of exactly 0 write nothing; any other hours (0.50 included) are written as read. The count takes
-// every line read, heading and totals line included.
+// Hours of exactly 0, and blank hours, write nothing; any other hours (0.50 included) are written as read;
+// hours that are neither blank nor a number stop the run naming the line. The count takes every line read,
+// heading and totals line included.
 //
 // "VFN": a printed table report framed by "|", one line per employee whose number ends in character 20;
-// other lines (the first line, headings, rules) are passed over; a line that ends inside the employee
-// number was cut short. Cells: employee number, name, CTO hours
-// (row Tips), holiday hours (row Hol), other hours (row Sales), total of grant hours (row Reg); written in
-// the order Reg, Tips, Hol, Sales. The total is passed over when it reads "0.00", the other cells when they
-// read "0"; every other cell goes to the writer, whose rule on zero values decides (an empty cell carries
-// nothing, a CTO cell of 0.00 is written).
+// other lines (the first line, headings, rules, short lines) are passed over; a last line without its line
+// end that ends inside the employee number was cut short. Cells: employee number, name, CTO hours (row
+// Tips), holiday hours (row Hol), other hours (row Sales), total of grant hours (row Reg); written in the
+// order Reg, Tips, Hol, Sales. The cells are compared as text and written as they stand: the total is passed
+// over when it reads "0.00", the other cells when they read "0"; every other cell goes to the writer, whose
+// rule on zero values decides (an empty cell carries nothing, a CTO cell of 0.00 is written, a cell of "n/a"
+// is written as it stands).
 //
 // "Yellow Dog": tab-separated lines of name, regular (Reg), overtime (OT), double-time (Dbl) and PTO (row
-// Tips) hours, the PTO column being the rest of the line; hours that are a number above 0 are written.
-// There is no employee number: lines carry the name only. A heading writes nothing (its columns are no
-// numbers); lines that are empty after trimming are counted and passed over.
+// Tips) hours, the PTO column being the rest of the line; hours that are a number above 0 are written,
+// hours that are neither blank nor a number stop the run naming the line. There is no employee number:
+// lines carry the name only. A heading (the first line that is not blank, none of whose hours columns is
+// a number) writes nothing; lines that are empty after trimming are counted and passed over.
 //
-// All three write hours only. A line that cannot be cut into the cells it needs, or an hours cell that is
-// neither empty nor a number, stops the run naming the line; no import file is kept then.
+// All three write hours only. A line that cannot be cut into the cells it needs stops the run naming the
+// line; no import file is kept then.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -35,6 +38,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
@@ -58,8 +62,10 @@ void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const 
     }
     const std::string_view TTempno = fields[0], TTrate = fields[4], TTamt = fields[5];
 
+    // Blank hours are no value (they write nothing); hours that are neither blank nor a number stop the
+    // record, naming them.
     const std::string hours = Mid(TTamt, 4);
-    if (!IsNumeric(hours)) throw RunFailure("the hours \"" + hours + "\" are not a number");
+    RequireNumberOrBlank(Value(hours), "the hours");
 
     r.Employee_no = Value(Trim(Mid(TTempno, 6)));
     const char rate = TTrate.empty() ? '\0' : TTrate.back();
@@ -73,7 +79,7 @@ void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const 
     }
     r.Hours = Value(hours);
     // The hours by their exact value decide whether the line is written: half an hour is written too.
-    if (CDbl(hours) != 0) WriteOutputRec(ctx);
+    if (IsNumeric(hours) && CDbl(hours) != 0) WriteOutputRec(ctx);
 }
 
 void BranchTruTime(RunContext& ctx) {
@@ -102,13 +108,6 @@ void BranchTruTime(RunContext& ctx) {
         [&] { TruTime(ctx, TTrec, reg, ot); });
 }
 
-// The text of `cell` when it is empty or a number; anything else cannot be hours.
-const std::string& HoursCell(const std::string& cell, std::string_view what) {
-    if (!cell.empty() && !IsNumeric(cell))
-        throw RunFailure("the " + std::string(what) + " \"" + cell + "\" are not a number");
-    return cell;
-}
-
 void HoursLine(RunContext& ctx, const RowBoxes& row, const std::string& hours) {
     ctx.rec.Hours = Value(hours);
     CategoryLine(ctx, row);
@@ -135,11 +134,11 @@ void BranchVfn(RunContext& ctx) {
                 if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
                 // Only lines with a digit in character 20 (the last digit of the employee number) hold data.
                 if (line.size() >= 20 && line[19] >= '0' && line[19] <= '9') return ReadResult::Record;
-                // An employee line that ends inside its right-aligned number (a "|", blanks and digits only,
-                // before character 20) was cut short: no heading or rule line looks like that.
-                if (line.size() > 1 && line.size() < 20 && line[0] == '|' &&
-                    line.find_first_not_of(" 0123456789", 1) == std::string::npos &&
-                    line.find_first_of("0123456789") != std::string::npos)
+                // Other lines are passed over. Only the end of the data can cut a line short: a last line
+                // without its line end that ends inside the right-aligned employee number (a "|", then
+                // blanks and digits only, before character 20) may be an employee line cut there.
+                if (line.size() < 20 && !line.empty() && line[0] == '|' &&
+                    line.find_first_not_of(" 0123456789", 1) == std::string::npos && LastLineUnended(ctx, 1))
                     throw RunFailure("the line ends at position " + std::to_string(line.size()) +
                                      ", inside the employee number (positions 2-20)");
             }
@@ -162,16 +161,28 @@ void BranchVfn(RunContext& ctx) {
             }
             r.Employee_no = Value(Trim(number));
             r.Employee_Name = Value(cells[0]);
-            const std::string& cto = HoursCell(cells[1], "CTO hours");
-            const std::string& holiday = HoursCell(cells[2], "holiday hours");
-            const std::string& other = HoursCell(cells[3], "other hours");
-            const std::string& total = HoursCell(cells[4], "total of grant hours");
+            // The cells are compared as text and written as they stand.
+            const std::string &cto = cells[1], &holiday = cells[2], &other = cells[3], &total = cells[4];
             auto line = [&](const RowBoxes& row, const std::string& hours) { HoursLine(ctx, row, hours); };
             if (total != "0.00") line(reg, total);
             if (cto != "0") line(tips, cto);
             if (holiday != "0") line(hol, holiday);
             if (other != "0") line(sales, other);
         });
+}
+
+// A heading: the first line of the file that is not blank, when none of its four hours columns holds a number
+// (they hold the captions).
+bool IsHeading(std::string_view line, bool first) {
+    if (!first) return false;
+    size_t start = line.find('\t') + 1;
+    for (int k = 2; k <= 5; ++k) {
+        const size_t t = k < 5 ? line.find('\t', start) : std::string_view::npos;
+        if (IsNumeric(line.substr(start, t == std::string_view::npos ? std::string_view::npos : t - start)))
+            return false;
+        start = t + 1;
+    }
+    return true;
 }
 
 void BranchYellowDog(RunContext& ctx) {
@@ -181,16 +192,28 @@ void BranchYellowDog(RunContext& ctx) {
     r.Amount = Value("");
     st.TCcount = 0;
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Tips")};
+    static constexpr std::string_view kColumns[] = {"the regular hours", "the overtime hours",
+                                                    "the double-time hours", "the PTO hours"};
     std::string& line = st.inRec;
+    bool first = true;  // no line but blank ones read yet
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
-            if (Trim(line).empty()) return;
+            if (Trim(line).empty()) {
+                // Blanks at the very end, without a line end, may be the start of a line the data lost.
+                if (!line.empty() && LastLineUnended(ctx, 1))
+                    throw RunFailure("the data ends with blanks, too short to tell what the line held");
+                return;
+            }
             // A line that cannot be cut into its five columns writes none of them.
             const auto tabs = std::count(line.begin(), line.end(), '\t');
             if (tabs < 4)
                 throw RunFailure("the line holds " + std::to_string(tabs) +
                                  " of the 4 tabs that separate its 5 columns");
+            const bool heading = IsHeading(line, first);
+            first = false;
+            // The heading's captions are no hours; on any other line hours that are neither blank nor a
+            // number stop the record, naming them.
             std::size_t start = 0;
             for (int k = 1; k <= 5; ++k) {
                 std::string hours;
@@ -204,9 +227,9 @@ void BranchYellowDog(RunContext& ctx) {
                 } else {
                     hours = line.substr(start);
                 }
-                if (k == 1) continue;
-                // Only a number above 0 is hours; a heading's captions and negative hours write nothing.
-                if (IsNumeric(hours) && CDbl(hours) > 0) HoursLine(ctx, rows[k - 2], hours);
+                if (k == 1 || heading) continue;
+                // Only a number above 0 is hours; negative hours write nothing.
+                if (AboveZero(Value(hours), kColumns[k - 2])) HoursLine(ctx, rows[k - 2], hours);
             }
             r.Hours = Value("");
         });

@@ -1,5 +1,7 @@
 // "TimeTrax": tab-separated punches after one heading line. The hours are added up per employee and
 // department (exact texts) and each group writes its Reg, OT and Dbl lines, in the order of its first line.
+// A line without its seven tabs, hours that are neither blank nor a number, and a last line of blanks without
+// its line end (the start of a line the data lost) stop the run naming the line.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -9,6 +11,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
@@ -40,7 +43,14 @@ void TimeTraxBranch(RunContext& ctx) {
         ctx.state.TCcount += 1;
         ++lineNo;
         const auto where = [&] { return "line " + std::to_string(lineNo) + " of " + ctx.state.INFile; };
-        if (Trim(line).empty()) continue;
+        if (Trim(line).empty()) {
+            // Blank lines carry nothing; blanks at the very end, without a line end, may be the start of a
+            // line the data lost.
+            if (!line.empty() && LastLineUnended(ctx, 1))
+                throw RunFailure(where() +
+                                 ": the data ends with blanks, too short to tell what the line held");
+            continue;
+        }
         std::string cols[8];
         size_t p = 0;
         for (int c = 0; c < 7; ++c) {

@@ -1,5 +1,5 @@
 // The payroll export of the "Toast" restaurant point-of-sale system, in four layouts: a comma-separated
-// file with one heading line and one line per employee and job (name, job title, regular and overtime
+// file with one heading line and one record per employee and job (name, job title, regular and overtime
 // hours, hourly rate, tip amounts, employee ID).
 //  - "Toast" (12 fields): regular and overtime hours with the fixed earning codes "01" and "02".
 //  - "Toast v2.21.7" (15 fields, then further columns): the job title gives the division; hours to Reg and
@@ -8,10 +8,14 @@
 //    used): servers' hours go to the tipped rows; owners and the back-of-house general manager are left out.
 //  - "Toast WHV" (13 fields): the job title gives the branch ("?" for a title the table lacks); overtime of
 //    employees paid below the minimum wage goes to the tipped overtime row; up to four amount lines.
-// The importer reads the file itself, one record a line: a line whose field count does not fit its layout
-// stops the run naming the line, instead of shifting every later record by the fields it lacks or holds
-// too many. Blank lines carry nothing and are passed over. Job titles are trimmed and compared exactly,
-// case included.
+// The importer reads the file itself. A line end separates fields as a comma does, so a record is the next
+// 12, 13 or 15 fields wherever its lines break (a record written over two lines is one record). A record
+// must end its line: a line holding fields after the record's last would shift every later record, and
+// stops the run naming it; so do data that end inside a record, a last line of "Toast v2.21.7" or "Toast
+// FLY" that ends with its 15th field, without a line end, before the further columns, and data that end
+// inside the line before a "Toast FLY" record. The further
+// columns of those two are dropped; a line that ends with its 15th field has none. Blank lines before a
+// record carry nothing and are passed over. Job titles are trimmed and compared exactly, case included.
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,7 +23,9 @@
 #include <vector>
 
 #include "conversion/dispatch.h"
+#include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 
@@ -150,7 +156,7 @@ void ToastWHV(RunContext& ctx, const Fields& f) {
 struct ToastLayout {
     std::string_view text;
     size_t fields;      // the record's fields
-    bool moreColumns;   // further columns follow the record's fields on its line (at least one)
+    bool moreColumns;   // further columns follow the record's fields on its line; they are dropped
     bool lineBefore;    // every record is preceded by a line that is read and dropped
     size_t employeeId;  // the employee ID's field, kept as text
     void (*import)(RunContext&, const Fields&);
@@ -163,16 +169,6 @@ constexpr ToastLayout kLayouts[] = {
     {"Toast WHV", 13, false, false, 13, ToastWHV},
 };
 
-void CheckFieldCount(const ToastLayout& layout, size_t count) {
-    if (layout.moreColumns && count <= layout.fields)
-        throw RunFailure("the line holds " + std::to_string(count) + " fields; a \"" +
-                         std::string(layout.text) + "\" line holds at least " +
-                         std::to_string(layout.fields + 1));
-    if (!layout.moreColumns && count != layout.fields)
-        throw RunFailure("the line holds " + std::to_string(count) + " fields; a \"" +
-                         std::string(layout.text) + "\" record holds " + std::to_string(layout.fields));
-}
-
 void ReadToast(RunContext& ctx, const ToastLayout& layout) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -181,20 +177,32 @@ void ReadToast(RunContext& ctx, const ToastLayout& layout) {
     st.TCcount = 0;
     std::string line;
     if (!ReadNextLine(ctx, 1, line)) return;  // the heading
-    for (;;) {
-        if (layout.lineBefore && !ReadNextLine(ctx, 1, line)) return;
-        if (!ReadNextLine(ctx, 1, line)) return;
-        if (Trim(line).empty()) continue;
-        StopOnFailure(ctx, LastLineWhere(ctx, 1), [&] {
-            const Fields f = SplitFields(line);
-            CheckFieldCount(layout, f.size());
-            st.TCcount += 1;
+    Fields f;
+    std::string rest;
+    std::string* further = layout.moreColumns ? &rest : nullptr;
+    ReadThenImport(
+        ctx, 1,
+        [&] {
+            if (layout.lineBefore) {
+                if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
+                // The line before a record, cut at the very end of the data: its record was lost.
+                if (!line.empty() && LastLineUnended(ctx, 1))
+                    throw RunFailure("the data ends inside the line before a record, without the record");
+            }
+            if (ReadRecordOverLines(
+                    ctx, 1, [&](const Field&) { return layout.fields; }, f, further) == ReadResult::EndOfData)
+                return ReadResult::EndOfData;
+            if (further && rest.empty() && ctx.files.LastReadUnended(1))
+                throw RunFailure("the data ends with the " + std::to_string(layout.fields) +
+                                 "th field of a record, before the columns that follow it on its line");
+            return ReadResult::Record;
+        },
+        [&] {
             r.Employee_Name = At(f, 1);
             r.Employee_no = Value(f[layout.employeeId - 1].text);
             r.PayRate = At(f, 5);
             layout.import(ctx, f);
         });
-    }
 }
 
 template <size_t N>

@@ -1,30 +1,33 @@
-// Three comma-separated exports read record by record, one record a line:
+// Three comma-separated exports read record by record. A line end separates fields as a comma does, so a
+// record is the next N fields wherever its lines break: a record written over two lines is one record.
 //
-// "TSVC": header records (first field starting with "H": division, employee number) and detail records (an
-// empty or other first field, three unused fields, E/D letter, earning code, job, state, hours). The E/D
-// letter and earning code come from the file, not from the window's rows. A header's division and employee
-// number hold until the next header; division and earning code are padded with "0" to two characters (code
-// "7" is written "07", code "X" becomes "0X" and is written). Only details are counted.
+// "TSVC": header records (first field starting with "H": division, employee number; 3 fields) and detail
+// records (an empty or other first field, three unused fields, E/D letter, earning code, job, state, hours;
+// 9 fields). The E/D letter and earning code come from the file, not from the window's rows. A header's
+// division and employee number hold until the next header; division and earning code are padded with "0" to
+// two characters (code "7" is written "07", code "X" becomes "0X" and is written). Only details are counted.
 //
 // "WASP": one record of 12 fields per employee: regular hours (row Reg), overtime hours (row OT) and one
 // coded other-pay item, written with a fixed earning code from its table (a code outside the table as read)
-// and its value in Hours as the export wrote it. A record whose employee number is not a number (the heading)
-// is counted and writes nothing.
+// and its value in Hours as the export wrote it. Employee number and department go out as the export wrote
+// them (0086 stays 0086). A record whose employee number is not a number (the heading) is counted and
+// writes nothing.
 //
 // "Wizardline": a payroll summary of seven title lines, then one record of 19 fields per team member (the
 // name "Last, First" one quoted field). Pay type "I" (exactly) sends regular and time-and-a-half hours to
 // rows Reg and OT, any other type (a lower-case "i" too) to rows WaitReg and WaitOT; tips (row Tips) and
 // bonus (row Misc) lose their "$". The lines carry the social security number without its dashes, the name
-// and the store as department; employee number and pay rate stay empty. A value other than 0 is written as
-// read, so hours of 0.4 are kept. A record without a store is passed over and not counted; a file of fewer
-// than seven lines converts nothing.
+// and the store as department (as written); employee number and pay rate stay empty. A value other than 0 is
+// written as read, so hours of 0.4 are kept; a value that is neither blank nor a number stops the run
+// naming the record, the column and the value. A record without a store is passed over and not counted; a
+// file of fewer than seven lines converts nothing.
 //
-// Values read without quotes as plain numbers are held as numbers (01 is 1, 0.50 is 0.5), as the export's
-// general fields always were; the texts named below keep their characters.
+// Values read without quotes as plain numbers into the exports' general fields are held as numbers (01 is
+// 1, 0.50 is 0.5); the texts named above keep their characters.
 //
-// A line with another number of fields than its record has cannot be read whole: it stops the run naming the
-// line, instead of shifting every later record. Blank lines carry nothing and are passed over; blank lines
-// after the last record are the end of the data.
+// A record must end its line: a line holding fields after the record's last would shift every later
+// record, and stops the run naming the line; so do data that end inside a record. Blank lines before a
+// record carry nothing and are passed over; blank lines after the last record are the end of the data.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,32 +48,15 @@ void PadTo2(Value& v) {
     if (t.size() < 2) v = Value(std::string(2 - t.size(), '0') + t);
 }
 
-// The loop of the three: one line's fields a record, `fieldsOf` giving the count the record must have and
-// the record's name for the message. Blank lines are handed on and passed over there, so a failure names its
-// own line. The importers count.
-template <class FieldsOf, class Import>
-void LineRecords(RunContext& ctx, FieldsOf fieldsOf, Import import) {
+// The loop of the three: the next record of the fields `countOf` gives for its first field, read wherever
+// the lines break. The importers count.
+template <class CountOf, class Import>
+void Records(RunContext& ctx, CountOf countOf, Import import) {
     std::vector<Field> fields;
     ReadThenImport(
-        ctx, 1,
-        [&] {
-            const ReadResult got = ReadLineFields(ctx, 1, fields);
-            if (got == ReadResult::Record && !IsBlankLine(fields)) {
-                const auto [count, what] = fieldsOf(fields);
-                RequireFieldCount(fields, count, what);
-            }
-            return got;
-        },
-        [&] {
-            if (!IsBlankLine(fields)) import(fields);
-        },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, countOf, fields); }, [&] { import(fields); },
         CountAt::Never);
 }
-
-struct RecordShape {
-    size_t count;
-    std::string_view what;
-};
 
 // ---- TSVC ----
 bool IsHeader(const std::vector<Field>& f) {
@@ -98,10 +84,10 @@ void TSVC(RunContext& ctx, const std::vector<Field>& f) {
 void BranchTsvc(RunContext& ctx) {
     OpenRunFiles(ctx);
     ctx.state.TCcount = 0;
-    LineRecords(
+    Records(
         ctx,
-        [](const std::vector<Field>& f) {
-            return IsHeader(f) ? RecordShape{3, "a header record"} : RecordShape{9, "a detail record"};
+        [](const Field& first) {
+            return !first.text.empty() && first.text[0] == 'H' ? size_t{3} : size_t{9};
         },
         [&](const std::vector<Field>& f) { TSVC(ctx, f); });
 }
@@ -124,8 +110,8 @@ std::string EarningCodeOf(const std::string& code) {
 
 void WASP(RunContext& ctx, const std::vector<Field>& f, const RowBoxes& reg, const RowBoxes& ot) {
     OutputRec& r = ctx.rec;
-    r.Employee_no = f[1].ToValue();
-    r.Department = f[9].ToValue();
+    r.Employee_no = Value(f[1].text);
+    r.Department = Value(f[9].text);
     const Value regular = f[2].ToValue();
     const Value overtime = f[4].ToValue();
     const std::string otherCode = Trim(f[10].ToValue().Text());
@@ -153,11 +139,8 @@ void BranchWasp(RunContext& ctx) {
     OpenRunFiles(ctx);
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
-    LineRecords(
-        ctx,
-        [](const std::vector<Field>&) {
-            return RecordShape{kWaspFields, "a record"};
-        },
+    Records(
+        ctx, [](const Field&) { return kWaspFields; },
         [&](const std::vector<Field>& f) { WASP(ctx, f, reg, ot); });
 }
 
@@ -165,8 +148,10 @@ void BranchWasp(RunContext& ctx) {
 constexpr int kWizardlineTitleLines = 7;
 constexpr size_t kWizardlineFields = 19;
 
-// A value counts when its trimmed text is a number other than 0 (0.4 counts).
-bool Counts(const std::string& trimmed) {
+// A value counts when its trimmed text is a number other than 0 (0.4 counts). A value that is neither blank
+// nor a number cannot be told to count or not: it stops the record, naming the column and the value.
+bool Counts(const std::string& trimmed, std::string_view what) {
+    RequireNumberOrBlank(Value(trimmed), what);
     return IsNumeric(trimmed) && CDbl(trimmed) != 0;
 }
 
@@ -176,9 +161,9 @@ struct WizardlineRows {
 
 void Wizardline(RunContext& ctx, const std::vector<Field>& f, const WizardlineRows& rows) {
     OutputRec& r = ctx.rec;
-    r.Department = f[0].ToValue();
-    r.Employee_Name = f[2].ToValue();
-    if (Trim(r.Department.Text()).empty()) return;
+    r.Department = Value(f[0].text);
+    r.Employee_Name = Value(f[2].text);
+    if (Trim(f[0].text).empty()) return;
     ctx.state.TCcount += 1;
     r.SSN = Value(Replace(f[1].text, "-", ""));
     const bool normal = f[7].text == "I";
@@ -186,10 +171,12 @@ void Wizardline(RunContext& ctx, const std::vector<Field>& f, const WizardlineRo
     const std::string timeAndHalf = Trim(f[9].ToValue().Text());
     const std::string tips = Trim(Replace(f[16].text, "$", ""));
     const std::string bonus = Trim(Replace(f[12].text, "$", ""));
-    if (Counts(regular)) RouteHours(ctx, normal ? rows.reg : rows.waitReg, Value(regular));
-    if (Counts(timeAndHalf)) RouteHours(ctx, normal ? rows.ot : rows.waitOt, Value(timeAndHalf));
-    if (Counts(tips)) RouteAmount(ctx, rows.tips, Value(tips));
-    if (Counts(bonus)) RouteAmount(ctx, rows.misc, Value(bonus));
+    if (Counts(regular, "the regular hours"))
+        RouteHours(ctx, normal ? rows.reg : rows.waitReg, Value(regular));
+    if (Counts(timeAndHalf, "the time-and-a-half hours"))
+        RouteHours(ctx, normal ? rows.ot : rows.waitOt, Value(timeAndHalf));
+    if (Counts(tips, "the total tips")) RouteAmount(ctx, rows.tips, Value(tips));
+    if (Counts(bonus, "the bonus pay")) RouteAmount(ctx, rows.misc, Value(bonus));
 }
 
 void BranchWizardline(RunContext& ctx) {
@@ -208,11 +195,8 @@ void BranchWizardline(RunContext& ctx) {
 
     const WizardlineRows rows{Row(ctx, "Reg"),    Row(ctx, "OT"),   Row(ctx, "WaitReg"),
                               Row(ctx, "WaitOT"), Row(ctx, "Tips"), Row(ctx, "Misc")};
-    LineRecords(
-        ctx,
-        [](const std::vector<Field>&) {
-            return RecordShape{kWizardlineFields, "a record"};
-        },
+    Records(
+        ctx, [](const Field&) { return kWizardlineFields; },
         [&](const std::vector<Field>& f) { Wizardline(ctx, f, rows); });
 }
 

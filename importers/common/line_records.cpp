@@ -1,6 +1,7 @@
 #include "importers/common/line_records.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace zentio {
@@ -148,12 +149,12 @@ RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, size_t count) {
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,
-                               std::vector<Field>& fields) {
+                               std::vector<Field>& fields, std::string* rest) {
     RecordOverLines record(ctx, fileNo, fields);
     if (record.Take(1) == ReadResult::EndOfData) return ReadResult::EndOfData;
     const size_t count = std::max<size_t>(countOf(fields.front()), 1);
     record.Take(count - 1);
-    record.Finish();
+    record.Finish(rest, std::numeric_limits<size_t>::max());
     return ReadResult::Record;
 }
 

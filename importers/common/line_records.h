@@ -81,10 +81,12 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
                                bool& restOnLine);
 // The failure of a record of `count` fields that ends inside the line file `fileNo` stands on.
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, size_t count);
-// A record whose length depends on its first field (a shift line holds more fields than a total line):
-// `countOf(first)` gives the record's field count once its first field is read. The record must end its line.
+// A record whose length depends on its first field (a shift line holds more fields than a total line, a
+// header fewer than a detail): `countOf(first)` gives the record's field count once its first field is read.
+// The record must end its line; with `rest`, for a layout whose lines hold further columns after the
+// record's fields, those columns are read into `rest` (joined by commas) and dropped instead.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,
-                               std::vector<Field>& fields);
+                               std::vector<Field>& fields, std::string* rest = nullptr);
 // A whole record of targets.size() fields into the targets as ReadFields fills them (an untyped field, a
 // text field, a text kept in a value, or Skip); `rest` and `trailing` as for RecordOverLines::Finish.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets,

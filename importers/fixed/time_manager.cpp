@@ -14,6 +14,7 @@
 #include "conversion/ecode_data.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/settings_dialogs.h"
@@ -174,7 +175,8 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
 
 // ---------------------------------------------------------------------------------------------------------
 // "Time Manager v2.8": fixed-width lines of 1185 characters. A shorter line continues on the next line, which
-// is joined without its first character (once; the joined text is cut as it stands).
+// is joined without its first character (once; the joined text is cut as it stands). A short line with no
+// line after it, or whose continuation ends the data short of a whole record, was cut and stops the run.
 void CutV28(std::string_view text, std::string& record) {
     record.assign(text.substr(0, std::min<size_t>(text.size(), kV28.recordLength)));
     record.resize(static_cast<size_t>(kV28.recordLength), ' ');
@@ -201,6 +203,12 @@ void BranchTMv28(RunContext& ctx) {
                                      std::to_string(full) + " characters and no line follows to complete it");
                 }
                 line.append(next, 1);
+                // The data may end only after a whole record: a continuation that runs to the end of the
+                // data without its line end, leaving the record short of its 1185 characters, was cut.
+                if (line.size() < full && LastLineUnended(ctx, 1))
+                    throw RunFailure("the data ends inside the second line of the record, after " +
+                                     std::to_string(line.size()) + " of its " + std::to_string(full) +
+                                     " characters");
             }
             CutV28(line, record);
             return ReadResult::Record;

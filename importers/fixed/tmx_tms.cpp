@@ -116,7 +116,8 @@ void ImportTms(RunContext& ctx, const std::string& rec) {
     ResetRecord(ctx);
     r.Employee_no = Value(TakeTrimmed(rec, kEmpNo));
     const std::string value = TakeTrimmed(rec, kHours);  // hours or an amount, as the pay code says
-    if (!IsNumeric(value) || !(CDbl(value) > 0)) return;
+    // Only a value above 0 is written; one that is neither blank nor a number stops the record, naming it.
+    if (!AboveZero(Value(value), "the value (columns 63-70)")) return;
     const std::string formatted = Money(value);
     const std::string payCode = TakeTrimmed(rec, kPayCode);
     for (const TmsCode& c : kTmsCodes) {

@@ -8,14 +8,18 @@
 //
 // Every line of the report is read and counted, the last one included. The cross-reference must be there
 // (it is never created) and is read whole. A job without an entry has no department rather than the one
-// before it, and a figures line whose pay rate is no number, or that ends before its seventh figure (cut
-// short), stops the run naming the line.
+// before it, and a figures line whose pay rate is no number stops the run naming the line. A figures line in
+// the middle of the report is read as it stands (a figure without a blank after it is not read). Only the
+// end of the data can cut the report short: a report that ends after a job total, before its figures line,
+// or inside that line (a last line without its line end that holds fewer than the 8 figures), or with a
+// fragment too short to tell a heading or a job total from an ordinary line, stops the run.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "conversion/dispatch.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "importers/common/side_entries.h"
@@ -70,13 +74,13 @@ std::vector<std::string> Tokens(const std::string& line) {
 
 // The figures after a job total. A token is read only when a blank follows it, so the last number of the
 // line (the tippable sales) is never read, and a line of seven numbers gives no tips.
-void Figures(RunContext& ctx, DavadevidezRun& run, const std::string& line) {
+void Figures(RunContext& ctx, DavadevidezRun& run, const std::string& line, bool unended) {
     const std::vector<std::string> tokens = Tokens(line);
-    // A figures line holds seven or eight numbers (a line of blanks holds none): one with some but fewer was
-    // cut short.
-    if (!Trim(line).empty() && tokens.size() < 7)
-        throw RunFailure("the line ends after " + std::to_string(tokens.size()) +
-                         " of the 8 figures of a job");
+    // The last line of the data without its line end may have been cut short: its figures must all be there.
+    const size_t figures = Trim(line).empty() ? 0 : tokens.size();
+    if (unended && figures < 8)
+        throw RunFailure("the data ends inside the figures line of a job, after " + std::to_string(figures) +
+                         " of its 8 figures");
     const auto token = [&](size_t k) { return k + 1 < tokens.size() ? tokens[k] : std::string(); };
     const auto written = [](const std::string& v) { return !v.empty() && v != "0.00"; };
 
@@ -93,11 +97,15 @@ void Figures(RunContext& ctx, DavadevidezRun& run, const std::string& line) {
     run.empRecord = false;
 }
 
-void Davadevidez(RunContext& ctx, DavadevidezRun& run, const std::string& line) {
+void Davadevidez(RunContext& ctx, DavadevidezRun& run, const std::string& line, bool unended) {
     const std::string_view head = std::string_view(line).substr(0, 5);
+    // A fragment at the very end too short to show whether it began a heading or a job total.
+    if (unended && head.size() < 5 && !Trim(line).empty() &&
+        (std::string_view("*** E").starts_with(head) || std::string_view("Total").starts_with(head)))
+        throw RunFailure("the data ends with \"" + line + "\", too short to tell what kind of line it is");
     if (head == "*** E") return EmployeeHeading(ctx, line);
     if (head == "Total") return JobTotal(ctx, run, line);
-    if (run.empRecord) Figures(ctx, run, line);
+    if (run.empRecord) Figures(ctx, run, line, unended);
 }
 
 void BranchDavadevidez(RunContext& ctx) {
@@ -112,12 +120,17 @@ void BranchDavadevidez(RunContext& ctx) {
     ReadSideLines(ctx, 2, xref, "the cross-reference file",
                   [&](const std::string& line, int64_t) { run.xref.push_back(line); });
 
-    std::string line;
+    std::string line, total;  // total: where the job total waiting for its figures stands
     while (ReadNextLine(ctx, 1, line)) {
         st.TCcount += 1;
         if (line.empty()) continue;
-        StopOnFailure(ctx, LastLineWhere(ctx, 1), [&] { Davadevidez(ctx, run, line); });
+        const bool unended = LastLineUnended(ctx, 1), afterTotal = run.empRecord;
+        StopOnFailure(ctx, LastLineWhere(ctx, 1), [&] { Davadevidez(ctx, run, line, unended); });
+        if (run.empRecord && !afterTotal) total = LastLineWhere(ctx, 1);
     }
+    // A job total is always followed by its line of figures.
+    if (run.empRecord)
+        StopRun(ctx, total, "the report ends after this job total, before its line of figures");
 }
 
 }  // namespace

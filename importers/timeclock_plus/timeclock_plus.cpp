@@ -113,12 +113,19 @@ void TimeClockPlus5(RunContext& ctx, const TcpFields& f) {
         ctx.prompts.MsgBox("Unknown Earning Code: " + code, Buttons::Ok, "Zentio: Timeclock Plus Pro v5.0");
         return;
     }
-    const std::array<std::pair<const Value*, std::string_view>, 3> values = {
-        {{&f.TCP_Reg, regRow}, {&f.TCP_OT1, "OT"}, {&f.TCP_OT2, "Dbl"}}};
-    for (const auto& [value, row] : values) {
-        if (!IsNumeric(*value)) continue;
-        TakeRow(ctx, row);
-        r.Hours = Value(Trim(value->Text()));
+    struct Column {
+        const Value* value;
+        std::string_view row, what;
+    };
+    const std::array<Column, 3> values = {{{&f.TCP_Reg, regRow, "the regular hours"},
+                                           {&f.TCP_OT1, "OT", "the first overtime hours"},
+                                           {&f.TCP_OT2, "Dbl", "the second overtime hours"}}};
+    for (const Column& c : values) {
+        // Hours that are neither blank nor a number stop the record, naming them.
+        RequireNumberOrBlank(*c.value, c.what);
+        if (!IsNumeric(*c.value)) continue;
+        TakeRow(ctx, c.row);
+        r.Hours = Value(Trim(c.value->Text()));
         if (r.Hours.Text() != "0") WriteOutputRec(ctx);
     }
 }
@@ -149,6 +156,10 @@ void TimeClockPlus502189(RunContext& ctx, const TcpFields& f) {
     r.DorE = Value(Left(code, 1));
     r.Earning_Code = Value(Right(code, 2));
 
+    // Hours that are neither blank nor a number stop the record, naming them; the second overtime hours are
+    // not used.
+    RequireNumberOrBlank(f.TCP_Reg, "the regular hours");
+    RequireNumberOrBlank(f.TCP_OT1, "the overtime hours");
     if (IsNumeric(f.TCP_Reg)) {
         r.Hours = Value(Trim(f.TCP_Reg.Text()));
         if (r.Hours.Text() != "0") WriteOutputRec(ctx);

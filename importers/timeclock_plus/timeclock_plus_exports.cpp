@@ -93,7 +93,7 @@ void BranchTimeclockPlusBatch(RunContext& ctx) {
 
     BatchFields& f = st.Fields<BatchFields>();
     const Into S = Skip;
-    const std::array<Into, 48> targets = {S,           S,           &r.Employee_no,
+    const std::array<Into, 48> targets = {S,           S,           Into::Text(&r.Employee_no),
                                           S,           S,           S,
                                           S,           S,           &f.reg,
                                           &f.ot,  // 1-10
@@ -116,7 +116,9 @@ void BranchTimeclockPlusBatch(RunContext& ctx) {
         ctx, 1,
         [&] {
             r.Employee_no = Value();
-            return ReadFieldsDropRest(ctx, 1, targets, f.rest);
+            // Every line holds the replacement and adjustment columns after the memo pair: data that end
+            // with the memo amount were cut inside it.
+            return ReadFieldsDropRest(ctx, 1, targets, f.rest, RestRule::Required);
         },
         [&] { ImportBatchLine(ctx, f); });
 }
@@ -139,7 +141,8 @@ constexpr std::array<PelwickJob, 8> kPelwickJobs = {{{"7", "11", "11", true},
                                                      {"150", "08", "08", false}}};
 
 struct PelwickFields {
-    Value job, reg, ot1;
+    std::string job;  // compared as read: "07" is not job 7
+    Value reg, ot1;
     std::string ot2, rest;
 };
 
@@ -150,9 +153,8 @@ void WriteCoded(RunContext& ctx, std::string_view code, const Value& hours) {
 }
 
 void ImportPelwickLine(RunContext& ctx, const PelwickFields& f) {
-    const std::string job = f.job.Text();
     for (const PelwickJob& entry : kPelwickJobs) {
-        if (entry.job != job) continue;
+        if (entry.job != f.job) continue;
         if (f.reg.Text() != "0") WriteCoded(ctx, entry.regCode, f.reg);
         const Value ot = entry.secondOvertime ? Value(f.ot2) : f.ot1;
         if (ot.Text() != "0") WriteCoded(ctx, entry.otCode, ot);
@@ -168,7 +170,8 @@ void BranchTimeclockPlusPelwick(RunContext& ctx) {
     PelwickFields& f = st.Fields<PelwickFields>();
     std::string heading;
     if (ReadLine(ctx, 1, heading) == ReadResult::EndOfData) return;
-    const std::array<Into, 7> targets = {&r.Employee_no, Skip, Skip, &f.job, &f.reg, &f.ot1, &f.ot2};
+    const std::array<Into, 7> targets = {
+        Into::Text(&r.Employee_no), Skip, Skip, &f.job, &f.reg, &f.ot1, &f.ot2};
     ReadThenImport(
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, f.rest); },
         [&] { ImportPelwickLine(ctx, f); });
@@ -204,7 +207,9 @@ void BranchTimeclockPlusV42(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     V42Fields& f = st.Fields<V42Fields>();
-    const std::array<Into, 5> targets = {&r.Employee_no, &r.Employee_Name, &r.Team, &f.payCode, &r.Hours};
+    // Employee number, name, team and hours go out as the export wrote them (000123, 08.50).
+    const std::array<Into, 5> targets = {Into::Text(&r.Employee_no), Into::Text(&r.Employee_Name),
+                                         Into::Text(&r.Team), &f.payCode, Into::Text(&r.Hours)};
     ReadThenImport(
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, f.rest); }, [&] { ImportV42Line(ctx, f); });
 }
@@ -232,10 +237,6 @@ struct DarOraFields {
     Value lastName, lastEmpNo;  // the employee of the last named line
 };
 
-bool PositiveNumber(const Value& v) {
-    return IsNumeric(v) && CDbl(v) > 0;
-}
-
 // The row's code box with a numeric code given at least two digits ("8" -> "08"); other text unchanged.
 void WriteDarOraRow(RunContext& ctx, std::string_view row, const Value& hours) {
     OutputRec& r = ctx.rec;
@@ -257,16 +258,17 @@ void ImportDarOraLine(RunContext& ctx, DarOraFields& f) {
     }
     r.SSN = Value();
     const std::string job = Trim(r.Job.Text());
+    // Hours above 0 are written; hours that are neither blank nor a number stop the record, naming them.
     if (IsNumeric(job)) {
-        if (PositiveNumber(f.reg)) WriteDarOraRow(ctx, "Reg", f.reg);
-        if (PositiveNumber(f.ot1)) WriteDarOraRow(ctx, "OT", f.ot1);
-        if (PositiveNumber(f.ot2)) WriteDarOraRow(ctx, "16", f.ot2);
+        if (AboveZero(f.reg, "the regular hours")) WriteDarOraRow(ctx, "Reg", f.reg);
+        if (AboveZero(f.ot1, "the overtime 1 hours")) WriteDarOraRow(ctx, "OT", f.ot1);
+        if (AboveZero(f.ot2, "the overtime 2 hours")) WriteDarOraRow(ctx, "16", f.ot2);
         return;
     }
     const std::string upper = UCase(job);
     for (const CodeRow& entry : kAbsenceRows) {
         if (entry.code == upper) {
-            if (PositiveNumber(f.reg)) WriteDarOraRow(ctx, entry.row, f.reg);
+            if (AboveZero(f.reg, "the regular hours")) WriteDarOraRow(ctx, entry.row, f.reg);
             return;
         }
     }
@@ -281,8 +283,16 @@ void BranchTimeclockPlusDarOra(RunContext& ctx) {
     f.lastEmpNo = Value();
     std::string heading;
     if (ReadLine(ctx, 1, heading) == ReadResult::EndOfData) return;  // an empty input converts nothing
-    const std::array<Into, 9> targets = {&r.Employee_no, &r.Employee_Name, &r.SSN, &r.Job,   &r.PayRate,
-                                         &f.reg,         &f.ot1,           &f.ot2, &f.track1};
+    // Employee number, name, job code and pay rate go out as the export wrote them (0901, 0100, 09.50).
+    const std::array<Into, 9> targets = {Into::Text(&r.Employee_no),
+                                         Into::Text(&r.Employee_Name),
+                                         Into::Text(&r.SSN),
+                                         Into::Text(&r.Job),
+                                         Into::Text(&r.PayRate),
+                                         &f.reg,
+                                         &f.ot1,
+                                         &f.ot2,
+                                         &f.track1};
     ReadThenImport(
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, f.rest); },
         [&] { ImportDarOraLine(ctx, f); });

@@ -5,7 +5,9 @@
 // the stores that have no division are named once in a closing message. The data ends at the first row whose
 // column A is blank; the count is the number of that row.
 //
-// Mileage is written as hours under row Hol (captioned "Mileage"). With "Pay Rate" (chkPayRate) ticked each
+// Mileage is written as hours under row Hol (captioned "Mileage"). Hours, mileage and tips are written when
+// they are numbers other than 0; one that is neither blank nor a number stops the run naming the row, the
+// column and the value. With "Pay Rate" (chkPayRate) ticked each
 // row's lines carry its rate, except the tips line, which carries none. A division is written as the file
 // holds it: 0100 written plainly reads as the number 100, "0100" in quotes stays "0100".
 #include <algorithm>
@@ -59,7 +61,10 @@ std::vector<DivisionEntry> LoadDivisions(RunContext& ctx) {
     return entries;
 }
 
-bool NumberNotZero(const Value& v) {
+// A value is written when it is a number other than 0 (negative ones included); blank carries nothing, and a
+// value that is neither blank nor a number stops the row, naming its column and the value.
+bool NumberNotZero(const Value& v, std::string_view what) {
+    RequireNumberOrBlank(v, what);
     return IsNumeric(v) && CDbl(v) != 0;
 }
 
@@ -99,10 +104,11 @@ void BranchVBP(RunContext& ctx) {
                  if (TextOf(r.Division).empty() &&
                      std::find(unmatched.begin(), unmatched.end(), store) == unmatched.end())
                      unmatched.push_back(store);
-                 if (NumberNotZero(regHours)) RouteHours(ctx, reg, regHours);
-                 if (NumberNotZero(otHours)) RouteHours(ctx, ot, otHours);
-                 if (NumberNotZero(mileageText)) RouteHours(ctx, mileage, mileageText);
-                 if (NumberNotZero(tip)) {
+                 if (NumberNotZero(regHours, "the regular hours (column L)")) RouteHours(ctx, reg, regHours);
+                 if (NumberNotZero(otHours, "the overtime hours (column M)")) RouteHours(ctx, ot, otHours);
+                 if (NumberNotZero(mileageText, "the mileage (column R)"))
+                     RouteHours(ctx, mileage, mileageText);
+                 if (NumberNotZero(tip, "the tips (column O)")) {
                      r.PayRate = Value("");
                      RouteAmount(ctx, tips, Value(Format(tip, "0.00")));
                  }

@@ -306,5 +306,41 @@ TEST_F(LineRecordsTest, ARecordOverLinesFillsItsTargetsAndMayDropTheRestOfItsLas
     EXPECT_THROW(ReadRecordOverLines(ctx, 2, targets), RunFailure);
 }
 
+TEST_F(LineRecordsTest, ARecordsFirstFieldGivesItsCountAndFurtherColumnsOfItsLastLineAreDropped) {
+    using Texts = std::vector<std::string>;
+    auto texts = [](const std::vector<Field>& f) {
+        Texts t;
+        for (const Field& x : f) t.push_back(x.text);
+        return t;
+    };
+    std::vector<Field> f;
+    // Headers of 3 fields and details of 4, each written over two lines.
+    const auto countOf = [](const Field& first) { return first.text == "H" ? size_t{3} : size_t{4}; };
+    files.Open(1, WriteInput("h.csv", "H,03\r\n13804\r\n,,E\r\n7\r\nH,04,2\r\n"), OpenMode::Byte);
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, countOf, f), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"H", "03", "13804"}));
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, countOf, f), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"", "", "E", "7"}));
+    ASSERT_EQ(ReadRecordOverLines(ctx, 1, countOf, f), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"H", "04", "2"}));
+    EXPECT_EQ(ReadRecordOverLines(ctx, 1, countOf, f), ReadResult::EndOfData);
+
+    // With a rest, the columns after the record's last field are dropped into it; a line that ends with the
+    // record's last field has none, and the next line is the next record. Data that end inside a record stop.
+    const auto three = [](const Field&) { return size_t{3}; };
+    std::string rest;
+    files.Open(2, WriteInput("r.csv", "1,2\r\n3,x,\"y,z\"\r\n4,5,6\r\n7,8,9,w\r\n1,2"), OpenMode::Byte);
+    ASSERT_EQ(ReadRecordOverLines(ctx, 2, three, f, &rest), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"1", "2", "3"}));
+    EXPECT_EQ(rest, "x,y,z");
+    ASSERT_EQ(ReadRecordOverLines(ctx, 2, three, f, &rest), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"4", "5", "6"}));
+    EXPECT_EQ(rest, "");
+    ASSERT_EQ(ReadRecordOverLines(ctx, 2, three, f, &rest), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"7", "8", "9"}));
+    EXPECT_EQ(rest, "w");
+    EXPECT_THROW(ReadRecordOverLines(ctx, 2, three, f, &rest), RunFailure);
+}
+
 }  // namespace
 }  // namespace zentio::test
