@@ -198,8 +198,14 @@ void BranchTimeClockPlus5(RunContext& ctx) {
 void BranchTimeClockPlus502189(RunContext& ctx) {
     OpenRunFiles(ctx);
     TcpFields& f = ctx.state.Fields<TcpFields>();
-    const std::array<Into, 7> whole = {&f.TCP_EmpNo, &f.TCP_EmpName, &f.TCP_SSN, &f.TCP_ECode,
-                                       &f.TCP_Reg,   &f.TCP_OT1,     &f.TCP_OT2};
+    // The employee number goes out as the export wrote it (000123 keeps its zeros).
+    const std::array<Into, 7> whole = {Into::Text(&f.TCP_EmpNo),
+                                       &f.TCP_EmpName,
+                                       &f.TCP_SSN,
+                                       &f.TCP_ECode,
+                                       &f.TCP_Reg,
+                                       &f.TCP_OT1,
+                                       &f.TCP_OT2};
     const std::span<const Into> rest(whole.data() + 1, whole.size() - 1);
 
     // The heading record.
@@ -213,7 +219,8 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            if (ReadFields(ctx, 1, {&f.TCP_EmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            if (ReadFields(ctx, 1, {Into::Text(&f.TCP_EmpNo)}) == ReadResult::EndOfData)
+                return ReadResult::EndOfData;
             if (Trim(f.TCP_EmpNo.Text()).empty()) return ReadFields(ctx, 1, whole);
             // Field by field, so a record cut short says how many of its 7 fields it has.
             for (size_t k = 0; k < rest.size(); ++k) {

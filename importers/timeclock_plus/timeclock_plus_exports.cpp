@@ -35,7 +35,7 @@ constexpr std::array<CodeRow, 9> kPairRows = {{{"S", "29"},
                                                {"F", "37"}}};
 
 struct BatchFields {
-    Value reg, ot;
+    Value reg, ot;  // every value is written as the export has it (08.50 stays 08.50)
     // Codes are kept as text: a code such as 05 is an earning code, not the number 5.
     std::array<std::string, 8> code;  // pairs 1 to 8
     std::array<Value, 8> value;       // pairs 1 to 8; the memo pair's value is text
@@ -93,24 +93,53 @@ void BranchTimeclockPlusBatch(RunContext& ctx) {
 
     BatchFields& f = st.Fields<BatchFields>();
     const Into S = Skip;
-    const std::array<Into, 48> targets = {S,           S,           Into::Text(&r.Employee_no),
-                                          S,           S,           S,
-                                          S,           S,           &f.reg,
-                                          &f.ot,  // 1-10
-                                          &f.code[0],  &f.value[0], &f.code[1],
-                                          &f.value[1], &f.code[2],  &f.value[2],  // 11-16
-                                          &f.code[3],  &f.value[3], &f.code[4],
-                                          &f.value[4],  // 17-20
-                                          S,           S,           S,
-                                          S,           S,           S,
-                                          S,           S,  // 21-28
-                                          &f.code[5],  &f.value[5], S,
-                                          S,           S,           S,
-                                          S,           S,  // 29-36
-                                          &f.code[6],  &f.value[6], S,
-                                          S,           S,           S,
-                                          S,           S,  // 37-44
-                                          &f.code[7],  &f.value[7], &f.memoCode,
+    const std::array<Into, 48> targets = {S,
+                                          S,
+                                          Into::Text(&r.Employee_no),
+                                          S,
+                                          S,
+                                          S,
+                                          S,
+                                          S,
+                                          Into::Text(&f.reg),
+                                          Into::Text(&f.ot),  // 1-10
+                                          &f.code[0],
+                                          Into::Text(&f.value[0]),
+                                          &f.code[1],
+                                          Into::Text(&f.value[1]),
+                                          &f.code[2],
+                                          Into::Text(&f.value[2]),  // 11-16
+                                          &f.code[3],
+                                          Into::Text(&f.value[3]),
+                                          &f.code[4],
+                                          Into::Text(&f.value[4]),  // 17-20
+                                          S,
+                                          S,
+                                          S,
+                                          S,
+                                          S,
+                                          S,
+                                          S,
+                                          S,  // 21-28
+                                          &f.code[5],
+                                          Into::Text(&f.value[5]),
+                                          S,
+                                          S,
+                                          S,
+                                          S,
+                                          S,
+                                          S,  // 29-36
+                                          &f.code[6],
+                                          Into::Text(&f.value[6]),
+                                          S,
+                                          S,
+                                          S,
+                                          S,
+                                          S,
+                                          S,  // 37-44
+                                          &f.code[7],
+                                          Into::Text(&f.value[7]),
+                                          &f.memoCode,
                                           &f.memoValue};  // 45-48
     ReadThenImport(
         ctx, 1,
@@ -142,7 +171,7 @@ constexpr std::array<PelwickJob, 8> kPelwickJobs = {{{"7", "11", "11", true},
 
 struct PelwickFields {
     std::string job;  // compared as read: "07" is not job 7
-    Value reg, ot1;
+    Value reg, ot1;   // written as the export has them (8.00 stays 8.00)
     std::string ot2, rest;
 };
 
@@ -152,12 +181,18 @@ void WriteCoded(RunContext& ctx, std::string_view code, const Value& hours) {
     WriteHours(ctx, hours);
 }
 
+// Regular and Overtime #1 hours of 0 give no line, however the zero is written (0.00 carries nothing either).
+bool Zero(const Value& hours) {
+    return hours.Text() == "0" || (IsNumeric(hours) && CDbl(hours) == 0);
+}
+
 void ImportPelwickLine(RunContext& ctx, const PelwickFields& f) {
     for (const PelwickJob& entry : kPelwickJobs) {
         if (entry.job != f.job) continue;
-        if (f.reg.Text() != "0") WriteCoded(ctx, entry.regCode, f.reg);
-        const Value ot = entry.secondOvertime ? Value(f.ot2) : f.ot1;
-        if (ot.Text() != "0") WriteCoded(ctx, entry.otCode, ot);
+        if (!Zero(f.reg)) WriteCoded(ctx, entry.regCode, f.reg);
+        // Overtime #2 is a text field: only the text "0" is zero there.
+        const bool otZero = entry.secondOvertime ? f.ot2 == "0" : Zero(f.ot1);
+        if (!otZero) WriteCoded(ctx, entry.otCode, entry.secondOvertime ? Value(f.ot2) : f.ot1);
         return;
     }
 }
@@ -170,8 +205,8 @@ void BranchTimeclockPlusPelwick(RunContext& ctx) {
     PelwickFields& f = st.Fields<PelwickFields>();
     std::string heading;
     if (ReadLine(ctx, 1, heading) == ReadResult::EndOfData) return;
-    const std::array<Into, 7> targets = {
-        Into::Text(&r.Employee_no), Skip, Skip, &f.job, &f.reg, &f.ot1, &f.ot2};
+    const std::array<Into, 7> targets = {Into::Text(&r.Employee_no), Skip,  Skip, &f.job, Into::Text(&f.reg),
+                                         Into::Text(&f.ot1),         &f.ot2};
     ReadThenImport(
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, f.rest); },
         [&] { ImportPelwickLine(ctx, f); });
@@ -232,7 +267,7 @@ constexpr std::array<CodeRow, 11> kAbsenceRows = {{{"V", "Sales"},
                                                    {"NC OFF", "37"}}};
 
 struct DarOraFields {
-    Value reg, ot1, ot2;
+    Value reg, ot1, ot2;  // written as the export has them (80.00 stays 80.00)
     std::string track1, rest;
     Value lastName, lastEmpNo;  // the employee of the last named line
 };
@@ -284,15 +319,10 @@ void BranchTimeclockPlusDarOra(RunContext& ctx) {
     std::string heading;
     if (ReadLine(ctx, 1, heading) == ReadResult::EndOfData) return;  // an empty input converts nothing
     // Employee number, name, job code and pay rate go out as the export wrote them (0901, 0100, 09.50).
-    const std::array<Into, 9> targets = {Into::Text(&r.Employee_no),
-                                         Into::Text(&r.Employee_Name),
-                                         Into::Text(&r.SSN),
-                                         Into::Text(&r.Job),
-                                         Into::Text(&r.PayRate),
-                                         &f.reg,
-                                         &f.ot1,
-                                         &f.ot2,
-                                         &f.track1};
+    const std::array<Into, 9> targets = {
+        Into::Text(&r.Employee_no), Into::Text(&r.Employee_Name), Into::Text(&r.SSN),
+        Into::Text(&r.Job),         Into::Text(&r.PayRate),       Into::Text(&f.reg),
+        Into::Text(&f.ot1),         Into::Text(&f.ot2),           &f.track1};
     ReadThenImport(
         ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, f.rest); },
         [&] { ImportDarOraLine(ctx, f); });
