@@ -288,6 +288,14 @@ bool AboveZero(const Value& v, std::string_view what) {
     return AboveZero(v);
 }
 
+bool ReadsAsZero(const Value& v) {
+    if (const double* n = v.NumberIf()) return *n == 0;
+    const std::string& t = v.RawText();
+    if (t == "0") return true;
+    const std::optional<double> n = ParseNumber(t);
+    return n && *n == 0;
+}
+
 double NumberOf(const Value& v, std::string_view what) {
     if (v.IsEmpty()) return 0;
     if (v.IsNumber()) return v.Number();

@@ -175,6 +175,9 @@ bool AboveZero(const Value& v);
 void RequireNumberOrBlank(const Value& v, std::string_view what);
 // AboveZero for such a tested value: RequireNumberOrBlank, then AboveZero.
 bool AboveZero(const Value& v, std::string_view what);
+// A value kept as the export wrote it (08.50) where the rules compare it with "0": any zero is "0" there
+// (0, 0.00 and 00 alike), as it was when such a field was read as a number.
+bool ReadsAsZero(const Value& v);
 // A number in ten-thousandths (halves away from zero), for sums kept exactly as whole numbers; a number too
 // large for that throws RunFailure naming `what`.
 int64_t TenThousandths(double v, std::string_view what);

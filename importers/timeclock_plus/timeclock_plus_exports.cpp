@@ -181,17 +181,12 @@ void WriteCoded(RunContext& ctx, std::string_view code, const Value& hours) {
     WriteHours(ctx, hours);
 }
 
-// Regular and Overtime #1 hours of 0 give no line, however the zero is written (0.00 carries nothing either).
-bool Zero(const Value& hours) {
-    return hours.Text() == "0" || (IsNumeric(hours) && CDbl(hours) == 0);
-}
-
 void ImportPelwickLine(RunContext& ctx, const PelwickFields& f) {
     for (const PelwickJob& entry : kPelwickJobs) {
         if (entry.job != f.job) continue;
-        if (!Zero(f.reg)) WriteCoded(ctx, entry.regCode, f.reg);
+        if (!ReadsAsZero(f.reg)) WriteCoded(ctx, entry.regCode, f.reg);
         // Overtime #2 is a text field: only the text "0" is zero there.
-        const bool otZero = entry.secondOvertime ? f.ot2 == "0" : Zero(f.ot1);
+        const bool otZero = entry.secondOvertime ? f.ot2 == "0" : ReadsAsZero(f.ot1);
         if (!otZero) WriteCoded(ctx, entry.otCode, entry.secondOvertime ? Value(f.ot2) : f.ot1);
         return;
     }

@@ -135,5 +135,12 @@ TEST(TestedValues, AnHoursOrAmountThatIsNoNumberIsNamedNotDropped) {
     }
 }
 
+TEST(TestedValues, AnyZeroReadsAsZeroWhereAValueKeptAsWrittenIsComparedWithTheTextZero) {
+    for (const Value& v : {Value(0), Value("0"), Value("0.00"), Value("00"), Value(" 0.0 ")})
+        EXPECT_TRUE(ReadsAsZero(v)) << v.Text();
+    for (const Value& v : {Value(), Value(""), Value("8.00"), Value("0.01"), Value("n/a"), Value(-1)})
+        EXPECT_FALSE(ReadsAsZero(v)) << v.Text();
+}
+
 }  // namespace
 }  // namespace zentio::test
