@@ -40,7 +40,7 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> t
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets) {
     const std::span<FieldView> fields = FieldBuffer(targets.size());
     try {
-        if (!ctx.files.ReadFieldViews(fileNo, fields)) return ReadResult::EndOfData;
+        if (!ctx.files.ReadFieldViews(fileNo, fields)) return EndOfFieldData(ctx, fileNo);
     } catch (const FileReadError& e) {
         if (e.kind() == FileReadError::Kind::IncompleteRecord)
             throw RunFailure("the record ends after " + std::to_string(e.fieldsRead()) + " of " +
@@ -65,8 +65,25 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets
     return ReadResult::Record;
 }
 
+namespace {
+RunFailure BlankFragment(int64_t line) {
+    return RunFailure(
+        "line " + std::to_string(line) +
+        " holds only blanks and ends the data without a line end: a line cut short at its start");
+}
+}  // namespace
+
 ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into) {
-    return ctx.files.LineInput(fileNo, into) ? ReadResult::Record : ReadResult::EndOfData;
+    if (!ctx.files.LineInput(fileNo, into)) return ReadResult::EndOfData;
+    if (ctx.files.LastReadUnended(fileNo) && into.find_first_not_of(' ') == std::string::npos)
+        throw BlankFragment(ctx.files.LineNumber(fileNo) - 1);
+    return ReadResult::Record;
+}
+
+ReadResult EndOfFieldData(RunContext& ctx, int fileNo) {
+    if (ctx.files.IsOpen(fileNo) && ctx.files.EndsInBlankFragment(fileNo))
+        throw BlankFragment(ctx.files.LineNumber(fileNo));
+    return ReadResult::EndOfData;
 }
 
 ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,

@@ -55,8 +55,13 @@ inline const Into Skip = Into::Skip();
 // quotes hold commas; leading blanks dropped). Fewer fields than asked before the data ends is a failure.
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> targets);
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets);
-// WholeLine: the next line without its line end.
+// WholeLine: the next line without its line end. A last line of blanks only, without its line end, is the
+// start of a line cut short (FileNumbers::EndsInBlankFragment): RunFailure.
 ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into);
+// The end of the data of a field read: EndOfData, unless the data ends in blanks without a line end after
+// its last line (the start of a line cut short), which throws RunFailure. Every field read that meets the
+// end of the data reports it through this.
+ReadResult EndOfFieldData(RunContext& ctx, int fileNo);
 // FixedRecord: the next record of the file's record length, cut by `widths` into `fields` (blanks kept).
 // A record shorter than the record length is complete only when it lacks just its line end.
 ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,

@@ -31,7 +31,7 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
     for (size_t i = 0; i < n; ++i) {
         lineBefore = ctx.files.LineNumber(fileNo);
         if (!ctx.files.ReadField(fileNo, fields[i])) {
-            if (i == 0) return ReadResult::EndOfData;
+            if (i == 0) return EndOfFieldData(ctx, fileNo);
             throw RunFailure("the record ends after " + std::to_string(i) + " of " + std::to_string(n) +
                              " fields");
         }
@@ -80,7 +80,7 @@ ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& field
         fields.push_back(std::move(f));
         if (EndedItsLine(ctx, fileNo, lineBefore, fields.back())) break;
     }
-    return fields.empty() ? ReadResult::EndOfData : ReadResult::Record;
+    return fields.empty() ? EndOfFieldData(ctx, fileNo) : ReadResult::Record;
 }
 
 RecordOverLines::RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>& fields)
@@ -93,7 +93,7 @@ ReadResult RecordOverLines::Take(size_t count) {
         const int64_t lineBefore = ctx_.files.LineNumber(fileNo_);
         Field f;
         if (!ctx_.files.ReadField(fileNo_, f)) {
-            if (fields_.empty()) return ReadResult::EndOfData;
+            if (fields_.empty()) return EndOfFieldData(ctx_, fileNo_);
             throw RunFailure("the data ends after " + std::to_string(fields_.size()) + " of the " +
                              std::to_string(fields_.size() + count - k) + " fields of a record");
         }

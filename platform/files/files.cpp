@@ -136,6 +136,22 @@ bool HasCarriageReturn(int fd) {
     }
 }
 
+// True when the data ends in blanks after its last line end, without a line end of their own: the first
+// characters of a line that begins with blanks, the rest of it cut off.
+bool EndsInBlankFragment(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0) return false;
+    const off_t size = st.st_size;
+    std::vector<char> tail(static_cast<size_t>(std::min<off_t>(size, 4096)));
+    const size_t got = ReadAt(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size()));
+    size_t blanks = 0;
+    while (blanks < got && tail[got - 1 - blanks] == ' ') ++blanks;
+    if (blanks == 0) return false;
+    if (blanks == got) return true;  // nothing but blanks as far as looked
+    const char before = tail[got - 1 - blanks];
+    return before == '\r' || before == '\n';
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -149,6 +165,7 @@ class OpenFile {
         buf_[0] = '\n';  // the stop byte after the (still empty) data
         try {
             lfLineEnds_ = !HasCarriageReturn(fd_);
+            blankFragment_ = mode_ != OpenMode::Record && zentio::EndsInBlankFragment(fd_);
             if (mode_ == OpenMode::Record && lfLineEnds_ && recordLength_ >= 2) {
                 // A record file exported on Unix: its records end in LF alone, one byte shorter than the
                 // layout says. Taken so only when the first record really ends there.
@@ -174,6 +191,7 @@ class OpenFile {
     int64_t LineNumber() const { return mode_ == OpenMode::Record ? record_ : line_; }
 
     bool LastReadUnended() const { return unended_; }
+    bool EndsInBlankFragment() const { return blankFragment_; }
 
     bool LineInput(std::string& out) {
         RequireStream();
@@ -482,9 +500,10 @@ class OpenFile {
     size_t pos_ = 0, end_ = 0;
     off_t offset_ = 0;
     bool hostEnd_ = false;
-    bool failed_ = false;      // a read ran out of data (the end state of byte and record files)
-    bool afterComma_ = false;  // the last separator was a comma: an empty field follows even at the end
-    bool unended_ = false;     // the last line or field read ran to the end of the data without a line end
+    bool failed_ = false;         // a read ran out of data (the end state of byte and record files)
+    bool afterComma_ = false;     // the last separator was a comma: an empty field follows even at the end
+    bool unended_ = false;        // the last line or field read ran to the end of the data without a line end
+    bool blankFragment_ = false;  // the data ends in blanks after its last line end (EndsInBlankFragment)
     int64_t line_ = 1;
     int64_t record_ = 1;
     Field scratch_;
@@ -576,6 +595,9 @@ int64_t FileNumbers::LineNumber(int n) const {
 }
 bool FileNumbers::LastReadUnended(int n) const {
     return Get(n).LastReadUnended();
+}
+bool FileNumbers::EndsInBlankFragment(int n) const {
+    return Get(n).EndsInBlankFragment();
 }
 bool FileNumbers::ReadField(int n, Field& out) {
     return Get(n).ReadField(out);

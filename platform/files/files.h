@@ -142,6 +142,10 @@ class FileNumbers {
     // True when the last line or field read from file n ran to the end of the data without a line end (or
     // ended in a comma there): a last line that lacks its line end, which may have been cut short.
     bool LastReadUnended(int n) const;
+    // True when the data of file n ends in blanks after its last line end, without a line end of their own:
+    // the start of a line that begins with blanks, cut off. A field read counts such blanks as no data (as
+    // it does blanks and line ends at the end), a line read gives them as a last line without its line end.
+    bool EndsInBlankFragment(int n) const;
 
     // ---- comma-delimited fields ----
     // Reads the next field. Returns false, storing nothing, when no data is left. Trailing line ends and

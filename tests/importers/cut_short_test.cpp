@@ -96,7 +96,9 @@ TEST_F(RunFrameTest, AFragmentAtTheVeryEndIsNotPassedOverAsALine) {
         const char* failure;  // for the last line; the lines before it always pass
     } cases[] = {
         {"1001 A\r\n  \r\nX\r\n1002 B\r\n", 2, ""},  // every line ends: blank and short lines as written
-        {"1001 A\r\n ", 1, "the data ends inside a line (\" \"), too short to show what kind of line it is"},
+        // Blanks alone at the end are refused by the read itself, whatever the line's kind.
+        {"1001 A\r\n ", 1,
+         "line 2 holds only blanks and ends the data without a line end: a line cut short at its start"},
         {"1001 A\r\n1", 2, "the data ends inside a line (\"1\"), too short to show what kind of line it is"},
         {"1001 A\r\n10", 2, ""},  // reaches what tells its kind
         {"1001 A\r\n1002 B", 1, ""},
@@ -104,11 +106,10 @@ TEST_F(RunFrameTest, AFragmentAtTheVeryEndIsNotPassedOverAsALine) {
     int n = 0;
     for (const Case& c : cases) {
         files.Open(1, WriteInput("f" + std::to_string(++n) + ".txt", c.data), OpenMode::Text);
-        std::string line, failure;
-        while (ReadLine(ctx, 1, line) == ReadResult::Record) {
-            const std::string f = Failure([&] { RejectEndFragment(ctx, 1, line, c.kindEnd); });
-            if (!f.empty()) failure = f;
-        }
+        std::string line;
+        const std::string failure = Failure([&] {
+            while (ReadLine(ctx, 1, line) == ReadResult::Record) RejectEndFragment(ctx, 1, line, c.kindEnd);
+        });
         EXPECT_EQ(failure, c.failure) << c.data;
         files.Close(1);
     }

@@ -344,6 +344,22 @@ TEST(EndOfData, OnlyALastLineOrFieldThatRunsToTheEndOfTheDataIsUnended) {
     }
 }
 
+TEST(EndOfData, BlanksAfterTheLastLineEndWithoutOneOfTheirOwnAreTheStartOfACutLine) {
+    TempDrive drive;
+    const std::pair<const char*, bool> cases[] = {
+        {"a,b\r\n  ", true},      {"a,b\n ", true}, {"  ", true},  // blanks alone, or after a line end
+        {"a,b\r\n  \r\n", false},                                  // a blank line with its line end
+        {"a,b  ", false},                                          // trailing blanks of a last line
+        {"a,b\r\n", false},       {"", false},
+    };
+    for (const auto& [bytes, fragment] : cases) {
+        const std::string path = drive.Write("b.txt", bytes);
+        FileNumbers files;
+        files.Open(1, path, OpenMode::Byte);
+        EXPECT_EQ(files.EndsInBlankFragment(1), fragment) << '"' << bytes << '"';
+    }
+}
+
 // ---- fixed-length records ----
 
 struct RecordCase {
