@@ -145,15 +145,19 @@ class Runner:
     def __init__(self, runner, work):
         self.runner = runner
         self.work = work
+        self.copied = None  # (case folder, its input file's bytes) of the copy in work/case
 
     def run(self, case_dir, input_rel, data):
-        """Runs the case with `data` as its input file; returns (status, transcript, files of C:\\out)."""
+        """Runs the case with `data` as its input file (None: the case's own); returns (status, transcript,
+        files of C:\\out). The case is copied once; each run only rewrites the copy's input file."""
         copy = os.path.join(self.work, 'case')
-        shutil.rmtree(copy, ignore_errors=True)
-        shutil.copytree(case_dir, copy, symlinks=True)
-        if data is not None:
-            with open(os.path.join(copy, input_rel), 'wb') as f:
-                f.write(data)
+        if self.copied is None or self.copied[0] != (case_dir, input_rel):
+            shutil.rmtree(copy, ignore_errors=True)
+            shutil.copytree(case_dir, copy, symlinks=True)
+            with open(os.path.join(case_dir, input_rel), 'rb') as f:
+                self.copied = ((case_dir, input_rel), f.read())
+        with open(os.path.join(copy, input_rel), 'wb') as f:
+            f.write(self.copied[1] if data is None else data)
         out = os.path.join(self.work, 'run')
         shutil.rmtree(out, ignore_errors=True)  # the runner takes only a new, empty or its own folder
         try:
