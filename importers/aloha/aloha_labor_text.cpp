@@ -68,7 +68,7 @@ bool Usable(std::string_view v) {
 }
 
 std::string Tested(std::string v, std::string_view what) {
-    if (!v.empty() && !IsNumeric(v)) RequireNumberOrBlank(Value(v), what);
+    RequireNumberOrBlank(Value(v), what);
     return v;
 }
 

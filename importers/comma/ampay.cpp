@@ -38,12 +38,6 @@ std::string_view RowOf(CodeRows table, std::string_view code) {
     return {};
 }
 
-// A value counts when it is numeric and greater than 0. A value that is no number ("n/a") would give no
-// line: the record stops, naming the column and the value.
-bool Counts(const Value& v, std::string_view column) {
-    return AboveZero(v, column);
-}
-
 // A coded value goes to its code's row. A code the layout does not know gets a line with earning code "?"
 // after a message, so its hours or dollars are neither lost nor sent under another row's code.
 void CodedLine(RunContext& ctx, CodeRows table, const Value& code, std::string_view column) {
@@ -68,28 +62,28 @@ void Ampay(RunContext& ctx, const AmpayFields& f) {
         r.Branch = Value(Left(f.AmpDept, 2));
         r.Division = Value("1");
     }
-    if (Counts(f.AmpReg, "Reg Hours")) {
+    if (AboveZero(f.AmpReg, "Reg Hours")) {
         r.PayRate = f.AmpRegRate;
         RouteHours(ctx, "Reg", f.AmpReg);
     }
-    if (Counts(f.AmpOT, "O/T Hours")) {
+    if (AboveZero(f.AmpOT, "O/T Hours")) {
         r.PayRate = f.AmpOTRate;
         RouteHours(ctx, "OT", f.AmpOT);
     }
-    if (Counts(f.AmpHoursAmt, "Hours 3 Amount")) {
+    if (AboveZero(f.AmpHoursAmt, "Hours 3 Amount")) {
         r.Hours = f.AmpHoursAmt;
         r.Amount = Value();
         r.PayRate = f.AmpRegRate;
         CodedLine(ctx, kHoursCodes, Value(f.AmpHoursCode), "Hours 3 Code");
     }
     // Earnings and deductions go out as the reader delivered them; Reg Earnings are never exported.
-    if (Counts(f.AmpEarnAmt, "Earnings 3 Amount")) {
+    if (AboveZero(f.AmpEarnAmt, "Earnings 3 Amount")) {
         r.Hours = Value();
         r.PayRate = Value();
         r.Amount = Value(TextOf(f.AmpEarnAmt));
         CodedLine(ctx, kEarningsCodes, f.AmpEarnCode, "Earnings 3 Code");
     }
-    if (Counts(f.AmpDedAmt, "Adjust ded amount")) {
+    if (AboveZero(f.AmpDedAmt, "Adjust ded amount")) {
         r.Hours = Value();
         r.PayRate = Value();
         r.Amount = Value(TextOf(f.AmpDedAmt));

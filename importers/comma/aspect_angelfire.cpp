@@ -24,21 +24,15 @@ struct AspectFields {
     std::string asp_net;
 };
 
-// A value counts when it is not 0 as a number and not blank; negative values count. A field that is no
-// number stops the run at its record.
-bool AspectCounts(const Value& v, std::string_view what) {
-    return NumberOf(v, what) != 0 && !Trim(TextOf(v)).empty();
-}
-
 void ASP(RunContext& ctx, const AspectFields& f, const RowBoxes& reg, const RowBoxes& ot,
          const RowBoxes& tips) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(f.asp_Num)));
     r.PayRate = Value(f.asp_Rate);
-    if (AspectCounts(f.asp_REG, "Regular hours")) RouteHours(ctx, reg, f.asp_REG);
-    if (AspectCounts(f.asp_OT, "Overtime hours")) RouteHours(ctx, ot, f.asp_OT);
-    if (AspectCounts(f.asp_TTip, "Tips")) RouteAmount(ctx, tips, Value(TextOf(f.asp_TTip)));
+    if (NonZero(f.asp_REG, "Regular hours")) RouteHours(ctx, reg, f.asp_REG);
+    if (NonZero(f.asp_OT, "Overtime hours")) RouteHours(ctx, ot, f.asp_OT);
+    if (NonZero(f.asp_TTip, "Tips")) RouteAmount(ctx, tips, Value(TextOf(f.asp_TTip)));
 }
 
 void BranchAspect(RunContext& ctx) {

@@ -59,14 +59,6 @@ struct DineValues {
     std::string dblText, tipSalesText;  // double time and tippable sales are read as text
 };
 
-// Used when not empty, numeric and not zero (values read untyped: 0.00 reads as the number 0). A value that
-// is no number stops the run naming it.
-bool Used(const Value& v, std::string_view what) {
-    RequireNumberOrBlank(v, what);
-    if (const double* n = v.NumberIf()) return *n != 0;
-    const std::string t = TextOf(v);
-    return !Trim(t).empty() && IsNumeric(t) && CDbl(Value(t)) != 0;
-}
 // Double time and tippable sales are read as text: only the text "0" is zero here. A zero written with
 // decimals ("0.00") goes to the writer, whose rule on zero values decides.
 bool UsedText(const std::string& t, std::string_view what) {
@@ -93,12 +85,12 @@ void DennysDINE(RunContext& ctx, const DineRows& rows, const DineValues& v, cons
         r.Hours = Value(CDbl(value));
         DineLine(ctx, row);
     };
-    if (Used(v.reg, n.reg)) hours(rows.reg, v.reg);
-    if (Used(v.ot, n.ot)) hours(rows.ot, v.ot);
+    if (NonZero(v.reg, n.reg)) hours(rows.reg, v.reg);
+    if (NonZero(v.ot, n.ot)) hours(rows.ot, v.ot);
     if (UsedText(v.dblText, n.dbl)) hours(rows.dbl, Value(v.dblText));
-    if (Used(v.hol, n.hol)) hours(rows.hol, v.hol);
+    if (NonZero(v.hol, n.hol)) hours(rows.hol, v.hol);
     r.Hours = Value();
-    if (Used(v.tips, n.tips)) {
+    if (NonZero(v.tips, n.tips)) {
         r.Amount = Value(CDbl(v.tips));
         DineLine(ctx, rows.tips);
     }

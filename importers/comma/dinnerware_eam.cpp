@@ -26,16 +26,6 @@
 namespace zentio {
 namespace {
 
-// A value that carries something for a line: numeric and not exactly zero (0.4 hours are hours). A blank
-// value carries nothing; a value that is no number stops the run naming it.
-bool NumericNotZero(const Value& v, std::string_view what) {
-    RequireNumberOrBlank(v, what);
-    if (const double* n = v.NumberIf()) return *n != 0;
-    const std::string t = Trim(v.Text());
-    if (!IsNumeric(t)) return false;
-    return CDbl(t) != 0;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // "Dinnerware". Fields used (1-based): 1 employee id, 2 job name, 3 pay rate (kept as written: 0.0000 stays),
 // 4 regular hours, 10 overtime hours, 14 tips, 17 last name, 18 first name; 23 fields in all.
@@ -122,10 +112,10 @@ void Dinnerware(RunContext& ctx) {
             r.Employee_Name = Value(Trim(f.DinnerLastName.Text()) + ", " + Trim(f.DinnerFirstName.Text()));
             const std::string rate = Trim(f.DinnerPayRate);
             r.PayRate = rate == "0" ? Value() : Value(rate);
-            if (NumericNotZero(f.DinnerREG, "f_hours")) RouteHours(ctx, reg, Value(Trim(f.DinnerREG.Text())));
-            if (NumericNotZero(f.DinnerOT, "f_timesheet_overtime_hours"))
+            if (NonZero(f.DinnerREG, "f_hours")) RouteHours(ctx, reg, Value(Trim(f.DinnerREG.Text())));
+            if (NonZero(f.DinnerOT, "f_timesheet_overtime_hours"))
                 RouteHours(ctx, ot, Value(Trim(f.DinnerOT.Text())));
-            if (NumericNotZero(f.DinnerTips, "Total_Tips")) {
+            if (NonZero(f.DinnerTips, "Total_Tips")) {
                 r.PayRate = Value();
                 RouteAmount(ctx, tips, Value(Trim(f.DinnerTips.Text())));
             }
@@ -249,8 +239,8 @@ void ERestaurant(RunContext& ctx) {
             r.Employee_no = Value(Trim(fileNo.Text()));
             const std::string payRate = Trim(rate.Text());
             r.PayRate = payRate == "0" ? Value() : Value(payRate);
-            if (NumericNotZero(regular, "Reg Hours")) RouteHours(ctx, reg, Value(Trim(regular.Text())));
-            if (NumericNotZero(overtime, "O/T Hours")) RouteHours(ctx, ot, Value(Trim(overtime.Text())));
+            if (NonZero(regular, "Reg Hours")) RouteHours(ctx, reg, Value(Trim(regular.Text())));
+            if (NonZero(overtime, "O/T Hours")) RouteHours(ctx, ot, Value(Trim(overtime.Text())));
         });
 }
 

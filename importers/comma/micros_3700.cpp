@@ -118,8 +118,7 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
         }
         if (Trim(TextOf(r.PayRate)).empty()) r.PayRate = f.payRate2;
         // Hours and tips that are no number are not dropped without a word: the run stops naming them.
-        RequireNumberOrBlank(f.reg, "the regular hours");
-        if (IsNumeric(f.reg) && CDbl(f.reg) != 0) {
+        if (NonZero(f.reg, "the regular hours")) {
             r.Hours = f.reg;
             CategoryLine(ctx, reg);
         }

@@ -19,12 +19,6 @@
 namespace zentio {
 namespace {
 
-// A value that holds a number above zero; text that is not a number (other than empty) stops the run naming
-// the field.
-bool Positive(const Value& v, std::string_view what) {
-    return NumberOf(v, what) > 0;
-}
-
 std::string EmpNoWithoutZeros(const Value& v) {
     return Trim(Format(v, "#########"));
 }
@@ -36,16 +30,12 @@ std::array<Into, N> Targets(std::array<Value, N>& v) {
     return into;
 }
 
-// A record of the export: its fields read wherever the lines break (a record written over two lines is one
-// record); a record that ends inside a line, which would shift every record after it, stops the run.
-ReadResult ReadExportRecord(RunContext& ctx, std::span<const Into> into) {
-    return ReadRecordOverLines(ctx, 1, into);
-}
-
+// Records of the export are read wherever the lines break (a record written over two lines is one record); a
+// record that ends inside a line, which would shift every record after it, stops the run.
 // Reads the heading record and drops it; the end of the data there leaves nothing to convert.
 template <size_t N>
 bool DropHeading(RunContext& ctx, std::array<Value, N>& v) {
-    return ReadExportRecord(ctx, Targets(v)) == ReadResult::Record;
+    return ReadRecordOverLines(ctx, 1, Targets(v)) == ReadResult::Record;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -89,9 +79,9 @@ void BranchNovaTime(RunContext& ctx) {
     // The category and the pay amount are kept as read.
     into[6] = Into::Text(&f.rec[6]);
     into[14] = Into::Text(&f.rec[14]);
-    if (ReadExportRecord(ctx, into) == ReadResult::EndOfData) return;
+    if (ReadRecordOverLines(ctx, 1, into) == ReadResult::EndOfData) return;
     ReadThenImport(
-        ctx, 1, [&] { return ReadExportRecord(ctx, into); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, into); },
         [&] {
             if (Trim(TextOf(f.rec[3])).empty()) return;  // no employee number: not counted, not converted
             ++st.TCcount;
@@ -122,7 +112,7 @@ void OmniChrome(RunContext& ctx, const OmniFields& f) {
         return;
     }
     // Both hours are checked before either line is written.
-    const bool reg = Positive(f.rec[2], "Reg Hours"), ot = Positive(f.rec[3], "OT Hours");
+    const bool reg = AboveZero(f.rec[2], "Reg Hours"), ot = AboveZero(f.rec[3], "OT Hours");
     ResetRecord(ctx);
     r.Employee_no = Value(EmpNoWithoutZeros(empNo));
     if (reg) RouteHours(ctx, "Reg", Value(Format(CDbl(f.rec[2]) / 100, "##.##")));
@@ -137,7 +127,7 @@ void BranchOmniChrome(RunContext& ctx) {
     if (ReadLine(ctx, 1, st.Build_String) == ReadResult::EndOfData) return;  // the heading line
     const auto into = Targets(f.rec);
     ReadThenImport(
-        ctx, 1, [&] { return ReadExportRecord(ctx, into); }, [&] { OmniChrome(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, into); }, [&] { OmniChrome(ctx, f); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -152,9 +142,9 @@ constexpr CodeRow kVizCodes[] = {{"S", "Dbl"}, {"V", "Tips"}, {"F", "Sales"}, {"
 void PCIPaper(RunContext& ctx, const VizFields& f) {
     OutputRec& r = ctx.rec;
     const auto& v = f.rec;
-    const bool reg = Positive(v[5], "Reg Hours"), ot = Positive(v[6], "OT Hours"),
-               other1 = Positive(v[8], "Hours 3 (first pair)"),
-               other2 = Positive(v[10], "Hours 3 (second pair)");
+    const bool reg = AboveZero(v[5], "Reg Hours"), ot = AboveZero(v[6], "OT Hours"),
+               other1 = AboveZero(v[8], "Hours 3 (first pair)"),
+               other2 = AboveZero(v[10], "Hours 3 (second pair)");
     ResetRecord(ctx);
     r.Employee_no = Value(EmpNoWithoutZeros(v[2]));
     r.PayRate = v[4];
@@ -179,7 +169,7 @@ void BranchViz(RunContext& ctx) {
     const auto into = Targets(f.rec);
     if (!DropHeading(ctx, f.rec)) return;
     ReadThenImport(
-        ctx, 1, [&] { return ReadExportRecord(ctx, into); }, [&] { PCIPaper(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, into); }, [&] { PCIPaper(ctx, f); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -191,8 +181,8 @@ struct QuendraFields {
 void Quendra2868(RunContext& ctx, const QuendraFields& f) {
     OutputRec& r = ctx.rec;
     const auto& v = f.rec;
-    const bool reg = Positive(v[3], "Reg Hours"), ot = Positive(v[4], "OT Hours"),
-               other = Positive(v[6], "Hours 3");
+    const bool reg = AboveZero(v[3], "Reg Hours"), ot = AboveZero(v[4], "OT Hours"),
+               other = AboveZero(v[6], "Hours 3");
     ResetRecord(ctx);
     r.Employee_no = Value(EmpNoWithoutZeros(v[2]));
     if (reg) RouteHours(ctx, "Reg", v[3]);
@@ -208,7 +198,7 @@ void BranchQuendra(RunContext& ctx) {
     const auto into = Targets(f.rec);
     if (!DropHeading(ctx, f.rec)) return;
     ReadThenImport(
-        ctx, 1, [&] { return ReadExportRecord(ctx, into); }, [&] { Quendra2868(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, into); }, [&] { Quendra2868(ctx, f); });
 }
 
 }  // namespace

@@ -199,12 +199,9 @@ void BranchYellowDog(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
-            if (Trim(line).empty()) {
-                // Blanks at the very end, without a line end, may be the start of a line the data lost.
-                if (!line.empty() && LastLineUnended(ctx, 1))
-                    throw RunFailure("the data ends with blanks, too short to tell what the line held");
-                return;
-            }
+            // Blank lines carry nothing (blanks that end the data without a line end are refused by the
+            // read).
+            if (Trim(line).empty()) return;
             // A line that cannot be cut into its five columns writes none of them.
             const auto tabs = std::count(line.begin(), line.end(), '\t');
             if (tabs < 4)

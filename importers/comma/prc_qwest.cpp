@@ -79,8 +79,7 @@ void ImportQuickBooks(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) 
     const std::string qty = Trim(TextOf(r.Hours));
     // An empty quantity has nothing to write; a text that is no number would be passed over the same way,
     // so it stops the run, named.
-    RequireNumberOrBlank(Value(qty), "Qty");
-    if (!IsNumeric(qty)) return;
+    if (!Numeric(Value(qty), "Qty")) return;
     double overtime = 0;
     const double hours = CDbl(qty);
     if (hours > 40) {

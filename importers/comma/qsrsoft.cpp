@@ -214,8 +214,7 @@ void DiZediduvBranch(RunContext& ctx) {
                 const std::string v = Trim(TextOf(*values[k]));
                 // A value of exactly 0 is not written; any other number is, 0.4 included. A text that is no
                 // number would be passed over by the numeric test: it stops the run, named.
-                RequireNumberOrBlank(Value(v), names[k]);
-                if (!IsNumeric(v) || CDbl(v) == 0) continue;
+                if (!NonZero(Value(v), names[k])) continue;
                 if (k == 4) {
                     r.Hours = Value("");
                     r.Amount = Value(v);

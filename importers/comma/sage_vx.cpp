@@ -26,14 +26,6 @@ struct SageVxFields {
         fohBonusHours, fohBonusAmount, bohBonusHours, bohBonusAmount, vacation, tipShare, tipIndirect;
 };
 
-// A column gives a line when its value is a number greater than zero; a value that is neither blank nor a
-// number stops the record.
-bool Positive(const std::string& value, std::string_view column) {
-    RequireNumberOrBlank(Value(value), column);
-    const auto n = ParseNumber(Trim(value));
-    return n && *n > 0;
-}
-
 void SageVx(RunContext& ctx, const SageVxFields& f) {
     OutputRec& r = ctx.rec;
     r.Employee_no = Value(Trim(f.employee));
@@ -60,7 +52,7 @@ void SageVx(RunContext& ctx, const SageVxFields& f) {
         {f.tipIndirect, "TipAmountIndirect", "19", nullptr},
     };
     for (const auto& c : columns) {
-        if (!Positive(c.value, c.column)) continue;
+        if (!AboveZero(Value(c.value), c.column)) continue;
         if (c.rate) {
             r.PayRate = Value(*c.rate);
             RouteHours(ctx, c.row, Value(c.value));

@@ -31,14 +31,6 @@ std::vector<std::string> SplitPipes(const std::string& line) {
     return f;
 }
 
-// A number greater than 0 by its exact value: 0.4 hours are hours. A value that is neither blank nor a number
-// stops the line (`what` names its field).
-bool Present(const std::string& v, std::string_view what) {
-    RequireNumberOrBlank(Value(v), what);
-    const std::optional<double> n = ParseNumber(v);
-    return n && *n > 0;
-}
-
 void SAILORPoll(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
@@ -56,24 +48,24 @@ void SAILORPoll(RunContext& ctx, const std::string& line) {
         return Value(
             NumberText(NumberOf(Value(r), "the pay rate") - NumberOf(Value(credit), "Tip Credit Amt")));
     };
-    if (Present(F(9), "the regular hours (field 9)")) {
+    if (AboveZero(Value(F(9)), "the regular hours (field 9)")) {
         r.PayRate = rate(F(10));
         RouteHours(ctx, "Reg", Value(F(9)));
     }
-    if (Present(F(11), "the overtime hours (field 11)")) {
+    if (AboveZero(Value(F(11)), "the overtime hours (field 11)")) {
         r.PayRate = rate(F(12));
         RouteHours(ctx, "OT", Value(F(11)));
     }
     r.PayRate = Value("");
-    if (Present(F(13), "the tips (field 13)")) RouteAmount(ctx, "Tips", Value(F(13)));
-    if (Present(F(16), "the special-pay amount (field 16)")) {
+    if (AboveZero(Value(F(13)), "the tips (field 13)")) RouteAmount(ctx, "Tips", Value(F(13)));
+    if (AboveZero(Value(F(16)), "the special-pay amount (field 16)")) {
         r.DorE = Value("E");
         r.Earning_Code = Value(F(14));
         r.Hours = Value(F(15));
         r.Amount = Value(F(16));
         WriteOutputRec(ctx);
     }
-    if (Present(F(18), "the one-time amount (field 18)")) {
+    if (AboveZero(Value(F(18)), "the one-time amount (field 18)")) {
         r.DorE = Value("E");
         r.Earning_Code = Value(F(17));
         r.Hours = Value("");

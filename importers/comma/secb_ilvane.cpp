@@ -36,8 +36,7 @@ struct SecbFields {
 
 void SecbHours(RunContext& ctx, const RowBoxes& row, const Value& v, std::string_view column) {
     const std::string hours = Trim(v.Text());
-    RequireNumberOrBlank(Value(hours), column);
-    if (!IsNumeric(hours) || CDbl(hours) == 0) return;
+    if (!NonZero(Value(hours), column)) return;
     ctx.rec.Hours = Value(hours);
     ctx.rec.Amount = Value();
     CategoryLine(ctx, row);

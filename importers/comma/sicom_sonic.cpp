@@ -32,8 +32,7 @@ void ResetForFile(RunContext& ctx) {
 // A value of a column that writes a line: the heading's column names pass (the heading writes nothing), any
 // other value that is neither blank nor a number stops the record.
 bool Positive(const Value& v, std::string_view column, bool heading) {
-    if (!heading) RequireNumberOrBlank(v, column);
-    return IsNumeric(v) && CDbl(v) > 0;
+    return heading ? AboveZero(v) : AboveZero(v, column);
 }
 
 void HoursLine(RunContext& ctx, const RowBoxes& row, const Value& hours, std::string_view column,

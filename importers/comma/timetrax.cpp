@@ -11,7 +11,6 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
@@ -43,14 +42,8 @@ void TimeTraxBranch(RunContext& ctx) {
         ctx.state.TCcount += 1;
         ++lineNo;
         const auto where = [&] { return "line " + std::to_string(lineNo) + " of " + ctx.state.INFile; };
-        if (Trim(line).empty()) {
-            // Blank lines carry nothing; blanks at the very end, without a line end, may be the start of a
-            // line the data lost.
-            if (!line.empty() && LastLineUnended(ctx, 1))
-                throw RunFailure(where() +
-                                 ": the data ends with blanks, too short to tell what the line held");
-            continue;
-        }
+        // Blank lines carry nothing (blanks that end the data without a line end are refused by the read).
+        if (Trim(line).empty()) continue;
         std::string cols[8];
         size_t p = 0;
         for (int c = 0; c < 7; ++c) {

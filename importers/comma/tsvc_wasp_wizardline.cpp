@@ -148,13 +148,6 @@ void BranchWasp(RunContext& ctx) {
 constexpr int kWizardlineTitleLines = 7;
 constexpr size_t kWizardlineFields = 19;
 
-// A value counts when its trimmed text is a number other than 0 (0.4 counts). A value that is neither blank
-// nor a number cannot be told to count or not: it stops the record, naming the column and the value.
-bool Counts(const std::string& trimmed, std::string_view what) {
-    RequireNumberOrBlank(Value(trimmed), what);
-    return IsNumeric(trimmed) && CDbl(trimmed) != 0;
-}
-
 struct WizardlineRows {
     RowBoxes reg, ot, waitReg, waitOt, tips, misc;
 };
@@ -171,12 +164,12 @@ void Wizardline(RunContext& ctx, const std::vector<Field>& f, const WizardlineRo
     const std::string timeAndHalf = Trim(f[9].ToValue().Text());
     const std::string tips = Trim(Replace(f[16].text, "$", ""));
     const std::string bonus = Trim(Replace(f[12].text, "$", ""));
-    if (Counts(regular, "the regular hours"))
+    if (NonZero(Value(regular), "the regular hours"))
         RouteHours(ctx, normal ? rows.reg : rows.waitReg, Value(regular));
-    if (Counts(timeAndHalf, "the time-and-a-half hours"))
+    if (NonZero(Value(timeAndHalf), "the time-and-a-half hours"))
         RouteHours(ctx, normal ? rows.ot : rows.waitOt, Value(timeAndHalf));
-    if (Counts(tips, "the total tips")) RouteAmount(ctx, rows.tips, Value(tips));
-    if (Counts(bonus, "the bonus pay")) RouteAmount(ctx, rows.misc, Value(bonus));
+    if (NonZero(Value(tips), "the total tips")) RouteAmount(ctx, rows.tips, Value(tips));
+    if (NonZero(Value(bonus), "the bonus pay")) RouteAmount(ctx, rows.misc, Value(bonus));
 }
 
 void BranchWizardline(RunContext& ctx) {

@@ -283,6 +283,15 @@ void RequireNumberOrBlank(const Value& v, std::string_view what) {
     throw RunFailure(std::string(what) + " \"" + t + "\" is not a number");
 }
 
+bool Numeric(const Value& v, std::string_view what) {
+    RequireNumberOrBlank(v, what);
+    return IsNumeric(v);
+}
+
+bool NonZero(const Value& v, std::string_view what) {
+    return Numeric(v, what) && CDbl(v) != 0;
+}
+
 bool AboveZero(const Value& v, std::string_view what) {
     RequireNumberOrBlank(v, what);
     return AboveZero(v);

@@ -173,7 +173,11 @@ bool AboveZero(const Value& v);
 // values and numbers pass. Lines the rules name as carrying no values (headings, titles, page and totals
 // lines) are passed over before this test; values the rules write as they stand are not tested at all.
 void RequireNumberOrBlank(const Value& v, std::string_view what);
-// AboveZero for such a tested value: RequireNumberOrBlank, then AboveZero.
+// The tests of such a value, each after RequireNumberOrBlank: a number at all (Numeric), a number other than
+// 0 (NonZero: 0.4 counts, a negative number too), a number above 0 (AboveZero). Blank and empty values give
+// false.
+bool Numeric(const Value& v, std::string_view what);
+bool NonZero(const Value& v, std::string_view what);
 bool AboveZero(const Value& v, std::string_view what);
 // A value kept as the export wrote it (08.50) where the rules compare it with "0": any zero is "0" there
 // (0, 0.00 and 00 alike), as it was when such a field was read as a number.

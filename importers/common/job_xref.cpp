@@ -35,28 +35,33 @@ void LoadJobXref(RunContext& ctx, std::vector<JobXref>& xref) {
         });
 }
 
-std::optional<std::string> LookupJobDepartment(const std::vector<JobXref>& xref, std::string_view company,
-                                               std::string_view job) {
+namespace {
+
+const JobXref* FindJob(const std::vector<JobXref>& xref, std::string_view company, std::string_view job) {
     const std::string c = Trim(company), j = Trim(job);
     for (const JobXref& e : xref)
-        if (e.company == c && e.job == j) return e.department;
-    return std::nullopt;
+        if (e.company == c && e.job == j) return &e;
+    return nullptr;
 }
 
+// The department of the job for the company in CoNum, in the form `field` holds; empty when none is found or
+// the cross-reference says "n/a".
+std::string DepartmentOf(const RunContext& ctx, const std::vector<JobXref>& xref, std::string_view job,
+                         std::string JobXref::*field) {
+    const JobXref* e = FindJob(xref, ctx.Text("CoNum"), job);
+    if (e == nullptr || e->*field == "n/a") return {};
+    return e->*field;
+}
+
+}  // namespace
+
 std::string JobDepartment(const RunContext& ctx, const std::vector<JobXref>& xref, std::string_view job) {
-    std::string dept = LookupJobDepartment(xref, ctx.Text("CoNum"), job).value_or("");
-    if (Trim(dept) == "n/a") dept.clear();
-    return dept;
+    return DepartmentOf(ctx, xref, job, &JobXref::department);
 }
 
 std::string JobDepartmentAsWritten(const RunContext& ctx, const std::vector<JobXref>& xref,
                                    std::string_view job) {
-    const std::string c = Trim(ctx.Text("CoNum")), j = Trim(job);
-    for (const JobXref& e : xref) {
-        if (e.company != c || e.job != j) continue;
-        return e.departmentAsWritten == "n/a" ? std::string() : e.departmentAsWritten;
-    }
-    return {};
+    return DepartmentOf(ctx, xref, job, &JobXref::departmentAsWritten);
 }
 
 }  // namespace zentio

@@ -2,7 +2,6 @@
 // used, department, one column not used. Read by "RBI" and "CTuit Radar" to find the department of a job.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +22,8 @@ std::string JobXrefPath(const RunContext& ctx);
 // missing file, or a row with fewer than five fields, stops the run naming the file (and the line).
 void LoadJobXref(RunContext& ctx, std::vector<JobXref>& xref);
 
-// The department of the first row whose company and job equal the trimmed `company` and `job`; nothing when
-// no row matches.
-std::optional<std::string> LookupJobDepartment(const std::vector<JobXref>& xref, std::string_view company,
-                                               std::string_view job);
-
-// What both importers do per record: the department of the job for the company in CoNum, empty when none is
-// found or the cross-reference says "n/a".
+// What both importers do per record: the department of the first row whose company and job equal the trimmed
+// CoNum and `job`, empty when none is found or the cross-reference says "n/a".
 std::string JobDepartment(const RunContext& ctx, const std::vector<JobXref>& xref, std::string_view job);
 // The same with the department as the cross-reference writes it ("0100" stays 0100).
 std::string JobDepartmentAsWritten(const RunContext& ctx, const std::vector<JobXref>& xref,

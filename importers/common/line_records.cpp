@@ -14,6 +14,11 @@ bool EndedItsLine(RunContext& ctx, int fileNo, int64_t lineBefore, const Field& 
     return ctx.files.LineNumber(fileNo) > lineBefore + inside;
 }
 
+RunFailure EndsInsideLine(size_t count, int64_t line) {
+    return RunFailure("the record of " + std::to_string(count) + " fields ends inside line " +
+                      std::to_string(line) + ", which holds further fields after it");
+}
+
 void AssignTargets(std::span<const Into> targets, const std::vector<Field>& fields) {
     for (size_t i = 0; i < targets.size(); ++i) StoreField(targets[i], fields[i]);
 }
@@ -123,9 +128,7 @@ void RecordOverLines::Finish(std::string* rest, size_t trailing) {
         ++more;
         lineEnded = EndedItsLine(ctx_, fileNo_, before, f);
     }
-    if (overLines_ && more > trailing)
-        throw RunFailure("the record of " + std::to_string(fields_.size()) + " fields ends inside line " +
-                         std::to_string(line) + ", which holds further fields after it");
+    if (overLines_ && more > trailing) throw EndsInsideLine(fields_.size(), line);
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields) {
@@ -144,8 +147,7 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
 }
 
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, size_t count) {
-    return RunFailure("the record of " + std::to_string(count) + " fields ends inside line " +
-                      std::to_string(ctx.files.LineNumber(fileNo)) + ", which holds further fields after it");
+    return EndsInsideLine(count, ctx.files.LineNumber(fileNo));
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,

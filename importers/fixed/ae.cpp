@@ -57,8 +57,7 @@ void AEv10276(RunContext& ctx, const AE10276Rec& in) {
 
     // Blank hours carry nothing; hours that are no number would be passed over without a word, so the
     // record stops, naming them.
-    RequireNumberOrBlank(Value(in.Hours()), "hours (positions 63-70)");
-    if (!IsNumeric(in.Hours())) return;
+    if (!Numeric(Value(in.Hours()), "hours (positions 63-70)")) return;
     r.Hours = Value(Format(CDbl(in.Hours()), "0.0#"));
     if (r.Hours.Text() == "0.0") return;
     if (const std::string_view row = RowOfType(in.Type()); !row.empty()) {

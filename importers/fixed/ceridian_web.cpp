@@ -39,20 +39,14 @@ std::string_view RowOfPayCode(std::string_view code) {
     return {};
 }
 
-// A value field counts when it is numeric and above 0; blank, zero and negative values give nothing, and a
-// field that is no number stops the record, naming it.
-bool Positive(const std::string& field, std::string_view what) {
-    return AboveZero(Value(Trim(field)), what);
-}
-
 void CeridianWeb(RunContext& ctx, CeridianRec& in) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(in.EmpNo()));
 
-    if (Positive(in.Hours(), "Hours")) r.Hours = Value(Format(CDbl(in.Hours()), "####.##"));
+    if (AboveZero(Value(Trim(in.Hours())), "Hours")) r.Hours = Value(Format(CDbl(in.Hours()), "####.##"));
     // The amount goes to the import line exactly as it stands in its 12 characters, blanks included.
-    if (Positive(in.Amount(), "Amount")) r.Amount = Value(in.Amount());
+    if (AboveZero(Value(Trim(in.Amount())), "Amount")) r.Amount = Value(in.Amount());
     if (r.Hours.IsEmpty() && r.Amount.IsEmpty()) return;
 
     const std::string& code = in.PayCode();

@@ -48,14 +48,13 @@ void KronosV6csv(RunContext& ctx, const KronosV6csvFields& f, const DeptBreakout
     FourSegmentBreakout(dept, f.K6_DivBranDept, false, r.Division, r.Branch, r.Department, team);
 
     // Hours that are no number would give no line: the run stops naming them instead.
-    RequireNumberOrBlank(Value(f.K6_Reg), "the regular hours");
-    RequireNumberOrBlank(Value(f.K6_OT), "the overtime hours");
-    if (IsNumeric(f.K6_Reg)) RouteHours(ctx, "Reg", Value(f.K6_Reg));
-    if (IsNumeric(f.K6_OT)) RouteHours(ctx, "OT", Value(f.K6_OT));
+    const bool reg = Numeric(Value(f.K6_Reg), "the regular hours"),
+               ot = Numeric(Value(f.K6_OT), "the overtime hours");
+    if (reg) RouteHours(ctx, "Reg", Value(f.K6_Reg));
+    if (ot) RouteHours(ctx, "OT", Value(f.K6_OT));
     for (size_t i = 0; i < f.K6Hours.size(); ++i) {
         if (!IsNumeric(f.K6Hours[i])) {
-            if (!Trim(f.K6Hours[i]).empty())
-                RequireNumberOrBlank(Value(f.K6Hours[i]), "the hours of pair " + std::to_string(i + 1));
+            RequireNumberOrBlank(Value(f.K6Hours[i]), "the hours of pair " + std::to_string(i + 1));
             continue;
         }
         const std::string letter = Trim(f.K6Code[i]);

@@ -33,10 +33,7 @@ bool AllDigits(std::string_view s) {
 // stop the run.
 std::optional<std::string> ShortHours(const std::string& column, std::string_view what) {
     const std::string t = Trim(column);
-    if (!IsNumeric(t)) {
-        if (!t.empty()) RequireNumberOrBlank(Value(t), what);
-        return std::nullopt;
-    }
+    if (!Numeric(Value(t), what)) return std::nullopt;
     if (!AllDigits(t)) {
         if (CDbl(t) <= 0) return std::nullopt;
         throw RunFailure(std::string(what) + " \"" + t + "\" is not a whole number of hundredths");
@@ -78,30 +75,18 @@ Value Untyped(const std::string& text) {
     return field.ToValue();
 }
 
-// An hours or amount column is tested as a number before it gives a line: a blank column gives none, and a
-// text that is no number stops the run naming the column (it is never dropped without a word).
-bool NumberIn(const std::string& t, std::string_view what) {
-    if (IsNumeric(t)) return true;
-    if (!t.empty()) RequireNumberOrBlank(Value(t), what);
-    return false;
-}
-
-bool NumberAbove(const std::string& t, std::string_view what) {
-    return NumberIn(t, what) && CDbl(t) > 0;
-}
-
 void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool extended, const RowBoxes& reg,
                  const RowBoxes& ot) {
     OutputRec& r = ctx.rec;
     r.Employee_no = Untyped(k7[2]);
     r.Department = Untyped(k7[11]);
     r.Seq = Value(Format(Untyped(k7[1]), "00"));
-    if (NumberAbove(k7[3], "Reg Hours")) {
+    if (AboveZero(Value(k7[3]), "Reg Hours")) {
         r.Hours = Value(k7[3]);
         r.Amount = Value();
         CategoryLine(ctx, reg);
     }
-    if (NumberAbove(k7[4], "O/T Hours")) {
+    if (AboveZero(Value(k7[4]), "O/T Hours")) {
         r.Hours = Value(k7[4]);
         r.Amount = Value();
         CategoryLine(ctx, ot);
@@ -109,7 +94,7 @@ void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool exten
     // The Hours 3 and Hours 4 pairs: any hours but zero, negative ones included.
     for (size_t code : {size_t{5}, size_t{7}}) {
         const std::string& hours = k7[code + 1];
-        if (NumberIn(hours, code == 5 ? "Hours 3 Amount" : "Hours 4 Amount") && CDbl(hours) != 0) {
+        if (NonZero(Value(hours), code == 5 ? "Hours 3 Amount" : "Hours 4 Amount")) {
             r.DorE = Value("E");
             r.Earning_Code = Value(k7[code]);
             r.Hours = Value(hours);
@@ -117,14 +102,14 @@ void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool exten
             WriteOutputRec(ctx);
         }
     }
-    if (NumberAbove(k7[10], "Earnings 3 Amount")) {
+    if (AboveZero(Value(k7[10]), "Earnings 3 Amount")) {
         r.DorE = Value("E");
         r.Earning_Code = Value(k7[9]);
         r.Hours = Value();
         r.Amount = Value(k7[10]);
         WriteOutputRec(ctx);
     }
-    if (extended && NumberAbove(k7[13], "Adjust Ded Amount")) {
+    if (extended && AboveZero(Value(k7[13]), "Adjust Ded Amount")) {
         r.DorE = Value("E");
         r.Earning_Code = Value(k7[12]);
         r.Hours = Value();

@@ -13,7 +13,6 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
@@ -214,15 +213,9 @@ void KronosHoursSummary(RunContext& ctx) {
     NextBlockLine(ctx, kClosing);  // the account line
     NextBlockLine(ctx, kClosing);
     for (;;) {
-        if (Trim(st.inRec).empty()) {
-            // The blank line that closes the block; blanks that the data ends in, without a line end, may be
-            // the start of a category line that was cut off.
-            if (LastLineUnended(ctx, 1))
-                throw RunFailure("the report ends inside the block of employee " +
-                                 TextOf(ctx.rec.Employee_no) +
-                                 ", in blanks that are not its closing blank line");
-            break;
-        }
+        // The blank line that closes the block (blanks that end the data without a line end, the start of a
+        // category line cut off, are refused by the read).
+        if (Trim(st.inRec).empty()) break;
         for (const CategoryColumn& col : kHoursSummaryColumns) {
             const std::string hours = TakeTrimmed(st.inRec, col.hours);
             if (hours.find('.') == std::string::npos) {

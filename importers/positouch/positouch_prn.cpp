@@ -187,12 +187,6 @@ constexpr PayTypeRow kPayTypes[] = {
     {"11", 24, PayTypeRow::None},
 };
 
-// A summary value is written when it is a number above zero; an empty value gives no line. A text that is
-// no number cannot be tested: the run stops, naming the field and the value.
-bool Positive(const Value& v, std::string_view what) {
-    return AboveZero(v, what);
-}
-
 class PosiPrnImporter {
   public:
     PosiPrnImporter(RunContext& ctx, PosiPrnFields& f, bool longReport)
@@ -337,23 +331,23 @@ class PosiPrnImporter {
         OutputRec& r = ctx_.rec;
         r.Amount = Value();
         const Value otw(f_.PosiOTw);
-        if (Positive(otw, "the overtime (OTw)"))
+        if (AboveZero(otw, "the overtime (OTw)"))
             RouteHours(ctx_, IsTipped(ctx_, r.PayRate) ? rows_.waitOt : rows_.ot, otw);
-        if (Positive(f_.PosiHol, "the holiday hours")) RouteHours(ctx_, rows_.hol, f_.PosiHol);
-        if (Positive(f_.PosiDiff, "the differential hours")) RouteHours(ctx_, rows_.dbl, f_.PosiDiff);
-        if (Positive(f_.PosiAdjH, "the adjusted hours")) RouteHours(ctx_, rows_.adjH, f_.PosiAdjH);
+        if (AboveZero(f_.PosiHol, "the holiday hours")) RouteHours(ctx_, rows_.hol, f_.PosiHol);
+        if (AboveZero(f_.PosiDiff, "the differential hours")) RouteHours(ctx_, rows_.dbl, f_.PosiDiff);
+        if (AboveZero(f_.PosiAdjH, "the adjusted hours")) RouteHours(ctx_, rows_.adjH, f_.PosiAdjH);
         r.Hours = Value();
         const Value tipsAdj(f_.PosiTipsAdj);
-        if (Positive(tipsAdj, "the tip adjustment")) RouteAmount(ctx_, rows_.adjD, tipsAdj);
-        if (Positive(f_.PosiTipsChrg, "the charged tips"))
+        if (AboveZero(tipsAdj, "the tip adjustment")) RouteAmount(ctx_, rows_.adjD, tipsAdj);
+        if (AboveZero(f_.PosiTipsChrg, "the charged tips"))
             RouteAmount(ctx_, rows_.ccTip, Value(f_.PosiTipsChrg.Text()));
-        if (Positive(f_.PosiSales, "the sales")) RouteAmount(ctx_, rows_.sales, Value(f_.PosiSales.Text()));
+        if (AboveZero(f_.PosiSales, "the sales")) RouteAmount(ctx_, rows_.sales, Value(f_.PosiSales.Text()));
         if (!long_) return;
-        if (Positive(f_.PosiTipsPool, "the tip pool"))
+        if (AboveZero(f_.PosiTipsPool, "the tip pool"))
             RouteAmount(ctx_, rows_.misc, Value(f_.PosiTipsPool.Text()));
-        if (Positive(f_.PosiTipsPoolAdj, "the tip pool adjustment"))
+        if (AboveZero(f_.PosiTipsPoolAdj, "the tip pool adjustment"))
             RouteAmount(ctx_, rows_.abs, Value(f_.PosiTipsPoolAdj.Text()));
-        if (Positive(f_.PosiTipsPoolDist, "the tip pool distribution"))
+        if (AboveZero(f_.PosiTipsPoolDist, "the tip pool distribution"))
             RouteAmount(ctx_, rows_.disb, Value(f_.PosiTipsPoolDist.Text()));
     }
 

@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kSideFileNo = 2;
 
-// A value that holds a number above zero; text that is not a number (other than empty) stops the run naming
-// the field, so no hours vanish without the operator being told.
-bool Positive(const Value& v, std::string_view what) {
-    return NumberOf(v, what) > 0;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // "POSiTouch (.csv)"
 struct PosiCsvFields {
@@ -89,7 +83,7 @@ void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) 
     r.SSN = Value(Left(f.PosiSSN + Space(11), 11));
 
     Value matchedRate;  // the pay rate of the matching entry; empty when none (never tipped)
-    if (Positive(f.PosiReg, "Reg Hours")) {
+    if (AboveZero(f.PosiReg, "Reg Hours")) {
         const std::string emp = Trim(f.PosiEmpNo), hours = TextOf(f.PosiReg);
         for (const PayRateEntry& e : rates.table) {
             if (!SameKey(e.empNo, emp) || !SameKey(e.hours, hours)) continue;
@@ -101,11 +95,11 @@ void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) 
         }
         RouteHours(ctx, RegRowFor(ctx, matchedRate), f.PosiReg);
     }
-    if (Positive(Value(f.PosiOTw), "OTw Hours"))
+    if (AboveZero(Value(f.PosiOTw), "OTw Hours"))
         RouteHours(ctx, OtRowFor(ctx, matchedRate), Value(f.PosiOTw));
-    if (Positive(f.PosiHol, "Hol Hours")) RouteHours(ctx, "Hol", f.PosiHol);
+    if (AboveZero(f.PosiHol, "Hol Hours")) RouteHours(ctx, "Hol", f.PosiHol);
     r.Hours = Value("");
-    if (Positive(f.PosiTipsDec, "Declared Tips")) RouteAmount(ctx, "Tips", Value(TextOf(f.PosiTipsDec)));
+    if (AboveZero(f.PosiTipsDec, "Declared Tips")) RouteAmount(ctx, "Tips", Value(TextOf(f.PosiTipsDec)));
 }
 
 // A record: its first field, and when that is not blank the other 20, read wherever the lines break. A blank

@@ -38,12 +38,12 @@ void WriteTotals(RunContext& ctx, const std::string& empNum, const Totals& t) {
     r.PayRate = Value(Format(t.payRate, "0.00"));
     const Value tips(t.tips);
     // All three are tested before a line goes out.
-    RequireNumberOrBlank(t.reg, "the regular hours (Reg. Hrs)");
-    RequireNumberOrBlank(t.ot, "the overtime hours (OT Hrs)");
-    RequireNumberOrBlank(tips, "the credit-card tips (CC Tips)");
-    if (AboveZero(t.reg)) RouteHours(ctx, "Reg", Value(Trim(TextOf(t.reg))));
-    if (AboveZero(t.ot)) RouteHours(ctx, "OT", Value(Trim(TextOf(t.ot))));
-    if (AboveZero(tips)) {
+    const bool reg = AboveZero(t.reg, "the regular hours (Reg. Hrs)"),
+               ot = AboveZero(t.ot, "the overtime hours (OT Hrs)"),
+               tipped = AboveZero(tips, "the credit-card tips (CC Tips)");
+    if (reg) RouteHours(ctx, "Reg", Value(Trim(TextOf(t.reg))));
+    if (ot) RouteHours(ctx, "OT", Value(Trim(TextOf(t.ot))));
+    if (tipped) {
         r.PayRate = Value("");
         RouteAmount(ctx, "Tips", Value(Trim(TextOf(tips))));
     }

@@ -25,11 +25,6 @@ std::string EmployeeNumber(const std::string& line) {
     return Trim(line.size() > 8 && line[8] == '#' ? Mid(line, 11, 4) : Mid(line, 9, 4));
 }
 
-bool Positive(std::string_view text, std::string_view what) {
-    if (Trim(text).empty()) return false;
-    return NumberOf(Value(std::string(text)), what) > 0;
-}
-
 constexpr size_t kValuesFields = 13;
 
 // One total block: up to five lines for the employee, from the values line that follows the total line.
@@ -58,12 +53,12 @@ void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& v
 
     OutputRec& r = ctx.rec;
     r.Employee_no = Value(empNum);
-    if (Positive(reg, "Reg. Hrs")) {
+    if (AboveZero(Value(reg), "Reg. Hrs")) {
         NumberOf(Value(rate), "Reg. Rate");
         r.PayRate = Value(rate);
         RouteHours(ctx, RegRowFor(ctx, Value(rate)), Value(reg));
     }
-    if (Positive(ot, "OT Hrs")) {
+    if (AboveZero(Value(ot), "OT Hrs")) {
         NumberOf(Value(rate), "Reg. Rate");
         r.PayRate = Value(rate);
         RouteHours(ctx, OtRowFor(ctx, Value(rate)), Value(ot));
@@ -73,11 +68,11 @@ void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& v
         r.PayRate = Value("");
         RouteAmount(ctx, "Tips", Value(Format(tips, "0.00")));
     }
-    if (Positive(tipSales, "Emp Tippable Sales")) {
+    if (AboveZero(Value(tipSales), "Emp Tippable Sales")) {
         r.PayRate = Value("");
         RouteAmount(ctx, "15", Value(Format(NumberOf(Value(tipSales), "Emp Tippable Sales"), "0.00")));
     }
-    if (Positive(indirect, "Indirect Tips")) {
+    if (AboveZero(Value(indirect), "Indirect Tips")) {
         r.PayRate = Value("");
         RouteAmount(ctx, "16", Value(Format(NumberOf(Value(Trim(indirect)), "Indirect Tips"), "0.00")));
     }

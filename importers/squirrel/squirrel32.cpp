@@ -75,8 +75,7 @@ std::string Field(const std::string& line, int from, int width) {
 // A number above 0, written "0.00"; empty when the column is blank or holds no such number. A column that is
 // neither blank nor a number stops the line (`what` names it).
 std::string Above0(const std::string& text, std::string_view what) {
-    RequireNumberOrBlank(Value(text), what);
-    if (!IsNumeric(text) || !(CDbl(text) > 0)) return {};
+    if (!AboveZero(Value(text), what)) return {};
     return Format(CDbl(text), "0.00");
 }
 

@@ -122,8 +122,7 @@ void TimeClockPlus5(RunContext& ctx, const TcpFields& f) {
                                            {&f.TCP_OT2, "Dbl", "the second overtime hours"}}};
     for (const Column& c : values) {
         // Hours that are neither blank nor a number stop the record, naming them.
-        RequireNumberOrBlank(*c.value, c.what);
-        if (!IsNumeric(*c.value)) continue;
+        if (!Numeric(*c.value, c.what)) continue;
         TakeRow(ctx, c.row);
         r.Hours = Value(Trim(c.value->Text()));
         if (r.Hours.Text() != "0") WriteOutputRec(ctx);

@@ -45,8 +45,7 @@ void BranchDosCoyote(RunContext& ctx) {
         static constexpr std::string_view kHoursNames[] = {"Regular hours (column C)",
                                                            "Overtime hours (column D)"};
         for (int k = 0; k < 2; ++k) {
-            RequireNumberOrBlank(Value(hours[k]), kHoursNames[k]);
-            if (!IsNumeric(hours[k])) continue;
+            if (!Numeric(Value(hours[k]), kHoursNames[k])) continue;
             r.Amount = Value("");
             r.Hours = Value(hours[k]);
             if (hours[k] != "0") DosCoyoteLine(ctx, *hourRows[k]);
@@ -54,8 +53,7 @@ void BranchDosCoyote(RunContext& ctx) {
         const char* columns[] = {"E", "F", "G"};
         for (int k = 0; k < 3; ++k) {
             const std::string amount = cell(columns[k], row);
-            RequireNumberOrBlank(Value(amount), std::string("Amount (column ") + columns[k] + ")");
-            if (!IsNumeric(amount)) continue;
+            if (!Numeric(Value(amount), std::string("Amount (column ") + columns[k] + ")")) continue;
             r.Amount = Value(amount);
             r.Hours = Value("");
             if (amount != ".00") DosCoyoteLine(ctx, amounts[k]);

@@ -61,13 +61,6 @@ std::vector<DivisionEntry> LoadDivisions(RunContext& ctx) {
     return entries;
 }
 
-// A value is written when it is a number other than 0 (negative ones included); blank carries nothing, and a
-// value that is neither blank nor a number stops the row, naming its column and the value.
-bool NumberNotZero(const Value& v, std::string_view what) {
-    RequireNumberOrBlank(v, what);
-    return IsNumeric(v) && CDbl(v) != 0;
-}
-
 void BranchVBP(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -104,11 +97,10 @@ void BranchVBP(RunContext& ctx) {
                  if (TextOf(r.Division).empty() &&
                      std::find(unmatched.begin(), unmatched.end(), store) == unmatched.end())
                      unmatched.push_back(store);
-                 if (NumberNotZero(regHours, "the regular hours (column L)")) RouteHours(ctx, reg, regHours);
-                 if (NumberNotZero(otHours, "the overtime hours (column M)")) RouteHours(ctx, ot, otHours);
-                 if (NumberNotZero(mileageText, "the mileage (column R)"))
-                     RouteHours(ctx, mileage, mileageText);
-                 if (NumberNotZero(tip, "the tips (column O)")) {
+                 if (NonZero(regHours, "the regular hours (column L)")) RouteHours(ctx, reg, regHours);
+                 if (NonZero(otHours, "the overtime hours (column M)")) RouteHours(ctx, ot, otHours);
+                 if (NonZero(mileageText, "the mileage (column R)")) RouteHours(ctx, mileage, mileageText);
+                 if (NonZero(tip, "the tips (column O)")) {
                      r.PayRate = Value("");
                      RouteAmount(ctx, tips, Value(Format(tip, "0.00")));
                  }

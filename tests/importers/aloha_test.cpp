@@ -34,6 +34,15 @@ class TemporaryDriveC {
     std::string old_;
 };
 
+// A report run of the tests below: the system, its cross-reference file (name and lines; no name for a
+// system that asks for none), the report.
+struct ReportRun {
+    const char* system;
+    const char* xrefName;
+    const char* xref;
+    std::string input;
+};
+
 class AlohaTest : private TemporaryDriveC, public RunFrameTest {
   protected:
     AlohaTest() {
@@ -64,6 +73,12 @@ class AlohaTest : private TemporaryDriveC, public RunFrameTest {
         DispatchResult result = Dispatch(ctx);
         EndRun(result == DispatchResult::Normal);
         return result;
+    }
+
+    // A report run: its cross-reference file written where it names one, then the run.
+    DispatchResult Run(const ReportRun& run) {
+        if (*run.xrefName) WriteInput(run.xrefName, run.xref);
+        return Run(run.system, run.input, run.xrefName);
     }
 
     // The codes of the rows the report tests below write.
@@ -152,15 +167,6 @@ TEST_F(AlohaTest, AMissingCrossReferenceFileStopsTheRunAndIsNotCreated) {
 
 // ---- records and lines of the Aloha reports ----
 
-// A report run of the tests below: the system, its cross-reference file (name and lines; no name for a
-// system that asks for none), the report.
-struct ReportRun {
-    const char* system;
-    const char* xrefName;
-    const char* xref;
-    std::string input;
-};
-
 // The stop message of the last run: the text of the last message box shown.
 std::string StopMessage(const std::vector<std::string>& messages) {
     return messages.empty() ? std::string() : messages.back();
@@ -208,9 +214,7 @@ TEST_F(AlohaTest, ARecordWrittenOverTwoLinesIsOneRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.system);
-        if (*c.run.xrefName) WriteInput(c.run.xrefName, c.run.xref);
-        ASSERT_EQ(Run(c.run.system, c.run.input, c.run.xrefName), DispatchResult::Normal)
-            << StopMessage(Messages());
+        ASSERT_EQ(Run(c.run), DispatchResult::Normal) << StopMessage(Messages());
         EXPECT_EQ(Read("import.txt"), c.expected);
     }
 }
@@ -247,8 +251,7 @@ TEST_F(AlohaTest, ARecordThatEndsInsideALineStopsTheRunNamingTheLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.system);
-        if (*c.run.xrefName) WriteInput(c.run.xrefName, c.run.xref);
-        ASSERT_EQ(Run(c.run.system, c.run.input, c.run.xrefName), DispatchResult::LeftEarly);
+        ASSERT_EQ(Run(c.run), DispatchResult::LeftEarly);
         const std::string message = StopMessage(Messages());
         const std::string expected =
             "ends inside line " + std::to_string(c.line) + ", which holds further fields after it";
@@ -290,9 +293,7 @@ TEST_F(AlohaTest, ATotalsLineInTheMiddleThatEndsEarlyGivesTheValuesItReaches) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.system);
-        if (*c.run.xrefName) WriteInput(c.run.xrefName, c.run.xref);
-        ASSERT_EQ(Run(c.run.system, c.run.input, c.run.xrefName), DispatchResult::Normal)
-            << StopMessage(Messages());
+        ASSERT_EQ(Run(c.run), DispatchResult::Normal) << StopMessage(Messages());
         EXPECT_EQ(Read("import.txt"), c.expected);
     }
 }
@@ -361,8 +362,7 @@ TEST_F(AlohaTest, AnHoursOrAmountValueThatIsNoNumberStopsTheRunNamingIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.system);
-        if (*c.run.xrefName) WriteInput(c.run.xrefName, c.run.xref);
-        ASSERT_EQ(Run(c.run.system, c.run.input, c.run.xrefName), DispatchResult::LeftEarly);
+        ASSERT_EQ(Run(c.run), DispatchResult::LeftEarly);
         EXPECT_NE(StopMessage(Messages()).find(c.named), std::string::npos) << StopMessage(Messages());
         EXPECT_EQ(Read("import.txt"), "");
     }

@@ -11,6 +11,13 @@ namespace {
 
 class LineRecordsTest : public RunFrameTest {};
 
+using Texts = std::vector<std::string>;
+Texts texts(const std::vector<Field>& f) {
+    Texts t;
+    for (const Field& x : f) t.push_back(x.text);
+    return t;
+}
+
 TEST_F(LineRecordsTest, FillsValueTextAndTextValueTargetsAndDropsTheRest) {
     files.Open(1, WriteInput("r.csv", "0042,01,8.50,extra,more\r\n7,\"02\",3\r\n"), OpenMode::Text);
     Value number, code;
@@ -37,13 +44,8 @@ TEST_F(LineRecordsTest, ReadLineFieldsTakesTheFieldsOfOneLineWhateverTheirCount)
     files.Open(1, WriteInput("r.csv", "a,\"b,c\",d\r\n\r\n  \r\n\"x\r\ny\",2,\r\nH,03\r\nlast\r\n\r\n\r\n"),
                OpenMode::Byte);
     std::vector<Field> f;
-    auto texts = [&] {
-        std::vector<std::string> t;
-        for (const Field& x : f) t.push_back(x.text);
-        return t;
-    };
     ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"a", "b,c", "d"}));
+    EXPECT_EQ(texts(f), (std::vector<std::string>{"a", "b,c", "d"}));
     EXPECT_TRUE(f[1].quoted);
     // Blank lines, also of blanks only, are one empty field each.
     for (int k = 0; k < 2; ++k) {
@@ -52,25 +54,19 @@ TEST_F(LineRecordsTest, ReadLineFieldsTakesTheFieldsOfOneLineWhateverTheirCount)
     }
     // A quoted field may hold a line end; a trailing comma gives an empty last field.
     ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"x\r\ny", "2", ""}));
+    EXPECT_EQ(texts(f), (std::vector<std::string>{"x\r\ny", "2", ""}));
     EXPECT_FALSE(IsBlankLine(f));
     ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"H", "03"}));
+    EXPECT_EQ(texts(f), (std::vector<std::string>{"H", "03"}));
     EXPECT_THROW(RequireFieldCount(f, 3, "a header record"), RunFailure);
     EXPECT_NO_THROW(RequireFieldCount(f, 2, "a header record"));
     ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"last"}));
+    EXPECT_EQ(texts(f), (std::vector<std::string>{"last"}));
     // The blank lines after the last line are the end of the data.
     EXPECT_EQ(ReadLineFields(ctx, 1, f), ReadResult::EndOfData);
 }
 
 TEST_F(LineRecordsTest, ARecordOverLinesIsReadOnFromTheNextLineButMustEndItsLine) {
-    auto texts = [](const std::vector<Field>& f) {
-        std::vector<std::string> t;
-        for (const Field& x : f) t.push_back(x.text);
-        return t;
-    };
-    using Texts = std::vector<std::string>;
     std::vector<Field> f;
     // A record of three written over two lines, a blank line between records, a last record without its line
     // end: three records.
@@ -141,12 +137,6 @@ TEST_F(LineRecordsTest, ARecordOverLinesMayTakeItsLengthFromItsFirstField) {
     // Records whose first field is a number hold four fields, the others two; either may run over a line
     // end, and either must end its line.
     auto countOf = [](const Field& first) { return IsNumeric(first.text) ? size_t{4} : size_t{2}; };
-    auto texts = [](const std::vector<Field>& f) {
-        std::vector<std::string> t;
-        for (const Field& x : f) t.push_back(x.text);
-        return t;
-    };
-    using Texts = std::vector<std::string>;
     std::vector<Field> f;
     files.Open(1, WriteInput("v.csv", "7,a,b\r\nc\r\nTotal,9\r\nName\r\n1\r\n"), OpenMode::Byte);
     ASSERT_EQ(ReadRecordOverLines(ctx, 1, countOf, f), ReadResult::Record);
@@ -163,7 +153,6 @@ TEST_F(LineRecordsTest, ARecordOverLinesMayTakeItsLengthFromItsFirstField) {
 }
 
 TEST_F(LineRecordsTest, RecordsReadIntoTargetsOverLinesWithTheRestOfTheirLine) {
-    using Texts = std::vector<std::string>;
     struct Case {
         const char* bytes;
         bool dropRest;
@@ -307,12 +296,6 @@ TEST_F(LineRecordsTest, ARecordOverLinesFillsItsTargetsAndMayDropTheRestOfItsLas
 }
 
 TEST_F(LineRecordsTest, ARecordsFirstFieldGivesItsCountAndFurtherColumnsOfItsLastLineAreDropped) {
-    using Texts = std::vector<std::string>;
-    auto texts = [](const std::vector<Field>& f) {
-        Texts t;
-        for (const Field& x : f) t.push_back(x.text);
-        return t;
-    };
     std::vector<Field> f;
     // Headers of 3 fields and details of 4, each written over two lines.
     const auto countOf = [](const Field& first) { return first.text == "H" ? size_t{3} : size_t{4}; };

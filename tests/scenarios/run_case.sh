@@ -16,7 +16,10 @@ if [ -f "$case_dir/make_input.sh" ]; then
     rm -rf "$work/case" && mkdir -p "$work" && cp -R "$case_dir" "$work/case" || exit 1
     # input/ may hold nothing but what the script makes, and git keeps no empty folder.
     mkdir -p "$work/case/input"
-    (cd "$work/case" && sh ./make_input.sh) || { echo "make_input.sh failed for $case_dir"; exit 1; }
+    # SCENARIO_SYSTEM_DIR: the system's folder of cases, for fixture scripts its cases share.
+    system_dir=$(cd "$case_dir/.." && pwd)
+    (cd "$work/case" && SCENARIO_SYSTEM_DIR="$system_dir" sh ./make_input.sh) ||
+        { echo "make_input.sh failed for $case_dir"; exit 1; }
     case_dir="$work/case"
 fi
 drive="$work/drive"

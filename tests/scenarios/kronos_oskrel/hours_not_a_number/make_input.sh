@@ -1,21 +1,4 @@
 # The input workbook and its mapping workbook (four named worksheets) are made at test time (tests/README.md).
 mkdir -p input
 "$SCENARIO_WORKBOOK" rows.cells input/oskrel.xlsx
-/usr/bin/python3 - <<'PY'
-import xlwt
-book = xlwt.Workbook()
-sheets = {
-    "Pay Codes": [("Code", "", "Name"), (100, "", "reg"), (200, "", "OT"), (300, "", "BON"), (100, "", "HOL"),
-                  (400, "", "XYZ")],
-    "Division": [("Div", "Division"), (10, 100)],
-    "Branch": [("Br", "Branch"), ("B1", 77)],
-    "Department": [("Dept", "Department"), ("D5", 500)],
-}
-for name, rows in sheets.items():
-    sheet = book.add_sheet(name)
-    for r, row in enumerate(rows):
-        for c, value in enumerate(row):
-            if value != "":
-                sheet.write(r, c, value)
-book.save("input/Kronos Oskrel Mapping.xls")
-PY
+sh "$SCENARIO_SYSTEM_DIR/mapping_workbook.sh"
