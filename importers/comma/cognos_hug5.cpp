@@ -16,6 +16,7 @@
 #include "conversion/writers.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -79,17 +80,12 @@ void BranchIBMCognos(RunContext& ctx) {
 // ---------------------------------------------------------------------------------------------------------
 // "HUG5". Lines 1-3 titles, 4 and 5 the site headings of each pair (values 3, 5, ... 27), 6 column titles,
 // then employee rows: 1 employee number (text), 2 name, 3 + 2(k-1) regular and 4 + 2(k-1) overtime hours of
-// pair k, 29 not used. Each line is cut on its own, so a short line cannot take values of the next one.
+// pair k, 29 not used. The heading lines and the rows are read as the next 29 values wherever the lines
+// break, so a row an export wrapped is one row; a row that is short because a value is missing leaves the
+// next line's values after the row's last, which stops the run there. Values after the 29th on a line of
+// its own are not read.
 constexpr size_t kHug5Values = 29;
 constexpr int kHug5Pairs = 13;
-
-std::vector<Field> Hug5Line(const std::string& line, const char* what) {
-    std::vector<Field> fields = SplitFields(line);
-    if (fields.size() < kHug5Values)
-        throw RunFailure(std::string("the ") + what + " holds " + std::to_string(fields.size()) + " of the " +
-                         std::to_string(kHug5Values) + " values a HUG5 line has");
-    return fields;
-}
 
 void BranchHUG5(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -98,14 +94,14 @@ void BranchHUG5(RunContext& ctx) {
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     std::array<Value, kHug5Pairs> siteA, siteB;
+    std::vector<Field> fields;
+    const auto readRow = [&] { return ReadRecordOverLines(ctx, 1, kHug5Values, fields, &st.inRec); };
     bool headed = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
         for (int i = 0; i < 3; ++i)
             if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record) return;
         for (auto* site : {&siteA, &siteB}) {
-            if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record)
-                throw RunFailure("the file ends before its two site heading lines");
-            const std::vector<Field> fields = Hug5Line(st.inRec, "site heading line");
+            if (readRow() != ReadResult::Record) throw RunFailure("the file ends before its two site heading lines");
             for (int k = 0; k < kHug5Pairs; ++k) (*site)[k] = fields[2 + 2 * k].ToValue();
         }
         if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record) return;  // column titles, no employee rows
@@ -113,11 +109,8 @@ void BranchHUG5(RunContext& ctx) {
     });
     if (!headed || !st.Ready) return;
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        ctx, 1, readRow,
         [&] {
-            RejectEndFragment(ctx, 1, st.inRec);
-            if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
-            const std::vector<Field> fields = Hug5Line(st.inRec, "employee row");
             if (fields[0].text == "TOTALS") return;
             st.TCcount += 1;
             r.Employee_Name = Value(fields[1].text);

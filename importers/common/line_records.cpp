@@ -131,10 +131,11 @@ void RecordOverLines::Finish(std::string* rest, size_t trailing) {
     if (overLines_ && more > trailing) throw EndsInsideLine(fields_.size(), line);
 }
 
-ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields) {
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
+                               std::string* rest) {
     RecordOverLines record(ctx, fileNo, fields);
     if (record.Take(count) == ReadResult::EndOfData) return ReadResult::EndOfData;
-    record.Finish();
+    record.Finish(rest);
     return ReadResult::Record;
 }
 

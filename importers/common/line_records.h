@@ -71,8 +71,10 @@ class RecordOverLines {
     bool overLines_ = false;  // a field before the last one taken ended its line
     bool lastEnded_ = false;  // the last field taken ended its line or the data
 };
-// One record of `count` fields that must end its line.
-ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields);
+// One record of `count` fields that must end its line; with `rest`, a record that stands on one line may be
+// followed by columns the layout does not read, dropped into `rest` (RecordOverLines::Finish).
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
+                               std::string* rest = nullptr);
 // The same without the guard, for layouts whose rules say what becomes of the rest of a line (dropped after a
 // record that gave lines, or no matter after the record that ends the report): `restOnLine` tells whether
 // the line holds fields after the record's last (the next read starts there). Where the rest would begin the

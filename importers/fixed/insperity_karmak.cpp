@@ -19,6 +19,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
@@ -241,8 +242,10 @@ void BranchKanTimeImpl(RunContext& ctx) {
 
 // ---------------------------------------------------------------------------------------------------------
 // "Karmak": 1 employee number ("Total" lines skipped), 2 name (not written), 3 regular, 4 overtime,
-// 5 vacation, 6 sick, 7 holiday, 8 bereavement/jury, 9 training hours, 10 not used. Each line is cut on its
-// own, so a short line cannot take fields of the next one.
+// 5 vacation, 6 sick, 7 holiday, 8 bereavement/jury, 9 training hours, 10 not used. An employee line is the
+// next ten fields wherever the lines break, so a line an export wrapped is one employee; a line that is
+// short because a field is missing leaves the next line's fields after the record's tenth, which stops the
+// run there. Columns after the tenth on a line of its own are not read.
 constexpr std::string_view kKarmakRows[] = {"Reg", "OT", "Misc", "Sales", "Hol", "Disb", "Abs"};
 constexpr size_t kKarmakFields = 10;
 
@@ -260,16 +263,12 @@ void BranchKarmakImpl(RunContext& ctx) {
     if (!headed || !st.Ready) return;
     std::array<RowBoxes, 7> rows;
     for (size_t i = 0; i < rows.size(); ++i) rows[i] = Row(ctx, kKarmakRows[i]);
+    std::vector<Field> fields;
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, kKarmakFields, fields, &st.inRec); },
         [&] {
-            RejectEndFragment(ctx, 1, st.inRec);
-            if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
-            const std::vector<Field> fields = SplitFields(st.inRec);
             if (fields[0].text == "Total") return;
-            if (fields.size() < kKarmakFields)
-                throw RunFailure("the line holds " + std::to_string(fields.size()) + " of the " +
-                                 std::to_string(kKarmakFields) + " fields of a Karmak employee line");
+            // The employee number keeps its digits as written (0011 is padded, not read as 11).
             std::string empNo = Trim(fields[0].text);
             while (empNo.size() < 5) empNo = "0" + empNo;
             r.Employee_no = Value(empNo);
