@@ -172,6 +172,7 @@ void Zentio(RunContext& ctx) {
     st.RecCount = 0;
     st.TCcount = 0;
     st.stoppedAt.clear();
+    st.stopAdvice.clear();
     st.removedOutputs.clear();
     st.exceptionFileCreated = false;
 

@@ -112,6 +112,9 @@ struct RunState {
     // a side file that could not be opened, Cancel on a required prompt): where it stopped, for the summary.
     std::string stoppedAt;
     bool Stopped() const { return !stoppedAt.empty(); }
+    // What the operator is to do about a stop when it lies with the output rather than the input (an output
+    // file that could not be written: a full disk, no right to write, the folder gone); empty otherwise.
+    std::string stopAdvice;
 
     // The per-system input fields of one importer family, kept from run to run as the window's fields are.
     // A family defines a plain struct of its fields (`struct AdpCsvFields { Value ADPcsv_Co; ... }`) and

@@ -323,9 +323,8 @@ std::string RunSummary(const RunContext& ctx) {
     };
     if (stopped) {
         // A stopped run keeps no file: it names the files it removed instead of offering them for import.
-        lines.push_back(
-            "The conversion stopped at " + st.stoppedAt +
-            ". The file is NOT ready for import into Corvantis: correct the input and run it again.");
+        lines.push_back(WithStopAdvice(ctx, "The conversion stopped at " + st.stoppedAt +
+                                                ". The file is NOT ready for import into Corvantis"));
         lines.push_back("");
         if (!st.removedOutputs.empty()) {
             lines.push_back(
@@ -358,7 +357,9 @@ void CloseFiles(RunContext& ctx) {
         try {
             s->Close();
         } catch (const std::exception& e) {
-            if (!st.Stopped()) st.stoppedAt = "writing " + s->Path() + " (" + e.what() + ")";
+            if (st.Stopped()) continue;
+            st.stoppedAt = "writing " + s->Path() + " (" + e.what() + ")";
+            NoteStopCause(ctx, e);
         }
     }
     ctx.files.Close(1);
@@ -371,6 +372,7 @@ void CloseFiles(RunContext& ctx) {
             st.outputs.Commit();
         } catch (const std::exception& e) {
             st.stoppedAt = std::string("renaming the output files (") + e.what() + ")";
+            NoteStopCause(ctx, e);
         }
     }
     DiscardRunFiles(ctx);
@@ -400,7 +402,12 @@ void ReleaseRunFiles(RunContext& ctx) {
 }
 
 TextStream CreateRunFile(RunContext& ctx, std::string_view windowsPath) {
-    return ctx.state.outputs.Create(windowsPath);
+    try {
+        return ctx.state.outputs.Create(windowsPath);
+    } catch (const FileOpenError& e) {
+        // An output file that cannot be created is an output that cannot be written.
+        throw FileWriteError(e.path(), e.what(), e.error());
+    }
 }
 
 void DiscardRunFiles(RunContext& ctx) {

@@ -101,7 +101,8 @@ void BranchHUG5(RunContext& ctx) {
         for (int i = 0; i < 3; ++i)
             if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record) return;
         for (auto* site : {&siteA, &siteB}) {
-            if (readRow() != ReadResult::Record) throw RunFailure("the file ends before its two site heading lines");
+            if (readRow() != ReadResult::Record)
+                throw RunFailure("the file ends before its two site heading lines");
             for (int k = 0; k < kHug5Pairs; ++k) (*site)[k] = fields[2 + 2 * k].ToValue();
         }
         if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record) return;  // column titles, no employee rows

@@ -58,28 +58,26 @@ std::string Describe(std::string_view what, std::string_view path) {
 // Maps the host's reason for a failed open or create to the kinds the program tells apart.
 FileOpenError OpenFailure(int err, const std::string& windowsPath, const fs::path& host) {
     using Kind = FileOpenError::Kind;
+    const auto failure = [&](Kind kind, const std::string& what) {
+        return FileOpenError(kind, windowsPath, Describe(what, windowsPath), err);
+    };
     switch (err) {
         case ENOENT: {
             std::error_code ec;
-            if (fs::is_directory(host.parent_path(), ec)) {
-                return FileOpenError(Kind::NotFound, windowsPath, Describe("File not found", windowsPath));
-            }
-            return FileOpenError(Kind::PathNotFound, windowsPath, Describe("Path not found", windowsPath));
+            if (fs::is_directory(host.parent_path(), ec)) return failure(Kind::NotFound, "File not found");
+            return failure(Kind::PathNotFound, "Path not found");
         }
         case ENOTDIR:
-            return FileOpenError(Kind::PathNotFound, windowsPath, Describe("Path not found", windowsPath));
+            return failure(Kind::PathNotFound, "Path not found");
         case EACCES:
         case EPERM:
         case EISDIR:
         case EROFS:
-            return FileOpenError(Kind::AccessDenied, windowsPath, Describe("Permission denied", windowsPath));
+            return failure(Kind::AccessDenied, "Permission denied");
         case EEXIST:
-            return FileOpenError(Kind::AlreadyExists, windowsPath,
-                                 Describe("File already exists", windowsPath));
+            return failure(Kind::AlreadyExists, "File already exists");
         default:
-            return FileOpenError(
-                Kind::Other, windowsPath,
-                Describe(std::string("Cannot open (") + std::strerror(err) + ")", windowsPath));
+            return failure(Kind::Other, std::string("Cannot open (") + std::strerror(err) + ")");
     }
 }
 
@@ -104,24 +102,38 @@ size_t ReadAt(int fd, char* data, size_t size, off_t offset) {
     }
 }
 
-// Writes all `size` bytes; returns 0 or the errno of the failure.
-int WriteAll(int fd, const char* data, size_t size) {
+// Writes all `size` bytes; returns 0 or the errno of the failure. With a disk room, only what fits is
+// written and the rest fails as on a full disk.
+int WriteAll(int fd, const char* data, size_t size, DiskRoom* room) {
     size_t done = 0;
-    while (done < size) {
-        const ssize_t put = ::write(fd, data + done, size - done);
+    const size_t fits = room ? room->Take(size) : size;
+    while (done < fits) {
+        const ssize_t put = ::write(fd, data + done, fits - done);
         if (put < 0) {
             if (errno == EINTR) continue;
             return errno;
         }
         done += static_cast<size_t>(put);
     }
-    return 0;
+    return fits < size ? ENOSPC : 0;
 }
 
 FileWriteError WriteFailure(int err, const std::string& windowsPath) {
-    return FileWriteError(windowsPath,
-                          Describe(std::string("Cannot write (") + std::strerror(err) + ")", windowsPath));
+    return FileWriteError(
+        windowsPath, Describe(std::string("Cannot write (") + std::strerror(err) + ")", windowsPath), err);
 }
+
+}  // namespace
+
+size_t DiskRoom::Take(size_t n) {
+    uint64_t left = left_.load();
+    for (;;) {
+        const uint64_t take = std::min<uint64_t>(left, n);
+        if (left_.compare_exchange_weak(left, left - take)) return static_cast<size_t>(take);
+    }
+}
+
+namespace {
 
 // True when the file holds a carriage return anywhere. Most files show one in their first line, so the scan
 // usually stops in the first chunk; a file made on Unix is scanned once to its end.
@@ -633,7 +645,7 @@ RecordRead FileNumbers::GetRecord(int n, std::string& out) {
 // of it at its next hand-over or at Close.
 class TextStream::Sender {
   public:
-    explicit Sender(int fd) : fd_(fd), thread_([this] { Run(); }) {}
+    Sender(int fd, DiskRoom* room) : fd_(fd), room_(room), thread_([this] { Run(); }) {}
     ~Sender() {
         {
             std::lock_guard<std::mutex> lock(m_);
@@ -679,7 +691,7 @@ class TextStream::Sender {
             const char* data = inFlight_.get();
             const size_t size = inFlightSize_;
             lock.unlock();
-            const int err = WriteAll(fd_, data, size);
+            const int err = WriteAll(fd_, data, size, room_);
             lock.lock();
             if (err != 0 && error_ == 0) error_ = err;
             busy_ = false;
@@ -688,6 +700,7 @@ class TextStream::Sender {
     }
 
     int fd_;
+    DiskRoom* room_;  // held by the stream, which outlives its sender
     std::mutex m_;
     std::condition_variable cv_;
     std::unique_ptr<char[]> inFlight_;
@@ -721,6 +734,7 @@ TextStream::TextStream(TextStream&& other) noexcept
       buffer_(std::move(other.buffer_)),
       used_(other.used_),
       size_(other.size_),
+      room_(std::move(other.room_)),
       sender_(std::move(other.sender_)) {
     other.fd_ = -1;
     other.tempPath_.clear();
@@ -740,6 +754,7 @@ TextStream& TextStream::operator=(TextStream&& other) noexcept {
         used_ = other.used_;
         size_ = other.size_;
         sender_ = std::move(other.sender_);
+        room_ = std::move(other.room_);
         other.fd_ = -1;
         other.tempPath_.clear();
         other.used_ = other.size_ = 0;
@@ -776,7 +791,7 @@ void TextStream::WriteLine(std::string_view line) {
 }
 
 void TextStream::Send() {
-    if (!sender_) sender_ = std::make_unique<Sender>(fd_);
+    if (!sender_) sender_ = std::make_unique<Sender>(fd_, room_.get());
     const int err = sender_->Hand(buffer_, used_, size_);
     used_ = 0;
     if (err != 0) throw WriteFailure(err, windowsPath_);
@@ -792,7 +807,7 @@ void TextStream::Flush() {
             throw WriteFailure(err, windowsPath_);
         }
     }
-    const int err = WriteAll(fd_, buffer_.get(), used_);
+    const int err = WriteAll(fd_, buffer_.get(), used_, room_.get());
     used_ = 0;
     if (err != 0) throw WriteFailure(err, windowsPath_);
 }
@@ -827,7 +842,7 @@ void TextStream::Close() {
             ::unlink(temp.c_str());
             throw FileWriteError(
                 windowsPath_,
-                Describe(std::string("Cannot replace (") + std::strerror(err) + ")", windowsPath_));
+                Describe(std::string("Cannot replace (") + std::strerror(err) + ")", windowsPath_), err);
         }
     }
 }

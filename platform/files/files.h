@@ -14,6 +14,7 @@
 //
 // Reading streams through a large buffer, so memory stays flat with the size of the input.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -41,15 +42,18 @@ class FileOpenError : public std::runtime_error {
         BadFileNumber,     // outside 1..kMaxFileNumber
         Other,             // anything else the host reports (disk full ...)
     };
-    FileOpenError(Kind kind, std::string path, const std::string& what)
-        : std::runtime_error(what), kind_(kind), path_(std::move(path)) {}
+    FileOpenError(Kind kind, std::string path, const std::string& what, int error = 0)
+        : std::runtime_error(what), kind_(kind), path_(std::move(path)), error_(error) {}
     Kind kind() const { return kind_; }
     // The path as the program named it (Windows form).
     const std::string& path() const { return path_; }
+    // The host's reason (an errno value), 0 when the failure is the program's own.
+    int error() const { return error_; }
 
   private:
     Kind kind_;
     std::string path_;
+    int error_;
 };
 
 // A read that cannot deliver what was asked.
@@ -78,12 +82,15 @@ class FileReadError : public std::runtime_error {
 // A write or close of an output file that failed (disk full, folder removed ...).
 class FileWriteError : public std::runtime_error {
   public:
-    FileWriteError(std::string path, const std::string& what)
-        : std::runtime_error(what), path_(std::move(path)) {}
+    FileWriteError(std::string path, const std::string& what, int error = 0)
+        : std::runtime_error(what), path_(std::move(path)), error_(error) {}
     const std::string& path() const { return path_; }
+    // The host's reason (an errno value: ENOSPC for a full disk), 0 when unknown.
+    int error() const { return error_; }
 
   private:
     std::string path_;
+    int error_;
 };
 
 // One comma-delimited field as read: its characters (quotes removed, leading blanks skipped, trailing blanks
@@ -190,6 +197,19 @@ class StreamFeeder {
     ~StreamFeeder() = default;
 };
 
+// The room a disk has left, for trying the program against a disk that fills up: the streams given one
+// DiskRoom share it, and a write that does not fit writes what fits and then fails as on a full disk
+// (ENOSPC). Streams without one write as far as the host lets them.
+class DiskRoom {
+  public:
+    explicit DiskRoom(uint64_t bytes) : left_(bytes) {}
+    // How many of `n` bytes fit; those are taken from the room.
+    size_t Take(size_t n);
+
+  private:
+    std::atomic<uint64_t> left_;
+};
+
 // An output text file, written through a buffer. Closing flushes it; destruction closes it. A stream created
 // by FileSystem::ReplaceTextFile writes a temporary file that Close() renames over the target; destroyed
 // without Close() it is discarded and the old file stays as it was.
@@ -219,6 +239,8 @@ class TextStream {
     // The feeder that fills this stream from its own thread (null for none); the stream keeps it when it is
     // moved into or out of, and settles it first.
     void SetFeeder(StreamFeeder* feeder) { feeder_ = feeder; }
+    // The disk room the stream writes into (see DiskRoom); set before the first write.
+    void SetRoom(std::shared_ptr<DiskRoom> room) { room_ = std::move(room); }
     StreamFeeder* Feeder() const { return feeder_; }
 
     // In-place writing, for writers that build their lines straight into the stream: Room(n) gives space for
@@ -253,6 +275,7 @@ class TextStream {
     std::string tempPath_;  // set for a replacing stream
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0, size_ = 0;
+    std::shared_ptr<DiskRoom> room_;  // before the sender, which writes into it until it is gone
     std::unique_ptr<Sender> sender_;
     StreamFeeder* feeder_ = nullptr;  // not moved: it feeds this object
 };

@@ -30,10 +30,12 @@ TextStream PendingFiles::Create(std::string_view windowsPath) {
     }
     if (!host.empty() && IsSpecial(host)) {
         TextStream s = FileSystem().CreateTextFile(windowsPath, true);
+        s.SetRoom(room_);
         entries_.push_back({std::string(windowsPath), {}, host, false, true});
         return s;
     }
     TextStream s = FileSystem().ReplaceTextFile(windowsPath);
+    s.SetRoom(room_);
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (it->final != s.hostPath_ || it->direct) continue;
         std::error_code ec;
@@ -54,8 +56,10 @@ void PendingFiles::Commit() {
         if (e.renamed || e.direct) continue;
         if (std::rename(e.temp.c_str(), e.final.c_str()) != 0) {
             const int err = errno;
-            throw FileWriteError(e.windowsPath, std::string("Cannot rename to its final name (") +
-                                                    std::strerror(err) + "): " + e.windowsPath);
+            throw FileWriteError(
+                e.windowsPath,
+                std::string("Cannot rename to its final name (") + std::strerror(err) + "): " + e.windowsPath,
+                err);
         }
         e.renamed = true;
     }

@@ -8,6 +8,7 @@
 // any file of the same final names (an earlier run's file: the run replaced it when it opened its files), so
 // nothing under a final name predates or half-reflects the run.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ class PendingFiles {
     // input, when the operator named an output after it).
     std::vector<std::string> Discard(const std::filesystem::path& keep = {}) noexcept;
     bool Empty() const { return entries_.empty(); }
+    // The disk room every stream created from now on writes into (see DiskRoom); null for none.
+    void SetRoom(std::shared_ptr<DiskRoom> room) { room_ = std::move(room); }
 
   private:
     struct Entry {
@@ -43,6 +46,7 @@ class PendingFiles {
         bool direct = false;  // a device's name: written directly, neither renamed nor removed
     };
     std::vector<Entry> entries_;
+    std::shared_ptr<DiskRoom> room_;
 };
 
 }  // namespace zentio

@@ -1,6 +1,8 @@
 // The exception files of the four systems that keep one, the import-file names of the systems with their own
 // naming, and the location check of "Squirrel v3.2" through the whole run entry.
+#include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "conversion/run.h"
@@ -157,6 +159,99 @@ TEST_F(RunEntryTest, SquirrelWithoutALocationIsRefusedBeforeAnyFileIsOpened) {
     EXPECT_EQ(prompts.Records()[0].title, "Zentio");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "out"));
     EXPECT_FALSE(files.IsOpen(1));
+}
+
+// A disk that fills up while the run writes: the run stops, both boxes say that the output, not the input,
+// is at fault and what to do about it, naming the output folder, and no file of the run is left. With room
+// for part of the first block the failure reaches the run while it is still reading (the stop message and the
+// summary); with room for all but the last lines it reaches the closing step (the summary).
+class FullDiskTest : public RunEntryTest, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(FullDiskTest, TheBoxesAdviseAboutTheOutputAndNoFileIsLeft) {
+    constexpr int kRecords = 60000;
+    std::string input =
+        "Co Code, Batch ID, File #, Temp Dept, Shift, Reg Hours, O/T Hours, Hours 3 Code, Hours 3 Amount, "
+        "Hours 4 Code, Hours 4 Amount\r\n";
+    for (int k = 0; k < kRecords; ++k) input += "TNP,," + std::to_string(100000 + k) + ",410,1,40,,,,,\r\n";
+    Choose("ADP.csv");
+    window.SetText("CvInputFile", WriteInput("adp.csv", input));
+    const std::string out = folder + "\\out";
+    std::filesystem::create_directories(dir_ / "out");
+    window.SetText("CvOutputPath", out);
+    window.SetText("CoNum", "123");
+    window.SetText("pdEndDate", "12/12/2026");
+    window.SetText("txtReg", "01");
+    window.SetText("txtRegDE", "E");
+    state.outputs.SetRoom(std::make_shared<DiskRoom>(GetParam()));
+    Zentio(ctx);
+
+    const std::string advice =
+        "The output could not be written because the disk is full: free space on the disk of " + out +
+        ", then run it again.";
+    const auto& boxes = prompts.Records();
+    ASSERT_FALSE(boxes.empty());
+    const PromptRecord& summary = boxes.back();
+    EXPECT_EQ(summary.title, "Zentio - Conversion stopped");
+    EXPECT_NE(summary.text.find("The file is NOT ready for import into Corvantis. " + advice),
+              std::string::npos)
+        << summary.text;
+    for (const PromptRecord& box : boxes)
+        EXPECT_EQ(box.text.find("correct the input"), std::string::npos) << box.text;
+    if (GetParam() < 1000000) {
+        ASSERT_EQ(boxes.size(), 2u);
+        const PromptRecord& stop = boxes.front();
+        EXPECT_EQ(stop.title, "Zentio - ADP.csv - Conversion stopped");
+        EXPECT_NE(stop.text.find(":\rCannot write (No space left on device): " + out + "\\"),
+                  std::string::npos)
+            << stop.text;
+        EXPECT_NE(stop.text.find("\r\rNo import file is kept from a run that stopped. " + advice),
+                  std::string::npos)
+            << stop.text;
+        EXPECT_LT(state.TCcount, kRecords);
+    } else {
+        EXPECT_EQ(boxes.size(), 1u);
+        EXPECT_NE(summary.text.find("(Cannot write (No space left on device): " + out + "\\"),
+                  std::string::npos)
+            << summary.text;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir_ / "out"));
+}
+
+// Room for part of the first block of the import file; room for all but the last 100 bytes of both files
+// (60,000 lines of 46 bytes in the import file, 60,000 pairs of 61 bytes in the audit trail).
+INSTANTIATE_TEST_SUITE_P(Room, FullDiskTest,
+                         ::testing::Values(uint64_t{500000}, uint64_t{60000 * (46 + 61) - 100}));
+
+TEST(OutputAdviceTest, NamesTheFolderAndWhatToDoForEachCause) {
+    const struct {
+        int error;
+        const char* advice;
+    } cases[] = {
+        {ENOSPC, " because the disk is full: free space on the disk of C:\\out, then run it again."},
+        {EDQUOT, " because the disk is full: free space on the disk of C:\\out, then run it again."},
+        {EACCES,
+         " because writing in C:\\out is not allowed: get the right to write there, or choose another output "
+         "folder, then run it again."},
+        {EROFS,
+         " because the disk of C:\\out is read-only: choose another output folder, then run it again."},
+        {ENOENT,
+         " because the folder C:\\out is gone: create it again, or choose another output folder, then run it "
+         "again."},
+        {EISDIR,
+         " because a folder stands in the place of C:\\out\\123_ta.txt: move or rename that folder, or "
+         "choose "
+         "another output folder, then run it again."},
+        {EIO, " (Input/output error): check the disk of C:\\out, then run it again."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OutputAdvice(FileWriteError("C:\\out\\123_ta.txt", "Cannot write", c.error)),
+                  std::string("The output could not be written") + c.advice)
+            << c.error;
+    // A file in the root of a drive: the folder is the drive's root.
+    EXPECT_EQ(
+        OutputAdvice(FileWriteError("C:\\123_ta.txt", "Cannot write", ENOSPC)),
+        "The output could not be written because the disk is full: free space on the disk of C:\\, then "
+        "run it again.");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <memory>
 
 #include "platform/files/files.h"
 #include "temp_drive.h"
@@ -196,6 +198,28 @@ TEST(FileSystemObject, AFailedWriteIsReportedByAWriteOrByClose) {
         }
         EXPECT_EQ(message, "Cannot write (No space left on device): Z:\\dev\\full") << lines << " lines";
     }
+}
+
+TEST(FileSystemObject, StreamsSharingADiskRoomFailAsOnAFullDiskOnceItIsUsedUp) {
+    TempDrive drive;
+    FileSystem fso;
+    const auto room = std::make_shared<DiskRoom>(12);
+    TextStream a = fso.CreateTextFile("C:\\a.txt");
+    a.SetRoom(room);
+    a.WriteLine("12345678");  // 10 of the 12 bytes
+    a.Close();
+    EXPECT_EQ(drive.Read("a.txt"), "12345678\r\n");
+    TextStream b = fso.CreateTextFile("C:\\b.txt");
+    b.SetRoom(room);
+    b.WriteLine("abcd");  // 6 bytes, of which 2 fit
+    try {
+        b.Close();
+        ADD_FAILURE() << "the write past the room was not reported";
+    } catch (const FileWriteError& e) {
+        EXPECT_EQ(e.error(), ENOSPC);
+        EXPECT_STREQ(e.what(), "Cannot write (No space left on device): C:\\b.txt");
+    }
+    EXPECT_EQ(drive.Read("b.txt"), "ab");
 }
 
 TEST(FileSystemObject, AReplacedFileChangesOnlyWhenTheNewOneIsComplete) {
