@@ -81,15 +81,12 @@ struct AccessRows {
     RowBoxes reg, ot, dbl, tips, hol, sales, misc, disb, abs;
 };
 
-void WithoutDollar(Value& v) {
-    if (v.IsText()) v = Value(Replace(v.RawText(), "$", ""));
-}
-
 void Access(RunContext& ctx, AccessFields& f, const AccessRows& rows) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(f.Acc_EmpID.Text()));
-    for (Value* v : {&f.Acc_Salary, &f.Acc_Bonus, &f.Acc_Cell, &f.Acc_Mile, &f.Acc_Other}) WithoutDollar(*v);
+    for (Value* v : {&f.Acc_Salary, &f.Acc_Bonus, &f.Acc_Cell, &f.Acc_Mile, &f.Acc_Other})
+        *v = Without(*v, "$");
 
     // A value that is no number ("n/a", "8h") would give no line: the record stops, naming it.
     const Value reg(f.Acc_REG);

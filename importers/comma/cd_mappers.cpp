@@ -41,8 +41,7 @@ void ChronoTek(RunContext& ctx, const ChronoTekFields& f) {
 // ---------------------------------------------------------------------------------------------------------
 // "CLI": name, employee number, -, regular, overtime, vacation, holiday, -, bereavement hours, bonus.
 struct CLIFields {
-    Value name, empno, reg, ot, vac, hol, bereav;
-    std::string bonus;  // as written ("$25.00"): the amount keeps its decimals
+    Value name, empno, reg, ot, vac, hol, bereav, bonus;
 };
 
 void CLI(RunContext& ctx, const CLIFields& f) {
@@ -60,7 +59,8 @@ void CLI(RunContext& ctx, const CLIFields& f) {
                  {f.bereav, "Disb", "Bereavement hours"}};
     for (const auto& h : hours)
         if (HasHours(h.value, h.what)) RouteHours(ctx, h.row, h.value);
-    const Value bonus(Replace(f.bonus, "$", ""));
+    // "$25.00" keeps its decimals once the "$" goes; an unquoted 12.50 was read as 12.5, as the hours are.
+    const Value bonus = Without(f.bonus, "$");
     if (HasHours(bonus, "Bonus")) RouteAmount(ctx, "Tips", bonus);
 }
 

@@ -30,13 +30,6 @@ struct MicrosFields {
     Value reg, ot, payRate2, tips, ccTips;
 };
 
-std::string Without(std::string text, std::string_view drop) {
-    std::string out;
-    for (char c : text)
-        if (drop.find(c) == std::string_view::npos) out += c;
-    return out;
-}
-
 // Keys match when both read as the same number (5 and 05), else when their texts are equal.
 bool SameKey(const std::string& a, const std::string& b) {
     if (IsNumeric(a) && IsNumeric(b)) return CDbl(a) == CDbl(b);
@@ -101,8 +94,8 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
     };
     ImportThenRead(ctx, 1, read, [&] {
         ResetRecord(ctx, Keep::PayRate);  // read straight into the record
-        r.Employee_Name = Value(Without(Trim(f.lastName) + ", " + Trim(f.firstName), "'"));
-        r.SSN = Value(Without(f.ssn, "'-"));
+        r.Employee_Name = Without(Value(Trim(f.lastName) + ", " + Trim(f.firstName)), "'");
+        r.SSN = Without(Value(f.ssn), "'-");
         // Division and branch come from this record alone: an unmatched division has no branch.
         r.Division = Value(f.division);
         if (useXref) {

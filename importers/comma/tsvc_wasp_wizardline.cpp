@@ -162,8 +162,9 @@ void Wizardline(RunContext& ctx, const std::vector<Field>& f, const WizardlineRo
     const bool normal = f[7].text == "I";
     const std::string regular = Trim(f[8].ToValue().Text());
     const std::string timeAndHalf = Trim(f[9].ToValue().Text());
-    const std::string tips = Trim(Replace(f[16].text, "$", ""));
-    const std::string bonus = Trim(Replace(f[12].text, "$", ""));
+    // Tips and bonus lose their "$": "$12.00" keeps its decimals, an unquoted 12.50 goes out as 12.5.
+    const std::string tips = Trim(TextOf(Without(f[16].ToValue(), "$")));
+    const std::string bonus = Trim(TextOf(Without(f[12].ToValue(), "$")));
     if (NonZero(Value(regular), "the regular hours"))
         RouteHours(ctx, normal ? rows.reg : rows.waitReg, Value(regular));
     if (NonZero(Value(timeAndHalf), "the time-and-a-half hours"))

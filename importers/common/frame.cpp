@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "conversion/ecode_data.h"
 #include "conversion/plain_number.h"
@@ -295,6 +296,16 @@ bool NonZero(const Value& v, std::string_view what) {
 bool AboveZero(const Value& v, std::string_view what) {
     RequireNumberOrBlank(v, what);
     return AboveZero(v);
+}
+
+Value Without(const Value& v, std::string_view chars) {
+    if (v.IsEmpty()) return v;
+    const std::string text = TextOf(v);
+    if (text.find_first_of(chars) == std::string::npos) return v;
+    std::string kept;
+    for (char c : text)
+        if (chars.find(c) == std::string_view::npos) kept += c;
+    return Value(std::move(kept));
 }
 
 bool ReadsAsZero(const Value& v) {

@@ -179,6 +179,12 @@ void RequireNumberOrBlank(const Value& v, std::string_view what);
 bool Numeric(const Value& v, std::string_view what);
 bool NonZero(const Value& v, std::string_view what);
 bool AboveZero(const Value& v, std::string_view what);
+// Every one of `chars` taken out of a value: the "$" of an amount, the dashes of a social security number.
+// A text loses them and keeps the rest as written ("$25.00" gives 25.00). A value the reader took as a
+// number (an unquoted 12.50 is 12.5) stays that number and goes out in its own form, 12.5: it holds no
+// currency sign or separator, and a character its text does hold (the sign of -12.5) is taken from that
+// text. Empty stays empty.
+Value Without(const Value& v, std::string_view chars);
 // A value kept as the export wrote it (08.50) where the rules compare it with "0": any zero is "0" there
 // (0, 0.00 and 00 alike), as it was when such a field was read as a number.
 bool ReadsAsZero(const Value& v);

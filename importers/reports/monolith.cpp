@@ -32,13 +32,6 @@ struct JobDepartment {
     std::string job, department;
 };
 
-std::string Without(std::string text, std::string_view drop) {
-    std::string out;
-    for (char c : text)
-        if (drop.find(c) == std::string_view::npos) out += c;
-    return out;
-}
-
 std::string Formatted(const std::string& text, std::string_view pattern) {
     return IsNumeric(text) ? Format(Value(CDbl(text)), pattern) : text;
 }
@@ -102,7 +95,7 @@ void BranchMonolith(RunContext& ctx) {
             // its line end, may have been cut short before its SSN was whole.
             if (LastLineUnended(ctx, 1)) RequireReaches(line, {"the SSN", 51, 11});
             ResetRecord(ctx);
-            r.SSN = Value(Without(Take(line, kSsn), "-"));
+            r.SSN = Without(Value(Take(line, kSsn)), "-");
             r.Earning_Code = Value(Take(line, kCode));
             std::string value = Formatted(Take(line, kValue), ".00");
             if (value == ".00") return;

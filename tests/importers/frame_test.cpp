@@ -142,5 +142,31 @@ TEST(TestedValues, AnyZeroReadsAsZeroWhereAValueKeptAsWrittenIsComparedWithTheTe
         EXPECT_FALSE(ReadsAsZero(v)) << v.Text();
 }
 
+TEST(TestedValues, CharactersTakenOutKeepATextAsWrittenAndANumberInItsOwnForm) {
+    struct Case {
+        Value value;
+        std::string_view chars;
+        Value expected;
+    };
+    const Case cases[] = {
+        // Texts lose the characters and keep the rest as written.
+        {Value("$25.00"), "$", Value("25.00")},
+        {Value("12.50"), "$", Value("12.50")},  // a quoted amount
+        {Value("$1,061.88"), "$,", Value("1061.88")},
+        {Value("900-12-3456"), "-", Value("900123456")},
+        {Value("'012-34-5678'"), "'-", Value("012345678")},
+        {Value("$"), "$", Value("")},
+        // A number read from an unquoted field stays that number; only a character of its own text goes.
+        {Value(12.5), "$", Value(12.5)},
+        {Value(-12.5), "-", Value("12.5")},
+        {Value(0), "$", Value(0)},
+        {Value(), "$", Value()},
+    };
+    for (const Case& c : cases) {
+        const Value got = Without(c.value, c.chars);
+        EXPECT_EQ(got, c.expected) << c.value.Text() << " without " << c.chars;
+    }
+}
+
 }  // namespace
 }  // namespace zentio::test

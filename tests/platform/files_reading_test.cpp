@@ -97,10 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DelimitedValues, UnquotedNumbersArriveAsNumbersQuotedTextKeepsItsCharacters) {
     TempDrive drive;
-    const std::string path = drive.Write("v.csv", "0001,\"0001\",8.50,,abc,  7 ,0.00,12abc,\"\"\r\n");
+    const std::string path =
+        drive.Write("v.csv", "0001,\"0001\",8.50,,abc,  7 ,0.00,12abc,\"\",$25.00,-$5\r\n");
     FileNumbers files;
     files.Open(1, path, OpenMode::Text);
-    std::vector<Value> v(9);
+    std::vector<Value> v(11);
     ASSERT_TRUE(files.ReadValues(1, v));
     EXPECT_EQ(v[0], Value(1));
     EXPECT_EQ(v[1], Value("0001"));
@@ -111,6 +112,9 @@ TEST(DelimitedValues, UnquotedNumbersArriveAsNumbersQuotedTextKeepsItsCharacters
     EXPECT_EQ(v[6], Value(0));
     EXPECT_EQ(v[7], Value("12abc"));
     EXPECT_EQ(v[8], Value(""));
+    // An amount with its "$" is text, not a number.
+    EXPECT_EQ(v[9], Value("$25.00"));
+    EXPECT_EQ(v[10], Value("-$5"));
     EXPECT_FALSE(files.ReadValues(1, v));
 }
 
