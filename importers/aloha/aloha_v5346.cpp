@@ -93,12 +93,8 @@ void BranchAlohaV5346(RunContext& ctx) {
     const std::vector<JobDepartment> xref = LoadXRef(ctx, AskXRefPath(ctx));
 
     std::string heading;
-    for (int k = 0; k < 7; ++k) {
-        bool more = true;
-        StopOnFailure(ctx, ReadPosition(ctx, 1),
-                      [&] { more = ReadLine(ctx, 1, heading) == ReadResult::Record; });
-        if (!more) return;  // a report of headings alone
-    }
+    for (int k = 0; k < 7; ++k)
+        if (!ReadNextLine(ctx, 1, heading)) return;  // a report of headings alone
 
     Record f;
     std::vector<Field> fields;

@@ -74,11 +74,6 @@ class BreadcrumbReader {
     RunContext& ctx_;
 };
 
-// A total-line value counts when it is not 0 as a number (empty counts as 0).
-bool NotZero(const Value& v, std::string_view what) {
-    return NumberOf(v, what) != 0;
-}
-
 // One employee: first detail line, then up to the total line. Returns false at the end of the data before the
 // employee's first detail line (the normal end of the report).
 bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector<RowBoxes>& tipRows,
@@ -105,12 +100,12 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
     r.Hours = Value();
     r.Amount = Value();
     r.Employee_Name = Value(TextOf(last) + ", " + TextOf(first));
-    if (const Value v = line.At(8); NotZero(v, "Reg Hrs")) RouteHours(ctx, reg, v);
-    if (const Value v = line.At(9); NotZero(v, "1.5x Hrs")) RouteHours(ctx, ot, v);
+    if (const Value v = line.At(8); NonZero(v, "Reg Hrs")) RouteHours(ctx, reg, v);
+    if (const Value v = line.At(9); NonZero(v, "1.5x Hrs")) RouteHours(ctx, ot, v);
     r.Hours = Value();
     for (size_t i = 0; i < std::size(kTipRows); ++i) {
         const Value v = line.At(static_cast<size_t>(kTipRows[i].field));
-        if (NotZero(v, kTipRows[i].name)) RouteAmount(ctx, tipRows[i], Value(TextOf(v)));
+        if (NonZero(v, kTipRows[i].name)) RouteAmount(ctx, tipRows[i], Value(TextOf(v)));
     }
     in.Drop();  // the line after the total line
     return true;

@@ -20,12 +20,6 @@
 namespace zentio {
 namespace {
 
-// A value that is blank carries nothing; one that is not a number stops the run naming it.
-bool HasHours(const Value& v, std::string_view what) {
-    if (Trim(TextOf(v)).empty()) return false;
-    return NumberOf(v, what) != 0;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // "ChronoTek": name, employee number, regular hours, overtime hours, three columns not used.
 struct ChronoTekFields {
@@ -34,8 +28,8 @@ struct ChronoTekFields {
 
 void ChronoTek(RunContext& ctx, const ChronoTekFields& f) {
     ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // read straight into the record, as written
-    if (HasHours(f.Reg, "Reg Hours")) RouteHours(ctx, "Reg", f.Reg);
-    if (HasHours(f.OT, "OT Hours")) RouteHours(ctx, "OT", f.OT);
+    if (NonZero(f.Reg, "Reg Hours")) RouteHours(ctx, "Reg", f.Reg);
+    if (NonZero(f.OT, "OT Hours")) RouteHours(ctx, "OT", f.OT);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -58,10 +52,10 @@ void CLI(RunContext& ctx, const CLIFields& f) {
                  {f.hol, "Hol", "Holiday hours"},
                  {f.bereav, "Disb", "Bereavement hours"}};
     for (const auto& h : hours)
-        if (HasHours(h.value, h.what)) RouteHours(ctx, h.row, h.value);
+        if (NonZero(h.value, h.what)) RouteHours(ctx, h.row, h.value);
     // "$25.00" keeps its decimals once the "$" goes; an unquoted 12.50 was read as 12.5, as the hours are.
     const Value bonus = Without(f.bonus, "$");
-    if (HasHours(bonus, "Bonus")) RouteAmount(ctx, "Tips", bonus);
+    if (NonZero(bonus, "Bonus")) RouteAmount(ctx, "Tips", bonus);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -168,20 +162,12 @@ void DataSign(RunContext& ctx, DataSignFields& f) {
     WriteOutputRec(ctx);
 }
 
-// Drops the heading line; false when the file is empty.
-bool DropHeading(RunContext& ctx) {
-    bool any = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { any = ReadLine(ctx, 1, ctx.state.inRec) == ReadResult::Record; });
-    return any;
-}
-
 void BranchChronoTek(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
     st.TCcount = 0;
-    if (!DropHeading(ctx)) return;
+    if (!ReadNextLine(ctx, 1, st.inRec)) return;  // the heading line
     ChronoTekFields& f = st.Fields<ChronoTekFields>();
     const Into record[] = {
         Into::Text(&r.Employee_Name), Into::Text(&r.Employee_no), &f.Reg, &f.OT, Skip, Skip, Skip};
@@ -206,7 +192,7 @@ void BranchCTuitRadar(RunContext& ctx) {
     st.xRefFile = JobXrefPath(ctx);
     LoadJobXref(ctx, f.xref);
     st.TCcount = 0;
-    if (!DropHeading(ctx)) return;
+    if (!ReadNextLine(ctx, 1, st.inRec)) return;  // the heading line
     const Into record[] = {&f.first,    &f.last,     &f.alohaID,  &f.peID,   &f.compNum,
                            &f.deptCode, &f.deptName, &f.pdBegin,  &f.pdEnd,  &f.reg,
                            &f.ot,       &f.dbl,      &f.payRate,  &f.regPay, &f.otPay,
@@ -220,7 +206,7 @@ void BranchDarwin(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
     st.TCcount = 0;
-    if (!DropHeading(ctx)) return;
+    if (!ReadNextLine(ctx, 1, st.inRec)) return;  // the heading line
     DarwinFields& f = st.Fields<DarwinFields>();
     const Into record[] = {Skip, Skip,     &r.Employee_no, Skip,   &f.payCode, Skip, Skip,
                            Skip, &r.Hours, &r.PayRate,     Skip,   Skip,       Skip, Skip,
@@ -234,7 +220,7 @@ void BranchDataSign(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
-    if (!DropHeading(ctx)) return;
+    if (!ReadNextLine(ctx, 1, st.inRec)) return;  // the heading line
     DataSignFields& f = st.Fields<DataSignFields>();
     f = DataSignFields{};  // no overtime left from an earlier run
     const Into record[] = {Skip,

@@ -176,9 +176,7 @@ void BranchHooters(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    const bool heading = ReadNextLine(ctx, 1, st.inRec);
     st.TCcount = 0;
     if (!heading || !st.Ready) return;
     ReadThenImport(

@@ -16,6 +16,7 @@
 #include "conversion/writers.h"
 #include "importers/common/cross_reference.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 #include "platform/files/files.h"
 
 namespace zentio {
@@ -51,9 +52,7 @@ std::string Stamp(const std::string& date, const std::string& time, std::string_
 void Generations(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    const bool heading = ReadNextLine(ctx, 1, st.inRec);
     st.TCcount = 0;
     if (!heading) return;
     const bool useItemName = ctx.Checked("chkDept");  // "Use Payroll Item Name"
@@ -161,9 +160,7 @@ void BranchGenerationsXref(RunContext& ctx) {
         ctx.files.Close(3);
     }
 
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    const bool heading = ReadNextLine(ctx, 1, st.inRec);
     st.TCcount = 0;
     if (!heading) return;
 

@@ -190,9 +190,7 @@ void BranchDeltek615(RunContext& ctx) {
     const std::vector<MapEntry> map = LoadColumnMap(ctx, path);
 
     bool more = true;
-    for (size_t i = 0; i < kHeadingLines && more; ++i)
-        StopOnFailure(ctx, ReadPosition(ctx, 1),
-                      [&] { more = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
+    for (size_t i = 0; i < kHeadingLines && more; ++i) more = ReadNextLine(ctx, 1, st.inRec);
     if (!more) return;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Deltek615Line(ctx, map, st.inRec); });

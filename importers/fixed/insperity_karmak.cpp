@@ -116,10 +116,7 @@ void BranchInterlinkImpl(RunContext& ctx) {
     OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadLine(ctx, 1, st.inRec) == ReadResult::Record; });
-    if (!heading || !st.Ready) return;
+    if (!ReadNextLine(ctx, 1, st.inRec) || !st.Ready) return;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), misc = Row(ctx, "Misc");
     std::string ssn, regular, overtime, adjustment, name, state;
     // A record cut short by the end of the file stops the run naming it.

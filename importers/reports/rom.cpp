@@ -92,17 +92,10 @@ void BranchROM(RunContext& ctx) {
     st.TCcount = 0;
 
     std::string line, empNum;
-    for (int i = 0; i < kHeadingLines; ++i) {
-        bool more = false;
-        StopOnFailure(ctx, ReadPosition(ctx, 1),
-                      [&] { more = ReadLine(ctx, 1, line) == ReadResult::Record; });
-        if (!more) return;
-    }
+    for (int i = 0; i < kHeadingLines; ++i)
+        if (!ReadNextLine(ctx, 1, line)) return;
     for (;;) {
-        bool more = false;
-        StopOnFailure(ctx, ReadPosition(ctx, 1),
-                      [&] { more = ReadLine(ctx, 1, line) == ReadResult::Record; });
-        if (!more) return;
+        if (!ReadNextLine(ctx, 1, line)) return;
         if (LastLineUnended(ctx, 1) && MarkerFragment(line))
             StopRun(ctx, LastLineWhere(ctx, 1),
                     "the data ends inside a line, before it shows what kind of line it is");

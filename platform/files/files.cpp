@@ -26,14 +26,16 @@ constexpr size_t kReadChunk = size_t{1} << 20;  // inputs run to a million lines
 constexpr size_t kViewRoom = size_t{1} << 16;   // unread bytes kept ahead of a record cut in place
 constexpr size_t kLineRoom = size_t{1} << 16;   // beyond a full output block, room for a line being built
 
-// False when `s` cannot be a number by its first character that is not a blank: numbers start with a digit,
-// a point or a sign (the first test of ParseNumber, without its call).
+// False when the reader never takes `s` for a number: by its first character that is not a blank (numbers
+// start with a digit, a point or a sign: the first test of ParseNumber, without its call), or because it
+// holds a "$" (an amount written with its currency sign, "$25.00", arrives as the text it is).
 bool MayBeNumber(std::string_view s) {
     size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;
     if (i == s.size()) return true;  // left to ParseNumber
     const char c = s[i];
-    return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-';
+    if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-')) return false;
+    return s.find('$', i) == std::string_view::npos;
 }
 
 bool IsLineEnd(char c) {
@@ -539,10 +541,8 @@ void FieldView::AssignTo(Value& v) const {
         v.SetText(text);
     } else if (text.empty()) {
         v.Clear();
-    } else if (!MayBeNumber(text) || text.find('$') != std::string_view::npos) {
-        // A word ("TNP", "V"): no number starts so. An amount written with its "$" ("$25.00") is no number
-        // to the reader either: it arrives as the text it is.
-        v.SetText(text);
+    } else if (!MayBeNumber(text)) {
+        v.SetText(text);  // a word ("TNP", "V"), or an amount with its "$"
     } else if (const std::optional<double> n = ParseNumber(text)) {
         v.SetNumber(*n);
     } else {
