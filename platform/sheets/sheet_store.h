@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sheets/workbook.h"
+#include "runtime/code_page.h"  // Utf8To1252: workbooks store text as UTF-8
 
 namespace zentio {
 
@@ -68,9 +69,6 @@ class Workbook::Reader {
 std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const std::string& shown);
 // legacy .xls
 std::unique_ptr<Workbook::Reader> OpenXlsWorkbook(const std::string& path, const std::string& shown);
-
-// UTF-8 (as workbooks store text) to Windows-1252; a character the code page cannot hold becomes "?".
-std::string Utf8To1252(std::string_view utf8);
 
 // Whether a number format shows a date and/or a time: by a built-in id (14-22, 45-47) or by its format code
 // (d, m, y for a date; h, s, or m next to h or s for a time; outside quotes, brackets and escapes).

@@ -516,17 +516,5 @@ TEST(SheetsFormats, ColumnLetters) {
     EXPECT_EQ(Worksheet::ColumnNumber("A1"), 0);
 }
 
-TEST(SheetsFormats, TextsBecomeWindows1252) {
-    EXPECT_EQ(Utf8To1252("Jos\xc3\xa9"), "Jos\xe9");
-    EXPECT_EQ(Utf8To1252("\xe2\x82\xac"
-                         "5"),
-              "\x80"
-              "5");                              // euro sign
-    EXPECT_EQ(Utf8To1252("\xe6\xbc\xa2"), "?");  // no such character in the code page
-    EXPECT_EQ(Utf8To1252("a\xff"
-                         "b"),
-              "a?b");  // not UTF-8 at all
-}
-
 }  // namespace
 }  // namespace zentio
