@@ -27,6 +27,14 @@ std::string SelectedFileInList(const RunContext& ctx) {
     return list.items[static_cast<size_t>(list.listIndex)];
 }
 
+// Why a path the operator gave cannot be used: a name holding "?" names no host file or folder (the lists
+// show "?" for a character the program cannot use in a name). Empty when every name can be used.
+std::string UnusablePathProblem(std::string_view what, const std::string& path) {
+    const std::string name = UnusableName(path);
+    if (name.empty()) return {};
+    return std::string(what) + " cannot be used:" + CR + path + CR + CR + UnusableNameMessage(name);
+}
+
 bool DateBefore(const Date& a, const Date& b) {
     return DaysBetween(a, b) > 0;
 }
@@ -90,6 +98,8 @@ void ChooseTC(RunContext& ctx) {
     if (st.INFile.find(':') == std::string::npos || st.INFile.find('.') == std::string::npos) {
         if (SelectedFileInList(ctx).empty()) return Refuse(ctx, "You must enter an input filename");
     }
+    if (std::string problem = UnusablePathProblem("The input file", st.INFile); !problem.empty())
+        return Refuse(ctx, problem);
     {
         FileSystem fs;
         if (fs.FolderExists(st.INFile))
@@ -108,6 +118,8 @@ void ChooseTC(RunContext& ctx) {
     if (auto* mw = dynamic_cast<MainWindow*>(&w)) mw->ChosenTC = st.ChosenTC;
     ctx.system = FindSystem(ctx.systems, st.ChosenTC);
     const SystemTraits& traits = ctx.Traits();
+    if (std::string problem = UnusablePathProblem("The output folder", st.Output_Path); !problem.empty())
+        return Refuse(ctx, problem);
 
     // 5. Company; a company text that would leave the output folder is refused.
     const std::string company = Trim(ctx.Text("CoNum"));

@@ -33,10 +33,6 @@ std::string FolderForm(std::string p) {
     return p;
 }
 
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-    return UCase(a) < UCase(b);
-}
-
 // The secondary windows until the program installs its own (app/program.h): none of them opens.
 class NoDialogs : public DialogHost {
   public:
@@ -502,6 +498,11 @@ std::optional<std::string> MainWindow::ResolveFolder(const std::string& folder) 
 }
 
 bool MainWindow::SetFolder(std::string_view folderList, std::string folder) {
+    // A name the list shows with "?" cannot be opened: the operator is told which, and the list stays.
+    if (const std::string name = UnusableName(folder); !name.empty()) {
+        prompts_.MsgBox(UnusableNameMessage(name), Buttons::Ok, kProgramTitle);
+        return false;
+    }
     const std::optional<std::string> resolved = ResolveFolder(folder);
     if (!resolved) return false;
     Control& c = (*this)[folderList];
@@ -518,19 +519,11 @@ void MainWindow::RefreshFolderItems(std::string_view folderList) {
     Control& c = (*this)[folderList];
     c.items.clear();
     try {
-        std::error_code ec;
-        std::vector<std::string> names;
-        for (std::filesystem::directory_iterator it(ToHostPath(c.path), ec), end; !ec && it != end;
-             it.increment(ec)) {
-            std::error_code dirEc;
-            std::string name = it->path().filename().string();
+        for (const FolderEntry& e : ListFolder(c.path)) {
             // A name that begins with a dot is a hidden folder on Linux (drive C:, the home folder, holds
             // dozens); the list leaves hidden folders out, as it always did on Windows.
-            if (name.starts_with('.')) continue;
-            if (it->is_directory(dirEc)) names.push_back(std::move(name));
+            if (e.folder && !e.name.starts_with('.')) c.items.push_back(JoinWindowsPath(c.path, e.name));
         }
-        std::sort(names.begin(), names.end(), LessIgnoringCase);
-        for (const std::string& n : names) c.items.push_back(JoinWindowsPath(c.path, n));
     } catch (const std::exception&) {
         // An unreadable folder shows no subfolders.
     }
@@ -541,18 +534,11 @@ void MainWindow::RefreshFileList() {
     f.items.clear();
     f.listIndex = -1;
     try {
-        std::error_code ec;
-        for (std::filesystem::directory_iterator it(ToHostPath(f.path), ec), end; !ec && it != end;
-             it.increment(ec)) {
-            std::error_code fileEc;
-            if (!it->is_regular_file(fileEc)) continue;
-            std::string name = it->path().filename().string();
-            if (MaskMatches(f.pattern, name)) f.items.push_back(std::move(name));
-        }
+        for (const FolderEntry& e : ListFolder(f.path))
+            if (e.file && MaskMatches(f.pattern, e.name)) f.items.push_back(e.name);
     } catch (const std::exception&) {
         // An unreadable folder lists no files.
     }
-    std::sort(f.items.begin(), f.items.end(), LessIgnoringCase);
 }
 
 void MainWindow::SetCvFromFolderList(std::string_view folderList, std::string_view pathBox) {
@@ -593,6 +579,10 @@ void MainWindow::filInput_Click() {
         (!folder.empty() && folder.back() == '\\') ? folder + name : folder + "\\" + name;
     SetText("CvInputFile", path);
     INFile = Text("CvInputFile");
+    // A name the list shows with "?" is not the file's name: the box names what was chosen, and the run
+    // refuses it as well, so no other file is ever read in its place.
+    if (const std::string bad = UnusableName(name); !bad.empty())
+        prompts_.MsgBox(UnusableNameMessage(bad), Buttons::Ok, kProgramTitle);
 }
 
 // ---- Typing
@@ -629,7 +619,12 @@ std::string MainWindow::EntryProblem(std::string_view box, std::string_view text
 }
 
 bool MainWindow::Enter(std::string_view box, std::string text) {
-    const std::string problem = EntryProblem(box, text);
+    std::string problem = EntryProblem(box, text);
+    // A "?" typed or pasted into a path box (a pasted character the program cannot hold arrives as "?")
+    // names no file or folder; one the box already holds may still be edited away.
+    if (problem.empty() && (box == "CvInputFile" || box == "CvOutputPath") &&
+        std::count(text.begin(), text.end(), '?') > std::count(Text(box).begin(), Text(box).end(), '?'))
+        problem = UnusableNameMessage(UnusableName(text));
     if (!problem.empty()) {
         prompts_.MsgBox(problem, Buttons::Ok, kProgramTitle);
         return false;

@@ -128,16 +128,19 @@ class MainWindow : public Form {
     // Operator-equivalent changes of the lists; each raises the list's own event.
     void SetDrive(std::string_view driveList, std::string drive);  // raises <list>_Change
     // Moves a folder list; "c:" means that drive's current folder. Returns false (and changes nothing)
-    // when the folder cannot be read.
+    // when the folder cannot be read; a folder named with "?" (a host name the program cannot name) is
+    // refused with a message naming it.
     bool SetFolder(std::string_view folderList, std::string folder);  // raises <list>_Change
-    void ClickFile(std::string_view fileName);                        // filInput: raises filInput_Click
+    // filInput: raises filInput_Click; a name the list shows with "?" gives a message naming it.
+    void ClickFile(std::string_view fileName);
     // Fills filInput with the files of its folder matching its pattern ("*.csv;*.txt").
     void RefreshFileList();
 
     // ---- What the operator types -------------------------------------------------------------------------
     // Text typed into a box. A value the settings file or the location profiles cannot hold (longer than a
     // settings line, a line break, a comma or double quote in a location number or in a named row's code
-    // or letter) is refused with a message and the box keeps its text; returns false then.
+    // or letter), and a "?" added to the input or output path (no file or folder name holds one), are
+    // refused with a message and the box keeps its text; returns false then.
     bool Enter(std::string_view box, std::string text);
     // Why a text cannot be kept in a box; empty when it can.
     std::string EntryProblem(std::string_view box, std::string_view text) const;

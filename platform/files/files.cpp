@@ -92,6 +92,8 @@ fs::path HostPathOrThrow(std::string_view windowsPath) {
     } catch (const DriveUnavailableError&) {
         throw FileOpenError(FileOpenError::Kind::DriveUnavailable, std::string(windowsPath),
                             Describe("Drive not available", windowsPath));
+    } catch (const UnusableNameError& e) {
+        throw FileOpenError(FileOpenError::Kind::Other, std::string(windowsPath), e.what());
     }
 }
 
@@ -868,6 +870,8 @@ bool FileSystem::FolderExists(std::string_view windowsPath) const {
         return fs::is_directory(ToHostPath(windowsPath), ec);
     } catch (const DriveUnavailableError&) {
         return false;
+    } catch (const UnusableNameError&) {
+        return false;
     }
 }
 
@@ -878,6 +882,8 @@ bool FileSystem::FileExists(std::string_view windowsPath) const {
         const auto st = fs::status(ToHostPath(windowsPath), ec);
         return !ec && fs::exists(st) && !fs::is_directory(st);
     } catch (const DriveUnavailableError&) {
+        return false;
+    } catch (const UnusableNameError&) {
         return false;
     }
 }

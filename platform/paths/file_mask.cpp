@@ -1,20 +1,18 @@
 #include "platform/paths/file_mask.h"
 
-#include <cctype>
+#include <string>
+
+#include "runtime/legacy.h"
 
 namespace zentio {
 namespace {
 
-char Fold(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-// Wildcard match with "*" and "?", without case; iterative with one back-track point, so long names
-// and many stars stay linear-ish and never recurse.
+// Wildcard match with "*" and "?" of a pattern and a name in one case; iterative with one back-track point,
+// so long names and many stars stay linear-ish and never recurse.
 bool Wild(std::string_view pat, std::string_view name) {
     size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
-        if (p < pat.size() && (pat[p] == '?' || (pat[p] != '*' && Fold(pat[p]) == Fold(name[n])))) {
+        if (p < pat.size() && (pat[p] == '?' || (pat[p] != '*' && pat[p] == name[n]))) {
             ++p;
             ++n;
         } else if (p < pat.size() && pat[p] == '*') {
@@ -51,11 +49,15 @@ bool PatternMatches(std::string_view pat, std::string_view name) {
 
 }  // namespace
 
-bool MaskMatches(std::string_view mask, std::string_view fileName) {
+bool MaskMatches(std::string_view maskText, std::string_view fileName) {
     if (fileName.empty()) return false;
+    // Letters compared without case, the accented letters of the code page too.
+    const std::string upperMask = UCase(maskText);
+    const std::string name = UCase(fileName);
+    std::string_view mask = upperMask;
     while (true) {
         const size_t semi = mask.find(';');
-        if (PatternMatches(TrimBlanks(mask.substr(0, semi)), fileName)) return true;
+        if (PatternMatches(TrimBlanks(mask.substr(0, semi)), name)) return true;
         if (semi == std::string_view::npos) return false;
         mask.remove_prefix(semi + 1);
     }

@@ -1,7 +1,11 @@
 #include "platform/paths/paths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
+
+#include "runtime/code_page.h"
+#include "runtime/legacy.h"
 
 namespace zentio {
 namespace fs = std::filesystem;
@@ -46,11 +50,27 @@ std::vector<std::string_view> SplitNames(std::string_view rest) {
     return names;
 }
 
-// The entry of `folder` named `name`: the exact name when it exists, else the one entry that matches without
-// case, else the name as written.
+// The Windows-1252 name of a host name, when it crosses exactly and may stand in a Windows path: nothing
+// for a character the code page lacks, bytes that are not UTF-8, "?" (which the lists show for those) and
+// "\" (a separator inside the program).
+std::optional<std::string> WindowsName(std::string_view hostName) {
+    std::optional<std::string> name = Utf8To1252Exact(hostName);
+    if (name && name->find_first_of("?\\") != std::string::npos) return std::nullopt;
+    return name;
+}
+
+// A host name as the lists show it: "?" for each character that cannot cross.
+std::string ShownName(std::string_view hostName) {
+    std::string name = Utf8To1252(hostName);
+    std::replace(name.begin(), name.end(), '\\', '?');
+    return name;
+}
+
+// The entry of `folder` named `name` (Windows-1252): the exact name when it exists, else the one entry that
+// matches without case, else the name as written. An entry the program cannot name matches nothing.
 fs::path ResolveName(const fs::path& folder, std::string_view name) {
     std::error_code ec;
-    fs::path exact = folder / fs::path(std::string(name));
+    fs::path exact = folder / fs::path(Cp1252ToUtf8(name));
     if (name == "..") return exact;
     if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec) return exact;
     fs::directory_iterator it(folder, ec);
@@ -59,8 +79,8 @@ fs::path ResolveName(const fs::path& folder, std::string_view name) {
     int matches = 0;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) break;
-        const std::string entry = it->path().filename().string();
-        if (SameNameIgnoringCase(entry, name)) {
+        const std::optional<std::string> entry = WindowsName(it->path().filename().string());
+        if (entry && SameNameIgnoringCase(*entry, name)) {
             found = it->path();
             if (++matches > 1) return exact;  // ambiguous: Foo.csv and FOO.csv both there
         }
@@ -76,7 +96,7 @@ fs::path Resolve(fs::path base, std::string_view rest) {
             std::error_code ec;
             exists = fs::exists(base, ec);
         } else {
-            base /= fs::path(std::string(name));
+            base /= fs::path(Cp1252ToUtf8(name));
         }
     }
     return base;
@@ -101,7 +121,17 @@ bool DriveAvailable(std::string_view driveOrPath) {
     return c == 'c' || c == 'z';
 }
 
+std::string UnusableNameMessage(std::string_view name) {
+    return "The name \"" + std::string(name) +
+           "\" cannot be used: no file or folder name can hold \"?\", and the folder and file lists show "
+           "\"?\" "
+           "in place of each character of a name that this program cannot use. Rename that file or folder "
+           "without such characters, then choose it again.";
+}
+
 fs::path ToHostPath(std::string_view windowsPath) {
+    if (std::string name = UnusableName(windowsPath); !name.empty())
+        throw UnusableNameError(std::string(windowsPath), std::move(name));
     std::string_view p = windowsPath;
     if (p.size() >= 2 && IsDriveLetter(p[0]) && p[1] == ':') {
         // "C:x" (drive-relative) is taken from the drive's root, as there is no current folder per drive.
@@ -138,7 +168,7 @@ std::string ToWindowsPath(const fs::path& hostPath) {
         const std::string name = part.string();
         if (name.empty() || name == ".") continue;
         if (!first) out += '\\';
-        out += name;
+        out += ShownName(name);
         first = false;
     }
     return out;
@@ -150,6 +180,40 @@ std::string NormalizeWindowsPath(std::string_view typed) {
     out.reserve(out.size() + typed.size());
     for (char c : typed) out += (c == '/') ? '\\' : c;
     return out;
+}
+
+std::string UnusableName(std::string_view windowsPath) {
+    for (std::string_view name : SplitNames(windowsPath))
+        if (name.find('?') != std::string_view::npos) return std::string(name);
+    return {};
+}
+
+std::vector<FolderEntry> ListFolder(std::string_view windowsFolder) {
+    const fs::path host = ToHostPath(windowsFolder);
+    std::vector<FolderEntry> entries;
+    std::error_code ec;
+    for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string hostName = it->path().filename().string();
+        FolderEntry e;
+        e.name = ShownName(hostName);
+        e.usable = WindowsName(hostName).has_value();
+        std::error_code kindEc;
+        e.folder = it->is_directory(kindEc);
+        e.file = !e.folder && it->is_regular_file(kindEc);
+        entries.push_back(std::move(e));
+    }
+    // Without case first; names that differ only in case keep one order.
+    std::vector<std::pair<std::string, size_t>> keys;
+    keys.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) keys.emplace_back(UCase(entries[i].name), i);
+    std::sort(keys.begin(), keys.end(), [&entries](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return entries[a.second].name < entries[b.second].name;
+    });
+    std::vector<FolderEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& k : keys) sorted.push_back(std::move(entries[k.second]));
+    return sorted;
 }
 
 std::string ExtractInputPath(std::string_view inFile) {
@@ -172,11 +236,7 @@ std::string JoinWindowsPath(std::string_view folder, std::string_view name) {
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    }
-    return true;
+    return a.size() == b.size() && UCase(a) == UCase(b);
 }
 
 }  // namespace zentio

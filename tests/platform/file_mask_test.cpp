@@ -37,6 +37,12 @@ TEST(FileMask, FiltersLikeAWindowsFileList) {
         {"", "x.csv", false},
         {"*.csv;", "x.csv", true},
         {"*.csv", "", false},
+        // Accented letters (Windows-1252, as the list shows names) compare without case too.
+        {"n\xF3mina*.csv", "N\xD3MINA 12.CSV", true},  // o acute
+        {"*.\xE9t\xE9", "paie.\xC9T\xC9", true},       // e acute
+        {"\x9A*", "\x8Atefan.txt", true},              // s caron
+        {"n\xF3mina*", "nomina.csv", false},           // an accent is no case
+        {"?.csv", "\xE9.csv", true},                   // one character is one byte
     };
     for (const MaskCase& c : cases)
         EXPECT_EQ(MaskMatches(c.mask, c.name), c.matches)

@@ -1,5 +1,5 @@
-// Windows paths on the host: drive mapping, backslashes, typed host paths, names found without case, and
-// the folder part of the input file.
+// Windows paths on the host: drive mapping, backslashes, typed host paths, names found without case, accented
+// names between the program's Windows-1252 and the host's UTF-8, and the folder part of the input file.
 #include "platform/paths/paths.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +82,117 @@ TEST(CaseInsensitiveLookup, UniqueMatchIsUsedExactNameWinsAmbiguousAndMissingSta
     EXPECT_EQ(ToHostPath("C:\\zentora\\New\\out.csv"), c / "Zentora" / "New" / "out.csv");
 }
 
+// Accented names: "\xF3" is o acute in the program (Windows-1252), "\xC3\xB3" the same letter on the host
+// (UTF-8).
+TEST(AccentedNames, EachNameCrossesInBothDirections) {
+    TempDrive drive;
+    const fs::path c = drive.root();
+    fs::create_directories(c / "N\xC3\xB3minas" / "Semana 12");
+    drive.Write("N\xC3\xB3minas/Semana 12/horas de Jos\xC3\xA9.csv", "x");
+    drive.Write("\xC5\xA0t\xC3\xBCrmer/\xE2\x82\xAC.txt", "x");  // S caron, u umlaut; the euro sign
+    struct Case {
+        const char* windows;
+        fs::path host;
+    };
+    const Case cases[] = {
+        {"C:\\N\xF3minas\\Semana 12\\horas de Jos\xE9.csv",
+         c / "N\xC3\xB3minas" / "Semana 12" / "horas de Jos\xC3\xA9.csv"},
+        // Without case, the accented letters too.
+        {"c:\\n\xD3MINAS\\SEMANA 12\\HORAS DE JOS\xC9.CSV",
+         c / "N\xC3\xB3minas" / "Semana 12" / "horas de Jos\xC3\xA9.csv"},
+        {"C:\\\x9At\xDCRMER\\\x80.TXT", c / "\xC5\xA0t\xC3\xBCrmer" / "\xE2\x82\xAC.txt"},
+        // What does not exist yet is kept as written, in its host form.
+        {"C:\\Se\xF1or\\Ao\xFBt", c / "Se\xC3\xB1or" / "Ao\xC3\xBBt"},
+        {"Z:\\home\\Jos\xE9\\x.csv", "/home/Jos\xC3\xA9/x.csv"},
+        {"/home/Jos\xE9/x.csv", "/home/Jos\xC3\xA9/x.csv"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(ToHostPath(k.windows), k.host) << k.windows;
+
+    EXPECT_EQ(ToWindowsPath(c / "N\xC3\xB3minas" / "Semana 12"), "C:\\N\xF3minas\\Semana 12");
+    EXPECT_EQ(ToWindowsPath("/home/Jos\xC3\xA9/\xE2\x82\xAC"), "Z:\\home\\Jos\xE9\\\x80");
+}
+
+TEST(AccentedNames, TheFolderOfDriveCIsTakenAsItIs) {
+    TempDrive drive;
+    // $ZENTIO_DRIVE_C is a host path: its accented letters are UTF-8 already.
+    const fs::path root = drive.root() / "Bureau de Jos\xC3\xA9";
+    fs::create_directories(root / "D\xC3\xA9p\xC3\xB4t");
+    setenv("ZENTIO_DRIVE_C", root.c_str(), 1);
+    EXPECT_EQ(ToHostPath("C:\\d\xC9P\xD4T\\a.csv"), root / "D\xC3\xA9p\xC3\xB4t" / "a.csv");
+    EXPECT_EQ(ToWindowsPath(root / "D\xC3\xA9p\xC3\xB4t"), "C:\\D\xE9p\xF4t");
+    EXPECT_EQ(ToWindowsPath(root), "C:\\");
+    ASSERT_EQ(ListFolder("C:\\").size(), 1u);
+    EXPECT_EQ(ListFolder("C:\\")[0].name, "D\xE9p\xF4t");
+}
+
+// A host name the program cannot name: a character Windows-1252 lacks (Greek omega), bytes that are not
+// UTF-8 (a name written in Latin-1), a "?" or a "\" of its own. The lists show "?" for each such character,
+// and no path the program builds reaches it or another file in its place.
+TEST(AccentedNames, AHostNameThatCannotCrossShowsQuestionMarksAndIsNeverReached) {
+    TempDrive drive;
+    const fs::path c = drive.root();
+    fs::create_directories(c / "\xCE\xA9mega");
+    drive.Write("r\xE9sum\xE9.csv", "latin-1 name");
+    drive.Write("what?.csv", "x");
+    drive.Write("a\\b.csv", "x");
+    drive.Write("Caf\xC3\xA9.csv", "x");
+    struct Shown {
+        std::string name;
+        bool folder, usable;
+    };
+    std::vector<Shown> listed;
+    for (const FolderEntry& e : ListFolder("C:\\")) listed.push_back({e.name, e.folder, e.usable});
+    const std::vector<Shown> expected = {{"?mega", true, false},
+                                         {"a?b.csv", false, false},
+                                         {"Caf\xE9.csv", false, true},
+                                         {"r?sum?.csv", false, false},
+                                         {"what?.csv", false, false}};
+    ASSERT_EQ(listed.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(listed[i].name, expected[i].name) << i;
+        EXPECT_EQ(listed[i].folder, expected[i].folder) << listed[i].name;
+        EXPECT_EQ(listed[i].usable, expected[i].usable) << listed[i].name;
+    }
+
+    // A name holding "?" is refused, naming it; it never opens "what?.csv" either.
+    for (const char* path : {"C:\\?mega\\x.csv", "C:\\r?sum?.csv", "C:\\what?.csv", "C:\\a?b.csv"}) {
+        try {
+            ToHostPath(path);
+            ADD_FAILURE() << path << " reached the host";
+        } catch (const UnusableNameError& e) {
+            EXPECT_EQ(e.Path(), path);
+            EXPECT_EQ(e.Name(), WindowsFileName(path) == "x.csv" ? "?mega" : WindowsFileName(path));
+            EXPECT_NE(std::string(e.what()).find("\"" + e.Name() + "\""), std::string::npos) << e.what();
+        }
+    }
+    // Typed with the letters the Latin-1 name stands for, the name is the UTF-8 one: the Latin-1 file is not
+    // taken for it without case.
+    EXPECT_EQ(ToHostPath("C:\\R\xC9SUM\xC9.csv"), c / "R\xC3\x89SUM\xC3\x89.csv");
+    EXPECT_EQ(ToWindowsPath(c / "\xCE\xA9mega" / "x"), "C:\\?mega\\x");
+
+    struct NameCase {
+        const char* path;
+        const char* name;
+    };
+    const NameCase names[] = {{"C:\\in\\x.csv", ""},
+                              {"C:\\N?minas\\Semana 12\\x.csv", "N?minas"},
+                              {"C:\\in\\a?.csv", "a?.csv"},
+                              {"Z:/home/?/x", "?"}};
+    for (const NameCase& k : names) EXPECT_EQ(UnusableName(k.path), k.name) << k.path;
+}
+
+TEST(AccentedNames, ListsAreOrderedWithoutCaseAccentedLettersToo) {
+    TempDrive drive;
+    for (const char* name : {"\xC3\x89t\xC3\xA9", "\xC3\xA9pice", "\xC3\x89mile", "b", "A"})
+        fs::create_directories(drive.root() / name);
+    drive.Write("\xC3\xA9t\xC3\xA9.csv", "x");
+    std::vector<std::string> names;
+    for (const FolderEntry& e : ListFolder("C:\\")) names.push_back(e.name + (e.folder ? "\\" : ""));
+    EXPECT_EQ(names, (std::vector<std::string>{"A\\", "b\\", "\xC9mile\\", "\xE9pice\\", "\xC9t\xE9\\",
+                                               "\xE9t\xE9.csv"}));
+    EXPECT_TRUE(ListFolder("C:\\nowhere").empty());
+}
+
 TEST(ExtractInputPath, FolderOfTheInputFileWithItsTrailingBackslash) {
     struct Case {
         const char* inFile;
@@ -106,8 +217,22 @@ TEST(WindowsNames, JoinAndFileName) {
     EXPECT_EQ(JoinWindowsPath("", "x.csv"), "x.csv");
     EXPECT_EQ(WindowsFileName("C:\\Data\\x.csv"), "x.csv");
     EXPECT_EQ(WindowsFileName("x.csv"), "x.csv");
-    EXPECT_TRUE(SameNameIgnoringCase("LocFile.DAT", "locfile.dat"));
-    EXPECT_FALSE(SameNameIgnoringCase("LocFile.dat", "LocFile.da"));
+    struct Same {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Same names[] = {
+        {"LocFile.DAT", "locfile.dat", true},
+        {"LocFile.dat", "LocFile.da", false},
+        {"N\xF3minas", "N\xD3MINAS", true},              // o acute
+        {"\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F", true},  // s caron, oe, z caron, y diaeresis
+        {"\xE6\xF8\xE5", "\xC6\xD8\xC5", true},          // ae, o with stroke, a ring
+        {"\xE9", "e", false},                            // an accent is no case
+        {"\xDF", "SS", false},
+        {"\xF7", "\xD7", false},  // division and multiplication signs are no letters
+    };
+    for (const Same& k : names) EXPECT_EQ(SameNameIgnoringCase(k.a, k.b), k.same) << k.a << " " << k.b;
 }
 
 }  // namespace

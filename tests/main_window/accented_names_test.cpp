@@ -1,0 +1,141 @@
+// Accented folder and file names in the window: the lists show them by their names, the operator chooses
+// and types them, and a host name the program cannot name ("?" in the lists) is refused with a message that
+// names it, from the lists, the path boxes and the run's checks alike. In the program's texts "\xF3" is o
+// acute (Windows-1252); on the host the same letter is "\xC3\xB3" (UTF-8). "\xCE\xA9" is a Greek omega,
+// which Windows-1252 lacks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "main_window/fixture.h"
+#include "platform/paths/paths.h"
+
+namespace zentio::testing {
+namespace {
+
+constexpr const char* kAdpInput =
+    "Co Code, Batch ID, File #, Temp Dept, Shift, Reg Hours, O/T Hours, Hours 3 Code, Hours 3 Amount, Hours "
+    "4 "
+    "Code, Hours 4 Amount\r\nTNP,,1027,,2,40,0,D,0,V,0\r\n";
+
+class AccentedNames : public WindowTest {
+  protected:
+    // Nominas/Semana 12 with an input file of Jose's, and a folder and a file whose names hold an omega.
+    void SetUp() override {
+        WindowTest::SetUp();
+        WriteFile("N\xC3\xB3minas/Semana 12/horas de Jos\xC3\xA9.csv", kAdpInput);
+        WriteFile("N\xC3\xB3minas/Semana 12/\xCE\xA9mega.csv", kAdpInput);
+        std::filesystem::create_directories(Host("\xCE\xA9mega"));
+    }
+
+    // The window as the operator leaves it before Generate: ADP.csv, company 123, regular hours on 01 and 05,
+    // no shift.
+    MainWindow& AdpWindow() {
+        MainWindow& w = NewWindow(false);
+        w.today = [] { return Date{2026, 12, 14}; };
+        const auto& systems = w["PickTC"].items;
+        w.SetListIndex("PickTC", static_cast<int>(std::find(systems.begin(), systems.end(), "ADP.csv") -
+                                                  systems.begin()));
+        w.SetText("CoNum", "123");
+        w.SetText("pdEndDate", "12/12/2026");
+        w.SetValue("chkBr", 0);
+        w.SetText("txtRegDE", "E");
+        w.SetText("txtReg", "01");
+        w.SetText("txt15DE", "E");
+        w.SetText("txt15", "05");
+        return w;
+    }
+};
+
+TEST_F(AccentedNames, FolderAndFileListsShowAndChooseThemByTheirNames) {
+    MainWindow& w = NewWindow();
+    ASSERT_TRUE(w.SetFolder("dirInput", "C:\\"));
+    EXPECT_EQ(w["dirInput"].items, (std::vector<std::string>{"C:\\?mega", "C:\\N\xF3minas"}));
+
+    // Typed in another case, the folder opens under its own name.
+    ASSERT_TRUE(w.SetFolder("dirInput", "c:\\n\xD3MINAS\\semana 12"));
+    EXPECT_EQ(w["dirInput"].path, "C:\\N\xF3minas\\Semana 12");
+    EXPECT_EQ(w.Text("CvInputFile"), "C:\\N\xF3minas\\Semana 12");
+    w["filInput"].pattern = "*JOS\xC9.CSV;?mega.*";
+    w.Raise("filInput_PatternChange");
+    EXPECT_EQ(w["filInput"].items, (std::vector<std::string>{"?mega.csv", "horas de Jos\xE9.csv"}));
+
+    w.ClickFile("HORAS DE JOS\xC9.CSV");
+    EXPECT_EQ(w.Text("CvInputFile"), "C:\\N\xF3minas\\Semana 12\\horas de Jos\xE9.csv");
+    EXPECT_EQ(w.INFile, "C:\\N\xF3minas\\Semana 12\\horas de Jos\xE9.csv");
+    EXPECT_TRUE(prompts->messages.empty());
+
+    ASSERT_TRUE(w.SetFolder("dirOutput", "C:\\N\xF3minas"));
+    EXPECT_EQ(w.Text("CvOutputPath"), "C:\\N\xF3minas");
+}
+
+TEST_F(AccentedNames, ANameTheProgramCannotHoldIsRefusedNamingIt) {
+    MainWindow& w = NewWindow();
+    ASSERT_TRUE(w.SetFolder("dirOutput", "C:\\N\xF3minas"));
+
+    // The folder list: the list stays where it was.
+    EXPECT_FALSE(w.SetFolder("dirOutput", "C:\\?mega"));
+    EXPECT_EQ(w["dirOutput"].path, "C:\\N\xF3minas");
+    EXPECT_EQ(w.Text("CvOutputPath"), "C:\\N\xF3minas");
+
+    // The file list: the box names what was chosen (the run refuses it too), and the message says why.
+    ASSERT_TRUE(w.SetFolder("dirInput", "C:\\N\xF3minas\\Semana 12"));
+    w.ClickFile("?mega.csv");
+    EXPECT_EQ(w.Text("CvInputFile"), "C:\\N\xF3minas\\Semana 12\\?mega.csv");
+
+    // The path boxes: a "?" typed or pasted is refused; one the box already holds may be edited away.
+    EXPECT_FALSE(w.Enter("CvOutputPath", "C:\\?mega"));
+    EXPECT_EQ(w.Text("CvOutputPath"), "C:\\N\xF3minas");
+    EXPECT_TRUE(w.Enter("CvOutputPath", "C:\\T\xE9l\xE9\x63hargements"));
+    EXPECT_TRUE(w.Enter("CvInputFile", "C:\\N\xF3minas\\Semana 12\\?mega"));
+
+    EXPECT_EQ(prompts->messages,
+              (std::vector<std::string>{UnusableNameMessage("?mega"), UnusableNameMessage("?mega.csv"),
+                                        UnusableNameMessage("?mega")}));
+}
+
+TEST_F(AccentedNames, TheRunRefusesAnInputOrOutputItCannotNameAndTouchesNothing) {
+    struct Case {
+        const char* input;
+        const char* output;
+        std::string message;
+    };
+    const std::string good = "C:\\N\xF3minas\\Semana 12\\horas de Jos\xE9.csv";
+    const Case cases[] = {
+        {"C:\\N\xF3minas\\Semana 12\\?mega.csv", "C:\\out",
+         "The input file cannot be used:\rC:\\N\xF3minas\\Semana 12\\?mega.csv\r\r" +
+             UnusableNameMessage("?mega.csv")},
+        {good.c_str(), "C:\\?mega",
+         "The output folder cannot be used:\rC:\\?mega\r\r" + UnusableNameMessage("?mega")},
+        {good.c_str(), "C:\\?mega\\new",
+         "The output folder cannot be used:\rC:\\?mega\\new\r\r" + UnusableNameMessage("?mega")},
+    };
+    for (const Case& k : cases) {
+        MainWindow& w = AdpWindow();
+        w.SetText("CvInputFile", k.input);
+        w.SetText("CvOutputPath", k.output);
+        w.Click("cmdInterface");
+        EXPECT_EQ(prompts->messages, (std::vector<std::string>{k.message})) << k.input << " " << k.output;
+        EXPECT_FALSE(std::filesystem::exists(Host("out")));
+        EXPECT_TRUE(std::filesystem::is_empty(Host("\xCE\xA9mega")));
+    }
+}
+
+TEST_F(AccentedNames, GenerateReadsAndWritesAccentedFoldersByTheirHostNames) {
+    MainWindow& w = AdpWindow();
+    ASSERT_TRUE(w.SetFolder("dirInput", "C:\\N\xF3minas\\Semana 12"));
+    w.ClickFile("horas de Jos\xE9.csv");
+    // A new output folder typed with accents is created under its UTF-8 name.
+    ASSERT_TRUE(w.Enter("CvOutputPath", "C:\\T\xE9l\xE9\x63hargements"));
+    w.Click("cmdInterface");
+    ASSERT_FALSE(prompts->messages.empty());
+    EXPECT_NE(prompts->messages.back().find("C:\\T\xE9l\xE9\x63hargements\\123_ta.txt"), std::string::npos)
+        << prompts->messages.back();
+    EXPECT_EQ(ReadFile("T\xC3\xA9l\xC3\xA9\x63hargements/123_ta.txt"),
+              "\"1027\",\"\",,,,E,01,,40,,,,,,,1,,,,,,,,,,,,,\r\n"
+              "\"1027\",\"\",,,,E,05,,40,,,,,,,1,,,,,,,,,,,,,\r\n");
+    EXPECT_FALSE(std::filesystem::exists(Host("T\xE9l\xE9\x63hargements")));
+}
+
+}  // namespace
+}  // namespace zentio::testing
