@@ -7,7 +7,9 @@
 #include "app/program.h"
 #include "main_window/main_window.h"
 #include "platform/clock/clock.h"
+#include "platform/paths/paths.h"
 #include "platform/prompts/prompts.h"
+#include "runtime/code_page.h"
 #include "runtime/legacy.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +25,11 @@ std::string TrimAll(std::string s) {
     return s;
 }
 
+// A text of case.ini (Windows-1252) as the runner's messages on the host's terminal show it.
+std::string Shown(std::string_view caseText) {
+    return Cp1252ToUtf8(caseText);
+}
+
 // key = value lines; '#' starts a comment line. Values keep inner blanks; a value in double quotes keeps
 // its outer blanks too ("  123" for a company typed with leading blanks).
 std::vector<std::pair<std::string, std::string>> ReadCase(const fs::path& file) {
@@ -34,7 +41,7 @@ std::vector<std::pair<std::string, std::string>> ReadCase(const fs::path& file) 
         std::string t = TrimAll(line);
         if (t.empty() || t[0] == '#') continue;
         size_t eq = t.find('=');
-        if (eq == std::string::npos) throw CaseError("case.ini: no '=' in: " + t);
+        if (eq == std::string::npos) throw CaseError("case.ini: no '=' in: " + Shown(t));
         std::string key = TrimAll(t.substr(0, eq));
         std::string value = TrimAll(t.substr(eq + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
@@ -66,7 +73,7 @@ void CopyFolder(const fs::path& from, const fs::path& to) {
 
 Date ParseDay(const std::string& text) {
     auto d = ParseDate(text);
-    if (!d) throw CaseError("case.ini: today is not a date: " + text);
+    if (!d) throw CaseError("case.ini: today is not a date: " + Shown(text));
     return *d;
 }
 
@@ -78,13 +85,13 @@ void Apply(MainWindow& w, const std::string& key, const std::string& value) {
         list.listIndex = 0;
         return;
     }
-    if (!w.Has(key)) throw CaseError("case.ini: the window has no control " + key);
+    if (!w.Has(key)) throw CaseError("case.ini: the window has no control " + Shown(key));
     Control& c = w[key];
     switch (c.kind) {
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
             if (value != "0" && value != "1")
-                throw CaseError("case.ini: " + key + " takes 0 or 1, not " + value);
+                throw CaseError("case.ini: " + key + " takes 0 or 1, not " + Shown(value));
             w.SetValue(key, std::stoi(value));
             break;
         case ControlKind::TextBox:
@@ -94,8 +101,13 @@ void Apply(MainWindow& w, const std::string& key, const std::string& value) {
         case ControlKind::FolderList: {
             // The operator opens the folder in the list: the list raises its change event (which points the
             // file list and the path box at it); the drive list beside it shows the folder's drive.
-            if (!w.SetFolder(key, value))
-                throw CaseError("case.ini: " + key + " cannot open the folder " + value);
+            if (!w.SetFolder(key, value)) {
+                // The folder list's message, when a name with "?" is the cause (the transcript is not
+                // written).
+                const std::string name = UnusableName(value);
+                throw CaseError("case.ini: " + key + " cannot open the folder " + Shown(value) +
+                                (name.empty() ? "" : ". " + Shown(UnusableNameMessage(name))));
+            }
             w["drv" + key.substr(3)].path = LCase(c.path.substr(0, 2));
             break;
         }
@@ -141,18 +153,29 @@ CaseSettings ReadCaseFolder(const fs::path& caseDir) {
     for (const auto& [key, value] : c.settings) {
         if (key == "today") ParseDay(value);
         if (key == "system") ++systems;
+        if (key == "input_folder" || key == "output_folder") {
+            const bool onDriveC = value.size() > 3 && (value[0] == 'C' || value[0] == 'c') &&
+                                  value[1] == ':' && value[2] == '\\' &&
+                                  value.find("..") == std::string::npos && UnusableName(value).empty();
+            if (!onDriveC)
+                throw CaseError("case.ini: " + key + " names no folder below C:\\: " + Shown(value));
+            (key == "input_folder" ? c.inputFolder : c.outputFolder) = value;
+        }
     }
     if (systems > 1) throw CaseError("case.ini: the system is named more than once");
     return c;
 }
 
-void CopyCaseFiles(const fs::path& caseDir, const fs::path& driveC) {
-    CopyFolder(caseDir / "input", driveC / "in");
+void CopyCaseFiles(const fs::path& caseDir, const fs::path& driveC, const CaseSettings& c) {
+    // The folders are found as the program finds them, on this drive C:, under their host (UTF-8) names.
+    ::setenv("ZENTIO_DRIVE_C", driveC.c_str(), 1);
+    const fs::path output = ToHostPath(c.outputFolder);
+    CopyFolder(caseDir / "input", ToHostPath(c.inputFolder));
     CopyFolder(caseDir / "Zentora", driveC / "Zentora");
     if (fs::is_directory(caseDir / "earlier_out")) {
         // Copied, never linked: the run replaces or removes these files.
-        fs::create_directories(driveC / "out");
-        fs::copy(caseDir / "earlier_out", driveC / "out", fs::copy_options::recursive);
+        fs::create_directories(output);
+        fs::copy(caseDir / "earlier_out", output, fs::copy_options::recursive);
     }
 }
 
@@ -176,17 +199,18 @@ CaseRun RunCase(const CaseSettings& c, const fs::path& driveC) {
             int index = -1;
             for (size_t i = 0; i < pick.items.size(); ++i)
                 if (pick.items[i] == value) index = static_cast<int>(i);
-            if (index < 0) throw CaseError("case.ini: no system \"" + value + "\" in the list");
+            if (index < 0) throw CaseError("case.ini: no system \"" + Shown(value) + "\" in the list");
             window.SetListIndex("PickTC", index);
         }
         for (const auto& [key, value] : c.settings) {
-            if (key == "system" || key == "today") continue;
+            if (key == "system" || key == "today" || key == "input_folder" || key == "output_folder")
+                continue;
             Apply(window, key, value);
         }
     } catch (const CaseError&) {
         throw;
     } catch (const std::exception& e) {
-        throw CaseError(std::string("case.ini cannot be applied to the window: ") + e.what());
+        throw CaseError(std::string("case.ini cannot be applied to the window: ") + Shown(e.what()));
     }
 
     window.Click("cmdInterface");

@@ -3,12 +3,14 @@
 // Runs one scenario case headless, through the main-window model exactly as an operator would: selects the
 // system, fills the boxes, presses Generate, answers every box from the case's script. The output folder
 // stands for drive C: during the run, so every path the program shows is stable across machines:
-//   <case>/input/*        copied to <output>/in      (C:\in)
+//   <case>/input/*        copied to <output>/in      (C:\in, or the case's input_folder)
 //   <case>/Zentora/*      copied to <output>/Zentora (C:\Zentora: earning codes and the dialogs' files)
-//   <case>/earlier_out/*  copied to <output>/out     (C:\out: files an earlier run left there)
+//   <case>/earlier_out/*  copied to <output>/out     (C:\out, or the case's output_folder: files an earlier
+//                                                    run left there)
 //   the run writes to the folder the case names (as a rule C:\out = <output>/out)
 //   the message transcript goes to <output>/transcript.txt
-// The case is described in <case>/case.ini and <case>/answers.txt (tests/README.md).
+// The case is described in <case>/case.ini (Windows-1252 text, like the program's own files) and
+// <case>/answers.txt (tests/README.md). The two folders on the command line are host paths.
 //
 // The output folder is a whole drive to the run, so the runner clears it before every case. It therefore
 // takes only a folder that does not exist yet, an empty one, or one it made itself (it leaves the marker
@@ -44,7 +46,7 @@ constexpr const char* kUsage =
     "\n"
     "Runs one scenario case (case.ini, answers.txt, input/, Zentora/, earlier_out/) through the main\n"
     "window, with the output folder standing for drive C:, and writes the run's files and transcript.txt\n"
-    "there.\n"
+    "there. case.ini is Windows-1252 text, like the program's own files.\n"
     "The output folder must be new, empty, or one that zentio-run made (it holds .zentio-run); the runner\n"
     "clears it before the case runs.\n"
     "\n"
@@ -102,7 +104,7 @@ int Run(const fs::path& caseDir, const fs::path& outDir) {
         std::fprintf(stderr, "zentio-run: will not write into the output folder: %s\n", refused->c_str());
         return kExitUsage;
     }
-    CopyCaseFiles(caseDir, outDir);
+    CopyCaseFiles(caseDir, outDir, settings);
     const CaseRun run = RunCase(settings, outDir);
 
     std::ofstream transcript(outDir / "transcript.txt", std::ios::binary);

@@ -1,18 +1,24 @@
 // The real main window on the offscreen platform: widgets carry the control names, the operator's clicks and
-// typing reach the model, and a closed and reopened window shows the same state.
+// typing reach the model, a closed and reopened window shows the same state, and accented folder names show,
+// open and convert by their names.
 #include "main_window/main_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/program.h"
 #include "gui/main_window_view.h"
+#include "platform/paths/paths.h"
 #include "platform/prompts/prompts.h"
 #include "tests/gui/main_window_names.h"
 
@@ -160,7 +166,101 @@ class MainWindowGuiTest : public QObject {
                                                    QStringLiteral("Week 10")}));
     }
 
+    // A folder with accented letters shows by its name, opens, lists its files by their names, and the file
+    // chosen in it converts into a new output folder typed with accents. On the host the names are UTF-8.
+    void accentedFoldersAreShownByTheirNamesAndConvert() {
+        const std::filesystem::path root = drive_->path().toStdString();
+        std::filesystem::create_directories(root / "N\xC3\xB3minas" / "Semana 12");
+        std::ofstream(root / "N\xC3\xB3minas" / "Semana 12" / "horas de Jos\xC3\xA9.csv", std::ios::binary)
+            << "Co Code, Batch ID, File #, Temp Dept, Shift, Reg Hours, O/T Hours, Hours 3 Code, Hours 3 "
+               "Amount, Hours 4 Code, Hours 4 Amount\r\nTNP,,1027,,2,40,0,D,0,V,0\r\n";
+        ScriptedPrompts prompts;
+        Program program(prompts);
+        MainWindow& model = program.window;
+        model.today = [] { return Date{2026, 12, 14}; };
+        MainWindowView view(model, prompts);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        // The system first: its mask ("*.csv") filters the file list.
+        const auto& systems = model["PickTC"].items;
+        model.SetListIndex("PickTC", static_cast<int>(std::find(systems.begin(), systems.end(), "ADP.csv") -
+                                                      systems.begin()));
+        const QString nominas = QString::fromUtf8("N\xC3\xB3minas");
+        QCOMPARE(Entries(view, "dirInput"), QStringList({"C:\\", "..", nominas}));
+        OpenFolder(view, "dirInput", 2);
+        QCOMPARE(Entries(view, "dirInput"), QStringList({"C:\\" + nominas, "..", "Semana 12"}));
+        OpenFolder(view, "dirInput", 2);
+        auto* files = view.findChild<QListWidget*>(QStringLiteral("filInput"));
+        const QString jose = QString::fromUtf8("horas de Jos\xC3\xA9.csv");
+        QCOMPARE(Entries(view, "filInput"), QStringList({jose}));
+        files->setCurrentRow(0);
+        auto* input = view.findChild<QLineEdit*>(QStringLiteral("CvInputFile"));
+        QCOMPARE(input->text(), "C:\\" + nominas + "\\Semana 12\\" + jose);
+
+        const QString downloads = QString::fromUtf8("C:\\T\xC3\xA9l\xC3\xA9\x63hargements");
+        auto* output = view.findChild<QLineEdit*>(QStringLiteral("CvOutputPath"));
+        output->setFocus();
+        output->selectAll();
+        // Typed key by key, as a keyboard with accented letters types them.
+        for (QChar ch : downloads)
+            QTest::sendKeyEvent(QTest::Click, output, Qt::Key_unknown, QString(ch), {});
+        QCOMPARE(model.Text("CvOutputPath"), std::string("C:\\T\xE9l\xE9\x63hargements"));
+
+        model.SetText("CoNum", "123");
+        model.SetText("pdEndDate", "12/12/2026");
+        model.SetValue("chkBr", 0);
+        model.SetText("txtRegDE", "E");
+        model.SetText("txtReg", "01");
+        model.SetText("txt15DE", "E");
+        model.SetText("txt15", "05");
+        QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("cmdInterface")), Qt::LeftButton);
+
+        std::ifstream out(root / "T\xC3\xA9l\xC3\xA9\x63hargements" / "123_ta.txt", std::ios::binary);
+        std::stringstream text;
+        text << out.rdbuf();
+        QCOMPARE(QString::fromStdString(text.str()),
+                 QStringLiteral("\"1027\",\"\",,,,E,01,,40,,,,,,,1,,,,,,,,,,,,,\r\n"
+                                "\"1027\",\"\",,,,E,05,,40,,,,,,,1,,,,,,,,,,,,,\r\n"));
+        QVERIFY(QString::fromStdString(prompts.Records().back().text)
+                    .startsWith("Import from ADP.csv Complete."));
+    }
+
+    // A folder whose name holds a character the program cannot use (a Greek omega) shows "?" in its place;
+    // opening it gives the message naming it, and the list stays where it was.
+    void aNameOutsideTheCodePageShowsQuestionMarksAndIsRefused() {
+        std::filesystem::create_directories(std::filesystem::path(drive_->path().toStdString()) /
+                                            "\xCE\xA9mega");
+        ScriptedPrompts prompts;
+        Program program(prompts);
+        MainWindow& model = program.window;
+        MainWindowView view(model, prompts);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QCOMPARE(Entries(view, "dirOutput"), QStringList({"C:\\", "..", "?mega"}));
+        OpenFolder(view, "dirOutput", 2);
+        QCOMPARE(prompts.Records().size(), size_t(1));
+        QCOMPARE(prompts.Records()[0].text, UnusableNameMessage("?mega"));
+        QCOMPARE(model["dirOutput"].path, std::string("C:\\"));
+        QCOMPARE(Entries(view, "dirOutput"), QStringList({"C:\\", "..", "?mega"}));
+    }
+
   private:
+    static QStringList Entries(MainWindowView& view, const char* name) {
+        QStringList texts;
+        auto* list = view.findChild<QListWidget*>(QString::fromLatin1(name));
+        for (int i = 0; list && i < list->count(); ++i) texts << list->item(i)->text();
+        return texts;
+    }
+    // The operator presses Enter on an entry of a folder list.
+    static void OpenFolder(MainWindowView& view, const char* name, int row) {
+        auto* folders = view.findChild<QListWidget*>(QString::fromLatin1(name));
+        folders->setFocus();
+        folders->setCurrentRow(row);
+        QTest::keyClick(folders, Qt::Key_Return);
+    }
+
     std::unique_ptr<QTemporaryDir> drive_;
 };
 

@@ -1,8 +1,9 @@
 #!/bin/sh
 # runner_test.sh <zentio-run> <work folder> <check>
 # Checks of the headless runner itself: which output folders it takes (output_folder), its exit status for
-# each way a case can end (exit_codes), and the case keys for the folder lists (folder_lists). The cases are
-# made here, in <work>, from one small "ADP.csv" case: a heading and one record of 40 regular hours.
+# each way a case can end (exit_codes), and the case keys for the folder lists and folders with accented
+# names (folder_lists). The cases are made here, in <work>, from one small "ADP.csv" case: a heading and one
+# record of 40 regular hours.
 runner="$1"; work="$2"; check="$3"
 rm -rf "$work" && mkdir -p "$work" || exit 1
 failures=0
@@ -162,6 +163,29 @@ folder_lists)
     new_case "$work/no_folder" 'dirInput = C:\nowhere'
     run "$work/no_folder" "$work/no_folder.drive" 2
     has "$work/no_folder.drive.err" "dirInput cannot open the folder C:\\nowhere"
+
+    # Accented names. The output folder on the command line (drive C:) is a host path and may hold accented
+    # letters (UTF-8); case.ini is Windows-1252 text ("\363" is o acute there), and the runner's messages
+    # show its texts in UTF-8.
+    new_case "$work/accents"
+    run "$work/accents" "$work/Bureau de Jos$(printf '\303\251')" 0
+    [ -f "$work/Bureau de Jos$(printf '\303\251')/out/123_ta.txt" ] || fail "no import file on an accented drive C:"
+    new_case "$work/accented_folder" "$(printf 'dirInput = C:\\N\363mina')"
+    run "$work/accented_folder" "$work/accented_folder.drive" 2
+    has "$work/accented_folder.drive.err" "$(printf 'cannot open the folder C:\\N\303\263mina')"
+    # input_folder and output_folder name folders below C:\ only.
+    new_case "$work/outside" 'input_folder = Z:\tmp'
+    run "$work/outside" "$work/outside.drive" 2
+    has "$work/outside.drive.err" "input_folder names no folder below C:"
+    new_case "$work/up" 'output_folder = C:\..\x'
+    run "$work/up" "$work/up.drive" 2
+    # "?" stands in no name: the run's check refuses the input file naming it.
+    new_case "$work/question_mark" 'CvInputFile = C:\in\?dp.csv'
+    run "$work/question_mark" "$work/question_mark.drive" 1
+    has "$work/question_mark.drive/transcript.txt" 'The name "?dp.csv" cannot be used'
+    new_case "$work/question_mark_folder" 'dirOutput = C:\?n'
+    run "$work/question_mark_folder" "$work/question_mark_folder.drive" 2
+    has "$work/question_mark_folder.drive.err" 'dirOutput cannot open the folder C:\?n. The name "?n" cannot be used'
     ;;
 
 *)

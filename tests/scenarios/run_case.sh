@@ -3,8 +3,9 @@
 # Runs one scenario case with <work>/drive as its drive C: and compares what it produced with
 # <case>/expected/:
 #   expected/transcript.txt  against the message transcript
-#   expected/<file>          against <work>/drive/out/<file> (the folder C:\out of the run)
-# Every file the run wrote to C:\out (hidden ones included) must be expected. A difference prints a short diff
+#   expected/<file>          against <work>/drive/out/<file> (the folder C:\out of the run), or against the
+#                            file in the folder case.ini names as output_folder
+# Every file the run wrote to that folder (hidden ones included) must be expected. A difference prints a short diff
 # (CR shown as \r).
 # The runner's exit status 0 (the run ended normally) and 1 (the run stopped or was refused, as many cases
 # mean it to) both go on to the comparison, which tells them apart by the transcript; any other status (a
@@ -23,6 +24,16 @@ if [ -f "$case_dir/make_input.sh" ]; then
     case_dir="$work/case"
 fi
 drive="$work/drive"
+# The folder the run writes to: C:\out, or the case's output_folder (C:\ and a folder below it, named as the
+# run names it). case.ini is Windows-1252 text; on the host the folder's name is UTF-8.
+out="$drive/out"
+folder=$(sed -n 's/^[[:space:]]*output_folder[[:space:]]*=[[:space:]]*//p' "$case_dir/case.ini" |
+    tr -d '\r' | sed 's/[[:space:]]*$//; s/^"\(.*\)"$/\1/')
+if [ -n "$folder" ]; then
+    utf8=$(printf '%s' "$folder" | iconv -f WINDOWS-1252 -t UTF-8) ||
+        { echo "output_folder is no Windows-1252 text: $folder"; exit 1; }
+    out="$drive/$(printf '%s' "$utf8" | sed 's/^[Cc]:\\*//; s/\\/\//g')"
+fi
 "$runner" "$case_dir" "$drive"
 code=$?
 if [ $code -ne 0 ] && [ $code -ne 1 ]; then
@@ -46,12 +57,12 @@ for exp in "$case_dir"/expected/*; do
     if [ "$name" = transcript.txt ]; then
         compare "$exp" "$drive/transcript.txt"
     else
-        compare "$exp" "$drive/out/$name"
+        compare "$exp" "$out/$name"
     fi
 done
-if [ -d "$drive/out" ]; then
+if [ -d "$out" ]; then
     # Hidden files too: a temporary output file left behind by the run is a fault.
-    for act in "$drive"/out/* "$drive"/out/.[!.]* "$drive"/out/..?*; do
+    for act in "$out"/* "$out"/.[!.]* "$out"/..?*; do
         [ -e "$act" ] || continue
         name=$(basename "$act")
         if [ ! -f "$case_dir/expected/$name" ]; then
