@@ -125,15 +125,30 @@ TEST_F(AccentedNames, GenerateReadsAndWritesAccentedFoldersByTheirHostNames) {
     MainWindow& w = AdpWindow();
     ASSERT_TRUE(w.SetFolder("dirInput", "C:\\N\xF3minas\\Semana 12"));
     w.ClickFile("horas de Jos\xE9.csv");
-    // A new output folder typed with accents is created under its UTF-8 name.
+    // A new output folder typed with accents is created under its UTF-8 name, and so are the names built
+    // from the location typed with an accent (n tilde).
     ASSERT_TRUE(w.Enter("CvOutputPath", "C:\\T\xE9l\xE9\x63hargements"));
+    ASSERT_TRUE(w.Enter("LocNum",
+                        "Pe\xF1"
+                        "a"));
     w.Click("cmdInterface");
     ASSERT_FALSE(prompts->messages.empty());
-    EXPECT_NE(prompts->messages.back().find("C:\\T\xE9l\xE9\x63hargements\\123_ta.txt"), std::string::npos)
+    EXPECT_NE(prompts->messages.back().find("C:\\T\xE9l\xE9\x63hargements\\123_Pe\xF1"
+                                            "a_ta.txt"),
+              std::string::npos)
         << prompts->messages.back();
-    EXPECT_EQ(ReadFile("T\xC3\xA9l\xC3\xA9\x63hargements/123_ta.txt"),
+    EXPECT_EQ(ReadFile("T\xC3\xA9l\xC3\xA9\x63hargements/123_Pe\xC3\xB1"
+                       "a_ta.txt"),
               "\"1027\",\"\",,,,E,01,,40,,,,,,,1,,,,,,,,,,,,,\r\n"
               "\"1027\",\"\",,,,E,05,,40,,,,,,,1,,,,,,,,,,,,,\r\n");
+    std::vector<std::string> written;
+    for (const auto& e : std::filesystem::directory_iterator(Host("T\xC3\xA9l\xC3\xA9\x63hargements")))
+        written.push_back(e.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"123_Pe\xC3\xB1"
+                                                 "a_ta.txt",
+                                                 "Zentio_Audit_123_Pe\xC3\xB1"
+                                                 "a.txt"}));
     EXPECT_FALSE(std::filesystem::exists(Host("T\xE9l\xE9\x63hargements")));
 }
 
