@@ -13,6 +13,7 @@
 #include "gui/main_window_view.h"
 #include "main_window/main_window.h"
 #include "platform/prompts/prompts.h"
+#include "tests/gui/adp_csv_window.h"
 
 using namespace zentio;
 
@@ -24,34 +25,19 @@ class AdpCsvGenerateTest : public QObject {
         QVERIFY(drive.isValid());
         qputenv("ZENTIO_DRIVE_C", drive.path().toLocal8Bit());
         QDir(drive.path()).mkpath("in");
-        {
-            std::ofstream in((drive.path() + "/in/adp.csv").toStdString(), std::ios::binary);
-            in << "Co Code, Batch ID, File #, Temp Dept, Shift, Reg Hours, O/T Hours, Hours 3 Code, Hours 3 "
-                  "Amount, "
-                  "Hours 4 Code, Hours 4 Amount\r\nTNP,,1027,,2,40,0,D,0,V,0\r\n";
-        }
+        std::ofstream((drive.path() + "/in/adp.csv").toStdString(), std::ios::binary)
+            << testing::kAdpCsvOneRecord;
 
         ScriptedPrompts prompts;
         Program program(prompts);
         MainWindow& model = program.window;
-        model.today = [] { return Date{2026, 12, 14}; };
         MainWindowView view(model, prompts);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-        const auto& systems = model["PickTC"].items;
-        const int adp =
-            static_cast<int>(std::find(systems.begin(), systems.end(), "ADP.csv") - systems.begin());
-        model.SetListIndex("PickTC", adp);
+        testing::ChooseAdpCsv(model);
         model.SetText("CvInputFile", "C:\\in\\adp.csv");
         model.SetText("CvOutputPath", "C:\\out");
-        model.SetText("CoNum", "123");
-        model.SetText("pdEndDate", "12/12/2026");
-        model.SetValue("chkBr", 0);
-        model.SetText("txtRegDE", "E");
-        model.SetText("txtReg", "01");
-        model.SetText("txt15DE", "E");
-        model.SetText("txt15", "05");
 
         auto* generate = view.findChild<QPushButton*>(QStringLiteral("cmdInterface"));
         QVERIFY(generate);
@@ -61,9 +47,7 @@ class AdpCsvGenerateTest : public QObject {
         std::ifstream out((drive.path() + "/out/123_ta.txt").toStdString(), std::ios::binary);
         std::stringstream text;
         text << out.rdbuf();
-        QCOMPARE(QString::fromStdString(text.str()),
-                 QStringLiteral("\"1027\",\"\",,,,E,01,,40,,,,,,,1,,,,,,,,,,,,,\r\n"
-                                "\"1027\",\"\",,,,E,05,,40,,,,,,,1,,,,,,,,,,,,,\r\n"));
+        QCOMPARE(text.str(), std::string(testing::kAdpCsvOneRecordImport));
         QVERIFY(!prompts.Records().empty());
         QVERIFY(QString::fromStdString(prompts.Records().back().text)
                     .startsWith("Import from ADP.csv Complete."));

@@ -20,6 +20,7 @@
 #include "gui/main_window_view.h"
 #include "platform/paths/paths.h"
 #include "platform/prompts/prompts.h"
+#include "tests/gui/adp_csv_window.h"
 #include "tests/gui/main_window_names.h"
 
 using namespace zentio;
@@ -172,20 +173,16 @@ class MainWindowGuiTest : public QObject {
         const std::filesystem::path root = drive_->path().toStdString();
         std::filesystem::create_directories(root / "N\xC3\xB3minas" / "Semana 12");
         std::ofstream(root / "N\xC3\xB3minas" / "Semana 12" / "horas de Jos\xC3\xA9.csv", std::ios::binary)
-            << "Co Code, Batch ID, File #, Temp Dept, Shift, Reg Hours, O/T Hours, Hours 3 Code, Hours 3 "
-               "Amount, Hours 4 Code, Hours 4 Amount\r\nTNP,,1027,,2,40,0,D,0,V,0\r\n";
+            << testing::kAdpCsvOneRecord;
         ScriptedPrompts prompts;
         Program program(prompts);
         MainWindow& model = program.window;
-        model.today = [] { return Date{2026, 12, 14}; };
         MainWindowView view(model, prompts);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
         // The system first: its mask ("*.csv") filters the file list.
-        const auto& systems = model["PickTC"].items;
-        model.SetListIndex("PickTC", static_cast<int>(std::find(systems.begin(), systems.end(), "ADP.csv") -
-                                                      systems.begin()));
+        testing::ChooseAdpCsv(model);
         const QString nominas = QString::fromUtf8("N\xC3\xB3minas");
         QCOMPARE(Entries(view, "dirInput"), QStringList({"C:\\", "..", nominas}));
         OpenFolder(view, "dirInput", 2);
@@ -207,21 +204,12 @@ class MainWindowGuiTest : public QObject {
             QTest::sendKeyEvent(QTest::Click, output, Qt::Key_unknown, QString(ch), {});
         QCOMPARE(model.Text("CvOutputPath"), std::string("C:\\T\xE9l\xE9\x63hargements"));
 
-        model.SetText("CoNum", "123");
-        model.SetText("pdEndDate", "12/12/2026");
-        model.SetValue("chkBr", 0);
-        model.SetText("txtRegDE", "E");
-        model.SetText("txtReg", "01");
-        model.SetText("txt15DE", "E");
-        model.SetText("txt15", "05");
         QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("cmdInterface")), Qt::LeftButton);
 
         std::ifstream out(root / "T\xC3\xA9l\xC3\xA9\x63hargements" / "123_ta.txt", std::ios::binary);
         std::stringstream text;
         text << out.rdbuf();
-        QCOMPARE(QString::fromStdString(text.str()),
-                 QStringLiteral("\"1027\",\"\",,,,E,01,,40,,,,,,,1,,,,,,,,,,,,,\r\n"
-                                "\"1027\",\"\",,,,E,05,,40,,,,,,,1,,,,,,,,,,,,,\r\n"));
+        QCOMPARE(text.str(), std::string(testing::kAdpCsvOneRecordImport));
         QVERIFY(QString::fromStdString(prompts.Records().back().text)
                     .startsWith("Import from ADP.csv Complete."));
     }

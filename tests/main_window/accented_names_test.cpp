@@ -9,40 +9,25 @@
 
 #include "main_window/fixture.h"
 #include "platform/paths/paths.h"
+#include "tests/gui/adp_csv_window.h"
 
 namespace zentio::testing {
 namespace {
-
-constexpr const char* kAdpInput =
-    "Co Code, Batch ID, File #, Temp Dept, Shift, Reg Hours, O/T Hours, Hours 3 Code, Hours 3 Amount, Hours "
-    "4 "
-    "Code, Hours 4 Amount\r\nTNP,,1027,,2,40,0,D,0,V,0\r\n";
 
 class AccentedNames : public WindowTest {
   protected:
     // Nominas/Semana 12 with an input file of Jose's, and a folder and a file whose names hold an omega.
     void SetUp() override {
         WindowTest::SetUp();
-        WriteFile("N\xC3\xB3minas/Semana 12/horas de Jos\xC3\xA9.csv", kAdpInput);
-        WriteFile("N\xC3\xB3minas/Semana 12/\xCE\xA9mega.csv", kAdpInput);
+        WriteFile("N\xC3\xB3minas/Semana 12/horas de Jos\xC3\xA9.csv", std::string(kAdpCsvOneRecord));
+        WriteFile("N\xC3\xB3minas/Semana 12/\xCE\xA9mega.csv", std::string(kAdpCsvOneRecord));
         std::filesystem::create_directories(Host("\xCE\xA9mega"));
     }
 
-    // The window as the operator leaves it before Generate: ADP.csv, company 123, regular hours on 01 and 05,
-    // no shift.
+    // The window as the operator leaves it before Generate (tests/gui/adp_csv_window.h).
     MainWindow& AdpWindow() {
         MainWindow& w = NewWindow(false);
-        w.today = [] { return Date{2026, 12, 14}; };
-        const auto& systems = w["PickTC"].items;
-        w.SetListIndex("PickTC", static_cast<int>(std::find(systems.begin(), systems.end(), "ADP.csv") -
-                                                  systems.begin()));
-        w.SetText("CoNum", "123");
-        w.SetText("pdEndDate", "12/12/2026");
-        w.SetValue("chkBr", 0);
-        w.SetText("txtRegDE", "E");
-        w.SetText("txtReg", "01");
-        w.SetText("txt15DE", "E");
-        w.SetText("txt15", "05");
+        ChooseAdpCsv(w);
         return w;
     }
 };
@@ -139,8 +124,7 @@ TEST_F(AccentedNames, GenerateReadsAndWritesAccentedFoldersByTheirHostNames) {
         << prompts->messages.back();
     EXPECT_EQ(ReadFile("T\xC3\xA9l\xC3\xA9\x63hargements/123_Pe\xC3\xB1"
                        "a_ta.txt"),
-              "\"1027\",\"\",,,,E,01,,40,,,,,,,1,,,,,,,,,,,,,\r\n"
-              "\"1027\",\"\",,,,E,05,,40,,,,,,,1,,,,,,,,,,,,,\r\n");
+              kAdpCsvOneRecordImport);
     std::vector<std::string> written;
     for (const auto& e : std::filesystem::directory_iterator(Host("T\xC3\xA9l\xC3\xA9\x63hargements")))
         written.push_back(e.path().filename().string());
