@@ -122,11 +122,13 @@ bool DriveAvailable(std::string_view driveOrPath) {
 }
 
 std::string UnusableNameMessage(std::string_view name) {
-    return "The name \"" + std::string(name) +
-           "\" cannot be used: no file or folder name can hold \"?\", and the folder and file lists show "
-           "\"?\" "
-           "in place of each character of a name that this program cannot use. Rename that file or folder "
-           "without such characters, then choose it again.";
+    std::string text = "The name \"";
+    text += name;
+    text +=
+        "\" cannot be used: no file or folder name can hold \"?\", and the folder and file lists show "
+        "\"?\" in place of each character of a name that this program cannot use. Rename that file or "
+        "folder without such characters, then choose it again.";
+    return text;
 }
 
 fs::path ToHostPath(std::string_view windowsPath) {
