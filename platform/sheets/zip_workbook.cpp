@@ -5,7 +5,8 @@
 // writers store every text that way), loads every sheet of the workbook, and does not say which numbers
 // are dates. Here a worksheet's cells are read when it is first asked for, texts of every kind arrive,
 // formula cells give the result the generator saved, and each cell's number format decides whether its
-// number is a date or a time.
+// number is a date or a time. A formula saved without its result is kept as such: it counts as used, and
+// reading it is an error (workbook.h).
 #include <charconv>
 #include <cstring>
 #include <map>
@@ -295,7 +296,7 @@ struct SheetXmlHandler : Handler {
     std::string type;
     int64_t style = 0;
     std::string value, inlineText;
-    bool inV = false, inIs = false, inT = false, hasV = false, hasIs = false;
+    bool inV = false, inIs = false, inT = false, hasV = false, hasIs = false, hasF = false;
     int inPhonetic = 0;
 
     void start_element(const orcus::sax::parser_element& e) {
@@ -319,7 +320,9 @@ struct SheetXmlHandler : Handler {
             style = ParseWhole(Get("s"), 0);
             value.clear();
             inlineText.clear();
-            hasV = hasIs = false;
+            hasV = hasIs = hasF = false;
+        } else if (n == "f") {
+            hasF = true;
         } else if (n == "v") {
             inV = hasV = true;
         } else if (n == "is") {
@@ -362,8 +365,11 @@ struct SheetXmlHandler : Handler {
                 store->PutText(row, col, XlsxText(inlineText));
             else if (hasV)
                 store->PutText(row, col, XlsxText(value));
+        } else if (!hasV && hasF) {
+            // A formula the generator saved without its result (the spreadsheet would calculate it).
+            store->Put(row, col, Kind::FormulaWithoutResult, 0);
         } else if (!hasV) {
-            // A cell with a format only, or a formula the generator saved without its result: no value.
+            // A cell with a format only: no value.
         } else if (type == "s") {
             const int64_t i = ParseWhole(value, -1);
             if (i >= 0) store->Put(row, col, Kind::SharedText, static_cast<double>(i));
@@ -383,13 +389,7 @@ struct SheetXmlHandler : Handler {
             const DateStyle ds = style >= 0 && static_cast<size_t>(style) < styles->size()
                                      ? (*styles)[static_cast<size_t>(style)]
                                      : DateStyle{};
-            const Kind kind = DateKind(ds);
-            // Serials the spreadsheet cannot show as a date (before day 0 or after 12/31/9999) stay numbers.
-            if (kind != Kind::Number && *num >= 0 && *num < 2958466) {
-                store->Put(row, col, kind, date1904 ? *num + 1462 : *num);
-            } else {
-                store->Put(row, col, Kind::Number, *num);
-            }
+            PutNumber(*store, row, col, *num, ds, date1904);
         } else {
             store->PutText(row, col, XlsxText(value));
         }
@@ -551,7 +551,7 @@ struct OdsSheetHandler : Handler {
     bool inCell = false;
     uint32_t colRepeat = 1;
     std::string valueType, value, dateValue, timeValue, boolValue, stringValue;
-    bool hasStringValue = false;
+    bool hasStringValue = false, hasFormula = false, isError = false;
     std::string text;
     int paragraphs = 0;
     int inParagraph = 0;
@@ -582,6 +582,12 @@ struct OdsSheetHandler : Handler {
             boolValue = Get("boolean-value");
             const std::string* sv = Find("string-value");
             hasStringValue = sv != nullptr;
+            hasFormula = Find("formula") != nullptr;
+            // A formula whose result is an error keeps an office value of 0; only the calcext type and
+            // the shown text say it is an error.
+            isError = false;
+            for (const Attr& a : attrs)
+                isError |= a.ns == "calcext" && a.name == "value-type" && a.value == "error";
             stringValue = sv ? *sv : std::string();
             text.clear();
             paragraphs = 0;
@@ -627,31 +633,45 @@ struct OdsSheetHandler : Handler {
         Kind kind = Kind::Number;
         double number = 0;
         std::optional<std::string> textValue;
-        if (valueType == "float" || valueType == "percentage" || valueType == "currency") {
+        // A cell without a value is empty, or only formatted; a formula without one was saved without its
+        // result (the spreadsheet would calculate it).
+        const auto noValue = [&] {
+            kind = Kind::FormulaWithoutResult;
+            return !hasFormula;
+        };
+        if (isError) {
+            textValue = Utf8To1252(text);
+        } else if (valueType == "float" || valueType == "percentage" || valueType == "currency") {
             const auto v = ParseNumber(value);
-            if (!v) return;
-            number = *v;
+            if (!v && noValue()) return;
+            number = v.value_or(0);
         } else if (valueType == "date") {
             const auto d = ParseIsoDate(dateValue);
-            if (!d) return;
-            kind = d->second ? Kind::DateTime : Kind::Date;
-            number = d->first;
+            if (!d && noValue()) return;
+            if (d) {
+                kind = d->second ? Kind::DateTime : Kind::Date;
+                number = d->first;
+            }
         } else if (valueType == "time") {
             const auto t = ParseDuration(timeValue);
-            if (!t) return;
-            kind = Kind::Time;
-            number = *t;
+            if (!t && noValue()) return;
+            if (t) {
+                kind = Kind::Time;
+                number = *t;
+            }
         } else if (valueType == "boolean") {
             kind = Kind::Boolean;
             number = boolValue == "true" || boolValue == "1" ? 1 : 0;
         } else if (valueType == "string" || (valueType.empty() && paragraphs > 0)) {
             textValue = Utf8To1252(hasStringValue ? stringValue : text);
-        } else {
-            return;  // no value: an empty or only formatted cell
+        } else if (noValue()) {
+            return;
         }
         for (uint32_t r = row; r < row + rowRepeat && r <= kMaxRow; ++r) {
             for (uint32_t c = col; c < col + colRepeat && c <= kMaxCol; ++c) {
-                if (textValue)
+                if (textValue && isError)
+                    store->PutError(r, c, *textValue);
+                else if (textValue)
                     store->PutText(r, c, *textValue);
                 else
                     store->Put(r, c, kind, number);
