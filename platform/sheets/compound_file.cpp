@@ -125,10 +125,11 @@ void CompoundFile::ReadSector(uint32_t sector, std::vector<unsigned char>& out) 
 std::vector<uint32_t> CompoundFile::Chain(const std::vector<uint32_t>& table, uint32_t start,
                                           uint64_t sectorsInSpace, uint64_t limit) const {
     std::vector<uint32_t> chain;
+    std::vector<bool> seen(static_cast<size_t>(std::min<uint64_t>(sectorsInSpace, table.size())), false);
     for (uint32_t s = start; s != kEndOfChain && chain.size() < limit; s = table[s]) {
-        if (s >= sectorsInSpace || s >= table.size()) Damaged("a sector chain points outside the file");
-        // A chain longer than the sectors there are runs in a loop.
-        if (chain.size() >= sectorsInSpace) Damaged("a sector chain runs in a loop");
+        if (s >= seen.size()) Damaged("a sector chain points outside the file");
+        if (seen[s]) Damaged("a sector chain runs in a loop");
+        seen[s] = true;
         chain.push_back(s);
     }
     return chain;
