@@ -21,6 +21,21 @@ my $number = qr/^[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?$/;
 # A text as the workbook holds it: characters past ASCII are decoded from Windows-1252 (written as Unicode).
 sub text { my ($s) = @_; return $s =~ /[\x80-\xff]/ ? decode('cp1252', $s) : $s; }
 
+# A formula with a text result, written as Excel writes it: the FORMULA record with the kind "text" in place
+# of a number, then a STRING record with the text. (write_formula takes a result that looks like a number,
+# a boolean or an error for one, so "01" would be saved as the number 1.)
+sub text_formula {
+    my ($row, $col, $formula, $result) = @_;
+    (my $body = $formula) =~ s/^=//;
+    my $rpn = $sheet->{_parser}->parse_formula($body);
+    my $text = text($result);
+    my $wide = $text =~ /[^\x00-\xff]/;
+    my $chars = $wide ? Encode::encode('UTF-16LE', $text) : Encode::encode('latin1', $text);
+    my $cell = pack('vvv', $row, $col, 0x0F) . pack('vvvv', 0, 0, 0, 0xFFFF) . pack('vVv', 0, 0, length $rpn) . $rpn;
+    my $string = pack('vC', length $text, $wide ? 1 : 0) . $chars;
+    $sheet->_append(pack('vv', 0x0006, length $cell), $cell, pack('vv', 0x0207, length $string), $string);
+}
+
 my $line_no = 0;
 while (my $line = <$in>) {
     $line_no++;
@@ -37,8 +52,11 @@ while (my $line = <$in>) {
         my ($formula, $result) = $value =~ /^(=.*?)(?:[ \t]+->[ \t]+(.*))?$/;
         die "$cells line $line_no: an .xls saves every formula with its result; give it with '-> <result>'\n"
             unless defined $result;
-        $result = $1 if $result =~ /^"(.*)"$/;
-        $sheet->write_formula($row - 1, $col - 1, $formula, undef, $result);
+        if ($result =~ /^"(.*)"$/) {
+            text_formula($row - 1, $col - 1, $formula, $1);
+        } else {
+            $sheet->write_formula($row - 1, $col - 1, $formula, undef, $result);
+        }
     } elsif ($value =~ /^"(.*)"$/) {
         $sheet->write_string($row - 1, $col - 1, text($1));
     } elsif ($value =~ $number) {
