@@ -1,6 +1,7 @@
 // Workbook reading: every generator the operators get files from reads the same way. Fixtures are written
 // at test time: .xlsx by libxlsxwriter (normal mode with shared strings, constant-memory mode with inline
-// strings), .xls by python3-xlwt, .ods as a hand-made OpenDocument package.
+// strings) or put together from their XML parts, .xls by python3-xlwt and by Spreadsheet::WriteExcel (which
+// saves formula results), .ods as a hand-made OpenDocument package.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
