@@ -18,7 +18,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 # The workbook inputs of the scenario cases are made at test time (make_input.sh): the target reads a copy
 # of the cases in which they were made, so that the systems that read workbooks get .xls and .xlsx seeds.
-cases="$build/fuzz-cases"
+cases="$PWD/$build/fuzz-cases"
 workbook_tool="$PWD/$build/tests/scenarios/scenario_workbook"
 rm -rf "$cases" && cp -R tests/scenarios "$cases"
 for script in "$cases"/*/*/make_input.sh; do
