@@ -7,8 +7,10 @@
 // formula cells give the result the generator saved, and each cell's number format decides whether its
 // number is a date or a time. A formula saved without its result is kept as such: it counts as used, and
 // reading it is an error (workbook.h).
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <orcus/sax_parser.hpp>
@@ -430,10 +432,51 @@ bool EndsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
+// The zip reader makes room for a part by the sizes its headers declare before it reads and inflates the
+// part. A damaged or misleading file may declare gigabytes for a few bytes of data: a compressed size larger
+// than the file, or (since deflate cannot expand data more than about 1032 times) a size beyond that for the
+// whole file, is refused as damage before anything is read. Sizes marked as kept elsewhere (0xFFFFFFFF,
+// zip64) are left to the reader.
+void CheckDeclaredSizes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    const auto fileSize = static_cast<uint64_t>(std::max<std::streamoff>(in.tellg(), 0));
+    const uint64_t limit = fileSize * 1100 + 65536;
+    const auto read = [&](uint64_t offset, size_t n) {
+        std::string bytes(n, '\0');
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(offset));
+        if (offset + n > fileSize || !in.read(bytes.data(), static_cast<std::streamsize>(n))) bytes.clear();
+        return bytes;
+    };
+    const auto u16 = [](const std::string& b, size_t at) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(b[at]) |
+                                     (static_cast<unsigned char>(b[at + 1]) << 8));
+    };
+    const auto u32 = [&](const std::string& b, size_t at) { return u16(b, at) | (u16(b, at + 2) << 16); };
+    const auto tooLarge = [](uint32_t size, uint64_t most) { return size != 0xFFFFFFFF && size > most; };
+    // The end record: the last "PK\5\6" within the final 64 KB and its 22 bytes.
+    const uint64_t tail = std::min<uint64_t>(fileSize, 65557);
+    const std::string end = read(fileSize - tail, static_cast<size_t>(tail));
+    const size_t at = end.rfind("PK\x05\x06");
+    if (at == std::string::npos || at + 22 > end.size()) return;  // the reader reports what is wrong
+    uint64_t pos = u32(end, at + 16);
+    for (uint32_t i = 0, count = u16(end, at + 10); i < count; ++i) {
+        const std::string entry = read(pos, 46);
+        if (entry.size() < 46 || entry.compare(0, 4, "PK\x01\x02") != 0) return;
+        const std::string local = read(u32(entry, 42), 30);
+        if (tooLarge(u32(entry, 20), fileSize) || tooLarge(u32(entry, 24), limit) ||
+            (local.size() == 30 && (tooLarge(u32(local, 18), fileSize) || tooLarge(u32(local, 22), limit))))
+            throw std::runtime_error("a part of the file declares a size its data cannot hold");
+        pos += 46 + u16(entry, 28) + u16(entry, 30) + u16(entry, 32);
+    }
+}
+
 class ZipReader : public Workbook::Reader {
   public:
     ZipReader(const std::string& path, const std::string& shown)
         : Reader(path, shown), stream_(path.c_str()), zip_(&stream_) {
+        CheckDeclaredSizes(path);
         zip_.load();
     }
 
@@ -667,6 +710,10 @@ struct OdsSheetHandler : Handler {
         } else if (noValue()) {
             return;
         }
+        // Repeats stand for cells a spreadsheet holds; a value repeated over a whole sheet is damage, not
+        // data.
+        if (static_cast<uint64_t>(rowRepeat) * colRepeat > (uint64_t{1} << 24))
+            throw std::runtime_error("a cell value is repeated over more than 16 million cells");
         for (uint32_t r = row; r < row + rowRepeat && r <= kMaxRow; ++r) {
             for (uint32_t c = col; c < col + colRepeat && c <= kMaxCol; ++c) {
                 if (textValue && isError)

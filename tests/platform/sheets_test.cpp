@@ -272,6 +272,10 @@ TEST(SheetsErrors, DamagedFilesGiveAnErrorNamingTheFile) {
         for (size_t i = 200; i < scrambled.size(); i += 7)
             scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
         cases.push_back({"scrambled.xlsx", scrambled});
+        // A part whose directory entry claims 4 GB of compressed data: refused before room is made for it.
+        std::string huge = validZip;
+        huge.replace(huge.find("PK\x01\x02") + 20, 4, "\x00\xFF\xFF\xFE");
+        cases.push_back({"hugesize.xlsx", huge});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
