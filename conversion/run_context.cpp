@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/paths/paths.h"
+#include "platform/sheets/workbook.h"
 
 namespace zentio {
 
@@ -65,6 +66,8 @@ std::string OutputAdvice(const FileWriteError& e) {
 void NoteStopCause(RunContext& ctx, const std::exception& e) {
     if (!ctx.state.stopAdvice.empty()) return;
     if (const auto* w = dynamic_cast<const FileWriteError*>(&e)) ctx.state.stopAdvice = OutputAdvice(*w);
+    // A workbook that is sound but must be saved again (a formula saved without its result).
+    if (const auto* b = dynamic_cast<const WorkbookError*>(&e)) ctx.state.stopAdvice = b->Advice();
 }
 
 std::string WithStopAdvice(const RunContext& ctx, std::string_view lead) {

@@ -113,7 +113,8 @@ struct RunState {
     std::string stoppedAt;
     bool Stopped() const { return !stoppedAt.empty(); }
     // What the operator is to do about a stop when it lies with the output rather than the input (an output
-    // file that could not be written: a full disk, no right to write, the folder gone); empty otherwise.
+    // file that could not be written: a full disk, no right to write, the folder gone), or with an input
+    // workbook that must be saved again in a spreadsheet program; empty otherwise.
     std::string stopAdvice;
 
     // The per-system input fields of one importer family, kept from run to run as the window's fields are.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fuzz target zentio-fuzz (built by scripts/sanitize.sh, preset "sanitize") for SECONDS seconds in
-# all (default 600) over every system that has a scenario case, starting from the scenario inputs. A crash,
+# all (default 600) over every system that has a scenario case, starting from the scenario inputs (the
+# workbooks that cases make at test time included, so the .xls and .xlsx readers are fuzzed too). A crash,
 # a sanitizer report or an input that runs longer than 20 s fails; the input is kept in
 # build-sanitize/fuzz-artifacts/ and can be run again with: build-sanitize/fuzz/zentio-fuzz <file>
 #   usage: bash scripts/fuzz.sh [SECONDS]
@@ -8,13 +9,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 build=build-sanitize
-[ -x "$build/fuzz/zentio-fuzz" ] || {
+[ -x "$build/fuzz/zentio-fuzz" ] && [ -x "$build/tests/scenarios/scenario_workbook" ] || {
     cmake --preset sanitize >/dev/null
-    cmake --build --preset sanitize -j "$(nproc)" --target zentio-fuzz
+    cmake --build --preset sanitize -j "$(nproc)" --target zentio-fuzz scenario_workbook
 }
 export LC_ALL=C TZ=UTC
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+# The workbook inputs of the scenario cases are made at test time (make_input.sh): the target reads a copy
+# of the cases in which they were made, so that the systems that read workbooks get .xls and .xlsx seeds.
+cases="$PWD/$build/fuzz-cases"
+workbook_tool="$PWD/$build/tests/scenarios/scenario_workbook"
+rm -rf "$cases" && cp -R tests/scenarios "$cases"
+for script in "$cases"/*/*/make_input.sh; do
+    dir=$(dirname "$script")
+    (cd "$dir" && mkdir -p input && SCENARIO_SYSTEM_DIR="$(dirname "$dir")" \
+        SCENARIO_WORKBOOK="$workbook_tool" sh ./make_input.sh >/dev/null)
+done
+export ZENTIO_FUZZ_CASES="$cases"
 corpus="$build/fuzz-corpus"
 seeds="$build/fuzz-seeds"
 rm -rf "$seeds" && mkdir -p "$corpus" "$seeds" "$build/fuzz-artifacts"

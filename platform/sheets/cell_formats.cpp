@@ -1,4 +1,4 @@
-// What the format readers share: date-ness of number formats, serial day numbers.
+// What the format readers share: date-ness of number formats, number cells, serial day numbers.
 #include <cmath>
 #include <cstdint>
 
@@ -69,6 +69,21 @@ Worksheet::Store::Kind DateKind(DateStyle style) {
     if (style.date) return Kind::Date;
     if (style.time) return Kind::Time;
     return Kind::Number;
+}
+
+void PutNumber(Worksheet::Store& store, uint32_t row, uint32_t col, double value, DateStyle style,
+               bool date1904) {
+    if (!std::isfinite(value)) {
+        store.PutError(row, col, "#NUM!");
+        return;
+    }
+    const Worksheet::Store::Kind kind = DateKind(style);
+    // Serials the spreadsheet cannot show as a date (before day 0 or after 12/31/9999) stay numbers.
+    if (kind != Worksheet::Store::Kind::Number && value >= 0 && value < 2958466) {
+        store.Put(row, col, kind, date1904 ? value + 1462 : value);
+    } else {
+        store.Put(row, col, Worksheet::Store::Kind::Number, value);
+    }
 }
 
 double SerialOf(int year, int month, int day, int hour, int minute, double second) {

@@ -15,7 +15,18 @@ namespace zentio {
 // Cells kept as small fixed records; texts live in a pool, shared strings of an .xlsx in the workbook's
 // table (held by every sheet that uses it), so a column repeating one department name costs one text.
 struct Worksheet::Store {
-    enum class Kind : uint8_t { Number, SharedText, OwnText, Boolean, Date, Time, DateTime, Error };
+    // FormulaWithoutResult: a formula saved without its result; it counts as used, and reading it throws.
+    enum class Kind : uint8_t {
+        Number,
+        SharedText,
+        OwnText,
+        Boolean,
+        Date,
+        Time,
+        DateTime,
+        Error,
+        FormulaWithoutResult
+    };
     struct Entry {
         uint32_t row;   // 1-based
         uint32_t col;   // 1-based
@@ -26,7 +37,7 @@ struct Worksheet::Store {
 
     std::vector<Entry> cells;
     std::vector<std::string> texts;  // own texts (inline strings, errors, .ods, .xls)
-    std::shared_ptr<const std::vector<std::string>> sharedTexts;  // an .xlsx shared-string table
+    std::shared_ptr<const std::vector<std::string>> sharedTexts;  // an .xlsx or .xls shared-string table
 
     void Put(uint32_t row, uint32_t col, Kind kind, double number);
     void PutText(uint32_t row, uint32_t col, std::string text);  // text already in Windows-1252
@@ -34,7 +45,9 @@ struct Worksheet::Store {
     // Sorts the cells by position, keeps the last of duplicates, frees spare capacity.
     void Finish();
 
-    CellValue Get(int64_t row, int64_t col) const;
+    // The entry of a cell; nullptr for an empty cell or one outside the data.
+    const Entry* Find(int64_t row, int64_t col) const;
+    CellValue ValueOf(const Entry& e) const;  // not for FormulaWithoutResult
     int64_t LastRow() const { return cells.empty() ? 0 : cells.back().row; }
 };
 
@@ -80,6 +93,12 @@ struct DateStyle {
 DateStyle BuiltinDateStyle(int numFmtId);
 DateStyle FormatCodeDateStyle(std::string_view code);
 Worksheet::Store::Kind DateKind(DateStyle style);  // Number when the style shows no date or time
+
+// Stores a number cell: a date, a time or both when its number format shows one (as a serial of the 1900
+// date system: a workbook in the 1904 system counts from 1/1/1904, day 1462), a plain number otherwise. A
+// value that is no finite number (which no spreadsheet stores in a cell) is the error #NUM!.
+void PutNumber(Worksheet::Store& store, uint32_t row, uint32_t col, double value, DateStyle style,
+               bool date1904);
 
 // Serial day number of a calendar date and time (day 0 = 12/30/1899).
 double SerialOf(int year, int month, int day, int hour, int minute, double second);

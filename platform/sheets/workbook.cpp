@@ -58,8 +58,8 @@ std::string SerialText(double serial) {
 
 }  // namespace
 
-WorkbookError::WorkbookError(std::string file, const std::string& what)
-    : std::runtime_error(what), file_(std::move(file)) {}
+WorkbookError::WorkbookError(std::string file, const std::string& what, std::string advice)
+    : std::runtime_error(what), file_(std::move(file)), advice_(std::move(advice)) {}
 
 Value CellValue::ToValue() const {
     switch (kind_) {
@@ -117,34 +117,40 @@ void Worksheet::Store::Finish() {
     texts.shrink_to_fit();
 }
 
-CellValue Worksheet::Store::Get(int64_t row, int64_t col) const {
-    if (row < 1 || col < 1 || row > UINT32_MAX || col > UINT32_MAX) return CellValue();
+const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) const {
+    if (row < 1 || col < 1 || row > UINT32_MAX || col > UINT32_MAX) return nullptr;
     const auto r = static_cast<uint32_t>(row);
     const auto c = static_cast<uint32_t>(col);
     const auto it = std::lower_bound(cells.begin(), cells.end(), std::pair{r, c},
                                      [](const Entry& e, const std::pair<uint32_t, uint32_t>& key) {
                                          return e.row != key.first ? e.row < key.first : e.col < key.second;
                                      });
-    if (it == cells.end() || it->row != r || it->col != c) return CellValue();
+    if (it == cells.end() || it->row != r || it->col != c) return nullptr;
+    return &*it;
+}
+
+CellValue Worksheet::Store::ValueOf(const Entry& e) const {
     const auto textAt = [&](const std::vector<std::string>* pool) -> std::string {
-        const auto i = static_cast<size_t>(it->number);
+        const auto i = static_cast<size_t>(e.number);
         return pool && i < pool->size() ? (*pool)[i] : std::string();
     };
-    switch (it->kind) {
+    switch (e.kind) {
+        case Kind::FormulaWithoutResult:
+            break;
         case Kind::Number:
-            return CellValue::Number(it->number);
+            return CellValue::Number(e.number);
         case Kind::SharedText:
             return CellValue::Text(textAt(sharedTexts.get()));
         case Kind::OwnText:
             return CellValue::Text(textAt(&texts));
         case Kind::Boolean:
-            return CellValue::Boolean(it->number != 0);
+            return CellValue::Boolean(e.number != 0);
         case Kind::Date:
-            return CellValue::DateSerial(CellKind::Date, it->number);
+            return CellValue::DateSerial(CellKind::Date, e.number);
         case Kind::Time:
-            return CellValue::DateSerial(CellKind::Time, it->number);
+            return CellValue::DateSerial(CellKind::Time, e.number);
         case Kind::DateTime:
-            return CellValue::DateSerial(CellKind::DateTime, it->number);
+            return CellValue::DateSerial(CellKind::DateTime, e.number);
         case Kind::Error:
             return CellValue::Error(textAt(&texts));
     }
@@ -153,8 +159,8 @@ CellValue Worksheet::Store::Get(int64_t row, int64_t col) const {
 
 // ---- worksheets ----
 
-Worksheet::Worksheet(std::string name, std::unique_ptr<Store> store)
-    : name_(std::move(name)), store_(std::move(store)) {}
+Worksheet::Worksheet(std::string name, std::unique_ptr<Store> store, std::string workbook)
+    : name_(std::move(name)), workbook_(std::move(workbook)), store_(std::move(store)) {}
 Worksheet::~Worksheet() = default;
 
 int64_t Worksheet::ColumnNumber(std::string_view letters) {
@@ -168,12 +174,33 @@ int64_t Worksheet::ColumnNumber(std::string_view letters) {
     return n;
 }
 
+std::string Worksheet::ColumnLetters(int64_t col) {
+    std::string letters;
+    for (; col > 0; col = (col - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (col - 1) % 26));
+    return letters;
+}
+
 CellValue Worksheet::At(std::string_view columnLetters, int64_t row) const {
     const int64_t col = ColumnNumber(columnLetters);
-    return col == 0 ? CellValue() : store_->Get(row, col);
+    return col == 0 ? CellValue() : At(row, col);
 }
 CellValue Worksheet::At(int64_t row, int64_t col) const {
-    return store_->Get(row, col);
+    const Store::Entry* e = store_->Find(row, col);
+    if (!e) return CellValue();
+    if (e->kind == Store::Kind::FormulaWithoutResult) {
+        // The program does not calculate formulas; the spreadsheet saves the result when it saves the file.
+        const std::string cell = ColumnLetters(col) + std::to_string(row);
+        const std::string book = workbook_.empty() ? "the workbook" : "the workbook \"" + workbook_ + "\"";
+        throw WorkbookError(workbook_,
+                            "Cell " + cell + " of worksheet \"" + name_ + "\" in " + book +
+                                " holds a formula saved without its result.",
+                            "Open " + (workbook_.empty() ? std::string("the workbook") : workbook_) +
+                                " in a spreadsheet program and save it, so that the result of the formula in "
+                                "cell " +
+                                cell + " is saved with it, then run it again.");
+    }
+    return store_->ValueOf(*e);
 }
 Value Worksheet::Cell(std::string_view columnLetters, int64_t row) const {
     return At(columnLetters, row).ToValue();
@@ -214,7 +241,7 @@ Worksheet& Workbook::Reader::Sheet(int index1) {
                  "\" is damaged (" + e.what() + ").");
         }
         store->Finish();
-        slot = std::make_unique<Worksheet>(names_[static_cast<size_t>(index1 - 1)], std::move(store));
+        slot = std::make_unique<Worksheet>(names_[static_cast<size_t>(index1 - 1)], std::move(store), shown_);
     }
     return *slot;
 }

@@ -9,7 +9,8 @@
 // Cell values follow what the importers always received from the spreadsheet:
 //   - numbers are numbers (8.5 and 40 exactly as stored), texts are texts (shared and inline strings alike),
 //     empty cells are empty;
-//   - a formula cell gives its cached result (the value the generator saved with the file);
+//   - a formula cell gives its cached result (the value the generator saved with the file): a number (its
+//     number format deciding date or time, as for any number), a text, a boolean or an error;
 //   - a boolean gives the text "True" or "False", which is what the importers saw when they trimmed or
 //     concatenated it; its number (-1 for True, 0 for False) is in CellValue::Number();
 //   - a date or time cell (a number whose number format shows a date or a time: built-in formats 14-22 and
@@ -18,11 +19,12 @@
 //     the date alone, as the spreadsheet did when a date became text. Its serial day number (day 0 =
 //     12/30/1899, the fraction is the time of day) is in CellValue::Number(), for callers that use the
 //     value as a number;
-//   - an error cell (#N/A, #DIV/0! ...) gives its error text;
+//   - an error cell (#N/A, #DIV/0! ...) gives its error text; a number that is not finite reads as #NUM!;
 //   - texts come as Windows-1252 bytes, like every text of the program; a character that code page cannot
 //     hold becomes "?", as it did when the spreadsheet handed text to the program.
-// Legacy .xls files are read with freexl, which keeps no formula results and no boolean type: there a
-// formula cell reads as empty and a boolean as the number 1 or 0.
+// The program does not calculate formulas: a formula cell gives the result saved with the file, in .xls
+// as in .xlsx and .ods. A formula saved without its result (some generators and libraries write only the
+// formula) counts as used for LastRow and UsedRowCount, and reading it throws WorkbookError (see Cell).
 // Value (Cell) is the legacy value as text, number or empty; CellValue (At) says what kind of cell it was
 // and carries the number behind dates, times and booleans.
 #include <cstdint>
@@ -37,14 +39,18 @@
 namespace zentio {
 
 // A workbook that cannot be opened, is not a workbook, is damaged, or has no worksheet of that name or
-// position. The message names the file; File() gives its path.
+// position; or a cell that cannot be read as the file was saved (a formula saved without its result). The
+// message names the file; File() gives its path. Advice() says what the operator can do where the file
+// itself is sound and only needs to be saved again; it is empty otherwise.
 class WorkbookError : public std::runtime_error {
   public:
-    WorkbookError(std::string file, const std::string& what);
+    WorkbookError(std::string file, const std::string& what, std::string advice = {});
     const std::string& File() const { return file_; }
+    const std::string& Advice() const { return advice_; }
 
   private:
     std::string file_;
+    std::string advice_;
 };
 
 enum class CellKind { Empty, Number, Text, Boolean, Date, Time, DateTime, Error };
@@ -84,7 +90,8 @@ class CellValue {
 class Worksheet {
   public:
     struct Store;  // the cells, filled by the format readers
-    Worksheet(std::string name, std::unique_ptr<Store> store);
+    // `workbook` names the workbook in messages (Workbook::Reader::Shown()).
+    Worksheet(std::string name, std::unique_ptr<Store> store, std::string workbook = {});
     ~Worksheet();
     Worksheet(const Worksheet&) = delete;
     Worksheet& operator=(const Worksheet&) = delete;
@@ -92,7 +99,9 @@ class Worksheet {
     const std::string& Name() const { return name_; }
 
     // Cell by column letters and row ("A", 6 is A6; letters in either case; "AA" is column 27). Letters that
-    // are not a column give empty.
+    // are not a column give empty. A cell holding a formula saved without its result has no value the
+    // program can know: reading it throws WorkbookError naming the workbook, the worksheet and the cell,
+    // with the advice to open and save the file in a spreadsheet program.
     Value Cell(std::string_view columnLetters, int64_t row) const;
     // Cell by row and column numbers.
     Value Cell(int64_t row, int64_t col) const;
@@ -108,9 +117,12 @@ class Worksheet {
 
     // Column letters to number ("A" = 1, "Z" = 26, "AA" = 27); 0 when the text is not column letters.
     static int64_t ColumnNumber(std::string_view letters);
+    // Column number to letters (27 = "AA"); "" below 1.
+    static std::string ColumnLetters(int64_t col);
 
   private:
     std::string name_;
+    std::string workbook_;
     std::unique_ptr<Store> store_;
 };
 

@@ -5,9 +5,12 @@
 // writers store every text that way), loads every sheet of the workbook, and does not say which numbers
 // are dates. Here a worksheet's cells are read when it is first asked for, texts of every kind arrive,
 // formula cells give the result the generator saved, and each cell's number format decides whether its
-// number is a date or a time.
+// number is a date or a time. A formula saved without its result is kept as such: it counts as used, and
+// reading it is an error (workbook.h).
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <orcus/sax_parser.hpp>
@@ -295,7 +298,7 @@ struct SheetXmlHandler : Handler {
     std::string type;
     int64_t style = 0;
     std::string value, inlineText;
-    bool inV = false, inIs = false, inT = false, hasV = false, hasIs = false;
+    bool inV = false, inIs = false, inT = false, hasV = false, hasIs = false, hasF = false;
     int inPhonetic = 0;
 
     void start_element(const orcus::sax::parser_element& e) {
@@ -319,7 +322,9 @@ struct SheetXmlHandler : Handler {
             style = ParseWhole(Get("s"), 0);
             value.clear();
             inlineText.clear();
-            hasV = hasIs = false;
+            hasV = hasIs = hasF = false;
+        } else if (n == "f") {
+            hasF = true;
         } else if (n == "v") {
             inV = hasV = true;
         } else if (n == "is") {
@@ -362,8 +367,11 @@ struct SheetXmlHandler : Handler {
                 store->PutText(row, col, XlsxText(inlineText));
             else if (hasV)
                 store->PutText(row, col, XlsxText(value));
+        } else if (!hasV && hasF) {
+            // A formula the generator saved without its result (the spreadsheet would calculate it).
+            store->Put(row, col, Kind::FormulaWithoutResult, 0);
         } else if (!hasV) {
-            // A cell with a format only, or a formula the generator saved without its result: no value.
+            // A cell with a format only: no value.
         } else if (type == "s") {
             const int64_t i = ParseWhole(value, -1);
             if (i >= 0) store->Put(row, col, Kind::SharedText, static_cast<double>(i));
@@ -383,13 +391,7 @@ struct SheetXmlHandler : Handler {
             const DateStyle ds = style >= 0 && static_cast<size_t>(style) < styles->size()
                                      ? (*styles)[static_cast<size_t>(style)]
                                      : DateStyle{};
-            const Kind kind = DateKind(ds);
-            // Serials the spreadsheet cannot show as a date (before day 0 or after 12/31/9999) stay numbers.
-            if (kind != Kind::Number && *num >= 0 && *num < 2958466) {
-                store->Put(row, col, kind, date1904 ? *num + 1462 : *num);
-            } else {
-                store->Put(row, col, Kind::Number, *num);
-            }
+            PutNumber(*store, row, col, *num, ds, date1904);
         } else {
             store->PutText(row, col, XlsxText(value));
         }
@@ -430,10 +432,51 @@ bool EndsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
+// The zip reader makes room for a part by the sizes its headers declare before it reads and inflates the
+// part. A damaged or misleading file may declare gigabytes for a few bytes of data: a compressed size larger
+// than the file, or (since deflate cannot expand data more than about 1032 times) a size beyond that for the
+// whole file, is refused as damage before anything is read. Sizes marked as kept elsewhere (0xFFFFFFFF,
+// zip64) are left to the reader.
+void CheckDeclaredSizes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    const auto fileSize = static_cast<uint64_t>(std::max<std::streamoff>(in.tellg(), 0));
+    const uint64_t limit = fileSize * 1100 + 65536;
+    const auto read = [&](uint64_t offset, size_t n) {
+        std::string bytes(n, '\0');
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(offset));
+        if (offset + n > fileSize || !in.read(bytes.data(), static_cast<std::streamsize>(n))) bytes.clear();
+        return bytes;
+    };
+    const auto u16 = [](const std::string& b, size_t at) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(b[at]) |
+                                     (static_cast<unsigned char>(b[at + 1]) << 8));
+    };
+    const auto u32 = [&](const std::string& b, size_t at) { return u16(b, at) | (u16(b, at + 2) << 16); };
+    const auto tooLarge = [](uint32_t size, uint64_t most) { return size != 0xFFFFFFFF && size > most; };
+    // The end record: the last "PK\5\6" within the final 64 KB and its 22 bytes.
+    const uint64_t tail = std::min<uint64_t>(fileSize, 65557);
+    const std::string end = read(fileSize - tail, static_cast<size_t>(tail));
+    const size_t at = end.rfind("PK\x05\x06");
+    if (at == std::string::npos || at + 22 > end.size()) return;  // the reader reports what is wrong
+    uint64_t pos = u32(end, at + 16);
+    for (uint32_t i = 0, count = u16(end, at + 10); i < count; ++i) {
+        const std::string entry = read(pos, 46);
+        if (entry.size() < 46 || entry.compare(0, 4, "PK\x01\x02") != 0) return;
+        const std::string local = read(u32(entry, 42), 30);
+        if (tooLarge(u32(entry, 20), fileSize) || tooLarge(u32(entry, 24), limit) ||
+            (local.size() == 30 && (tooLarge(u32(local, 18), fileSize) || tooLarge(u32(local, 22), limit))))
+            throw std::runtime_error("a part of the file declares a size its data cannot hold");
+        pos += 46 + u16(entry, 28) + u16(entry, 30) + u16(entry, 32);
+    }
+}
+
 class ZipReader : public Workbook::Reader {
   public:
     ZipReader(const std::string& path, const std::string& shown)
         : Reader(path, shown), stream_(path.c_str()), zip_(&stream_) {
+        CheckDeclaredSizes(path);
         zip_.load();
     }
 
@@ -551,7 +594,7 @@ struct OdsSheetHandler : Handler {
     bool inCell = false;
     uint32_t colRepeat = 1;
     std::string valueType, value, dateValue, timeValue, boolValue, stringValue;
-    bool hasStringValue = false;
+    bool hasStringValue = false, hasFormula = false, isError = false;
     std::string text;
     int paragraphs = 0;
     int inParagraph = 0;
@@ -582,6 +625,12 @@ struct OdsSheetHandler : Handler {
             boolValue = Get("boolean-value");
             const std::string* sv = Find("string-value");
             hasStringValue = sv != nullptr;
+            hasFormula = Find("formula") != nullptr;
+            // A formula whose result is an error keeps an office value of 0; only the calcext type and
+            // the shown text say it is an error.
+            isError = false;
+            for (const Attr& a : attrs)
+                isError |= a.ns == "calcext" && a.name == "value-type" && a.value == "error";
             stringValue = sv ? *sv : std::string();
             text.clear();
             paragraphs = 0;
@@ -627,31 +676,49 @@ struct OdsSheetHandler : Handler {
         Kind kind = Kind::Number;
         double number = 0;
         std::optional<std::string> textValue;
-        if (valueType == "float" || valueType == "percentage" || valueType == "currency") {
+        // A cell without a value is empty, or only formatted; a formula without one was saved without its
+        // result (the spreadsheet would calculate it).
+        const auto noValue = [&] {
+            kind = Kind::FormulaWithoutResult;
+            return !hasFormula;
+        };
+        if (isError) {
+            textValue = Utf8To1252(text);
+        } else if (valueType == "float" || valueType == "percentage" || valueType == "currency") {
             const auto v = ParseNumber(value);
-            if (!v) return;
-            number = *v;
+            if (!v && noValue()) return;
+            number = v.value_or(0);
         } else if (valueType == "date") {
             const auto d = ParseIsoDate(dateValue);
-            if (!d) return;
-            kind = d->second ? Kind::DateTime : Kind::Date;
-            number = d->first;
+            if (!d && noValue()) return;
+            if (d) {
+                kind = d->second ? Kind::DateTime : Kind::Date;
+                number = d->first;
+            }
         } else if (valueType == "time") {
             const auto t = ParseDuration(timeValue);
-            if (!t) return;
-            kind = Kind::Time;
-            number = *t;
+            if (!t && noValue()) return;
+            if (t) {
+                kind = Kind::Time;
+                number = *t;
+            }
         } else if (valueType == "boolean") {
             kind = Kind::Boolean;
             number = boolValue == "true" || boolValue == "1" ? 1 : 0;
         } else if (valueType == "string" || (valueType.empty() && paragraphs > 0)) {
             textValue = Utf8To1252(hasStringValue ? stringValue : text);
-        } else {
-            return;  // no value: an empty or only formatted cell
+        } else if (noValue()) {
+            return;
         }
+        // Repeats stand for cells a spreadsheet holds; a value repeated over a whole sheet is damage, not
+        // data.
+        if (static_cast<uint64_t>(rowRepeat) * colRepeat > (uint64_t{1} << 24))
+            throw std::runtime_error("a cell value is repeated over more than 16 million cells");
         for (uint32_t r = row; r < row + rowRepeat && r <= kMaxRow; ++r) {
             for (uint32_t c = col; c < col + colRepeat && c <= kMaxCol; ++c) {
-                if (textValue)
+                if (textValue && isError)
+                    store->PutError(r, c, *textValue);
+                else if (textValue)
                     store->PutText(r, c, *textValue);
                 else
                     store->Put(r, c, kind, number);

@@ -1,6 +1,7 @@
 // Workbook reading: every generator the operators get files from reads the same way. Fixtures are written
 // at test time: .xlsx by libxlsxwriter (normal mode with shared strings, constant-memory mode with inline
-// strings), .xls by python3-xlwt, .ods as a hand-made OpenDocument package.
+// strings) or put together from their XML parts, .xls by python3-xlwt and by Spreadsheet::WriteExcel (which
+// saves formula results), .ods as a hand-made OpenDocument package.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "platform/sheets/sheet_store.h"
 #include "platform/sheets/workbook.h"
+#include "tests/platform/sheet_fixtures.h"
 
 #ifdef ZENTIO_HAVE_XLSXWRITER
 #include <xlsxwriter.h>
@@ -20,41 +22,11 @@ namespace zentio {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "zentio_sheets_XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool RunPython(const TempFolder& tmp, const std::string& script, const std::string& out) {
-    if (!fs::exists("/usr/bin/python3")) return false;
-    const std::string file = tmp.File("make_fixture.py");
-    WriteFile(file, script);
-    const std::string cmd = "/usr/bin/python3 '" + file + "' '" + out + "' 2>/dev/null";
-    return std::system(cmd.c_str()) == 0 && fs::exists(out);
-}
+using test::ReadFile;
+using test::RunPython;
+using test::RunScript;
+using test::TempFolder;
+using test::WriteFile;
 
 // Serial day numbers worked out by hand: 1/1/2024 is day 45292.
 constexpr double kJan5 = 45296;                                                  // 1/5/2024
@@ -300,6 +272,10 @@ TEST(SheetsErrors, DamagedFilesGiveAnErrorNamingTheFile) {
         for (size_t i = 200; i < scrambled.size(); i += 7)
             scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
         cases.push_back({"scrambled.xlsx", scrambled});
+        // A part whose directory entry claims 4 GB of compressed data: refused before room is made for it.
+        std::string huge = validZip;
+        huge.replace(huge.find("PK\x01\x02") + 20, 4, "\x00\xFF\xFF\xFE");
+        cases.push_back({"hugesize.xlsx", huge});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -399,7 +375,10 @@ ws.write(1, 2, datetime.date(2024, 1, 5), builtin_date); ws.write(1, 3, datetime
 ws.write(2, 0, u'Jos\u00e9 Lee'); ws.write(2, 1, 40)
 ws.write(2, 2, datetime.date(2023, 12, 31), long_date)
 ws.write(2, 3, datetime.datetime(2024, 1, 5, 13, 45, 30), both)
-ws.write(4, 0, 'Total'); ws.write(4, 2, 12.25, two)
+days = xlwt.easyxf(num_format_str='"days" 0')
+elapsed = xlwt.easyxf(num_format_str='[h]:mm:ss')
+ws.write(4, 0, 'Total'); ws.write(4, 2, 12.25, two); ws.write(4, 3, 7, days)
+ws.write(5, 0, True); ws.write(5, 1, False); ws.write(5, 2, 1.5, elapsed)
 ws.write(56, 0, 'last')
 rates = wb.add_sheet('Rates')
 rates.write(1, 0, 'Code'); rates.write(2, 1, 12.75)
@@ -410,10 +389,9 @@ wb.save(sys.argv[1])
     Workbook wb(path);
     std::vector<Expected> cells;
     for (const Expected& e : HoursCells()) {
-        // xlwt saves no formula results and the legacy reader gives booleans as numbers; those rows are
-        // left out here (see xls_workbook.cpp).
-        if (e.row == 6 || (e.row == 5 && (std::string(e.column) == "B" || std::string(e.column) == "D")))
-            continue;
+        // xlwt saves no formula results (it saves an empty text in their place): B5 is left out here, and
+        // SheetsCellKinds reads formula results from a writer that saves them.
+        if (e.row == 5 && std::string(e.column) == "B") continue;
         cells.push_back(e);
     }
     ASSERT_EQ(wb.SheetCount(), 3);
@@ -422,6 +400,156 @@ wb.save(sys.argv[1])
     EXPECT_EQ(wb.Sheet("Rates").Cell("B", 3), Value(12.75));
     EXPECT_EQ(wb.Sheet("Rates").LastRow(), 3);
     EXPECT_EQ(wb.Sheet("Empty").LastRow(), 0);
+}
+
+// Every kind of cell, as each format can hold it, in column B of rows 1-12 of the first worksheet:
+// the value the spreadsheet hands over is the same whichever format the operator saved. Expected values are
+// the cells as typed; a formula gives the result saved with it.
+struct KindRow {
+    const char* what;
+    CellKind kind;
+    Value value;
+    double number;
+    bool inXls, inXlsx, inOds;  // whether the format can hold this cell
+};
+
+const std::vector<KindRow>& KindRows() {
+    static const std::vector<KindRow> rows = {
+        {"number", CellKind::Number, 8.5, 8.5, true, true, true},
+        {"date-formatted number", CellKind::Date, "1/5/2024", kJan5, true, true, true},
+        {"text", CellKind::Text, "Smith, Ann", 0, true, true, true},
+        {"boolean", CellKind::Boolean, "True", -1, true, true, true},
+        // An error without a formula: OpenDocument keeps errors only as formula results.
+        {"error", CellKind::Error, "#N/A", 0, true, true, false},
+        {"formula with a number", CellKind::Number, 40, 40, true, true, true},
+        {"formula with a date-formatted number", CellKind::Date, "1/5/2024", kJan5, true, true, true},
+        {"formula with a text", CellKind::Text, "Smith, Ann", 0, true, true, true},
+        {"formula with a boolean", CellKind::Boolean, "False", 0, true, true, true},
+        {"formula with an error", CellKind::Error, "#DIV/0!", 0, true, true, true},
+        {"formula with an empty text", CellKind::Text, "", 0, true, true, true},
+        // Row 12: a formula saved without its result; an .xls always saves one.
+    };
+    return rows;
+}
+
+// .xls: Spreadsheet::WriteExcel saves formulas with the result given; it has no call for booleans, error
+// cells or Excel's own form of an empty text result (a kind code in place of the number, no STRING record),
+// so those are written as raw records (BOOLERR, FORMULA).
+const char* kKindsXls = R"fixture(use strict; use Spreadsheet::WriteExcel;
+my $b = Spreadsheet::WriteExcel->new($ARGV[0]) or die;
+my $s = $b->add_worksheet('Kinds');
+my $date = $b->add_format(num_format => 14);
+$s->write_number(0, 1, 8.5);
+$s->write_number(1, 1, 45296, $date);
+$s->write_string(2, 1, 'Smith, Ann');
+$s->_append(pack('vv', 0x0205, 8), pack('vvvCC', 3, 1, 0x0F, 1, 0));
+$s->_append(pack('vv', 0x0205, 8), pack('vvvCC', 4, 1, 0x0F, 0x2A, 1));
+$s->write_formula(5, 1, '=8*5', undef, 40);
+$s->write_formula(6, 1, '=DATE(2024,1,5)', $date, 45296);
+$s->write_formula(7, 1, '="Smith"&", Ann"', undef, 'Smith, Ann');
+$s->write_formula(8, 1, '=1>2', undef, 'FALSE');
+$s->write_formula(9, 1, '=1/0', undef, '#DIV/0!');
+$s->_append(pack('vv', 0x0006, 25), pack('vvv', 10, 1, 0x0F), pack('vvvv', 3, 0, 0, 0xFFFF), pack('vVv', 0, 0, 3),
+            pack('CCC', 0x17, 0, 0));
+$b->close() or die;
+)fixture";
+
+const char* kKindsXlsx = R"fixture(import sys, zipfile
+rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
+cells = ['<c r="B1"><v>8.5</v></c>', '<c r="B2" s="1"><v>45296</v></c>', '<c r="B3" t="s"><v>0</v></c>',
+  '<c r="B4" t="b"><v>1</v></c>', '<c r="B5" t="e"><v>#N/A</v></c>', '<c r="B6"><f>8*5</f><v>40</v></c>',
+  '<c r="B7" s="1"><f>DATE(2024,1,5)</f><v>45296</v></c>',
+  '<c r="B8" t="str"><f>"Smith"&amp;", Ann"</f><v>Smith, Ann</v></c>', '<c r="B9" t="b"><f>1&gt;2</f><v>0</v></c>',
+  '<c r="B10" t="e"><f>1/0</f><v>#DIV/0!</v></c>', '<c r="B11" t="str"><f>""</f><v></v></c>',
+  '<c r="B12"><f>8*5</f></c>']
+z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)
+z.writestr('_rels/.rels', '<Relationships><Relationship Id="r" Type="%s/officeDocument" Target="xl/workbook.xml"/></Relationships>' % rel)
+z.writestr('xl/workbook.xml', '<workbook xmlns:r="%s"><sheets><sheet name="Kinds" sheetId="1" r:id="s1"/></sheets></workbook>' % rel)
+z.writestr('xl/_rels/workbook.xml.rels', '<Relationships><Relationship Id="s1" Type="%s/worksheet" Target="worksheets/sheet1.xml"/>'
+  '<Relationship Id="ss" Type="%s/sharedStrings" Target="sharedStrings.xml"/><Relationship Id="st" Type="%s/styles" Target="styles.xml"/></Relationships>' % (rel, rel, rel))
+z.writestr('xl/sharedStrings.xml', '<sst><si><t>Smith, Ann</t></si></sst>')
+z.writestr('xl/styles.xml', '<styleSheet><cellXfs><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs></styleSheet>')
+z.writestr('xl/worksheets/sheet1.xml', '<worksheet><sheetData>%s</sheetData></worksheet>' % ''.join(
+  '<row r="%d">%s</row>' % (i + 1, c) for i, c in enumerate(cells)))
+z.close()
+)fixture";
+
+const char* kKindsOds = R"fixture(import sys, zipfile
+cells = ['office:value-type="float" office:value="8.5"', 'office:value-type="date" office:date-value="2024-01-05"',
+  'office:value-type="string"><text:p>Smith, Ann</text:p', 'office:value-type="boolean" office:boolean-value="true"',
+  '', 'table:formula="of:=8*5" office:value-type="float" office:value="40"',
+  'table:formula="of:=DATE(2024;1;5)" office:value-type="date" office:date-value="2024-01-05"',
+  'table:formula="of:=&quot;Smith&quot;&amp;&quot;, Ann&quot;" office:value-type="string" office:string-value="Smith, Ann"',
+  'table:formula="of:=1&gt;2" office:value-type="boolean" office:boolean-value="false"',
+  'table:formula="of:=1/0" office:value-type="float" office:value="0" calcext:value-type="error"><text:p>#DIV/0!</text:p',
+  'table:formula="of:=&quot;&quot;" office:value-type="string" office:string-value=""',
+  'table:formula="of:=8*5"']
+rows = ''.join('<table:table-row><table:table-cell/><table:table-cell %s></table:table-cell></table:table-row>' % c for c in cells)
+content = ('<office:document-content xmlns:office="o" xmlns:table="t" xmlns:text="x" xmlns:calcext="c"><office:body>'
+  '<office:spreadsheet><table:table table:name="Kinds">%s</table:table></office:spreadsheet></office:body>'
+  '</office:document-content>' % rows)
+z = zipfile.ZipFile(sys.argv[1], 'w')
+z.writestr(zipfile.ZipInfo('mimetype'), 'application/vnd.oasis.opendocument.spreadsheet')
+z.writestr('content.xml', content, zipfile.ZIP_DEFLATED)
+z.close()
+)fixture";
+
+TEST(SheetsCellKinds, EveryKindReadsAlikeInEveryFormat) {
+    struct Format {
+        const char* file;
+        const char* interpreter;
+        const char* script;
+        bool KindRow::*holds;
+        bool formulaWithoutResult;  // row 12
+    };
+    const Format formats[] = {
+        {"kinds.xls", "/usr/bin/perl", kKindsXls, &KindRow::inXls, false},
+        {"kinds.xlsx", "/usr/bin/python3", kKindsXlsx, &KindRow::inXlsx, true},
+        {"kinds.ods", "/usr/bin/python3", kKindsOds, &KindRow::inOds, true},
+    };
+    for (const Format& f : formats) {
+        SCOPED_TRACE(f.file);
+        TempFolder tmp;
+        const std::string path = tmp.File(f.file);
+        ASSERT_TRUE(RunScript(tmp, f.interpreter, f.script, path)) << "the fixture could not be written";
+        Workbook wb(path);
+        Worksheet& sheet = wb.Sheet(1);
+        for (size_t i = 0; i < KindRows().size(); ++i) {
+            const KindRow& k = KindRows()[i];
+            const auto row = static_cast<int64_t>(i + 1);
+            SCOPED_TRACE(k.what);
+            if (!(k.*f.holds)) {
+                EXPECT_TRUE(sheet.At("B", row).IsEmpty());
+                continue;
+            }
+            const CellValue cell = sheet.At("B", row);
+            EXPECT_EQ(cell.Kind(), k.kind);
+            EXPECT_EQ(cell.ToValue(), k.value);
+            EXPECT_EQ(cell.Number(), k.number);
+            EXPECT_EQ(sheet.Cell("B", row), k.value);
+        }
+        // The formula without its result counts as used; reading it stops, naming the workbook and cell.
+        EXPECT_EQ(sheet.LastRow(), f.formulaWithoutResult ? 12 : 11);
+        EXPECT_EQ(sheet.UsedRowCount(), sheet.LastRow());
+        if (f.formulaWithoutResult) {
+            try {
+                sheet.Cell("B", 12);
+                ADD_FAILURE() << "a formula without its result was read";
+            } catch (const WorkbookError& e) {
+                const std::string what = e.what();
+                EXPECT_EQ(e.File(), path);
+                EXPECT_EQ(what, "Cell B12 of worksheet \"Kinds\" in the workbook \"" + path +
+                                    "\" holds a formula saved without its result.");
+                EXPECT_EQ(e.Advice(), "Open " + path +
+                                          " in a spreadsheet program and save it, so that the result of the "
+                                          "formula in cell B12 is saved with it, then run it again.");
+            }
+            EXPECT_THROW(sheet.At(12, 2), WorkbookError);
+            // Cells beside it read as they are.
+            EXPECT_TRUE(sheet.Cell("A", 12).IsEmpty());
+            EXPECT_EQ(sheet.Cell("B", 11), Value(""));
+        }
+    }
 }
 
 TEST(SheetsOds, OpenDocumentSpreadsheet) {

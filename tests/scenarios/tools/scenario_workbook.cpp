@@ -2,12 +2,16 @@
 //
 // Makes the input workbook of a scenario case at test time from a text description, so that no generated
 // binary file is kept in the repository. A workbook ending in .xlsx is written with libxlsxwriter; one ending
-// in .xls is written by cells_to_xls.py (xlwt) beside this source, run with /usr/bin/python3.
+// in .xls is written by cells_to_xls.pl (Spreadsheet::WriteExcel) beside this source, run with /usr/bin/perl.
 //
 // The description (one worksheet, "Sheet1"): one cell per line, "<column letters><row> = <value>";
 // blank lines and lines starting with '#' are ignored. A value that reads wholly as a number is a number;
 // a value in double quotes is a text without its quotes (blanks and digits kept: "Totals:", " 8", "0.00");
 // any other value is a text. A cell that is not named stays empty.
+// A value that starts with "=" is a formula: "=8*5 -> 40" is saved with the number 40 as its result,
+// "=A2&\"x\" -> \"Amyx\"" with a text; "=8*5" alone is saved without a result, as some generators write
+// formulas (.xlsx only: an .xls always holds a result). The program never calculates a formula: what it
+// reads is the result given here.
 #include <xlsxwriter.h>
 
 #include <cctype>
@@ -18,6 +22,10 @@
 #include <string>
 
 namespace {
+
+// Formulas written with their result 0, from which the result is then taken away (libxlsxwriter always
+// saves one): the package is rewritten by xlsx_without_results.py beside this source.
+std::string withoutResult;
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
@@ -44,9 +52,9 @@ int main(int argc, char** argv) {
     if (argc != 3) return Fail("usage: scenario_workbook <cells file> <workbook.xlsx|workbook.xls>");
     const std::string cells = argv[1], out = argv[2];
     if (out.size() > 4 && out.substr(out.size() - 4) == ".xls") {
-        const std::string script = std::string(ZENTIO_SCENARIO_TOOLS) + "/cells_to_xls.py";
-        const std::string command = "/usr/bin/python3 '" + script + "' '" + cells + "' '" + out + "'";
-        return std::system(command.c_str()) == 0 ? 0 : Fail("cells_to_xls.py failed for " + out);
+        const std::string script = std::string(ZENTIO_SCENARIO_TOOLS) + "/cells_to_xls.pl";
+        const std::string command = "/usr/bin/perl '" + script + "' '" + cells + "' '" + out + "'";
+        return std::system(command.c_str()) == 0 ? 0 : Fail("cells_to_xls.pl failed for " + out);
     }
     std::ifstream in(cells, std::ios::binary);
     if (!in) return Fail("cannot read " + cells);
@@ -73,7 +81,24 @@ int main(int argc, char** argv) {
         const auto c = static_cast<lxw_col_t>(col - 1);
         double number = 0;
         lxw_error err;
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        if (!value.empty() && value.front() == '=') {
+            const size_t arrow = value.find(" -> ");
+            const std::string formula = Trim(value.substr(0, arrow));
+            const std::string result = arrow == std::string::npos ? "" : Trim(value.substr(arrow + 4));
+            if (arrow == std::string::npos) {
+                err = worksheet_write_formula_num(sheet, r, c, formula.c_str(), nullptr, 0);
+                withoutResult += " " + ref;
+            } else if (result.size() >= 2 && result.front() == '"' && result.back() == '"') {
+                err = worksheet_write_formula_str(sheet, r, c, formula.c_str(), nullptr,
+                                                  result.substr(1, result.size() - 2).c_str());
+            } else if (WholeNumber(result, number)) {
+                err = worksheet_write_formula_num(sheet, r, c, formula.c_str(), nullptr, number);
+            } else {
+                return Fail(cells + " line " + std::to_string(lineNo) +
+                            ": a formula's result is a number or a "
+                            "text in double quotes");
+            }
+        } else if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             err = worksheet_write_string(sheet, r, c, value.substr(1, value.size() - 2).c_str(), nullptr);
         else if (WholeNumber(value, number))
             err = worksheet_write_number(sheet, r, c, number, nullptr);
@@ -83,5 +108,10 @@ int main(int argc, char** argv) {
             return Fail(cells + " line " + std::to_string(lineNo) + ": " + lxw_strerror(err));
     }
     if (workbook_close(book) != LXW_NO_ERROR) return Fail("cannot write " + out);
+    if (!withoutResult.empty()) {
+        const std::string script = std::string(ZENTIO_SCENARIO_TOOLS) + "/xlsx_without_results.py";
+        const std::string command = "/usr/bin/python3 '" + script + "' '" + out + "'" + withoutResult;
+        if (std::system(command.c_str()) != 0) return Fail("xlsx_without_results.py failed for " + out);
+    }
     return 0;
 }

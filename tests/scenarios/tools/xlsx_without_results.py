@@ -1,0 +1,30 @@
+"""xlsx_without_results.py <workbook.xlsx> <cell>...
+
+Takes the saved result away from the formula cells named (B4 ...) of the first worksheet, as some generators
+and libraries write formulas: <c r="B4"><f>8*5</f></c>, without <v>. scenario_workbook writes those cells
+with libxlsxwriter, which always saves a result, and then calls this.
+"""
+import re
+import sys
+import zipfile
+
+
+def main(path, refs):
+    with zipfile.ZipFile(path) as z:
+        parts = [(info, z.read(info.filename)) for info in z.infolist()]
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        for info, data in parts:
+            if info.filename == "xl/worksheets/sheet1.xml":
+                xml = data.decode("utf-8")
+                for ref in refs:
+                    xml, n = re.subn(r'(<c r="%s"[^>]*><f>[^<]*</f>)<v>[^<]*</v>' % ref, r"\1", xml)
+                    if n != 1:
+                        sys.exit("%s: no formula in %s" % (path, ref))
+                data = xml.encode("utf-8")
+            z.writestr(info, data)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit("usage: xlsx_without_results.py <workbook.xlsx> <cell>...")
+    main(sys.argv[1], sys.argv[2:])
