@@ -154,6 +154,17 @@ bool HasCarriageReturn(int fd, const TextLayout& layout) {
     return false;
 }
 
+// The failure of a read that reaches the point where the data stops early (a NUL character, or the end of a
+// marked file inside a character), which lies in `where` ("line 4", "record 2").
+FileReadError StopAt(TextStop stop, int fileNumber, const std::string& path, int64_t line,
+                     const std::string& where) {
+    if (stop == TextStop::Nul)
+        return FileReadError(FileReadError::Kind::NulCharacter, fileNumber, path, line,
+                             where + " holds a NUL character (character 0)");
+    return FileReadError(FileReadError::Kind::CutCharacter, fileNumber, path, line,
+                         "the data ends inside a character in " + where + ": the file was cut short");
+}
+
 // True when the character at `index` (0-based) of the data is a line feed.
 bool LineFeedAt(int fd, const TextLayout& layout, size_t index) {
     TextSource source(fd, layout);
@@ -388,11 +399,7 @@ class OpenFile {
                                       buf_.begin() + static_cast<std::ptrdiff_t>(end_), end);
             where = "line " + std::to_string(line);
         }
-        if (source_->stop() == TextStop::Nul)
-            return FileReadError(FileReadError::Kind::NulCharacter, number_, path_, line,
-                                 where + " holds a NUL character (character 0)");
-        return FileReadError(FileReadError::Kind::CutCharacter, number_, path_, line,
-                             "the data ends inside a character in " + where + ": the file was cut short");
+        return StopAt(source_->stop(), number_, path_, line, where);
     }
 
     // True when nothing but blanks and line ends is left: such a tail holds no field.
@@ -696,19 +703,9 @@ class TextFileStream::Buffer : public std::streambuf {
             throw FileReadError(FileReadError::Kind::Io, 0, path_, lineEnds_ + 1, Describe(e.what(), path_));
         }
         if (got == 0) {
+            if (source_->stop() == TextStop::None) return traits_type::eof();
             const int64_t line = lineEnds_ + 1;
-            switch (source_->stop()) {
-                case TextStop::None:
-                    return traits_type::eof();
-                case TextStop::Nul:
-                    throw FileReadError(
-                        FileReadError::Kind::NulCharacter, 0, path_, line,
-                        "line " + std::to_string(line) + " holds a NUL character (character 0)");
-                case TextStop::CutCharacter:
-                    throw FileReadError(FileReadError::Kind::CutCharacter, 0, path_, line,
-                                        "the data ends inside a character in line " + std::to_string(line) +
-                                            ": the file was cut short");
-            }
+            throw StopAt(source_->stop(), 0, path_, line, "line " + std::to_string(line));
         }
         for (size_t i = 0; i < got; ++i) {
             const char c = chunk_[i];

@@ -34,6 +34,9 @@ import sys
 
 from saved_forms import FORMS, MARKS
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'truncation'))
+from truncation_check import files_of, first_difference, load_allowed  # noqa: E402
+
 TIMEOUT = 60
 WORKBOOK_SIGNATURES = (b'PK\x03\x04', b'\xd0\xcf\x11\xe0')
 TEXT_FOLDERS = ('input', 'Zentora')
@@ -58,58 +61,17 @@ def text_files(case_copy):
 
 def outputs(run_dir):
     """transcript.txt and every file of C:\\out (hidden ones included) of a run."""
-    files = {}
+    files = {'out/' + name: data for name, data in files_of(os.path.join(run_dir, 'out')).items()}
     transcript = os.path.join(run_dir, 'transcript.txt')
     if os.path.isfile(transcript):
         with open(transcript, 'rb') as f:
             files['transcript.txt'] = f.read()
-    folder = os.path.join(run_dir, 'out')
-    if os.path.isdir(folder):
-        for name in sorted(os.listdir(folder)):
-            path = os.path.join(folder, name)
-            if os.path.isfile(path):
-                with open(path, 'rb') as f:
-                    files['out/' + name] = f.read()
     return files
 
 
 def expected_of(case_copy):
-    files = {}
-    folder = os.path.join(case_copy, 'expected')
-    for name in sorted(os.listdir(folder)):
-        with open(os.path.join(folder, name), 'rb') as f:
-            files[name if name == 'transcript.txt' else 'out/' + name] = f.read()
-    return files
-
-
-def first_difference(expected, got):
-    for name in sorted(set(expected) | set(got)):
-        if expected.get(name) == got.get(name):
-            continue
-        if name not in got:
-            return '%s was not written' % name
-        if name not in expected:
-            return 'the run wrote %s' % name
-        a = expected[name].decode('latin-1').split('\n')
-        b = got[name].decode('latin-1').split('\n')
-        for i in range(max(len(a), len(b))):
-            x = a[i] if i < len(a) else '(none)'
-            y = b[i] if i < len(b) else '(none)'
-            if x != y:
-                return '%s line %d: expected %r, got %r' % (name, i + 1, x, y)
-    return ''
-
-
-def load_allowed(path):
-    allowed = {}
-    if path and os.path.exists(path):
-        with open(path) as f:
-            for raw in f:
-                t = raw.strip()
-                if t and not t.startswith('#'):
-                    case, form = t.split(None, 2)[:2]
-                    allowed.setdefault(case, set()).add(form)
-    return allowed
+    return {name if name == 'transcript.txt' else 'out/' + name: data
+            for name, data in files_of(os.path.join(case_copy, 'expected')).items()}
 
 
 def check_case(case_dir, name, runner, work, allowed, workbook_tool, forms_run):
@@ -149,7 +111,7 @@ def check_case(case_dir, name, runner, work, allowed, workbook_tool, forms_run):
         if p.returncode not in (0, 1):
             failures.append('%s: exit status %d: %s' % (form, p.returncode, p.stderr.decode('latin-1').strip()[-300:]))
             continue
-        difference = first_difference(expected, outputs(run_dir))
+        difference = first_difference(expected, outputs(run_dir), ('the expected file', 'the %s form' % form))
         if difference:
             failures.append('%s: %s' % (form, difference))
     return forms, failures

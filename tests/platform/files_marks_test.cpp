@@ -20,18 +20,10 @@ using testing::Mark;
 using testing::SavedWithMark;
 using testing::TempDrive;
 
-const char* MarkName(Mark m) {
-    switch (m) {
-        case Mark::None:
-            return "no mark";
-        case Mark::Utf8:
-            return "UTF-8";
-        case Mark::Utf16Le:
-            return "UTF-16 LE";
-        case Mark::Utf16Be:
-            return "UTF-16 BE";
-    }
-    return "";
+// The mark's name, for test names and messages.
+std::string MarkName(Mark m) {
+    const char* const names[] = {"no_mark", "utf8", "utf16le", "utf16be"};
+    return names[static_cast<int>(m)];
 }
 
 // Where a read failed: its kind and the line (the record, in a record file) it names.
@@ -250,19 +242,7 @@ TEST_P(MarkedFile, ACharacterLyingAcrossTheReadChunksDecodesWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Platform, MarkedFile,
                          ::testing::Values(Mark::None, Mark::Utf8, Mark::Utf16Le, Mark::Utf16Be),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case Mark::None:
-                                     return std::string("no_mark");
-                                 case Mark::Utf8:
-                                     return std::string("utf8");
-                                 case Mark::Utf16Le:
-                                     return std::string("utf16le");
-                                 case Mark::Utf16Be:
-                                     return std::string("utf16be");
-                             }
-                             return std::string();
-                         });
+                         [](const auto& info) { return MarkName(info.param); });
 
 // ---- what only a marked file can hold ----
 

@@ -180,15 +180,19 @@ class Runner:
             return 'crash (exit %d): %s' % (p.returncode, stderr.strip()[-400:]), '', {}
         with open(os.path.join(out, 'transcript.txt'), 'rb') as f:
             transcript = f.read().decode('latin-1')
-        files = {}
-        folder = os.path.join(out, 'out')
-        if os.path.isdir(folder):
-            for name in sorted(os.listdir(folder)):
-                path = os.path.join(folder, name)
-                if os.path.isfile(path):
-                    with open(path, 'rb') as f:
-                        files[name] = f.read()
-        return 'ok', transcript, files
+        return 'ok', transcript, files_of(os.path.join(out, 'out'))
+
+
+def files_of(folder):
+    """Every file of a folder (hidden ones included), name -> bytes; none when the folder does not exist."""
+    files = {}
+    if os.path.isdir(folder):
+        for name in sorted(os.listdir(folder)):
+            path = os.path.join(folder, name)
+            if os.path.isfile(path):
+                with open(path, 'rb') as f:
+                    files[name] = f.read()
+    return files
 
 
 def load_allowed(path):
@@ -222,20 +226,21 @@ def show_cut(line, at):
     return text[:at] + '|<cut>|' + text[at:]
 
 
-def first_difference(expected, got):
+def first_difference(expected, got, sides=('the complete input', 'the cut input')):
+    """The first difference of two runs' files (name -> bytes), `sides` naming the runs."""
     for name in sorted(set(expected) | set(got)):
         if expected.get(name) != got.get(name):
             if name not in got:
-                return '%s is missing' % name
+                return '%s gives no %s' % (sides[1], name)
             if name not in expected:
-                return '%s is written only after the cut' % name
-            a = expected[name].decode('latin-1').split('\r\n')
-            b = got[name].decode('latin-1').split('\r\n')
+                return 'only %s gives %s' % (sides[1], name)
+            a = expected[name].decode('latin-1').split('\n')
+            b = got[name].decode('latin-1').split('\n')
             for i in range(max(len(a), len(b))):
                 x = a[i] if i < len(a) else '(none)'
                 y = b[i] if i < len(b) else '(none)'
                 if x != y:
-                    return '%s line %d: complete input gives %r, cut input gives %r' % (name, i + 1, x, y)
+                    return '%s line %d: %s gives %r, %s gives %r' % (name, i + 1, sides[0], x, sides[1], y)
     return ''
 
 
@@ -330,7 +335,7 @@ def check_case(case_dir, slug, modes, runner, allowed, requires_next):
         if got != plain[offset]:
             detail = got[0] if got[0] != 'ok' else first_difference(
                 dict(plain[offset][2], transcript=plain[offset][1].encode('latin-1')),
-                dict(got[2], transcript=got[1].encode('latin-1')))
+                dict(got[2], transcript=got[1].encode('latin-1')), ('the plain cut', 'the UTF-16 cut'))
             failures.append('cut utf16-at at character %d: not what the plain cut gives: %s' % (offset, detail))
     if marked:
         offset = cuts[0][0]
