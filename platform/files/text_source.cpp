@@ -20,6 +20,15 @@ constexpr size_t kTailWindow = 4096;           // bytes looked at by one read of
 constexpr int kOtherCharacter = 0x80;          // a character the end rules do not look at
 constexpr int kCtrlZ = 0x1A;
 
+// Reads up to `size` bytes at `offset`; 0 at the end. Throws std::system_error on a host error.
+size_t ReadAt(int fd, char* data, size_t size, off_t offset) {
+    for (;;) {
+        ssize_t got = ::pread(fd, data, size, offset);
+        if (got >= 0) return static_cast<size_t>(got);
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "read");
+    }
+}
+
 bool Wide(TextEncoding e) {
     return e == TextEncoding::Utf16Le || e == TextEncoding::Utf16Be;
 }
@@ -85,14 +94,6 @@ class CharactersBackwards {
 
 }  // namespace
 
-size_t ReadAt(int fd, char* data, size_t size, off_t offset) {
-    for (;;) {
-        ssize_t got = ::pread(fd, data, size, offset);
-        if (got >= 0) return static_cast<size_t>(got);
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "read");
-    }
-}
-
 TextLayout ReadTextLayout(int fd) {
     TextLayout t;
     struct stat st {};
@@ -154,8 +155,8 @@ size_t TextSource::ReadPlain(char* out, size_t room) {
     const size_t want =
         static_cast<size_t>(std::min<off_t>(static_cast<off_t>(room), layout_.dataEnd - offset_));
     const size_t got = ReadAt(fd_, out, want, offset_);
-    offset_ =
-        got == 0 ? layout_.dataEnd : offset_ + static_cast<off_t>(got);  // a file that shrank ends there
+    // A file that shrank since it was opened ends where its bytes end now.
+    offset_ = got == 0 ? layout_.dataEnd : offset_ + static_cast<off_t>(got);
     return got;
 }
 

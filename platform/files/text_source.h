@@ -73,7 +73,4 @@ class TextSource {
 // characters of a line that begins with blanks, the rest of it cut off. Looks at the last 4096 characters.
 bool EndsInBlankFragment(int fd, const TextLayout& layout);
 
-// Reads up to `size` bytes at `offset`; 0 at the end. Throws std::system_error on a host error.
-size_t ReadAt(int fd, char* data, size_t size, off_t offset);
-
 }  // namespace zentio

@@ -19,8 +19,8 @@ again:
 
 The files are Windows-1252 text; the five bytes without a character stand for the control characters of the
 same number, as the program reads them (saved_forms.py). Each run must give exactly the case's expected
-transcript and files (expected/, compared as tests/scenarios/run_case.sh compares them, no file beyond them in
-C:\\out).
+transcript and files (expected/, compared as tests/scenarios/run_case.sh compares them: no file beyond them
+in C:\\out, or in the case's output_folder).
 
 A case that makes its input at test time (make_input.sh) is made first, in the copy that runs. allowed.txt
 names the forms a case may not hold, with the reason:
@@ -32,10 +32,10 @@ import shutil
 import subprocess
 import sys
 
-from saved_forms import FORMS, MARKS
+from saved_forms import FORMS, MARKS, unicode_of
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'truncation'))
-from truncation_check import files_of, first_difference, load_allowed  # noqa: E402
+from truncation_check import files_of, first_difference, load_allowed, read_case_ini  # noqa: E402
 
 TIMEOUT = 60
 WORKBOOK_SIGNATURES = (b'PK\x03\x04', b'\xd0\xcf\x11\xe0')
@@ -59,9 +59,21 @@ def text_files(case_copy):
     return found
 
 
-def outputs(run_dir):
-    """transcript.txt and every file of C:\\out (hidden ones included) of a run."""
-    files = {'out/' + name: data for name, data in files_of(os.path.join(run_dir, 'out')).items()}
+def output_folder(case_copy, run_dir):
+    """The host folder the run writes to: C:\\out, or the folder case.ini names as output_folder (a path on
+    drive C:, Windows-1252 text in case.ini, UTF-8 on the host), as tests/scenarios/run_case.sh finds it."""
+    folder = read_case_ini(os.path.join(case_copy, 'case.ini')).get('output_folder')
+    if not folder:
+        return os.path.join(run_dir, 'out')
+    below = unicode_of(folder.encode('latin-1'))
+    if below[:2].lower() == 'c:':
+        below = below[2:]
+    return os.path.join(run_dir, *[part for part in below.split('\\') if part])
+
+
+def outputs(run_dir, out_folder):
+    """transcript.txt and every file of the run's output folder (hidden ones included)."""
+    files = {'out/' + name: data for name, data in files_of(out_folder).items()}
     transcript = os.path.join(run_dir, 'transcript.txt')
     if os.path.isfile(transcript):
         with open(transcript, 'rb') as f:
@@ -111,7 +123,8 @@ def check_case(case_dir, name, runner, work, allowed, workbook_tool, forms_run):
         if p.returncode not in (0, 1):
             failures.append('%s: exit status %d: %s' % (form, p.returncode, p.stderr.decode('latin-1').strip()[-300:]))
             continue
-        difference = first_difference(expected, outputs(run_dir), ('the expected file', 'the %s form' % form))
+        difference = first_difference(expected, outputs(run_dir, output_folder(copy, run_dir)),
+                                      ('the expected file', 'the %s form' % form))
         if difference:
             failures.append('%s: %s' % (form, difference))
     return forms, failures
