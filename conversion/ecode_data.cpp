@@ -1,12 +1,12 @@
 #include "conversion/ecode_data.h"
 
 #include <algorithm>
-#include <fstream>
+#include <memory>
 
 #include "conversion/run_state.h"
 #include "main_window/form.h"
 #include "platform/files/files.h"
-#include "platform/paths/paths.h"
+#include "platform/files/text_file_stream.h"
 #include "platform/prompts/prompts.h"
 #include "runtime/legacy.h"
 
@@ -56,18 +56,27 @@ void ECodeData::Load() {
         }
         fs.CreateTextFile(kECodeFileName, true).Close();
     }
-    std::ifstream in(ToHostPath(kECodeFileName), std::ios::binary);
-    if (!in)
+    std::unique_ptr<TextFileStream> in;
+    try {
+        in = std::make_unique<TextFileStream>(kECodeFileName);
+    } catch (const FileOpenError&) {
         throw FileOpenError(FileOpenError::Kind::AccessDenied, std::string(kECodeFileName),
                             "The earning-code file " + std::string(kECodeFileName) + " cannot be opened.");
+    }
 
     size_t companyRows = 0;
-    ECodeFileReader reader(in);
-    while (auto row = reader.Next()) {
-        if (row->Company == company_) ++companyRows;
-        Append(*row);
+    ECodeFileReader reader(*in);
+    try {
+        while (auto row = reader.Next()) {
+            if (row->Company == company_) ++companyRows;
+            Append(*row);
+        }
+        loadError_ = reader.Error();
+    } catch (const FileReadError& e) {
+        // A NUL character, a file cut inside a character: the rows from that line on are not loaded, and the
+        // table is not saved over the file.
+        loadError_ = ECodeReadError{e.line(), e.what()};
     }
-    loadError_ = reader.Error();
 
     // The default row lives in memory only until the editor saves; it is left out when the file was read
     // only in part, since the company's rows may lie beyond the damaged line.

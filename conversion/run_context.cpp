@@ -63,11 +63,30 @@ std::string OutputAdvice(const FileWriteError& e) {
     return advice;
 }
 
+std::string NulAdvice(std::string_view path, bool isInput, std::string_view system) {
+    std::string advice =
+        isInput ? "A text export holds no NUL character: " : "A text file holds no NUL character: ";
+    advice += path;
+    advice += " may be a Unicode text saved without its byte-order mark, or not ";
+    advice += isInput ? "the export of " : "the file that ";
+    advice += system;
+    advice += isInput ? ". Save the export again as text" : " reads there. Save it again as text";
+    advice += ", or choose the right file, then run it again.";
+    return advice;
+}
+
 void NoteStopCause(RunContext& ctx, const std::exception& e) {
     if (!ctx.state.stopAdvice.empty()) return;
-    if (const auto* w = dynamic_cast<const FileWriteError*>(&e)) ctx.state.stopAdvice = OutputAdvice(*w);
-    // A workbook that is sound but must be saved again (a formula saved without its result).
-    if (const auto* b = dynamic_cast<const WorkbookError*>(&e)) ctx.state.stopAdvice = b->Advice();
+    if (const auto* w = dynamic_cast<const FileWriteError*>(&e)) {
+        ctx.state.stopAdvice = OutputAdvice(*w);
+    } else if (const auto* r = dynamic_cast<const FileReadError*>(&e);
+               r && r->kind() == FileReadError::Kind::NulCharacter) {
+        const bool isInput = SameNameIgnoringCase(r->path(), ctx.state.INFile);
+        ctx.state.stopAdvice = NulAdvice(r->path(), isInput, ctx.state.ChosenTC);
+    } else if (const auto* b = dynamic_cast<const WorkbookError*>(&e)) {
+        // A workbook that is sound but must be saved again (a formula saved without its result).
+        ctx.state.stopAdvice = b->Advice();
+    }
 }
 
 std::string WithStopAdvice(const RunContext& ctx, std::string_view lead) {

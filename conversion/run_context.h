@@ -84,15 +84,21 @@ struct RunContext {
 // for the summary and leaves the dispatch. `where` names the file and record or line ("record 7 (line 8) of
 // C:\in\adp.csv"), `why` the failure. Called while a failure is being handled, it looks at that failure: an
 // output file that could not be written (FileWriteError) is no fault of the input, and the message and the
-// summary then tell the operator what to do about the output (OutputAdvice) instead of "correct the input".
+// summary then tell the operator what to do about the output (OutputAdvice) instead of "correct the input";
+// a NUL character in a text file (FileReadError NulCharacter) says what kind of file it shows (NulAdvice).
 [[noreturn]] void StopRun(RunContext& ctx, std::string_view where, std::string_view why);
 
 // What to do about an output file that could not be written, by the host's reason, naming the file's folder:
 // "The output could not be written because the disk is full: free space on the disk of C:\out, then run it
 // again."
 std::string OutputAdvice(const FileWriteError& e);
-// Records the advice of a failure for the stop message and the summary: OutputAdvice for a FileWriteError;
-// nothing for any other failure. The first advice of a run holds.
+// What a NUL character in the file `path` says about it, for the input or a side file of `system`:
+// "A text export holds no NUL character: C:\in\adp.csv may be a Unicode text saved without its byte-order
+// mark, or not the export of ADP.csv. Save the export again as text, or choose the right file, then run it
+// again."
+std::string NulAdvice(std::string_view path, bool isInput, std::string_view system);
+// Records the advice of a failure for the stop message and the summary: OutputAdvice for a FileWriteError,
+// NulAdvice for a NUL character; nothing for any other failure. The first advice of a run holds.
 void NoteStopCause(RunContext& ctx, const std::exception& e);
 // The end of the stop message and of the summary's stop line, after `lead` ("No import file is kept from a
 // run that stopped"): ": correct the input and run it again.", or the output advice recorded for the run.

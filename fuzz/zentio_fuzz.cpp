@@ -9,7 +9,9 @@
 //
 // The scenario folder is ZENTIO_FUZZ_CASES, else the tree's tests/scenarios. With ZENTIO_FUZZ_SEEDS=<folder>
 // the target first writes one seed per system (its first byte and the case's input file) into that folder:
-// the seed corpus is the scenario inputs. scripts/fuzz.sh runs it.
+// the seed corpus is the scenario inputs. Every eighth system's input is also seeded as other programs save
+// it (UTF-8 and UTF-16 with a byte-order mark), so that the fuzzer starts from marked files too.
+// scripts/fuzz.sh runs it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +24,7 @@
 
 #include "app/headless_case.h"
 #include "importers/registry.h"
+#include "tests/support/marked_text.h"
 
 namespace fs = std::filesystem;
 
@@ -90,9 +93,17 @@ void WriteSeeds(const fs::path& folder) {
         const FuzzCase& c = Cases()[i];
         std::ifstream in(c.dir / "input" / c.input, std::ios::binary);
         if (!in) continue;  // an input made at test time (a workbook)
-        std::string bytes(1, static_cast<char>(i));
-        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        std::ofstream(folder / ("seed_" + std::to_string(i)), std::ios::binary) << bytes;
+        const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string system(1, static_cast<char>(i));
+        const auto seed = [&](const std::string& name, const std::string& file) {
+            std::ofstream(folder / ("seed_" + std::to_string(i) + name), std::ios::binary) << system + file;
+        };
+        seed("", input);
+        if (i % 8 != 0) continue;
+        const std::u32string text = zentio::testing::FromCodePage(input);
+        seed("_utf8", zentio::testing::SavedWithMark(text, zentio::testing::Mark::Utf8));
+        seed("_utf16le", zentio::testing::SavedWithMark(text, zentio::testing::Mark::Utf16Le));
+        seed("_utf16be", zentio::testing::SavedWithMark(text, zentio::testing::Mark::Utf16Be));
     }
 }
 

@@ -43,6 +43,7 @@ void MainWindow::cmdLookup_Click() {
     }
 
     for (LocationRow& row : locationTable_) row.fill(std::string());
+    bool whole = true;
     for (LocationRow& row : locationTable_) {
         std::array<Field, kLocationCells> fields;
         bool complete = true;
@@ -50,15 +51,17 @@ void MainWindow::cmdLookup_Click() {
         try {
             if (!files.ReadFields(kLocationFileNumber, fields)) break;
         } catch (const FileReadError& e) {
-            // The end of the file cut the row short: it keeps the fields read.
+            // The end of the file cut the row short: it keeps the fields read. A file that could not be read
+            // to its end (a NUL character) is never saved over from the rows before.
             complete = false;
             got = e.kind() == FileReadError::Kind::IncompleteRecord ? e.fieldsRead() : 0;
+            whole = e.kind() == FileReadError::Kind::IncompleteRecord;
         }
         for (size_t i = 0; i < got && i < fields.size(); ++i) row[i] = fields[i].text;
         if (!complete) break;
     }
     files.Close(kLocationFileNumber);
-    locationLoaded_ = true;
+    locationLoaded_ = whole;
 
     const std::string wanted = Trim(Text("LocNum"));
     const auto rows = ProfileRows();

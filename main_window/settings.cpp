@@ -47,8 +47,9 @@ class SettingsReader {
                 ended_ = true;
                 return false;
             }
-        } catch (const FileReadError&) {
+        } catch (const FileReadError& e) {
             ended_ = true;
+            failure_ = e.path().empty() ? std::string(e.what()) : e.path() + ": " + e.what();
             return false;
         }
         buffer_ = FixedWidth(line, kSettingsLineWidth);
@@ -65,11 +66,15 @@ class SettingsReader {
         Default(fallback);
         return NextValue();
     }
+    // Why the lines ended before the file's end (a NUL character): empty when the file was read to its end.
+    const std::string& Failure() const { return failure_; }
+    std::string EndReason() const { return failure_.empty() ? "Input past end of file" : failure_; }
 
   private:
     FileNumbers& files_;
     std::string buffer_ = std::string(kSettingsLineWidth, ' ');
     bool ended_ = false;
+    std::string failure_;
 };
 
 // A stored number as a whole number; nothing for a text that is not numeric.
@@ -113,7 +118,7 @@ void MainWindow::Form_Load() {
     try {
         // Line 1: the chosen system. Selecting it lays the window out at once; every later line is then
         // written over what the layout set.
-        if (!in.Next()) throw HeadError("Input past end of file");
+        if (!in.Next()) throw HeadError(in.EndReason());
         ChosenTC = in.Value();
         int index = 0;
         if (std::optional<int64_t> n = WholeNumber(ChosenTC)) {
@@ -122,12 +127,12 @@ void MainWindow::Form_Load() {
             index = static_cast<int>(*n);
         }
         SetListIndex("PickTC", index);
-        if (!in.Next()) throw HeadError("Input past end of file");
+        if (!in.Next()) throw HeadError(in.EndReason());
         inputFile = in.Value();
-        if (!in.Next()) throw HeadError("Input past end of file");
+        if (!in.Next()) throw HeadError(in.EndReason());
         outputFolder = in.Value();
         SetText("CvOutputPath", outputFolder);
-        if (!in.Next()) throw HeadError("Input past end of file");
+        if (!in.Next()) throw HeadError(in.EndReason());
         SetText("CoNum", in.Value());
     } catch (const std::exception& e) {
         const auto* open = dynamic_cast<const FileOpenError*>(&e);
@@ -201,6 +206,10 @@ void MainWindow::Form_Load() {
             (*this)["drvOutput"].path = LCase((*this)["dirOutput"].path.substr(0, 2));
     });
     files.Close(kSettingsFileNumber);
+    if (!in.Failure().empty())  // the lines from there on took their defaults
+        prompts_.MsgBox(std::string("Unable to set all your default settings.\r\r") + in.Failure() +
+                            "\r\rPlease check all your inputs before creating your Corvantis Import File.",
+                        Buttons::Ok, kProgramTitle);
 
     step([&] { cmdLookup_Click(); });
     step([&] { dialogs_->LoadKv8(); });

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The sanitizer pass: builds the engine, zentio-run and the fuzz target with clang's AddressSanitizer and
 # UndefinedBehaviorSanitizer (float-cast-overflow included; preset "sanitize", folder build-sanitize/), then
-# runs under them every scenario case, the truncation check and the fuzz target for a short time
-# (FUZZ_SECONDS, default 60; scripts/fuzz.sh runs it longer). A sanitizer report, a crash or a hang fails.
+# runs under them every scenario case, the truncation check, one form of the marked inputs check and the fuzz
+# target for a short time (FUZZ_SECONDS, default 60; scripts/fuzz.sh runs it longer). A sanitizer report, a
+# crash or a hang fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -39,6 +40,18 @@ ls tests/scenarios/*/*/case.ini | xargs -n1 dirname | xargs -n1 dirname | sort -
             cat "$2/sanitize-truncation-$slug.log"; exit 1
         fi' sh {} "$PWD/$build" || { echo "the truncation check failed under the sanitizers"; exit 1; }
 echo "the truncation check passes under the sanitizers"
+
+echo "== marked inputs under the sanitizers"
+# One saved form of every case's text files (UTF-16 with its mark, ending in Ctrl-Z); the CTest run holds all.
+ls tests/scenarios/*/*/case.ini | xargs -n1 dirname | xargs -n1 dirname | sort -u |
+    xargs -P "$jobs" -I{} sh -c '
+        slug=$(basename "$1")
+        if ! python3 tests/marked_inputs/marked_inputs_check.py --runner "$2/zentio-run" --forms utf16le \
+                --workbook-tool "$2/tests/scenarios/scenario_workbook" --allowed tests/marked_inputs/allowed.txt \
+                --work "$2/sanitize-marked/$slug" "$1"/*/ > "$2/sanitize-marked-$slug.log" 2>&1; then
+            cat "$2/sanitize-marked-$slug.log"; exit 1
+        fi' sh {} "$PWD/$build" || { echo "the marked inputs check failed under the sanitizers"; exit 1; }
+echo "the marked inputs check passes under the sanitizers"
 
 echo "== fuzz target"
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

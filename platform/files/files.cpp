@@ -14,6 +14,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/files/text_file_stream.h"
+#include "platform/files/text_source.h"
 #include "platform/paths/paths.h"
 #include "runtime/legacy.h"
 
@@ -97,13 +99,17 @@ fs::path HostPathOrThrow(std::string_view windowsPath) {
     }
 }
 
-// Reads up to `size` bytes at `offset`; 0 at the end. Throws on a host error.
-size_t ReadAt(int fd, char* data, size_t size, off_t offset) {
-    for (;;) {
-        ssize_t got = ::pread(fd, data, size, offset);
-        if (got >= 0) return static_cast<size_t>(got);
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "read");
+// Opens an existing file (never a folder) for reading and returns its descriptor. Throws FileOpenError.
+int OpenForReading(const std::string& windowsPath) {
+    const fs::path host = HostPathOrThrow(windowsPath);
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw OpenFailure(errno, windowsPath, host);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw OpenFailure(EISDIR, windowsPath, host);
     }
+    return fd;
 }
 
 // Writes all `size` bytes; returns 0 or the errno of the failure. With a disk room, only what fits is
@@ -139,33 +145,39 @@ size_t DiskRoom::Take(size_t n) {
 
 namespace {
 
-// True when the file holds a carriage return anywhere. Most files show one in their first line, so the scan
+// True when the data holds a carriage return anywhere. Most files show one in their first line, so the scan
 // usually stops in the first chunk; a file made on Unix is scanned once to its end.
-bool HasCarriageReturn(int fd) {
+bool HasCarriageReturn(int fd, const TextLayout& layout) {
+    TextSource source(fd, layout);
     std::vector<char> chunk(kReadChunk);
-    off_t offset = 0;
-    for (;;) {
-        size_t got = ReadAt(fd, chunk.data(), chunk.size(), offset);
-        if (got == 0) return false;
+    while (const size_t got = source.Read(chunk.data(), chunk.size())) {
         if (std::memchr(chunk.data(), '\r', got) != nullptr) return true;
-        offset += static_cast<off_t>(got);
     }
+    return false;
 }
 
-// True when the data ends in blanks after its last line end, without a line end of their own: the first
-// characters of a line that begins with blanks, the rest of it cut off.
-bool EndsInBlankFragment(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size <= 0) return false;
-    const off_t size = st.st_size;
-    std::vector<char> tail(static_cast<size_t>(std::min<off_t>(size, 4096)));
-    const size_t got = ReadAt(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size()));
-    size_t blanks = 0;
-    while (blanks < got && tail[got - 1 - blanks] == ' ') ++blanks;
-    if (blanks == 0) return false;
-    if (blanks == got) return true;  // nothing but blanks as far as looked
-    const char before = tail[got - 1 - blanks];
-    return before == '\r' || before == '\n';
+// The failure of a read that reaches the point where the data stops early (a NUL character, or the end of a
+// marked file inside a character), which lies in `where` ("line 4", "record 2").
+FileReadError StopAt(TextStop stop, int fileNumber, const std::string& path, int64_t line,
+                     const std::string& where) {
+    if (stop == TextStop::Nul)
+        return FileReadError(FileReadError::Kind::NulCharacter, fileNumber, path, line,
+                             where + " holds a NUL character (character 0)");
+    return FileReadError(FileReadError::Kind::CutCharacter, fileNumber, path, line,
+                         "the data ends inside a character in " + where + ": the file was cut short");
+}
+
+// True when the character at `index` (0-based) of the data is a line feed.
+bool LineFeedAt(int fd, const TextLayout& layout, size_t index) {
+    TextSource source(fd, layout);
+    std::string head(index + 1, '\0');
+    size_t have = 0;
+    while (have < head.size()) {
+        const size_t got = source.Read(head.data() + have, head.size() - have);
+        if (got == 0) return false;
+        have += got;
+    }
+    return head[index] == '\n';
 }
 
 }  // namespace
@@ -180,13 +192,14 @@ class OpenFile {
         buf_.resize(kReadChunk);
         buf_[0] = '\n';  // the stop byte after the (still empty) data
         try {
-            lfLineEnds_ = !HasCarriageReturn(fd_);
-            blankFragment_ = mode_ != OpenMode::Record && zentio::EndsInBlankFragment(fd_);
+            const TextLayout layout = ReadTextLayout(fd_);
+            source_.emplace(fd_, layout);
+            lfLineEnds_ = !HasCarriageReturn(fd_, layout);
+            blankFragment_ = mode_ != OpenMode::Record && zentio::EndsInBlankFragment(fd_, layout);
             if (mode_ == OpenMode::Record && lfLineEnds_ && recordLength_ >= 2) {
-                // A record file exported on Unix: its records end in LF alone, one byte shorter than the
-                // layout says. Taken so only when the first record really ends there.
-                char c = 0;
-                lfRecords_ = ReadAt(fd_, &c, 1, static_cast<off_t>(recordLength_ - 2)) == 1 && c == '\n';
+                // A record file exported on Unix: its records end in LF alone, one character shorter than
+                // the layout says. Taken so only when the first record really ends there.
+                lfRecords_ = LineFeedAt(fd_, layout, recordLength_ - 2);
             }
         } catch (const std::system_error& e) {
             ::close(fd_);
@@ -231,7 +244,7 @@ class OpenFile {
             }
             out.append(s, static_cast<size_t>(hit - s));
             pos_ = static_cast<size_t>(hit - buf_.data()) + 1;
-            if (!lfLineEnds_ && Peek() == '\n') ++pos_;
+            if (!lfLineEnds_ && LineFeedFollows()) ++pos_;
             break;
         }
         ++line_;
@@ -268,7 +281,7 @@ class OpenFile {
     // end of the data or of the buffer) is read field by field into storage of the file's own.
     bool ReadViews(std::span<FieldView> out) {
         RequireStream();
-        if (!hostEnd_ && end_ - pos_ < kViewRoom) Fill();
+        if (!hostEnd_ && end_ - pos_ < kViewRoom) More();
         if (CutInPlace(out)) return true;
         if (held_.size() < out.size()) held_.resize(out.size());
         if (!ReadRecord(out.size(), [&](size_t i, Field& f) { std::swap(held_[i], f); })) return false;
@@ -331,9 +344,17 @@ class OpenFile {
         return false;
     }
 
-    // Appends more of the file behind the unread bytes; false at the end of the file.
+    // Appends more of the data behind the unread characters; false at the end of the data. A read that needs
+    // characters beyond a NUL, or beyond the end of a marked file inside a character, fails there.
     bool Fill() {
-        if (hostEnd_) return false;
+        if (More()) return true;
+        if (stopped_) throw StopFailure();
+        return false;
+    }
+
+    // Fill without the failure, for reads that only look ahead: the read that needs the characters fails.
+    bool More() {
+        if (hostEnd_ || stopped_) return false;
         if (pos_ > 0) {
             std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
             end_ -= pos_;
@@ -343,16 +364,15 @@ class OpenFile {
         if (end_ + 1 >= buf_.size()) buf_.resize(buf_.size() * 2);
         size_t got = 0;
         try {
-            got = ReadAt(fd_, buf_.data() + end_, buf_.size() - end_ - 1, offset_);
+            got = source_->Read(buf_.data() + end_, buf_.size() - end_ - 1);
         } catch (const std::system_error& e) {
             throw FileReadError(FileReadError::Kind::Io, number_, Describe(e.what(), path_));
         }
         if (got == 0) {
             buf_[end_] = '\n';
-            hostEnd_ = true;
+            (source_->stop() == TextStop::None ? hostEnd_ : stopped_) = true;
             return false;
         }
-        offset_ += static_cast<off_t>(got);
         end_ += got;
         buf_[end_] = '\n';  // the stop byte of CutInPlace's scans
         return true;
@@ -361,6 +381,27 @@ class OpenFile {
     int Peek() {
         if (pos_ < end_ || Fill()) return static_cast<unsigned char>(buf_[pos_]);
         return -1;
+    }
+
+    // True when the next character is a line feed, which joins the carriage return just read into one line
+    // end. Looks ahead only: a NUL after the line end belongs to the next line, whose read fails on it.
+    bool LineFeedFollows() { return (pos_ < end_ || More()) && buf_[pos_] == '\n'; }
+
+    // The failure of a read that reaches a NUL or the end of a marked file inside a character, naming the
+    // line it lies in (the record, in a record file).
+    FileReadError StopFailure() const {
+        std::string where;
+        int64_t line = record_;
+        if (mode_ == OpenMode::Record) {
+            where = "record " + std::to_string(record_);
+        } else {
+            // The reader stands in line line_; the line ends it has looked past lie before the stop.
+            const char end = lfLineEnds_ ? '\n' : '\r';
+            line = line_ + std::count(buf_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                                      buf_.begin() + static_cast<std::ptrdiff_t>(end_), end);
+            where = "line " + std::to_string(line);
+        }
+        return StopAt(source_->stop(), number_, path_, line, where);
     }
 
     // True when nothing but blanks and line ends is left: such a tail holds no field.
@@ -379,7 +420,7 @@ class OpenFile {
 
     void ConsumeLineEnd() {
         const char c = buf_[pos_++];
-        if (c == '\r' && Peek() == '\n') ++pos_;
+        if (c == '\r' && LineFeedFollows()) ++pos_;
         ++line_;
     }
 
@@ -510,12 +551,13 @@ class OpenFile {
     std::string path_;
     OpenMode mode_;
     size_t recordLength_;
-    bool lfLineEnds_ = false;  // the file holds no CR: LF ends its lines
-    bool lfRecords_ = false;   // record file whose records end in LF alone
+    bool lfLineEnds_ = false;           // the file holds no CR: LF ends its lines
+    bool lfRecords_ = false;            // record file whose records end in LF alone
+    std::optional<TextSource> source_;  // the file's characters
     std::vector<char> buf_;
     size_t pos_ = 0, end_ = 0;
-    off_t offset_ = 0;
     bool hostEnd_ = false;
+    bool stopped_ = false;        // the data stops at a NUL or inside a character: a read beyond it fails
     bool failed_ = false;         // a read ran out of data (the end state of byte and record files)
     bool afterComma_ = false;     // the last separator was a comma: an empty field follows even at the end
     bool unended_ = false;        // the last line or field read ran to the end of the data without a line end
@@ -568,15 +610,8 @@ void FileNumbers::Open(int n, std::string_view windowsPath, OpenMode mode, int r
         throw std::invalid_argument("a record file needs a record length");
     }
     const std::string path(windowsPath);
-    const fs::path host = HostPathOrThrow(windowsPath);
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw OpenFailure(errno, path, host);
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        throw OpenFailure(EISDIR, path, host);
-    }
-    files_[n] = std::make_unique<OpenFile>(n, fd, path, mode, static_cast<size_t>(recordLength));
+    files_[n] =
+        std::make_unique<OpenFile>(n, OpenForReading(path), path, mode, static_cast<size_t>(recordLength));
 }
 
 void FileNumbers::Close(int n) {
@@ -641,6 +676,64 @@ bool FileNumbers::LineInput(int n, std::string& out) {
 RecordRead FileNumbers::GetRecord(int n, std::string& out) {
     return Get(n).GetRecord(out);
 }
+
+// ---------------------------------------------------------------------------------------------------------
+
+// The stream buffer of TextFileStream: the file's characters a chunk at a time, counting the line ends it
+// hands on so that a stop can name its line.
+class TextFileStream::Buffer : public std::streambuf {
+  public:
+    explicit Buffer(const std::string& windowsPath) : path_(windowsPath), fd_(OpenForReading(windowsPath)) {
+        try {
+            source_.emplace(fd_, ReadTextLayout(fd_));
+        } catch (const std::system_error& e) {
+            ::close(fd_);
+            throw FileOpenError(FileOpenError::Kind::Other, path_, Describe(e.what(), path_));
+        }
+    }
+    ~Buffer() override { ::close(fd_); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+
+  protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        size_t got = 0;
+        try {
+            got = source_->Read(chunk_.data(), chunk_.size());
+        } catch (const std::system_error& e) {
+            throw FileReadError(FileReadError::Kind::Io, 0, path_, lineEnds_ + 1, Describe(e.what(), path_));
+        }
+        if (got == 0) {
+            if (source_->stop() == TextStop::None) return traits_type::eof();
+            const int64_t line = lineEnds_ + 1;
+            throw StopAt(source_->stop(), 0, path_, line, "line " + std::to_string(line));
+        }
+        for (size_t i = 0; i < got; ++i) {
+            const char c = chunk_[i];
+            lineEnds_ += c == '\r' || (c == '\n' && !afterCarriageReturn_);
+            afterCarriageReturn_ = c == '\r';
+        }
+        setg(chunk_.data(), chunk_.data(), chunk_.data() + got);
+        return traits_type::to_int_type(*gptr());
+    }
+
+  private:
+    std::string path_;
+    int fd_;
+    std::optional<TextSource> source_;
+    std::array<char, 1 << 16> chunk_;
+    int64_t lineEnds_ = 0;  // in the characters handed on
+    bool afterCarriageReturn_ = false;
+};
+
+TextFileStream::TextFileStream(std::string_view windowsPath)
+    : std::istream(nullptr), buffer_(std::make_unique<Buffer>(std::string(windowsPath))) {
+    rdbuf(buffer_.get());
+    exceptions(std::ios::badbit);  // a failed read reaches the reader as what it is
+}
+
+TextFileStream::~TextFileStream() = default;
 
 // ---------------------------------------------------------------------------------------------------------
 

@@ -7,7 +7,13 @@
 //   Byte   - read by fields or lines as well; at its end only after a read has run out of data;
 //   Record - fixed-length records of L bytes; at its end only after a read has found no complete record.
 // Every file the program writes goes through FileSystem::CreateTextFile: bytes as given, lines ending in CR
-// LF. Text is bytes in Windows-1252 throughout; nothing is transcoded.
+// LF. Text is bytes in Windows-1252 throughout.
+//
+// Every file read is read as the characters it holds (text_source.h): a file that begins with a byte-order
+// mark is decoded into the program's Windows-1252 text before any rule below sees it, so line numbers,
+// positions and record lengths count decoded characters; a file without a mark is read byte for byte. Ctrl-Z
+// characters that end a file among line ends are no data. A read that reaches a NUL character, or the end of
+// a marked file inside a character, fails (FileReadError NulCharacter, CutCharacter) naming the line.
 //
 // Line ends: CR or CR LF ends a line, a lone LF stays in the line, except in a file that holds no CR at all
 // (an export made on Unix), where LF ends lines. Field reading takes CR, LF and CR LF as line ends.
@@ -65,18 +71,32 @@ class FileReadError : public std::runtime_error {
         NotOpen,           // the file number is not open
         WrongMode,         // records from a text/byte file, or fields/lines from a record file
         Io,                // the host failed the read
+        NulCharacter,      // the read reached a NUL character, which no text file holds
+        CutCharacter,      // the data of a marked file ends inside a character: the file was cut short
     };
     FileReadError(Kind kind, int fileNumber, const std::string& what, size_t fieldsRead = 0)
         : std::runtime_error(what), kind_(kind), fileNumber_(fileNumber), fieldsRead_(fieldsRead) {}
+    // A read that failed at a point of the file: the line (the record, in a record file) it lies in.
+    FileReadError(Kind kind, int fileNumber, std::string path, int64_t line, const std::string& what)
+        : std::runtime_error(what),
+          kind_(kind),
+          fileNumber_(fileNumber),
+          path_(std::move(path)),
+          line_(line) {}
     Kind kind() const { return kind_; }
     int fileNumber() const { return fileNumber_; }
     // For IncompleteRecord: how many fields of the record were read and stored.
     size_t fieldsRead() const { return fieldsRead_; }
+    // For NulCharacter and CutCharacter: the file as the program named it, and the line (or record).
+    const std::string& path() const { return path_; }
+    int64_t line() const { return line_; }
 
   private:
     Kind kind_;
     int fileNumber_;
-    size_t fieldsRead_;
+    size_t fieldsRead_ = 0;
+    std::string path_;
+    int64_t line_ = 0;
 };
 
 // A write or close of an output file that failed (disk full, folder removed ...).

@@ -11,6 +11,7 @@
 
 #include "conversion/run_state.h"
 #include "platform/prompts/prompts.h"
+#include "support/marked_text.h"
 
 namespace zentio {
 namespace {
@@ -185,6 +186,34 @@ TEST_F(ECodeDataTest, DamagedLineIsReportedAndNeverSavedOver) {
     const auto refused = SaveECodes(table);
     ASSERT_TRUE(refused.has_value());
     EXPECT_NE(refused->find("line 4"), std::string::npos);
+    EXPECT_EQ(ReadFile(), damaged);
+}
+
+// The table saved by another program as Unicode text (a byte-order mark, UTF-16), ending in Ctrl-Z: it loads
+// as the characters it holds.
+TEST_F(ECodeDataTest, AMarkedFileLoadsAsTheCharactersItHolds) {
+    const std::string cafe = "\"Caf\xe9\",\"ADI\",\"2\",\"E\",\"\x80\",\"H\",1,\"N\"\r\n";
+    WriteFile(
+        testing::SavedWithMark(testing::FromCodePage(kFixture + cafe + "\x1a"), testing::Mark::Utf16Le));
+    ECodeData table("Caf\xe9", "ADI");
+    ASSERT_TRUE(table.FullyLoaded());
+    EXPECT_EQ(table.rsECodes().TotalRows(), 9u);
+    EXPECT_EQ(View(table), (std::vector<ECodeRow>{{"Caf\xe9", "ADI", 2, "E", "\x80", "H", 1, "N"}}));
+}
+
+// A NUL character stops the loading at its line like a damaged line: reported, and never saved over.
+TEST_F(ECodeDataTest, ANulCharacterIsReportedByItsLineAndNeverSavedOver) {
+    std::string damaged = kFixture;
+    damaged[damaged.find("\"03\"")] = '\0';  // line 3
+    WriteFile(damaged);
+    ECodeData table("123", "ADI");
+    ASSERT_FALSE(table.FullyLoaded());
+    EXPECT_EQ(table.LoadError()->line, 3);
+    EXPECT_EQ(table.rsECodes().TotalRows(), 2u);
+    EXPECT_EQ(ECodeLoadMessage(*table.LoadError()),
+              "Line 3 of c:\\Zentora\\TimeImport_EarnCodes.dat cannot be read: line 3 holds a NUL character "
+              "(character 0).\rThe earning codes from that line on were not loaded.");
+    EXPECT_TRUE(SaveECodes(table).has_value());
     EXPECT_EQ(ReadFile(), damaged);
 }
 

@@ -6,6 +6,7 @@
 #include "main_window/category_rows.h"
 #include "main_window/fixture.h"
 #include "platform/files/files.h"
+#include "support/marked_text.h"
 
 namespace zentio::testing {
 namespace {
@@ -314,6 +315,55 @@ TEST_F(WindowTest, LookupRulesOfTheProfileFile) {
               "5,D99,E,,E5,E6,E7,E8,E9,H10,E11,E12,E61,E62,E69\r\n"
               "012,D1,E,,E5,E6,E7,E8,E9,H10,E11,E12,E61,E62,E69\r\n"
               "5,S9,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+}
+
+// Stored files saved again by another program as Unicode text (a byte-order mark, a trailing Ctrl-Z) load as
+// the characters they hold, and are written back in the program's code page.
+TEST_F(WindowTest, MarkedSettingsAndProfilesLoadAsTheirCharacters) {
+    std::vector<std::string> v = FactoryValues();
+    v[3] = "Caf\xe9";
+    const std::string profiles = "12,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n";
+    WriteFile("Zentora/Zentio_Control.dat", SavedWithMark(FromCodePage(Lines(v) + "\x1a"), Mark::Utf16Le));
+    WriteFile("Zentora/LocFile.dat", SavedWithMark(FromCodePage(profiles), Mark::Utf8));
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(w.Text("CoNum"), "Caf\xe9");
+    w.SetText("LocNum", "12");
+    w.Click("cmdLookup");
+    EXPECT_EQ(w.LocationTable()[0][0], "12");
+    EXPECT_EQ(w.LocationTable()[1][0], "");
+    w.Unload();
+    EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat"), Lines(v));
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), profiles);
+}
+
+// A NUL character in a stored file: the settings from its line on take their defaults and the operator is
+// told; the profiles before it are used, and their file is never written back from them.
+TEST_F(WindowTest, ANulInTheStoredFilesIsReportedAndTheProfilesAreNotSavedOver) {
+    std::vector<std::string> v = FactoryValues();
+    v[3] = "4455";
+    v[19] = std::string("9\0", 2);
+    const std::string profiles =
+        "12,D7,S8,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n" + std::string("5,E\0", 4) + "\r\n";
+    WriteFile("Zentora/Zentio_Control.dat", Lines(v));
+    WriteFile("Zentora/LocFile.dat", profiles);
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    EXPECT_TRUE(
+        StartsWith(prompts->messages[0],
+                   std::string(kDamaged) +
+                       "c:\\Zentora\\Zentio_Control.dat: line 20 holds a NUL character (character 0)"))
+        << prompts->messages[0];
+    EXPECT_EQ(w.Text("CoNum"), "4455");
+    w.SetText("LocNum", "12");
+    w.Click("cmdLookup");
+    EXPECT_EQ(w.Text("txtRegDE"), "D");
+    EXPECT_EQ(w.Text("txtOT"), "8");
+    w.SetText("LocNum", "7");
+    w.Unload();
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), profiles);
 }
 
 TEST_F(WindowTest, FailedStartUpLeavesTheProfileFileAlone) {

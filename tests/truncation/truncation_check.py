@@ -22,6 +22,12 @@ Where the cuts fall:
     without its figures line, the first line of a record written over two. requires_next.txt names those
     lines per system; such a cut must stop the run.
 
+The input saved as Unicode text (UTF-16 with its byte-order mark) is cut too, at the first and the last cut
+above ("utf16-at"): each must give exactly what the plain cut gives, transcript included, since the program
+reads the decoded characters. And it is cut inside the character at the first cut ("utf16-half", half a
+character at the end of a marked file): that stops the run or gives the complete input's files, as any cut.
+An input saved with a mark already is cut only as it is.
+
 allowed.txt names the cuts that may give other files and still be complete by the system's layout:
   <slug> <kind> <reason>      kind: mid, end, first, after-line, fixed-last, fixed-middle, or * for every
                               kind; <kind>@<n> is only the cut after the n-th character of its line
@@ -37,6 +43,9 @@ import re
 import shutil
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'marked_inputs'))
+from saved_forms import MARKS, with_mark  # noqa: E402
 
 READY = "The file is now ready for import into Corvantis."
 SEPARATORS = set(b' ,\t"|;')
@@ -171,15 +180,19 @@ class Runner:
             return 'crash (exit %d): %s' % (p.returncode, stderr.strip()[-400:]), '', {}
         with open(os.path.join(out, 'transcript.txt'), 'rb') as f:
             transcript = f.read().decode('latin-1')
-        files = {}
-        folder = os.path.join(out, 'out')
-        if os.path.isdir(folder):
-            for name in sorted(os.listdir(folder)):
-                path = os.path.join(folder, name)
-                if os.path.isfile(path):
-                    with open(path, 'rb') as f:
-                        files[name] = f.read()
-        return 'ok', transcript, files
+        return 'ok', transcript, files_of(os.path.join(out, 'out'))
+
+
+def files_of(folder):
+    """Every file of a folder (hidden ones included), name -> bytes; none when the folder does not exist."""
+    files = {}
+    if os.path.isdir(folder):
+        for name in sorted(os.listdir(folder)):
+            path = os.path.join(folder, name)
+            if os.path.isfile(path):
+                with open(path, 'rb') as f:
+                    files[name] = f.read()
+    return files
 
 
 def load_allowed(path):
@@ -213,20 +226,21 @@ def show_cut(line, at):
     return text[:at] + '|<cut>|' + text[at:]
 
 
-def first_difference(expected, got):
+def first_difference(expected, got, sides=('the complete input', 'the cut input')):
+    """The first difference of two runs' files (name -> bytes), `sides` naming the runs."""
     for name in sorted(set(expected) | set(got)):
         if expected.get(name) != got.get(name):
             if name not in got:
-                return '%s is missing' % name
+                return '%s gives no %s' % (sides[1], name)
             if name not in expected:
-                return '%s is written only after the cut' % name
-            a = expected[name].decode('latin-1').split('\r\n')
-            b = got[name].decode('latin-1').split('\r\n')
+                return 'only %s gives %s' % (sides[1], name)
+            a = expected[name].decode('latin-1').split('\n')
+            b = got[name].decode('latin-1').split('\n')
             for i in range(max(len(a), len(b))):
                 x = a[i] if i < len(a) else '(none)'
                 y = b[i] if i < len(b) else '(none)'
                 if x != y:
-                    return '%s line %d: complete input gives %r, cut input gives %r' % (name, i + 1, x, y)
+                    return '%s line %d: %s gives %r, %s gives %r' % (name, i + 1, sides[0], x, sides[1], y)
     return ''
 
 
@@ -288,8 +302,10 @@ def check_case(case_dir, slug, modes, runner, allowed, requires_next):
                 break
 
     failures = []
+    plain = {}  # offset -> what the plain cut gave
     for offset, kind, span in cuts:
         st, transcript, files = runner.run(case_dir, rel, data[:offset])
+        plain[offset] = (st, transcript, files)
         where = 'cut %s at byte %d, line %r' % (kind, offset, show_cut(data[span[0]:span[1]], offset - span[0]))
         if kind == 'after-line':
             where = 'cut after the line %r' % data[span[0]:span[1]].decode('latin-1')
@@ -310,7 +326,28 @@ def check_case(case_dir, slug, modes, runner, allowed, requires_next):
                             % where)
             continue
         failures.append('%s: "ready for import" with other files: %s' % (where, first_difference(complete, files)))
-    return len(cuts), failures
+
+    # The input saved as UTF-16 with its mark, cut at the same characters, and inside a character.
+    saved_marked = any(data.startswith(m) for m in MARKS.values())  # the case's input has its mark already
+    marked = sorted({cuts[0][0], cuts[-1][0]}) if cuts and not saved_marked else []
+    for offset in marked:
+        got = runner.run(case_dir, rel, with_mark(data[:offset], 'utf-16-le'))
+        if got != plain[offset]:
+            detail = got[0] if got[0] != 'ok' else first_difference(
+                dict(plain[offset][2], transcript=plain[offset][1].encode('latin-1')),
+                dict(got[2], transcript=got[1].encode('latin-1')), ('the plain cut', 'the UTF-16 cut'))
+            failures.append('cut utf16-at at character %d: not what the plain cut gives: %s' % (offset, detail))
+    if marked:
+        offset = cuts[0][0]
+        st, transcript, files = runner.run(case_dir, rel, with_mark(data[:offset + 1], 'utf-16-le')[:-1])
+        where = 'cut utf16-half inside character %d' % offset
+        if st != 'ok':
+            failures.append('%s: %s' % (where, st))
+        elif READY in transcript and files != complete:
+            failures.append('%s: "ready for import" with other files: %s' % (where, first_difference(complete, files)))
+        elif READY not in transcript and files:
+            failures.append('%s: the run stopped but left %s' % (where, ', '.join(sorted(files))))
+    return len(cuts) + len(marked) + (1 if marked else 0), failures
 
 
 def main():
