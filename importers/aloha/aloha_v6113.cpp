@@ -54,21 +54,25 @@ std::string AskWorkbookPath(RunContext& ctx) {
 // row is kept, however far down it stands.
 CodeBook ReadCodeBook(RunContext& ctx, const std::string& path) {
     CodeBook book;
-    const InputSheet in = OpenSheet(ctx, path, "the cross-reference workbook " + path);
+    const std::string what = "the cross-reference workbook " + path;
+    const InputSheet in = OpenSheet(ctx, path, what);
     const Worksheet& sheet = *in.sheet;
-    const int64_t last = sheet.LastRow();
-    for (int64_t row = 2; row <= last; ++row) {
-        std::string code = Trim(TextOf(sheet.Cell("A", row)));
-        if (code.empty()) break;
-        std::string job = Trim(TextOf(sheet.Cell("E", row)));
-        if (job == "CC Tips and Decl Tips") {
-            book.tips = std::move(code);
-        } else if (job == "Emp Tippable Sales") {
-            book.sales = std::move(code);
-        } else {
-            book.jobs.push_back({std::move(code), Trim(TextOf(sheet.Cell("B", row))), std::move(job)});
+    // A cell that cannot be read (a formula saved without its result) stops the run naming this workbook.
+    StopOnFailure(ctx, what, [&] {
+        const int64_t last = sheet.LastRow();
+        for (int64_t row = 2; row <= last; ++row) {
+            std::string code = Trim(TextOf(sheet.Cell("A", row)));
+            if (code.empty()) break;
+            std::string job = Trim(TextOf(sheet.Cell("E", row)));
+            if (job == "CC Tips and Decl Tips") {
+                book.tips = std::move(code);
+            } else if (job == "Emp Tippable Sales") {
+                book.sales = std::move(code);
+            } else {
+                book.jobs.push_back({std::move(code), Trim(TextOf(sheet.Cell("B", row))), std::move(job)});
+            }
         }
-    }
+    });
     return book;
 }
 

@@ -76,8 +76,11 @@ Mapping ReadMapping(RunContext& ctx, const std::string& mappingPath) {
                 part.map->try_emplace(code, CellText(sheet, part.translation, r, false));
             }
             counter = std::to_string(r);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             book->Close();
+            // The system's own message names no cell; the summary carries the advice of a cell that cannot
+            // be read (a formula saved without its result), which names the workbook and the cell.
+            NoteStopCause(ctx, e);
             Fail(ctx,
                  "There was an error reading the mapping data in your mapping file on the " + counter +
                      " record.",
