@@ -8,6 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/paths/paths.h"  // SameNameIgnoringCase: stream names compare as file names do
+
 namespace zentio {
 
 namespace {
@@ -171,11 +173,6 @@ std::unique_ptr<CompoundFile::Stream> CompoundFile::OpenStream(const std::vector
     std::vector<bool> seen(entries_.size(), false);
     std::vector<uint32_t> todo = {entries_[0].child};
     std::vector<const Entry*> found(names.size(), nullptr);
-    const auto same = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
-               });
-    };
     while (!todo.empty()) {
         const uint32_t id = todo.back();
         todo.pop_back();
@@ -183,7 +180,7 @@ std::unique_ptr<CompoundFile::Stream> CompoundFile::OpenStream(const std::vector
         seen[id] = true;
         const Entry& e = entries_[id];
         for (size_t i = 0; i < names.size(); ++i)
-            if (e.type == 2 && !found[i] && same(e.name, names[i])) found[i] = &e;
+            if (e.type == 2 && !found[i] && SameNameIgnoringCase(e.name, names[i])) found[i] = &e;
         todo.push_back(e.left);
         todo.push_back(e.right);
     }
