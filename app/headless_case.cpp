@@ -169,6 +169,10 @@ CaseSettings ReadCaseFolder(const fs::path& caseDir) {
 void CopyCaseFiles(const fs::path& caseDir, const fs::path& driveC, const CaseSettings& c) {
     // The folders are found as the program finds them, on this drive C:, under their host (UTF-8) names.
     ::setenv("ZENTIO_DRIVE_C", driveC.c_str(), 1);
+    // drive/ lies on the drive first, under its host names as they are (a folder a Mac named, written
+    // decomposed): the folders below are then found in it as the program finds them. Copied, never linked:
+    // the run may write into its folders.
+    if (fs::is_directory(caseDir / "drive")) fs::copy(caseDir / "drive", driveC, fs::copy_options::recursive);
     const fs::path output = ToHostPath(c.outputFolder);
     CopyFolder(caseDir / "input", ToHostPath(c.inputFolder));
     CopyFolder(caseDir / "Zentora", driveC / "Zentora");

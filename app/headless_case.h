@@ -4,8 +4,9 @@
 // headless runner (app/zentio_run.cpp) and by the fuzz target (fuzz/), which runs many inputs in one process.
 //
 // A case folder holds case.ini (the window), answers.txt (the scripted answers), input/ (copied to C:\in, or
-// to the folder case.ini names as input_folder), Zentora/ (copied to C:\Zentora) and earlier_out/ (copied to
-// C:\out, or to the output_folder of case.ini: files an earlier run left there); see tests/README.md.
+// to the folder case.ini names as input_folder), Zentora/ (copied to C:\Zentora), earlier_out/ (copied to
+// C:\out, or to the output_folder of case.ini: files an earlier run left there) and drive/ (copied to C:\ as
+// it is, before the others: folders under the names they have on the host); see tests/README.md.
 // case.ini is Windows-1252 text like the program's own files; the folders and the drive are host paths.
 #include <filesystem>
 #include <stdexcept>
@@ -33,8 +34,9 @@ struct CaseSettings {
 // "=", a "today" that is no date, the system named twice, an input_folder or output_folder not on drive C:).
 CaseSettings ReadCaseFolder(const std::filesystem::path& caseDir);
 
-// Copies the case's input/, Zentora/ and earlier_out/ to the drive's folders: the input folder, Zentora/ and
-// the output folder of `c` (C:\in and C:\out unless case.ini names others).
+// Copies the case's drive/ to the drive's root, then its input/, Zentora/ and earlier_out/ to the drive's
+// folders: the input folder, Zentora/ and the output folder of `c` (C:\in and C:\out unless case.ini names
+// others), found on the drive as the program finds them.
 void CopyCaseFiles(const std::filesystem::path& caseDir, const std::filesystem::path& driveC,
                    const CaseSettings& c = {});
 

@@ -7,6 +7,8 @@
 //   <case>/Zentora/*      copied to <output>/Zentora (C:\Zentora: earning codes and the dialogs' files)
 //   <case>/earlier_out/*  copied to <output>/out     (C:\out, or the case's output_folder: files an earlier
 //                                                    run left there)
+//   <case>/drive/*        copied to <output> first   (C:\, under the names its files have on the host: a
+//                                                    folder named decomposed, as a Mac writes names)
 //   the run writes to the folder the case names (as a rule C:\out = <output>/out)
 //   the message transcript goes to <output>/transcript.txt
 // The case is described in <case>/case.ini (Windows-1252 text, like the program's own files) and
@@ -44,9 +46,9 @@ constexpr int kExitFailed = 3;   // the program failed in a way no box reported
 constexpr const char* kUsage =
     "usage: zentio-run <case folder> <output folder>\n"
     "\n"
-    "Runs one scenario case (case.ini, answers.txt, input/, Zentora/, earlier_out/) through the main\n"
-    "window, with the output folder standing for drive C:, and writes the run's files and transcript.txt\n"
-    "there. case.ini is Windows-1252 text, like the program's own files.\n"
+    "Runs one scenario case (case.ini, answers.txt, input/, Zentora/, earlier_out/, drive/) through the\n"
+    "main window, with the output folder standing for drive C:, and writes the run's files and\n"
+    "transcript.txt there. case.ini is Windows-1252 text, like the program's own files.\n"
     "The output folder must be new, empty, or one that zentio-run made (it holds .zentio-run); the runner\n"
     "clears it before the case runs.\n"
     "\n"

@@ -9,18 +9,72 @@ constexpr char32_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 
                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-template <typename Sink>
-bool EachUtf8Char(std::string_view s, Sink&& sink) {
+// The combining accents of names written decomposed (a letter followed by its accent, as macOS writes file
+// names), each with the letters it makes a character of the code page with and those characters' bytes, in
+// the same order. The rows are what this one line prints from Unicode's canonical decompositions of the
+// code page's characters:
+//   python3 -c "import unicodedata as u; m = {}; [m.setdefault(d[1], []).append((d[0], b)) for b in
+//   range(128, 256) for d in [u.normalize('NFD', bytes([b]).decode('cp1252', 'ignore'))] if len(d) == 2];
+//   [print(hex(ord(k)), ''.join(l for l, _ in v), bytes(b for _, b in v).hex()) for k, v in
+//   sorted(m.items())]"
+struct Accent {
+    char32_t mark;
+    std::string_view letters;
+    std::string_view composed;
+};
+constexpr Accent kAccents[] = {
+    {0x0300, "AEIOUaeiou", "\xC0\xC8\xCC\xD2\xD9\xE0\xE8\xEC\xF2\xF9"},            // grave
+    {0x0301, "AEIOUYaeiouy", "\xC1\xC9\xCD\xD3\xDA\xDD\xE1\xE9\xED\xF3\xFA\xFD"},  // acute
+    {0x0302, "AEIOUaeiou", "\xC2\xCA\xCE\xD4\xDB\xE2\xEA\xEE\xF4\xFB"},            // circumflex
+    {0x0303, "ANOano", "\xC3\xD1\xD5\xE3\xF1\xF5"},                                // tilde
+    {0x0308, "YAEIOUaeiouy", "\x9F\xC4\xCB\xCF\xD6\xDC\xE4\xEB\xEF\xF6\xFC\xFF"},  // diaeresis
+    {0x030A, "Aa", "\xC5\xE5"},                                                    // ring above
+    {0x030C, "SZsz", "\x8A\x8E\x9A\x9E"},                                          // caron
+    {0x0327, "Cc", "\xC7\xE7"},                                                    // cedilla
+};
+
+// The byte of the character that `letter` followed by the combining `mark` stands for, when the code page
+// holds it.
+std::optional<unsigned char> Composed1252(char32_t letter, char32_t mark) {
+    if (letter >= 0x80) return std::nullopt;
+    for (const Accent& a : kAccents) {
+        if (a.mark != mark) continue;
+        const size_t at = a.letters.find(static_cast<char>(letter));
+        if (at == std::string_view::npos) return std::nullopt;
+        return static_cast<unsigned char>(a.composed[at]);
+    }
+    return std::nullopt;
+}
+
+// Appends each character's byte to `out`, "?" when the code page lacks it; false when one was lacking. With
+// `compose`, a letter and the combining accent after it give the one character they make, when the code
+// page holds it; any other combining mark stays a character the code page lacks.
+bool AppendAs1252(std::string_view s, bool compose, std::string& out) {
+    out.reserve(out.size() + s.size());
     bool exact = true;
     size_t i = 0;
     while (i < s.size()) {
         char32_t ch = 0;
         i += NextUtf8Char(s.substr(i), ch);
-        const std::optional<unsigned char> b = ch == kNotUtf8 ? std::nullopt : ByteOf1252(ch);
+        std::optional<unsigned char> b = ch == kNotUtf8 ? std::nullopt : ByteOf1252(ch);
+        if (compose && ch < 0x80 && i < s.size()) {
+            char32_t mark = 0;
+            const size_t used = NextUtf8Char(s.substr(i), mark);
+            if (const std::optional<unsigned char> c = Composed1252(ch, mark)) {
+                b = c;
+                i += used;
+            }
+        }
         if (!b) exact = false;
-        sink(b ? static_cast<char>(*b) : '?');
+        out.push_back(b ? static_cast<char>(*b) : '?');
     }
     return exact;
+}
+
+std::optional<std::string> Exact1252(std::string_view utf8, bool compose) {
+    std::string out;
+    if (!AppendAs1252(utf8, compose, out)) return std::nullopt;
+    return out;
 }
 
 }  // namespace
@@ -68,16 +122,22 @@ size_t NextUtf8Char(std::string_view s, char32_t& ch, bool atEnd) {
 
 std::string Utf8To1252(std::string_view utf8) {
     std::string out;
-    out.reserve(utf8.size());
-    EachUtf8Char(utf8, [&](char c) { out.push_back(c); });
+    AppendAs1252(utf8, false, out);
     return out;
 }
 
 std::optional<std::string> Utf8To1252Exact(std::string_view utf8) {
+    return Exact1252(utf8, false);
+}
+
+std::string Utf8NameTo1252(std::string_view utf8) {
     std::string out;
-    out.reserve(utf8.size());
-    if (!EachUtf8Char(utf8, [&](char c) { out.push_back(c); })) return std::nullopt;
+    AppendAs1252(utf8, true, out);
     return out;
+}
+
+std::optional<std::string> Utf8NameTo1252Exact(std::string_view utf8) {
+    return Exact1252(utf8, true);
 }
 
 void AppendUtf8(std::string& out, char32_t ch) {

@@ -34,6 +34,12 @@ size_t NextUtf8Char(std::string_view s, char32_t& ch, bool atEnd = true);
 std::string Utf8To1252(std::string_view utf8);
 // The same, exact: nothing when a character has no byte in the code page or the text is not UTF-8.
 std::optional<std::string> Utf8To1252Exact(std::string_view utf8);
+// Host file and folder names: as Utf8To1252 and Utf8To1252Exact, but a letter followed by a combining accent
+// (the decomposed form macOS writes names in, and copies from a Mac keep) becomes the one character the two
+// make, when the code page holds it ("Jose" + U+0301 gives "Jos\xE9"). A combining mark that makes no
+// character of the code page stays a character the code page lacks.
+std::string Utf8NameTo1252(std::string_view utf8);
+std::optional<std::string> Utf8NameTo1252Exact(std::string_view utf8);
 // Windows-1252 to UTF-8 (always exact).
 std::string Cp1252ToUtf8(std::string_view text);
 // Appends the UTF-8 form of one character.

@@ -52,22 +52,24 @@ std::vector<std::string_view> SplitNames(std::string_view rest) {
 
 // The Windows-1252 name of a host name, when it crosses exactly and may stand in a Windows path: nothing
 // for a character the code page lacks, bytes that are not UTF-8, "?" (which the lists show for those) and
-// "\" (a separator inside the program).
+// "\" (a separator inside the program). A name written decomposed (a letter, then its accent) is composed.
 std::optional<std::string> WindowsName(std::string_view hostName) {
-    std::optional<std::string> name = Utf8To1252Exact(hostName);
+    std::optional<std::string> name = Utf8NameTo1252Exact(hostName);
     if (name && name->find_first_of("?\\") != std::string::npos) return std::nullopt;
     return name;
 }
 
 // A host name as the lists show it: "?" for each character that cannot cross.
 std::string ShownName(std::string_view hostName) {
-    std::string name = Utf8To1252(hostName);
+    std::string name = Utf8NameTo1252(hostName);
     std::replace(name.begin(), name.end(), '\\', '?');
     return name;
 }
 
-// The entry of `folder` named `name` (Windows-1252): the exact name when it exists, else the one entry that
-// matches without case, else the name as written. An entry the program cannot name matches nothing.
+// The entry of `folder` named `name` (Windows-1252): the exact name when it exists, else an entry whose
+// name is the same once composed (written decomposed on the host), else the one entry that matches without
+// case, else the name as written. An entry the program cannot name matches nothing. The folder is read only
+// when the exact name is not there.
 fs::path ResolveName(const fs::path& folder, std::string_view name) {
     std::error_code ec;
     fs::path exact = folder / fs::path(Cp1252ToUtf8(name));
@@ -80,12 +82,12 @@ fs::path ResolveName(const fs::path& folder, std::string_view name) {
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) break;
         const std::optional<std::string> entry = WindowsName(it->path().filename().string());
-        if (entry && SameNameIgnoringCase(*entry, name)) {
-            found = it->path();
-            if (++matches > 1) return exact;  // ambiguous: Foo.csv and FOO.csv both there
-        }
+        if (!entry || !SameNameIgnoringCase(*entry, name)) continue;
+        if (*entry == name) return it->path();
+        found = it->path();
+        ++matches;
     }
-    return matches == 1 ? found : exact;
+    return matches == 1 ? found : exact;  // more than one: Foo.csv and FOO.csv both there
 }
 
 fs::path Resolve(fs::path base, std::string_view rest) {

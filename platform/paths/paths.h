@@ -5,17 +5,19 @@
 //
 // Names: inside the program a file or folder name is Windows-1252 text, like every other text; on the host
 // it is UTF-8. This layer converts each name below a drive's root in both directions, so a name is shown,
-// typed, listed, opened and created with the characters it has on the host. A host name that cannot cross
-// exactly (a character Windows-1252 lacks, bytes that are not UTF-8, or a character no Windows name may
-// hold) is shown with "?" in place of each such character and cannot be named: "?" never stands in a
-// Windows name, so a path holding "?" never reaches the host.
+// typed, listed, opened and created with the characters it has on the host. A host name written decomposed
+// (a letter followed by a combining accent, as macOS writes names) is composed first: it shows, sorts,
+// matches and opens as the same name composed, and the program creates its new names composed. A host name
+// that cannot cross exactly (a character Windows-1252 lacks, bytes that are not UTF-8, or a character no
+// Windows name may hold) is shown with "?" in place of each such character and cannot be named: "?" never
+// stands in a Windows name, so a path holding "?" never reaches the host.
 //
 // Drives: C: is the folder named by $ZENTIO_DRIVE_C (default: the user's home folder), Z: is the host root
 // "/". The folder of drive C: is a host path and is taken as it is (its accented letters are UTF-8 already);
 // only the names below it are converted. Other letters are unavailable. A typed absolute host path
-// ("/home/a/x.csv") is taken as Z:\home\a\x.csv. When a name does not exist with its exact case, the one
-// entry of its folder that matches it without regard to case (accented letters too) is used; with no such
-// entry, or more than one, the name stays as written.
+// ("/home/a/x.csv") is taken as Z:\home\a\x.csv. When a name does not exist as written, the entry of its
+// folder that is the same name written decomposed is used, else the one entry that matches it without regard
+// to case (accented letters too); with no such entry, or more than one, the name stays as written.
 #include <filesystem>
 #include <optional>
 #include <stdexcept>

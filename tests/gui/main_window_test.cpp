@@ -168,12 +168,32 @@ class MainWindowGuiTest : public QObject {
     }
 
     // A folder with accented letters shows by its name, opens, lists its files by their names, and the file
-    // chosen in it converts into a new output folder typed with accents. On the host the names are UTF-8.
+    // chosen in it converts into an output folder typed with accents. On the host the names are UTF-8:
+    // composed, with the output folder made by the run, or written decomposed as a Mac writes names (a
+    // letter, then its accent), with the output folder there already: the run writes into it and makes no
+    // second folder.
+    void accentedFoldersAreShownByTheirNamesAndConvert_data() {
+        QTest::addColumn<QString>("nominas");  // the host names
+        QTest::addColumn<QString>("jose");
+        QTest::addColumn<QString>("downloads");
+        QTest::addColumn<bool>("outputThere");  // the output folder is there before the run
+        QTest::newRow("composed") << QString::fromUtf8("N\xC3\xB3minas")
+                                  << QString::fromUtf8("horas de Jos\xC3\xA9.csv")
+                                  << QString::fromUtf8("T\xC3\xA9l\xC3\xA9\x63hargements") << false;
+        QTest::newRow("decomposed") << QString::fromUtf8("No\xCC\x81minas")
+                                    << QString::fromUtf8("horas de Jose\xCC\x81.csv")
+                                    << QString::fromUtf8("Te\xCC\x81le\xCC\x81\x63hargements") << true;
+    }
     void accentedFoldersAreShownByTheirNamesAndConvert() {
+        QFETCH(QString, nominas);
+        QFETCH(QString, jose);
+        QFETCH(QString, downloads);
+        QFETCH(bool, outputThere);
         const std::filesystem::path root = drive_->path().toStdString();
-        std::filesystem::create_directories(root / "N\xC3\xB3minas" / "Semana 12");
-        std::ofstream(root / "N\xC3\xB3minas" / "Semana 12" / "horas de Jos\xC3\xA9.csv", std::ios::binary)
-            << testing::kAdpCsvOneRecord;
+        const std::filesystem::path folder = root / nominas.toStdString() / "Semana 12";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / jose.toStdString(), std::ios::binary) << testing::kAdpCsvOneRecord;
+        if (outputThere) std::filesystem::create_directories(root / downloads.toStdString());
         ScriptedPrompts prompts;
         Program program(prompts);
         MainWindow& model = program.window;
@@ -181,37 +201,44 @@ class MainWindowGuiTest : public QObject {
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-        // The system first: its mask ("*.csv") filters the file list.
+        // The system first: its mask ("*.csv") filters the file list. Every name shows composed.
         testing::ChooseAdpCsv(model);
-        const QString nominas = QString::fromUtf8("N\xC3\xB3minas");
-        QCOMPARE(Entries(view, "dirInput"), QStringList({"C:\\", "..", nominas}));
+        const QString shownNominas = QString::fromUtf8("N\xC3\xB3minas");
+        const QString shownDownloads = QString::fromUtf8("T\xC3\xA9l\xC3\xA9\x63hargements");
+        const QStringList atRoot = outputThere ? QStringList({"C:\\", "..", shownNominas, shownDownloads})
+                                               : QStringList({"C:\\", "..", shownNominas});
+        QCOMPARE(Entries(view, "dirInput"), atRoot);
         OpenFolder(view, "dirInput", 2);
-        QCOMPARE(Entries(view, "dirInput"), QStringList({"C:\\" + nominas, "..", "Semana 12"}));
+        QCOMPARE(Entries(view, "dirInput"), QStringList({"C:\\" + shownNominas, "..", "Semana 12"}));
         OpenFolder(view, "dirInput", 2);
         auto* files = view.findChild<QListWidget*>(QStringLiteral("filInput"));
-        const QString jose = QString::fromUtf8("horas de Jos\xC3\xA9.csv");
-        QCOMPARE(Entries(view, "filInput"), QStringList({jose}));
+        const QString shownJose = QString::fromUtf8("horas de Jos\xC3\xA9.csv");
+        QCOMPARE(Entries(view, "filInput"), QStringList({shownJose}));
         files->setCurrentRow(0);
         auto* input = view.findChild<QLineEdit*>(QStringLiteral("CvInputFile"));
-        QCOMPARE(input->text(), "C:\\" + nominas + "\\Semana 12\\" + jose);
+        QCOMPARE(input->text(), "C:\\" + shownNominas + "\\Semana 12\\" + shownJose);
 
-        const QString downloads = QString::fromUtf8("C:\\T\xC3\xA9l\xC3\xA9\x63hargements");
         auto* output = view.findChild<QLineEdit*>(QStringLiteral("CvOutputPath"));
         output->setFocus();
         output->selectAll();
         // Typed key by key, as a keyboard with accented letters types them.
-        for (QChar ch : downloads)
+        for (QChar ch : "C:\\" + shownDownloads)
             QTest::sendKeyEvent(QTest::Click, output, Qt::Key_unknown, QString(ch), {});
         QCOMPARE(model.Text("CvOutputPath"), std::string("C:\\T\xE9l\xE9\x63hargements"));
 
         QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("cmdInterface")), Qt::LeftButton);
 
-        std::ifstream out(root / "T\xC3\xA9l\xC3\xA9\x63hargements" / "123_ta.txt", std::ios::binary);
+        std::ifstream out(root / downloads.toStdString() / "123_ta.txt", std::ios::binary);
         std::stringstream text;
         text << out.rdbuf();
         QCOMPARE(text.str(), std::string(testing::kAdpCsvOneRecordImport));
         QVERIFY(QString::fromStdString(prompts.Records().back().text)
                     .startsWith("Import from ADP.csv Complete."));
+        // Only the one output folder is there, under its host name.
+        int outputFolders = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(root))
+            outputFolders += entry.path().filename().string().find("chargements") != std::string::npos;
+        QCOMPARE(outputFolders, 1);
     }
 
     // A folder whose name holds a character the program cannot use (a Greek omega) shows "?" in its place;

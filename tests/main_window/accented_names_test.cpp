@@ -1,8 +1,9 @@
 // Accented folder and file names in the window: the lists show them by their names, the operator chooses
 // and types them, and a host name the program cannot name ("?" in the lists) is refused with a message that
 // names it, from the lists, the path boxes and the run's checks alike. In the program's texts "\xF3" is o
-// acute (Windows-1252); on the host the same letter is "\xC3\xB3" (UTF-8). "\xCE\xA9" is a Greek omega,
-// which Windows-1252 lacks.
+// acute (Windows-1252); on the host the same letter is "\xC3\xB3" (UTF-8), or "o\xCC\x81" in a name written
+// decomposed, as a Mac writes names (the letter, then a combining accent): every test runs with both.
+// "\xCE\xA9" is a Greek omega, which Windows-1252 lacks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,13 +15,20 @@
 namespace zentio::testing {
 namespace {
 
-class AccentedNames : public WindowTest {
+// The host names of the folder Nominas and of Jose's file.
+struct HostNames {
+    const char* nominas;
+    const char* jose;
+};
+
+class AccentedNames : public WindowTest, public ::testing::WithParamInterface<HostNames> {
   protected:
     // Nominas/Semana 12 with an input file of Jose's, and a folder and a file whose names hold an omega.
     void SetUp() override {
         WindowTest::SetUp();
-        WriteFile("N\xC3\xB3minas/Semana 12/horas de Jos\xC3\xA9.csv", std::string(kAdpCsvOneRecord));
-        WriteFile("N\xC3\xB3minas/Semana 12/\xCE\xA9mega.csv", std::string(kAdpCsvOneRecord));
+        const std::string folder = std::string(GetParam().nominas) + "/Semana 12/";
+        WriteFile(folder + GetParam().jose, std::string(kAdpCsvOneRecord));
+        WriteFile(folder + "\xCE\xA9mega.csv", std::string(kAdpCsvOneRecord));
         std::filesystem::create_directories(Host("\xCE\xA9mega"));
     }
 
@@ -32,7 +40,7 @@ class AccentedNames : public WindowTest {
     }
 };
 
-TEST_F(AccentedNames, FolderAndFileListsShowAndChooseThemByTheirNames) {
+TEST_P(AccentedNames, FolderAndFileListsShowAndChooseThemByTheirNames) {
     MainWindow& w = NewWindow();
     ASSERT_TRUE(w.SetFolder("dirInput", "C:\\"));
     EXPECT_EQ(w["dirInput"].items, (std::vector<std::string>{"C:\\?mega", "C:\\N\xF3minas"}));
@@ -54,7 +62,7 @@ TEST_F(AccentedNames, FolderAndFileListsShowAndChooseThemByTheirNames) {
     EXPECT_EQ(w.Text("CvOutputPath"), "C:\\N\xF3minas");
 }
 
-TEST_F(AccentedNames, ANameTheProgramCannotHoldIsRefusedNamingIt) {
+TEST_P(AccentedNames, ANameTheProgramCannotHoldIsRefusedNamingIt) {
     MainWindow& w = NewWindow();
     ASSERT_TRUE(w.SetFolder("dirOutput", "C:\\N\xF3minas"));
 
@@ -79,7 +87,7 @@ TEST_F(AccentedNames, ANameTheProgramCannotHoldIsRefusedNamingIt) {
                                         UnusableNameMessage("?mega")}));
 }
 
-TEST_F(AccentedNames, TheRunRefusesAnInputOrOutputItCannotNameAndTouchesNothing) {
+TEST_P(AccentedNames, TheRunRefusesAnInputOrOutputItCannotNameAndTouchesNothing) {
     struct Case {
         const char* input;
         const char* output;
@@ -106,7 +114,7 @@ TEST_F(AccentedNames, TheRunRefusesAnInputOrOutputItCannotNameAndTouchesNothing)
     }
 }
 
-TEST_F(AccentedNames, GenerateReadsAndWritesAccentedFoldersByTheirHostNames) {
+TEST_P(AccentedNames, GenerateReadsAndWritesAccentedFoldersByTheirHostNames) {
     MainWindow& w = AdpWindow();
     ASSERT_TRUE(w.SetFolder("dirInput", "C:\\N\xF3minas\\Semana 12"));
     w.ClickFile("horas de Jos\xE9.csv");
@@ -135,6 +143,13 @@ TEST_F(AccentedNames, GenerateReadsAndWritesAccentedFoldersByTheirHostNames) {
                                                  "a.txt"}));
     EXPECT_FALSE(std::filesystem::exists(Host("T\xE9l\xE9\x63hargements")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Written, AccentedNames,
+                         ::testing::Values(HostNames{"N\xC3\xB3minas", "horas de Jos\xC3\xA9.csv"},
+                                           HostNames{"No\xCC\x81minas", "horas de Jose\xCC\x81.csv"}),
+                         [](const ::testing::TestParamInfo<HostNames>& info) {
+                             return info.index == 0 ? "Composed" : "Decomposed";
+                         });
 
 }  // namespace
 }  // namespace zentio::testing

@@ -3,6 +3,7 @@
 // answer OK and remember every box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,8 +36,10 @@ class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        drive = std::filesystem::temp_directory_path() / ("zentio_mw_" + std::to_string(::getpid()) + "_" +
-                                                          info->test_suite_name() + "_" + info->name());
+        std::string name =
+            "zentio_mw_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');  // a parametrised test: "Prefix/Suite_Test/Param"
+        drive = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(drive);
         std::filesystem::create_directories(drive);
         ::setenv("ZENTIO_DRIVE_C", drive.c_str(), 1);

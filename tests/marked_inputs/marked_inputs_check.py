@@ -6,10 +6,10 @@ usage: marked_inputs_check.py --runner zentio-run --allowed allowed.txt --work D
                               [--workbook-tool scenario_workbook] [--forms utf8,utf16le,...] CASE...
 
 Operators re-save an export from a spreadsheet program or an editor as "CSV UTF-8" or "Unicode text", and
-DOS-era exporters end a file with Ctrl-Z. For each case, every text file of its input/ and Zentora/ folders
-(the input, its side files, the program's own stored files; workbooks and files that have a mark already are
-left as they are) is rewritten in each of these forms, all files of a case at once, and the case is run
-again:
+DOS-era exporters end a file with Ctrl-Z. For each case, every text file of its input/, Zentora/ and drive/
+folders (the input, its side files, the program's own stored files; workbooks and files that have a mark
+already are left as they are) is rewritten in each of these forms, all files of a case at once, and the case
+is run again:
 
   utf8         the UTF-8 form with its byte-order mark
   utf16le      the UTF-16 little-endian form with its mark, ending in Ctrl-Z
@@ -39,10 +39,10 @@ from truncation_check import files_of, first_difference, load_allowed, read_case
 
 TIMEOUT = 60
 WORKBOOK_SIGNATURES = (b'PK\x03\x04', b'\xd0\xcf\x11\xe0')
-TEXT_FOLDERS = ('input', 'Zentora')
+TEXT_FOLDERS = ('input', 'Zentora', 'drive')
 
 def text_files(case_copy):
-    """The case's text files below input/ and Zentora/ (relative paths) with their bytes."""
+    """The case's text files below input/, Zentora/ and drive/ (relative paths) with their bytes."""
     found = {}
     for folder in TEXT_FOLDERS:
         top = os.path.join(case_copy, folder)

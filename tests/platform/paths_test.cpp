@@ -193,6 +193,72 @@ TEST(AccentedNames, ListsAreOrderedWithoutCaseAccentedLettersToo) {
     EXPECT_TRUE(ListFolder("C:\\nowhere").empty());
 }
 
+// Names written decomposed on the host: a letter followed by a combining accent, as macOS writes names and
+// copies from a Mac keep them ("e" then U+0301 is "e\xCC\x81" in UTF-8). Each accent the code page holds, on
+// capitals and small letters, shows composed, sorts with the composed names and opens typed composed in
+// other capitals; no composed folder is made beside the decomposed one.
+TEST(DecomposedNames, ShowSortAndOpenAsTheSameNameComposed) {
+    TempDrive drive;
+    const fs::path c = drive.root();
+    struct Case {
+        const char* host;   // UTF-8, decomposed
+        const char* shown;  // Windows-1252
+        const char* typed;  // the same name in other capitals
+    };
+    const Case cases[] = {
+        {"A\xCC\x80 la rivie\xCC\x80re", "\xC0 la rivi\xE8re", "\xE0 LA RIVI\xC8RE"},         // grave
+        {"E\xCC\x81tienne Jose\xCC\x81", "\xC9tienne Jos\xE9", "\xE9TIENNE JOS\xC9"},         // acute
+        {"I\xCC\x82le ho\xCC\x82tel", "\xCEle h\xF4tel", "\xEELE H\xD4TEL"},                  // circumflex
+        {"N\xCC\x83on\xCC\x83o", "\xD1o\xF1o", "\xF1O\xD1O"},                                 // tilde
+        {"Y\xCC\x88ves Mu\xCC\x88ller", "\x9Fves M\xFCller", "\xFFVES M\xDCLLER"},            // diaeresis
+        {"A\xCC\x8Arhus Ka\xCC\x8Are", "\xC5rhus K\xE5re", "\xE5RHUS K\xC5RE"},               // ring
+        {"S\xCC\x8Cs\xCC\x8C Z\xCC\x8Cz\xCC\x8C", "\x8A\x9A \x8E\x9E", "\x9A\x8A \x9E\x8E"},  // caron
+        {"C\xCC\xA7ocuk garc\xCC\xA7on", "\xC7ocuk gar\xE7on", "\xE7OCUK GAR\xC7ON"},         // cedilla
+        // Composed and decomposed letters in one name.
+        {"Mu\xC3\xB1oz Jose\xCC\x81", "Mu\xF1oz Jos\xE9", "MU\xD1OZ JOS\xC9"},
+    };
+    for (const Case& k : cases) {
+        fs::create_directories(c / k.host);
+        EXPECT_EQ(ToHostPath(std::string("C:\\") + k.shown), c / k.host) << k.shown;
+        EXPECT_EQ(ToHostPath(std::string("C:\\") + k.typed + "\\x.csv"), c / k.host / "x.csv") << k.typed;
+        EXPECT_EQ(ToWindowsPath(c / k.host / "x.csv"), std::string("C:\\") + k.shown + "\\x.csv");
+        EXPECT_TRUE(SameNameIgnoringCase(ToWindowsPath(c / k.host), std::string("C:\\") + k.typed))
+            << k.typed;
+    }
+    // Two composed names among them, and two whose accent makes no letter of the code page (x acute, e with
+    // a dot below): those show "?" as any character the code page lacks, and cannot be used.
+    fs::create_directories(c / "\xC3\x80 bient\xC3\xB4t");
+    fs::create_directories(c / "\xC3\x89t\xC3\xA9");
+    fs::create_directories(c / "x\xCC\x81");
+    fs::create_directories(c / "Jose\xCC\xA3");
+
+    std::vector<std::string> names;
+    for (const FolderEntry& e : ListFolder("C:\\")) {
+        names.push_back(e.name);
+        EXPECT_EQ(e.usable, e.name.find('?') == std::string::npos) << e.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Jose?", "Mu\xF1oz Jos\xE9", "x?", "\x8A\x9A \x8E\x9E",
+                                               "\x9Fves M\xFCller", "\xC0 bient\xF4t", "\xC0 la rivi\xE8re",
+                                               "\xC5rhus K\xE5re", "\xC7ocuk gar\xE7on", "\xC9tienne Jos\xE9",
+                                               "\xC9t\xE9", "\xCEle h\xF4tel", "\xD1o\xF1o"}));
+    EXPECT_THROW(ToHostPath("C:\\Jose?"), UnusableNameError);
+    EXPECT_THROW(ToHostPath("C:\\x?\\a.csv"), UnusableNameError);
+    // e with a dot below is no e acute: "Jos\xE9" is another name, not there yet.
+    EXPECT_EQ(ToHostPath("C:\\Jos\xE9"), c / "Jos\xC3\xA9");
+}
+
+// The same name there twice, composed in one case and decomposed in the other: the one that is the name as
+// written is taken, and a name in a third case matches both, so it stays as written.
+TEST(DecomposedNames, TheNameAsWrittenWinsOverAnotherCase) {
+    TempDrive drive;
+    const fs::path c = drive.root();
+    fs::create_directories(c / "No\xCC\x81mina");
+    fs::create_directories(c / "n\xC3\xB3mina");
+    EXPECT_EQ(ToHostPath("C:\\N\xF3mina"), c / "No\xCC\x81mina");
+    EXPECT_EQ(ToHostPath("C:\\n\xF3mina"), c / "n\xC3\xB3mina");
+    EXPECT_EQ(ToHostPath("C:\\N\xD3MINA"), c / "N\xC3\x93MINA");
+}
+
 TEST(ExtractInputPath, FolderOfTheInputFileWithItsTrailingBackslash) {
     struct Case {
         const char* inFile;

@@ -173,6 +173,23 @@ folder_lists)
     new_case "$work/accented_folder" "$(printf 'dirInput = C:\\N\363mina')"
     run "$work/accented_folder" "$work/accented_folder.drive" 2
     has "$work/accented_folder.drive.err" "$(printf 'cannot open the folder C:\\N\303\263mina')"
+    # Folders written decomposed on the host, as a Mac writes names ("o" and a combining acute), lie on the
+    # drive from the case's drive/: they open by their composed names in other capitals, and the import goes
+    # into the output folder that is there, beside a file of its own, with no second folder made for the
+    # composed name.
+    o=$(printf 'o\314\201'); e=$(printf 'e\314\201')
+    new_case "$work/decomposed" "$(printf 'dirInput = C:\\N\323MINA')" \
+        "$(printf 'CvInputFile = C:\\n\323mina\\ADP.CSV')" "$(printf 'CvOutputPath = C:\\T\351l\351chargements')"
+    mkdir -p "$work/decomposed/drive/N${o}mina" "$work/decomposed/drive/T${e}l${e}chargements"
+    mv "$work/decomposed/input/adp.csv" "$work/decomposed/drive/N${o}mina/"
+    echo kept >"$work/decomposed/drive/T${e}l${e}chargements/notes.txt"
+    run "$work/decomposed" "$work/decomposed.drive" 0
+    has "$work/decomposed.drive/transcript.txt" "$(printf 'C:\\T\351l\351chargements\\123_ta.txt')"
+    [ -f "$work/decomposed.drive/T${e}l${e}chargements/123_ta.txt" ] ||
+        fail "no import file in the output folder written decomposed"
+    has "$work/decomposed.drive/T${e}l${e}chargements/notes.txt" kept
+    [ "$(ls "$work/decomposed.drive" | grep -c chargements)" -eq 1 ] ||
+        fail "a second output folder was made beside the one written decomposed"
     # input_folder and output_folder name folders below C:\ only.
     new_case "$work/outside" 'input_folder = Z:\tmp'
     run "$work/outside" "$work/outside.drive" 2

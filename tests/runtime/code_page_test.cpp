@@ -39,6 +39,30 @@ TEST(CodePage, Utf8To1252MapsWhatTheCodePageHoldsAndMarksTheRest) {
     }
 }
 
+// Host names written decomposed: a letter and the one combining accent after it make one character; a
+// mark with nothing to sit on, or that makes no character of the code page, stays a character it lacks.
+TEST(CodePage, NamesComposeALetterAndItsAccent) {
+    struct Case {
+        const char* utf8;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Jose\xcc\x81", "Jos\xe9"},        // e, combining acute
+        {"\xcc\x81tude", "?tude"},          // a mark at the start
+        {"1\xcc\x81", "1?"},                // on a digit
+        {"\xc3\xa9\xcc\x81", "\xe9?"},      // on a letter that has its accent already
+        {"e\xcc\x81\xcc\x81", "\xe9?"},     // a second mark
+        {"q\xcc\x81", "q?"},                // q acute is no character of the code page
+        {"e\xcc", "e?"},                    // a mark cut off
+        {"S\xcc\x8c\xc3\xa9", "\x8a\xe9"},  // S caron, then a composed e acute
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8NameTo1252(c.utf8), c.name) << c.utf8;
+        EXPECT_EQ(Utf8NameTo1252Exact(c.utf8).has_value(), std::string(c.name).find('?') == std::string::npos)
+            << c.utf8;
+    }
+}
+
 TEST(CodePage, EveryByteCrossesToUtf8AndBack) {
     std::string all;
     for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
