@@ -2,6 +2,7 @@
 // Inside the workbook layer: the compact cell store of one worksheet, the format readers' interface and the
 // helpers they share. Not for use outside platform/sheets.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,9 @@ class Workbook::Reader {
     // Throws WorkbookError: "The workbook "<file>" <what>", with `advice` where the file is sound and only
     // needs to be saved again.
     [[noreturn]] void Fail(const std::string& what, const std::string& advice = {}) const;
+    // Runs `read` (what opening reads); damage it finds, thrown as any exception but WorkbookError, fails
+    // as "is damaged and cannot be read (<what>)".
+    void ReadOrFail(const std::function<void()>& read) const;
 
     std::string path_;
     std::string shown_;

@@ -235,6 +235,18 @@ void Workbook::Reader::Fail(const std::string& what, const std::string& advice) 
     throw WorkbookError(shown_, "The workbook \"" + shown_ + "\" " + what, advice);
 }
 
+void Workbook::Reader::ReadOrFail(const std::function<void()>& read) const {
+    try {
+        read();
+    } catch (const WorkbookError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        Fail(std::string("is damaged and cannot be read (") + e.what() + ").");
+    }
+}
+
 Worksheet& Workbook::Reader::Sheet(int index1) {
     if (index1 < 1 || static_cast<size_t>(index1) > names_.size()) {
         Fail("has no worksheet " + std::to_string(index1) + " (it has " + std::to_string(names_.size()) +

@@ -46,16 +46,10 @@ std::string SheetNameOf(const std::string& shown) {
 class EarlyXlsReader : public Workbook::Reader {
   public:
     EarlyXlsReader(const std::string& path, const std::string& shown) : Reader(path, shown) {
-        try {
+        ReadOrFail([&] {
             stream_ = std::make_unique<FileStream>(path);
             ReadSettings();
-        } catch (const WorkbookError&) {
-            throw;
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception& e) {
-            Fail(std::string("is damaged and cannot be read (") + e.what() + ").");
-        }
+        });
         names_.push_back(SheetNameOf(shown));
     }
 

@@ -66,11 +66,7 @@ class XlsReader : public Workbook::Reader {
     // A workbook stream that is the whole file.
     struct WholeFile {};
     XlsReader(const std::string& path, const std::string& shown, WholeFile) : Reader(path, shown) {
-        try {
-            stream_ = std::make_unique<FileStream>(path);
-        } catch (const std::exception& e) {
-            Fail(std::string("cannot be read (") + e.what() + ").");
-        }
+        ReadOrFail([&] { stream_ = std::make_unique<FileStream>(path); });
         Open(Biff::v8);
     }
 
@@ -88,15 +84,7 @@ class XlsReader : public Workbook::Reader {
   private:
     // Reads the global records; `version` is what the stream's name says, which the header may correct.
     void Open(Biff version) {
-        try {
-            ReadGlobals(version);
-        } catch (const WorkbookError&) {
-            throw;
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception& e) {
-            Fail(std::string("is damaged and cannot be read (") + e.what() + ").");
-        }
+        ReadOrFail([&] { ReadGlobals(version); });
         if (names_.empty()) Fail("has no worksheet.");
     }
 

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "platform/sheets/workbook.h"
-#include "tests/platform/biff_records.h"
-#include "tests/platform/sheet_fixtures.h"
+#include "tests/platform/xls_fixtures.h"
 
 namespace zentio {
 namespace {
@@ -171,22 +170,14 @@ TEST(XlsEarlyWorksheet, WhatIsNoWorksheetIsRefusedSayingWhatItIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder tmp;
-        const std::string path = tmp.File("refused.xls");
-        WriteFile(path, c.bytes);
-        try {
-            Workbook wb(path);
-            ADD_FAILURE() << "was opened";
-        } catch (const WorkbookError& e) {
-            EXPECT_EQ(e.File(), path);
-            EXPECT_NE(std::string(e.what()).find("The workbook \"" + path + "\" " + c.says),
-                      std::string::npos)
-                << e.what();
-            EXPECT_EQ(e.Advice(), c.advice ? "Open " + path +
-                                                 " in a spreadsheet program and save it as an Excel workbook "
-                                                 "(.xlsx), then run it again."
-                                           : "");
-        }
+        const ReadError e = ErrorOfReading(c.bytes);
+        EXPECT_NE(e.message.find("The workbook \"" + e.path + "\" " + c.says), std::string::npos)
+            << e.message;
+        EXPECT_EQ(e.advice, c.advice
+                                ? "Open " + e.path +
+                                      " in a spreadsheet program and save it as an Excel workbook (.xlsx), "
+                                      "then run it again."
+                                : "");
     }
 }
 
@@ -206,27 +197,14 @@ TEST(XlsEarlyWorksheet, DamagedFilesAreErrorsNamingTheFile) {
          "shorter than its contents"},
         {"a text longer than its record", v4.File(Rec(0x0204, v4.Head(0, 0, 0) + Le16(80) + "abc")),
          "shorter than its contents"},
-        {"a number format longer than its record",
-         v2.File(Rec(0x001E,
-                     "\x09"
-                     "abc")),
+        {"a number format longer than its record", v2.File(Rec(0x001E, '\x09' + "abc"s)),
          "shorter than its contents"},
         {"a password", v3.File(Rec(0x002F, Le32(0))), "is protected by a password"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder tmp;
-        const std::string path = tmp.File("damaged.xls");
-        WriteFile(path, c.bytes);
-        try {
-            Workbook wb(path);
-            wb.Sheet(1).Cell("A", 1);
-            ADD_FAILURE() << "a damaged workbook was read";
-        } catch (const WorkbookError& e) {
-            EXPECT_EQ(e.File(), path);
-            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
+        const ReadError e = ErrorOfReading(c.bytes);
+        EXPECT_NE(e.message.find(c.says), std::string::npos) << e.message;
     }
 }
 
