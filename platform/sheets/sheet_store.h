@@ -2,6 +2,7 @@
 // Inside the workbook layer: the compact cell store of one worksheet, the format readers' interface and the
 // helpers they share. Not for use outside platform/sheets.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,7 +69,12 @@ class Workbook::Reader {
   protected:
     // Fills `store` with the cells of sheet `index0`; throws WorkbookError (or anything, turned into one).
     virtual void Load(int index0, Worksheet::Store& store) = 0;
-    [[noreturn]] void Fail(const std::string& what) const;
+    // Throws WorkbookError: "The workbook "<file>" <what>", with `advice` where the file is sound and only
+    // needs to be saved again.
+    [[noreturn]] void Fail(const std::string& what, const std::string& advice = {}) const;
+    // Runs `read` (what opening reads); damage it finds, thrown as any exception but WorkbookError, fails
+    // as "is damaged and cannot be read (<what>)".
+    void ReadOrFail(const std::function<void()>& read) const;
 
     std::string path_;
     std::string shown_;
@@ -80,8 +86,13 @@ class Workbook::Reader {
 
 // .xlsx, .xlsm, .ods
 std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const std::string& shown);
-// legacy .xls
+// legacy .xls: an OLE2 compound file (Excel 5 to 2003)
 std::unique_ptr<Workbook::Reader> OpenXlsWorkbook(const std::string& path, const std::string& shown);
+// legacy .xls: the workbook stream of Excel 5 to 2003 alone, without its compound file
+std::unique_ptr<Workbook::Reader> OpenXlsWorkbookStream(const std::string& path, const std::string& shown);
+// legacy .xls: an Excel 2.1, 3.0 or 4.0 file, one worksheet (its chart and macro files and the Excel 4.0
+// workbook of several sheets are refused)
+std::unique_ptr<Workbook::Reader> OpenEarlyXlsFile(const std::string& path, const std::string& shown);
 
 // Whether a number format shows a date and/or a time: by a built-in id (14-22, 45-47) or by its format code
 // (d, m, y for a date; h, s, or m next to h or s for a time; outside quotes, brackets and escapes).

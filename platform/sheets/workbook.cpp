@@ -56,6 +56,20 @@ std::string SerialText(double serial) {
     return std::string(date) + " " + time;
 }
 
+// A file of BIFF records from its first byte, known by its BOF record (id, length, version, sheet type): an
+// Excel 2.1, 3.0 or 4.0 file (worksheet, chart, macro sheet or Excel 4.0 workbook), or the workbook stream
+// of Excel 5 to 2003 written without its compound file.
+enum class BiffFile { None, Early, WorkbookStream };
+BiffFile BiffFileOf(const unsigned char* head) {
+    const auto u16 = [&](int i) { return static_cast<uint16_t>(head[i] | (head[i + 1] << 8)); };
+    const uint16_t id = u16(0), length = u16(2), version = u16(4), type = u16(6);
+    if (id == 0x0809 && length >= 8 && (version == 0x0500 || version == 0x0600) && type == 0x0005)
+        return BiffFile::WorkbookStream;
+    const bool early = id == 0x0009 || id == 0x0209 || id == 0x0409;
+    const bool sheet = type == 0x0010 || type == 0x0020 || type == 0x0040 || type == 0x0100;
+    return early && length >= 4 && length <= 16 && sheet ? BiffFile::Early : BiffFile::None;
+}
+
 }  // namespace
 
 WorkbookError::WorkbookError(std::string file, const std::string& what, std::string advice)
@@ -217,8 +231,20 @@ int64_t Worksheet::UsedRowCount() const {
 
 // ---- readers ----
 
-void Workbook::Reader::Fail(const std::string& what) const {
-    throw WorkbookError(shown_, "The workbook \"" + shown_ + "\" " + what);
+void Workbook::Reader::Fail(const std::string& what, const std::string& advice) const {
+    throw WorkbookError(shown_, "The workbook \"" + shown_ + "\" " + what, advice);
+}
+
+void Workbook::Reader::ReadOrFail(const std::function<void()>& read) const {
+    try {
+        read();
+    } catch (const WorkbookError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        Fail(std::string("is damaged and cannot be read (") + e.what() + ").");
+    }
 }
 
 Worksheet& Workbook::Reader::Sheet(int index1) {
@@ -277,6 +303,10 @@ Workbook::Workbook(std::string hostPath, std::string shown) {
         reader_ = OpenZipWorkbook(hostPath, shown);
     } else if (std::equal(kOle2, kOle2 + 8, head)) {
         reader_ = OpenXlsWorkbook(hostPath, shown);
+    } else if (BiffFileOf(head) == BiffFile::Early) {
+        reader_ = OpenEarlyXlsFile(hostPath, shown);
+    } else if (BiffFileOf(head) == BiffFile::WorkbookStream) {
+        reader_ = OpenXlsWorkbookStream(hostPath, shown);
     } else {
         throw WorkbookError(shown, "The workbook \"" + shown +
                                        "\" is not a workbook (neither an Excel nor an "

@@ -2,7 +2,10 @@
 // Read-only workbooks for the importers that take Excel files (.xlsx, .xlsm, .ods, .xls).
 //
 // The format is chosen by the file's content, not its name: a zip container is read as an Office Open XML
-// workbook (.xlsx/.xlsm) or an OpenDocument spreadsheet (.ods), an OLE2 compound file as a legacy .xls.
+// workbook (.xlsx/.xlsm) or an OpenDocument spreadsheet (.ods), an OLE2 compound file as a legacy .xls
+// (Excel 5 to 2003), and a file of BIFF records from its first byte as an Excel 2.1, 3.0 or 4.0 worksheet
+// (one worksheet, named after the file) or as the workbook stream of an .xls written without its compound
+// file.
 // Operators get these files from Excel, report servers and exporters that write inline strings; every one
 // of them reads the same way here.
 //

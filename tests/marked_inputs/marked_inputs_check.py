@@ -35,10 +35,9 @@ import sys
 from saved_forms import FORMS, MARKS, unicode_of
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'truncation'))
-from truncation_check import files_of, first_difference, load_allowed, read_case_ini  # noqa: E402
+from truncation_check import files_of, first_difference, is_workbook, load_allowed, read_case_ini  # noqa: E402
 
 TIMEOUT = 60
-WORKBOOK_SIGNATURES = (b'PK\x03\x04', b'\xd0\xcf\x11\xe0')
 TEXT_FOLDERS = ('input', 'Zentora', 'drive')
 
 def text_files(case_copy):
@@ -53,7 +52,7 @@ def text_files(case_copy):
                     continue
                 with open(path, 'rb') as f:
                     data = f.read()
-                if data[:4] in WORKBOOK_SIGNATURES or any(data.startswith(m) for m in MARKS.values()):
+                if is_workbook(data) or any(data.startswith(m) for m in MARKS.values()):
                     continue  # a workbook, or a file saved with a mark already
                 found[os.path.relpath(path, case_copy)] = data
     return found

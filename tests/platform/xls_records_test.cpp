@@ -4,7 +4,6 @@
 // which must give an error naming the file, never a crash, a hang or a read past the end.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -12,38 +11,16 @@
 #include <vector>
 
 #include "platform/sheets/workbook.h"
-#include "tests/platform/sheet_fixtures.h"
+#include "tests/platform/xls_fixtures.h"
 
 namespace zentio {
 namespace {
 
-using test::TempFolder;
-using test::WriteFile;
+using namespace test;
 using namespace std::string_literals;
 
 constexpr uint32_t kFree = 0xFFFFFFFF, kEnd = 0xFFFFFFFE, kFatSector = 0xFFFFFFFD;
 
-std::string Le16(uint32_t v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
-}
-std::string Le32(uint32_t v) {
-    return Le16(v & 0xFFFF) + Le16(v >> 16);
-}
-std::string Le64(uint64_t v) {
-    return Le32(static_cast<uint32_t>(v)) + Le32(static_cast<uint32_t>(v >> 32));
-}
-std::string Double(double d) {
-    return Le64(std::bit_cast<uint64_t>(d));
-}
-std::string Utf16(const std::u16string& s) {
-    std::string out;
-    for (const char16_t c : s) out += Le16(c);
-    return out;
-}
-
-std::string Rec(uint16_t id, const std::string& data) {
-    return Le16(id) + Le16(static_cast<uint32_t>(data.size())) + data;
-}
 std::string Cell(uint32_t row, uint32_t col, uint32_t xf) {
     return Le16(row) + Le16(col) + Le16(xf);
 }
@@ -51,15 +28,10 @@ std::string Bof(bool biff8, uint32_t type) {
     return Rec(0x0809, Le16(biff8 ? 0x0600 : 0x0500) + Le16(type) + Le16(0) + Le16(0) +
                            (biff8 ? Le32(0) + Le32(0) : ""));
 }
-const std::string kEof = Rec(0x000A, "");
 
 // A formula (="") with its saved result: a number, or in its place a kind and a value (Result).
 std::string Formula(uint32_t row, uint32_t col, uint32_t xf, const std::string& result) {
     return Rec(0x0006, Cell(row, col, xf) + result + Le16(0) + Le32(0) + Le16(3) + "\x17\x00\x00"s);
-}
-// Kind 0 text (in the STRING record after the formula), 1 boolean, 2 error, 3 empty text.
-std::string Result(uint8_t kind, uint8_t value) {
-    return std::string{static_cast<char>(kind), 0, static_cast<char>(value), 0, 0, 0} + "\xFF\xFF";
 }
 
 // A workbook stream: BOF, the global records, one BOUNDSHEET per sheet, EOF, then each sheet between its BOF
@@ -220,6 +192,20 @@ TEST(XlsRecords, Biff8RecordsOfEveryKind) {
     EXPECT_EQ(wb.Sheet("Rates").Cell("B", 3), Value(12.75));
 }
 
+TEST(XlsRecords, WorkbookStreamWithoutItsCompoundFile) {
+    // Some exporters write the workbook stream alone, from the first byte of the file; it reads as it does
+    // inside its compound file.
+    TempFolder tmp;
+    const std::string path = tmp.File("stream.xls");
+    WriteFile(path, Biff8Stream());
+    Workbook wb(path);
+    EXPECT_EQ(wb.SheetNames(), (std::vector<std::string>{"Hours", "Rates"}));
+    EXPECT_EQ(wb.Sheet(1).Cell("A", 3), Value("Jos\xe9"));
+    EXPECT_EQ(wb.Sheet(1).Cell("C", 5), Value("1/6/2028"));
+    EXPECT_EQ(wb.Sheet(1).LastRow(), 10);
+    EXPECT_EQ(wb.Sheet("Rates").Cell("B", 3), Value(12.75));
+}
+
 TEST(XlsRecords, Biff5WorkbookInItsCodePage) {
     // Excel 5/95: the stream "Book", texts as bytes of the workbook's code page (here Central European:
     // 0xA3 is "Ł" and 0xBC "ľ", which Windows-1252 cannot hold; 0xF3 and 0xE9 are "ó" and "é"); small
@@ -296,18 +282,8 @@ TEST(XlsRecords, DamagedAndMisleadingFilesAreErrorsNamingTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder tmp;
-        const std::string path = tmp.File("damaged.xls");
-        WriteFile(path, c.bytes);
-        try {
-            Workbook wb(path);
-            wb.Sheet(1).Cell("A", 1);
-            ADD_FAILURE() << "a damaged workbook was read";
-        } catch (const WorkbookError& e) {
-            EXPECT_EQ(e.File(), path);
-            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
+        const ReadError e = ErrorOfReading(c.bytes);
+        EXPECT_NE(e.message.find(c.says), std::string::npos) << e.message;
     }
 }
 

@@ -53,6 +53,15 @@ MAX_CUTS_PER_LINE = 8
 TIMEOUT = 30
 
 
+def is_workbook(data):
+    """Whether a file's bytes are a workbook rather than text: a zip container (.xlsx, .ods), an OLE2 compound
+    file (.xls), or BIFF records from the first byte (an Excel 2.1 to 4.0 worksheet begins with its BOF
+    record, 0x0009, 0x0209 or 0x0409; an Excel 5 to 2003 workbook stream written alone with 0x0809)."""
+    containers = (b'PK\x03\x04', b'\xd0\xcf\x11\xe0')
+    bof_records = (b'\x09\x00', b'\x09\x02', b'\x09\x04', b'\x09\x08')
+    return data[:4] in containers or data[:2] in bof_records
+
+
 def read_case_ini(path):
     out = {}
     with open(path, 'rb') as f:
@@ -254,7 +263,7 @@ def check_case(case_dir, slug, modes, runner, allowed, requires_next):
         return None
     with open(path, 'rb') as f:
         data = f.read()
-    if data[:4] in (b'PK\x03\x04', b'\xd0\xcf\x11\xe0') or not data.strip():
+    if is_workbook(data) or not data.strip():
         return None
     rel = os.path.relpath(path, case_dir)
     status, transcript, complete = runner.run(case_dir, rel, None)

@@ -1,8 +1,10 @@
-// scenario_workbook <cells file> <workbook>
+// scenario_workbook [--excel-2.1] <cells file> <workbook>
 //
 // Makes the input workbook of a scenario case at test time from a text description, so that no generated
 // binary file is kept in the repository. A workbook ending in .xlsx is written with libxlsxwriter; one ending
 // in .xls is written by cells_to_xls.pl (Spreadsheet::WriteExcel) beside this source, run with /usr/bin/perl.
+// With --excel-2.1 the workbook is an Excel 2.1 worksheet, written by cells_to_biff2.py beside this source,
+// run with /usr/bin/python3.
 //
 // The description (one worksheet, "Sheet1"): one cell per line, "<column letters><row> = <value>";
 // blank lines and lines starting with '#' are ignored. A value that reads wholly as a number is a number;
@@ -49,7 +51,15 @@ int Fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return Fail("usage: scenario_workbook <cells file> <workbook.xlsx|workbook.xls>");
+    if (argc == 4 && std::string(argv[1]) == "--excel-2.1") {
+        const std::string script = std::string(ZENTIO_SCENARIO_TOOLS) + "/cells_to_biff2.py";
+        const std::string command = "/usr/bin/python3 '" + script + "' '" + argv[2] + "' '" + argv[3] + "'";
+        return std::system(command.c_str()) == 0
+                   ? 0
+                   : Fail(std::string("cells_to_biff2.py failed for ") + argv[3]);
+    }
+    if (argc != 3)
+        return Fail("usage: scenario_workbook [--excel-2.1] <cells file> <workbook.xlsx|workbook.xls>");
     const std::string cells = argv[1], out = argv[2];
     if (out.size() > 4 && out.substr(out.size() - 4) == ".xls") {
         const std::string script = std::string(ZENTIO_SCENARIO_TOOLS) + "/cells_to_xls.pl";

@@ -1,0 +1,355 @@
+// What the legacy Excel readers share: records, texts, number formats and the cell records of a worksheet
+// in every BIFF version (see xls_records.h).
+#include "platform/sheets/xls_records.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace zentio {
+
+namespace {
+
+using Kind = Worksheet::Store::Kind;
+
+// UTF-16 code units to Windows-1252; a character the code page cannot hold becomes "?", a surrogate pair
+// (one character past U+FFFF) a single "?".
+class Utf16To1252 {
+  public:
+    explicit Utf16To1252(std::string& out) : out_(out) {}
+    void Put(uint16_t unit) {
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (low && afterHigh_) {
+            afterHigh_ = false;
+            return;
+        }
+        afterHigh_ = unit >= 0xD800 && unit <= 0xDBFF;
+        out_.push_back(unit < 0x80 ? static_cast<char>(unit) : ByteOf1252Or(unit));
+    }
+
+  private:
+    std::string& out_;
+    bool afterHigh_ = false;
+};
+
+std::string ErrorText(uint8_t code) {
+    switch (code) {
+        case 0x00:
+            return "#NULL!";
+        case 0x07:
+            return "#DIV/0!";
+        case 0x0F:
+            return "#VALUE!";
+        case 0x17:
+            return "#REF!";
+        case 0x1D:
+            return "#NAME?";
+        case 0x24:
+            return "#NUM!";
+        default:
+            return "#N/A";
+    }
+}
+
+// An RK number: a 30-bit integer or the upper 30 bits of a double, perhaps divided by 100.
+double RkNumber(uint32_t rk) {
+    const double n = (rk & 0x02) ? static_cast<double>(static_cast<int32_t>(rk) >> 2)
+                                 : std::bit_cast<double>(static_cast<uint64_t>(rk & 0xFFFFFFFC) << 32);
+    return (rk & 0x01) ? n / 100 : n;
+}
+
+// The records that hold a cell's value, and in which versions each id means that record. Excel 2.1 cell
+// records carry three bytes of cell attributes where later versions carry the index of a cell format.
+enum class CellRecord : uint8_t { Integer, Number, Rk, MulRk, Label, SharedLabel, BoolErr, Formula };
+struct CellRecordId {
+    uint16_t id;
+    CellRecord kind;
+    Biff from, to;
+};
+constexpr CellRecordId kCellRecords[] = {
+    {0x0002, CellRecord::Integer, Biff::v2, Biff::v2},     {0x0003, CellRecord::Number, Biff::v2, Biff::v2},
+    {0x0004, CellRecord::Label, Biff::v2, Biff::v2},       {0x0005, CellRecord::BoolErr, Biff::v2, Biff::v2},
+    {0x0006, CellRecord::Formula, Biff::v2, Biff::v2},     {0x0203, CellRecord::Number, Biff::v3, Biff::v8},
+    {0x0204, CellRecord::Label, Biff::v3, Biff::v8},       {0x0205, CellRecord::BoolErr, Biff::v3, Biff::v8},
+    {0x027E, CellRecord::Rk, Biff::v3, Biff::v8},          {0x0206, CellRecord::Formula, Biff::v3, Biff::v3},
+    {0x0406, CellRecord::Formula, Biff::v4, Biff::v4},     {0x0006, CellRecord::Formula, Biff::v5, Biff::v8},
+    {0x00BD, CellRecord::MulRk, Biff::v5, Biff::v8},       {0x00D6, CellRecord::Label, Biff::v5, Biff::v8},
+    {0x00FD, CellRecord::SharedLabel, Biff::v8, Biff::v8},
+};
+
+// The records of a formula's own (shared, array or table) that may stand between it and the STRING record
+// with its text result.
+constexpr uint16_t kFormulaParts[] = {0x04BC, 0x0221, 0x0236, 0x0021, 0x0036, 0x0037};
+
+}  // namespace
+
+void BiffDamaged(const std::string& what) {
+    throw std::runtime_error(what);
+}
+
+// ---- streams and records ----
+
+FileStream::FileStream(const std::string& path) : in_(path, std::ios::binary) {
+    if (!in_) BiffDamaged("the file cannot be read");
+    in_.seekg(0, std::ios::end);
+    const std::streamoff end = in_.tellg();
+    if (end < 0) BiffDamaged("the file cannot be read");
+    size_ = static_cast<uint64_t>(end);
+}
+
+void FileStream::Read(uint64_t pos, void* out, size_t n) {
+    if (pos > size_ || n > size_ - pos) BiffDamaged("a record runs past the end of the file");
+    if (n == 0) return;
+    // A record is at most 4 + 65535 bytes, so it always fits in a window read from where it starts.
+    constexpr uint64_t kWindow = 1 << 17;
+    if (pos < windowStart_ || pos + n > windowStart_ + window_.size()) {
+        windowStart_ = pos;
+        window_.resize(static_cast<size_t>(std::min<uint64_t>(std::max<uint64_t>(kWindow, n), size_ - pos)));
+        in_.clear();
+        in_.seekg(static_cast<std::streamoff>(pos));
+        if (!in_.read(reinterpret_cast<char*>(window_.data()), static_cast<std::streamsize>(window_.size())))
+            BiffDamaged("the file cannot be read");
+    }
+    std::memcpy(out, window_.data() + (pos - windowStart_), n);
+}
+
+bool RecordReader::Next(Record& r) {
+    if (pos_ >= stream_.Size()) return false;
+    unsigned char head[4];
+    stream_.Read(pos_, head, sizeof head);
+    r.id = static_cast<uint16_t>(head[0] | (head[1] << 8));
+    r.data.resize(static_cast<size_t>(head[2] | (head[3] << 8)));
+    stream_.Read(pos_ + 4, r.data.data(), r.data.size());
+    pos_ += 4 + r.data.size();
+    r.ends.assign(1, r.data.size());
+    return true;
+}
+
+void RecordReader::AddContinues(Record& r) {
+    constexpr uint16_t kContinue = 0x003C;
+    unsigned char head[4];
+    while (pos_ + 4 <= stream_.Size()) {
+        stream_.Read(pos_, head, sizeof head);
+        if ((head[0] | (head[1] << 8)) != kContinue) break;
+        const size_t length = static_cast<size_t>(head[2] | (head[3] << 8));
+        const size_t before = r.data.size();
+        r.data.resize(before + length);
+        stream_.Read(pos_ + 4, r.data.data() + before, length);
+        pos_ += 4 + length;
+        r.ends.push_back(r.data.size());
+    }
+}
+
+bool SheetRecords::Next(Record& r) {
+    while (depth_ > 0) {
+        if (!in_.Next(r)) BiffDamaged("the worksheet ends without its end record");
+        if (IsBiffBof(r.id)) {
+            ++depth_;
+        } else if (r.id == kBiffEof) {
+            --depth_;
+        } else if (depth_ == 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- texts ----
+
+// The flags (two bytes a character or one; rich-text runs; phonetic data), the characters, then the runs and
+// phonetic data, which are skipped. Where the characters run on into the next CONTINUE record, that record
+// begins with the flags of the rest.
+void Cursor::UnicodeChars(uint32_t count, std::string& out) {
+    const uint8_t flags = U8();
+    const uint32_t runs = (flags & 0x08) ? U16() : 0;
+    const uint32_t phonetic = (flags & 0x04) ? U32() : 0;
+    bool wide = flags & 0x01;
+    Utf16To1252 text(out);
+    while (count > 0) {
+        size_t end = PartEnd();
+        if (pos_ == end) {
+            wide = U8() & 0x01;
+            end = PartEnd();
+        }
+        const size_t width = wide ? 2 : 1;
+        const size_t fit = std::min<size_t>((end - pos_) / width, count);
+        if (fit == 0) Short();
+        for (size_t i = 0; i < fit; ++i, pos_ += width)
+            text.Put(wide ? static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8)) : data_[pos_]);
+        count -= static_cast<uint32_t>(fit);
+    }
+    Skip(4ull * runs);
+    Skip(phonetic);
+}
+
+// The end of the part (the record or one of its CONTINUE records) that the cursor stands in; at a boundary,
+// the end of the part before it.
+size_t Cursor::PartEnd() {
+    while (part_ < ends_.size() && ends_[part_] < pos_) ++part_;
+    return part_ < ends_.size() ? ends_[part_] : data_.size();
+}
+
+CodePage::~CodePage() {
+    if (cd_ != kNone) iconv_close(cd_);
+}
+
+void CodePage::Set(uint16_t page) {
+    if (cd_ != kNone) iconv_close(cd_);
+    cd_ = kNone;
+    if (page == 1252 || page == 367 || page == 1200 || page == 32769) return;
+    const std::string name = page == 10000 || page == 32768 ? "MACINTOSH" : "CP" + std::to_string(page);
+    cd_ = iconv_open("UTF-8", name.c_str());
+}
+
+std::string CodePage::Text(std::string_view bytes) {
+    if (cd_ == kNone) return std::string(bytes);
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::string utf8(bytes.size() * 4 + 8, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    char* out = utf8.data();
+    size_t outLeft = utf8.size();
+    while (inLeft > 0) {
+        if (iconv(cd_, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1)) break;
+        if (errno == E2BIG || outLeft < 2) break;
+        // A byte the code page gives no character.
+        ++in;
+        --inLeft;
+        *out++ = '?';
+        --outLeft;
+    }
+    utf8.resize(utf8.size() - outLeft);
+    return Utf8To1252(utf8);
+}
+
+// ---- numbers ----
+
+DateStyle NumberFormats::OfFormat(uint16_t id) const {
+    const auto it = formats.find(id);
+    if (it != formats.end()) return it->second;
+    return builtins ? BuiltinDateStyle(id) : DateStyle{};
+}
+
+DateStyle NumberFormats::OfXf(uint16_t xf) const {
+    return xf < xfFormats.size() ? OfFormat(xfFormats[xf]) : DateStyle{};
+}
+
+// ---- cells ----
+
+std::string BiffCells::Text(Cursor& c, uint32_t count) {
+    if (version_ != Biff::v8) return codePage_.Text(c.Bytes(count));
+    std::string out;
+    c.UnicodeChars(count, out);
+    return out;
+}
+
+void BiffCells::ReadSheet(SheetRecords& records, Worksheet::Store& store) {
+    const uint16_t stringId = version_ == Biff::v2 ? 0x0007 : 0x0207;
+    std::optional<Cell> textResult;  // a formula whose text is in the STRING record
+    Record r;
+    while (records.Next(r)) {
+        if (textResult && r.id == stringId) {
+            records.AddContinues(r);
+            Cursor c(r);
+            const uint32_t count = version_ == Biff::v2 ? c.U8() : c.U16();
+            store.PutText(textResult->first, textResult->second, Text(c, count));
+            textResult.reset();
+            continue;
+        }
+        // Anything but the formula's own records means the text was not saved.
+        if (textResult && std::ranges::find(kFormulaParts, r.id) == std::end(kFormulaParts)) {
+            store.Put(textResult->first, textResult->second, Kind::FormulaWithoutResult, 0);
+            textResult.reset();
+        }
+        ReadCell(r, store, textResult);
+    }
+    if (textResult) store.Put(textResult->first, textResult->second, Kind::FormulaWithoutResult, 0);
+}
+
+void BiffCells::ReadCell(const Record& r, Worksheet::Store& store, std::optional<Cell>& textResult) {
+    // Records of cells with a value; formats, blanks, row and column settings hold none.
+    const auto known = std::ranges::find_if(kCellRecords, [&](const CellRecordId& k) {
+        return k.id == r.id && version_ >= k.from && version_ <= k.to;
+    });
+    if (known == std::end(kCellRecords)) return;
+    Cursor c(r);
+    const uint32_t row = c.U16() + 1u;
+    uint32_t col = c.U16() + 1u;
+    const auto number = [&](DateStyle style, double value) {
+        PutNumber(store, row, col, value, style, formats_.date1904);
+    };
+    if (known->kind == CellRecord::MulRk) {
+        // Cells side by side: (format, RK) pairs, then the last column.
+        const size_t count = c.Left() < 2 ? 0 : (c.Left() - 2) / 6;
+        for (size_t i = 0; i < count; ++i, ++col) {
+            const DateStyle style = formats_.OfXf(c.U16());
+            number(style, RkNumber(c.U32()));
+        }
+        return;
+    }
+    DateStyle style;
+    if (version_ == Biff::v2) {
+        // Cell attributes: the cell format, then the number format (low 6 bits) and font, then alignment.
+        c.U8();
+        style = formats_.OfFormat(c.U8() & 0x3F);
+        c.U8();
+    } else {
+        style = formats_.OfXf(c.U16());
+    }
+    switch (known->kind) {
+        case CellRecord::Integer:
+            number(style, c.U16());
+            break;
+        case CellRecord::Number:
+            number(style, std::bit_cast<double>(c.U64()));
+            break;
+        case CellRecord::Rk:
+            number(style, RkNumber(c.U32()));
+            break;
+        case CellRecord::SharedLabel: {
+            const uint32_t index = c.U32();
+            if (index >= sharedTexts_->size())
+                BiffDamaged("a text cell names a shared text that is not there");
+            store.Put(row, col, Kind::SharedText, index);
+            break;
+        }
+        case CellRecord::Label: {
+            const uint32_t count = version_ == Biff::v2 ? c.U8() : c.U16();
+            store.PutText(row, col, Text(c, count));
+            break;
+        }
+        case CellRecord::BoolErr: {
+            const uint8_t value = c.U8();
+            if (c.U8() != 0)
+                store.PutError(row, col, ErrorText(value));
+            else
+                store.Put(row, col, Kind::Boolean, value != 0 ? 1 : 0);
+            break;
+        }
+        case CellRecord::Formula: {
+            // The saved result: a double, or in place of one a kind (bytes 0 and 6-7) and a value (byte 2).
+            const uint64_t result = c.U64();
+            const auto byte = [&](int i) { return static_cast<uint8_t>(result >> (8 * i)); };
+            if ((result >> 48) != 0xFFFF) {
+                number(style, std::bit_cast<double>(result));
+            } else if (byte(0) == 0) {
+                textResult = Cell{row, col};  // the text follows in a STRING record
+            } else if (byte(0) == 1) {
+                store.Put(row, col, Kind::Boolean, byte(2) != 0 ? 1 : 0);
+            } else if (byte(0) == 2) {
+                store.PutError(row, col, ErrorText(byte(2)));
+            } else if (byte(0) == 3) {
+                store.PutText(row, col, std::string());
+            } else {
+                store.Put(row, col, Kind::FormulaWithoutResult, 0);
+            }
+            break;
+        }
+        case CellRecord::MulRk:
+            break;
+    }
+}
+
+}  // namespace zentio
