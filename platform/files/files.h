@@ -7,7 +7,8 @@
 //   Byte   - read by fields or lines as well; at its end only after a read has run out of data;
 //   Record - fixed-length records of L bytes; at its end only after a read has found no complete record.
 // Every file the program writes goes through FileSystem::CreateTextFile: bytes as given, lines ending in CR
-// LF. Text is bytes in Windows-1252 throughout.
+// LF (the files of a conversion run blank the control characters of their lines, TextStream::KeepLinesWhole).
+// Text is bytes in Windows-1252 throughout.
 //
 // Every file read is read as the characters it holds (text_source.h): a file that begins with a byte-order
 // mark is decoded into the program's Windows-1252 text before any rule below sees it, so line numbers,
