@@ -122,31 +122,38 @@ struct NumberCache {
     return p + c.len;
 }
 
-template <class V>
-[[gnu::always_inline]] inline char* PutValueCached(char* p, const V& v, NumberCache& c) {
-    if (const auto* t = v.TextIf()) return PutText(p, *t);
-    if (const double* d = v.NumberIf()) return PutNumberCached(p, *d, c);
-    return p;
+// What a field of a line cannot carry, written as a blank in its place: in every field each character that
+// BreaksLine (a line break, NUL, Ctrl-Z: the line would split or carry a control character); in the import
+// line's two quoted fields (employee number and name) a double quote as well, in its other fields a comma or
+// a double quote.
+enum class Mend { AuditField, QuotedField, PlainField };
+
+[[gnu::always_inline]] inline bool Mended(char c, Mend mend) {
+    return BreaksLine(c) || (mend != Mend::AuditField && c == '"') || (mend == Mend::PlainField && c == ',');
 }
 
-enum class Mend { QuotedField, PlainField };
-
-// A field of the import line: a character the line cannot carry becomes a blank. A short text goes as one
-// 16-byte block (as PutText) and is mended where it landed.
 [[gnu::noinline]] char* PutMendedLong(char* p, std::string_view t, Mend mend) {
-    const bool plain = mend == Mend::PlainField;
-    for (const char c : t) *p++ = (c == '"' || (plain && c == ',')) ? ' ' : c;
+    for (const char c : t) *p++ = Mended(c, mend) ? ' ' : c;
     return p;
 }
 
+// 16 bytes as one vector: the test and the blanks take a few instructions for the whole block.
+using Block = unsigned char __attribute__((vector_size(16)));
+
+// A field's text. A short text goes as one 16-byte block (as PutText) and is mended where it landed, the
+// block whole: the bytes past the text are written over by what follows.
 template <class S>
 [[gnu::always_inline]] inline char* PutMended(char* p, const S& t, Mend mend) {
     const size_t n = t.size();
     if (n > 16) [[unlikely]]
         return PutMendedLong(p, t, mend);
-    std::memcpy(p, t.data(), 16);
-    for (size_t i = 0; i < n; ++i)
-        if (p[i] == '"' || (mend == Mend::PlainField && p[i] == ',')) p[i] = ' ';
+    Block v;
+    std::memcpy(&v, t.data(), 16);
+    Block bad = reinterpret_cast<Block>((v < 32) & (v != '\t'));
+    if (mend != Mend::AuditField) bad |= reinterpret_cast<Block>(v == '"');
+    if (mend == Mend::PlainField) bad |= reinterpret_cast<Block>(v == ',');
+    v = (v & ~bad) | (bad & ' ');
+    std::memcpy(p, &v, 16);
     return p + n;
 }
 
@@ -293,6 +300,7 @@ const std::string& AuditEmpNoCached(const V& v) {
     if (const auto* t = v.TextIf()) {
         if (c.key != AuditEmployee::Key::Text || c.text != *t) {
             c.shown = AuditEmpNo(Value(std::string_view(*t)));
+            BlankLineBreakers(c.shown.data(), c.shown.data() + c.shown.size());
             c.key = AuditEmployee::Key::Text;
             c.text = *t;
         }
@@ -313,11 +321,11 @@ void PutAuditHead(const R& r, TextStream& b) {
     p = Put(p, kEmpNo);
     p = PutText(p, emp);
     p = Put(p, kName);
-    p = PutValue(p, r.Employee_Name);
+    p = PutField(p, r.Employee_Name, Mend::AuditField);
     p = Put(p, kDept);
-    p = PutValueCached(p, r.Department, n.department);
+    p = PutFieldCached(p, r.Department, Mend::AuditField, n.department);
     p = Put(p, kShift);
-    p = PutValueCached(p, r.Shift, n.shift);
+    p = PutFieldCached(p, r.Shift, Mend::AuditField, n.shift);
     p = Put(p, "\r\n");
     b.Commit(p);
 }
@@ -532,11 +540,12 @@ void QueueLines(RunContext& ctx, TextStream* line, TextStream* audit, const Line
         char* const text = p + sizeof(uint32_t);
         char* e = text;
         *e++ = ' ';
-        e = PutValue(e, r.DorE);
-        e = PutValue(e, r.Earning_Code);
+        constexpr Mend A = Mend::AuditField;
+        e = PutField(e, r.DorE, A);
+        e = PutField(e, r.Earning_Code, A);
         e = Put(e, " - ");
-        e = hours ? Put(PutValueCached(e, r.Hours, n.hours), " Hours")
-                  : Put(PutValueCached(e, r.Amount, n.amount), " Dollars");
+        e = hours ? Put(PutFieldCached(e, r.Hours, A, n.hours), " Hours")
+                  : Put(PutFieldCached(e, r.Amount, A, n.amount), " Dollars");
         const uint32_t len = static_cast<uint32_t>(e - text);
         std::memcpy(p, &len, sizeof len);
         AssignChars(st.Build_String, std::string_view(text, len));

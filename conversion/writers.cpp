@@ -1,5 +1,6 @@
 #include "conversion/writers.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -106,14 +107,6 @@ TextStream& OpenStream(TextStream& stream, const char* what) {
 // more whole digits than a double holds exactly (15). Payroll reads neither as the number meant. Text that
 // is no number stays as read (the import takes it as it stands). "" when the value can be written.
 std::string Uncarriable(const Value& v) {
-    // Most values show at once that they can be written: a short text without an exponent letter, a number
-    // whose text is plain and short (below 1e14 even a rounding up keeps it so).
-    if (const std::string* t = v.TextIf()) {
-        if (t->size() <= 15 && t->find_first_of("eE") == std::string::npos) return {};
-    } else if (const double* d = v.NumberIf()) {
-        const double a = std::fabs(*d);
-        if (a == 0 || (a >= 1e-4 && a < 1e14)) return {};
-    }
     std::string text;
     if (const std::string* t = v.TextIf()) {
         if (!ParseNumber(*t)) return {};
@@ -136,10 +129,65 @@ std::string Uncarriable(const Value& v) {
     return {};
 }
 
-void CheckCarriable(const Value& v, const char* label) {
-    if (std::string why = Uncarriable(v); !why.empty())
-        throw RunFailure(std::string(label) + " \"" + TextOf(v) +
-                         "\" cannot be written to the import file: " + why);
+// Why a text in a number field of the import line (hours, amount, pay rate) cannot go into the line: it holds
+// a comma, a double quote or a character that BreaksLine. Text fields take a blank in place of such a
+// character; here a blank would change the number ("1,250.00" would read "1 250.00", "32,5" would read
+// "32 5"). "" when the text holds none.
+std::string UncarriableCharacter(std::string_view t) {
+    for (const char c : t) {
+        if (c == ',') return "it holds a comma, which no number field of the import line can carry";
+        if (c == '"') return "it holds a double quote, which no number field of the import line can carry";
+        if (!BreaksLine(c)) continue;
+        const std::string what = c == '\n' || c == '\r' ? std::string("a line break")
+                                 : c == '\0'            ? std::string("a NUL character")
+                                                        : "the control character " + std::to_string(c);
+        return "it holds " + what + ", which no line of the import file can carry";
+    }
+    return {};
+}
+
+// The full test of CheckCarriable, for the values its first look lets through.
+[[gnu::noinline]] void CheckCarriableFully(const Value& v, const char* label, bool numberForm) {
+    std::string why = numberForm ? Uncarriable(v) : std::string();
+    if (const std::string* t = v.TextIf(); t && why.empty()) why = UncarriableCharacter(*t);
+    if (why.empty()) return;
+    std::string shown = TextOf(v);
+    BlankLineBreakers(shown.data(), shown.data() + shown.size());
+    throw RunFailure(std::string(label) + " \"" + shown + "\" cannot be written to the import file: " + why);
+}
+
+// The characters of a short text that CheckCarriable looks at twice: an exponent letter, and what a number
+// field cannot carry.
+enum : uint8_t { kExponentLetter = 1, kNotCarried = 2 };
+constexpr std::array<uint8_t, 256> kNumberTextMarks = [] {
+    std::array<uint8_t, 256> marks{};
+    for (int c = 0; c < 256; ++c)
+        if (BreaksLine(static_cast<char>(c)) || c == ',' || c == '"') marks[c] = kNotCarried;
+    marks['e'] = marks['E'] = kExponentLetter;
+    return marks;
+}();
+
+// A number field's value that the import line cannot carry stops the run, naming the field and the value
+// (the loop that catches the failure names the record). The value is shown with a blank in place of each
+// character that BreaksLine, so that the message stays readable. `numberForm`: the exponent form and the
+// whole digits are checked too (hours and amounts).
+[[gnu::always_inline]] inline void CheckCarriable(const Value& v, const char* label, bool numberForm) {
+    // Most values show at once that they can be written: a short text without an exponent letter or a
+    // character that cannot be carried, a number whose text is plain and short (below 1e14 even a rounding
+    // up keeps it so).
+    if (const std::string* t = v.TextIf()) {
+        if (t->size() <= 15) {
+            uint8_t marks = 0;
+            for (const char c : *t) marks |= kNumberTextMarks[static_cast<unsigned char>(c)];
+            if (marks == 0 || (!numberForm && marks == kExponentLetter)) return;
+        }
+    } else if (const double* d = v.NumberIf()) {
+        const double a = std::fabs(*d);
+        if (!numberForm || a == 0 || (a >= 1e-4 && a < 1e14)) return;
+    } else {
+        return;
+    }
+    CheckCarriableFully(v, label, numberForm);
 }
 
 void WriteRecord(RunContext& ctx, bool other) {
@@ -150,8 +198,9 @@ void WriteRecord(RunContext& ctx, bool other) {
     // A line that carries nothing: both values zero, or both empty.
     if (FormatsToZero(r.Hours) && FormatsToZero(r.Amount)) return;
     if (IsEmptyText(r.Hours) && IsEmptyText(r.Amount)) return;
-    CheckCarriable(r.Hours, "Hours");
-    CheckCarriable(r.Amount, "Amount");
+    CheckCarriable(r.Hours, "Hours", true);
+    CheckCarriable(r.Amount, "Amount", true);
+    CheckCarriable(r.PayRate, "Pay rate", false);
     ApplyShiftRule(r);
     TextStream& out =
         other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");
@@ -403,7 +452,9 @@ void ReleaseRunFiles(RunContext& ctx) {
 
 TextStream CreateRunFile(RunContext& ctx, std::string_view windowsPath) {
     try {
-        return ctx.state.outputs.Create(windowsPath);
+        TextStream s = ctx.state.outputs.Create(windowsPath);
+        s.KeepLinesWhole();  // importers that write their own lines go through WriteLine
+        return s;
     } catch (const FileOpenError& e) {
         // An output file that cannot be created is an output that cannot be written.
         throw FileWriteError(e.path(), e.what(), e.error());

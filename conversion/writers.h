@@ -7,9 +7,15 @@
 // earning code, trimmed and upper-cased, is "X" (except for "eWorks"), when hours and amount are both numbers
 // that format to zero with ".00", and when both are empty. An empty value is not zero: hours "0" with an
 // empty amount is written. A double quote inside fields 1 and 2, or a comma or double quote inside any other
-// field, would break the line and is written as a blank; the audit trail keeps the value as read. An hours or
-// amount value that would be written in exponent form or with more than 15 whole digits is refused: the
-// writer throws RunFailure and the run stops naming the record.
+// text field, would break the line and is written as a blank; the audit trail keeps the value as read.
+// A character below 32 other than tab (BreaksLine: a line break kept in a quoted field or typed into a cell,
+// a NUL, Ctrl-Z) cannot be carried by any line of the run: the import line, the audit trail and the exception
+// files write a blank in place of each (the run's files are created by CreateRunFile to do so for every line
+// written to them; the line writer does it as it builds its lines). The hours, amount and pay-rate fields are
+// not mended, since a blank would change the number: a text there holding a comma, a double quote or such a
+// character is refused, as is an hours or amount value that would be written in exponent form or with more
+// than 15 whole digits. The writer then throws RunFailure naming the field and the value (the value shown
+// with a blank in place of each such character), and the run stops naming the record.
 #include <string>
 #include <string_view>
 
@@ -61,8 +67,8 @@ std::string RunSummary(const RunContext& ctx);
 void ReleaseRunFiles(RunContext& ctx);
 
 // Every output file of a run (import file, audit trail, management and exception files) is created through
-// here: under a temporary name beside `windowsPath`, given its final name when the run ends normally.
-// Throws FileOpenError.
+// here: under a temporary name beside `windowsPath`, given its final name when the run ends normally. Its
+// lines stay whole (TextStream::KeepLinesWhole). Throws FileOpenError.
 TextStream CreateRunFile(RunContext& ctx, std::string_view windowsPath);
 // Closes the streams and removes the run's output files that have not taken their final names, together with
 // any file of those final names (never the run's input file); the names go to state.removedOutputs.

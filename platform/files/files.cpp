@@ -832,7 +832,8 @@ TextStream::TextStream(TextStream&& other) noexcept
       used_(other.used_),
       size_(other.size_),
       room_(std::move(other.room_)),
-      sender_(std::move(other.sender_)) {
+      sender_(std::move(other.sender_)),
+      wholeLines_(other.wholeLines_) {
     other.fd_ = -1;
     other.tempPath_.clear();
     other.used_ = other.size_ = 0;
@@ -852,6 +853,7 @@ TextStream& TextStream::operator=(TextStream&& other) noexcept {
         size_ = other.size_;
         sender_ = std::move(other.sender_);
         room_ = std::move(other.room_);
+        wholeLines_ = other.wholeLines_;
         other.fd_ = -1;
         other.tempPath_.clear();
         other.used_ = other.size_ = 0;
@@ -870,10 +872,16 @@ void TextStream::MakeRoom(size_t n) {
     size_ = size;
 }
 
+void BlankLineBreakers(char* begin, char* end) {
+    for (char* p = begin; p != end; ++p)
+        if (BreaksLine(*p)) *p = ' ';
+}
+
 void TextStream::Write(std::string_view text) {
     Settle(true);
     char* p = Room(text.size());
     if (!text.empty()) std::memcpy(p, text.data(), text.size());
+    if (wholeLines_) BlankLineBreakers(p, p + text.size());
     Commit(p + text.size());
 }
 
@@ -881,6 +889,7 @@ void TextStream::WriteLine(std::string_view line) {
     Settle(true);
     char* p = Room(line.size() + 2);
     if (!line.empty()) std::memcpy(p, line.data(), line.size());
+    if (wholeLines_) BlankLineBreakers(p, p + line.size());
     p += line.size();
     *p++ = '\r';
     *p++ = '\n';

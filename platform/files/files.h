@@ -7,7 +7,8 @@
 //   Byte   - read by fields or lines as well; at its end only after a read has run out of data;
 //   Record - fixed-length records of L bytes; at its end only after a read has found no complete record.
 // Every file the program writes goes through FileSystem::CreateTextFile: bytes as given, lines ending in CR
-// LF. Text is bytes in Windows-1252 throughout.
+// LF (the files of a conversion run blank the control characters of their lines, TextStream::KeepLinesWhole).
+// Text is bytes in Windows-1252 throughout.
 //
 // Every file read is read as the characters it holds (text_source.h): a file that begins with a byte-order
 // mark is decoded into the program's Windows-1252 text before any rule below sees it, so line numbers,
@@ -205,6 +206,14 @@ class FileNumbers {
 
 class TextStream;
 
+// A character no line of an output file can carry: below 32 other than tab (a line break, NUL, Ctrl-Z and the
+// other control characters). Written into a line, it would split the line or corrupt it.
+constexpr bool BreaksLine(char c) {
+    return static_cast<unsigned char>(c) < 32 && c != '\t';
+}
+// Writes a blank in place of each such character of [begin, end).
+void BlankLineBreakers(char* begin, char* end);
+
 // A writer that fills a stream from a thread of its own (the run's line writer): before anything else touches
 // the stream (a write, Close, a move, the end of the stream) the stream asks it to settle, that is to finish
 // every line it took for the stream. A failure of its writing is thrown for the stream by Settle when
@@ -250,6 +259,11 @@ class TextStream {
     void WriteLine(std::string_view line);
     // The bytes as given, without a line end.
     void Write(std::string_view text);
+    // A stream of records, one a line (the files of a conversion run): WriteLine and Write put a blank in
+    // place of each character of their text that BreaksLine, so that no value splits its line; the CR LF that
+    // WriteLine adds stays. Writers that build lines in place (Room, Commit) blank such characters
+    // themselves. The stream keeps the setting when it is moved.
+    void KeepLinesWhole() { wholeLines_ = true; }
     // Flushes and closes (a replacing stream renames over its target now). Closing a closed stream does
     // nothing. Throws FileWriteError when the data cannot be written.
     void Close();
@@ -298,6 +312,7 @@ class TextStream {
     std::shared_ptr<DiskRoom> room_;  // before the sender, which writes into it until it is gone
     std::unique_ptr<Sender> sender_;
     StreamFeeder* feeder_ = nullptr;  // not moved: it feeds this object
+    bool wholeLines_ = false;
 };
 
 // The file-system object: existence tests, folders, output text files. Paths are Windows paths.

@@ -230,7 +230,7 @@ TEST_F(RunFrameTest, NumbersInExponentFormOrWithMoreThan15WholeDigitsAreRefused)
     EXPECT_EQ(state.RecCount, 0);
     for (const Value& fine :
          {Value(999999999999999.0), Value(123456789012345.5), Value("0000000000000000008.00"), Value("n/a"),
-          Value(0.0001), Value("-$999,999,999,999,999.99")}) {
+          Value(0.0001), Value("-$999999999999999.99")}) {
         ctx.rec.Reset();
         ctx.rec.Amount = fine;
         EXPECT_NO_THROW(WriteOutputRec(ctx)) << fine.Text();
@@ -242,7 +242,7 @@ TEST_F(RunFrameTest, NumbersInExponentFormOrWithMoreThan15WholeDigitsAreRefused)
               "\"\",\"\",,,,E,?,,,,,,,,0000000000000000008.00,1,,,,,,,,,,,,,\r\n"
               "\"\",\"\",,,,E,?,,,,,,,,n/a,1,,,,,,,,,,,,,\r\n"
               "\"\",\"\",,,,E,?,,,,,,,,0.0001,1,,,,,,,,,,,,,\r\n"
-              "\"\",\"\",,,,E,?,,,,,,,,-$999 999 999 999 999.99,1,,,,,,,,,,,,,\r\n");
+              "\"\",\"\",,,,E,?,,,,,,,,-$999999999999999.99,1,,,,,,,,,,,,,\r\n");
 }
 
 TEST_F(RunFrameTest, ShiftRuleEmptiesTheRecordsShiftForLaterLines) {

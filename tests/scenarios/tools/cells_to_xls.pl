@@ -6,6 +6,7 @@
 # anything else a text; "=<formula> -> <result>" is a formula saved with its result (a number, a text in
 # double quotes, TRUE or FALSE, or an error such as #DIV/0!). An .xls always saves a formula's result, so a
 # formula without "-> <result>" is refused. The cells file is in Windows-1252, as the program's texts are.
+# Inside a text in double quotes, "\xHH" stands for the character of that code (a NUL is kept as it is).
 use strict;
 use warnings;
 use Encode qw(decode);
@@ -58,7 +59,8 @@ while (my $line = <$in>) {
             $sheet->write_formula($row - 1, $col - 1, $formula, undef, $result);
         }
     } elsif ($value =~ /^"(.*)"$/) {
-        $sheet->write_string($row - 1, $col - 1, text($1));
+        (my $quoted = $1) =~ s/\\x([0-9A-Fa-f]{2})/chr(hex $1)/ge;
+        $sheet->write_string($row - 1, $col - 1, text($quoted));
     } elsif ($value =~ $number) {
         $sheet->write_number($row - 1, $col - 1, $value);
     } else {

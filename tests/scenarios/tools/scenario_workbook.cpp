@@ -14,6 +14,9 @@
 // "=A2&\"x\" -> \"Amyx\"" with a text; "=8*5" alone is saved without a result, as some generators write
 // formulas (.xlsx only: an .xls always holds a result). The program never calculates a formula: what it
 // reads is the result given here.
+// Inside a text in double quotes, "\xHH" (two hexadecimal digits) stands for the character of that code, for
+// the control characters a cell can hold: "Marlowe,\x0ATessa" holds a line break typed with Alt+Enter. In an
+// .xlsx a NUL is saved as Excel saves it, "_x0000_" (the package's XML cannot hold the character itself).
 #include <xlsxwriter.h>
 
 #include <cctype>
@@ -41,6 +44,23 @@ bool WholeNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return end == s.c_str() + s.size();
+}
+
+// A quoted text's "\xHH" escapes as the characters they stand for; a NUL as "_x0000_" (see the top).
+std::string Unescaped(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s.compare(i, 2, "\\x") == 0 && i + 4 <= s.size() &&
+            std::isxdigit(static_cast<unsigned char>(s[i + 2])) &&
+            std::isxdigit(static_cast<unsigned char>(s[i + 3]))) {
+            const char c = static_cast<char>(std::stoi(s.substr(i + 2, 2), nullptr, 16));
+            out += c == '\0' ? std::string("_x0000_") : std::string(1, c);
+            i += 3;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
 }
 
 int Fail(const std::string& why) {
@@ -109,7 +129,8 @@ int main(int argc, char** argv) {
                             "text in double quotes");
             }
         } else if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            err = worksheet_write_string(sheet, r, c, value.substr(1, value.size() - 2).c_str(), nullptr);
+            err = worksheet_write_string(sheet, r, c, Unescaped(value.substr(1, value.size() - 2)).c_str(),
+                                         nullptr);
         else if (WholeNumber(value, number))
             err = worksheet_write_number(sheet, r, c, number, nullptr);
         else
