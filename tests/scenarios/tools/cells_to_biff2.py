@@ -8,6 +8,7 @@
 # (a number, a text in double quotes, TRUE or FALSE, or an error such as #DIV/0!), whose tokens are that
 # result as a constant. The file saves every formula's result, so a formula without "-> <result>" is refused.
 # The cells file is in Windows-1252, as the program's texts are, and so are the file's texts (CODEPAGE).
+# Inside a text in double quotes, "\xHH" stands for the character of that code (a NUL is kept as it is).
 import re
 import struct
 import sys
@@ -25,6 +26,10 @@ def text(s, where):
     if len(s) > 255:
         sys.exit(f'{where}: an Excel 2.1 text holds at most 255 characters')
     return bytes([len(s)]) + s
+
+
+def unescaped(s):
+    return re.sub(rb'\\x([0-9A-Fa-f]{2})', lambda m: bytes([int(m.group(1), 16)]), s)
 
 
 def cell_records(row, col, value, where):
@@ -52,7 +57,7 @@ def cell_records(row, col, value, where):
             sys.exit(f'{where}: a formula result is a number, a text in double quotes, TRUE, FALSE or an error')
         return record(0x0006, head + saved + bytes([0, len(tokens)]) + tokens) + string
     if value.startswith(b'"') and value.endswith(b'"') and len(value) >= 2:
-        return record(0x0004, head + text(value[1:-1], where))
+        return record(0x0004, head + text(unescaped(value[1:-1]), where))
     if NUMBER.match(value.decode('latin-1')):
         number = float(value)
         if number.is_integer() and 0 <= number <= 65535:
