@@ -49,6 +49,7 @@ struct Worksheet::Store {
     const Entry* Find(int64_t row, int64_t col) const;
     CellValue ValueOf(const Entry& e) const;  // not for FormulaWithoutResult
     int64_t LastRow() const { return cells.empty() ? 0 : cells.back().row; }
+    uint32_t lastCol = 0;  // set by Finish
 };
 
 // One per file format. Opening reads what the workbook lists (sheet names, shared tables); a worksheet's

@@ -114,6 +114,8 @@ void Worksheet::Store::Finish() {
     }
     cells.swap(kept);
     cells.shrink_to_fit();
+    lastCol = 0;
+    for (const Entry& e : cells) lastCol = std::max(lastCol, e.col);
     texts.shrink_to_fit();
 }
 
@@ -213,6 +215,9 @@ int64_t Worksheet::LastRow() const {
 }
 int64_t Worksheet::UsedRowCount() const {
     return store_->LastRow();
+}
+int64_t Worksheet::LastColumn() const {
+    return store_->lastCol;
 }
 
 // ---- readers ----
