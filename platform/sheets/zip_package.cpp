@@ -228,9 +228,9 @@ bool ZipPackage::ParseXml(std::string_view part, XmlHandler& handler) {
         const bool last = got == 0;
         if (XML_ParseBuffer(parser.get(), static_cast<int>(got), last) != XML_STATUS_OK) {
             if (session.error) std::rethrow_exception(session.error);
-            throw std::runtime_error(std::string(part) + " is not well-formed XML (" +
-                                     XML_ErrorString(XML_GetErrorCode(parser.get())) + ", line " +
-                                     std::to_string(XML_GetCurrentLineNumber(parser.get())) + ")");
+            throw std::runtime_error(std::string(part) + ", line " +
+                                     std::to_string(XML_GetCurrentLineNumber(parser.get())) + ": " +
+                                     XML_ErrorString(XML_GetErrorCode(parser.get())));
         }
         if (session.error) std::rethrow_exception(session.error);
         if (last) return true;
