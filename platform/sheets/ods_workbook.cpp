@@ -14,9 +14,6 @@ namespace {
 
 using Kind = Worksheet::Store::Kind;
 
-// Repeats stand for cells a spreadsheet holds; a value repeated over a whole sheet is damage, not data.
-constexpr uint64_t kMostRepeatedCells = uint64_t{1} << 24;
-
 // "PT10H30M00S" (an OpenDocument time of day or duration) as a fraction of days.
 std::optional<double> ParseDuration(std::string_view s) {
     bool negative = false;
@@ -73,7 +70,6 @@ struct OdsSheetHandler : XmlHandler {
     int table = -1;
     bool inTarget = false;
     uint32_t row = 1, rowRepeat = 1, col = 1;
-    uint64_t repeated = 0;  // cells stored for repeats so far
     // The cell being read.
     bool inCell = false;
     uint32_t colRepeat = 1;
@@ -198,10 +194,9 @@ struct OdsSheetHandler : XmlHandler {
         const uint32_t lastRow = std::min<uint64_t>(uint64_t{row} + rowRepeat - 1, kMaxRow);
         const uint32_t lastCol = std::min<uint64_t>(uint64_t{col} + colRepeat - 1, kMaxCol);
         if (row > lastRow || col > lastCol) return;
-        repeated += uint64_t{lastRow - row + 1} * (lastCol - col + 1);
-        if (repeated > kMostRepeatedCells)
-            throw std::runtime_error("cell values are repeated over more than 16 million cells");
-        // A repeated text is kept once.
+        store->CheckRoom(uint64_t{lastRow - row + 1} * (lastCol - col + 1));
+        // Repeats stand for cells a spreadsheet holds (the workbook's allowance of cells bounds them); a
+        // repeated text is kept once.
         if (textValue) {
             store->texts.push_back(std::move(*textValue));
             number = static_cast<double>(store->texts.size() - 1);

@@ -53,8 +53,11 @@ XmlName SplitName(const char* expatName) {
     return {NamespaceOf(full.substr(0, sep)), full.substr(sep + 1)};
 }
 
+// libzip's messages begin with a capital ("Not a zip archive"); inside a sentence of ours they do not. A
+// word in capitals ("CRC error") stays as it is.
 std::string LowerFirst(std::string s) {
-    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') s[0] = static_cast<char>(s[0] - 'A' + 'a');
+    const auto upper = [&](size_t i) { return i < s.size() && s[i] >= 'A' && s[i] <= 'Z'; };
+    if (upper(0) && !upper(1)) s[0] = static_cast<char>(s[0] - 'A' + 'a');
     return s;
 }
 

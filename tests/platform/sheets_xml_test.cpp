@@ -126,6 +126,15 @@ TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
          "</table:table-cell></table:table-row></table:table></office:spreadsheet></office:body></"
          "office:document-content>')"},
         {"an OpenDocument content that is garbage", "ods(out, b'\\x00\\xff<<table:table/>&\\x1a' * 50)"},
+        // A few bytes can repeat a value over a whole sheet; the workbook's cells are bounded.
+        {"a value repeated over 17 billion cells",
+         "ods(out, f'<office:document-content {OFFICE}><office:body><office:spreadsheet><table:table "
+         "table:name=\"A\">"
+         "<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell "
+         "table:number-columns-repeated=\"16384\" "
+         "office:value-type=\"float\" "
+         "office:value=\"1\"/></table:table-row></table:table></office:spreadsheet></office:body>"
+         "</office:document-content>')"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,7 +147,6 @@ TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
             ADD_FAILURE() << "a damaged workbook was read";
         } catch (const WorkbookError& e) {
             const std::string what = e.what();
-            fprintf(stderr, "%s\n", what.c_str());
             EXPECT_EQ(e.File(), path);
             EXPECT_EQ(what.rfind("The workbook \"" + path + "\" ", 0), 0u) << what;
             EXPECT_NE(what.find("damaged"), std::string::npos) << what;
