@@ -5,6 +5,7 @@
 // A formula saved without its result is kept as such: it counts as used, and reading it is an error
 // (workbook.h).
 #include <algorithm>
+#include <exception>
 
 #include "platform/sheets/zip_package.h"
 
@@ -62,13 +63,14 @@ struct OdsNamesHandler : XmlHandler {
     }
 };
 
-// The cells of one table.
-struct OdsSheetHandler : XmlHandler {
-    Worksheet::Store* store;
-    int target = 0;
+// The cells of every table, one store each, in one pass over content.xml: a sheet read on its own would
+// read all the tables before it again. The stores together hold no more cells than `room`.
+struct OdsTablesHandler : XmlHandler {
+    std::vector<std::unique_ptr<Worksheet::Store>> tables;
+    size_t room = 0;
 
-    int table = -1;
-    bool inTarget = false;
+    Worksheet::Store* store = nullptr;  // the table being read
+    size_t used = 0;                    // cells of the tables before it
     uint32_t row = 1, rowRepeat = 1, col = 1;
     // The cell being read.
     bool inCell = false;
@@ -84,10 +86,12 @@ struct OdsSheetHandler : XmlHandler {
         if (skipDepth > 0) {
             ++skipDepth;
         } else if (e.Is(XmlNs::Table, "table")) {
-            ++table;
-            inTarget = table == target;
+            if (store) used += store->cells.size();
+            tables.push_back(std::make_unique<Worksheet::Store>());
+            store = tables.back().get();
+            store->room = room - used;
             row = 1;
-        } else if (!inTarget) {
+        } else if (!store) {
         } else if (e.Is(XmlNs::Table, "table-row")) {
             rowRepeat = Repeat(a, "number-rows-repeated", kMaxRow);
             col = 1;
@@ -134,8 +138,10 @@ struct OdsSheetHandler : XmlHandler {
         if (skipDepth > 0) {
             --skipDepth;
         } else if (e.Is(XmlNs::Table, "table")) {
-            inTarget = false;
-        } else if (!inTarget) {
+            // A table inside a table ends both, as the names count them.
+            if (store) used += store->cells.size();
+            store = nullptr;
+        } else if (!store) {
         } else if (e.Is(XmlNs::Table, "table-row")) {
             row = row + rowRepeat > kMaxRow + 1 ? kMaxRow + 1 : row + rowRepeat;
         } else if (e.Is(XmlNs::Table, "table-cell") || e.Is(XmlNs::Table, "covered-table-cell")) {
@@ -218,15 +224,34 @@ class OdsReader : public Workbook::Reader {
     }
 
   protected:
+    // The first worksheet asked for reads them all; a failure is kept, so that each worksheet asked for
+    // after it fails alike without reading content.xml again.
     void Load(int index0, Worksheet::Store& store) override {
-        OdsSheetHandler h;
-        h.store = &store;
-        h.target = index0;
-        if (!package_->ParseXml("content.xml", h)) Fail("is damaged (its content is missing).");
+        if (failure_) std::rethrow_exception(failure_);
+        if (!read_) {
+            OdsTablesHandler h;
+            h.room = store.room;
+            try {
+                if (!package_->ParseXml("content.xml", h)) Fail("is damaged (its content is missing).");
+            } catch (...) {
+                failure_ = std::current_exception();
+                throw;
+            }
+            tables_ = std::move(h.tables);
+            read_ = true;
+        }
+        const auto i = static_cast<size_t>(index0);
+        if (i < tables_.size() && tables_[i]) {
+            store = std::move(*tables_[i]);
+            tables_[i].reset();
+        }
     }
 
   private:
     std::unique_ptr<ZipPackage> package_;
+    bool read_ = false;
+    std::exception_ptr failure_;
+    std::vector<std::unique_ptr<Worksheet::Store>> tables_;  // the tables not yet handed out
 };
 
 }  // namespace

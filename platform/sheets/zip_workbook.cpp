@@ -11,7 +11,9 @@
 // Elements are matched in the SpreadsheetML namespace (transitional or strict) whatever prefix a writer
 // gives it ("x:c" and "c" are the same cell); Excel's extension elements of the same local name
 // (x14:workbookPr after workbookPr) change nothing.
+#include <algorithm>
 #include <charconv>
+#include <exception>
 #include <map>
 
 #include "platform/sheets/zip_package.h"
@@ -333,8 +335,16 @@ class XlsxReader : public Workbook::Reader {
             const auto it = rels.rels.find(s.relId);
             if (it == rels.rels.end()) continue;
             if (!it->second.type.empty() && !EndsWith(it->second.type, "/worksheet")) continue;
+            std::string part = ResolvePart(folder, it->second.target);
+            // Each worksheet has a part of its own; a list that names one part again is damaged (and would
+            // have the part read once for each time).
+            const auto same = std::find(parts_.begin(), parts_.end(), part);
+            if (same != parts_.end()) {
+                Fail("is damaged (its worksheets \"" + names_[static_cast<size_t>(same - parts_.begin())] +
+                     "\" and \"" + Utf8To1252(s.name) + "\" are one part).");
+            }
             names_.push_back(Utf8To1252(s.name));
-            parts_.push_back(ResolvePart(folder, it->second.target));
+            parts_.push_back(std::move(part));
         }
         if (names_.empty()) Fail("has no worksheet.");
     }
@@ -352,8 +362,20 @@ class XlsxReader : public Workbook::Reader {
     }
 
   private:
+    // The shared strings and styles, read for the first worksheet asked for; a failure is kept, so that each
+    // worksheet asked for after it fails alike without reading them again.
     void LoadShared() {
+        if (failure_) std::rethrow_exception(failure_);
         if (shared_) return;
+        try {
+            ReadShared();
+        } catch (...) {
+            failure_ = std::current_exception();
+            throw;
+        }
+    }
+
+    void ReadShared() {
         auto shared = std::make_shared<std::vector<std::string>>();
         if (!sharedPart_.empty()) {
             SharedStringsHandler h;
@@ -368,6 +390,7 @@ class XlsxReader : public Workbook::Reader {
     }
 
     std::unique_ptr<ZipPackage> package_;
+    std::exception_ptr failure_;
     bool date1904_ = false;
     std::string sharedPart_, stylesPart_;
     std::vector<std::string> parts_;
