@@ -116,6 +116,10 @@ TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
          "\"&a;&a;&a;&a;\">]>'))"},
         {"a workbook part cut off inside a tag",
          "xlsx(out, cell('x'), workbook=f'<workbook xmlns=\"{MAIN}\"><sheets><sheet name=\"Hours\" sheetI')"},
+        {"two worksheets on one part",
+         "xlsx(out, cell('x'), workbook=f'<workbook xmlns=\"{MAIN}\" xmlns:r=\"{REL}\"><sheets><sheet "
+         "name=\"Hours\" "
+         "r:id=\"s1\"/><sheet name=\"Again\" r:id=\"s1\"/></sheets></workbook>')"},
         {"an unbound prefix", "xlsx(out, '<x:worksheet><x:sheetData/></x:worksheet>')"},
         {"a part compressed by a method no spreadsheet program uses",
          "xlsx(out, cell('x'), method=zipfile.ZIP_BZIP2)"},
