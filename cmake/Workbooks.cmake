@@ -1,21 +1,11 @@
-# The workbook libraries behind platform/sheets: orcus with ixion for .xlsx/.xlsm/.ods. Legacy .xls is read by
-# the layer's own compound-file and BIFF reader.
+# The workbook libraries behind platform/sheets: libzip for the zip container of .xlsx/.xlsm/.ods and expat for
+# their XML parts, both made for hostile input. Legacy .xls is read by the layer's own compound-file and BIFF
+# reader.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(ORCUS REQUIRED IMPORTED_TARGET liborcus-0.17)
-pkg_check_modules(ORCUS_MODEL REQUIRED liborcus-spreadsheet-model-0.17)
-pkg_check_modules(IXION REQUIRED IMPORTED_TARGET libixion-0.17)
-
-# The spreadsheet-model .pc names an include folder that does not exist; keep only the folders that do.
-set(_model_includes "")
-foreach(dir ${ORCUS_MODEL_INCLUDE_DIRS})
-  if(EXISTS "${dir}")
-    list(APPEND _model_includes "${dir}")
-  endif()
-endforeach()
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
 add_library(zentio_workbook_libs INTERFACE)
-target_include_directories(zentio_workbook_libs SYSTEM INTERFACE ${_model_includes})
-target_link_directories(zentio_workbook_libs INTERFACE ${ORCUS_MODEL_LIBRARY_DIRS})
-target_link_libraries(zentio_workbook_libs INTERFACE ${ORCUS_MODEL_LIBRARIES} PkgConfig::ORCUS PkgConfig::IXION)
+target_link_libraries(zentio_workbook_libs INTERFACE PkgConfig::LIBZIP PkgConfig::EXPAT)
 
 # Tests write their workbook fixtures with libxlsxwriter (.xlsx); the program itself never writes workbooks.
 pkg_check_modules(XLSXWRITER IMPORTED_TARGET xlsxwriter)

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The sanitizer pass: builds the engine, zentio-run and the fuzz target with clang's AddressSanitizer and
+# The sanitizer pass: builds the engine, zentio-run and the fuzz targets with clang's AddressSanitizer and
 # UndefinedBehaviorSanitizer (float-cast-overflow included; preset "sanitize", folder build-sanitize/), then
-# runs under them every scenario case, the truncation check, one form of the marked inputs check and the fuzz
-# target for a short time (FUZZ_SECONDS, default 60; scripts/fuzz.sh runs it longer). A sanitizer report, a
-# crash or a hang fails.
+# runs under them every scenario case, the truncation check, one form of the marked inputs check and each fuzz
+# target (the program's, and the workbook layer's) for a short time (FUZZ_SECONDS each, default 60;
+# scripts/fuzz.sh runs them longer). A sanitizer report, a crash or a hang fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize -j "$jobs" --target zentio-run zentio-fuzz open_modes scenario_workbook
+cmake --build --preset sanitize -j "$jobs" --target zentio-run zentio-fuzz zentio-workbook-fuzz open_modes scenario_workbook
 
 build=build-sanitize
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
@@ -53,5 +53,5 @@ ls tests/scenarios/*/*/case.ini | xargs -n1 dirname | xargs -n1 dirname | sort -
         fi' sh {} "$PWD/$build" || { echo "the marked inputs check failed under the sanitizers"; exit 1; }
 echo "the marked inputs check passes under the sanitizers"
 
-echo "== fuzz target"
+echo "== fuzz targets"
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

@@ -37,9 +37,13 @@ struct Worksheet::Store {
     };
 
     std::vector<Entry> cells;
+    // Cells this sheet may still hold: what is left of its workbook's allowance (Workbook::Reader).
+    size_t room = SIZE_MAX;
     std::vector<std::string> texts;  // own texts (inline strings, errors, .ods, .xls)
     std::shared_ptr<const std::vector<std::string>> sharedTexts;  // an .xlsx or .xls shared-string table
 
+    // Throws when `more` cells would not fit in the room left.
+    void CheckRoom(uint64_t more) const;
     void Put(uint32_t row, uint32_t col, Kind kind, double number);
     void PutText(uint32_t row, uint32_t col, std::string text);  // text already in Windows-1252
     void PutError(uint32_t row, uint32_t col, std::string text);
@@ -50,6 +54,7 @@ struct Worksheet::Store {
     const Entry* Find(int64_t row, int64_t col) const;
     CellValue ValueOf(const Entry& e) const;  // not for FormulaWithoutResult
     int64_t LastRow() const { return cells.empty() ? 0 : cells.back().row; }
+    uint32_t lastCol = 0;  // set by Finish
 };
 
 // One per file format. Opening reads what the workbook lists (sheet names, shared tables); a worksheet's
@@ -82,6 +87,10 @@ class Workbook::Reader {
 
   private:
     std::vector<std::unique_ptr<Worksheet>> sheets_;
+    // Cells the loaded worksheets may still hold together. Spreadsheet programs save a few million at most;
+    // a damaged or hostile file can name far more in few bytes (a deflated part, a repeated cell), and the
+    // program's memory must stay bounded.
+    size_t cellsLeft_ = size_t{1} << 24;
 };
 
 // .xlsx, .xlsm, .ods

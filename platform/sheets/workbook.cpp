@@ -96,7 +96,13 @@ Value CellValue::ToValue() const {
 
 // ---- the cell store ----
 
+void Worksheet::Store::CheckRoom(uint64_t more) const {
+    if (more > room || cells.size() > room - more)
+        throw std::runtime_error("the workbook holds more than 16 million cells");
+}
+
 void Worksheet::Store::Put(uint32_t row, uint32_t col, Kind kind, double number) {
+    CheckRoom(1);
     cells.push_back(Entry{row, col, cells.size(), number, kind});
 }
 
@@ -116,18 +122,19 @@ void Worksheet::Store::Finish() {
         if (a.col != b.col) return a.col < b.col;
         return a.seq < b.seq;
     });
-    // Of two entries for one cell the later read wins.
-    std::vector<Entry> kept;
-    kept.reserve(cells.size());
+    // Of two entries for one cell the later read wins; kept in place, so that a large sheet is not copied.
+    size_t kept = 0;
     for (const Entry& e : cells) {
-        if (!kept.empty() && kept.back().row == e.row && kept.back().col == e.col) {
-            kept.back() = e;
+        if (kept > 0 && cells[kept - 1].row == e.row && cells[kept - 1].col == e.col) {
+            cells[kept - 1] = e;
         } else {
-            kept.push_back(e);
+            cells[kept++] = e;
         }
     }
-    cells.swap(kept);
+    cells.resize(kept);
     cells.shrink_to_fit();
+    lastCol = 0;
+    for (const Entry& e : cells) lastCol = std::max(lastCol, e.col);
     texts.shrink_to_fit();
 }
 
@@ -228,6 +235,9 @@ int64_t Worksheet::LastRow() const {
 int64_t Worksheet::UsedRowCount() const {
     return store_->LastRow();
 }
+int64_t Worksheet::LastColumn() const {
+    return store_->lastCol;
+}
 
 // ---- readers ----
 
@@ -256,6 +266,7 @@ Worksheet& Workbook::Reader::Sheet(int index1) {
     auto& slot = sheets_[static_cast<size_t>(index1 - 1)];
     if (!slot) {
         auto store = std::make_unique<Worksheet::Store>();
+        store->room = cellsLeft_;
         try {
             Load(index1 - 1, *store);
         } catch (const WorkbookError&) {
@@ -267,6 +278,7 @@ Worksheet& Workbook::Reader::Sheet(int index1) {
                  "\" is damaged (" + e.what() + ").");
         }
         store->Finish();
+        cellsLeft_ -= store->cells.size();
         slot = std::make_unique<Worksheet>(names_[static_cast<size_t>(index1 - 1)], std::move(store), shown_);
     }
     return *slot;

@@ -117,6 +117,8 @@ class Worksheet {
     // Rows of the used range, counted from row 1: a loop from row 1 to this count reaches the last used row
     // even when the top rows of the sheet are empty. 0 for an empty sheet.
     int64_t UsedRowCount() const;
+    // The last column that holds anything in any row, 0 for an empty sheet.
+    int64_t LastColumn() const;
 
     // Column letters to number ("A" = 1, "Z" = 26, "AA" = 27); 0 when the text is not column letters.
     static int64_t ColumnNumber(std::string_view letters);

@@ -304,10 +304,10 @@ TEST(SheetsErrors, WorksheetWithBrokenXmlIsAnError) {
     const char* script = R"(import sys, zipfile
 z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)
 z.writestr('[Content_Types].xml', '<Types/>')
-z.writestr('_rels/.rels', '<Relationships><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>')
-z.writestr('xl/workbook.xml', '<workbook><sheets><sheet name="Hours" sheetId="1" r:id="rId1"/></sheets></workbook>')
-z.writestr('xl/_rels/workbook.xml.rels', '<Relationships><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>')
-z.writestr('xl/worksheets/sheet1.xml', '<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>Smith</t></is></c></row><row r="2"><c r="A2"')
+z.writestr('_rels/.rels', '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>')
+z.writestr('xl/workbook.xml', '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Hours" sheetId="1" r:id="rId1"/></sheets></workbook>')
+z.writestr('xl/_rels/workbook.xml.rels', '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>')
+z.writestr('xl/worksheets/sheet1.xml', '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>Smith</t></is></c></row><row r="2"><c r="A2"')
 z.close()
 )";
     if (!RunPython(tmp, script, path)) GTEST_SKIP() << "no python3 to build the fixture";
@@ -329,11 +329,11 @@ TEST(SheetsXlsx, OtherGeneratorsHabits) {
     const char* script = R"(import sys, zipfile
 z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)
 z.writestr('[Content_Types].xml', '<Types/>')
-z.writestr('_rels/.rels', '<Relationships><Relationship Id="r" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/xl/workbook.xml"/></Relationships>')
-z.writestr('xl/workbook.xml', '<x:workbook xmlns:x="main" xmlns:r="rel"><x:workbookPr date1904="1"/><x:sheets><x:sheet name="Chart" sheetId="1" r:id="c1"/><x:sheet name="Data" sheetId="2" r:id="s1"/></x:sheets></x:workbook>')
-z.writestr('xl/_rels/workbook.xml.rels', '<Relationships><Relationship Id="c1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet" Target="chartsheets/sheet1.xml"/><Relationship Id="s1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/data.xml"/><Relationship Id="st" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>')
-z.writestr('xl/styles.xml', '<x:styleSheet xmlns:x="main"><x:numFmts count="1"><x:numFmt numFmtId="164" formatCode="yyyy\\-mm\\-dd"/></x:numFmts><x:cellStyleXfs><x:xf numFmtId="14"/></x:cellStyleXfs><x:cellXfs><x:xf numFmtId="0"/><x:xf numFmtId="164"/></x:cellXfs></x:styleSheet>')
-z.writestr('xl/worksheets/data.xml', '<x:worksheet xmlns:x="main"><x:sheetData>'
+z.writestr('_rels/.rels', '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="r" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/xl/workbook.xml"/></Relationships>')
+z.writestr('xl/workbook.xml', '<x:workbook xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><x:workbookPr date1904="1"/><x:sheets><x:sheet name="Chart" sheetId="1" r:id="c1"/><x:sheet name="Data" sheetId="2" r:id="s1"/></x:sheets></x:workbook>')
+z.writestr('xl/_rels/workbook.xml.rels', '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="c1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet" Target="chartsheets/sheet1.xml"/><Relationship Id="s1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/data.xml"/><Relationship Id="st" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>')
+z.writestr('xl/styles.xml', '<x:styleSheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><x:numFmts count="1"><x:numFmt numFmtId="164" formatCode="yyyy\\-mm\\-dd"/></x:numFmts><x:cellStyleXfs><x:xf numFmtId="14"/></x:cellStyleXfs><x:cellXfs><x:xf numFmtId="0"/><x:xf numFmtId="164"/></x:cellXfs></x:styleSheet>')
+z.writestr('xl/worksheets/data.xml', '<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><x:sheetData>'
   '<x:row><x:c t="inlineStr"><x:is><x:r><x:t>Smith</x:t></x:r><x:r><x:t xml:space="preserve">, Ann</x:t></x:r><x:rPh><x:t>SUMISU</x:t></x:rPh></x:is></x:c>'
   '<x:c><x:v>8.5</x:v></x:c><x:c s="1"><x:v>43829</x:v></x:c></x:row>'
   '<x:row r="3"><x:c r="B3" t="str"><x:f>A1&amp;"!"</x:f><x:v>Smith, Ann!</x:v></x:c><x:c t="e"><x:f>1/0</x:f><x:v>#DIV/0!</x:v></x:c>'
@@ -455,6 +455,7 @@ $b->close() or die;
 )fixture";
 
 const char* kKindsXlsx = R"fixture(import sys, zipfile
+main = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'
 rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
 cells = ['<c r="B1"><v>8.5</v></c>', '<c r="B2" s="1"><v>45296</v></c>', '<c r="B3" t="s"><v>0</v></c>',
   '<c r="B4" t="b"><v>1</v></c>', '<c r="B5" t="e"><v>#N/A</v></c>', '<c r="B6"><f>8*5</f><v>40</v></c>',
@@ -463,14 +464,14 @@ cells = ['<c r="B1"><v>8.5</v></c>', '<c r="B2" s="1"><v>45296</v></c>', '<c r="
   '<c r="B10" t="e"><f>1/0</f><v>#DIV/0!</v></c>', '<c r="B11" t="str"><f>""</f><v></v></c>',
   '<c r="B12"><f>8*5</f></c>']
 z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)
-z.writestr('_rels/.rels', '<Relationships><Relationship Id="r" Type="%s/officeDocument" Target="xl/workbook.xml"/></Relationships>' % rel)
-z.writestr('xl/workbook.xml', '<workbook xmlns:r="%s"><sheets><sheet name="Kinds" sheetId="1" r:id="s1"/></sheets></workbook>' % rel)
-z.writestr('xl/_rels/workbook.xml.rels', '<Relationships><Relationship Id="s1" Type="%s/worksheet" Target="worksheets/sheet1.xml"/>'
+z.writestr('_rels/.rels', '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="r" Type="%s/officeDocument" Target="xl/workbook.xml"/></Relationships>' % rel)
+z.writestr('xl/workbook.xml', '<workbook xmlns="%s" xmlns:r="%s"><sheets><sheet name="Kinds" sheetId="1" r:id="s1"/></sheets></workbook>' % (main, rel))
+z.writestr('xl/_rels/workbook.xml.rels', '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="s1" Type="%s/worksheet" Target="worksheets/sheet1.xml"/>'
   '<Relationship Id="ss" Type="%s/sharedStrings" Target="sharedStrings.xml"/><Relationship Id="st" Type="%s/styles" Target="styles.xml"/></Relationships>' % (rel, rel, rel))
-z.writestr('xl/sharedStrings.xml', '<sst><si><t>Smith, Ann</t></si></sst>')
-z.writestr('xl/styles.xml', '<styleSheet><cellXfs><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs></styleSheet>')
-z.writestr('xl/worksheets/sheet1.xml', '<worksheet><sheetData>%s</sheetData></worksheet>' % ''.join(
-  '<row r="%d">%s</row>' % (i + 1, c) for i, c in enumerate(cells)))
+z.writestr('xl/sharedStrings.xml', '<sst xmlns="%s"><si><t>Smith, Ann</t></si></sst>' % main)
+z.writestr('xl/styles.xml', '<styleSheet xmlns="%s"><cellXfs><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs></styleSheet>' % main)
+z.writestr('xl/worksheets/sheet1.xml', '<worksheet xmlns="%s"><sheetData>%s</sheetData></worksheet>' % (main, ''.join(
+  '<row r="%d">%s</row>' % (i + 1, c) for i, c in enumerate(cells))))
 z.close()
 )fixture";
 
@@ -485,7 +486,8 @@ cells = ['office:value-type="float" office:value="8.5"', 'office:value-type="dat
   'table:formula="of:=&quot;&quot;" office:value-type="string" office:string-value=""',
   'table:formula="of:=8*5"']
 rows = ''.join('<table:table-row><table:table-cell/><table:table-cell %s></table:table-cell></table:table-row>' % c for c in cells)
-content = ('<office:document-content xmlns:office="o" xmlns:table="t" xmlns:text="x" xmlns:calcext="c"><office:body>'
+content = ('<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+  'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:calcext="urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0"><office:body>'
   '<office:spreadsheet><table:table table:name="Kinds">%s</table:table></office:spreadsheet></office:body>'
   '</office:document-content>' % rows)
 z = zipfile.ZipFile(sys.argv[1], 'w')

@@ -1,0 +1,162 @@
+// The XML inside .xlsx and .ods workbooks: names are matched in the main namespaces, so the extension
+// elements spreadsheet programs add change nothing, and XML that names no character or uses an entity of its
+// own is damage, reported naming the workbook (never an abort). Fixtures are put together from their XML
+// parts with python3's zipfile.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sheets/workbook.h"
+#include "tests/platform/sheet_fixtures.h"
+
+namespace zentio {
+namespace {
+
+using test::RunPython;
+using test::TempFolder;
+
+// xlsx(path, sheet, shared=..., styles=..., workbook=...) writes a one-sheet package ("Hours") from the parts
+// given; cell(text) is a worksheet whose A1 holds that inline text; ods(path, content) an OpenDocument file.
+const char* kPackages = R"(import sys, zipfile
+MAIN = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'
+REL = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
+X14 = 'http://schemas.microsoft.com/office/spreadsheetml/2009/9/main'
+MC = 'http://schemas.openxmlformats.org/markup-compatibility/2006'
+OFFICE = 'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" ' \
+  'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"'
+def rels(*items):
+    return '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">%s</Relationships>' % \
+        ''.join('<Relationship Id="%s" Type="%s/%s" Target="%s"/>' % (i, REL, t, target) for i, t, target in items)
+def xlsx(path, sheet, shared=None, styles=None, workbook=None, method=zipfile.ZIP_DEFLATED):
+    z = zipfile.ZipFile(path, 'w', method)
+    z.writestr('_rels/.rels', rels(('r', 'officeDocument', 'xl/workbook.xml')))
+    z.writestr('xl/workbook.xml', workbook or
+        f'<workbook xmlns="{MAIN}" xmlns:r="{REL}"><sheets><sheet name="Hours" sheetId="1" r:id="s1"/></sheets></workbook>')
+    parts = [('s1', 'worksheet', 'worksheets/sheet1.xml')]
+    for name, xml, kind in (('sharedStrings.xml', shared, 'sharedStrings'), ('styles.xml', styles, 'styles')):
+        if xml is not None:
+            parts.append((kind, kind, name))
+            z.writestr('xl/' + name, xml)
+    z.writestr('xl/_rels/workbook.xml.rels', rels(*parts))
+    z.writestr('xl/worksheets/sheet1.xml', sheet)
+    z.close()
+def cell(text, prolog=''):
+    return prolog + f'<worksheet xmlns="{MAIN}"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>{text}</t></is></c></row></sheetData></worksheet>'
+def ods(path, content):
+    z = zipfile.ZipFile(path, 'w')
+    z.writestr(zipfile.ZipInfo('mimetype'), 'application/vnd.oasis.opendocument.spreadsheet')
+    z.writestr('content.xml', content, zipfile.ZIP_DEFLATED)
+    z.close()
+out = sys.argv[1]
+)";
+
+bool MakePackage(const TempFolder& tmp, const std::string& call, const std::string& path) {
+    return RunPython(tmp, std::string(kPackages) + call + "\n", path);
+}
+
+// Excel for Mac saves the 1904 date system in <workbookPr> and, in the extension list at the end of the
+// workbook part, an x14:workbookPr of its own; extension elements in a worksheet, the shared strings and the
+// styles carry local names of main elements too. None of them is read as the main element.
+TEST(SheetsXml, ExtensionElementsChangeNothing) {
+    TempFolder tmp;
+    const std::string path = tmp.File("mac.xlsx");
+    const char* call = R"(xlsx(out,
+  workbook=f'<workbook xmlns="{MAIN}" xmlns:r="{REL}" xmlns:mc="{MC}" xmlns:x14="{X14}"><workbookPr date1904="1"/>'
+    '<mc:AlternateContent><mc:Choice Requires="x14"><x14:workbookPr/></mc:Choice></mc:AlternateContent>'
+    '<sheets><sheet name="Hours" sheetId="1" r:id="s1"/><x14:sheet name="Ghost" r:id="s1"/></sheets>'
+    '<extLst><ext uri="{00000000-0000-0000-0000-000000000000}"><x14:workbookPr defaultImageDpi="220"/></ext></extLst></workbook>',
+  shared=f'<sst xmlns="{MAIN}" xmlns:x14="{X14}"><si><t>Smith</t><x14:t>, extension</x14:t></si>'
+    '<x14:si><x14:t>not a shared string</x14:t></x14:si><si><t>Jos&#xE9; &amp; &lt;Co&gt; &quot;&apos;</t></si></sst>',
+  styles=f'<styleSheet xmlns="{MAIN}" xmlns:x14="{X14}"><numFmts><numFmt numFmtId="164" formatCode="m/d/yyyy"/></numFmts>'
+    '<cellXfs><xf numFmtId="0"/><xf numFmtId="164"/><x14:xf numFmtId="14"/></cellXfs>'
+    '<dxfs><dxf><numFmt numFmtId="164" formatCode="0.00"/></dxf></dxfs></styleSheet>',
+  sheet=f'<worksheet xmlns="{MAIN}" xmlns:x14="{X14}"><sheetData>'
+    '<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" s="1"><v>40908</v><x14:v>1</x14:v></c><c r="C1" t="s"><v>1</v></c></row>'
+    '<x14:row r="2"><x14:c r="A2"><x14:v>7</x14:v></x14:c></x14:row>'
+    '<row r="3"><c r="A3"><v>8.5</v></c><x14:c r="B3" t="inlineStr"><x14:is><x14:t>x</x14:t></x14:is></x14:c></row>'
+    '</sheetData><extLst><ext><x14:sheetData><x14:row r="9"><x14:c r="A9"><x14:v>99</x14:v></x14:c></x14:row>'
+    '</x14:sheetData></ext></extLst></worksheet>')
+)";
+    ASSERT_TRUE(MakePackage(tmp, call, path)) << "the fixture could not be written";
+    Workbook wb(path);
+    EXPECT_EQ(wb.SheetNames(), std::vector<std::string>{"Hours"});
+    Worksheet& s = wb.Sheet(1);
+    EXPECT_EQ(s.Cell("A", 1), Value("Smith"));
+    // 1/1/2016 is day 42370 of the 1900 system (1/1/2024, day 45292, less 8 years with 2 leap days), day
+    // 42370 - 1462 = 40908 of the 1904 system; read in the 1900 system it would show 12/31/2011.
+    EXPECT_EQ(s.At("B", 1).Kind(), CellKind::Date);
+    EXPECT_EQ(s.Cell("B", 1), Value("1/1/2016"));
+    EXPECT_EQ(s.Cell("C", 1),
+              Value("Jos\xe9 & <Co> \"'"));  // the references XML allows read as their characters
+    EXPECT_TRUE(s.Cell("A", 2).IsEmpty());
+    EXPECT_EQ(s.Cell("A", 3), Value(8.5));
+    EXPECT_TRUE(s.Cell("B", 3).IsEmpty());
+    EXPECT_TRUE(s.Cell("A", 9).IsEmpty());
+    EXPECT_EQ(s.LastRow(), 3);
+}
+
+// Each way workbook XML can be damaged ends in an error naming the workbook, at opening or when the sheet is
+// read, and never in an abort or a read outside a buffer.
+TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
+    struct Case {
+        const char* what;
+        const char* call;
+    } cases[] = {
+        {"a reference beyond U+10FFFF", "xlsx(out, cell('&#x110000;'))"},
+        {"a negative reference", "xlsx(out, cell('&#-1;'))"},
+        {"a reference too long for any character", "xlsx(out, cell('&#99999999999999999999;'))"},
+        {"a reference to a surrogate", "xlsx(out, cell('&#xD800;'))"},
+        {"a reference to a control character XML 1.0 forbids", "xlsx(out, cell('&#1;'))"},
+        {"a raw control character", "xlsx(out, cell('\\x01'))"},
+        {"an undefined entity", "xlsx(out, cell('&foo;'))"},
+        {"an undefined entity in the shared strings",
+         "xlsx(out, cell('x'), shared=f'<sst xmlns=\"{MAIN}\"><si><t>&foo;</t></si></sst>')"},
+        {"a document type declaring entities",
+         "xlsx(out, cell('&b;', '<!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaa\"><!ENTITY b "
+         "\"&a;&a;&a;&a;\">]>'))"},
+        {"a workbook part cut off inside a tag",
+         "xlsx(out, cell('x'), workbook=f'<workbook xmlns=\"{MAIN}\"><sheets><sheet name=\"Hours\" sheetI')"},
+        {"two worksheets on one part",
+         "xlsx(out, cell('x'), workbook=f'<workbook xmlns=\"{MAIN}\" xmlns:r=\"{REL}\"><sheets><sheet "
+         "name=\"Hours\" "
+         "r:id=\"s1\"/><sheet name=\"Again\" r:id=\"s1\"/></sheets></workbook>')"},
+        {"an unbound prefix", "xlsx(out, '<x:worksheet><x:sheetData/></x:worksheet>')"},
+        {"a part compressed by a method no spreadsheet program uses",
+         "xlsx(out, cell('x'), method=zipfile.ZIP_BZIP2)"},
+        {"an OpenDocument reference beyond U+10FFFF",
+         "ods(out, f'<office:document-content {OFFICE}><office:body><office:spreadsheet><table:table "
+         "table:name=\"A\">"
+         "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>&#x110000;</text:p>"
+         "</table:table-cell></table:table-row></table:table></office:spreadsheet></office:body></"
+         "office:document-content>')"},
+        {"an OpenDocument content that is garbage", "ods(out, b'\\x00\\xff<<table:table/>&\\x1a' * 50)"},
+        // A few bytes can repeat a value over a whole sheet; the workbook's cells are bounded.
+        {"a value repeated over 17 billion cells",
+         "ods(out, f'<office:document-content {OFFICE}><office:body><office:spreadsheet><table:table "
+         "table:name=\"A\">"
+         "<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell "
+         "table:number-columns-repeated=\"16384\" "
+         "office:value-type=\"float\" "
+         "office:value=\"1\"/></table:table-row></table:table></office:spreadsheet></office:body>"
+         "</office:document-content>')"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        const std::string path = tmp.File("damaged.xlsx");
+        ASSERT_TRUE(MakePackage(tmp, c.call, path)) << "the fixture could not be written";
+        try {
+            Workbook wb(path);
+            for (int i = 1; i <= wb.SheetCount(); ++i) wb.Sheet(i);
+            ADD_FAILURE() << "a damaged workbook was read";
+        } catch (const WorkbookError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(e.File(), path);
+            EXPECT_EQ(what.rfind("The workbook \"" + path + "\" ", 0), 0u) << what;
+            EXPECT_NE(what.find("damaged"), std::string::npos) << what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zentio
