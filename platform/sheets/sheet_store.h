@@ -93,6 +93,10 @@ class Workbook::Reader {
     size_t cellsLeft_ = size_t{1} << 24;
 };
 
+// Runs `read`; damage it finds (any exception but WorkbookError and bad_alloc) throws WorkbookError
+// "The workbook "<shown>" <what> (<the damage>)." naming the workbook.
+void ReadOrFail(const std::string& shown, std::string_view what, const std::function<void()>& read);
+
 // .xlsx, .xlsm, .ods
 std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const std::string& shown);
 // legacy .xls: an OLE2 compound file (Excel 5 to 2003)

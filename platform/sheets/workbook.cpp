@@ -245,7 +245,7 @@ void Workbook::Reader::Fail(const std::string& what, const std::string& advice) 
     throw WorkbookError(shown_, "The workbook \"" + shown_ + "\" " + what, advice);
 }
 
-void Workbook::Reader::ReadOrFail(const std::function<void()>& read) const {
+void ReadOrFail(const std::string& shown, std::string_view what, const std::function<void()>& read) {
     try {
         read();
     } catch (const WorkbookError&) {
@@ -253,8 +253,13 @@ void Workbook::Reader::ReadOrFail(const std::function<void()>& read) const {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
-        Fail(std::string("is damaged and cannot be read (") + e.what() + ").");
+        throw WorkbookError(shown,
+                            "The workbook \"" + shown + "\" " + std::string(what) + " (" + e.what() + ").");
     }
+}
+
+void Workbook::Reader::ReadOrFail(const std::function<void()>& read) const {
+    zentio::ReadOrFail(shown_, "is damaged and cannot be read", read);
 }
 
 Worksheet& Workbook::Reader::Sheet(int index1) {
@@ -267,16 +272,10 @@ Worksheet& Workbook::Reader::Sheet(int index1) {
     if (!slot) {
         auto store = std::make_unique<Worksheet::Store>();
         store->room = cellsLeft_;
-        try {
-            Load(index1 - 1, *store);
-        } catch (const WorkbookError&) {
-            throw;
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception& e) {
-            Fail("cannot be read, worksheet \"" + names_[static_cast<size_t>(index1 - 1)] +
-                 "\" is damaged (" + e.what() + ").");
-        }
+        zentio::ReadOrFail(
+            shown_,
+            "cannot be read, worksheet \"" + names_[static_cast<size_t>(index1 - 1)] + "\" is damaged",
+            [&] { Load(index1 - 1, *store); });
         store->Finish();
         cellsLeft_ -= store->cells.size();
         slot = std::make_unique<Worksheet>(names_[static_cast<size_t>(index1 - 1)], std::move(store), shown_);

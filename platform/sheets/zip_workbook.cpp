@@ -401,17 +401,19 @@ class XlsxReader : public Workbook::Reader {
 }  // namespace
 
 std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const std::string& shown) {
-    const auto fail = [&](const std::string& what) -> std::unique_ptr<Workbook::Reader> {
+    const auto fail = [&](const std::string& what) {
         throw WorkbookError(shown, "The workbook \"" + shown + "\" " + what);
     };
-    try {
+    std::unique_ptr<Workbook::Reader> reader;
+    ReadOrFail(shown, "is damaged and cannot be read", [&] {
         auto package = std::make_unique<ZipPackage>(path);
         // The part "mimetype" names an OpenDocument file's kind; an Office Open XML package names its main
         // part in _rels/.rels.
         if (const auto mime = package->ReadSmall("mimetype", 256)) {
             if (mime->find("opendocument.spreadsheet") == std::string::npos)
-                return fail("is not a spreadsheet (it is " + *mime + ").");
-            return OpenOdsWorkbook(std::move(package), path, shown);
+                fail("is not a spreadsheet (it is " + *mime + ").");
+            reader = OpenOdsWorkbook(std::move(package), path, shown);
+            return;
         }
         std::string workbookPart;
         RelsHandler rels;
@@ -420,15 +422,10 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
             if (EndsWith(rel.type, "/officeDocument")) workbookPart = ResolvePart("", rel.target);
         }
         if (workbookPart.empty() && package->Has("xl/workbook.xml")) workbookPart = "xl/workbook.xml";
-        if (workbookPart.empty()) return fail("is not a workbook (a zip file without a spreadsheet).");
-        return std::make_unique<XlsxReader>(std::move(package), path, shown, workbookPart);
-    } catch (const WorkbookError&) {
-        throw;
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& e) {
-        return fail(std::string("is damaged and cannot be read (") + e.what() + ").");
-    }
+        if (workbookPart.empty()) fail("is not a workbook (a zip file without a spreadsheet).");
+        reader = std::make_unique<XlsxReader>(std::move(package), path, shown, workbookPart);
+    });
+    return reader;
 }
 
 }  // namespace zentio
