@@ -64,13 +64,12 @@ struct OdsNamesHandler : XmlHandler {
 };
 
 // The cells of every table, one store each, in one pass over content.xml: a sheet read on its own would
-// read all the tables before it again. The stores together hold no more cells than `room`.
+// read all the tables before it again. The stores take what they hold from the workbook's `allowance`.
 struct OdsTablesHandler : XmlHandler {
     std::vector<std::unique_ptr<Worksheet::Store>> tables;
-    size_t room = 0;
+    std::shared_ptr<Allowance> allowance;
 
     Worksheet::Store* store = nullptr;  // the table being read
-    size_t used = 0;                    // cells of the tables before it
     uint32_t row = 1, rowRepeat = 1, col = 1;
     // The cell being read.
     bool inCell = false;
@@ -86,10 +85,9 @@ struct OdsTablesHandler : XmlHandler {
         if (skipDepth > 0) {
             ++skipDepth;
         } else if (e.Is(XmlNs::Table, "table")) {
-            if (store) used += store->cells.size();
             tables.push_back(std::make_unique<Worksheet::Store>());
             store = tables.back().get();
-            store->room = room - used;
+            store->allowance = allowance;
             row = 1;
         } else if (!store) {
         } else if (e.Is(XmlNs::Table, "table-row")) {
@@ -139,7 +137,6 @@ struct OdsTablesHandler : XmlHandler {
             --skipDepth;
         } else if (e.Is(XmlNs::Table, "table")) {
             // A table inside a table ends both, as the names count them.
-            if (store) used += store->cells.size();
             store = nullptr;
         } else if (!store) {
         } else if (e.Is(XmlNs::Table, "table-row")) {
@@ -230,7 +227,7 @@ class OdsReader : public Workbook::Reader {
         if (failure_) std::rethrow_exception(failure_);
         if (!read_) {
             OdsTablesHandler h;
-            h.room = store.room;
+            h.allowance = allowance_;
             try {
                 if (!package_->ParseXml("content.xml", h)) Fail("is damaged (its content is missing).");
             } catch (...) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sheets/allowance.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/code_page.h"  // Utf8To1252: workbooks store text as UTF-8
 
@@ -37,13 +38,14 @@ struct Worksheet::Store {
     };
 
     std::vector<Entry> cells;
-    // Cells this sheet may still hold: what is left of its workbook's allowance (Workbook::Reader).
-    size_t room = SIZE_MAX;
+    // The allowance of the workbook this sheet belongs to (Workbook::Reader): every cell and own text kept
+    // is taken from it. A store made on its own (tests) has one of its own.
+    std::shared_ptr<Allowance> allowance = std::make_shared<Allowance>();
     std::vector<std::string> texts;  // own texts (inline strings, errors, .ods, .xls)
     std::shared_ptr<const std::vector<std::string>> sharedTexts;  // an .xlsx or .xls shared-string table
 
-    // Throws when `more` cells would not fit in the room left.
-    void CheckRoom(uint64_t more) const;
+    // Throws AllowanceExceeded when `more` cells would not fit in what is left of the allowance.
+    void CheckRoom(uint64_t more) const { allowance->Check(Held::Cells, more); }
     void Put(uint32_t row, uint32_t col, Kind kind, double number);
     void PutText(uint32_t row, uint32_t col, std::string text);  // text already in Windows-1252
     void PutError(uint32_t row, uint32_t col, std::string text);
@@ -87,14 +89,18 @@ class Workbook::Reader {
 
   private:
     std::vector<std::unique_ptr<Worksheet>> sheets_;
-    // Cells the loaded worksheets may still hold together. Spreadsheet programs save a few million at most;
-    // a damaged or hostile file can name far more in few bytes (a deflated part, a repeated cell), and the
-    // program's memory must stay bounded.
-    size_t cellsLeft_ = size_t{1} << 24;
+
+  protected:
+    // What this workbook may make the program hold, its cells, texts, sheets, styles and nesting together
+    // (allowance.h). Spreadsheet programs save a few million cells at most; a damaged or hostile file can
+    // name far more in few bytes (a deflated part, a repeated cell), and the program's memory must stay
+    // bounded.
+    std::shared_ptr<Allowance> allowance_ = std::make_shared<Allowance>();
 };
 
-// Runs `read`; damage it finds (any exception but WorkbookError and bad_alloc) throws WorkbookError
-// "The workbook "<shown>" <what> (<the damage>)." naming the workbook.
+// Runs `read`; damage it finds (any exception but WorkbookError) throws WorkbookError "The workbook
+// "<shown>" <what> (<the damage>)." naming the workbook; a workbook past its allowance, or one that memory
+// cannot hold, "The workbook "<shown>" is too large to read: <why>.".
 void ReadOrFail(const std::string& shown, std::string_view what, const std::function<void()>& read);
 
 // .xlsx, .xlsm, .ods

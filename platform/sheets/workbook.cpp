@@ -96,22 +96,21 @@ Value CellValue::ToValue() const {
 
 // ---- the cell store ----
 
-void Worksheet::Store::CheckRoom(uint64_t more) const {
-    if (more > room || cells.size() > room - more)
-        throw std::runtime_error("the workbook holds more than 16 million cells");
-}
-
 void Worksheet::Store::Put(uint32_t row, uint32_t col, Kind kind, double number) {
-    CheckRoom(1);
+    allowance->Take(Held::Cells);
     cells.push_back(Entry{row, col, cells.size(), number, kind});
 }
 
 void Worksheet::Store::PutText(uint32_t row, uint32_t col, std::string text) {
+    allowance->Take(Held::Texts);
+    allowance->Take(Held::TextBytes, text.size());
     texts.push_back(std::move(text));
     Put(row, col, Kind::OwnText, static_cast<double>(texts.size() - 1));
 }
 
 void Worksheet::Store::PutError(uint32_t row, uint32_t col, std::string text) {
+    allowance->Take(Held::Texts);
+    allowance->Take(Held::TextBytes, text.size());
     texts.push_back(std::move(text));
     Put(row, col, Kind::Error, static_cast<double>(texts.size() - 1));
 }
@@ -131,6 +130,7 @@ void Worksheet::Store::Finish() {
             cells[kept++] = e;
         }
     }
+    allowance->Give(Held::Cells, cells.size() - kept);
     cells.resize(kept);
     cells.shrink_to_fit();
     lastCol = 0;
@@ -250,8 +250,12 @@ void ReadOrFail(const std::string& shown, std::string_view what, const std::func
         read();
     } catch (const WorkbookError&) {
         throw;
+    } catch (const AllowanceExceeded& e) {
+        throw WorkbookError(shown, "The workbook \"" + shown + "\" is too large to read: " + e.what() + ".");
     } catch (const std::bad_alloc&) {
-        throw;
+        throw WorkbookError(shown,
+                            "The workbook \"" + shown +
+                                "\" is too large to read: there is not enough memory for what it holds.");
     } catch (const std::exception& e) {
         throw WorkbookError(shown,
                             "The workbook \"" + shown + "\" " + std::string(what) + " (" + e.what() + ").");
@@ -271,13 +275,12 @@ Worksheet& Workbook::Reader::Sheet(int index1) {
     auto& slot = sheets_[static_cast<size_t>(index1 - 1)];
     if (!slot) {
         auto store = std::make_unique<Worksheet::Store>();
-        store->room = cellsLeft_;
+        store->allowance = allowance_;
         zentio::ReadOrFail(
             shown_,
             "cannot be read, worksheet \"" + names_[static_cast<size_t>(index1 - 1)] + "\" is damaged",
             [&] { Load(index1 - 1, *store); });
         store->Finish();
-        cellsLeft_ -= store->cells.size();
         slot = std::make_unique<Worksheet>(names_[static_cast<size_t>(index1 - 1)], std::move(store), shown_);
     }
     return *slot;

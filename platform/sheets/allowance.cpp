@@ -1,0 +1,78 @@
+// The allowance of what a workbook may make the program hold (allowance.h).
+#include "platform/sheets/allowance.h"
+
+#include <iterator>
+#include <string>
+
+namespace zentio {
+
+namespace {
+
+struct Kind {
+    uint64_t most;      // the most of this kind one workbook may hold
+    uint64_t cost;      // bytes of memory each one costs
+    const char* words;  // "it holds more than <most> <words>"
+};
+
+// Spreadsheet programs save far less than these: Excel's largest sheet has 17 billion cells, but a workbook
+// that holds more than a few million takes minutes to open there too; a text cell holds 32,767 characters.
+constexpr Kind kKinds[] = {
+    {uint64_t{1} << 24, 32, "cells"},                            // Cells: the store's fixed record
+    {uint64_t{1} << 24, 32, "texts"},                            // Texts: the string of each text
+    {uint64_t{256} << 20, 1, "bytes of text"},                   // TextBytes
+    {uint64_t{1} << 16, 64, "sheets"},                           // Sheets
+    {uint64_t{1} << 20, 16, "cell formats and number formats"},  // Styles
+    {1024, 0, "levels of nested XML elements"},                  // Depth
+};
+static_assert(std::size(kKinds) == static_cast<size_t>(Held::Count_));
+
+const Kind& KindOf(Held what) {
+    return kKinds[static_cast<int>(what)];
+}
+
+std::string WithCommas(uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<size_t>(i), ",");
+    return digits;
+}
+
+}  // namespace
+
+uint64_t Allowance::Most(Held what) {
+    return KindOf(what).most;
+}
+
+uint64_t Allowance::Cost(Held what) {
+    return KindOf(what).cost;
+}
+
+void Allowance::Take(Held what, uint64_t count) {
+    Check(what, count);
+    held_[static_cast<int>(what)] += count;
+    spent_ += count * KindOf(what).cost;
+}
+
+void Allowance::Check(Held what, uint64_t count) const {
+    const Kind& kind = KindOf(what);
+    const uint64_t held = held_[static_cast<int>(what)];
+    if (count > kind.most - held) {
+        throw AllowanceExceeded("it holds more than " + WithCommas(kind.most) + " " + kind.words +
+                                ", more than the program reads from one workbook");
+    }
+    const uint64_t cost = count * kind.cost;  // no overflow: count <= most < 2^32, cost < 2^8
+    if (cost > kBudget - spent_) {
+        throw AllowanceExceeded(
+            "its " + std::string(kind.words) + " and what it holds besides would take more than " +
+            WithCommas(kBudget >> 20) + " MB of memory, more than the program reads from one workbook");
+    }
+}
+
+void Allowance::Give(Held what, uint64_t count) {
+    uint64_t& held = held_[static_cast<int>(what)];
+    if (count > held) count = held;
+    held -= count;
+    spent_ -= count * KindOf(what).cost;
+}
+
+}  // namespace zentio
