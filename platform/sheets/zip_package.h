@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/sheets/sheet_store.h"
+#include "platform/sheets/xml_values.h"
 
 struct zip;  // libzip's archive
 
@@ -84,19 +85,5 @@ class ZipPackage {
 // The reader of an OpenDocument spreadsheet in `package` (ods_workbook.cpp); OpenZipWorkbook decides.
 std::unique_ptr<Workbook::Reader> OpenOdsWorkbook(std::unique_ptr<ZipPackage> package,
                                                   const std::string& path, const std::string& shown);
-
-// ---- values as workbook XML writes them ----
-
-// The largest worksheet a spreadsheet program holds; cells beyond it are damage.
-constexpr uint32_t kMaxRow = 1048576;
-constexpr uint32_t kMaxCol = 16384;
-
-// A decimal number ("8.5", "-1E3", " +40 "); nothing for anything else.
-std::optional<double> ParseXmlNumber(std::string_view s);
-// A whole number, or `fallback` when the text is not one.
-int64_t ParseXmlWhole(std::string_view s, int64_t fallback);
-// "2024-01-05", "2024-01-05T10:30:00", "2024-01-05T10:30:00.5Z": the serial day number and whether a time
-// was given.
-std::optional<std::pair<double, bool>> ParseXmlDate(std::string_view s);
 
 }  // namespace zentio

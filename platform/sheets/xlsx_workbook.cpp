@@ -1,4 +1,5 @@
-// Office Open XML workbooks (.xlsx, .xlsm), and the choice between them and OpenDocument spreadsheets.
+// Office Open XML workbooks (.xlsx, .xlsm), and the choice between them and OpenDocument spreadsheets in a
+// zip container.
 //
 // The parts are read with handlers of our own over the zip container and XML parser of zip_package.h, since
 // a general document model drops text cells stored as inline strings (report servers and streaming writers
