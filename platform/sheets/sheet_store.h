@@ -103,6 +103,12 @@ class Workbook::Reader {
 // cannot hold, "The workbook "<shown>" is too large to read: <why>.".
 void ReadOrFail(const std::string& shown, std::string_view what, const std::function<void()>& read);
 
+// The one rule of every format for a reference the file makes to something it lacks (a part, a relationship,
+// a shared text, a sheet, a format, a record): it is damage, since the value it would give cannot be known
+// and reading on would give another in its place. Throws std::runtime_error "<what> is missing", which the
+// readers turn into the damage message naming the workbook (ReadOrFail).
+[[noreturn]] void Missing(const std::string& what);
+
 // .xlsx, .xlsm, .ods
 std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const std::string& shown);
 // legacy .xls: an OLE2 compound file (Excel 5 to 2003)

@@ -262,6 +262,10 @@ void ReadOrFail(const std::string& shown, std::string_view what, const std::func
     }
 }
 
+void Missing(const std::string& what) {
+    throw std::runtime_error(what + " is missing");
+}
+
 void Workbook::Reader::ReadOrFail(const std::function<void()>& read) const {
     zentio::ReadOrFail(shown_, "is damaged and cannot be read", read);
 }
