@@ -115,7 +115,7 @@ def serial_of(moment):
 
 # ---- .xlsx by openpyxl ----
 
-def read_xlsx(path, boolean_format=None):
+def read_xlsx(path, booleans=frozenset()):
     import openpyxl
     import openpyxl.worksheet._reader as reader
     from openpyxl.utils.datetime import CALENDAR_MAC_1904
@@ -145,7 +145,7 @@ def read_xlsx(path, boolean_format=None):
             elif isinstance(value, (datetime.datetime, datetime.date, datetime.time)):  # t="d", ISO
                 kind = date_kind(cell.number_format) or "number"
                 cells[(r, c)] = (kind, repr(serial_of(value)))
-            elif cell.number_format == boolean_format:
+            elif (ws.title, r, c) in booleans:
                 cells[(r, c)] = ("boolean", "TRUE" if value else "FALSE")
             else:
                 cells[(r, c)] = number_cell(value, cell.number_format, offset)
@@ -181,9 +181,35 @@ def read_xls(path):
 
 # ---- .ods (and the .xls of gnumeric) by LibreOffice ----
 
-# LibreOffice keeps a boolean as a number under this format and saves it so in .xlsx when it is a formula's
-# result; in the .ods it is a boolean (office:value-type="boolean").
-LIBREOFFICE_BOOLEAN = '"TRUE";"TRUE";"FALSE"'
+TABLE = "{urn:oasis:names:tc:opendocument:xmlns:table:1.0}"
+OFFICE = "{urn:oasis:names:tc:opendocument:xmlns:office:1.0}"
+
+
+def ods_booleans(path):
+    """{(sheet, row, column)} of the cells an .ods declares boolean (office:value-type="boolean").
+
+    LibreOffice keeps a boolean as a number and saves it in .xlsx as one (under a boolean format, or under
+    General where the .ods gave the cell no style): the .ods itself says which cells are booleans."""
+    import xml.etree.ElementTree as ET
+    import zipfile
+    with zipfile.ZipFile(path) as z:
+        root = ET.fromstring(z.read("content.xml"))
+    found = set()
+    for table in root.iter(TABLE + "table"):
+        r = 0
+        for row in table.iter(TABLE + "table-row"):
+            rows = int(row.get(TABLE + "number-rows-repeated", "1"))
+            c = 0
+            for cell in row:
+                if cell.tag not in (TABLE + "table-cell", TABLE + "covered-table-cell"):
+                    continue
+                cols = int(cell.get(TABLE + "number-columns-repeated", "1"))
+                if cell.get(OFFICE + "value-type") == "boolean":
+                    found.update((table.get(TABLE + "name"), r + i + 1, c + j + 1)
+                                 for i in range(rows) for j in range(cols))
+                c += cols
+            r += rows
+    return found
 
 
 def read_by_libreoffice(path):
@@ -191,7 +217,7 @@ def read_by_libreoffice(path):
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xlsx:Calc MS Excel 2007 XML", "--outdir", work, path],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return read_xlsx(os.path.join(work, os.path.splitext(os.path.basename(path))[0] + ".xlsx"), LIBREOFFICE_BOOLEAN)
+        return read_xlsx(os.path.join(work, os.path.splitext(os.path.basename(path))[0] + ".xlsx"), ods_booleans(path))
 
 
 def read_by_gnumeric(path):

@@ -13,7 +13,7 @@ const PNG = Buffer.from(process.argv[3], "base64");  // a small picture made by 
 function sheetjsHours(date1904) {
     const ws = {
         A1: {t: "s", v: "Employee"}, B1: {t: "s", v: "Hours"}, C1: {t: "s", v: "Date"}, D1: {t: "s", v: "Paid"},
-        A2: {t: "s", v: "Jos\u00e9 Mu\u00f1oz"}, B2: {t: "n", v: 40, z: "[Magenta]0.00"},
+        A2: {t: "s", v: "Jos\u00e9 Mu\u00f1oz"}, B2: {t: "n", v: 40, z: "[Blue]0.00"},
         C2: {t: "n", v: date1904 ? 43834 : 45296, z: "m/d/yyyy"}, D2: {t: "b", v: true},
         A3: {t: "s", v: "\u0396\u03c9\u03ae \u041f\u0451\u0442\u0440 \u738b"}, B3: {t: "n", v: 7.5, z: "[Red]0.0"},
         C3: {t: "n", v: date1904 ? 43834.75 : 45296.75, z: "m/d/yyyy h:mm"}, D3: {t: "b", v: false},

@@ -87,7 +87,8 @@ def xlsxwriter_books(out, picture):
         fmt = lambda code: wb.add_format({"num_format": code})
         ws.write_row(0, 0, ["Employee", "Hours", "Date", "Start", "Paid"])
         ws.write_string(1, 0, ACCENTED)
-        ws.write_number(1, 1, 40, fmt("[Magenta]0.00"))
+        # [Magenta] in one of the two: the colour whose name holds an "m".
+        ws.write_number(1, 1, 40, fmt("[Blue]0.00" if date1904 else "[Magenta]0.00"))
         ws.write_datetime(1, 2, datetime.datetime(2024, 1, 5), fmt("m/d/yyyy"))
         ws.write_datetime(1, 3, datetime.datetime(1899, 12, 31, 10, 30) if not date1904 else
                           datetime.datetime(1904, 1, 1, 10, 30), fmt("h:mm AM/PM"))
@@ -137,7 +138,7 @@ def xlwt_books(out):
         for c, v in enumerate(["Employee", "Hours", "Date", "Start", "Paid"]):
             ws.write(0, c, v)
         ws.write(1, 0, ACCENTED)
-        ws.write(1, 1, 40, style("[Magenta]0.00"))
+        ws.write(1, 1, 40, style("[Blue]0.00"))
         ws.write(1, 2, datetime.date(2024, 1, 5), style("M/D/YY"))
         ws.write(1, 3, datetime.time(10, 30), style("h:mm AM/PM"))
         ws.write(1, 4, True)
