@@ -241,7 +241,7 @@ def fods(picture, null_date=None):
             value_cell("boolean", "boolean-value", "true", "bool", shown="TRUE"),
             '<table:table-cell>%s</table:table-cell>' % frame(
                 "<draw:text-box><text:p>A cell text box</text:p></draw:text-box>", "Hours.G2")),
-        row(text_cell(GREEK_CYRILLIC_HAN), value_cell("float", "value", 7.5, "red", shown="7.5"),
+        row(text_cell(GREEK_CYRILLIC_HAN, note), value_cell("float", "value", 7.5, "red", shown="7.5"),
             value_cell("date", "date-value", "2024-01-05T13:45:30", "both", shown="01/05/2024 13:45:30"),
             value_cell("time", "time-value", "PT36H00M00S", "elapsed", shown="36:00:00"),
             value_cell("boolean", "boolean-value", "false", "bool", shown="FALSE")),
