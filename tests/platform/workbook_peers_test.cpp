@@ -147,8 +147,9 @@ CellText Describe(const CellValue& v) {
     return {"?", ""};
 }
 
-// Numbers match to the last digits the peer wrote (LibreOffice saves 15 significant digits); dates and times
-// to a hundredth of a second's worth of serial, well under the second that their texts show.
+// Numbers match to the last digits the peer wrote (LibreOffice saves 15 significant digits); the serials of
+// dates and times to 1e-9 of a day (under a tenth of a millisecond), far under the second that their texts
+// show.
 bool Same(const CellText& expected, const CellValue& actual, const CellText& shown) {
     if (expected.kind != shown.kind) return false;
     const bool date = expected.kind == "date" || expected.kind == "time" || expected.kind == "datetime";
@@ -177,11 +178,12 @@ std::vector<std::string> Differences(const fs::path& workbook, const std::vector
             const Worksheet& ws = book.Sheet(static_cast<int>(i + 1));
             const std::string at = Escape(want.name) + "!";
             if (ws.LastRow() != want.lastRow)
-                diffs.push_back(at + " last used row: expected " + std::to_string(want.lastRow) + ", read " +
-                                std::to_string(ws.LastRow()));
+                diffs.push_back(Escape(want.name) + ": last used row: expected " +
+                                std::to_string(want.lastRow) + ", read " + std::to_string(ws.LastRow()));
             if (ws.LastColumn() != want.lastColumn)
-                diffs.push_back(at + " last used column: expected " + std::to_string(want.lastColumn) +
-                                ", read " + std::to_string(ws.LastColumn()));
+                diffs.push_back(Escape(want.name) + ": last used column: expected " +
+                                std::to_string(want.lastColumn) + ", read " +
+                                std::to_string(ws.LastColumn()));
             // The whole used range of both readers (a wild last row of this program's is cut, and said
             // above).
             const int64_t rows = std::min<int64_t>(std::max(ws.LastRow(), want.lastRow), want.lastRow + 1000);
