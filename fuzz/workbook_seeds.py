@@ -1,7 +1,9 @@
 """workbook_seeds.py <seed folder> [workbook...]
 
 Writes the seeds of zentio-workbook-fuzz: the workbooks named (those the scenario cases make with
-libxlsxwriter and Spreadsheet::WriteExcel, and the fixture files of the tree), small workbooks of every format
+libxlsxwriter and Spreadsheet::WriteExcel, and the fixture files of the tree), the workbooks of
+tests/workbook_corpus (as LibreOffice, gnumeric, openpyxl, xlsxwriter, xlwt, SheetJS and exceljs write them:
+drawings, comments, long texts in CONTINUE records, formulas without results), small workbooks of every format
 put together here (.xlsx in the transitional and the strict namespaces, with shared strings, inline strings,
 styles, dates in the 1904 system, formulas with and without results and Excel's extension elements; .ods with
 repeats, annotations and every value type) and an .xls written by python3-xlwt. Every zip workbook is also
@@ -12,6 +14,8 @@ import io
 import os
 import sys
 import zipfile
+
+CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "workbook_corpus")
 
 MAIN = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
 STRICT = "http://purl.oclc.org/ooxml/spreadsheetml/main"
@@ -112,6 +116,10 @@ def main(folder, workbooks):
     for path in workbooks:
         with open(path, "rb") as f:
             seeds["case_%d_%s" % (len(seeds), os.path.basename(path))] = f.read()
+    for name in sorted(os.listdir(CORPUS)):
+        if os.path.splitext(name)[1].lower() in (".xlsx", ".xls", ".ods"):
+            with open(os.path.join(CORPUS, name), "rb") as f:
+                seeds["corpus_" + name] = f.read()
     made = {
         "hours.xlsx": xlsx([("Hours", HOURS), ("Empty", [])], SHARED, STYLES),
         "mac1904.xlsx": xlsx([("Hours", HOURS)], SHARED, STYLES, date1904=True),
