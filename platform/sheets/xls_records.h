@@ -158,11 +158,11 @@ class Cursor {
         pos_ += count;
         return {reinterpret_cast<const char*>(data_.data()) + pos_ - count, count};
     }
-    // A BIFF8 string after its character count, in Windows-1252 (see xls_records.cpp).
+    // A BIFF8 string after its character count, in Windows-1252 (see xls_texts.cpp).
     void UnicodeChars(uint32_t count, std::string& out);
     // The same for a string that is all the record holds from here on (a cell's text, a formula's text
     // result), whose characters may run on into CONTINUE records without the flags the format puts at the
-    // start of each (see xls_records.cpp).
+    // start of each (see xls_texts.cpp).
     void LastUnicodeChars(uint32_t count, std::string& out);
 
   private:
