@@ -10,7 +10,10 @@
 // read as in every BIFF version (xls_records.cpp).
 //
 // Every length and position comes from the file and is checked before use: a record never reads past its
-// own end, the stream's or the file's (compound_file.cpp), and damage is an error naming the file.
+// own end, the stream's or the file's (compound_file.cpp), and damage is an error naming the file. A sheet
+// the list places past the end of the stream is missing, which is damage (Missing). Each sheet listed,
+// cell format, number format and shared text, and the CONTINUE records of the shared-string table, are
+// taken from the workbook's allowance before they are kept.
 #include <memory>
 #include <stdexcept>
 
