@@ -16,6 +16,22 @@ DateStyle BuiltinDateStyle(int id) {
     return {};
 }
 
+namespace {
+
+// The unit of elapsed time that a bracket's contents name: 'h', 'm' or 's' for [h], [mm], [SS] (one letter,
+// once or more, in either case); 0 for anything else in brackets.
+char ElapsedUnit(std::string_view inside) {
+    if (inside.empty()) return 0;
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    const char unit = lower(inside[0]);
+    if (unit != 'h' && unit != 'm' && unit != 's') return 0;
+    for (const char c : inside)
+        if (lower(c) != unit) return 0;
+    return unit;
+}
+
+}  // namespace
+
 DateStyle FormatCodeDateStyle(std::string_view code) {
     // Only the first section (positive numbers) decides, as it does for the spreadsheet.
     bool day = false, year = false, month = false, hour = false, second = false, ampm = false;
@@ -32,11 +48,19 @@ DateStyle FormatCodeDateStyle(std::string_view code) {
         } else if (c == '[') {
             const size_t end = code.find(']', i + 1);
             if (end == std::string_view::npos) break;
-            // Elapsed time ([h], [mm], [ss]) shows a time; colours, conditions and locales show nothing.
-            const char first = i + 1 < end ? code[i + 1] : ' ';
-            if (first == 'h' || first == 'H') hour = true;
-            if (first == 'm' || first == 'M') hour = true;
-            if (first == 's' || first == 'S') second = true;
+            // Elapsed time ([h], [mm], [ss]) shows a time; colours ([Magenta], [Color10]), conditions
+            // ([>100]) and locales ([$-409]) show nothing, whatever letters they begin with.
+            switch (ElapsedUnit(code.substr(i + 1, end - i - 1))) {
+                case 'h':
+                case 'm':
+                    hour = true;
+                    break;
+                case 's':
+                    second = true;
+                    break;
+                default:
+                    break;
+            }
             i = end;
         } else if (code.substr(i, 5) == "AM/PM" || code.substr(i, 5) == "am/pm") {
             ampm = true;

@@ -101,9 +101,11 @@ class EarlyXlsReader : public Workbook::Reader {
             } else if (r.id == kDateMode) {
                 formats.date1904 = c.U16() == 1;
             } else if (r.id == version->format) {
+                allowance_->Take(Held::Styles);
                 if (version->biff == Biff::v4) c.U16();  // not used
                 formats.formats[nextFormat++] = FormatCodeDateStyle(cells_.Text(c, c.U8()));
             } else if (r.id == version->xf && version->xf != 0) {
+                allowance_->Take(Held::Styles);
                 c.U8();  // the font
                 formats.xfFormats.push_back(c.U8());
             }

@@ -1,10 +1,9 @@
-// What the legacy Excel readers share: records, texts, number formats and the cell records of a worksheet
-// in every BIFF version (see xls_records.h).
+// What the legacy Excel readers share: records, number formats and the cell records of a worksheet in every
+// BIFF version (see xls_records.h); their texts are read in xls_texts.cpp.
 #include "platform/sheets/xls_records.h"
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
@@ -14,25 +13,10 @@ namespace {
 
 using Kind = Worksheet::Store::Kind;
 
-// UTF-16 code units to Windows-1252; a character the code page cannot hold becomes "?", a surrogate pair
-// (one character past U+FFFF) a single "?".
-class Utf16To1252 {
-  public:
-    explicit Utf16To1252(std::string& out) : out_(out) {}
-    void Put(uint16_t unit) {
-        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
-        if (low && afterHigh_) {
-            afterHigh_ = false;
-            return;
-        }
-        afterHigh_ = unit >= 0xD800 && unit <= 0xDBFF;
-        out_.push_back(unit < 0x80 ? static_cast<char>(unit) : ByteOf1252Or(unit));
-    }
-
-  private:
-    std::string& out_;
-    bool afterHigh_ = false;
-};
+// A cell as messages name it ("F1").
+std::string CellName(uint32_t row, uint32_t col) {
+    return Worksheet::ColumnLetters(col) + std::to_string(row);
+}
 
 std::string ErrorText(uint8_t code) {
     switch (code) {
@@ -78,6 +62,14 @@ constexpr CellRecordId kCellRecords[] = {
     {0x00BD, CellRecord::MulRk, Biff::v5, Biff::v8},       {0x00D6, CellRecord::Label, Biff::v5, Biff::v8},
     {0x00FD, CellRecord::SharedLabel, Biff::v8, Biff::v8},
 };
+
+// The record of a cell's value that `id` is in `version`; nullptr for any other record.
+const CellRecordId* CellRecordOf(uint16_t id, Biff version) {
+    const auto known = std::ranges::find_if(kCellRecords, [&](const CellRecordId& k) {
+        return k.id == id && version >= k.from && version <= k.to;
+    });
+    return known == std::end(kCellRecords) ? nullptr : &*known;
+}
 
 // The records of a formula's own (shared, array or table) that may stand between it and the STRING record
 // with its text result.
@@ -127,13 +119,14 @@ bool RecordReader::Next(Record& r) {
     return true;
 }
 
-void RecordReader::AddContinues(Record& r) {
+void RecordReader::AddContinues(Record& r, Allowance& allowance, HeldBytes& held) {
     constexpr uint16_t kContinue = 0x003C;
     unsigned char head[4];
     while (pos_ + 4 <= stream_.Size()) {
         stream_.Read(pos_, head, sizeof head);
         if ((head[0] | (head[1] << 8)) != kContinue) break;
         const size_t length = static_cast<size_t>(head[2] | (head[3] << 8));
+        held.Take(allowance, length);
         const size_t before = r.data.size();
         r.data.resize(before + length);
         stream_.Read(pos_ + 4, r.data.data() + before, length);
@@ -156,84 +149,23 @@ bool SheetRecords::Next(Record& r) {
     return false;
 }
 
-// ---- texts ----
-
-// The flags (two bytes a character or one; rich-text runs; phonetic data), the characters, then the runs and
-// phonetic data, which are skipped. Where the characters run on into the next CONTINUE record, that record
-// begins with the flags of the rest.
-void Cursor::UnicodeChars(uint32_t count, std::string& out) {
-    const uint8_t flags = U8();
-    const uint32_t runs = (flags & 0x08) ? U16() : 0;
-    const uint32_t phonetic = (flags & 0x04) ? U32() : 0;
-    bool wide = flags & 0x01;
-    Utf16To1252 text(out);
-    while (count > 0) {
-        size_t end = PartEnd();
-        if (pos_ == end) {
-            wide = U8() & 0x01;
-            end = PartEnd();
-        }
-        const size_t width = wide ? 2 : 1;
-        const size_t fit = std::min<size_t>((end - pos_) / width, count);
-        if (fit == 0) Short();
-        for (size_t i = 0; i < fit; ++i, pos_ += width)
-            text.Put(wide ? static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8)) : data_[pos_]);
-        count -= static_cast<uint32_t>(fit);
-    }
-    Skip(4ull * runs);
-    Skip(phonetic);
-}
-
-// The end of the part (the record or one of its CONTINUE records) that the cursor stands in; at a boundary,
-// the end of the part before it.
-size_t Cursor::PartEnd() {
-    while (part_ < ends_.size() && ends_[part_] < pos_) ++part_;
-    return part_ < ends_.size() ? ends_[part_] : data_.size();
-}
-
-CodePage::~CodePage() {
-    if (cd_ != kNone) iconv_close(cd_);
-}
-
-void CodePage::Set(uint16_t page) {
-    if (cd_ != kNone) iconv_close(cd_);
-    cd_ = kNone;
-    if (page == 1252 || page == 367 || page == 1200 || page == 32769) return;
-    const std::string name = page == 10000 || page == 32768 ? "MACINTOSH" : "CP" + std::to_string(page);
-    cd_ = iconv_open("UTF-8", name.c_str());
-}
-
-std::string CodePage::Text(std::string_view bytes) {
-    if (cd_ == kNone) return std::string(bytes);
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    std::string utf8(bytes.size() * 4 + 8, '\0');
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    char* out = utf8.data();
-    size_t outLeft = utf8.size();
-    while (inLeft > 0) {
-        if (iconv(cd_, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1)) break;
-        if (errno == E2BIG || outLeft < 2) break;
-        // A byte the code page gives no character.
-        ++in;
-        --inLeft;
-        *out++ = '?';
-        --outLeft;
-    }
-    utf8.resize(utf8.size() - outLeft);
-    return Utf8To1252(utf8);
-}
-
 // ---- numbers ----
 
-DateStyle NumberFormats::OfFormat(uint16_t id) const {
+// Excel 5 and later keep the ids below 164 for the built-in formats, which they need not define; a file's
+// own formats begin at 164.
+DateStyle NumberFormats::OfFormat(uint16_t id, uint32_t row, uint32_t col) const {
+    constexpr uint16_t kFirstOwn = 164;
     const auto it = formats.find(id);
     if (it != formats.end()) return it->second;
-    return builtins ? BuiltinDateStyle(id) : DateStyle{};
+    if (builtins && id < kFirstOwn) return BuiltinDateStyle(id);
+    if (id == 0) return DateStyle{};
+    Missing("the number format " + std::to_string(id) + " of cell " + CellName(row, col));
 }
 
-DateStyle NumberFormats::OfXf(uint16_t xf) const {
-    return xf < xfFormats.size() ? OfFormat(xfFormats[xf]) : DateStyle{};
+DateStyle NumberFormats::OfXf(uint16_t xf, uint32_t row, uint32_t col) const {
+    if (xf >= xfFormats.size())
+        Missing("the cell format " + std::to_string(xf) + " of cell " + CellName(row, col));
+    return OfFormat(xfFormats[xf], row, col);
 }
 
 // ---- cells ----
@@ -245,16 +177,24 @@ std::string BiffCells::Text(Cursor& c, uint32_t count) {
     return out;
 }
 
+std::string BiffCells::CellText(Cursor& c, uint32_t count) {
+    if (version_ != Biff::v8) return codePage_.Text(c.Bytes(count));
+    std::string out;
+    c.LastUnicodeChars(count, out);
+    return out;
+}
+
 void BiffCells::ReadSheet(SheetRecords& records, Worksheet::Store& store) {
     const uint16_t stringId = version_ == Biff::v2 ? 0x0007 : 0x0207;
     std::optional<Cell> textResult;  // a formula whose text is in the STRING record
     Record r;
     while (records.Next(r)) {
+        HeldBytes held;  // the CONTINUE records of a text, while it is read
         if (textResult && r.id == stringId) {
-            records.AddContinues(r);
+            records.AddContinues(r, *store.allowance, held);
             Cursor c(r);
             const uint32_t count = version_ == Biff::v2 ? c.U8() : c.U16();
-            store.PutText(textResult->first, textResult->second, Text(c, count));
+            store.PutText(textResult->first, textResult->second, CellText(c, count));
             textResult.reset();
             continue;
         }
@@ -263,6 +203,8 @@ void BiffCells::ReadSheet(SheetRecords& records, Worksheet::Store& store) {
             store.Put(textResult->first, textResult->second, Kind::FormulaWithoutResult, 0);
             textResult.reset();
         }
+        const CellRecordId* known = CellRecordOf(r.id, version_);
+        if (known && known->kind == CellRecord::Label) records.AddContinues(r, *store.allowance, held);
         ReadCell(r, store, textResult);
     }
     if (textResult) store.Put(textResult->first, textResult->second, Kind::FormulaWithoutResult, 0);
@@ -270,54 +212,58 @@ void BiffCells::ReadSheet(SheetRecords& records, Worksheet::Store& store) {
 
 void BiffCells::ReadCell(const Record& r, Worksheet::Store& store, std::optional<Cell>& textResult) {
     // Records of cells with a value; formats, blanks, row and column settings hold none.
-    const auto known = std::ranges::find_if(kCellRecords, [&](const CellRecordId& k) {
-        return k.id == r.id && version_ >= k.from && version_ <= k.to;
-    });
-    if (known == std::end(kCellRecords)) return;
+    const CellRecordId* known = CellRecordOf(r.id, version_);
+    if (!known) return;
     Cursor c(r);
     const uint32_t row = c.U16() + 1u;
     uint32_t col = c.U16() + 1u;
     const auto number = [&](DateStyle style, double value) {
         PutNumber(store, row, col, value, style, formats_.date1904);
     };
+    uint16_t format = 0;  // Excel 2.1: the number format; later: the cell format
+    // The number format decides whether a number is a date: a format the file lacks is damage there, and
+    // only there (a text or a boolean shows no number). Asked for after the number is read.
+    const auto numberInFormat = [&](double value) {
+        number(version_ == Biff::v2 ? formats_.OfFormat(format, row, col) : formats_.OfXf(format, row, col),
+               value);
+    };
     if (known->kind == CellRecord::MulRk) {
         // Cells side by side: (format, RK) pairs, then the last column.
         const size_t count = c.Left() < 2 ? 0 : (c.Left() - 2) / 6;
         for (size_t i = 0; i < count; ++i, ++col) {
-            const DateStyle style = formats_.OfXf(c.U16());
+            const DateStyle style = formats_.OfXf(c.U16(), row, col);
             number(style, RkNumber(c.U32()));
         }
         return;
     }
-    DateStyle style;
     if (version_ == Biff::v2) {
         // Cell attributes: the cell format, then the number format (low 6 bits) and font, then alignment.
         c.U8();
-        style = formats_.OfFormat(c.U8() & 0x3F);
+        format = static_cast<uint16_t>(c.U8() & 0x3F);
         c.U8();
     } else {
-        style = formats_.OfXf(c.U16());
+        format = c.U16();
     }
     switch (known->kind) {
         case CellRecord::Integer:
-            number(style, c.U16());
+            numberInFormat(c.U16());
             break;
         case CellRecord::Number:
-            number(style, std::bit_cast<double>(c.U64()));
+            numberInFormat(std::bit_cast<double>(c.U64()));
             break;
         case CellRecord::Rk:
-            number(style, RkNumber(c.U32()));
+            numberInFormat(RkNumber(c.U32()));
             break;
         case CellRecord::SharedLabel: {
             const uint32_t index = c.U32();
             if (index >= sharedTexts_->size())
-                BiffDamaged("a text cell names a shared text that is not there");
+                Missing("the shared text " + std::to_string(index) + " of cell " + CellName(row, col));
             store.Put(row, col, Kind::SharedText, index);
             break;
         }
         case CellRecord::Label: {
             const uint32_t count = version_ == Biff::v2 ? c.U8() : c.U16();
-            store.PutText(row, col, Text(c, count));
+            store.PutText(row, col, CellText(c, count));
             break;
         }
         case CellRecord::BoolErr: {
@@ -333,7 +279,7 @@ void BiffCells::ReadCell(const Record& r, Worksheet::Store& store, std::optional
             const uint64_t result = c.U64();
             const auto byte = [&](int i) { return static_cast<uint8_t>(result >> (8 * i)); };
             if ((result >> 48) != 0xFFFF) {
-                number(style, std::bit_cast<double>(result));
+                numberInFormat(std::bit_cast<double>(result));
             } else if (byte(0) == 0) {
                 textResult = Cell{row, col};  // the text follows in a STRING record
             } else if (byte(0) == 1) {

@@ -65,11 +65,32 @@ class FileStream : public ByteStream {
 };
 
 // One record's data; for the records whose data may run on in CONTINUE records (the shared-string table,
-// a formula's text result) the data of those as well, with the end of each part.
+// a cell's text, a formula's text result) the data of those as well, with the end of each part.
 struct Record {
     uint16_t id = 0;
     std::vector<unsigned char> data;
     std::vector<size_t> ends;
+};
+
+// Bytes of text taken from a workbook's allowance for as long as this lives (the CONTINUE records of a record
+// being read).
+class HeldBytes {
+  public:
+    HeldBytes() = default;
+    ~HeldBytes() {
+        if (allowance_) allowance_->Give(Held::TextBytes, bytes_);
+    }
+    HeldBytes(const HeldBytes&) = delete;
+    HeldBytes& operator=(const HeldBytes&) = delete;
+    void Take(Allowance& allowance, uint64_t bytes) {
+        allowance.Take(Held::TextBytes, bytes);
+        allowance_ = &allowance;
+        bytes_ += bytes;
+    }
+
+  private:
+    Allowance* allowance_ = nullptr;
+    uint64_t bytes_ = 0;
 };
 
 // The records of a stream from a position on.
@@ -78,8 +99,9 @@ class RecordReader {
     RecordReader(ByteStream& stream, uint64_t pos) : stream_(stream), pos_(pos) {}
     // The next record; false at the end of the stream.
     bool Next(Record& r);
-    // Adds the CONTINUE records that follow to `r`.
-    void AddContinues(Record& r);
+    // Adds the CONTINUE records that follow to `r`, taking their bytes from `allowance` (a file can chain
+    // CONTINUE records without end); `held` is given back when the record has been read.
+    void AddContinues(Record& r, Allowance& allowance, HeldBytes& held);
 
   private:
     ByteStream& stream_;
@@ -94,7 +116,9 @@ class SheetRecords {
     explicit SheetRecords(RecordReader& in) : in_(in) {}  // `in` has just read the sheet's BOF record
     // The sheet's next record; false after its EOF record.
     bool Next(Record& r);
-    void AddContinues(Record& r) { in_.AddContinues(r); }
+    void AddContinues(Record& r, Allowance& allowance, HeldBytes& held) {
+        in_.AddContinues(r, allowance, held);
+    }
 
   private:
     RecordReader& in_;
@@ -134,8 +158,12 @@ class Cursor {
         pos_ += count;
         return {reinterpret_cast<const char*>(data_.data()) + pos_ - count, count};
     }
-    // A BIFF8 string after its character count, in Windows-1252 (see xls_records.cpp).
+    // A BIFF8 string after its character count, in Windows-1252 (see xls_texts.cpp).
     void UnicodeChars(uint32_t count, std::string& out);
+    // The same for a string that is all the record holds from here on (a cell's text, a formula's text
+    // result), whose characters may run on into CONTINUE records without the flags the format puts at the
+    // start of each (see xls_texts.cpp).
+    void LastUnicodeChars(uint32_t count, std::string& out);
 
   private:
     void Need(size_t n) const {
@@ -143,6 +171,9 @@ class Cursor {
     }
     [[noreturn]] static void Short() { BiffDamaged("a record is shorter than its contents"); }
     size_t PartEnd();
+    size_t PartEndAt(size_t pos, size_t& part) const;
+    void Chars(uint32_t count, bool wide, std::string& out);
+    size_t FlaggedEnd(uint32_t count, bool wide) const;
 
     const std::vector<unsigned char>& data_;
     const std::vector<size_t>& ends_;
@@ -178,8 +209,10 @@ struct NumberFormats {
     bool builtins = true;
     bool date1904 = false;
 
-    DateStyle OfFormat(uint16_t id) const;
-    DateStyle OfXf(uint16_t xf) const;
+    // The style of the number format `id` or of the cell format `xf`, for the cell at `row`, `col`; a
+    // format the file lacks is damage (Missing). Format 0 is General in every version, listed or not.
+    DateStyle OfFormat(uint16_t id, uint32_t row, uint32_t col) const;
+    DateStyle OfXf(uint16_t xf, uint32_t row, uint32_t col) const;
 };
 
 // The cell records of a worksheet, read into the cell store with what the workbook's settings say about
@@ -199,6 +232,10 @@ class BiffCells {
 
     // A string after its character count: Unicode in Excel 97 files, bytes in the code page before.
     std::string Text(Cursor& c, uint32_t count);
+    // The same for a cell's text or a formula's text result, which ends its record and may run on into
+    // CONTINUE records: in Excel 97 files with or without the flags of the rest, before as bytes that
+    // simply go on.
+    std::string CellText(Cursor& c, uint32_t count);
     // Fills `store` with the cells of the sheet's records. A formula cell gives the result saved with it;
     // a text result stands in the STRING record after the formula.
     void ReadSheet(SheetRecords& records, Worksheet::Store& store);

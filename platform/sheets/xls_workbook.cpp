@@ -10,7 +10,10 @@
 // read as in every BIFF version (xls_records.cpp).
 //
 // Every length and position comes from the file and is checked before use: a record never reads past its
-// own end, the stream's or the file's (compound_file.cpp), and damage is an error naming the file.
+// own end, the stream's or the file's (compound_file.cpp), and damage is an error naming the file. A sheet
+// the list places past the end of the stream is missing, which is damage (Missing). Each sheet listed,
+// cell format, number format and shared text, and the CONTINUE records of the shared-string table, are
+// taken from the workbook's allowance before they are kept.
 #include <memory>
 #include <stdexcept>
 
@@ -114,30 +117,30 @@ class XlsReader : public Workbook::Reader {
                     formats.date1904 = c.U16() == 1;
                     break;
                 case kFormat: {
+                    allowance_->Take(Held::Styles);
                     const uint16_t id = c.U16();
                     formats.formats[id] = FormatCodeDateStyle(cells_.Text(c, biff8 ? c.U16() : c.U8()));
                     break;
                 }
                 case kXf:
+                    allowance_->Take(Held::Styles);
                     c.U16();
                     formats.xfFormats.push_back(c.U16());
                     break;
-                case kSst: {
-                    in.AddContinues(r);
-                    Cursor strings(r);
-                    strings.U32();
-                    const uint32_t count = strings.U32();
-                    while (sst->size() < count && strings.Left() > 0)
-                        sst->push_back(cells_.Text(strings, strings.U16()));
+                case kSst:
+                    ReadSharedTexts(in, r, *sst);
                     break;
-                }
                 case kBoundSheet: {
+                    allowance_->Take(Held::Sheets);
                     const uint32_t pos = c.U32();
                     c.U8();
                     const uint8_t type = c.U8();
                     std::string name = cells_.Text(c, c.U8());
                     if (type != 0) break;  // charts, macro sheets and modules are no worksheets
-                    if (pos >= stream_->Size()) BiffDamaged("a worksheet lies outside the workbook stream");
+                    if (pos >= stream_->Size()) {
+                        Missing("the worksheet \"" + name + "\", at byte " + std::to_string(pos) +
+                                " of a workbook stream of " + std::to_string(stream_->Size()) + " bytes,");
+                    }
                     names_.push_back(std::move(name));
                     positions_.push_back(pos);
                     break;
@@ -149,6 +152,22 @@ class XlsReader : public Workbook::Reader {
         sst->shrink_to_fit();
         sst_ = std::move(sst);
         cells_.SetSharedTexts(sst_);
+    }
+
+    // The shared-string table: the SST record and its CONTINUE records, held while it is read (their bytes
+    // taken from the allowance), each text kept taken from the allowance as well.
+    void ReadSharedTexts(RecordReader& in, Record& r, std::vector<std::string>& sst) {
+        HeldBytes held;
+        in.AddContinues(r, *allowance_, held);
+        Cursor strings(r);
+        strings.U32();
+        const uint32_t count = strings.U32();
+        while (sst.size() < count && strings.Left() > 0) {
+            std::string text = cells_.Text(strings, strings.U16());
+            allowance_->Take(Held::Texts);
+            allowance_->Take(Held::TextBytes, text.size());
+            sst.push_back(std::move(text));
+        }
     }
 
     std::unique_ptr<CompoundFile> file_;  // before the stream, which reads through it

@@ -602,41 +602,6 @@ z.close()
     EXPECT_EQ(wb.Sheet("Empty").LastRow(), 0);
 }
 
-TEST(SheetsFormats, DateNessOfNumberFormats) {
-    struct Case {
-        const char* code;
-        bool date, time;
-    } cases[] = {
-        {"General", false, false},
-        {"0.00", false, false},
-        {"#,##0.00_);(#,##0.00)", false, false},
-        {"0.00E+00", false, false},
-        {"\"hrs\" 0.00", false, false},
-        {"[Red]0.00;[Blue]-0.00", false, false},
-        {"m/d/yyyy", true, false},
-        {"mmm-yy", true, false},
-        {"[$-409]mmmm d, yyyy;@", true, false},
-        {"DD/MM/YYYY", true, false},
-        {"h:mm AM/PM", false, true},
-        {"mm:ss", false, true},
-        {"[h]:mm:ss", false, true},
-        {"yyyy-mm-dd hh:mm", true, true},
-        {"0.00;\"d\"", false, false},
-        {"\\d0", false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        const DateStyle s = FormatCodeDateStyle(c.code);
-        EXPECT_EQ(s.date, c.date);
-        EXPECT_EQ(s.time, c.time);
-    }
-    EXPECT_TRUE(BuiltinDateStyle(14).date);
-    EXPECT_TRUE(BuiltinDateStyle(22).date && BuiltinDateStyle(22).time);
-    EXPECT_TRUE(BuiltinDateStyle(46).time);
-    EXPECT_FALSE(BuiltinDateStyle(2).Any());
-    EXPECT_FALSE(BuiltinDateStyle(49).Any());  // "@", text
-}
-
 TEST(SheetsFormats, ColumnLetters) {
     EXPECT_EQ(Worksheet::ColumnNumber("A"), 1);
     EXPECT_EQ(Worksheet::ColumnNumber("z"), 26);

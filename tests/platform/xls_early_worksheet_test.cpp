@@ -94,12 +94,11 @@ TEST(XlsEarlyWorksheet, EveryCellKindInEachVersion) {
     for (const Version& v : versions) {
         SCOPED_TRACE("Excel " + std::to_string(v.version));
         const Early e{v.version};
-        // Number formats by position: 0 General, 1 0.00, 2 a date, 3 a time; 14 (a date among the built-in
-        // formats of later versions) is not in this file's list.
+        // Number formats by position: 0 General, 1 0.00, 2 a date, 3 a time.
         std::string records = v.settings + e.Formats({"General", "0.00", "m/d/yy", "h:mm AM/PM"});
-        // Row 1: a text, numbers in each number format and in one the list does not hold.
+        // Row 1: a text and numbers in each number format.
         records += e.Label(0, 0, v.jose) + e.Number(0, 1, 1, 8.5) + e.Integer(0, 2, 0, 40) +
-                   e.Number(0, 3, 2, v.newYear2020) + e.Number(0, 4, 3, 0.75) + e.Number(0, 5, 14, 5);
+                   e.Number(0, 3, 2, v.newYear2020) + e.Number(0, 4, 3, 0.75);
         // Row 2: a boolean, an error, a blank cell, a whole number shown as a date.
         records += e.BoolErr(1, 0, 1, false) + e.BoolErr(1, 1, 0x07, true) + e.Blank(1, 2) +
                    e.Integer(1, 3, 2, static_cast<uint16_t>(v.newYear2020));
@@ -126,13 +125,13 @@ TEST(XlsEarlyWorksheet, EveryCellKindInEachVersion) {
         } cases[] = {
             {"A", 1, CellKind::Text, "Jos\xe9"},  {"B", 1, CellKind::Number, 8.5},
             {"C", 1, CellKind::Number, 40},       {"D", 1, CellKind::Date, "1/1/2020"},
-            {"E", 1, CellKind::Time, v.sixPm},    {"F", 1, CellKind::Number, 5},
-            {"A", 2, CellKind::Boolean, "True"},  {"B", 2, CellKind::Error, "#DIV/0!"},
-            {"C", 2, CellKind::Empty, Value()},   {"D", 2, CellKind::Date, "1/1/2020"},
-            {"A", 3, CellKind::Number, 48.5},     {"B", 3, CellKind::Text, "abc"},
-            {"C", 3, CellKind::Boolean, "False"}, {"D", 3, CellKind::Error, "#N/A"},
-            {"E", 3, CellKind::Text, ""},         {"G", 3, CellKind::Number, 3},
-            {"H", 3, CellKind::Date, "1/1/2020"}, {"A", 4, CellKind::Text, "Jos\xe9"},
+            {"E", 1, CellKind::Time, v.sixPm},    {"A", 2, CellKind::Boolean, "True"},
+            {"B", 2, CellKind::Error, "#DIV/0!"}, {"C", 2, CellKind::Empty, Value()},
+            {"D", 2, CellKind::Date, "1/1/2020"}, {"A", 3, CellKind::Number, 48.5},
+            {"B", 3, CellKind::Text, "abc"},      {"C", 3, CellKind::Boolean, "False"},
+            {"D", 3, CellKind::Error, "#N/A"},    {"E", 3, CellKind::Text, ""},
+            {"G", 3, CellKind::Number, 3},        {"H", 3, CellKind::Date, "1/1/2020"},
+            {"A", 4, CellKind::Text, "Jos\xe9"},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.column) + std::to_string(c.row));
@@ -181,6 +180,20 @@ TEST(XlsEarlyWorksheet, WhatIsNoWorksheetIsRefusedSayingWhatItIs) {
     }
 }
 
+TEST(XlsEarlyWorksheet, GeneralNeedsNoListOfFormats) {
+    // Some writers leave out the list of number formats; number format 0 is General in every version, and
+    // a text names no number format that decides anything.
+    const Early v2{2};
+    TempFolder tmp;
+    const std::string path = tmp.File("report.xls");
+    WriteFile(path, v2.File(v2.Number(0, 0, 0, 8.5) + v2.Label(0, 1, "Lee") +
+                            Rec(0x0004, v2.Head(1, 0, 9) + v2.Str("Ann"))));
+    Workbook wb(path);
+    EXPECT_EQ(wb.Sheet(1).At("A", 1), CellValue::Number(8.5));
+    EXPECT_EQ(wb.Sheet(1).Cell("B", 1), Value("Lee"));
+    EXPECT_EQ(wb.Sheet(1).Cell("A", 2), Value("Ann"));
+}
+
 TEST(XlsEarlyWorksheet, DamagedFilesAreErrorsNamingTheFile) {
     const Early v2{2}, v3{3}, v4{4};
     const std::string good = v3.File(v3.Formats({"General"}) + v3.Number(0, 0, 0, 8.5) + v3.Label(0, 1, "x"));
@@ -200,6 +213,13 @@ TEST(XlsEarlyWorksheet, DamagedFilesAreErrorsNamingTheFile) {
         {"a number format longer than its record", v2.File(Rec(0x001E, '\x09' + "abc"s)),
          "shorter than its contents"},
         {"a password", v3.File(Rec(0x002F, Le32(0))), "is protected by a password"},
+        // 14, a date among the built-in formats of later versions, is no format of a list that lacks it.
+        {"a number format past the list", v2.File(v2.Formats({"General"}) + v2.Number(0, 5, 14, 5)),
+         "worksheet \"workbook\" is damaged (the number format 14 of cell F1 is missing)."},
+        {"a cell format past the list", v3.File(v3.Formats({"General"}) + v3.Number(1, 0, 14, 5)),
+         "worksheet \"workbook\" is damaged (the cell format 14 of cell A2 is missing)."},
+        {"a cell format past the list, Excel 4.0", v4.File(v4.Formats({"General"}) + v4.Integer(2, 1, 1, 5)),
+         "worksheet \"workbook\" is damaged (the cell format 1 of cell B3 is missing)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

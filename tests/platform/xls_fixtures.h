@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/sheets/workbook.h"
 #include "tests/platform/sheet_fixtures.h"
@@ -40,6 +41,46 @@ inline const std::string kEof = Rec(0x000A, "");
 // 1 boolean, 2 error, 3 empty text; and its value.
 inline std::string Result(uint8_t kind, uint8_t value) {
     return std::string{static_cast<char>(kind), 0, static_cast<char>(value), 0, 0, 0} + "\xFF\xFF";
+}
+
+// Excel 5 to 2003 (BIFF5, BIFF8): a cell record's row, column and cell format; the BOF record of a sheet of
+// `type` (5 the workbook globals, 0x10 a worksheet, 0x20 a chart).
+inline std::string Cell(uint32_t row, uint32_t col, uint32_t xf) {
+    return Le16(row) + Le16(col) + Le16(xf);
+}
+inline std::string Bof(bool biff8, uint32_t type) {
+    return Rec(0x0809, Le16(biff8 ? 0x0600 : 0x0500) + Le16(type) + Le16(0) + Le16(0) +
+                           (biff8 ? Le32(0) + Le32(0) : ""));
+}
+
+// A formula (="") with its saved result: a number, or in its place a kind and a value (Result).
+inline std::string Formula(uint32_t row, uint32_t col, uint32_t xf, const std::string& result) {
+    return Rec(0x0006,
+               Cell(row, col, xf) + result + Le16(0) + Le32(0) + Le16(3) + std::string("\x17\x00\x00", 3));
+}
+
+// A workbook stream: BOF, the global records, one BOUNDSHEET per sheet, EOF, then each sheet between its BOF
+// and EOF at the position its BOUNDSHEET gives.
+struct SheetPart {
+    std::string name;  // as the format writes it: BIFF8 compressed Unicode, BIFF5 bytes of the code page
+    uint8_t type;      // 0 worksheet, 2 chart
+    std::string records;
+};
+inline std::string WorkbookStream(bool biff8, const std::string& globals,
+                                  const std::vector<SheetPart>& sheets) {
+    const auto boundSheet = [&](const SheetPart& s, uint32_t pos) {
+        return Rec(0x0085, Le32(pos) + '\0' + static_cast<char>(s.type) + static_cast<char>(s.name.size()) +
+                               (biff8 ? std::string(1, '\0') : "") + s.name);
+    };
+    std::string head = Bof(biff8, 0x0005) + globals;
+    size_t pos = head.size() + kEof.size();
+    for (const SheetPart& s : sheets) pos += boundSheet(s, 0).size();
+    std::string body;
+    for (const SheetPart& s : sheets) {
+        head += boundSheet(s, static_cast<uint32_t>(pos + body.size()));
+        body += Bof(biff8, s.type == 0 ? 0x0010 : 0x0020) + s.records + kEof;
+    }
+    return head + kEof + body;
 }
 
 // What a WorkbookError said.

@@ -21,42 +21,6 @@ using namespace std::string_literals;
 
 constexpr uint32_t kFree = 0xFFFFFFFF, kEnd = 0xFFFFFFFE, kFatSector = 0xFFFFFFFD;
 
-std::string Cell(uint32_t row, uint32_t col, uint32_t xf) {
-    return Le16(row) + Le16(col) + Le16(xf);
-}
-std::string Bof(bool biff8, uint32_t type) {
-    return Rec(0x0809, Le16(biff8 ? 0x0600 : 0x0500) + Le16(type) + Le16(0) + Le16(0) +
-                           (biff8 ? Le32(0) + Le32(0) : ""));
-}
-
-// A formula (="") with its saved result: a number, or in its place a kind and a value (Result).
-std::string Formula(uint32_t row, uint32_t col, uint32_t xf, const std::string& result) {
-    return Rec(0x0006, Cell(row, col, xf) + result + Le16(0) + Le32(0) + Le16(3) + "\x17\x00\x00"s);
-}
-
-// A workbook stream: BOF, the global records, one BOUNDSHEET per sheet, EOF, then each sheet between its BOF
-// and EOF at the position its BOUNDSHEET gives.
-struct SheetPart {
-    std::string name;  // as the format writes it: BIFF8 compressed Unicode, BIFF5 bytes of the code page
-    uint8_t type;      // 0 worksheet, 2 chart
-    std::string records;
-};
-std::string WorkbookStream(bool biff8, const std::string& globals, const std::vector<SheetPart>& sheets) {
-    const auto boundSheet = [&](const SheetPart& s, uint32_t pos) {
-        return Rec(0x0085, Le32(pos) + '\0' + static_cast<char>(s.type) + static_cast<char>(s.name.size()) +
-                               (biff8 ? std::string(1, '\0') : "") + s.name);
-    };
-    std::string head = Bof(biff8, 0x0005) + globals;
-    size_t pos = head.size() + kEof.size();
-    for (const SheetPart& s : sheets) pos += boundSheet(s, 0).size();
-    std::string body;
-    for (const SheetPart& s : sheets) {
-        head += boundSheet(s, static_cast<uint32_t>(pos + body.size()));
-        body += Bof(biff8, s.type == 0 ? 0x0010 : 0x0020) + s.records + kEof;
-    }
-    return head + kEof + body;
-}
-
 // A version-3 compound file (512-byte sectors) whose root holds the one stream `name`: sector 0 is the
 // allocation table, 1 the directory, then (for a stream under 4096 bytes) the mini allocation table and the
 // mini stream, else the stream's own sectors. `first` gets the number of the first data sector.
@@ -245,8 +209,8 @@ TEST(XlsRecords, DamagedAndMisleadingFilesAreErrorsNamingTheFile) {
     const auto oneSheet = [](const std::string& globals, const std::string& sheet) {
         return CompoundFile("Workbook", WorkbookStream(true, globals, {{"Hours", 0, sheet}}));
     };
-    const std::string unended =
-        WorkbookStream(true, "", {{"Hours", 0, Rec(0x0203, Cell(0, 0, 0) + Double(1))}});
+    const std::string unended = WorkbookStream(true, Rec(0x00E0, Le16(0) + Le16(0) + std::string(16, '\0')),
+                                               {{"Hours", 0, Rec(0x0203, Cell(0, 0, 0) + Double(1))}});
     struct Case {
         const char* what;
         std::string bytes;
@@ -268,14 +232,14 @@ TEST(XlsRecords, DamagedAndMisleadingFilesAreErrorsNamingTheFile) {
          "ends inside its global records"},
         {"a password", oneSheet(Rec(0x002F, std::string(54, '\0')), ""), "is protected by a password"},
         {"a shared text that is not there", oneSheet("", Rec(0x00FD, Cell(0, 0, 0) + Le32(7))),
-         "shared text that is not there"},
+         "the shared text 7 of cell A1 is missing"},
         {"a record shorter than its cell", oneSheet("", Rec(0x0203, Cell(0, 0, 0) + "\x01\x02")),
          "shorter than its contents"},
         {"a text longer than its record", oneSheet("", Rec(0x0204, Cell(0, 0, 0) + Le16(500) + '\0' + "abc")),
          "shorter than its contents"},
         {"a worksheet outside the stream",
          CompoundFile("Workbook", Bof(true, 5) + Rec(0x0085, Le32(5000) + "\0\0\1\0H"s) + kEof),
-         "lies outside the workbook stream"},
+         "the worksheet \"H\", at byte 5000 of a workbook stream of 37 bytes, is missing"},
         {"a worksheet without its end",
          CompoundFile("Workbook", unended.substr(0, unended.size() - kEof.size())),
          "ends without its end record"},
