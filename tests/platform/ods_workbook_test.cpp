@@ -56,8 +56,8 @@ void ExpectCell(const Worksheet& s, const char* col, int64_t row, CellKind kind,
                 double number = 0) {
     SCOPED_TRACE(std::string(col) + std::to_string(row));
     const CellValue v = s.At(col, row);
-    EXPECT_EQ(v.Kind(), kind);
-    EXPECT_EQ(v.ToValue(), value);
+    EXPECT_EQ(static_cast<int>(v.Kind()), static_cast<int>(kind));
+    EXPECT_EQ(v.ToValue(), value) << "read as \"" << v.ToValue().Text() << "\"";
     EXPECT_EQ(v.Number(), number);
 }
 
