@@ -4,8 +4,15 @@
 // its office attributes (formula cells carry their result there too), a text cell's text in its paragraphs.
 // A formula saved without its result is kept as such: it counts as used, and reading it is an error
 // (workbook.h).
+//
+// The tables also hold what is no cell's value: drawings, pictures, text boxes and charts (under
+// table:shapes, or inside the cell they are anchored to), comments (office:annotation) and tables inside a
+// cell, each with paragraphs of its own. Every element is read by what it is and what it sits in, so only
+// the paragraphs of a cell of a sheet give text, and each sheet is a table of the spreadsheet body itself;
+// the cells around a drawing or an inner table read as they are, as in the spreadsheet programs.
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "platform/sheets/zip_package.h"
 
@@ -15,106 +22,151 @@ namespace {
 
 using Kind = Worksheet::Store::Kind;
 
-// "PT10H30M00S" (an OpenDocument time of day or duration) as a fraction of days.
-std::optional<double> ParseDuration(std::string_view s) {
-    bool negative = false;
-    if (!s.empty() && s.front() == '-') {
-        negative = true;
-        s.remove_prefix(1);
+// What an element of content.xml is to the reader, decided by its name and what it sits in.
+enum class Role : uint8_t { Other, Document, Body, Spreadsheet, Table, Rows, Row, Cell, Paragraph, Span };
+
+Role RoleOf(const XmlName& e, Role parent) {
+    switch (parent) {
+        case Role::Document:
+            return e.Is(XmlNs::Office, "body") ? Role::Body : Role::Other;
+        case Role::Body:
+            return e.Is(XmlNs::Office, "spreadsheet") ? Role::Spreadsheet : Role::Other;
+        case Role::Spreadsheet:
+            return e.Is(XmlNs::Table, "table") ? Role::Table : Role::Other;
+        case Role::Table:
+        case Role::Rows:
+            if (e.Is(XmlNs::Table, "table-row")) return Role::Row;
+            if (e.Is(XmlNs::Table, "table-rows") || e.Is(XmlNs::Table, "table-header-rows") ||
+                e.Is(XmlNs::Table, "table-row-group")) {
+                return Role::Rows;
+            }
+            return Role::Other;  // table:shapes, columns, forms ...
+        case Role::Row:
+            return e.Is(XmlNs::Table, "table-cell") || e.Is(XmlNs::Table, "covered-table-cell") ? Role::Cell
+                                                                                                : Role::Other;
+        case Role::Cell:
+            // Drawings, comments and inner tables of the cell are Other.
+            return e.Is(XmlNs::Text, "p") || e.Is(XmlNs::Text, "h") ? Role::Paragraph : Role::Other;
+        case Role::Paragraph:
+        case Role::Span:
+            // Spans, links and fields show text; a drawing anchored in the text, a comment or a note do not.
+            return e.ns == XmlNs::Text && e.local != "note" ? Role::Span : Role::Other;
+        case Role::Other:
+            return Role::Other;
     }
-    if (s.size() < 2 || s[0] != 'P') return std::nullopt;
-    double total = 0;
-    bool inTime = false;
-    size_t start = 1;
-    for (size_t i = 1; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == 'T') {
-            inTime = true;
-            start = i + 1;
-            continue;
-        }
-        if ((c >= '0' && c <= '9') || c == '.') continue;
-        const auto n = ParseXmlNumber(s.substr(start, i - start));
-        if (!n) return std::nullopt;
-        if (c == 'D')
-            total += *n * 86400;
-        else if (c == 'H' && inTime)
-            total += *n * 3600;
-        else if (c == 'M' && inTime)
-            total += *n * 60;
-        else if (c == 'S' && inTime)
-            total += *n;
-        else
-            return std::nullopt;
-        start = i + 1;
-    }
-    return (negative ? -total : total) / 86400.0;
+    return Role::Other;
 }
 
 uint32_t Repeat(const XmlAttributes& a, std::string_view name, uint32_t most) {
     return static_cast<uint32_t>(std::clamp<int64_t>(ParseXmlWhole(a.Get(XmlNs::Table, name), 1), 1, most));
 }
 
-// The worksheet names: every table of the spreadsheet body, in order.
-struct OdsNamesHandler : XmlHandler {
-    std::vector<std::string> names;
-    void Start(const XmlName& e, const XmlAttributes& a) override {
-        if (e.Is(XmlNs::Table, "table")) names.push_back(Utf8To1252(a.Get(XmlNs::Table, "name")));
-    }
+// A value in a cell beyond the last row or column of a worksheet: a spreadsheet program cannot load it
+// either, and dropping it would lose it without a word.
+struct OutsideSheet : std::runtime_error {
+    OutsideSheet(size_t t, uint64_t r, uint64_t c)
+        : std::runtime_error("a value outside the worksheet"), table(t), row(r), col(c) {}
+    size_t table;
+    uint64_t row, col;
 };
 
-// The cells of every table, one store each, in one pass over content.xml: a sheet read on its own would
-// read all the tables before it again. The stores take what they hold from the workbook's `allowance`.
-struct OdsTablesHandler : XmlHandler {
-    std::vector<std::unique_ptr<Worksheet::Store>> tables;
-    std::shared_ptr<Allowance> allowance;
+// One pass over content.xml. The names pass (`cells` false) lists the worksheets; the cells pass fills a
+// store for each, all in one pass (a sheet read on its own would read all the tables before it again). Both
+// take the same elements for sheets. What they hold, and how deep the XML is nested, is taken from the
+// workbook's `allowance`.
+struct OdsContentHandler : XmlHandler {
+    OdsContentHandler(std::shared_ptr<Allowance> a, bool readCells, size_t sheets)
+        : allowance(std::move(a)), cells(readCells), most(sheets) {}
+    ~OdsContentHandler() override {
+        allowance->Give(Held::Depth, roles.size());
+        ReleaseText();
+    }
+    OdsContentHandler(const OdsContentHandler&) = delete;
+    OdsContentHandler& operator=(const OdsContentHandler&) = delete;
 
-    Worksheet::Store* store = nullptr;  // the table being read
-    uint32_t row = 1, rowRepeat = 1, col = 1;
+    std::shared_ptr<Allowance> allowance;
+    const bool cells;
+    const size_t most;  // the cells pass: the sheets the names pass found
+    std::vector<std::string> names;
+    std::vector<std::unique_ptr<Worksheet::Store>> tables;
+
+    std::vector<Role> roles;  // the elements open, bounded by the allowance of depth
+    uint64_t row = 1, col = 1;
+    uint32_t rowRepeat = 1;
     // The cell being read.
-    bool inCell = false;
     uint32_t colRepeat = 1;
     std::string valueType, value, dateValue, timeValue, boolValue, stringValue;
-    bool hasStringValue = false, hasFormula = false, isError = false;
-    std::string text;
+    bool hasStringValue = false, hasFormula = false, isError = false, wantText = false;
+    std::string text;  // its paragraphs, when the value is read from them; its bytes held from the allowance
+    uint64_t textHeld = 0;
     int paragraphs = 0;
-    int inParagraph = 0;
-    int skipDepth = 0;  // inside a comment (annotation) of the cell
 
     void Start(const XmlName& e, const XmlAttributes& a) override {
-        if (skipDepth > 0) {
-            ++skipDepth;
-        } else if (e.Is(XmlNs::Table, "table")) {
-            tables.push_back(std::make_unique<Worksheet::Store>());
-            store = tables.back().get();
-            store->allowance = allowance;
-            row = 1;
-        } else if (!store) {
-        } else if (e.Is(XmlNs::Table, "table-row")) {
-            rowRepeat = Repeat(a, "number-rows-repeated", kMaxRow);
-            col = 1;
-        } else if (e.Is(XmlNs::Table, "table-cell") || e.Is(XmlNs::Table, "covered-table-cell")) {
-            StartCell(a);
-        } else if (!inCell) {
-        } else if (e.Is(XmlNs::Office, "annotation")) {
-            skipDepth = 1;
-        } else if (e.Is(XmlNs::Text, "p") || e.Is(XmlNs::Text, "h")) {
-            if (paragraphs++ > 0) text.push_back('\n');
-            ++inParagraph;
-        } else if (inParagraph == 0) {
-        } else if (e.Is(XmlNs::Text, "s")) {
-            text.append(
-                static_cast<size_t>(std::clamp<int64_t>(ParseXmlWhole(a.Get(XmlNs::Text, "c"), 1), 1, 1024)),
-                ' ');
-        } else if (e.Is(XmlNs::Text, "tab")) {
-            text.push_back('\t');
-        } else if (e.Is(XmlNs::Text, "line-break")) {
-            text.push_back('\n');
+        const Role role = roles.empty() ? Role::Document : RoleOf(e, roles.back());
+        allowance->Take(Held::Depth);
+        roles.push_back(role);
+        switch (role) {
+            case Role::Table:
+                StartTable(a);
+                break;
+            case Role::Row:
+                rowRepeat = Repeat(a, "number-rows-repeated", kMaxRow);
+                col = 1;
+                break;
+            case Role::Cell:
+                if (cells) StartCell(a);
+                break;
+            case Role::Paragraph:
+                if (paragraphs++ > 0) AppendText(1, '\n');
+                break;
+            case Role::Span:
+                if (e.local == "s") {
+                    AppendText(static_cast<uint64_t>(
+                                   std::max<int64_t>(ParseXmlWhole(a.Get(XmlNs::Text, "c"), 1), 1)),
+                               ' ');
+                } else if (e.local == "tab") {
+                    AppendText(1, '\t');
+                } else if (e.local == "line-break") {
+                    AppendText(1, '\n');
+                }
+                break;
+            default:
+                break;
         }
     }
 
+    void End(const XmlName&) override {
+        const Role role = roles.back();
+        roles.pop_back();
+        allowance->Give(Held::Depth);
+        if (role == Role::Row) {
+            row += rowRepeat;
+        } else if (role == Role::Cell && cells) {
+            Emit();
+            ReleaseText();
+            col += colRepeat;
+        }
+    }
+
+    void Text(std::string_view s) override {
+        if (!roles.empty() && (roles.back() == Role::Paragraph || roles.back() == Role::Span)) AppendText(s);
+    }
+
+    void StartTable(const XmlAttributes& a) {
+        row = 1;
+        if (!cells) {
+            allowance->Take(Held::Sheets);
+            std::string name = Utf8To1252(a.Get(XmlNs::Table, "name"));
+            allowance->Take(Held::TextBytes, name.size());
+            names.push_back(std::move(name));
+            return;
+        }
+        if (tables.size() >= most) throw std::runtime_error("content.xml holds more tables than it lists");
+        tables.push_back(std::make_unique<Worksheet::Store>());
+        tables.back()->allowance = allowance;
+    }
+
     void StartCell(const XmlAttributes& a) {
-        inCell = true;
         colRepeat = Repeat(a, "number-columns-repeated", kMaxCol);
         valueType = a.Get(XmlNs::Office, "value-type");
         value = a.Get(XmlNs::Office, "value");
@@ -128,84 +180,107 @@ struct OdsTablesHandler : XmlHandler {
         // A formula whose result is an error keeps an office value of 0; only the calcext type (which
         // repeats the office one in newer files) and the shown text say it is an error.
         isError = a.Get(XmlNs::Calcext, "value-type") == "error";
-        text.clear();
+        wantText = isError || valueType.empty() || (valueType == "string" && !hasStringValue);
         paragraphs = 0;
     }
 
-    void End(const XmlName& e) override {
-        if (skipDepth > 0) {
-            --skipDepth;
-        } else if (e.Is(XmlNs::Table, "table")) {
-            // A table inside a table ends both, as the names count them.
-            store = nullptr;
-        } else if (!store) {
-        } else if (e.Is(XmlNs::Table, "table-row")) {
-            row = row + rowRepeat > kMaxRow + 1 ? kMaxRow + 1 : row + rowRepeat;
-        } else if (e.Is(XmlNs::Table, "table-cell") || e.Is(XmlNs::Table, "covered-table-cell")) {
-            Emit();
-            inCell = false;
-            col = col + colRepeat > kMaxCol + 1 ? kMaxCol + 1 : col + colRepeat;
-        } else if (e.Is(XmlNs::Text, "p") || e.Is(XmlNs::Text, "h")) {
-            --inParagraph;
-        }
+    // The text of the cell being read grows only by what the allowance of text bytes still holds: a few
+    // bytes of <text:s text:c="..."/> can stand for gigabytes of blanks.
+    void AppendText(std::string_view s) {
+        if (!wantText || s.empty()) return;
+        allowance->Take(Held::TextBytes, s.size());
+        textHeld += s.size();
+        text.append(s);
+    }
+    void AppendText(uint64_t count, char c) {
+        if (!wantText) return;
+        allowance->Take(Held::TextBytes, count);
+        textHeld += count;
+        text.append(static_cast<size_t>(count), c);
+    }
+    void ReleaseText() {
+        allowance->Give(Held::TextBytes, textHeld);
+        textHeld = 0;
+        text.clear();
     }
 
-    void Text(std::string_view s) override {
-        if (inCell && inParagraph > 0 && skipDepth == 0) text.append(s);
-    }
-
+    // Stores the cell just read over its repeats: the first as its kind asks (a number through PutNumber,
+    // so that durations, negative values and dates past 12/31/9999 read as in .xlsx and .xls), the others as
+    // copies of it (a repeated text is kept once).
     void Emit() {
+        enum class How { Plain, Number, Text, Error } how = How::Plain;
         Kind kind = Kind::Number;
         double number = 0;
-        std::optional<std::string> textValue;
+        DateStyle style;
+        std::string textValue;
         // A cell without a value is empty, or only formatted; a formula without one was saved without its
-        // result (the spreadsheet would calculate it).
-        const auto noValue = [&] {
-            kind = Kind::FormulaWithoutResult;
-            return !hasFormula;
+        // result (the spreadsheet would calculate it). A value that is no number, date or duration
+        // ("2024-02-30") is not made into one: the cell holds the text written, as a text cell would.
+        const auto fromText = [&](std::string_view written, const auto& parsed, DateStyle shows) {
+            if (parsed) {
+                how = How::Number;
+                number = *parsed;
+                style = shows;
+            } else if (!TrimXmlSpace(written).empty()) {
+                how = How::Text;
+                textValue = Utf8To1252(written);
+            } else if (hasFormula) {
+                kind = Kind::FormulaWithoutResult;
+            } else {
+                return false;
+            }
+            return true;
         };
         if (isError) {
-            kind = Kind::Error;
+            how = How::Error;
             textValue = Utf8To1252(text);
         } else if (valueType == "float" || valueType == "percentage" || valueType == "currency") {
             const auto v = ParseXmlNumber(value);
-            if (!v && noValue()) return;
-            number = v.value_or(0);
+            if (!fromText(value, v, DateStyle{})) return;
         } else if (valueType == "date") {
             const auto d = ParseXmlDate(dateValue);
-            if (!d && noValue()) return;
-            if (d) {
-                kind = d->second ? Kind::DateTime : Kind::Date;
-                number = d->first;
-            }
+            const auto serial = d ? std::optional<double>(d->first) : std::nullopt;
+            if (!fromText(dateValue, serial, DateStyle{true, d && d->second})) return;
         } else if (valueType == "time") {
-            const auto t = ParseDuration(timeValue);
-            if (!t && noValue()) return;
-            if (t) {
-                kind = Kind::Time;
-                number = *t;
-            }
+            if (!fromText(timeValue, ParseXmlDuration(timeValue), DateStyle{false, true})) return;
         } else if (valueType == "boolean") {
             kind = Kind::Boolean;
             number = boolValue == "true" || boolValue == "1" ? 1 : 0;
         } else if (valueType == "string" || (valueType.empty() && paragraphs > 0)) {
-            kind = Kind::OwnText;
+            how = How::Text;
             textValue = Utf8To1252(hasStringValue ? stringValue : text);
-        } else if (noValue()) {
+        } else if (!hasFormula) {
             return;
+        } else {
+            kind = Kind::FormulaWithoutResult;
         }
-        const uint32_t lastRow = std::min<uint64_t>(uint64_t{row} + rowRepeat - 1, kMaxRow);
-        const uint32_t lastCol = std::min<uint64_t>(uint64_t{col} + colRepeat - 1, kMaxCol);
-        if (row > lastRow || col > lastCol) return;
-        store->CheckRoom(uint64_t{lastRow - row + 1} * (lastCol - col + 1));
-        // Repeats stand for cells a spreadsheet holds (the workbook's allowance of cells bounds them); a
-        // repeated text is kept once.
-        if (textValue) {
-            store->texts.push_back(std::move(*textValue));
-            number = static_cast<double>(store->texts.size() - 1);
+        const uint64_t lastRow = row + rowRepeat - 1, lastCol = col + colRepeat - 1;
+        if (lastRow > kMaxRow || lastCol > kMaxCol) {
+            throw OutsideSheet{tables.size() - 1,
+                               lastRow > kMaxRow ? std::max<uint64_t>(row, kMaxRow + 1) : row,
+                               lastRow > kMaxRow ? col : std::max<uint64_t>(col, kMaxCol + 1)};
         }
-        for (uint32_t r = row; r <= lastRow; ++r) {
-            for (uint32_t c = col; c <= lastCol; ++c) store->Put(r, c, kind, number);
+        Worksheet::Store& store = *tables.back();
+        store.CheckRoom((lastRow - row + 1) * (lastCol - col + 1));
+        const auto r0 = static_cast<uint32_t>(row), c0 = static_cast<uint32_t>(col);
+        switch (how) {
+            case How::Plain:
+                store.Put(r0, c0, kind, number);
+                break;
+            case How::Number:
+                PutNumber(store, r0, c0, number, style, false);
+                break;
+            case How::Text:
+                store.PutText(r0, c0, std::move(textValue));
+                break;
+            case How::Error:
+                store.PutError(r0, c0, std::move(textValue));
+                break;
+        }
+        const Worksheet::Store::Entry first = store.cells.back();
+        for (uint64_t r = row; r <= lastRow; ++r) {
+            for (uint64_t c = r == row ? col + 1 : col; c <= lastCol; ++c)
+                store.Put(static_cast<uint32_t>(r), static_cast<uint32_t>(c), first.kind, first.number);
         }
     }
 };
@@ -214,8 +289,8 @@ class OdsReader : public Workbook::Reader {
   public:
     OdsReader(std::unique_ptr<ZipPackage> package, const std::string& path, const std::string& shown)
         : Reader(path, shown), package_(std::move(package)) {
-        OdsNamesHandler h;
-        if (!package_->ParseXml("content.xml", h)) Fail("is damaged (its content is missing).");
+        OdsContentHandler h(allowance_, false, 0);
+        if (!package_->ParseXml("content.xml", h)) Missing("the part content.xml");
         names_ = std::move(h.names);
         if (names_.empty()) Fail("has no worksheet.");
     }
@@ -226,10 +301,17 @@ class OdsReader : public Workbook::Reader {
     void Load(int index0, Worksheet::Store& store) override {
         if (failure_) std::rethrow_exception(failure_);
         if (!read_) {
-            OdsTablesHandler h;
-            h.allowance = allowance_;
+            OdsContentHandler h(allowance_, true, names_.size());
             try {
-                if (!package_->ParseXml("content.xml", h)) Fail("is damaged (its content is missing).");
+                try {
+                    if (!package_->ParseXml("content.xml", h)) Missing("the part content.xml");
+                } catch (const OutsideSheet& o) {
+                    Fail("cannot be read completely: cell " +
+                         Worksheet::ColumnLetters(static_cast<int64_t>(o.col)) + std::to_string(o.row) +
+                         " of worksheet \"" + names_[o.table] +
+                         "\" holds a value, and a worksheet ends at row " + std::to_string(kMaxRow) +
+                         " and column " + Worksheet::ColumnLetters(kMaxCol) + ".");
+                }
             } catch (...) {
                 failure_ = std::current_exception();
                 throw;

@@ -1,6 +1,7 @@
 #pragma once
-// Inside the workbook layer: values as workbook XML writes them (numbers, whole numbers, ISO dates, cell
-// positions), shared by the .xlsx and .ods readers. XML white space around a value is no part of it.
+// Inside the workbook layer: values as workbook XML writes them (numbers, whole numbers, ISO dates and
+// durations, cell positions), shared by the .xlsx and .ods readers. XML white space around a value is no part
+// of it.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -19,8 +20,14 @@ constexpr uint32_t kMaxCol = 16384;
 std::optional<double> ParseXmlNumber(std::string_view s);
 // A whole number (XML white space around it allowed), or `fallback` when the text is not one.
 int64_t ParseXmlWhole(std::string_view s, int64_t fallback);
-// "2024-01-05", "2024-01-05T10:30:00", "2024-01-05T10:30:00.5Z": the serial day number and whether a time
-// was given.
+// An ISO date ("2024-01-05", "2024-01-05T10:30:00", "2024-01-05T10:30:00.5Z", "10000-01-01"): the serial
+// day number and whether a time other than midnight was given. Nothing when the text names no day or no
+// time of day ("2024-02-30", "2023-02-29", "2024-01-05T25:00:00"): such a text is not a date, and rolling
+// it over to another day would invent one. A time zone is allowed and leaves the date and time as written.
 std::optional<std::pair<double, bool>> ParseXmlDate(std::string_view s);
+// An ISO duration in days, days, hours, minutes and seconds only ("PT10H30M00S", "P1DT12H", "-PT36H" is
+// -1.5); nothing for anything else (years and months have no length in days). A count too large for any
+// number gives an infinite duration.
+std::optional<double> ParseXmlDuration(std::string_view s);
 
 }  // namespace zentio
