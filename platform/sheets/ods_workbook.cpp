@@ -12,7 +12,9 @@
 // the cells around a drawing or an inner table read as they are, as in the spreadsheet programs.
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/sheets/zip_package.h"
 
@@ -55,6 +57,14 @@ Role RoleOf(const XmlName& e, Role parent) {
             return Role::Other;
     }
     return Role::Other;
+}
+
+// Some writers save the error a formula gave as its text result (office:value-type "string" holding
+// "#DIV/0!"); the spreadsheet hands it over as the error it is, as .xlsx and .xls store it.
+bool IsErrorResult(std::string_view text) {
+    static constexpr std::string_view kErrors[] = {"#NULL!", "#DIV/0!", "#VALUE!", "#REF!",
+                                                   "#NAME?", "#NUM!",   "#N/A"};
+    return std::find(std::begin(kErrors), std::end(kErrors), text) != std::end(kErrors);
 }
 
 uint32_t Repeat(const XmlAttributes& a, std::string_view name, uint32_t most) {
@@ -247,8 +257,8 @@ struct OdsContentHandler : XmlHandler {
             kind = Kind::Boolean;
             number = boolValue == "true" || boolValue == "1" ? 1 : 0;
         } else if (valueType == "string" || (valueType.empty() && paragraphs > 0)) {
-            how = How::Text;
             textValue = Utf8To1252(hasStringValue ? stringValue : text);
+            how = hasFormula && IsErrorResult(textValue) ? How::Error : How::Text;
         } else if (!hasFormula) {
             return;
         } else {

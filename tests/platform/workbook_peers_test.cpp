@@ -150,8 +150,12 @@ CellText Describe(const CellValue& v) {
 // Numbers match to the last digits the peer wrote (LibreOffice saves 15 significant digits); the serials of
 // dates and times to 1e-9 of a day (under a tenth of a millisecond), far under the second that their texts
 // show.
+// A date at midnight is handed over alike as a date or as a date and time (its text shows the date alone):
+// an .ods date cell says no more than its value, where the .xlsx of the same cell has the format's time part.
 bool Same(const CellText& expected, const CellValue& actual, const CellText& shown) {
-    if (expected.kind != shown.kind) return false;
+    const auto day = [](const std::string& kind) { return kind == "date" || kind == "datetime"; };
+    const bool wholeDay = actual.Number() == std::floor(actual.Number());
+    if (expected.kind != shown.kind && !(day(expected.kind) && day(shown.kind) && wholeDay)) return false;
     const bool date = expected.kind == "date" || expected.kind == "time" || expected.kind == "datetime";
     if (expected.kind != "number" && !date) return expected.value == shown.value;
     const double want = std::strtod(expected.value.c_str(), nullptr);
