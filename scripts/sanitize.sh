@@ -33,7 +33,7 @@ echo "== truncation check under the sanitizers"
 ls tests/scenarios/*/*/case.ini | xargs -n1 dirname | xargs -n1 dirname | sort -u |
     xargs -P "$jobs" -I{} sh -c '
         slug=$(basename "$1")
-        if ! python3 tests/truncation/truncation_check.py --runner "$2/zentio-run" \
+        if ! /usr/bin/python3 tests/truncation/truncation_check.py --runner "$2/zentio-run" \
                 --modes "$2/tests/truncation/open_modes" --allowed tests/truncation/allowed.txt \
                 --requires-next tests/truncation/requires_next.txt \
                 --work "$2/sanitize-truncation/$slug" "$1"/*/ > "$2/sanitize-truncation-$slug.log" 2>&1; then
@@ -46,7 +46,7 @@ echo "== marked inputs under the sanitizers"
 ls tests/scenarios/*/*/case.ini | xargs -n1 dirname | xargs -n1 dirname | sort -u |
     xargs -P "$jobs" -I{} sh -c '
         slug=$(basename "$1")
-        if ! python3 tests/marked_inputs/marked_inputs_check.py --runner "$2/zentio-run" --forms utf16le \
+        if ! /usr/bin/python3 tests/marked_inputs/marked_inputs_check.py --runner "$2/zentio-run" --forms utf16le \
                 --workbook-tool "$2/tests/scenarios/scenario_workbook" --allowed tests/marked_inputs/allowed.txt \
                 --work "$2/sanitize-marked/$slug" "$1"/*/ > "$2/sanitize-marked-$slug.log" 2>&1; then
             cat "$2/sanitize-marked-$slug.log"; exit 1
