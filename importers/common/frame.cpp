@@ -237,7 +237,6 @@ bool Try(const std::function<void()>& statement) {
         statement();
         return true;
     } catch (const ConversionError&) {
-    } catch (const RunFailure&) {
     }
     return false;
 }
@@ -272,12 +271,63 @@ std::vector<Field> SplitFields(std::string_view line) {
     return out;
 }
 
+namespace {
+
+// True when a double-quoted value of `line` is still open at its end (the rule of ReadLineKeepingQuotes).
+bool EndsInsideQuotes(std::string_view line) {
+    for (size_t i = 0;;) {
+        i = line.find_first_not_of(' ', i);
+        if (i == std::string_view::npos) return false;
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) return true;
+            i = close + 1;
+        }
+        const size_t comma = line.find(',', i);
+        if (comma == std::string_view::npos) return false;
+        i = comma + 1;
+    }
+}
+
+}  // namespace
+
+ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line) {
+    if (ReadLine(ctx, fileNo, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
+    const int64_t first = ctx.files.LineNumber(fileNo) - 1;
+    std::string next;
+    while (EndsInsideQuotes(line)) {
+        const std::string_view end = ctx.files.LastLineEnd(fileNo);
+        if (end.empty() || ReadLine(ctx, fileNo, next) == ReadResult::EndOfData)
+            throw RunFailure("the data ends inside a value in double quotes begun on line " +
+                             std::to_string(first) + ": the record was cut short");
+        line += end;
+        line += next;
+    }
+    return ReadResult::Record;
+}
+
+std::string UnquotedNumberField(std::string_view field, std::string_view what) {
+    const Value asRead{field};
+    RequireNoLineBreaker(asRead, what);
+    const size_t quote = field.find('"');
+    if (quote == std::string_view::npos) return std::string(field);
+    const std::string t = Trim(field);
+    const bool whole = t.size() >= 2 && t.front() == '"' && t.back() == '"' && t.find('"', 1) == t.size() - 1;
+    if (!whole)
+        throw RunFailure(std::string(what) + " '" + std::string(field) +
+                         "' holds a double quote: it is part of a quoted value that holds a comma (a number "
+                         "written \"1,250.00\"), and this export's lines are cut at every comma, so the "
+                         "number cannot be read");
+    return Replace(field, "\"", "");
+}
+
 bool AboveZero(const Value& v) {
     return IsNumeric(v) && CDbl(v) > 0;
 }
 
 void RequireNumberOrBlank(const Value& v, std::string_view what) {
     if (!v.IsText()) return;
+    RequireNoLineBreaker(v, what);
     const std::string& t = v.RawText();
     double d;
     if (PlainNumber(t, d) || IsNumeric(t) || Trim(t).empty()) return;
