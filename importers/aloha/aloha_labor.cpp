@@ -103,16 +103,15 @@ std::string DivisionOf(const std::vector<JobXRef>& table, const std::string& job
 
 JobTotals SplitTotals(RunContext& ctx, const LaborLayout& layout, std::string_view line) {
     RequireTotalsFields(ctx, line, layout.tips);
-    // Values that lose their quotes: a piece of a quoted value cut at its comma stops the line.
-    auto value = [&](int n, std::string_view what) {
+    auto value = [&](int n) {
         std::string v = FieldOf(line, n);
-        return layout.removeQuotes ? UnquotedNumberField(v, what) : v;
+        return layout.removeQuotes ? Replace(v, "\"", "") : v;
     };
     JobTotals j;
-    j.rate = value(layout.rate, "the rate");
-    j.reg = Tested(value(layout.reg, "the regular hours"), "the regular hours");
-    j.ot = Tested(value(layout.ot, "the overtime hours"), "the overtime hours");
-    if (layout.ccTips) j.ccTips = Tested(value(layout.ccTips, "the CC tips"), "the CC tips");
+    j.rate = value(layout.rate);
+    j.reg = Tested(value(layout.reg), "the regular hours");
+    j.ot = Tested(value(layout.ot), "the overtime hours");
+    if (layout.ccTips) j.ccTips = Tested(value(layout.ccTips), "the CC tips");
     // The tips are the last value of the line: taken from where their field begins.
     const size_t start = FieldStart(line, layout.tips);
     if (start != std::string_view::npos) {

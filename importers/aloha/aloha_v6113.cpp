@@ -94,7 +94,7 @@ void WriteJobLines(RunContext& ctx, const CodeBook& book, const std::optional<st
                    const std::optional<std::string>& otCode, const std::string& line) {
     RequireTotalsFields(ctx, line, 12);
     auto value = [&](int n, std::string_view what) {
-        return Tested(UnquotedNumberField(FieldOf(line, n), what), what);
+        return Tested(Replace(FieldOf(line, n), "\"", ""), what);
     };
     const std::string reg = value(7, "the regular hours"), ot = value(8, "the overtime hours"),
                       ccTips = value(10, "the CC tips"), declTips = value(11, "the declared tips");

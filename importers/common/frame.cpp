@@ -7,6 +7,7 @@
 #include "conversion/ecode_data.h"
 #include "conversion/plain_number.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_numbers.h"
 #include "main_window/category_rows.h"
 #include "platform/paths/paths.h"
 
@@ -307,17 +308,8 @@ ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line)
 }
 
 std::string UnquotedNumberField(std::string_view field, std::string_view what) {
-    const Value asRead{field};
-    RequireNoLineBreaker(asRead, what);
-    const size_t quote = field.find('"');
-    if (quote == std::string_view::npos) return std::string(field);
-    const std::string t = Trim(field);
-    const bool whole = t.size() >= 2 && t.front() == '"' && t.back() == '"' && t.find('"', 1) == t.size() - 1;
-    if (!whole)
-        throw RunFailure(std::string(what) + " '" + std::string(field) +
-                         "' holds a double quote: it is part of a quoted value that holds a comma (a number "
-                         "written \"1,250.00\"), and this export's lines are cut at every comma, so the "
-                         "number cannot be read");
+    RequireNoLineBreaker(Value(field), what);
+    RefuseCutQuotedNumber(field, what);
     return Replace(field, "\"", "");
 }
 

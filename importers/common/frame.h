@@ -171,11 +171,10 @@ std::vector<Field> SplitFields(std::string_view line);
 // EndOfData when no line is left.
 ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line);
 // A number field (hours, amount, pay rate) of a line that the system's rules cut at every comma, quotes and
-// all, and whose double quotes those rules drop: the field without them ("8.00" quoted gives 8.00). A field
-// holding a double quote that is not one whole quoted value is a piece of a quoted value cut at a comma
-// inside it ("1,250.00" cut into "1 and 250.00"): read without its quote it would be another number, so it
-// stops the record (RunFailure naming `what` and the field). So does a field holding a character no line can
-// carry (RequireNoLineBreaker).
+// all, and whose double quotes those rules drop: the field without them ("8.00" quoted gives 8.00). A piece
+// of a quoted value cut at a comma inside it ("1,250.00" cut into "1 and 250.00") stops the record
+// (RefuseCutQuotedNumber, importers/common/cut_numbers.h), and so does a field holding a character no line
+// can carry (RequireNoLineBreaker): read without its quote, it would be another number.
 std::string UnquotedNumberField(std::string_view field, std::string_view what);
 
 // ---- values ----
