@@ -149,7 +149,7 @@ template <class S>
         return PutMendedLong(p, t, mend);
     Block v;
     std::memcpy(&v, t.data(), 16);
-    Block bad = reinterpret_cast<Block>((v < 32) & (v != '\t'));
+    Block bad = reinterpret_cast<Block>(BreaksLineWhere(v));
     if (mend != Mend::AuditField) bad |= reinterpret_cast<Block>(v == '"');
     if (mend == Mend::PlainField) bad |= reinterpret_cast<Block>(v == ',');
     v = (v & ~bad) | (bad & ' ');

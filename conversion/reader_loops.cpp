@@ -20,13 +20,6 @@ std::string FileName(RunContext& ctx, int fileNo) {
     return p.empty() ? ctx.state.INFile : p;
 }
 
-std::string RecordWhere(RunContext& ctx, int fileNo, int64_t record, int64_t line) {
-    std::string w = "record " + std::to_string(record);
-    if (line > 0) w += " (line " + std::to_string(line) + ")";
-    w += " of " + FileName(ctx, fileNo);
-    return w;
-}
-
 int64_t LineOf(RunContext& ctx, int fileNo) {
     return ctx.files.IsOpen(fileNo) ? ctx.files.LineNumber(fileNo) : 0;
 }
@@ -106,6 +99,13 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
         pos += w;
     }
     return ReadResult::Record;
+}
+
+std::string RecordWhere(RunContext& ctx, int fileNo, int64_t record, int64_t line) {
+    std::string w = "record " + std::to_string(record);
+    if (line > 0) w += " (line " + std::to_string(line) + ")";
+    w += " of " + FileName(ctx, fileNo);
+    return w;
 }
 
 std::string ReadPosition(RunContext& ctx, int fileNo) {

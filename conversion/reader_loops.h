@@ -68,6 +68,9 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
                       std::span<std::string* const> fields);
 // Where the reader of file `fileNo` stands, for messages: "line 12 of C:\in\adp.csv".
 std::string ReadPosition(RunContext& ctx, int fileNo);
+// How the loops below name a record: "record 3 (line 4) of C:\in\adp.csv" (the line left out when 0), for an
+// importer that writes a record's lines after the loop has moved on (sums written at the end).
+std::string RecordWhere(RunContext& ctx, int fileNo, int64_t record, int64_t line);
 
 enum class CountAt {
     BeforeImport,  // TCcount + 1, then the importer (most branches)

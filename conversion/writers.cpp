@@ -133,17 +133,26 @@ std::string Uncarriable(const Value& v) {
 // a comma, a double quote or a character that BreaksLine. Text fields take a blank in place of such a
 // character; here a blank would change the number ("1,250.00" would read "1 250.00", "32,5" would read
 // "32 5"). "" when the text holds none.
+std::string LineBreakerReason(char c) {
+    const std::string what = c == '\n' || c == '\r' ? std::string("a line break")
+                             : c == '\0'            ? std::string("a NUL character")
+                                                    : "the control character " + std::to_string(c);
+    return "it holds " + what + ", which no line of the import file can carry";
+}
+
 std::string UncarriableCharacter(std::string_view t) {
     for (const char c : t) {
         if (c == ',') return "it holds a comma, which no number field of the import line can carry";
         if (c == '"') return "it holds a double quote, which no number field of the import line can carry";
-        if (!BreaksLine(c)) continue;
-        const std::string what = c == '\n' || c == '\r' ? std::string("a line break")
-                                 : c == '\0'            ? std::string("a NUL character")
-                                                        : "the control character " + std::to_string(c);
-        return "it holds " + what + ", which no line of the import file can carry";
+        if (BreaksLine(c)) return LineBreakerReason(c);
     }
     return {};
+}
+
+[[noreturn]] void ThrowUncarriable(std::string_view label, const Value& v, const std::string& why) {
+    std::string shown = TextOf(v);
+    BlankLineBreakers(shown.data(), shown.data() + shown.size());
+    throw RunFailure(std::string(label) + " \"" + shown + "\" cannot be written to the import file: " + why);
 }
 
 // The full test of CheckCarriable, for the values its first look lets through.
@@ -151,9 +160,7 @@ std::string UncarriableCharacter(std::string_view t) {
     std::string why = numberForm ? Uncarriable(v) : std::string();
     if (const std::string* t = v.TextIf(); t && why.empty()) why = UncarriableCharacter(*t);
     if (why.empty()) return;
-    std::string shown = TextOf(v);
-    BlankLineBreakers(shown.data(), shown.data() + shown.size());
-    throw RunFailure(std::string(label) + " \"" + shown + "\" cannot be written to the import file: " + why);
+    ThrowUncarriable(label, v, why);
 }
 
 // The characters of a short text that CheckCarriable looks at twice: an exponent letter, and what a number
@@ -255,6 +262,24 @@ std::string AuditEmpNo(const Value& v) {
         return Format(d, "######");
     }
     return v.Text();
+}
+
+void RequireCarriable(const Value& v, NumberField field) {
+    switch (field) {
+        case NumberField::Hours:
+            return CheckCarriable(v, "Hours", true);
+        case NumberField::Amount:
+            return CheckCarriable(v, "Amount", true);
+        case NumberField::PayRate:
+            return CheckCarriable(v, "Pay rate", false);
+    }
+}
+
+void RequireNoLineBreaker(const Value& v, std::string_view what) {
+    const std::string* t = v.TextIf();
+    if (!t) return;
+    for (const char c : *t)
+        if (BreaksLine(c)) ThrowUncarriable(what, v, LineBreakerReason(c));
 }
 
 void WriteOutputRec(RunContext& ctx) {

@@ -74,6 +74,18 @@ TextStream CreateRunFile(RunContext& ctx, std::string_view windowsPath);
 // any file of those final names (never the run's input file); the names go to state.removedOutputs.
 void DiscardRunFiles(RunContext& ctx);
 
+// The import line's number fields and what they carry, by the writer's own rule (the check WriteOutputRec
+// makes), for readers that need it before or instead of the writer.
+enum class NumberField { Hours, Amount, PayRate };
+// A value the import line cannot carry in `field` (see the top of this file) throws RunFailure naming the
+// field ("Hours", "Amount", "Pay rate") and the value, as WriteOutputRec does: for the importers that write
+// their import lines themselves ("Prevail Pay").
+void RequireCarriable(const Value& v, NumberField field);
+// A text holding a character that BreaksLine throws the same failure, naming it `what`: an hours, amount or
+// pay-rate value holding one stops the record before any test of the system's own (a pay rate holding one
+// is not "no number, so empty"), since no line could carry it.
+void RequireNoLineBreaker(const Value& v, std::string_view what);
+
 // The pieces of the writers, for tests and for importers that need the same rules.
 // The ".00" zero test of the writer: true when v is a number that formats to zero with two decimals.
 bool FormatsToZero(const Value& v);

@@ -110,8 +110,10 @@ void BranchADPExtPayData(RunContext& ctx) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// "ADP-AS400": double quotes are taken out of the line before it is cut; a line has up to 11 fields (more
-// are ignored). The pair codes are compared exactly (case matters) and name rows 15 to 24.
+// "ADP-AS400": the line is cut at every comma and its double quotes are taken out; a line has up to 11 fields
+// (more are ignored). The pair codes are compared exactly (case matters) and name rows 15 to 24. A quoted
+// hours or amount value that holds a comma ("1,250.00") is cut in two by this rule: such a piece stops the
+// record (UnquotedNumberField), never read as hours 1.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kPairRows = {{
     {"V", "15"},
     {"S", "16"},
@@ -152,13 +154,31 @@ bool IsAs400Heading(const std::array<std::string, 11>& fld) {
 // Names of the value columns, for a value that is no number.
 constexpr std::string_view kAs400PairValues[] = {"HOURS 3 AMOUNT", "MEMO AMOUNT", "EARNINGS 3 AMOUNT"};
 
+// The fields of a line as cut, without their double quotes; the hours and amounts (fields 4, 5, 7, 9 and 11)
+// must not be pieces of a quoted value cut at its comma.
+std::array<std::string, 11> As400Fields(std::string_view line) {
+    std::array<std::string, 11> fld = CutAs400Line(line);
+    static constexpr std::pair<size_t, std::string_view> kNumbers[] = {{3, "REG HOURS"},
+                                                                       {4, "O/T HOURS"},
+                                                                       {6, kAs400PairValues[0]},
+                                                                       {8, kAs400PairValues[1]},
+                                                                       {10, kAs400PairValues[2]}};
+    for (size_t i = 0; i < fld.size(); ++i) {
+        std::string_view number;
+        for (const auto& [at, name] : kNumbers)
+            if (at == i) number = name;
+        fld[i] = Trim(number.empty() ? Replace(fld[i], "\"", "") : UnquotedNumberField(fld[i], number));
+    }
+    return fld;
+}
+
 void ADPas400Line(RunContext& ctx, const std::string& line, const As400Rows& rows) {
     // The export writes all 11 fields on every line, empty ones included ("AK1,1,1100,80.00,,,,,,,"). A line
     // in the middle that holds fewer is read as it stands, the fields it lacks empty; a last line without its
     // line end that holds fewer was cut short.
     if (LastLineUnended(ctx, 1))
         RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1, 11);
-    const std::array<std::string, 11> fld = CutAs400Line(line);
+    const std::array<std::string, 11> fld = As400Fields(line);
     OutputRec& r = ctx.rec;
     // Only the employee number is set per line; the other fields stay as the run's reset left them.
     r.Employee_no = Value(Format(Value(fld[2]), "000000"));
@@ -202,10 +222,9 @@ void BranchADPas400(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
-            const std::string cleaned = Replace(line, "\"", "");
-            if (cleaned.empty()) return;
+            if (Replace(line, "\"", "").empty()) return;
             st.TCcount += 1;
-            ADPas400Line(ctx, cleaned, rows);
+            ADPas400Line(ctx, line, rows);
         },
         CountAt::Never);
 }

@@ -6,7 +6,9 @@
 //
 // Regular hours, overtime and tips are written when they are numbers above zero; a value that is no number
 // ("n/a") stops the run naming the line and the value, as does a WGL job whose rate is empty or no number
-// (its tipped rows cannot be judged). A job total must be followed by its totals line.
+// (its tipped rows cannot be judged). A job total must be followed by its totals line. A v6.5.42 name in
+// quotes that holds a line break is read on into the next line, so the employee keeps the name (its line
+// break written as blanks) and the lines after it keep their meaning.
 #include <string>
 
 #include "conversion/reader_loops.h"
@@ -122,7 +124,9 @@ void AlohaV6542(RunContext& ctx) {
                 closed = true;
             } else if (line.starts_with("***  ")) {
                 run.WriteOvertimeSum();
-                NextLine(ctx, line);
+                // The detail line's quoted name may hold a line break: it is read on into the next line.
+                if (ReadLineKeepingQuotes(ctx, 1, line) == ReadResult::EndOfData)
+                    throw RunFailure("the report ends before its closing line \"TOTALS:\"");
                 run.TakeEmployee(line);
             } else if (line.starts_with("Total")) {
                 ctx.state.TCcount += 1;

@@ -81,15 +81,16 @@ std::string DivisionOf(const std::vector<XRefEntry>& table, const std::string& j
 
 void ReadTotals(RunContext& ctx, const EmployeeLayout& layout, std::string_view line, Job& job) {
     RequireTotalsFields(ctx, line, layout.tips);
-    auto value = [&](int n) {
+    // Values that lose their quotes: a piece of a quoted value cut at its comma stops the line.
+    auto value = [&](int n, std::string_view what) {
         std::string v = FieldOf(line, n);
-        return layout.removeQuotes ? Replace(v, "\"", "") : v;
+        return layout.removeQuotes ? UnquotedNumberField(v, what) : v;
     };
-    job.rate = value(layout.rate);
-    job.reg = Tested(value(layout.reg), "the regular hours");
-    job.ot = Tested(value(layout.ot), "the overtime hours");
-    if (layout.ccTips) job.ccTips = Tested(value(layout.ccTips), "the CC tips");
-    job.tips = Tested(value(layout.tips), "the tips");
+    job.rate = value(layout.rate, "the rate");
+    job.reg = Tested(value(layout.reg, "the regular hours"), "the regular hours");
+    job.ot = Tested(value(layout.ot, "the overtime hours"), "the overtime hours");
+    if (layout.ccTips) job.ccTips = Tested(value(layout.ccTips, "the CC tips"), "the CC tips");
+    job.tips = Tested(value(layout.tips, "the tips"), "the tips");
 }
 
 // "Aloha v6.7.38": the employee number of a header ("***  Quill, Mara  Emp # 1234 ***"): the header text

@@ -114,7 +114,9 @@ void BranchB2W(RunContext& ctx) {
 // "BGS" detail line: "Emp #","Employee Name","Emp SS#","Job","Job
 // Code","Rate","Hrs","Pay","Rate","Hrs","Pay",
 // ... Fields are cut at the commas as they stand (quotes do not protect commas) and the used ones lose their
-// quotes: 6 regular rate, 7 regular hours, 9 overtime rate, 10 overtime hours.
+// quotes: 6 regular rate, 7 regular hours, 9 overtime rate, 10 overtime hours. A rate or hours value written
+// in quotes with a comma ("1,250.00") is cut in two by this rule: the piece stops the line
+// (UnquotedNumberField).
 void BGS(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
     OutputRec& r = ctx.rec;
     const std::string& line = ctx.state.inRec;
@@ -126,7 +128,10 @@ void BGS(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
         if (comma == std::string::npos)
             throw RunFailure("the detail line has " + std::to_string(k) +
                              " commas; a BGS detail line has at least ten");
-        field[k] = Replace(line.substr(start, comma - start), "\"", "");
+        static constexpr std::string_view kNumbers[] = {
+            "", "", "", "", "", "regular rate", "regular hours", "", "overtime rate", "overtime hours"};
+        const std::string_view raw = std::string_view(line).substr(start, comma - start);
+        field[k] = kNumbers[k].empty() ? Replace(raw, "\"", "") : UnquotedNumberField(raw, kNumbers[k]);
         start = comma + 1;
     }
     const std::string &regRate = field[5], &regHours = field[6], &otRate = field[8], &otHours = field[9];

@@ -26,6 +26,7 @@ struct ClearViewFields {
 struct ClearViewTotal {
     Value empNo, name, payAmount, payRate, hours;
     std::string earningCode;
+    int64_t record = 0, line = 0;  // the record that opened it, named when its line cannot be written
 };
 
 std::string_view EarningCodeOf(std::string_view payCode) {
@@ -67,23 +68,31 @@ void ClearView(RunContext& ctx) {
     const Into record[19] = {&f.EmpNo, &f.Name, &f.PayAmount, Skip, Skip,      &f.PayCode, Skip,
                              Skip,     Skip,    Skip,         Skip, Skip,      Skip,       Skip,
                              &f.Hours, Skip,    Skip,         Skip, &f.PayRate};
+    int64_t recordNo = 0, lineNo = 0;
     ReadThenImport(
         ctx, 1,
         [&] {
             // Nineteen fields wherever the lines break, then the rest of the line dropped.
+            lineNo = ctx.files.LineNumber(1);
             return ReadRecordOverLines(ctx, 1, record, &ctx.state.inRec);
         },
         [&] {
+            ++recordNo;
             const std::string empNo = TextOf(f.EmpNo);
             if (Trim(empNo).empty()) return;
             ++ctx.state.TCcount;
+            // Before the sums and the pay-rate rule: a value no line can carry stops the record.
+            RequireNoLineBreaker(f.Hours, "Hours");
+            RequireNoLineBreaker(f.PayAmount, "the pay amount");
+            RequireNoLineBreaker(f.PayRate, "Pay rate");
             const std::string code(EarningCodeOf(TextOf(f.PayCode)));
             std::string key = empNo;
             key += '\x1f';
             key += code;
             const auto [at, added] = index.try_emplace(std::move(key), totals.size());
             if (added) {
-                totals.push_back({f.EmpNo, f.Name, f.PayAmount, f.PayRate, Value(TextOf(f.Hours)), code});
+                totals.push_back({f.EmpNo, f.Name, f.PayAmount, f.PayRate, Value(TextOf(f.Hours)), code,
+                                  recordNo, lineNo});
                 return;
             }
             ClearViewTotal& t = totals[at->second];
@@ -98,7 +107,12 @@ void ClearView(RunContext& ctx) {
         r.Earning_Code = Value(t.earningCode);
         r.Hours = t.hours;
         r.PayRate = PayRateOf(t);
-        WriteOutputRec(ctx);
+        // A value the import line cannot carry stops the run naming the record the line comes from.
+        try {
+            WriteOutputRec(ctx);
+        } catch (const std::exception& e) {
+            StopRun(ctx, RecordWhere(ctx, 1, t.record, t.line), e.what());
+        }
     }
 }
 

@@ -3,6 +3,14 @@
 // department, division and branch emptied and the job's short name placed in the Team field of the layout
 // the operator chose ("Old": position 23, and the line ends with the rest of the input from field 24;
 // "New 'Tollwyn'": position 29). These lines bypass the category rows and the audit trail.
+//
+// Since these lines bypass the writers, the reader holds them to the writer's rule itself: a pay rate, hours
+// or amount (positions 8, 9 and 15) that the import line cannot carry (a comma, a double quote, a control
+// character: a quoted "1,250.00" is cut at its comma into "1 and 250.00") stops the run naming the record,
+// the field and the value. A line whose double quotes do not pair up holds a quoted value that runs over the
+// line end (a name holding a line break) or never closes: copied as it stands, it would split one record over
+// two import lines with an open quote, so it stops the run too.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +52,14 @@ void CopyLines(RunContext& ctx, bool second) {
                 throw RunFailure("the line has " + std::to_string(raw.size()) +
                                  " fields where the import layout needs " + std::to_string(needed));
             const auto field = [&](size_t n) { return n <= raw.size() ? Trim(raw[n - 1]) : std::string(); };
+            if (const auto quotes = std::count(line.begin(), line.end(), '"'); quotes % 2 != 0)
+                throw RunFailure("the line holds " + std::to_string(quotes) +
+                                 " double quotes, an odd number: a quoted value runs over the line end (a "
+                                 "name holding a line break) or is never closed, and the line is copied to "
+                                 "the import file as it stands");
+            RequireCarriable(Value(field(8)), NumberField::PayRate);
+            RequireCarriable(Value(field(9)), NumberField::Hours);
+            RequireCarriable(Value(field(15)), NumberField::Amount);
             const std::string job = field(4);
             const std::string job2 = second ? Replace(job, "-A", "") : job;
             const std::string shortName = Left(job2, 6);

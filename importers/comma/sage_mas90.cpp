@@ -36,6 +36,7 @@ struct SageEntry {
     std::string Rate;
     std::string HoursSum;  // the summed hours in their shortest decimal form
     std::string Code;
+    int64_t record = 0, line = 0;  // the record that started it, named when its line cannot be written
 };
 
 // Pay codes and the rows they go to. The window's captions of rows 15 to 17 read "ID", "JU" and "ML" and row
@@ -55,7 +56,14 @@ constexpr SageCodeRow kSageCodes[] = {
 // Leave codes in characters 3 to 6 of the second code replace the pay code.
 constexpr std::string_view kLeaveCodes[] = {"0CTO", "FMLA", "BERE", "MILI"};
 
-// One employee's entries, turned into import lines.
+void HideStatus(RunContext& ctx) {
+    Control& status = ctx.window["lblStatus"];
+    status.caption.clear();
+    status.visible = false;
+}
+
+// One employee's entries, turned into import lines. A line that cannot be written (a pay rate the import line
+// cannot carry) stops the run naming the record that started its entry.
 void SAGEMAS90(RunContext& ctx, const std::vector<SageEntry>& entries) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
@@ -68,10 +76,15 @@ void SAGEMAS90(RunContext& ctx, const std::vector<SageEntry>& entries) {
         const SageCodeRow* hit = nullptr;
         for (const SageCodeRow& c : kSageCodes)
             if (c.code == e.Code) hit = &c;
-        if (hit)
-            CategoryLine(ctx, hit->row);
-        else
-            WriteExceptionRec(ctx, Value(e.Code));
+        try {
+            if (hit)
+                CategoryLine(ctx, hit->row);
+            else
+                WriteExceptionRec(ctx, Value(e.Code));
+        } catch (const std::exception& ex) {
+            HideStatus(ctx);
+            StopRun(ctx, RecordWhere(ctx, 1, e.record, e.line), ex.what());
+        }
     }
 }
 
@@ -81,7 +94,10 @@ class SageSums {
   public:
     explicit SageSums(RunContext& ctx) : ctx_(ctx) {}
 
-    void Add(const SageFields& f, double hours) {
+    // The record `record` (starting on line `line`).
+    void Add(const SageFields& f, double hours, int64_t record, int64_t line) {
+        record_ = record;
+        line_ = line;
         const std::string emp = f.SageEmpNum.Text(), rate = f.SagePayRate.Text();
         if (!seen_) Start(emp, rate, f.SageCode, 0);
         if (emp != pending_.EmpNum) {
@@ -112,7 +128,7 @@ class SageSums {
   private:
     void Start(const std::string& emp, const std::string& rate, const std::string& code, double hours) {
         seen_ = true;
-        pending_ = {emp, rate, {}, code};
+        pending_ = {emp, rate, {}, code, record_, line_};
         pendingHours_ = hours;
     }
     void Store() {
@@ -121,17 +137,12 @@ class SageSums {
     }
 
     RunContext& ctx_;
+    int64_t record_ = 0, line_ = 0;  // the record being added
     bool seen_ = false;
     SageEntry pending_;
     double pendingHours_ = 0;
     std::vector<SageEntry> stored_;  // no limit on one employee's entries
 };
-
-void HideStatus(RunContext& ctx) {
-    Control& status = ctx.window["lblStatus"];
-    status.caption.clear();
-    status.visible = false;
-}
 
 void BranchSageMas90(RunContext& ctx) {
     OpenRunFiles(ctx);
@@ -151,11 +162,14 @@ void BranchSageMas90(RunContext& ctx) {
         try {
             if (ReadRecordOverLines(ctx, 1, record) == ReadResult::EndOfData) break;
             ctx.state.TCcount += 1;
+            // Before the sums and the grouping by pay rate: a value no line can carry stops the record.
+            RequireNoLineBreaker(f.SAGEHours, "The hours");
+            RequireNoLineBreaker(f.SagePayRate, "Pay rate");
             const double hours = NumberOf(f.SAGEHours, "The hours");
             const std::string leave = Mid(f.SAGECode2, 3, 4);
             for (std::string_view code : kLeaveCodes)
                 if (leave == code) f.SageCode = leave;
-            sums.Add(f, hours);
+            sums.Add(f, hours, n, line);
         } catch (const std::exception& e) {
             // The entries collected before the record go out first, then the run stops there.
             try {
@@ -163,10 +177,7 @@ void BranchSageMas90(RunContext& ctx) {
             } catch (const std::exception&) {
             }
             HideStatus(ctx);
-            StopRun(
-                ctx,
-                "record " + std::to_string(n) + " (line " + std::to_string(line) + ") of " + ctx.state.INFile,
-                e.what());
+            StopRun(ctx, RecordWhere(ctx, 1, n, line), e.what());
         }
     }
     sums.Flush();

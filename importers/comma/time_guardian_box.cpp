@@ -83,6 +83,8 @@ void TimeInABox(RunContext& ctx, const BoxRecord& b) {
     r.Employee_no = Value(Format(b.empNo, "0000"));
     r.Division = b.dept;
     r.Hours = b.hours;
+    // A rate holding a character no line can carry stops the record: it is not "no number, so no rate".
+    RequireNoLineBreaker(b.payRate, "the pay rate");
     if (IsNumeric(TextOf(b.payRate)) && CDbl(TextOf(b.payRate)) > 0) r.PayRate = b.payRate;
 
     static constexpr std::pair<std::string_view, std::string_view> kRows[] = {

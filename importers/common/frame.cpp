@@ -7,6 +7,7 @@
 #include "conversion/ecode_data.h"
 #include "conversion/plain_number.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_numbers.h"
 #include "main_window/category_rows.h"
 #include "platform/paths/paths.h"
 
@@ -237,7 +238,6 @@ bool Try(const std::function<void()>& statement) {
         statement();
         return true;
     } catch (const ConversionError&) {
-    } catch (const RunFailure&) {
     }
     return false;
 }
@@ -272,12 +272,54 @@ std::vector<Field> SplitFields(std::string_view line) {
     return out;
 }
 
+namespace {
+
+// True when a double-quoted value of `line` is still open at its end (the rule of ReadLineKeepingQuotes).
+bool EndsInsideQuotes(std::string_view line) {
+    for (size_t i = 0;;) {
+        i = line.find_first_not_of(' ', i);
+        if (i == std::string_view::npos) return false;
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) return true;
+            i = close + 1;
+        }
+        const size_t comma = line.find(',', i);
+        if (comma == std::string_view::npos) return false;
+        i = comma + 1;
+    }
+}
+
+}  // namespace
+
+ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line) {
+    if (ReadLine(ctx, fileNo, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
+    const int64_t first = ctx.files.LineNumber(fileNo) - 1;
+    std::string next;
+    while (EndsInsideQuotes(line)) {
+        const std::string_view end = ctx.files.LastLineEnd(fileNo);
+        if (end.empty() || ReadLine(ctx, fileNo, next) == ReadResult::EndOfData)
+            throw RunFailure("the data ends inside a value in double quotes begun on line " +
+                             std::to_string(first) + ": the record was cut short");
+        line += end;
+        line += next;
+    }
+    return ReadResult::Record;
+}
+
+std::string UnquotedNumberField(std::string_view field, std::string_view what) {
+    RequireNoLineBreaker(Value(field), what);
+    RefuseCutQuotedNumber(field, what);
+    return Replace(field, "\"", "");
+}
+
 bool AboveZero(const Value& v) {
     return IsNumeric(v) && CDbl(v) > 0;
 }
 
 void RequireNumberOrBlank(const Value& v, std::string_view what) {
     if (!v.IsText()) return;
+    RequireNoLineBreaker(v, what);
     const std::string& t = v.RawText();
     double d;
     if (PlainNumber(t, d) || IsNumeric(t) || Trim(t).empty()) return;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/reader_loops.h"
 #include "conversion/run_context.h"
 
 namespace zentio {
@@ -150,8 +151,11 @@ void RequireSideFile(RunContext& ctx, std::string_view windowsPath, std::string_
 void StatusText(RunContext& ctx, std::string_view text);
 
 // ---- statements whose failure the importer skips ----
-// Runs `statement`; a failure (ConversionError, RunFailure ...) is swallowed and the importer goes on with
-// the next statement. Only for importers whose layout says failing statements are skipped.
+// Runs `statement`; a failure that the system's own rules meet there (a value that cannot be converted as
+// asked: ConversionError) is swallowed and the importer goes on with the next statement. Only for importers
+// whose layout says failing statements are skipped. A stop the program orders is never swallowed: a value
+// the import line cannot carry, hours that are no number, a record cut short (RunFailure), a failed write
+// and the end of the run pass on to the loop, which stops the run naming the record.
 bool Try(const std::function<void()>& statement);
 
 // ---- comma-separated lines cut by the importer ----
@@ -159,6 +163,19 @@ bool Try(const std::function<void()>& statement);
 // loses its quotes, leading blanks dropped): for layouts that an importer cuts itself after a whole-line
 // read.
 std::vector<Field> SplitFields(std::string_view line);
+// The next line of file `fileNo` for a report whose rules honour double quotes (a value opens with a double
+// quote at the start of its field, blanks before it aside, and closes at the next one), read on while such a
+// value runs over the line end (a name typed over two lines and saved with its line break). The line ends
+// inside the value are kept as the file holds them, so that the writers write a blank in place of each and
+// the record stays whole, on one line. Data that ends inside the value cut the record short: RunFailure.
+// EndOfData when no line is left.
+ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line);
+// A number field (hours, amount, pay rate) of a line that the system's rules cut at every comma, quotes and
+// all, and whose double quotes those rules drop: the field without them ("8.00" quoted gives 8.00). A piece
+// of a quoted value cut at a comma inside it ("1,250.00" cut into "1 and 250.00") stops the record
+// (RefuseCutQuotedNumber, importers/common/cut_numbers.h), and so does a field holding a character no line
+// can carry (RequireNoLineBreaker): read without its quote, it would be another number.
+std::string UnquotedNumberField(std::string_view field, std::string_view what);
 
 // ---- values ----
 // The number of an untyped field for a numeric test in which empty counts as 0; a text that is no number
@@ -169,7 +186,8 @@ double NumberOf(const Value& v, std::string_view what);
 bool AboveZero(const Value& v);
 // Hours and amounts that are no number. Where a system's rules test an hours or amount value and would write
 // nothing for a text that is no number ("n/a", "8h"), the value is not dropped without a word: the record
-// stops (RunFailure: `<what> "n/a" is not a number`, the loop names the file and the record). Empty and blank
+// stops (RunFailure: `<what> "n/a" is not a number`, the loop names the file and the record). A text holding
+// a character no line can carry stops first, in the writer's words (RequireNoLineBreaker). Empty and blank
 // values and numbers pass. Lines the rules name as carrying no values (headings, titles, page and totals
 // lines) are passed over before this test; values the rules write as they stand are not tested at all.
 void RequireNumberOrBlank(const Value& v, std::string_view what);

@@ -9,7 +9,9 @@
 //  characters 9-10 of the dotted labour code (LEAV.01.SK is sick pay), anything unknown being regular pay.
 //
 // A quoted hours value of the v6.15 report keeps its thousands comma in its own column (1,200.50 is 1200.50
-// and the columns after it stay in place); the other hours go out exactly as the report has them. A line in
+// and the columns after it stay in place); the other hours go out exactly as the report has them. A quoted
+// value that holds a line break (a name typed over two lines) is read on into the next line: the record
+// stays one record, its line break written as blanks. A line in
 // the middle that ends early is read as far as it goes; a last line cut short by the end of the data, or a
 // record that cannot be read, stops the run naming it (the summary says where the conversion stopped, and
 // the run keeps no import file). The v6.15 map holds as many entries as its file has lines.
@@ -192,8 +194,10 @@ void BranchDeltek615(RunContext& ctx) {
     bool more = true;
     for (size_t i = 0; i < kHeadingLines && more; ++i) more = ReadNextLine(ctx, 1, st.inRec);
     if (!more) return;
+    // A quoted value that runs over the line end (a name holding a line break) keeps its record whole.
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Deltek615Line(ctx, map, st.inRec); });
+        ctx, 1, [&] { return ReadLineKeepingQuotes(ctx, 1, st.inRec); },
+        [&] { Deltek615Line(ctx, map, st.inRec); });
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -137,9 +137,11 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
     r.Employee_no = Value(Format(Value(empNo), "#######"));
     r.Employee_Name = Value(Trim(Column(record, L.LnamePos(), 30)));
 
-    // The pay rate only from a rate that is a number above 0; a blank rate means none.
+    // The pay rate only from a rate that is a number above 0; a blank rate means none. A rate holding a
+    // character no line can carry stops the record instead (it is not "no number, so no rate").
+    const std::string_view rate = Column(record, L.RatePos(), L.valueWidth);
+    RequireNoLineBreaker(Value(Trim(rate)), "the pay rate");
     if (s.rdoPRyes) {
-        const std::string_view rate = Column(record, L.RatePos(), L.valueWidth);
         if (const auto n = ParseNumber(rate); n && *n > 0) r.PayRate = Value(Format(*n, "###.#0"));
     }
     if (run.departmentFromRecord) {
@@ -157,6 +159,7 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
         SetEcodes(run.table, c, r, dolHrs, shift, skip);
         if (skip == "Y") continue;
         r.Shift = Value(L.shiftWithBlank ? Str(shift) : Trim(Str(shift)));
+        RequireNoLineBreaker(Value(Trim(value)), "hours column " + std::to_string(c));
         const auto number = ParseNumber(value);
         if (!number)
             throw RunFailure("hours column " + std::to_string(c) + " \"" + std::string(value) +

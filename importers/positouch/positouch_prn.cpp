@@ -297,6 +297,12 @@ class PosiPrnImporter {
         } else {
             r.Branch = Value();
         }
+        // A value holding a character no line can carry stops the record before the tests below (a rate
+        // holding one is not "no number, so no rate"; pay holding one does not become "0").
+        RequireNoLineBreaker(Value(f_.PType1PayRate), "the pay rate");
+        RequireNoLineBreaker(f_.PType1Hours, "the hours");
+        RequireNoLineBreaker(f_.PType1Pay, "the pay");
+        RequireNoLineBreaker(Value(f_.PType1Tips), "the tips");
         const std::string rate = Format(Value(f_.PType1PayRate), ".00");
         const bool noRate = !ctx_.Checked("chkPayRate") || !IsNumeric(rate) || CDbl(rate) == 0;
         r.PayRate = noRate ? Value() : Value(rate);

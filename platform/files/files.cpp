@@ -220,6 +220,7 @@ class OpenFile {
     int64_t LineNumber() const { return mode_ == OpenMode::Record ? record_ : line_; }
 
     bool LastReadUnended() const { return unended_; }
+    std::string_view LastLineEnd() const { return lineEnd_; }
     bool EndsInBlankFragment() const { return blankFragment_; }
 
     bool LineInput(std::string& out) {
@@ -228,6 +229,7 @@ class OpenFile {
         out.clear();
         afterComma_ = false;  // the rest of the line is taken whole: no empty field is left pending
         unended_ = false;
+        lineEnd_ = {};
         const char end = lfLineEnds_ ? '\n' : '\r';
         for (;;) {
             if (pos_ == end_ && !Fill()) {  // a last line without its line end
@@ -244,7 +246,11 @@ class OpenFile {
             }
             out.append(s, static_cast<size_t>(hit - s));
             pos_ = static_cast<size_t>(hit - buf_.data()) + 1;
-            if (!lfLineEnds_ && LineFeedFollows()) ++pos_;
+            lineEnd_ = lfLineEnds_ ? "\n" : "\r";
+            if (!lfLineEnds_ && LineFeedFollows()) {
+                ++pos_;
+                lineEnd_ = "\r\n";
+            }
             break;
         }
         ++line_;
@@ -561,6 +567,7 @@ class OpenFile {
     bool failed_ = false;         // a read ran out of data (the end state of byte and record files)
     bool afterComma_ = false;     // the last separator was a comma: an empty field follows even at the end
     bool unended_ = false;        // the last line or field read ran to the end of the data without a line end
+    std::string_view lineEnd_;    // the line end that ended the last line read ("" without one)
     bool blankFragment_ = false;  // the data ends in blanks after its last line end (EndsInBlankFragment)
     int64_t line_ = 1;
     int64_t record_ = 1;
@@ -646,6 +653,9 @@ int64_t FileNumbers::LineNumber(int n) const {
 }
 bool FileNumbers::LastReadUnended(int n) const {
     return Get(n).LastReadUnended();
+}
+std::string_view FileNumbers::LastLineEnd(int n) const {
+    return Get(n).LastLineEnd();
 }
 bool FileNumbers::EndsInBlankFragment(int n) const {
     return Get(n).EndsInBlankFragment();

@@ -170,6 +170,9 @@ class FileNumbers {
     // True when the last line or field read from file n ran to the end of the data without a line end (or
     // ended in a comma there): a last line that lacks its line end, which may have been cut short.
     bool LastReadUnended(int n) const;
+    // The characters that ended the last line read by LineInput as the file holds them ("\r\n", "\r" or
+    // "\n"; "" for a last line without one), for a reader that keeps a quoted value over lines as read.
+    std::string_view LastLineEnd(int n) const;
     // True when the data of file n ends in blanks after its last line end, without a line end of their own:
     // the start of a line that begins with blanks, cut off. A field read counts such blanks as no data (as
     // it does blanks and line ends at the end), a line read gives them as a last line without its line end.
@@ -208,8 +211,14 @@ class TextStream;
 
 // A character no line of an output file can carry: below 32 other than tab (a line break, NUL, Ctrl-Z and the
 // other control characters). Written into a line, it would split the line or corrupt it.
+// The rule is written once, for one character and for a block of them alike: `c` is an unsigned char, or a
+// vector of them (the line writer tests 16 characters at a time), and the result is non-zero where it holds.
+template <class C>
+constexpr auto BreaksLineWhere(C c) {
+    return (c < 32) & (c != '\t');
+}
 constexpr bool BreaksLine(char c) {
-    return static_cast<unsigned char>(c) < 32 && c != '\t';
+    return BreaksLineWhere(static_cast<unsigned char>(c)) != 0;
 }
 // Writes a blank in place of each such character of [begin, end).
 void BlankLineBreakers(char* begin, char* end);

@@ -135,6 +135,47 @@ TEST(TestedValues, AnHoursOrAmountThatIsNoNumberIsNamedNotDropped) {
     }
 }
 
+TEST(TestedValues, AControlCharacterStopsBeforeTheNumberTestInTheWritersWords) {
+    try {
+        RequireNumberOrBlank(Value("4\x01.00"), "Reg Hours");
+        ADD_FAILURE() << "passed";
+    } catch (const RunFailure& e) {
+        EXPECT_EQ(
+            std::string(e.what()),
+            "Reg Hours \"4 .00\" cannot be written to the import file: it holds the control character 1, "
+            "which no line of the import file can carry");
+    }
+    // A line break at the end is no blank: "8\r\n" is not taken for the number 8.
+    EXPECT_THROW(RequireNumberOrBlank(Value("8\r\n"), "Reg Hours"), RunFailure);
+}
+
+TEST(SkippedStatements, OnlyAConversionFailureIsSkippedNeverAStop) {
+    EXPECT_TRUE(Try([] {}));
+    EXPECT_FALSE(Try([] { throw ConversionError("type mismatch"); }));
+    // The writer's refusal of a value, a value that is no number, a record cut short: the run stops.
+    EXPECT_THROW(Try([] { throw RunFailure("Hours \"1,250.00\" cannot be written"); }), RunFailure);
+    EXPECT_THROW(Try([] { throw DispatchLeft{}; }), DispatchLeft);
+}
+
+TEST(CutNumberFields, AQuotedValueCutAtItsCommaStopsAWholeOneLosesItsQuotes) {
+    struct Case {
+        std::string_view field;
+        const char* gives;  // nullptr: the record stops
+    };
+    const Case cases[] = {
+        {"\"8.00\"", "8.00"},  {"8.00", "8.00"},       {"", ""},
+        {"\"\"", ""},          {" \"2.5\" ", " 2.5 "}, {"\"1", nullptr},
+        {"250.00\"", nullptr}, {"4\x1a.00", nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.gives) {
+            EXPECT_EQ(UnquotedNumberField(c.field, "the regular hours"), c.gives) << c.field;
+        } else {
+            EXPECT_THROW(UnquotedNumberField(c.field, "the regular hours"), RunFailure) << c.field;
+        }
+    }
+}
+
 TEST(TestedValues, AnyZeroReadsAsZeroWhereAValueKeptAsWrittenIsComparedWithTheTextZero) {
     for (const Value& v : {Value(0), Value("0"), Value("0.00"), Value("00"), Value(" 0.0 ")})
         EXPECT_TRUE(ReadsAsZero(v)) << v.Text();
