@@ -1,0 +1,273 @@
+"""The table of mutations of the mutated values check, and where in a case they go.
+
+A mutation rewrites one value of a case's input and says what the run must give:
+
+  text           a letter of a text value (a name, an id, a department) replaced by a control character:
+                 the case's own files with that letter written as a blank, transcript unchanged
+  crlf, lf       in a comma-separated line, the field holding that text value quoted, with CR LF (or a lone
+                 LF) in place of the letter: the same files with each character of the line break written as
+                 a blank, or a stop naming the record
+  number-control an hours, amount or pay-rate value holding a control character: a stop naming the record
+                 and the value
+  number-quoted  the same value as a quoted "1,250.00": a stop naming the record and the value
+
+Every choice is made from the case's own bytes, so a run of the check always makes the same mutations.
+"""
+import re
+import zlib
+
+CONTROLS = (0x01, 0x1F, 0x0B, 0x1A)
+QUOTED_NUMBER = b'"1,250.00"'
+WORD = re.compile(rb'(?<![A-Za-z0-9_])[A-Za-z]{4,}(?![A-Za-z0-9_])')
+# Words the writers put into the audit trail and the exception files themselves: never the input's.
+WRITERS_WORDS = {b'Hours', b'Dollars', b'Dept', b'Shift', b'dollars', b'written', b'unrecognized', b'found',
+                 b'Employee', b'exceeds', b'Payroll'}
+NUMBER = re.compile(rb'-?(?:\d+\.?\d*|\.\d+)$')
+NUMBER_SEPARATORS = set(b' \t,;|"\r\n')
+# The fields of an import line that hold numbers (1-based): pay rate, hours, amount.
+NUMBER_FIELDS = ((8, 'pay rate'), (9, 'hours'), (15, 'amount'))
+TEXTS_PER_CASE = 2
+
+
+def choice(name, n):
+    """A deterministic pick among n things for the case `name`."""
+    return zlib.crc32(name.encode('latin-1')) % n if n else 0
+
+
+def control_of(name, k):
+    return CONTROLS[(zlib.crc32(name.encode('latin-1')) + k) % len(CONTROLS)]
+
+
+def words_of(data):
+    return [(m.start(), m.group()) for m in WORD.finditer(data)]
+
+
+def count_words(blobs):
+    counts = {}
+    for data in blobs:
+        for _, w in words_of(data):
+            counts[w] = counts.get(w, 0) + 1
+    return counts
+
+
+def blanked(files, word, at, width=1):
+    """The expected files with the letter `at` of `word` written as `width` blanks, wherever the word stands."""
+    pattern = re.compile(rb'(?<![A-Za-z0-9_])' + re.escape(word) + rb'(?![A-Za-z0-9_])')
+    replacement = word[:at] + b' ' * width + word[at + 1:]
+    return {name: data if name == 'transcript.txt' else pattern.sub(lambda _: replacement, data)
+            for name, data in files.items()}
+
+
+def comma_separated(line):
+    """Whether a line is one of comma-separated fields (not a line of fixed positions that holds a comma,
+    as in "Quill, Mara")."""
+    return line.count(b',') >= 3
+
+
+def delimited(line):
+    return comma_separated(line) or line.count(b'\t') >= 2 or line.count(b'|') >= 2 or line.count(b';') >= 3
+
+
+def line_span(data, at):
+    """(start, end) of the line holding offset `at`, line ends left out."""
+    start = max(data.rfind(b'\r', 0, at), data.rfind(b'\n', 0, at)) + 1
+    ends = [e for e in (data.find(b'\r', at), data.find(b'\n', at)) if e >= 0]
+    return start, min(ends) if ends else len(data)
+
+
+def csv_field(line, at):
+    """(start, end) of the comma-separated field of `line` holding offset `at`, quotes honoured."""
+    start = 0
+    i = 0
+    quoted = False
+    while i < len(line):
+        c = line[i]
+        if c == 0x22:
+            quoted = not quoted
+        elif c == 0x2C and not quoted:
+            if start <= at < i:
+                return start, i
+            start = i + 1
+        i += 1
+    return start, len(line)
+
+
+def text_mutations(name, sources, targets, expected):
+    """The text, crlf and lf mutations of a case.
+
+    sources: every text the case's run reads or is told (bytes), to find words that occur once;
+    targets: {relative path: bytes} of the files a mutation may rewrite (text inputs, .cells fixtures);
+    expected: the case's expected files (name -> bytes)."""
+    counts = count_words(sources)
+    outputs = b'\n'.join(data for n, data in expected.items() if n != 'transcript.txt')
+    transcript = expected.get('transcript.txt', b'')
+    out_words = count_words([outputs])
+    candidates = []
+    for rel in sorted(targets):
+        for at, w in words_of(targets[rel]):
+            if counts.get(w) == 1 and w in out_words and w not in WRITERS_WORDS and w not in transcript:
+                candidates.append((rel, at, w))
+    if not candidates:
+        return []
+    first = choice(name, len(candidates))
+    picked = [candidates[first]]
+    for rel, at, w in candidates[first + 1:] + candidates[:first]:
+        if len(picked) == TEXTS_PER_CASE:
+            break
+        if rel != picked[0][0] or line_span(targets[rel], at) != line_span(targets[rel], picked[0][1]):
+            picked.append((rel, at, w))
+    result = []
+    for k, (rel, at, w) in enumerate(picked):
+        letter = len(w) // 2
+        data = targets[rel]
+        pos = at + letter
+        control = control_of(name, k)
+        if rel.endswith('.cells'):
+            mutated = cells_with_control(data, pos, control)
+            if mutated is None:
+                continue
+        else:
+            mutated = data[:pos] + bytes([control]) + data[pos + 1:]
+        what = 'text %r letter %d as \\x%02x in %s' % (w.decode('latin-1'), letter + 1, control, rel)
+        result.append(('text', what, {rel: mutated}, blanked(expected, w, letter)))
+        if rel.endswith('.cells') or k > 0:
+            continue
+        start, end = line_span(data, at)
+        line = data[start:end]
+        if not comma_separated(line):
+            continue
+        a, b = csv_field(line, at - start)
+        field = line[a:b]
+        quoted = len(field) >= 2 and field[:1] == b'"' and field[-1:] == b'"' and field.count(b'"') == 2
+        if not quoted and b'"' in field:
+            continue
+        has_cr = b'\r' in data
+        for kind, brk in (('crlf', b'\r\n'), ('lf', b'\n')):
+            # A file without CR ends its lines at LF: a CR would change how every line is read, and an LF
+            # outside quotes would end the line. A lone LF inside a line of a CR LF file stays in its line.
+            if not has_cr and (kind == 'crlf' or not quoted):
+                continue
+            if kind == 'crlf' and not quoted:
+                continue
+            off = pos - start - a
+            broken = field[:off] + brk + field[off + 1:]
+            mutated = data[:start + a] + broken + data[start + b:]
+            what = '%s in place of letter %d of %r in the field %r of %s' % (
+                kind.upper(), letter + 1, w.decode('latin-1'), field.decode('latin-1'), rel)
+            result.append((kind, what, {rel: mutated}, blanked(expected, w, letter, len(brk))))
+    return result
+
+
+def cells_with_control(data, pos, control):
+    """A .cells fixture with the character at `pos` as the escape \\xHH, its value put in quotes if it was
+    not; None when the character does not stand in a text value."""
+    start, end = line_span(data, pos)
+    line = data[start:end]
+    eq = line.find(b' = ')
+    if eq < 0 or pos - start < eq + 3:
+        return None
+    value = line[eq + 3:].rstrip()
+    if value.startswith(b'='):
+        return None
+    off = pos - start - eq - 3
+    if value[:1] == b'"' and value[-1:] == b'"':
+        new = value[:off] + b'\\x%02X' % control + value[off + 1:]
+    else:
+        new = b'"' + value[:off] + b'\\x%02X' % control + value[off + 1:] + b'"'
+    return data[:start] + line[:eq + 3] + new + data[end:]
+
+
+def import_fields(line):
+    """The fields of an import line (quotes kept), or None when it is not one comma-separated record: a
+    quoted field ends at its closing quote, and a quote stands nowhere else."""
+    fields = []
+    i = 0
+    n = len(line)
+    while True:
+        if i < n and line[i] == 0x22:
+            close = line.find(b'"', i + 1)
+            if close < 0 or (close + 1 < n and line[close + 1] != 0x2C):
+                return None
+            fields.append(line[i:close + 1])
+            i = close + 1
+        else:
+            comma = line.find(b',', i)
+            end = n if comma < 0 else comma
+            if b'"' in line[i:end]:
+                return None
+            fields.append(line[i:end])
+            i = end
+        if i >= n:
+            return fields
+        i += 1
+        if i == n:
+            fields.append(b'')
+            return fields
+
+
+def number_spots(data, value):
+    """Offsets of `value` standing alone between separators in `data`."""
+    spots = []
+    i = data.find(value)
+    while i >= 0:
+        before = data[i - 1] if i > 0 else 0x20
+        after = data[i + len(value)] if i + len(value) < len(data) else 0x20
+        if before in NUMBER_SEPARATORS and after in NUMBER_SEPARATORS:
+            spots.append(i)
+        i = data.find(value, i + 1)
+    return spots
+
+
+def number_mutations(name, targets, import_data):
+    """The number-control and number-quoted mutations of a case: on one import line (picked by the case's
+    name), each number field whose text stands once in the text inputs."""
+    lines = [l for l in import_data.split(b'\r\n') if l]
+    if not lines:
+        return []
+    line = lines[choice(name, len(lines))]
+    fields = import_fields(line) or []
+    result = []
+    for k, (index, label) in enumerate(NUMBER_FIELDS):
+        if index > len(fields):
+            continue
+        value = fields[index - 1]
+        if not NUMBER.match(value) or not value.strip(b'-.0'):
+            continue
+        spots = [(rel, at) for rel in sorted(targets) if not rel.endswith('.cells')
+                 for at in number_spots(targets[rel], value)]
+        if len(spots) != 1:
+            continue
+        rel, at = spots[0]
+        data = targets[rel]
+        start, end = line_span(data, at)
+        split = delimited(data[start:end])
+        control = control_of(name, k)
+        if control == 0x1A and not data[at + len(value):].strip(b'\r\n\x1a'):
+            control = 0x01  # Ctrl-Z with nothing but line ends after it is the end-of-file mark, no data
+        if len(value) >= 2:
+            mid = at + len(value) // 2
+            mutated = data[:mid] + bytes([control]) + data[mid + 1:]
+            shown = (data[at:mid], data[mid + 1:at + len(value)])
+        elif split:
+            mutated = data[:at + 1] + bytes([control]) + data[at + 1:]
+            shown = (value, b'')
+        else:
+            continue
+        what = '%s %r of the import line %r with \\x%02x, in %s' % (
+            label, value.decode('latin-1'), line.decode('latin-1'), control, rel)
+        result.append(('number-control', what, {rel: mutated}, (label, value, shown)))
+        end_at = at + len(value)
+        if split:
+            if at > 0 and data[at - 1] == 0x22 and end_at < len(data) and data[end_at] == 0x22:
+                quoted = data[:at - 1] + QUOTED_NUMBER + data[end_at + 1:]
+            else:
+                quoted = data[:at] + QUOTED_NUMBER + data[end_at:]
+        else:
+            room = len(QUOTED_NUMBER) - len(value)
+            if at - room < start or data[at - room:at].strip():
+                continue
+            quoted = data[:at - room] + QUOTED_NUMBER + data[end_at:]
+        what = '%s %r of the import line %r as "1,250.00", in %s' % (
+            label, value.decode('latin-1'), line.decode('latin-1'), rel)
+        result.append(('number-quoted', what, {rel: quoted}, (label, value, ())))
+    return result
