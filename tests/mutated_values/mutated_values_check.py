@@ -28,8 +28,8 @@ signal) or hang.
 allowed.txt and pending.txt name what a system may do otherwise, one per line:
   <slug> <kind or *> <reason>
 allowed.txt holds what a system's rules define (a value used as a key changes grouping; a system that reads
-a quoted number with its comma as one value: kind "quoted-number-read", where that value must be written
-as 1250). pending.txt names systems whose mending is under way: their failures are shown, not counted.
+a quoted number with its comma as one value: kind "quoted-number-read-hours", "-amount" or "-rate", where
+that value must be written as 1250). pending.txt names systems whose mending is under way: their failures are shown, not counted.
 """
 import argparse
 import os
@@ -163,7 +163,7 @@ def stop_faults(status, files, shown):
         faults.append('the stop names no record or line: %r' % transcript.decode('latin-1')[-300:])
     # A quoted "1,250.00" shows as read, or cut at its comma where the rules cut there.
     # In a line of fixed positions the value's own positions hold a part of it, ending in the quote.
-    if shown is None and not any(part in transcript for part in (b'1,250', b'"1', b'.00""')) or \
+    if shown is None and not any(part in transcript for part in (b'1,250', b'"1', b'.00"')) or \
             shown is not None and not all(part in transcript for part in shown if part):
         faults.append('the stop does not show the value: %r' % transcript.decode('latin-1')[:400])
     return faults
@@ -213,7 +213,10 @@ def check_case(case_dir, name, runner, work, tool, allowed_kinds):
     mutations += number_mutations(name, texts, imports)
 
     failures = []
+    quoting_changes = False
     for kind, what, rewritten, want in mutations:
+        if kind in ('crlf', 'lf') and quoting_changes:
+            continue
         if any(rel.endswith('.cells') for rel in rewritten):
             failed = case.prepare(rewritten)
             if failed:
@@ -232,6 +235,13 @@ def check_case(case_dir, name, runner, work, tool, allowed_kinds):
             failures.append((kind, '%s: %s' % (what, status)))
             continue
         faults = every_run(status, files, counts)
+        if kind == 'quoted':
+            quoting_changes = bool(first_difference(want, files))
+            if quoting_changes:
+                print('%s: %s gives other files; no line break is put into it' % (name, what))
+            for fault in faults:
+                failures.append((kind, '%s: %s' % (what, fault)))
+            continue
         if kind not in allowed_kinds and '*' not in allowed_kinds:
             if kind in ('text', 'crlf', 'lf'):
                 difference = first_difference(want, files, ('the expected files', 'the run'))
@@ -239,7 +249,7 @@ def check_case(case_dir, name, runner, work, tool, allowed_kinds):
                     faults.append(difference)
                 elif difference:
                     faults += stop_faults(status, files, ())
-            elif kind == 'number-quoted' and 'quoted-number-read' in allowed_kinds:
+            elif kind == 'number-quoted' and 'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
                 faults += quoted_number_read(files, want[0])
             else:
                 faults += stop_faults(status, files, want[2] if kind == 'number-control' else None)

@@ -22,6 +22,7 @@ WORD = re.compile(rb'(?<![A-Za-z0-9_])[A-Za-z]{4,}(?![A-Za-z0-9_])')
 # Words the writers put into the audit trail and the exception files themselves: never the input's.
 WRITERS_WORDS = {b'Hours', b'Dollars', b'Dept', b'Shift', b'dollars', b'written', b'unrecognized', b'found',
                  b'Employee', b'exceeds', b'Payroll'}
+QUOTED_FIELD = re.compile(rb'(?:^|,)"[^"\r\n,]*"(?:,|\r|\n|$)', re.M)
 NUMBER = re.compile(rb'-?(?:\d+\.?\d*|\.\d+)$')
 NUMBER_SEPARATORS = set(b' \t,;|"\r\n')
 # The fields of an import line that hold numbers (1-based): pay rate, hours, amount.
@@ -141,16 +142,22 @@ def text_mutations(name, sources, targets, expected):
         quoted = len(field) >= 2 and field[:1] == b'"' and field[-1:] == b'"' and field.count(b'"') == 2
         if not quoted and b'"' in field:
             continue
-        has_cr = b'\r' in data
+        # A field the file does not quote is put in quotes where the file quotes other fields: its reader
+        # then honours quotes, or meets them in every case it has.
+        if not quoted and not QUOTED_FIELD.search(data):
+            continue
+        inner = field[1:-1] if quoted else field
+        off = pos - start - a - (1 if quoted else 0)
+        if not quoted:
+            # The field in quotes alone must give the case's own files; where it does not, the reader takes
+            # quotes as characters, and the line breaks below are not tried.
+            mutated = data[:start + a] + b'"' + field + b'"' + data[start + b:]
+            result.append(('quoted', 'the field %r of %s in quotes' % (field.decode('latin-1'), rel),
+                           {rel: mutated}, expected))
         for kind, brk in (('crlf', b'\r\n'), ('lf', b'\n')):
-            # A file without CR ends its lines at LF: a CR would change how every line is read, and an LF
-            # outside quotes would end the line. A lone LF inside a line of a CR LF file stays in its line.
-            if not has_cr and (kind == 'crlf' or not quoted):
-                continue
-            if kind == 'crlf' and not quoted:
-                continue
-            off = pos - start - a
-            broken = field[:off] + brk + field[off + 1:]
+            if kind == 'crlf' and b'\r' not in data:
+                continue  # a file without CR ends its lines at LF: a CR would change how every line is read
+            broken = b'"' + inner[:off] + brk + inner[off + 1:] + b'"'
             mutated = data[:start + a] + broken + data[start + b:]
             what = '%s in place of letter %d of %r in the field %r of %s' % (
                 kind.upper(), letter + 1, w.decode('latin-1'), field.decode('latin-1'), rel)
