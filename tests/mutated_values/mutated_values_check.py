@@ -210,7 +210,7 @@ def check_case(case_dir, name, runner, work, tool, allowed_kinds):
     targets = dict(texts, **cells)
     mutations = text_mutations(name, sources, targets, expected)
     imports = b''.join(d for n, d in sorted(expected.items()) if is_import(n))
-    mutations += number_mutations(name, texts, imports)
+    mutations += number_mutations(name, targets, imports)
 
     failures = []
     quoting_changes = False

@@ -225,6 +225,14 @@ def number_spots(data, value):
     return spots
 
 
+CELL = re.compile(rb'^[A-Z]{1,3}[0-9]+ = (\S+)[ \t]*$', re.M)
+
+
+def cell_spots(data, value):
+    """Offsets of the number cells of a .cells fixture whose value is `value` as it stands."""
+    return [m.start(1) for m in CELL.finditer(data) if m.group(1) == value]
+
+
 def number_mutations(name, targets, import_data):
     """The number-control and number-quoted mutations of a case: on one import line (picked by the case's
     name), each number field whose text stands once in the text inputs."""
@@ -240,15 +248,25 @@ def number_mutations(name, targets, import_data):
         value = fields[index - 1]
         if not NUMBER.match(value) or not value.strip(b'-.0'):
             continue
-        spots = [(rel, at) for rel in sorted(targets) if not rel.endswith('.cells')
-                 for at in number_spots(targets[rel], value)]
+        spots = [(rel, at) for rel in sorted(targets) for at in (
+            cell_spots(targets[rel], value) if rel.endswith('.cells') else number_spots(targets[rel], value))]
         if len(spots) != 1:
             continue
         rel, at = spots[0]
         data = targets[rel]
+        control = control_of(name, k)
+        if rel.endswith('.cells'):
+            # A number cell of a workbook made again as a text cell holding the character.
+            mid = len(value) // 2 if len(value) >= 2 else 1
+            text = b'"' + value[:mid] + b'\\x%02X' % control + value[mid + 1:] + b'"'
+            end = at + len(value)
+            what = '%s %r of the import line %r as the text cell %s, in %s' % (
+                label, value.decode('latin-1'), line.decode('latin-1'), text.decode('latin-1'), rel)
+            result.append(('number-control', what, {rel: data[:at] + text + data[end:]},
+                           (label, value, (value[:mid], value[mid + 1:]))))
+            continue
         start, end = line_span(data, at)
         split = delimited(data[start:end])
-        control = control_of(name, k)
         if control == 0x1A and not data[at + len(value):].strip(b'\r\n\x1a'):
             control = 0x01  # Ctrl-Z with nothing but line ends after it is the end-of-file mark, no data
         if len(value) >= 2:
