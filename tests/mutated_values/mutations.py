@@ -212,6 +212,17 @@ def import_fields(line):
             return fields
 
 
+NUMBER_TOKEN = re.compile(rb'(?<![\w.\-])-?(?:\d+\.?\d*|\.\d+)(?![\w.])')
+
+
+def same_numbers(data, value):
+    """(offset, text) of every number in `data` that gives `value` written with two decimals at most."""
+    want = float(value)
+    return [(m.start(), m.group()) for m in NUMBER_TOKEN.finditer(data)
+            if m.group() != value and len(m.group().partition(b'.')[2]) <= 3
+            and abs(float(m.group()) - want) <= 0.0051]
+
+
 def number_spots(data, value):
     """Offsets of `value` standing alone between separators in `data`."""
     spots = []
@@ -248,11 +259,19 @@ def number_mutations(name, targets, import_data):
         value = fields[index - 1]
         if not NUMBER.match(value) or not value.strip(b'-.0'):
             continue
-        spots = [(rel, at) for rel in sorted(targets) for at in (
+        spots = [(rel, at, value) for rel in sorted(targets) for at in (
             cell_spots(targets[rel], value) if rel.endswith('.cells') else number_spots(targets[rel], value))]
+        formed = False
+        if not spots:
+            # The rules may write the number in a form of their own (7.5 as 7.50, 15.125 as 15.13): the one
+            # number of the text inputs that gives it. Such rules read the value as a number, and a quoted
+            # "1,250.00" may be one by them: only the control character is tried there.
+            spots = [(rel, at, token) for rel in sorted(targets) if not rel.endswith('.cells')
+                     for at, token in same_numbers(targets[rel], value)]
+            formed = True
         if len(spots) != 1:
             continue
-        rel, at = spots[0]
+        rel, at, value = spots[0]
         data = targets[rel]
         control = control_of(name, k)
         if rel.endswith('.cells'):
@@ -282,16 +301,22 @@ def number_mutations(name, targets, import_data):
             label, value.decode('latin-1'), line.decode('latin-1'), control, rel)
         result.append(('number-control', what, {rel: mutated}, (label, value, shown)))
         end_at = at + len(value)
+        if formed:
+            continue
         if split:
             if at > 0 and data[at - 1] == 0x22 and end_at < len(data) and data[end_at] == 0x22:
                 quoted = data[:at - 1] + QUOTED_NUMBER + data[end_at + 1:]
             else:
                 quoted = data[:at] + QUOTED_NUMBER + data[end_at:]
         else:
+            # In a line of fixed positions the quoted number takes the blanks before the value, or after it.
             room = len(QUOTED_NUMBER) - len(value)
-            if at - room < start or data[at - room:at].strip():
+            if at - room >= start and not data[at - room:at].strip():
+                quoted = data[:at - room] + QUOTED_NUMBER + data[end_at:]
+            elif end_at + room <= end and not data[end_at:end_at + room].strip():
+                quoted = data[:at] + QUOTED_NUMBER + data[end_at + room:]
+            else:
                 continue
-            quoted = data[:at - room] + QUOTED_NUMBER + data[end_at:]
         what = '%s %r of the import line %r as "1,250.00", in %s' % (
             label, value.decode('latin-1'), line.decode('latin-1'), rel)
         result.append(('number-quoted', what, {rel: quoted}, (label, value, ())))
