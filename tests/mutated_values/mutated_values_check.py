@@ -277,6 +277,7 @@ def main():
 
     failed = False
     checked = runs = 0
+    any_pending = {}
     for case_dir in args.cases:
         case_dir = os.path.abspath(case_dir.rstrip('/'))
         slug = os.path.basename(os.path.dirname(case_dir))
@@ -293,9 +294,14 @@ def main():
             kinds = pending.get(slug, set())
             if kind in kinds or '*' in kinds:
                 print('  PENDING ' + text)
+                any_pending[slug] = True
             else:
                 print('  FAIL ' + text)
                 failed = True
+    slugs = {os.path.basename(os.path.dirname(os.path.abspath(c.rstrip('/')))) for c in args.cases}
+    for slug in sorted(slugs & set(pending)):
+        if not any_pending.get(slug):
+            print('%s: named in pending.txt, and no mutation of it fails now (its mending is merged, or no mutation reaches it)' % slug)
     print('%d cases checked, %d mutations' % (checked, runs))
     return 1 if failed else 0
 

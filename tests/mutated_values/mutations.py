@@ -109,7 +109,7 @@ def text_mutations(name, sources, targets, expected):
             if counts.get(w) == 1 and w in out_words and w not in WRITERS_WORDS and w not in transcript:
                 candidates.append((rel, at, w))
     if not candidates:
-        return []
+        return quoted_field_breaks(name, sources, targets, expected)
     first = choice(name, len(candidates))
     picked = [candidates[first]]
     for rel, at, w in candidates[first + 1:] + candidates[:first]:
@@ -162,6 +162,8 @@ def text_mutations(name, sources, targets, expected):
             what = '%s in place of letter %d of %r in the field %r of %s' % (
                 kind.upper(), letter + 1, w.decode('latin-1'), field.decode('latin-1'), rel)
             result.append((kind, what, {rel: mutated}, blanked(expected, w, letter, len(brk))))
+    if not any(kind in ('crlf', 'lf') for kind, _, _, _ in result):
+        result += quoted_field_breaks(name, sources, targets, expected)
     return result
 
 
@@ -320,4 +322,44 @@ def number_mutations(name, targets, import_data):
         what = '%s %r of the import line %r as "1,250.00", in %s' % (
             label, value.decode('latin-1'), line.decode('latin-1'), rel)
         result.append(('number-quoted', what, {rel: quoted}, (label, value, ())))
+    return result
+
+
+QUOTED_TEXT = re.compile(rb'(?:^|(?<=,))"([^"\r\n]*[A-Za-z][^"\r\n]*)"(?=,|\r|\n|$)', re.M)
+
+
+def quoted_field_breaks(name, sources, targets, expected):
+    """Where no single word will do (a name that stands in a heading as well): the crlf and lf mutations of
+    a quoted text field of a comma-separated line whose text stands once in the case and reaches the
+    expected files, with the line break in place of its middle character."""
+    outputs = b'\n'.join(data for n, data in expected.items() if n != 'transcript.txt')
+    transcript = expected.get('transcript.txt', b'')
+    found = []
+    for rel in sorted(targets):
+        if rel.endswith('.cells'):
+            continue
+        data = targets[rel]
+        for m in QUOTED_TEXT.finditer(data):
+            text = m.group(1)
+            start, end = line_span(data, m.start())
+            if len(text) < 4 or not comma_separated(data[start:end]) or text in transcript:
+                continue
+            if text not in outputs or sum(src.count(text) for src in sources) != 1:
+                continue
+            found.append((rel, m.start(1), text))
+    if not found:
+        return []
+    rel, at, text = found[choice(name, len(found))]
+    data = targets[rel]
+    middle = len(text) // 2
+    result = []
+    for kind, brk in (('crlf', b'\r\n'), ('lf', b'\n')):
+        if kind == 'crlf' and b'\r' not in data:
+            continue
+        mutated = data[:at + middle] + brk + data[at + middle + 1:]
+        want = {n: d if n == 'transcript.txt' else
+                d.replace(text, text[:middle] + b' ' * len(brk) + text[middle + 1:]) for n, d in expected.items()}
+        what = '%s in place of character %d of the quoted field %r of %s' % (
+            kind.upper(), middle + 1, text.decode('latin-1'), rel)
+        result.append((kind, what, {rel: mutated}, want))
     return result
