@@ -89,6 +89,12 @@ void RequireNoLineBreaker(const Value& v, std::string_view what);
 // The pieces of the writers, for tests and for importers that need the same rules.
 // The ".00" zero test of the writer: true when v is a number that formats to zero with two decimals.
 bool FormatsToZero(const Value& v);
+// The writer's test of an hours, amount or pay-rate value, for importers whose rules test or convert such a
+// value before it reaches the writer (a rate of 200 or more is no rate, hours that are 0 give no line): a
+// text holding a comma, a double quote or a character that BreaksLine cannot go into its number field, and
+// stops the run (RunFailure naming `label` and the value) before the system's own test could drop it or take
+// it for another number. Other values pass, numbers and texts that are no number alike.
+void RequireCarriableNumber(const Value& v, const char* label);
 // A value's text as the writers put it in a line (the legacy text form of a number), without the general
 // number formatting where the number is plain.
 std::string TextOf(const Value& v);

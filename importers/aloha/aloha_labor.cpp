@@ -19,6 +19,7 @@
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/cross_reference.h"
+#include "importers/common/cut_numbers.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -103,20 +104,23 @@ std::string DivisionOf(const std::vector<JobXRef>& table, const std::string& job
 
 JobTotals SplitTotals(RunContext& ctx, const LaborLayout& layout, std::string_view line) {
     RequireTotalsFields(ctx, line, layout.tips);
-    auto value = [&](int n) {
+    // The line is cut at every comma: a number field holding one quote of a quoted "1,250.00" stops.
+    auto value = [&](int n, std::string_view what) {
         std::string v = FieldOf(line, n);
+        RefuseCutQuotedNumber(v, what);
         return layout.removeQuotes ? Replace(v, "\"", "") : v;
     };
     JobTotals j;
-    j.rate = value(layout.rate);
-    j.reg = Tested(value(layout.reg), "the regular hours");
-    j.ot = Tested(value(layout.ot), "the overtime hours");
-    if (layout.ccTips) j.ccTips = Tested(value(layout.ccTips), "the CC tips");
+    j.rate = value(layout.rate, "the pay rate");
+    j.reg = Tested(value(layout.reg, "the regular hours"), "the regular hours");
+    j.ot = Tested(value(layout.ot, "the overtime hours"), "the overtime hours");
+    if (layout.ccTips) j.ccTips = Tested(value(layout.ccTips, "the CC tips"), "the CC tips");
     // The tips are the last value of the line: taken from where their field begins.
     const size_t start = FieldStart(line, layout.tips);
     if (start != std::string_view::npos) {
         std::string_view t = line.substr(start);
         if (!layout.tipsToEndOfLine) t = t.substr(0, 8);
+        RefuseCutQuotedNumber(t, "the tips");
         // Quoted tips lose their quotes as the other values do; a quoted number is still the number.
         j.tips = Tested(layout.removeQuotes ? Trim(Replace(t, "\"", "")) : Trim(t), "the tips");
     }

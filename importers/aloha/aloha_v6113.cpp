@@ -13,6 +13,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
+#include "importers/common/cut_numbers.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
@@ -93,8 +94,11 @@ void WriteWithCode(RunContext& ctx, const std::optional<std::string>& code) {
 void WriteJobLines(RunContext& ctx, const CodeBook& book, const std::optional<std::string>& regCode,
                    const std::optional<std::string>& otCode, const std::string& line) {
     RequireTotalsFields(ctx, line, 12);
+    // The line is cut at every comma: a value holding one quote of a quoted "1,250.00" stops.
     auto value = [&](int n, std::string_view what) {
-        return Tested(Replace(FieldOf(line, n), "\"", ""), what);
+        const std::string field = FieldOf(line, n);
+        RefuseCutQuotedNumber(field, what);
+        return Tested(Replace(field, "\"", ""), what);
     };
     const std::string reg = value(7, "the regular hours"), ot = value(8, "the overtime hours"),
                       ccTips = value(10, "the CC tips"), declTips = value(11, "the declared tips");

@@ -126,7 +126,9 @@ void Akken(RunContext& ctx) {
             r.Employee_Name = Value(TextOf(f.LastName) + ", " + TextOf(f.FirstName));
             r.Amount = Value();
             // A rate written "0", or of 200 dollars or more, is no hourly rate: it is not written. A rate
-            // "0.00" is not the text "0" and stays.
+            // "0.00" is not the text "0" and stays. A rate the import line cannot carry ("1,250.00") stops
+            // before that test could drop it.
+            RequireCarriableNumber(r.PayRate, "Rate");
             if (r.PayRate.Text() == "0") {
                 r.PayRate = Value();
             } else if (!Trim(r.PayRate.Text()).empty()) {

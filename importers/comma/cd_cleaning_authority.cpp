@@ -9,6 +9,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_numbers.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
@@ -71,6 +72,11 @@ void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& payI
     OutputRec& r = ctx.rec;
     const std::vector<std::string_view> v = CutAtCommas(line);
     const size_t values = v.size() < 3 ? 0 : v.size() - 3;
+    // A pay rate or value holding one quote is half of a quoted "1,250.00" cut at its comma (which also
+    // shifts every value after it): it stops, named, before the values are counted.
+    for (size_t k = 2; k < v.size(); ++k)
+        RefuseCutQuotedNumber(
+            v[k], k == 2 ? std::string("the pay rate") : "pay-item value " + std::to_string(k - 2));
     // Values and pay items are matched by position: a line with more values than the heading has pay items
     // would put values under the wrong codes. A line in the middle with fewer values is read as far as it
     // goes (the pay items it does not reach write nothing); the last line without its line end that holds

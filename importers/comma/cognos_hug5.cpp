@@ -14,6 +14,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_numbers.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
@@ -231,6 +232,12 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
     r.Employee_no = Value(field[7]);
     r.PayRate = Value(field[10]);
     const std::string &regular = field[11], &overtime = field[12], &tipsAmount = field[17];
+    // A number field holding one quote is half of a quoted "1,250.00" cut at its comma, which also shifts
+    // every field after it.
+    RefuseCutQuotedNumber(field[10], "Pay rate");
+    RefuseCutQuotedNumber(regular, "Regular hours");
+    RefuseCutQuotedNumber(overtime, "Overtime hours");
+    RefuseCutQuotedNumber(tipsAmount, "Tips");
 
     // Every value is checked before the first line of the employee is written.
     const double tipsN = tipsAmount.empty() ? 0 : NumberOf(Value(tipsAmount), "Tips");

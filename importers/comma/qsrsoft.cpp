@@ -8,6 +8,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_numbers.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
@@ -132,6 +133,9 @@ void QsrSoftBranch(RunContext& ctx) {
 
 // ---- QSRSoft v2 ----
 constexpr int kV2Fields = 68;
+// Fields 63 to 68, as the heading names them.
+constexpr std::string_view kV2HoursNames[] = {"regularhrs", "overtimehrs", "holidayhrs",
+                                              "premiumhrs", "mischrs",     "miscamt"};
 
 void QsrSoftV2Branch(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -145,8 +149,7 @@ void QsrSoftV2Branch(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
-            line = Replace(line, "\"", "");
-            if (line.empty()) {
+            if (Replace(line, "\"", "").empty()) {
                 // A blank line holds nothing and the lines after it are still converted; at the very end of
                 // the data, without its line end, it is a line cut off before anything of it could be read.
                 if (LastLineUnended(ctx, 1))
@@ -161,10 +164,15 @@ void QsrSoftV2Branch(RunContext& ctx) {
                 if (n < kV2Fields && comma == std::string::npos)
                     throw RunFailure("the line has " + std::to_string(n) + " fields where " +
                                      std::to_string(kV2Fields) + " are expected");
-                field[n] = Trim(std::string_view(line).substr(
+                field[n] = std::string(std::string_view(line).substr(
                     from, comma == std::string::npos ? std::string::npos : comma - from));
                 from = comma + 1;
             }
+            // The line is cut at every comma and its fields lose their quotes: a pay rate or hours field
+            // holding one quote of a quoted "1,250.00" was cut at its comma, and stops.
+            RefuseCutQuotedNumber(field[61], "the hourly rate");
+            for (int n = 63; n <= kV2Fields; ++n) RefuseCutQuotedNumber(field[n], kV2HoursNames[n - 63]);
+            for (int n = 1; n <= kV2Fields; ++n) field[n] = Trim(Replace(field[n], "\"", ""));
             r.Employee_no = Value(field[3]);
             r.Department = Value(ctx.Checked("chkDept") ? field[54] : std::string());
             r.PayRate = Value(field[61]);

@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""Mutated values check: every scenario case run again with values that no import line can carry.
+
+usage: mutated_values_check.py --runner zentio-run --allowed allowed.txt [--pending pending.txt]
+                               --work DIR [--workbook-tool scenario_workbook] CASE...
+
+Exports hold what operators and other programs typed: a control character in a name, a line break kept in a
+quoted field, a thousands separator in a quoted number. For each case whose run is ready for import, a few
+values chosen from the case's own bytes (mutations.py) are rewritten, one at a time, and the case is run
+again with zentio-run:
+
+  text            a letter of a text value that reaches the import or the audit trail (a word that stands
+                  once in the case and in its expected files) replaced by \\x01, \\x1f, \\x0b or \\x1a: the
+                  case's own files with that letter written as a blank, transcript unchanged. In a workbook
+                  case the word of a .cells fixture gets the character, and the workbook is made again.
+  crlf, lf        where that value stands in a comma-separated line: its field quoted, holding CR LF (or a
+                  lone LF) in place of the letter: the same files with the line break written as blanks, or
+                  a stop naming the record; never ready with a record split, emptied, shifted or lost.
+  number-control  an hours, amount or pay-rate value of one import line (fields 9, 15 and 8), found where it
+  number-quoted   stands once in the input, holding a control character, or replaced by a quoted
+                  "1,250.00": a stop naming the record and the value.
+
+Every run (of any kind) must also: write no byte below 32 but CR, LF and tab into any file; write every
+import line as one comma-separated record with the field count of the case's own import lines (29, or
+Prevail's pass-through layout); leave no file after a stop (exit status 1); and never crash (status 3 or a
+signal) or hang.
+
+allowed.txt and pending.txt name what a system may do otherwise, one per line:
+  <slug> <kind or *> <reason>
+allowed.txt holds what a system's rules define (a value used as a key changes grouping; a system that reads
+a quoted number with its comma as one value: kind "quoted-number-read-hours", "-amount" or "-rate", where
+that value must be written as 1250). pending.txt names systems whose mending is under way: their failures are shown, not counted.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+from mutations import NUMBER_FIELDS, import_fields, number_mutations, text_mutations
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'truncation'))
+sys.path.insert(0, os.path.join(HERE, '..', 'marked_inputs'))
+from truncation_check import files_of, first_difference, is_workbook  # noqa: E402
+from marked_inputs_check import expected_of, output_folder  # noqa: E402
+
+READY = b'The file is now ready for import into Corvantis.'
+TIMEOUT = 60
+TEXT_FOLDERS = ('input', 'drive')
+SOURCE_FOLDERS = ('input', 'Zentora', 'drive')
+LEFT_OVER = 'holds answers that no box asked for'
+
+
+def load_table(path):
+    table = {}
+    if path and os.path.exists(path):
+        with open(path, encoding='latin-1') as f:
+            for raw in f:
+                t = raw.strip()
+                if t and not t.startswith('#'):
+                    parts = t.split(None, 2)
+                    table.setdefault(parts[0], set()).add(parts[1])
+    return table
+
+
+def is_import(name):
+    base = name.rsplit('/', 1)[-1]
+    return base.endswith('_ta.txt') or base.startswith('Quendra Import') or base == 'Management.txt'
+
+
+def walk(case, folders):
+    for folder in folders:
+        for here, _, names in os.walk(os.path.join(case, folder)):
+            for n in sorted(names):
+                path = os.path.join(here, n)
+                if os.path.isfile(path) and not os.path.islink(path):
+                    yield os.path.relpath(path, case), path
+
+
+def read(path):
+    with open(path, 'rb') as f:
+        return f.read()
+
+
+class Case:
+    def __init__(self, case_dir, work, tool):
+        self.dir = case_dir
+        self.work = work
+        self.tool = tool
+        self.copy = os.path.join(work, 'case')
+        self.made = os.path.exists(os.path.join(case_dir, 'make_input.sh'))
+
+    def prepare(self, cells=None):
+        """A fresh copy of the case, its .cells fixtures replaced by `cells`, its input made."""
+        shutil.rmtree(self.copy, ignore_errors=True)
+        shutil.copytree(self.dir, self.copy, symlinks=True)
+        for rel, data in (cells or {}).items():
+            with open(os.path.join(self.copy, rel), 'wb') as f:
+                f.write(data)
+        if self.made:
+            os.makedirs(os.path.join(self.copy, 'input'), exist_ok=True)
+            env = dict(os.environ, SCENARIO_SYSTEM_DIR=os.path.dirname(self.dir))
+            if self.tool:
+                env['SCENARIO_WORKBOOK'] = self.tool
+            made = subprocess.run(['sh', './make_input.sh'], cwd=self.copy, env=env, capture_output=True)
+            if made.returncode != 0:
+                return 'make_input.sh failed: %s' % made.stderr.decode('latin-1').strip()[-300:]
+        return ''
+
+    def run(self, runner):
+        out = os.path.join(self.work, 'run')
+        shutil.rmtree(out, ignore_errors=True)
+        try:
+            p = subprocess.run([runner, self.copy, out], capture_output=True, timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            return 'hang', {}
+        stderr = p.stderr.decode('latin-1')
+        status = p.returncode
+        if status == 2 and LEFT_OVER in stderr:
+            status = 1  # a run that stopped early leaves scripted answers unasked
+        if status not in (0, 1):
+            return 'crash (exit %d): %s' % (p.returncode, stderr.strip()[-300:]), {}
+        files = {'out/' + n: d for n, d in files_of(output_folder(self.copy, out)).items()}
+        transcript = os.path.join(out, 'transcript.txt')
+        if os.path.isfile(transcript):
+            files['transcript.txt'] = read(transcript)
+        return status, files
+
+
+def every_run(status, files, counts):
+    """What must hold of any run: the faults found, as texts."""
+    faults = []
+    for name, data in sorted(files.items()):
+        if name == 'transcript.txt':
+            continue
+        bad = sorted({c for c in data if c < 32 and c not in (9, 10, 13)})
+        if bad:
+            faults.append('%s holds the character(s) %s' % (name, ', '.join('\\x%02x' % c for c in bad)))
+        if status == 1:
+            faults.append('the run stopped but left %s' % name)
+        if is_import(name):
+            lines = data.split(b'\r\n')
+            if lines[-1]:
+                faults.append('%s does not end with CR LF' % name)
+            for n, line in enumerate(lines[:-1], 1):
+                fields = import_fields(line)
+                if fields is None or b'\n' in line or b'\r' in line:
+                    faults.append('%s line %d is no single record: %r' % (name, n, line.decode('latin-1')))
+                elif len(fields) not in counts:
+                    faults.append('%s line %d has %d fields: %r' % (name, n, len(fields), line.decode('latin-1')))
+    return faults
+
+
+def stop_faults(status, files, shown):
+    """A run that must stop: exit status 1, no file, a stop naming the record (or line) and the value."""
+    transcript = files.get('transcript.txt', b'')
+    if status != 1 or READY in transcript:
+        return ['the run did not stop (%s)' % ('ready for import' if READY in transcript else 'status %s' % status)]
+    faults = []
+    low = transcript.lower()
+    if b'record' not in low and b'line' not in low:
+        faults.append('the stop names no record or line: %r' % transcript.decode('latin-1')[-300:])
+    # A quoted "1,250.00" shows as read, or cut at its comma where the rules cut there.
+    # In a line of fixed positions the value's own positions hold a part of it, ending in the quote.
+    if shown is None and not any(part in transcript for part in (b'1,250', b'"1', b'.00"')) or \
+            shown is not None and not all(part in transcript for part in shown if part):
+        faults.append('the stop does not show the value: %r' % transcript.decode('latin-1')[:400])
+    return faults
+
+
+def quoted_number_read(files, label):
+    """A system whose rules read a quoted number with its comma as one value: ready, the value as 1250."""
+    index = dict((l, i) for i, l in NUMBER_FIELDS)[label]
+    for name, data in files.items():
+        if is_import(name):
+            for line in data.split(b'\r\n'):
+                fields = import_fields(line) or []
+                try:
+                    if len(fields) >= index and float(fields[index - 1]) == 1250:
+                        return []
+                except ValueError:
+                    pass
+    return ['the quoted number is not written as 1250']
+
+
+def check_case(case_dir, name, runner, work, tool, allowed_kinds):
+    """Returns (runs, failures as (kind, text)); None when the case is not ready for import as it is."""
+    case = Case(case_dir, work, tool)
+    failed = case.prepare()
+    if failed:
+        return 0, [('*', failed)]
+    expected = expected_of(case.copy)
+    if READY not in expected.get('transcript.txt', b''):
+        return None
+    counts = set()
+    for n, data in expected.items():
+        if is_import(n):
+            counts |= {len(import_fields(l) or []) for l in data.split(b'\r\n') if l}
+    counts = counts or {29}
+    texts = {rel: read(p) for rel, p in walk(case.copy, TEXT_FOLDERS)}
+    texts = {rel: d for rel, d in texts.items() if not is_workbook(d)}
+    cells = {rel: read(os.path.join(case.copy, rel)) for rel in sorted(os.listdir(case.copy))
+             if rel.endswith('.cells')}
+    sources = [d for rel, p in walk(case.copy, SOURCE_FOLDERS) for d in [read(p)] if not is_workbook(d)]
+    sources += list(cells.values())
+    for extra in ('case.ini', 'answers.txt'):
+        if os.path.exists(os.path.join(case.copy, extra)):
+            sources.append(read(os.path.join(case.copy, extra)))
+    targets = dict(texts, **cells)
+    mutations = text_mutations(name, sources, targets, expected)
+    imports = b''.join(d for n, d in sorted(expected.items()) if is_import(n))
+    mutations += number_mutations(name, targets, imports)
+
+    failures = []
+    quoting_changes = False
+    for kind, what, rewritten, want in mutations:
+        if kind in ('crlf', 'lf') and quoting_changes:
+            continue
+        if any(rel.endswith('.cells') for rel in rewritten):
+            failed = case.prepare(rewritten)
+            if failed:
+                failures.append((kind, '%s: %s' % (what, failed)))
+                continue
+        else:
+            for rel, data in rewritten.items():
+                with open(os.path.join(case.copy, rel), 'wb') as f:
+                    f.write(data)
+        status, files = case.run(runner)
+        for rel in rewritten:
+            if not rel.endswith('.cells'):
+                with open(os.path.join(case.copy, rel), 'wb') as f:
+                    f.write(targets[rel])
+        if isinstance(status, str):
+            failures.append((kind, '%s: %s' % (what, status)))
+            continue
+        faults = every_run(status, files, counts)
+        if kind == 'quoted':
+            quoting_changes = bool(first_difference(want, files))
+            if quoting_changes:
+                print('%s: %s gives other files; no line break is put into it' % (name, what))
+            for fault in faults:
+                failures.append((kind, '%s: %s' % (what, fault)))
+            continue
+        if kind not in allowed_kinds and '*' not in allowed_kinds:
+            if kind in ('text', 'crlf', 'lf'):
+                difference = first_difference(want, files, ('the expected files', 'the run'))
+                if difference and (kind == 'text' or READY in files.get('transcript.txt', b'')):
+                    faults.append(difference)
+                elif difference:
+                    faults += stop_faults(status, files, ())
+            elif kind == 'number-quoted' and 'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
+                faults += quoted_number_read(files, want[0])
+            else:
+                faults += stop_faults(status, files, want[2] if kind == 'number-control' else None)
+        if cells and any(rel.endswith('.cells') for rel in rewritten):
+            case.prepare()
+        for fault in faults:
+            failures.append((kind, '%s: %s' % (what, fault)))
+    return len(mutations), failures
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--runner', required=True)
+    ap.add_argument('--allowed')
+    ap.add_argument('--pending')
+    ap.add_argument('--work', required=True)
+    ap.add_argument('--workbook-tool')
+    ap.add_argument('cases', nargs='+')
+    args = ap.parse_args()
+    allowed = load_table(args.allowed)
+    pending = load_table(args.pending)
+    os.makedirs(args.work, exist_ok=True)
+    runner = os.path.abspath(args.runner)
+    tool = os.path.abspath(args.workbook_tool) if args.workbook_tool else None
+
+    failed = False
+    checked = runs = 0
+    any_pending = {}
+    for case_dir in args.cases:
+        case_dir = os.path.abspath(case_dir.rstrip('/'))
+        slug = os.path.basename(os.path.dirname(case_dir))
+        name = '%s/%s' % (slug, os.path.basename(case_dir))
+        result = check_case(case_dir, name, runner, os.path.abspath(args.work), tool, allowed.get(slug, set()))
+        if result is None:
+            print('%s: skipped (not ready for import as it is)' % name)
+            continue
+        n, failures = result
+        checked += 1
+        runs += n
+        print('%s: %d mutations, %d failed' % (name, n, len(failures)))
+        for kind, text in failures:
+            kinds = pending.get(slug, set())
+            if kind in kinds or '*' in kinds:
+                print('  PENDING ' + text)
+                any_pending[slug] = True
+            else:
+                print('  FAIL ' + text)
+                failed = True
+    slugs = {os.path.basename(os.path.dirname(os.path.abspath(c.rstrip('/')))) for c in args.cases}
+    for slug in sorted(slugs & set(pending)):
+        if not any_pending.get(slug):
+            print('%s: named in pending.txt, and no mutation of it fails now (its mending is merged, or no mutation reaches it)' % slug)
+    print('%d cases checked, %d mutations' % (checked, runs))
+    return 1 if failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

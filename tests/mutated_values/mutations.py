@@ -1,0 +1,365 @@
+"""The table of mutations of the mutated values check, and where in a case they go.
+
+A mutation rewrites one value of a case's input and says what the run must give:
+
+  text           a letter of a text value (a name, an id, a department) replaced by a control character:
+                 the case's own files with that letter written as a blank, transcript unchanged
+  crlf, lf       in a comma-separated line, the field holding that text value quoted, with CR LF (or a lone
+                 LF) in place of the letter: the same files with each character of the line break written as
+                 a blank, or a stop naming the record
+  number-control an hours, amount or pay-rate value holding a control character: a stop naming the record
+                 and the value
+  number-quoted  the same value as a quoted "1,250.00": a stop naming the record and the value
+
+Every choice is made from the case's own bytes, so a run of the check always makes the same mutations.
+"""
+import re
+import zlib
+
+CONTROLS = (0x01, 0x1F, 0x0B, 0x1A)
+QUOTED_NUMBER = b'"1,250.00"'
+WORD = re.compile(rb'(?<![A-Za-z0-9_])[A-Za-z]{4,}(?![A-Za-z0-9_])')
+# Words the writers put into the audit trail and the exception files themselves: never the input's.
+WRITERS_WORDS = {b'Hours', b'Dollars', b'Dept', b'Shift', b'dollars', b'written', b'unrecognized', b'found',
+                 b'Employee', b'exceeds', b'Payroll'}
+QUOTED_FIELD = re.compile(rb'(?:^|,)"[^"\r\n,]*"(?:,|\r|\n|$)', re.M)
+NUMBER = re.compile(rb'-?(?:\d+\.?\d*|\.\d+)$')
+NUMBER_SEPARATORS = set(b' \t,;|"\r\n')
+# The fields of an import line that hold numbers (1-based): pay rate, hours, amount.
+NUMBER_FIELDS = ((8, 'pay rate'), (9, 'hours'), (15, 'amount'))
+TEXTS_PER_CASE = 2
+
+
+def choice(name, n):
+    """A deterministic pick among n things for the case `name`."""
+    return zlib.crc32(name.encode('latin-1')) % n if n else 0
+
+
+def control_of(name, k):
+    return CONTROLS[(zlib.crc32(name.encode('latin-1')) + k) % len(CONTROLS)]
+
+
+def words_of(data):
+    return [(m.start(), m.group()) for m in WORD.finditer(data)]
+
+
+def count_words(blobs):
+    counts = {}
+    for data in blobs:
+        for _, w in words_of(data):
+            counts[w] = counts.get(w, 0) + 1
+    return counts
+
+
+def blanked(files, word, at, width=1):
+    """The expected files with the letter `at` of `word` written as `width` blanks, wherever the word stands."""
+    pattern = re.compile(rb'(?<![A-Za-z0-9_])' + re.escape(word) + rb'(?![A-Za-z0-9_])')
+    replacement = word[:at] + b' ' * width + word[at + 1:]
+    return {name: data if name == 'transcript.txt' else pattern.sub(lambda _: replacement, data)
+            for name, data in files.items()}
+
+
+def comma_separated(line):
+    """Whether a line is one of comma-separated fields (not a line of fixed positions that holds a comma,
+    as in "Quill, Mara")."""
+    return line.count(b',') >= 3
+
+
+def delimited(line):
+    return comma_separated(line) or line.count(b'\t') >= 2 or line.count(b'|') >= 2 or line.count(b';') >= 3
+
+
+def line_span(data, at):
+    """(start, end) of the line holding offset `at`, line ends left out."""
+    start = max(data.rfind(b'\r', 0, at), data.rfind(b'\n', 0, at)) + 1
+    ends = [e for e in (data.find(b'\r', at), data.find(b'\n', at)) if e >= 0]
+    return start, min(ends) if ends else len(data)
+
+
+def csv_field(line, at):
+    """(start, end) of the comma-separated field of `line` holding offset `at`, quotes honoured."""
+    start = 0
+    i = 0
+    quoted = False
+    while i < len(line):
+        c = line[i]
+        if c == 0x22:
+            quoted = not quoted
+        elif c == 0x2C and not quoted:
+            if start <= at < i:
+                return start, i
+            start = i + 1
+        i += 1
+    return start, len(line)
+
+
+def text_mutations(name, sources, targets, expected):
+    """The text, crlf and lf mutations of a case.
+
+    sources: every text the case's run reads or is told (bytes), to find words that occur once;
+    targets: {relative path: bytes} of the files a mutation may rewrite (text inputs, .cells fixtures);
+    expected: the case's expected files (name -> bytes)."""
+    counts = count_words(sources)
+    outputs = b'\n'.join(data for n, data in expected.items() if n != 'transcript.txt')
+    transcript = expected.get('transcript.txt', b'')
+    out_words = count_words([outputs])
+    candidates = []
+    for rel in sorted(targets):
+        for at, w in words_of(targets[rel]):
+            if counts.get(w) == 1 and w in out_words and w not in WRITERS_WORDS and w not in transcript:
+                candidates.append((rel, at, w))
+    if not candidates:
+        return quoted_field_breaks(name, sources, targets, expected)
+    first = choice(name, len(candidates))
+    picked = [candidates[first]]
+    for rel, at, w in candidates[first + 1:] + candidates[:first]:
+        if len(picked) == TEXTS_PER_CASE:
+            break
+        if rel != picked[0][0] or line_span(targets[rel], at) != line_span(targets[rel], picked[0][1]):
+            picked.append((rel, at, w))
+    result = []
+    for k, (rel, at, w) in enumerate(picked):
+        letter = len(w) // 2
+        data = targets[rel]
+        pos = at + letter
+        control = control_of(name, k)
+        if rel.endswith('.cells'):
+            mutated = cells_with_control(data, pos, control)
+            if mutated is None:
+                continue
+        else:
+            mutated = data[:pos] + bytes([control]) + data[pos + 1:]
+        what = 'text %r letter %d as \\x%02x in %s' % (w.decode('latin-1'), letter + 1, control, rel)
+        result.append(('text', what, {rel: mutated}, blanked(expected, w, letter)))
+        if rel.endswith('.cells') or k > 0:
+            continue
+        start, end = line_span(data, at)
+        line = data[start:end]
+        if not comma_separated(line):
+            continue
+        a, b = csv_field(line, at - start)
+        field = line[a:b]
+        quoted = len(field) >= 2 and field[:1] == b'"' and field[-1:] == b'"' and field.count(b'"') == 2
+        if not quoted and b'"' in field:
+            continue
+        # A field the file does not quote is put in quotes where the file quotes other fields: its reader
+        # then honours quotes, or meets them in every case it has.
+        if not quoted and not QUOTED_FIELD.search(data):
+            continue
+        inner = field[1:-1] if quoted else field
+        off = pos - start - a - (1 if quoted else 0)
+        if not quoted:
+            # The field in quotes alone must give the case's own files; where it does not, the reader takes
+            # quotes as characters, and the line breaks below are not tried.
+            mutated = data[:start + a] + b'"' + field + b'"' + data[start + b:]
+            result.append(('quoted', 'the field %r of %s in quotes' % (field.decode('latin-1'), rel),
+                           {rel: mutated}, expected))
+        for kind, brk in (('crlf', b'\r\n'), ('lf', b'\n')):
+            if kind == 'crlf' and b'\r' not in data:
+                continue  # a file without CR ends its lines at LF: a CR would change how every line is read
+            broken = b'"' + inner[:off] + brk + inner[off + 1:] + b'"'
+            mutated = data[:start + a] + broken + data[start + b:]
+            what = '%s in place of letter %d of %r in the field %r of %s' % (
+                kind.upper(), letter + 1, w.decode('latin-1'), field.decode('latin-1'), rel)
+            result.append((kind, what, {rel: mutated}, blanked(expected, w, letter, len(brk))))
+    if not any(kind in ('crlf', 'lf') for kind, _, _, _ in result):
+        result += quoted_field_breaks(name, sources, targets, expected)
+    return result
+
+
+def cells_with_control(data, pos, control):
+    """A .cells fixture with the character at `pos` as the escape \\xHH, its value put in quotes if it was
+    not; None when the character does not stand in a text value."""
+    start, end = line_span(data, pos)
+    line = data[start:end]
+    eq = line.find(b' = ')
+    if eq < 0 or pos - start < eq + 3:
+        return None
+    value = line[eq + 3:].rstrip()
+    if value.startswith(b'='):
+        return None
+    off = pos - start - eq - 3
+    if value[:1] == b'"' and value[-1:] == b'"':
+        new = value[:off] + b'\\x%02X' % control + value[off + 1:]
+    else:
+        new = b'"' + value[:off] + b'\\x%02X' % control + value[off + 1:] + b'"'
+    return data[:start] + line[:eq + 3] + new + data[end:]
+
+
+def import_fields(line):
+    """The fields of an import line (quotes kept), or None when it is not one comma-separated record: a
+    quoted field ends at its closing quote, and a quote stands nowhere else."""
+    fields = []
+    i = 0
+    n = len(line)
+    while True:
+        if i < n and line[i] == 0x22:
+            close = line.find(b'"', i + 1)
+            if close < 0 or (close + 1 < n and line[close + 1] != 0x2C):
+                return None
+            fields.append(line[i:close + 1])
+            i = close + 1
+        else:
+            comma = line.find(b',', i)
+            end = n if comma < 0 else comma
+            if b'"' in line[i:end]:
+                return None
+            fields.append(line[i:end])
+            i = end
+        if i >= n:
+            return fields
+        i += 1
+        if i == n:
+            fields.append(b'')
+            return fields
+
+
+NUMBER_TOKEN = re.compile(rb'(?<![\w.\-])-?(?:\d+\.?\d*|\.\d+)(?![\w.])')
+
+
+def same_numbers(data, value):
+    """(offset, text) of every number in `data` that gives `value` written with two decimals at most."""
+    want = float(value)
+    return [(m.start(), m.group()) for m in NUMBER_TOKEN.finditer(data)
+            if m.group() != value and len(m.group().partition(b'.')[2]) <= 3
+            and abs(float(m.group()) - want) <= 0.0051]
+
+
+def number_spots(data, value):
+    """Offsets of `value` standing alone between separators in `data`."""
+    spots = []
+    i = data.find(value)
+    while i >= 0:
+        before = data[i - 1] if i > 0 else 0x20
+        after = data[i + len(value)] if i + len(value) < len(data) else 0x20
+        if before in NUMBER_SEPARATORS and after in NUMBER_SEPARATORS:
+            spots.append(i)
+        i = data.find(value, i + 1)
+    return spots
+
+
+CELL = re.compile(rb'^[A-Z]{1,3}[0-9]+ = (\S+)[ \t]*$', re.M)
+
+
+def cell_spots(data, value):
+    """Offsets of the number cells of a .cells fixture whose value is `value` as it stands."""
+    return [m.start(1) for m in CELL.finditer(data) if m.group(1) == value]
+
+
+def number_mutations(name, targets, import_data):
+    """The number-control and number-quoted mutations of a case: on one import line (picked by the case's
+    name), each number field whose text stands once in the text inputs."""
+    lines = [l for l in import_data.split(b'\r\n') if l]
+    if not lines:
+        return []
+    line = lines[choice(name, len(lines))]
+    fields = import_fields(line) or []
+    result = []
+    for k, (index, label) in enumerate(NUMBER_FIELDS):
+        if index > len(fields):
+            continue
+        value = fields[index - 1]
+        if not NUMBER.match(value) or not value.strip(b'-.0'):
+            continue
+        spots = [(rel, at, value) for rel in sorted(targets) for at in (
+            cell_spots(targets[rel], value) if rel.endswith('.cells') else number_spots(targets[rel], value))]
+        formed = False
+        if not spots:
+            # The rules may write the number in a form of their own (7.5 as 7.50, 15.125 as 15.13): the one
+            # number of the text inputs that gives it. Such rules read the value as a number, and a quoted
+            # "1,250.00" may be one by them: only the control character is tried there.
+            spots = [(rel, at, token) for rel in sorted(targets) if not rel.endswith('.cells')
+                     for at, token in same_numbers(targets[rel], value)]
+            formed = True
+        if len(spots) != 1:
+            continue
+        rel, at, value = spots[0]
+        data = targets[rel]
+        control = control_of(name, k)
+        if rel.endswith('.cells'):
+            # A number cell of a workbook made again as a text cell holding the character.
+            mid = len(value) // 2 if len(value) >= 2 else 1
+            text = b'"' + value[:mid] + b'\\x%02X' % control + value[mid + 1:] + b'"'
+            end = at + len(value)
+            what = '%s %r of the import line %r as the text cell %s, in %s' % (
+                label, value.decode('latin-1'), line.decode('latin-1'), text.decode('latin-1'), rel)
+            result.append(('number-control', what, {rel: data[:at] + text + data[end:]},
+                           (label, value, (value[:mid], value[mid + 1:]))))
+            continue
+        start, end = line_span(data, at)
+        split = delimited(data[start:end])
+        if control == 0x1A and not data[at + len(value):].strip(b'\r\n\x1a'):
+            control = 0x01  # Ctrl-Z with nothing but line ends after it is the end-of-file mark, no data
+        if len(value) >= 2:
+            mid = at + len(value) // 2
+            mutated = data[:mid] + bytes([control]) + data[mid + 1:]
+            shown = (data[at:mid], data[mid + 1:at + len(value)])
+        elif split:
+            mutated = data[:at + 1] + bytes([control]) + data[at + 1:]
+            shown = (value, b'')
+        else:
+            continue
+        what = '%s %r of the import line %r with \\x%02x, in %s' % (
+            label, value.decode('latin-1'), line.decode('latin-1'), control, rel)
+        result.append(('number-control', what, {rel: mutated}, (label, value, shown)))
+        end_at = at + len(value)
+        if formed:
+            continue
+        if split:
+            if at > 0 and data[at - 1] == 0x22 and end_at < len(data) and data[end_at] == 0x22:
+                quoted = data[:at - 1] + QUOTED_NUMBER + data[end_at + 1:]
+            else:
+                quoted = data[:at] + QUOTED_NUMBER + data[end_at:]
+        else:
+            # In a line of fixed positions the quoted number takes the blanks before the value, or after it.
+            room = len(QUOTED_NUMBER) - len(value)
+            if at - room >= start and not data[at - room:at].strip():
+                quoted = data[:at - room] + QUOTED_NUMBER + data[end_at:]
+            elif end_at + room <= end and not data[end_at:end_at + room].strip():
+                quoted = data[:at] + QUOTED_NUMBER + data[end_at + room:]
+            else:
+                continue
+        what = '%s %r of the import line %r as "1,250.00", in %s' % (
+            label, value.decode('latin-1'), line.decode('latin-1'), rel)
+        result.append(('number-quoted', what, {rel: quoted}, (label, value, ())))
+    return result
+
+
+QUOTED_TEXT = re.compile(rb'(?:^|(?<=,))"([^"\r\n]*[A-Za-z][^"\r\n]*)"(?=,|\r|\n|$)', re.M)
+
+
+def quoted_field_breaks(name, sources, targets, expected):
+    """Where no single word will do (a name that stands in a heading as well): the crlf and lf mutations of
+    a quoted text field of a comma-separated line whose text stands once in the case and reaches the
+    expected files, with the line break in place of its middle character."""
+    outputs = b'\n'.join(data for n, data in expected.items() if n != 'transcript.txt')
+    transcript = expected.get('transcript.txt', b'')
+    found = []
+    for rel in sorted(targets):
+        if rel.endswith('.cells'):
+            continue
+        data = targets[rel]
+        for m in QUOTED_TEXT.finditer(data):
+            text = m.group(1)
+            start, end = line_span(data, m.start())
+            if len(text) < 4 or not comma_separated(data[start:end]) or text in transcript:
+                continue
+            if text not in outputs or sum(src.count(text) for src in sources) != 1:
+                continue
+            found.append((rel, m.start(1), text))
+    if not found:
+        return []
+    rel, at, text = found[choice(name, len(found))]
+    data = targets[rel]
+    middle = len(text) // 2
+    result = []
+    for kind, brk in (('crlf', b'\r\n'), ('lf', b'\n')):
+        if kind == 'crlf' and b'\r' not in data:
+            continue
+        mutated = data[:at + middle] + brk + data[at + middle + 1:]
+        want = {n: d if n == 'transcript.txt' else
+                d.replace(text, text[:middle] + b' ' * len(brk) + text[middle + 1:]) for n, d in expected.items()}
+        what = '%s in place of character %d of the quoted field %r of %s' % (
+            kind.upper(), middle + 1, text.decode('latin-1'), rel)
+        result.append((kind, what, {rel: mutated}, want))
+    return result
