@@ -242,10 +242,6 @@ std::string Describe(const std::exception& e) {
 
 }  // namespace
 
-void RequireCarriableNumber(const Value& v, const char* label) {
-    CheckCarriable(v, label, false);
-}
-
 bool FormatsToZero(const Value& v) {
     double d;
     if (!NumberIn(v, d)) return false;

@@ -79,7 +79,9 @@ void DiscardRunFiles(RunContext& ctx);
 enum class NumberField { Hours, Amount, PayRate };
 // A value the import line cannot carry in `field` (see the top of this file) throws RunFailure naming the
 // field ("Hours", "Amount", "Pay rate") and the value, as WriteOutputRec does: for the importers that write
-// their import lines themselves ("Prevail Pay").
+// their import lines themselves ("Prevail Pay"), and for those whose rules test or convert such a value
+// before it reaches the writer (a rate of 200 or more is no rate, an amount that is no number is passed
+// over), so that their own test cannot drop it or take it for another number.
 void RequireCarriable(const Value& v, NumberField field);
 // A text holding a character that BreaksLine throws the same failure, naming it `what`: an hours, amount or
 // pay-rate value holding one stops the record before any test of the system's own (a pay rate holding one
@@ -89,12 +91,6 @@ void RequireNoLineBreaker(const Value& v, std::string_view what);
 // The pieces of the writers, for tests and for importers that need the same rules.
 // The ".00" zero test of the writer: true when v is a number that formats to zero with two decimals.
 bool FormatsToZero(const Value& v);
-// The writer's test of an hours, amount or pay-rate value, for importers whose rules test or convert such a
-// value before it reaches the writer (a rate of 200 or more is no rate, hours that are 0 give no line): a
-// text holding a comma, a double quote or a character that BreaksLine cannot go into its number field, and
-// stops the run (RunFailure naming `label` and the value) before the system's own test could drop it or take
-// it for another number. Other values pass, numbers and texts that are no number alike.
-void RequireCarriableNumber(const Value& v, const char* label);
 // A value's text as the writers put it in a line (the legacy text form of a number), without the general
 // number formatting where the number is plain.
 std::string TextOf(const Value& v);

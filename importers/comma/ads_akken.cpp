@@ -128,7 +128,7 @@ void Akken(RunContext& ctx) {
             // A rate written "0", or of 200 dollars or more, is no hourly rate: it is not written. A rate
             // "0.00" is not the text "0" and stays. A rate the import line cannot carry ("1,250.00") stops
             // before that test could drop it.
-            RequireCarriableNumber(r.PayRate, "Rate");
+            RequireCarriable(r.PayRate, NumberField::PayRate);
             if (r.PayRate.Text() == "0") {
                 r.PayRate = Value();
             } else if (!Trim(r.PayRate.Text()).empty()) {

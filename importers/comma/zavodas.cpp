@@ -123,7 +123,7 @@ void ZavodaSales(RunContext& ctx, const RowBoxes& sales) {
     const std::string amount = r.Amount.Text();
     // An amount the import line cannot carry (a control character typed into the cell, "1,250.00") stops
     // before the tests below could pass it over as "not numeric".
-    RequireCarriableNumber(r.Amount, "Amount");
+    RequireCarriable(r.Amount, NumberField::Amount);
     const std::string message =
         "SSN: " + Trim(ssn) + "\rName: " + Trim(r.Employee_Name.Text()) + "\rAmount: " + Trim(amount);
     std::string_view problem;
