@@ -98,12 +98,14 @@ Value CellValue::ToValue() const {
 
 void Worksheet::Store::Put(uint32_t row, uint32_t col, Kind kind, double number) {
     allowance->Take(Held::Cells);
+    RoomForOne(cells, *allowance, Held::Cells);
     cells.push_back(Entry{row, col, cells.size(), number, kind});
 }
 
 void Worksheet::Store::PutText(uint32_t row, uint32_t col, std::string text) {
     allowance->Take(Held::Texts);
     allowance->Take(Held::TextBytes, text.size());
+    RoomForOne(texts, *allowance, Held::Texts);
     texts.push_back(std::move(text));
     Put(row, col, Kind::OwnText, static_cast<double>(texts.size() - 1));
 }
@@ -111,6 +113,7 @@ void Worksheet::Store::PutText(uint32_t row, uint32_t col, std::string text) {
 void Worksheet::Store::PutError(uint32_t row, uint32_t col, std::string text) {
     allowance->Take(Held::Texts);
     allowance->Take(Held::TextBytes, text.size());
+    RoomForOne(texts, *allowance, Held::Texts);
     texts.push_back(std::move(text));
     Put(row, col, Kind::Error, static_cast<double>(texts.size() - 1));
 }
@@ -132,10 +135,13 @@ void Worksheet::Store::Finish() {
     }
     allowance->Give(Held::Cells, cells.size() - kept);
     cells.resize(kept);
-    cells.shrink_to_fit();
+    // Spare room is given back only where the copy that takes is small: a large sheet's vector grew in
+    // steps the allowance bounds, and copying it would hold it twice.
+    constexpr size_t kCopiedAtMost = size_t{32} << 20;
+    if (cells.size() * sizeof(Entry) <= kCopiedAtMost) cells.shrink_to_fit();
+    if (texts.size() * sizeof(std::string) <= kCopiedAtMost) texts.shrink_to_fit();
     lastCol = 0;
     for (const Entry& e : cells) lastCol = std::max(lastCol, e.col);
-    texts.shrink_to_fit();
 }
 
 const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) const {

@@ -32,13 +32,18 @@ int64_t ParseXmlWhole(std::string_view s, int64_t fallback) {
 }
 
 std::optional<std::pair<double, bool>> ParseXmlDate(std::string_view s) {
+    s = TrimXmlSpace(s);
     int y = 0, mo = 0, d = 0, h = 0, mi = 0;
     double sec = 0;
     if (s.size() < 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
     y = static_cast<int>(ParseXmlWhole(s.substr(0, 4), -1));
     mo = static_cast<int>(ParseXmlWhole(s.substr(5, 2), -1));
     d = static_cast<int>(ParseXmlWhole(s.substr(8, 2), -1));
-    if (y < 0 || mo < 1 || mo > 12 || d < 1 || d > 31) return std::nullopt;
+    // A day the month does not have (2024-02-30) names no date; it is not rolled over into the next month.
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 0 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] + (mo == 2 && leap ? 1 : 0))
+        return std::nullopt;
     bool timeGiven = false;
     if (s.size() >= 16 && s[10] == 'T' && s[13] == ':') {
         h = static_cast<int>(ParseXmlWhole(s.substr(11, 2), 0));

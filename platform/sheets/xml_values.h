@@ -20,7 +20,7 @@ std::optional<double> ParseXmlNumber(std::string_view s);
 // A whole number (XML white space around it allowed), or `fallback` when the text is not one.
 int64_t ParseXmlWhole(std::string_view s, int64_t fallback);
 // "2024-01-05", "2024-01-05T10:30:00", "2024-01-05T10:30:00.5Z": the serial day number and whether a time
-// was given.
+// was given; nothing for a day the month does not have (2024-02-30).
 std::optional<std::pair<double, bool>> ParseXmlDate(std::string_view s);
 
 }  // namespace zentio
