@@ -305,15 +305,16 @@ bool ZipPackage::ParseXml(std::string_view part, XmlHandler& handler) {
     } giveBack{session};
     Install(session);
     // Expat scans a tag, comment or instruction it has not seen the end of again from its beginning on each
-    // call, so a long one fed in small pieces takes time that grows with the square of its length. What
-    // the parser has not yet reported is fed again at least as much more, so each byte is scanned a few
-    // times at most; and no such piece may pass Held::Token.
+    // call, so a long one fed in small pieces takes time that grows with the square of its length. While
+    // the parser has not reported what it was fed, it is fed as much again (as far as Held::Token allows
+    // one such piece), so each byte is scanned a few times at most.
     constexpr uint64_t kChunk = 64 * 1024;
     uint64_t fed = 0;
     for (;;) {
         const uint64_t pending = fed - std::min(fed, session.lastEvent);
         allowance_->Check(Held::Token, pending);
-        const auto chunk = static_cast<int>(std::max(kChunk, pending));
+        const uint64_t room = allowance_->Room(Held::Token) - pending;  // to feed before the check refuses
+        const auto chunk = static_cast<int>(std::max(kChunk, std::min(pending, room)));
         void* buf = XML_GetBuffer(parser.get(), chunk);
         if (!buf) throw std::bad_alloc();
         const size_t got = in.Read(buf, static_cast<size_t>(chunk));
