@@ -145,9 +145,10 @@ struct SheetXmlHandler : XmlHandler {
                 store->PutText(r, c, XlsxText(inlineText));
             else if (hasV)
                 store->PutText(r, c, XlsxText(value));
-        } else if (hasF && TrimXmlSpace(value).empty() && type != "str") {
+        } else if (hasF && (!hasV || (TrimXmlSpace(value).empty() && type != "str"))) {
             // A formula the generator saved without its result (the spreadsheet would calculate it): no
-            // <v>, or an empty one (openpyxl writes every formula so). An empty text result is t="str".
+            // <v>, or an empty one (openpyxl writes every formula so); an empty <v> of t="str" is the
+            // empty text a formula gave (="" as LibreOffice, exceljs and SheetJS write it).
             store->Put(r, c, Kind::FormulaWithoutResult, 0);
         } else if (!hasV) {
             // A cell with a format only: no value.

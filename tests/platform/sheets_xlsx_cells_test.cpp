@@ -17,9 +17,10 @@ using test::MakePackage;
 using test::RunPython;
 using test::TempFolder;
 
-// openpyxl writes every formula with an empty <v>: a formula without its result, as is one without <v>; an
-// empty text result is written t="str". XML white space around a number or a shared-text index is no part
-// of it. A number-format id past 32 bits is no built-in id (cut to 32 bits it would be 14, a date).
+// openpyxl writes every formula with an empty <v>: a formula without its result, as is one without <v> of
+// any type; an empty text result is written t="str" with an empty <v>. XML white space around a number or a
+// shared-text index is no part of it. A number-format id past 32 bits is no built-in id (cut to 32 bits it
+// would be 14, a date).
 TEST(SheetsXlsxCells, FormulaResultsWhiteSpaceAndFormatIds) {
     TempFolder tmp;
     const std::string path = tmp.File("cells.xlsx");
@@ -28,7 +29,8 @@ TEST(SheetsXlsxCells, FormulaResultsWhiteSpaceAndFormatIds) {
   styles=f'<styleSheet xmlns="{MAIN}"><cellXfs><xf numFmtId="0"/><xf numFmtId="4294967310"/><xf numFmtId="14"/>'
     '</cellXfs></styleSheet>',
   sheet=rows('<row r="1"><c r="A1"><f>1+1</f><v></v></c><c r="B1" t="str"><f>""</f><v></v></c>'
-    '<c r="C1"><f>SUM(A2:A3)</f><v/></c><c r="D1" t="n"><f>2</f><v>  </v></c><c r="E1"><f>3</f><v>3</v></c></row>'
+    '<c r="C1"><f>SUM(A2:A3)</f><v/></c><c r="D1" t="n"><f>2</f><v>  </v></c><c r="E1"><f>3</f><v>3</v></c>'
+    '<c r="F1" t="str"><f>"a"</f></c></row>'
     '<row r="2"><c r="A2"><v> 1 </v></c><c r="B2"><v>12\n</v></c><c r="C2"><v>\t7.5</v></c>'
     '<c r="D2" t="s"><v> 0 </v></c><c r="E2" t="s"><v>\n1\t</v></c><c r="F2" t="b"><v> 1 </v></c>'
     '<c r="G2" s="2"><v> 45292 </v></c><c r="H2" s="1"><v>45292</v></c></row>'
@@ -37,7 +39,7 @@ TEST(SheetsXlsxCells, FormulaResultsWhiteSpaceAndFormatIds) {
     ASSERT_TRUE(MakePackage(tmp, call, path)) << "the fixture could not be written";
     Workbook wb(path);
     Worksheet& s = wb.Sheet(1);
-    for (const char* col : {"A", "C", "D"}) {
+    for (const char* col : {"A", "C", "D", "F"}) {
         SCOPED_TRACE(col);
         try {
             s.At(col, 1);
