@@ -17,6 +17,7 @@ namespace zentio {
 namespace {
 
 using test::MakePackage;
+using test::RefusalOfPackage;
 using test::TempFolder;
 
 std::string RefusalOf(const std::function<void()>& f) {
@@ -137,20 +138,11 @@ TEST(Allowance, HostilePackagesAreRefusedQuicklyInWords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder tmp;
-        const std::string path = tmp.File("hostile.xlsx");
-        ASSERT_TRUE(MakePackage(tmp, c.call, path)) << "the fixture could not be written";
-        const auto start = std::chrono::steady_clock::now();
-        try {
-            Workbook wb(path);
-            for (int i = 1; i <= wb.SheetCount(); ++i) wb.Sheet(i);
-            ADD_FAILURE() << "a hostile workbook was read";
-        } catch (const WorkbookError& e) {
-            const std::string what = e.what();
-            EXPECT_EQ(what.rfind("The workbook \"" + path + "\" is too large to read: ", 0), 0u) << what;
-            EXPECT_NE(what.find(c.says), std::string::npos) << what;
-        }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        std::chrono::steady_clock::duration took{};
+        const std::string says = RefusalOfPackage(c.call, &took);
+        EXPECT_EQ(says.rfind("is too large to read: ", 0), 0u) << says;
+        EXPECT_NE(says.find(c.says), std::string::npos) << says;
+        EXPECT_LT(took, std::chrono::seconds(10));
     }
 }
 

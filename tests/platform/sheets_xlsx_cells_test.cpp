@@ -14,6 +14,7 @@ namespace zentio {
 namespace {
 
 using test::MakePackage;
+using test::RefusalOfPackage;
 using test::RunPython;
 using test::TempFolder;
 
@@ -123,20 +124,9 @@ TEST(SheetsXlsxCells, DamageThatWouldMoveOrInventAValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder tmp;
-        const std::string path = tmp.File("damaged.xlsx");
-        ASSERT_TRUE(MakePackage(tmp, c.call, path)) << "the fixture could not be written";
-        try {
-            Workbook wb(path);
-            for (int i = 1; i <= wb.SheetCount(); ++i) wb.Sheet(i);
-            ADD_FAILURE() << "a damaged workbook was read";
-        } catch (const WorkbookError& e) {
-            const std::string what = e.what();
-            EXPECT_EQ(e.File(), path);
-            EXPECT_EQ(what.rfind("The workbook \"" + path + "\" ", 0), 0u) << what;
-            EXPECT_NE(what.find("damaged"), std::string::npos) << what;
-            EXPECT_NE(what.find(c.says), std::string::npos) << what;
-        }
+        const std::string says = RefusalOfPackage(c.call);
+        EXPECT_NE(says.find("damaged"), std::string::npos) << says;
+        EXPECT_NE(says.find(c.says), std::string::npos) << says;
     }
 }
 

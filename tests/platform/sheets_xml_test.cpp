@@ -13,6 +13,7 @@ namespace zentio {
 namespace {
 
 using test::MakePackage;
+using test::RefusalOfPackage;
 using test::TempFolder;
 
 // Excel for Mac saves the 1904 date system in <workbookPr> and, in the extension list at the end of the
@@ -62,6 +63,7 @@ TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
     struct Case {
         const char* what;
         const char* call;
+        const char* says = "damaged";
     } cases[] = {
         {"a reference beyond U+10FFFF", "xlsx(out, cell('&#x110000;'))"},
         {"a negative reference", "xlsx(out, cell('&#-1;'))"},
@@ -99,23 +101,13 @@ TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
          "table:number-columns-repeated=\"16384\" "
          "office:value-type=\"float\" "
          "office:value=\"1\"/></table:table-row></table:table></office:spreadsheet></office:body>"
-         "</office:document-content>')"},
+         "</office:document-content>')",
+         "is too large to read: it holds more than 16,777,216 cells"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder tmp;
-        const std::string path = tmp.File("damaged.xlsx");
-        ASSERT_TRUE(MakePackage(tmp, c.call, path)) << "the fixture could not be written";
-        try {
-            Workbook wb(path);
-            for (int i = 1; i <= wb.SheetCount(); ++i) wb.Sheet(i);
-            ADD_FAILURE() << "a damaged workbook was read";
-        } catch (const WorkbookError& e) {
-            const std::string what = e.what();
-            EXPECT_EQ(e.File(), path);
-            EXPECT_EQ(what.rfind("The workbook \"" + path + "\" ", 0), 0u) << what;
-            EXPECT_NE(what.find("damaged"), std::string::npos) << what;
-        }
+        const std::string says = RefusalOfPackage(c.call);
+        EXPECT_NE(says.find(c.says), std::string::npos) << says;
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Workbook packages put together from their XML parts by python3's zipfile, for the tests of the .xlsx and
 // .ods readers.
+#include <chrono>
 #include <string>
 
+#include "platform/sheets/workbook.h"
 #include "tests/platform/sheet_fixtures.h"
 
 namespace zentio::test {
@@ -58,6 +60,28 @@ out = sys.argv[1]
 
 inline bool MakePackage(const TempFolder& tmp, const std::string& call, const std::string& path) {
     return RunPython(tmp, std::string(kPackages) + call + "\n", path);
+}
+
+// Makes the package `call` writes and reads all its worksheets. Gives what the WorkbookError that stops it
+// says after "The workbook "<file>" " (or what is wrong with it when it does not name the workbook), or
+// "(read whole)"; `took` gets the time the reading took.
+inline std::string RefusalOfPackage(const std::string& call,
+                                    std::chrono::steady_clock::duration* took = nullptr) {
+    TempFolder tmp;
+    const std::string path = tmp.File("package.xlsx");
+    if (!MakePackage(tmp, call, path)) return "(the fixture could not be written)";
+    const auto start = std::chrono::steady_clock::now();
+    std::string says = "(read whole)";
+    try {
+        Workbook wb(path);
+        for (int i = 1; i <= wb.SheetCount(); ++i) wb.Sheet(i);
+    } catch (const WorkbookError& e) {
+        const std::string what = e.what(), named = "The workbook \"" + path + "\" ";
+        says =
+            e.File() == path && what.rfind(named, 0) == 0 ? what.substr(named.size()) : "(not named) " + what;
+    }
+    if (took) *took = std::chrono::steady_clock::now() - start;
+    return says;
 }
 
 }  // namespace zentio::test
