@@ -85,9 +85,9 @@ struct SheetXmlHandler : XmlHandler {
             }
             col = 0;
         } else if (n == "c") {
-            const auto r = a.Find(XmlNs::None, "r");
-            if (r && !TrimXmlSpace(*r).empty()) {
-                const auto [c, rr] = ParseRef(TrimXmlSpace(*r));
+            const std::string_view r = TrimXmlSpace(a.Get(XmlNs::None, "r"));
+            if (!r.empty()) {
+                const auto [c, rr] = ParseRef(r);
                 col = c;
                 row = rr;
             } else if (++col > kMaxCol) {

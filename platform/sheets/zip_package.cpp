@@ -78,7 +78,8 @@ struct Session {
     std::string_view part;
     Allowance* allowance;
     std::exception_ptr error;
-    uint64_t depth = 0;      // elements begun and not ended, each a level taken from the allowance
+    uint64_t depth = 0;      // elements begun and not ended
+    uint64_t depthRoom = 0;  // the levels the allowance lets this part nest (checked there past them)
     uint64_t lastEvent = 0;  // where the last thing the parser reported began, in bytes of the part
 
     template <typename F>
@@ -106,14 +107,12 @@ void Install(Session& s) {
         s.parser,
         [](void* data, const XML_Char* name, const XML_Char** attributes) {
             Session::Guarded(data, [&](Session& s) {
-                s.allowance->Take(Held::Depth);
-                ++s.depth;
+                if (++s.depth > s.depthRoom) s.allowance->Check(Held::Depth, s.depth);
                 s.handler->Start(SplitName(name), XmlAttributes(attributes));
             });
         },
         [](void* data, const XML_Char* name) {
             Session::Guarded(data, [&](Session& s) {
-                s.allowance->Give(Held::Depth);
                 --s.depth;
                 s.handler->End(SplitName(name));
             });
@@ -298,11 +297,7 @@ bool ZipPackage::ParseXml(std::string_view part, XmlHandler& handler) {
         XML_ParserCreateNS(nullptr, kNsSeparator), XML_ParserFree);
     if (!parser) throw std::bad_alloc();
     Session session{parser.get(), &handler, part, allowance_.get(), nullptr};
-    // The levels of elements left open when the parse ends (damage, or a handler's error) are given back.
-    struct GiveBack {
-        Session& s;
-        ~GiveBack() { s.allowance->Give(Held::Depth, s.depth); }
-    } giveBack{session};
+    session.depthRoom = allowance_->Room(Held::Depth);
     Install(session);
     // Expat scans a tag, comment or instruction it has not seen the end of again from its beginning on each
     // call, so a long one fed in small pieces takes time that grows with the square of its length. While

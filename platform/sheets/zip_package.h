@@ -8,7 +8,8 @@
 // saying what is wrong; the readers turn that into a WorkbookError naming the workbook.
 //
 // The package keeps the allowance of its workbook (allowance.h), which the workbook's reader shares: the
-// XML all parts inflate to together, and how deep any part nests its elements, are taken from it.
+// XML all parts inflate to together is taken from it, and how deep a part nests its elements checked against
+// it.
 #include <cstdint>
 #include <memory>
 #include <optional>
