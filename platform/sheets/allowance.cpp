@@ -1,6 +1,7 @@
 // The allowance of what a workbook may make the program hold (allowance.h).
 #include "platform/sheets/allowance.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -23,6 +24,12 @@ constexpr Kind kKinds[] = {
     {uint64_t{1} << 16, 64, "sheets"},                           // Sheets
     {uint64_t{1} << 20, 16, "cell formats and number formats"},  // Styles
     {1024, 0, "levels of nested XML elements"},                  // Depth
+    // Inflated: XML is read as it inflates and none of it is kept, but reading takes time; a workbook at
+    // the allowance of cells inflates to well under this, and 1 GB of blanks or comments reads in seconds.
+    {uint64_t{1} << 30, 0, "bytes of XML once inflated"},
+    // Token: the parser keeps one tag, comment or instruction whole until it ends (no workbook writes one of
+    // more than a few kilobytes; a text of 32,767 characters in an attribute is well under this).
+    {uint64_t{16} << 20, 0, "bytes in one tag, comment or instruction of XML"},
 };
 static_assert(std::size(kKinds) == static_cast<size_t>(Held::Count_));
 
@@ -47,6 +54,24 @@ uint64_t Allowance::Cost(Held what) {
     return KindOf(what).cost;
 }
 
+uint64_t Allowance::MostOf(Held what) const {
+    const uint64_t lowered = lowered_[static_cast<int>(what)];
+    return lowered != 0 ? lowered : KindOf(what).most;
+}
+
+void Allowance::Lower(Held what, uint64_t most) {
+    if (most < MostOf(what)) lowered_[static_cast<int>(what)] = std::max<uint64_t>(most, 1);
+}
+
+uint64_t Allowance::Room(Held what) const {
+    const Kind& kind = KindOf(what);
+    const uint64_t most = MostOf(what);
+    const uint64_t held = held_[static_cast<int>(what)];
+    uint64_t room = held < most ? most - held : 0;
+    if (kind.cost != 0) room = std::min(room, (kBudget - spent_) / kind.cost);
+    return room;
+}
+
 void Allowance::Take(Held what, uint64_t count) {
     Check(what, count);
     held_[static_cast<int>(what)] += count;
@@ -55,12 +80,13 @@ void Allowance::Take(Held what, uint64_t count) {
 
 void Allowance::Check(Held what, uint64_t count) const {
     const Kind& kind = KindOf(what);
+    const uint64_t most = MostOf(what);
     const uint64_t held = held_[static_cast<int>(what)];
-    if (count > kind.most - held) {
-        throw AllowanceExceeded("it holds more than " + WithCommas(kind.most) + " " + kind.words +
+    if (held > most || count > most - held) {
+        throw AllowanceExceeded("it holds more than " + WithCommas(most) + " " + kind.words +
                                 ", more than the program reads from one workbook");
     }
-    const uint64_t cost = count * kind.cost;  // no overflow: count <= most < 2^32, cost < 2^8
+    const uint64_t cost = count * kind.cost;  // no overflow: count <= most <= 2^30, cost < 2^8
     if (cost > kBudget - spent_) {
         throw AllowanceExceeded(
             "its " + std::string(kind.words) + " and what it holds besides would take more than " +

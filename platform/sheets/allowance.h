@@ -21,6 +21,8 @@ enum class Held : uint8_t {
     Sheets,     // worksheets and other sheets the workbook lists
     Styles,     // cell formats and number formats
     Depth,      // how deep the XML being read is nested (given back at each end tag)
+    Inflated,   // the bytes of XML inflated from the package and read (read once, none of them kept)
+    Token,      // the bytes of one tag, comment or instruction of XML (checked, never taken)
     Count_,     // not a kind: the number of kinds
 };
 
@@ -40,6 +42,11 @@ class Allowance {
     // The most of one kind a workbook may hold, and what each one costs of the budget.
     static uint64_t Most(Held what);
     static uint64_t Cost(Held what);
+    // Lowers the most of one kind this workbook may hold (never raises it): the XML a package may inflate
+    // to also depends on the size of its file.
+    void Lower(Held what, uint64_t most);
+    // What this workbook may still take of `what`, by its count and by the budget.
+    uint64_t Room(Held what) const;
 
     // Takes `count` of `what` from the allowance; throws AllowanceExceeded when that would pass the kind's
     // count or the budget. Nothing is taken when it throws.
@@ -53,7 +60,10 @@ class Allowance {
     uint64_t Spent() const { return spent_; }
 
   private:
+    uint64_t MostOf(Held what) const;
+
     uint64_t held_[static_cast<int>(Held::Count_)] = {};
+    uint64_t lowered_[static_cast<int>(Held::Count_)] = {};  // 0: the kind's own most
     uint64_t spent_ = 0;
 };
 

@@ -167,7 +167,7 @@ void CompoundFile::ReadSmall(const Entry& e, std::vector<unsigned char>& out) {
     }
 }
 
-std::unique_ptr<CompoundFile::Stream> CompoundFile::OpenStream(const std::vector<std::string_view>& names) {
+const CompoundFile::Entry* CompoundFile::FindStream(const std::vector<std::string_view>& names) const {
     // The root's children form a tree through their left and right links; a link that points back into
     // the tree is damage and is not followed twice.
     std::vector<bool> seen(entries_.size(), false);
@@ -185,8 +185,17 @@ std::unique_ptr<CompoundFile::Stream> CompoundFile::OpenStream(const std::vector
         todo.push_back(e.right);
     }
     const auto it = std::find_if(found.begin(), found.end(), [](const Entry* e) { return e != nullptr; });
-    if (it == found.end()) return nullptr;
-    const Entry& e = **it;
+    return it == found.end() ? nullptr : *it;
+}
+
+bool CompoundFile::Has(std::string_view name) const {
+    return FindStream({name}) != nullptr;
+}
+
+std::unique_ptr<CompoundFile::Stream> CompoundFile::OpenStream(const std::vector<std::string_view>& names) {
+    const Entry* found = FindStream(names);
+    if (!found) return nullptr;
+    const Entry& e = *found;
 
     auto stream = std::make_unique<Stream>();
     stream->file_ = this;
@@ -225,6 +234,15 @@ void CompoundFile::Stream::Read(uint64_t pos, void* out, size_t n) {
         dest += take;
         pos += take;
         n -= take;
+    }
+}
+
+bool IsEncryptedPackage(const std::string& path) {
+    try {
+        CompoundFile file(path);
+        return file.Has("EncryptionInfo") && file.Has("EncryptedPackage");
+    } catch (const std::exception&) {
+        return false;  // damage, which the .xls reader reports
     }
 }
 

@@ -45,6 +45,8 @@ class CompoundFile {
     // The first stream of the root storage whose name is one of `names` (compared without case), in the
     // order of `names`; nullptr when there is none.
     std::unique_ptr<Stream> OpenStream(const std::vector<std::string_view>& names);
+    // Whether the root storage holds a stream of that name (compared without case).
+    bool Has(std::string_view name) const;
 
   private:
     struct Entry {
@@ -54,6 +56,7 @@ class CompoundFile {
         uint64_t size = 0;
     };
 
+    const Entry* FindStream(const std::vector<std::string_view>& names) const;
     void ReadAt(uint64_t offset, void* out, size_t n);
     uint32_t SectorSize() const { return 1u << shift_; }
     uint64_t SectorOffset(uint32_t sector) const { return (static_cast<uint64_t>(sector) + 1) << shift_; }
@@ -72,5 +75,9 @@ class CompoundFile {
     uint32_t firstMiniFat_ = 0, miniFatSectors_ = 0;
     std::vector<Entry> entries_;
 };
+
+// Whether the compound file at `path` is an Office Open XML workbook protected by a password: spreadsheet
+// programs encrypt the whole package into the stream EncryptedPackage, described by EncryptionInfo.
+bool IsEncryptedPackage(const std::string& path);
 
 }  // namespace zentio

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the workbook layer: the compact cell store of one worksheet, the format readers' interface and the
 // helpers they share. Not for use outside platform/sheets.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +59,17 @@ struct Worksheet::Store {
     int64_t LastRow() const { return cells.empty() ? 0 : cells.back().row; }
     uint32_t lastCol = 0;  // set by Finish
 };
+
+// Makes room for one more item in `items`, of which `allowance` has just taken one: twice as many as it
+// holds, but no more than the allowance could still let in, so that a workbook near its allowance is not
+// given a vector far beyond it (the copy when a vector grows holds the old one and the new one together).
+template <typename T>
+void RoomForOne(std::vector<T>& items, const Allowance& allowance, Held what) {
+    if (items.size() < items.capacity()) return;
+    const uint64_t room = allowance.Room(what) + 1;
+    const uint64_t more = std::min<uint64_t>(std::max<uint64_t>(items.size(), 16), room);
+    items.reserve(items.size() + static_cast<size_t>(more));
+}
 
 // One per file format. Opening reads what the workbook lists (sheet names, shared tables); a worksheet's
 // cells are read when it is first asked for.

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/paths/paths.h"
+#include "platform/sheets/compound_file.h"  // IsEncryptedPackage
 #include "platform/sheets/sheet_store.h"
 
 namespace zentio {
@@ -98,12 +99,14 @@ Value CellValue::ToValue() const {
 
 void Worksheet::Store::Put(uint32_t row, uint32_t col, Kind kind, double number) {
     allowance->Take(Held::Cells);
+    RoomForOne(cells, *allowance, Held::Cells);
     cells.push_back(Entry{row, col, cells.size(), number, kind});
 }
 
 void Worksheet::Store::PutText(uint32_t row, uint32_t col, std::string text) {
     allowance->Take(Held::Texts);
     allowance->Take(Held::TextBytes, text.size());
+    RoomForOne(texts, *allowance, Held::Texts);
     texts.push_back(std::move(text));
     Put(row, col, Kind::OwnText, static_cast<double>(texts.size() - 1));
 }
@@ -111,6 +114,7 @@ void Worksheet::Store::PutText(uint32_t row, uint32_t col, std::string text) {
 void Worksheet::Store::PutError(uint32_t row, uint32_t col, std::string text) {
     allowance->Take(Held::Texts);
     allowance->Take(Held::TextBytes, text.size());
+    RoomForOne(texts, *allowance, Held::Texts);
     texts.push_back(std::move(text));
     Put(row, col, Kind::Error, static_cast<double>(texts.size() - 1));
 }
@@ -132,10 +136,13 @@ void Worksheet::Store::Finish() {
     }
     allowance->Give(Held::Cells, cells.size() - kept);
     cells.resize(kept);
-    cells.shrink_to_fit();
+    // Spare room is given back only where the copy that takes is small: a large sheet's vector grew in
+    // steps the allowance bounds, and copying it would hold it twice.
+    constexpr size_t kCopiedAtMost = size_t{32} << 20;
+    if (cells.size() * sizeof(Entry) <= kCopiedAtMost) cells.shrink_to_fit();
+    if (texts.size() * sizeof(std::string) <= kCopiedAtMost) texts.shrink_to_fit();
     lastCol = 0;
     for (const Entry& e : cells) lastCol = std::max(lastCol, e.col);
-    texts.shrink_to_fit();
 }
 
 const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) const {
@@ -282,10 +289,12 @@ Worksheet& Workbook::Reader::Sheet(int index1) {
         store->allowance = allowance_;
         zentio::ReadOrFail(
             shown_,
-            "cannot be read, worksheet \"" + names_[static_cast<size_t>(index1 - 1)] + "\" is damaged",
-            [&] { Load(index1 - 1, *store); });
-        store->Finish();
-        slot = std::make_unique<Worksheet>(names_[static_cast<size_t>(index1 - 1)], std::move(store), shown_);
+            "cannot be read, worksheet \"" + names_[static_cast<size_t>(index1 - 1)] + "\" is damaged", [&] {
+                Load(index1 - 1, *store);
+                store->Finish();
+                slot = std::make_unique<Worksheet>(names_[static_cast<size_t>(index1 - 1)], std::move(store),
+                                                   shown_);
+            });
     }
     return *slot;
 }
@@ -317,19 +326,27 @@ Workbook::Workbook(std::string hostPath, std::string shown) {
     in.close();
     static constexpr unsigned char kZip[4] = {'P', 'K', 3, 4};
     static constexpr unsigned char kOle2[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-    if (std::equal(kZip, kZip + 4, head)) {
-        reader_ = OpenZipWorkbook(hostPath, shown);
-    } else if (std::equal(kOle2, kOle2 + 8, head)) {
-        reader_ = OpenXlsWorkbook(hostPath, shown);
-    } else if (BiffFileOf(head) == BiffFile::Early) {
-        reader_ = OpenEarlyXlsFile(hostPath, shown);
-    } else if (BiffFileOf(head) == BiffFile::WorkbookStream) {
-        reader_ = OpenXlsWorkbookStream(hostPath, shown);
-    } else {
-        throw WorkbookError(shown, "The workbook \"" + shown +
-                                       "\" is not a workbook (neither an Excel nor an "
-                                       "OpenDocument spreadsheet).");
-    }
+    // The readers name the workbook in what they throw; anything else (memory that ran out) is put in words
+    // naming it here.
+    ReadOrFail(shown, "is damaged and cannot be read", [&] {
+        if (std::equal(kZip, kZip + 4, head)) {
+            reader_ = OpenZipWorkbook(hostPath, shown);
+        } else if (std::equal(kOle2, kOle2 + 8, head)) {
+            if (IsEncryptedPackage(hostPath)) {
+                throw WorkbookError(
+                    shown, "The workbook \"" + shown + "\" is protected by a password and cannot be read.");
+            }
+            reader_ = OpenXlsWorkbook(hostPath, shown);
+        } else if (BiffFileOf(head) == BiffFile::Early) {
+            reader_ = OpenEarlyXlsFile(hostPath, shown);
+        } else if (BiffFileOf(head) == BiffFile::WorkbookStream) {
+            reader_ = OpenXlsWorkbookStream(hostPath, shown);
+        } else {
+            throw WorkbookError(shown, "The workbook \"" + shown +
+                                           "\" is not a workbook (neither an Excel nor an "
+                                           "OpenDocument spreadsheet).");
+        }
+    });
 }
 
 Workbook::~Workbook() = default;

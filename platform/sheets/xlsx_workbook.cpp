@@ -13,11 +13,10 @@
 // gives it ("x:c" and "c" are the same cell); Excel's extension elements of the same local name
 // (x14:workbookPr after workbookPr) change nothing.
 #include <algorithm>
-#include <charconv>
 #include <exception>
-#include <map>
+#include <unordered_map>
 
-#include "platform/sheets/zip_package.h"
+#include "platform/sheets/xlsx_parts.h"
 
 namespace zentio {
 
@@ -26,154 +25,42 @@ namespace {
 using Kind = Worksheet::Store::Kind;
 constexpr XmlNs kMain = XmlNs::Spreadsheet;
 
-// Office Open XML escapes characters XML cannot carry as _xHHHH_ ("_x000D_" is a carriage return).
-std::string DecodeOoxmlEscapes(std::string_view s) {
-    if (s.find("_x") == std::string_view::npos) return std::string(s);
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '_' && i + 6 < s.size() && s[i + 1] == 'x' && s[i + 6] == '_') {
-            unsigned code = 0;
-            const auto [end, ec] = std::from_chars(s.data() + i + 2, s.data() + i + 6, code, 16);
-            if (ec == std::errc() && end == s.data() + i + 6) {
-                if (code < 0x80) {
-                    out.push_back(static_cast<char>(code));
-                } else {  // back to UTF-8; the caller converts the whole text to the code page
-                    if (code < 0x800) {
-                        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-                    } else {
-                        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-                        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-                    }
-                    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-                }
-                i += 6;
-                continue;
-            }
-        }
-        out.push_back(s[i]);
-    }
-    return out;
+[[noreturn]] void Outside(const std::string& what) {
+    throw std::runtime_error(what + " is outside the sheet");
 }
 
-std::string XlsxText(std::string_view utf8) {
-    return Utf8To1252(DecodeOoxmlEscapes(utf8));
-}
-
-// _rels/.rels and xl/_rels/workbook.xml.rels: relationship id -> target part and type.
-struct RelsHandler : XmlHandler {
-    struct Rel {
-        std::string target;
-        std::string type;
-    };
-    std::map<std::string, Rel, std::less<>> rels;
-    void Start(const XmlName& e, const XmlAttributes& a) override {
-        if (e.Is(XmlNs::Package, "Relationship"))
-            rels[std::string(a.Get(XmlNs::None, "Id"))] =
-                Rel{std::string(a.Get(XmlNs::None, "Target")), std::string(a.Get(XmlNs::None, "Type"))};
-    }
-};
-
-struct WorkbookXmlHandler : XmlHandler {
-    struct SheetRef {
-        std::string name;
-        std::string relId;
-    };
-    std::vector<SheetRef> sheets;
-    bool date1904 = false;
-    void Start(const XmlName& e, const XmlAttributes& a) override {
-        if (e.Is(kMain, "sheet")) {
-            sheets.push_back(
-                {std::string(a.Get(XmlNs::None, "name")), std::string(a.Get(XmlNs::Relationships, "id"))});
-        } else if (e.Is(kMain, "workbookPr")) {
-            const std::string_view v = a.Get(XmlNs::None, "date1904");
-            date1904 = v == "1" || v == "true";
-        }
-    }
-};
-
-// Shared strings: one text per <si>, the <t> runs joined; phonetic runs (<rPh>) are not part of the text.
-struct SharedStringsHandler : XmlHandler {
-    std::vector<std::string>* out;
-    std::string buf;
-    bool inT = false;
-    int inPhonetic = 0;
-    void Start(const XmlName& e, const XmlAttributes&) override {
-        if (e.Is(kMain, "si"))
-            buf.clear();
-        else if (e.Is(kMain, "rPh"))
-            ++inPhonetic;
-        else if (e.Is(kMain, "t") && inPhonetic == 0)
-            inT = true;
-    }
-    void End(const XmlName& e) override {
-        if (e.Is(kMain, "t"))
-            inT = false;
-        else if (e.Is(kMain, "rPh"))
-            --inPhonetic;
-        else if (e.Is(kMain, "si"))
-            out->push_back(XlsxText(buf));
-    }
-    void Text(std::string_view s) override {
-        if (inT) buf.append(s);
-    }
-};
-
-// Number formats and cell formats: for each cell format (the cell's s attribute), whether it shows a date.
-// The number formats of the workbook are those listed in <numFmts>; a differential format (<dxf>, for
-// conditional formatting) holds one of its own, which no cell format refers to.
-struct StylesHandler : XmlHandler {
-    std::map<int64_t, DateStyle> custom;
-    std::vector<int64_t> xfFormats;
-    bool inNumFmts = false, inCellXfs = false;
-    void Start(const XmlName& e, const XmlAttributes& a) override {
-        if (e.Is(kMain, "numFmts")) {
-            inNumFmts = true;
-        } else if (e.Is(kMain, "numFmt") && inNumFmts) {
-            custom[ParseXmlWhole(a.Get(XmlNs::None, "numFmtId"), -1)] =
-                FormatCodeDateStyle(a.Get(XmlNs::None, "formatCode"));
-        } else if (e.Is(kMain, "cellXfs")) {
-            inCellXfs = true;
-        } else if (e.Is(kMain, "xf") && inCellXfs) {
-            xfFormats.push_back(ParseXmlWhole(a.Get(XmlNs::None, "numFmtId"), 0));
-        }
-    }
-    void End(const XmlName& e) override {
-        if (e.Is(kMain, "numFmts")) inNumFmts = false;
-        if (e.Is(kMain, "cellXfs")) inCellXfs = false;
-    }
-    std::vector<DateStyle> Styles() const {
-        std::vector<DateStyle> out;
-        out.reserve(xfFormats.size());
-        for (int64_t id : xfFormats) {
-            const auto it = custom.find(id);
-            out.push_back(it != custom.end() ? it->second : BuiltinDateStyle(static_cast<int>(id)));
-        }
-        return out;
-    }
-};
-
-// "B12" -> column 2, row 12; zeros where a part is missing or out of range.
+// "B12" -> column 2, row 12; a reference that names no cell of the sheet (A0, A1048577, XFE1, 12, B) is
+// damage: reading it would put its value on another cell.
 std::pair<uint32_t, uint32_t> ParseRef(std::string_view ref) {
     size_t i = 0;
     uint64_t col = 0;
     while (i < ref.size() && ((ref[i] >= 'A' && ref[i] <= 'Z') || (ref[i] >= 'a' && ref[i] <= 'z'))) {
         col = col * 26 + static_cast<uint64_t>((ref[i] | 0x20) - 'a' + 1);
-        if (col > kMaxCol) return {0, 0};
+        if (col > kMaxCol) break;
         ++i;
     }
     const int64_t row = ParseXmlWhole(ref.substr(i), 0);
-    if (row < 1 || row > kMaxRow) return {static_cast<uint32_t>(col), 0};
+    if (col < 1 || col > kMaxCol || row < 1 || row > kMaxRow)
+        Outside("the cell reference \"" + std::string(ref) + "\"");
     return {static_cast<uint32_t>(col), static_cast<uint32_t>(row)};
+}
+
+std::string CellName(uint64_t row, uint64_t col) {
+    return Worksheet::ColumnLetters(static_cast<int64_t>(col)) + std::to_string(row);
 }
 
 struct SheetXmlHandler : XmlHandler {
     Worksheet::Store* store;
+    Allowance* allowance;
     const std::vector<DateStyle>* styles;
+    const std::vector<std::string>* shared;  // the workbook's shared texts
+    bool sharedPart = false;                 // whether the workbook names a part of shared texts
     bool date1904 = false;
 
     bool inData = false;
-    uint32_t row = 0, col = 0;
+    // Rows and cells written without their reference follow the one before; counted wide, so that no
+    // number of them wraps round to the top of the sheet.
+    uint64_t row = 0, col = 0;
     // The cell being read.
     std::string type;
     int64_t style = 0;
@@ -188,16 +75,23 @@ struct SheetXmlHandler : XmlHandler {
             inData = true;
         } else if (!inData) {
         } else if (n == "row") {
-            const int64_t r = ParseXmlWhole(a.Get(XmlNs::None, "r"), static_cast<int64_t>(row) + 1);
-            row = r >= 1 && r <= kMaxRow ? static_cast<uint32_t>(r) : row + 1;
+            const auto r = a.Find(XmlNs::None, "r");
+            if (r && !TrimXmlSpace(*r).empty()) {
+                const int64_t number = ParseXmlWhole(*r, 0);
+                if (number < 1 || number > kMaxRow) Outside("the row \"" + std::string(*r) + "\"");
+                row = static_cast<uint64_t>(number);
+            } else if (++row > kMaxRow) {
+                Outside("row " + std::to_string(row));
+            }
             col = 0;
         } else if (n == "c") {
-            const auto [c, r] = ParseRef(a.Get(XmlNs::None, "r"));
-            if (c != 0) {
+            const std::string_view r = TrimXmlSpace(a.Get(XmlNs::None, "r"));
+            if (!r.empty()) {
+                const auto [c, rr] = ParseRef(r);
                 col = c;
-                if (r != 0) row = r;
-            } else {
-                ++col;
+                row = rr;
+            } else if (++col > kMaxCol) {
+                Outside("cell " + std::to_string(col) + " of row " + std::to_string(row));
             }
             type = a.Get(XmlNs::None, "t");
             style = ParseXmlWhole(a.Get(XmlNs::None, "s"), 0);
@@ -234,83 +128,78 @@ struct SheetXmlHandler : XmlHandler {
             Emit();
     }
 
+    // One text is bounded by the allowance while it is read, before it is kept.
     void Text(std::string_view s) override {
-        if (inV)
-            value.append(s);
-        else if (inT)
-            inlineText.append(s);
+        std::string* into = inV ? &value : inT ? &inlineText : nullptr;
+        if (!into) return;
+        allowance->Check(Held::TextBytes, into->size() + s.size());
+        into->append(s);
     }
 
     void Emit() {
-        if (row == 0 || col == 0 || row > kMaxRow || col > kMaxCol) return;
+        if (row == 0 || col == 0) return;  // a cell outside any row
+        const auto r = static_cast<uint32_t>(row);
+        const auto c = static_cast<uint32_t>(col);
         if (type == "inlineStr") {
             if (hasIs)
-                store->PutText(row, col, XlsxText(inlineText));
+                store->PutText(r, c, XlsxText(inlineText));
             else if (hasV)
-                store->PutText(row, col, XlsxText(value));
-        } else if (!hasV && hasF) {
-            // A formula the generator saved without its result (the spreadsheet would calculate it).
-            store->Put(row, col, Kind::FormulaWithoutResult, 0);
+                store->PutText(r, c, XlsxText(value));
+        } else if (hasF && (!hasV || (TrimXmlSpace(value).empty() && type != "str"))) {
+            // A formula the generator saved without its result (the spreadsheet would calculate it): no
+            // <v>, or an empty one (openpyxl writes every formula so); an empty <v> of t="str" is the
+            // empty text a formula gave (="" as LibreOffice, exceljs and SheetJS write it).
+            store->Put(r, c, Kind::FormulaWithoutResult, 0);
         } else if (!hasV) {
             // A cell with a format only: no value.
         } else if (type == "s") {
-            const int64_t i = ParseXmlWhole(value, -1);
-            if (i >= 0) store->Put(row, col, Kind::SharedText, static_cast<double>(i));
+            PutShared(r, c);
         } else if (type == "str") {
-            store->PutText(row, col, XlsxText(value));
+            store->PutText(r, c, XlsxText(value));
         } else if (type == "b") {
-            store->Put(row, col, Kind::Boolean, value == "1" || value == "true" ? 1 : 0);
+            const std::string_view v = TrimXmlSpace(value);
+            store->Put(r, c, Kind::Boolean, v == "1" || v == "true" ? 1 : 0);
         } else if (type == "e") {
-            store->PutError(row, col, XlsxText(value));
+            store->PutError(r, c, XlsxText(value));
         } else if (type == "d") {
             if (const auto d = ParseXmlDate(value)) {
-                store->Put(row, col, d->second ? Kind::DateTime : Kind::Date, d->first);
+                store->Put(r, c, d->second ? Kind::DateTime : Kind::Date, d->first);
             } else {
-                store->PutText(row, col, XlsxText(value));
+                store->PutText(r, c, XlsxText(value));
             }
         } else if (const auto num = ParseXmlNumber(value)) {
             const DateStyle ds = style >= 0 && static_cast<size_t>(style) < styles->size()
                                      ? (*styles)[static_cast<size_t>(style)]
                                      : DateStyle{};
-            PutNumber(*store, row, col, *num, ds, date1904);
+            PutNumber(*store, r, c, *num, ds, date1904);
         } else {
-            store->PutText(row, col, XlsxText(value));
+            store->PutText(r, c, XlsxText(value));
         }
+    }
+
+    // A shared text is named by its place in the table, a whole number (XML white space around it allowed);
+    // anything else, or a place the table does not have, would give a value the file does not hold.
+    void PutShared(uint32_t r, uint32_t c) {
+        const int64_t i = ParseXmlWhole(value, -1);
+        if (i < 0) {
+            throw std::runtime_error("cell " + CellName(r, c) + " names the shared text \"" + value +
+                                     "\", which is no whole number");
+        }
+        if (!sharedPart) Missing("the part of shared texts that cell " + CellName(r, c) + " names");
+        if (static_cast<uint64_t>(i) >= shared->size()) {
+            Missing("the shared text " + std::to_string(i) + " that cell " + CellName(r, c) +
+                    " names (there are " + std::to_string(shared->size()) + ")");
+        }
+        store->Put(r, c, Kind::SharedText, static_cast<double>(i));
     }
 };
 
-std::string ResolvePart(std::string_view base, std::string_view target) {
-    if (!target.empty() && target.front() == '/') return std::string(target.substr(1));
-    std::vector<std::string> parts;
-    const auto push = [&](std::string_view path) {
-        size_t start = 0;
-        while (start <= path.size()) {
-            const size_t slash = path.find('/', start);
-            const std::string_view seg =
-                path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
-            if (seg == "..") {
-                if (!parts.empty()) parts.pop_back();
-            } else if (!seg.empty() && seg != ".") {
-                parts.emplace_back(seg);
-            }
-            if (slash == std::string_view::npos) break;
-            start = slash + 1;
-        }
-    };
-    push(base);
-    push(target);
-    std::string out;
-    for (const auto& p : parts) out += (out.empty() ? "" : "/") + p;
+std::string LowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& ch : out) {
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    }
     return out;
-}
-
-std::string_view FolderOf(std::string_view part) {
-    const size_t slash = part.rfind('/');
-    return slash == std::string_view::npos ? std::string_view() : part.substr(0, slash);
-}
-
-bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
 class XlsxReader : public Workbook::Reader {
@@ -318,31 +207,35 @@ class XlsxReader : public Workbook::Reader {
     XlsxReader(std::unique_ptr<ZipPackage> package, const std::string& path, const std::string& shown,
                std::string workbookPart)
         : Reader(path, shown), package_(std::move(package)) {
-        WorkbookXmlHandler wb;
+        allowance_ = package_->SharedAllowance();
+        WorkbookXmlHandler wb(*allowance_);
         if (!package_->ParseXml(workbookPart, wb)) Fail("is damaged (its sheet list is missing).");
         date1904_ = wb.date1904;
 
         const std::string folder(FolderOf(workbookPart));
         const std::string relsPart = ResolvePart(
             folder, "_rels/" + workbookPart.substr(folder.size() + (folder.empty() ? 0 : 1)) + ".rels");
-        RelsHandler rels;
+        RelsHandler rels(*allowance_);
         package_->ParseXml(relsPart, rels);
         for (const auto& [id, rel] : rels.rels) {
             if (EndsWith(rel.type, "/sharedStrings")) sharedPart_ = ResolvePart(folder, rel.target);
             if (EndsWith(rel.type, "/styles")) stylesPart_ = ResolvePart(folder, rel.target);
         }
-        // The worksheets, in workbook order; chart sheets and dialog sheets are not worksheets.
+        // The worksheets, in workbook order; chart sheets and dialog sheets are not worksheets. A sheet
+        // whose relationship is missing is damage: leaving it out would make the next sheet the first.
+        std::unordered_map<std::string, size_t> seen;  // part name without case -> worksheet
         for (const auto& s : wb.sheets) {
             const auto it = rels.rels.find(s.relId);
-            if (it == rels.rels.end()) continue;
+            if (it == rels.rels.end())
+                Missing("the relationship \"" + s.relId + "\" of sheet \"" + Utf8To1252(s.name) + "\"");
             if (!it->second.type.empty() && !EndsWith(it->second.type, "/worksheet")) continue;
             std::string part = ResolvePart(folder, it->second.target);
             // Each worksheet has a part of its own; a list that names one part again is damaged (and would
-            // have the part read once for each time).
-            const auto same = std::find(parts_.begin(), parts_.end(), part);
-            if (same != parts_.end()) {
-                Fail("is damaged (its worksheets \"" + names_[static_cast<size_t>(same - parts_.begin())] +
-                     "\" and \"" + Utf8To1252(s.name) + "\" are one part).");
+            // have the part read once for each time). Part names are compared without case.
+            const auto [same, added] = seen.emplace(LowerAscii(part), names_.size());
+            if (!added) {
+                Fail("is damaged (its worksheets \"" + names_[same->second] + "\" and \"" +
+                     Utf8To1252(s.name) + "\" are one part).");
             }
             names_.push_back(Utf8To1252(s.name));
             parts_.push_back(std::move(part));
@@ -355,7 +248,10 @@ class XlsxReader : public Workbook::Reader {
         LoadShared();
         SheetXmlHandler h;
         h.store = &store;
+        h.allowance = allowance_.get();
         h.styles = &styles_;
+        h.shared = shared_.get();
+        h.sharedPart = !sharedPart_.empty();
         h.date1904 = date1904_;
         if (!package_->ParseXml(parts_[static_cast<size_t>(index0)], h))
             Fail("is damaged (worksheet \"" + names_[static_cast<size_t>(index0)] + "\" is missing).");
@@ -376,16 +272,19 @@ class XlsxReader : public Workbook::Reader {
         }
     }
 
+    // A part the relationships name and the package lacks is damage: without the styles, dates would read
+    // as plain numbers; without the shared strings, texts as nothing.
     void ReadShared() {
         auto shared = std::make_shared<std::vector<std::string>>();
         if (!sharedPart_.empty()) {
-            SharedStringsHandler h;
-            h.out = shared.get();
-            package_->ParseXml(sharedPart_, h);
+            SharedStringsHandler h(*allowance_, *shared);
+            if (!package_->ParseXml(sharedPart_, h))
+                Missing("the part of shared texts \"" + sharedPart_ + "\"");
         }
         if (!stylesPart_.empty()) {
-            StylesHandler h;
-            if (package_->ParseXml(stylesPart_, h)) styles_ = h.Styles();
+            StylesHandler h(*allowance_);
+            if (!package_->ParseXml(stylesPart_, h)) Missing("the part of styles \"" + stylesPart_ + "\"");
+            styles_ = h.Styles();
         }
         shared_ = std::move(shared);
     }
@@ -399,11 +298,36 @@ class XlsxReader : public Workbook::Reader {
     std::vector<DateStyle> styles_;
 };
 
+// Whether content.xml is the body of an OpenDocument spreadsheet: read up to the first element inside
+// <office:body>, which names the kind of document.
+struct OdsBodyProbe : XmlHandler {
+    struct Found {};
+    bool inBody = false;
+    bool spreadsheet = false;
+    void Start(const XmlName& e, const XmlAttributes&) override {
+        if (e.Is(XmlNs::Office, "body")) {
+            inBody = true;
+        } else if (inBody) {
+            spreadsheet = e.Is(XmlNs::Office, "spreadsheet");
+            throw Found{};
+        }
+    }
+};
+
+bool IsOdsContent(ZipPackage& package) {
+    OdsBodyProbe probe;
+    try {
+        package.ParseXml("content.xml", probe);
+    } catch (const OdsBodyProbe::Found&) {
+    }
+    return probe.spreadsheet;
+}
+
 }  // namespace
 
 std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const std::string& shown) {
-    const auto fail = [&](const std::string& what) {
-        throw WorkbookError(shown, "The workbook \"" + shown + "\" " + what);
+    const auto fail = [&](const std::string& what, const std::string& advice = {}) {
+        throw WorkbookError(shown, "The workbook \"" + shown + "\" " + what, advice);
     };
     std::unique_ptr<Workbook::Reader> reader;
     ReadOrFail(shown, "is damaged and cannot be read", [&] {
@@ -417,14 +341,27 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
             return;
         }
         std::string workbookPart;
-        RelsHandler rels;
+        RelsHandler rels(*package->SharedAllowance());
         package->ParseXml("_rels/.rels", rels);
         for (const auto& [id, rel] : rels.rels) {
             if (EndsWith(rel.type, "/officeDocument")) workbookPart = ResolvePart("", rel.target);
         }
         if (workbookPart.empty() && package->Has("xl/workbook.xml")) workbookPart = "xl/workbook.xml";
-        if (workbookPart.empty()) fail("is not a workbook (a zip file without a spreadsheet).");
-        reader = std::make_unique<XlsxReader>(std::move(package), path, shown, workbookPart);
+        if (workbookPart.empty() && package->Has("xl/workbook.bin")) workbookPart = "xl/workbook.bin";
+        if (EndsWith(LowerAscii(workbookPart), ".bin")) {
+            fail("is an Excel binary workbook (.xlsb), a format this program cannot read.",
+                 "Open " + shown + " in Excel and save it as an Excel workbook (.xlsx), then run it again.");
+        }
+        if (!workbookPart.empty()) {
+            reader = std::make_unique<XlsxReader>(std::move(package), path, shown, workbookPart);
+            return;
+        }
+        // The package should begin with "mimetype", but spreadsheet programs open one without it.
+        if (IsOdsContent(*package)) {
+            reader = OpenOdsWorkbook(std::move(package), path, shown);
+            return;
+        }
+        fail("is not a workbook (a zip file without a spreadsheet).");
     });
     return reader;
 }

@@ -24,6 +24,15 @@ uint64_t InflateLimit(uint64_t fileSize) {
     return fileSize * 1100 + 65536;
 }
 
+// What the XML of all parts read may inflate to together, by the size of the file: the XML of workbooks
+// compresses some 5 to 30 times (a sheet of one repeated value and style about 20), so 128 times its file
+// (32 MB at least) is more than any workbook's; the allowance's Held::Inflated caps it for large files.
+// Past it lies XML no workbook writes, such as gigabytes of blanks between rows, which would take time
+// without end to read.
+uint64_t InflateAllowance(uint64_t fileSize) {
+    return std::max<uint64_t>(uint64_t{32} << 20, fileSize * 128);
+}
+
 XmlNs NamespaceOf(std::string_view uri) {
     struct Known {
         std::string_view uri;
@@ -67,18 +76,27 @@ struct Session {
     XML_Parser parser;
     XmlHandler* handler;
     std::string_view part;
+    Allowance* allowance;
     std::exception_ptr error;
+    uint64_t depth = 0;      // elements begun and not ended
+    uint64_t depthRoom = 0;  // the levels the allowance lets this part nest (checked there past them)
+    uint64_t lastEvent = 0;  // where the last thing the parser reported began, in bytes of the part
 
     template <typename F>
     static void Guarded(void* data, F&& f) {
         auto* s = static_cast<Session*>(data);
         if (s->error) return;  // expat may call on for an element it has begun
         try {
+            s->Reported();
             f(*s);
         } catch (...) {
             s->error = std::current_exception();
             XML_StopParser(s->parser, XML_FALSE);
         }
+    }
+    void Reported() {
+        const XML_Index at = XML_GetCurrentByteIndex(parser);
+        if (at > 0) lastEvent = static_cast<uint64_t>(at);
     }
     void Refuse(const std::string& what) { throw std::runtime_error(std::string(part) + " " + what); }
 };
@@ -88,16 +106,28 @@ void Install(Session& s) {
     XML_SetElementHandler(
         s.parser,
         [](void* data, const XML_Char* name, const XML_Char** attributes) {
-            Session::Guarded(
-                data, [&](Session& s) { s.handler->Start(SplitName(name), XmlAttributes(attributes)); });
+            Session::Guarded(data, [&](Session& s) {
+                if (++s.depth > s.depthRoom) s.allowance->Check(Held::Depth, s.depth);
+                s.handler->Start(SplitName(name), XmlAttributes(attributes));
+            });
         },
         [](void* data, const XML_Char* name) {
-            Session::Guarded(data, [&](Session& s) { s.handler->End(SplitName(name)); });
+            Session::Guarded(data, [&](Session& s) {
+                --s.depth;
+                s.handler->End(SplitName(name));
+            });
         });
     XML_SetCharacterDataHandler(s.parser, [](void* data, const XML_Char* text, int length) {
         Session::Guarded(data, [&](Session& s) {
             s.handler->Text(std::string_view(text, static_cast<size_t>(std::max(length, 0))));
         });
+    });
+    // Comments and instructions are no part of any value; they are only noted, so that the feeding knows
+    // where the parser is (ParseXml).
+    XML_SetCommentHandler(s.parser,
+                          [](void* data, const XML_Char*) { Session::Guarded(data, [](Session&) {}); });
+    XML_SetProcessingInstructionHandler(s.parser, [](void* data, const XML_Char*, const XML_Char*) {
+        Session::Guarded(data, [](Session&) {});
     });
     // No workbook part declares a document type; one that does could declare entities of its own, which are
     // not text the spreadsheet wrote (and, nested, could expand without end).
@@ -119,6 +149,14 @@ void Install(Session& s) {
     XML_SetParamEntityParsing(s.parser, XML_PARAM_ENTITY_PARSING_NEVER);
 }
 
+std::string LowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string_view> XmlAttributes::Find(XmlNs ns, std::string_view local) const {
@@ -135,22 +173,24 @@ std::optional<std::string_view> XmlAttributes::Find(XmlNs ns, std::string_view l
 // more than InflateLimit; a compressed size beyond the file itself is damage too.
 class ZipPackage::PartStream {
   public:
-    PartStream(zip* archive, zip_int64_t index, uint64_t fileSize, std::string_view part) : part_(part) {
+    PartStream(zip* archive, uint64_t index, uint64_t fileSize, Allowance& allowance, std::string_view part)
+        : part_(part), allowance_(allowance) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &st) != 0)
+        if (zip_stat_index(archive, index, 0, &st) != 0)
             throw std::runtime_error(part_ + ": " + LowerFirst(zip_strerror(archive)));
         const uint64_t wanted = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD;
         if ((st.valid & wanted) != wanted) throw std::runtime_error(part_ + " has no sizes");
         if (st.comp_size > fileSize || st.size > InflateLimit(fileSize))
             throw std::runtime_error("a part of the file declares a size its data cannot hold");
+        allowance_.Check(Held::Inflated, st.size);
         // Spreadsheet programs store parts as they are or deflated; other methods are no workbook's.
         if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
             throw std::runtime_error(part_ + " is compressed by a method no spreadsheet program uses");
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
             throw std::runtime_error(part_ + " is encrypted");
         left_ = st.size;
-        file_ = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
+        file_ = zip_fopen_index(archive, index, 0);
         if (!file_) throw std::runtime_error(part_ + ": " + LowerFirst(zip_strerror(archive)));
     }
     ~PartStream() { zip_fclose(file_); }
@@ -165,12 +205,14 @@ class ZipPackage::PartStream {
         if (got < 0) throw std::runtime_error(part_ + ": " + LowerFirst(zip_file_strerror(file_)));
         if (static_cast<uint64_t>(got) > left_)
             throw std::runtime_error(part_ + " inflates to more than its declared size");
+        allowance_.Take(Held::Inflated, static_cast<uint64_t>(got));
         left_ -= static_cast<uint64_t>(got);
         return static_cast<size_t>(got);
     }
 
   private:
     std::string part_;
+    Allowance& allowance_;
     zip_file_t* file_ = nullptr;
     uint64_t left_ = 0;
 };
@@ -179,6 +221,7 @@ ZipPackage::ZipPackage(const std::string& path) {
     std::error_code ec;
     fileSize_ = std::filesystem::file_size(path, ec);
     if (ec) throw std::runtime_error(ec.message());
+    allowance_->Lower(Held::Inflated, InflateAllowance(fileSize_));
     int code = 0;
     zip_ = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (!zip_) {
@@ -188,20 +231,52 @@ ZipPackage::ZipPackage(const std::string& path) {
         zip_error_fini(&error);
         throw std::runtime_error(what);
     }
+    try {
+        IndexNames();
+    } catch (...) {
+        zip_discard(zip_);
+        throw;
+    }
+}
+
+void ZipPackage::IndexNames() {
+    // The names of all entries (each at least 46 bytes of the file's central directory), without case.
+    const zip_int64_t count = zip_get_num_entries(zip_, 0);
+    index_.reserve(static_cast<size_t>(std::max<zip_int64_t>(count, 0)));
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (!name) throw std::runtime_error(LowerFirst(zip_strerror(zip_)));
+        index_.emplace_back(LowerAscii(name), static_cast<uint64_t>(i));
+    }
+    std::sort(index_.begin(), index_.end());
+    const auto same = std::adjacent_find(index_.begin(), index_.end(),
+                                         [](const auto& a, const auto& b) { return a.first == b.first; });
+    if (same != index_.end()) {
+        const char* name = zip_get_name(zip_, same->second, ZIP_FL_ENC_RAW);
+        throw std::runtime_error("it holds two parts named \"" + std::string(name ? name : "") + "\"");
+    }
 }
 
 ZipPackage::~ZipPackage() {
     zip_discard(zip_);
 }
 
+std::optional<uint64_t> ZipPackage::IndexOf(std::string_view part) const {
+    const std::string key = LowerAscii(part);
+    const auto it = std::lower_bound(index_.begin(), index_.end(), key,
+                                     [](const auto& entry, const std::string& k) { return entry.first < k; });
+    if (it == index_.end() || it->first != key) return std::nullopt;
+    return it->second;
+}
+
 bool ZipPackage::Has(std::string_view part) const {
-    return zip_name_locate(zip_, std::string(part).c_str(), ZIP_FL_ENC_RAW) >= 0;
+    return IndexOf(part).has_value();
 }
 
 std::optional<std::string> ZipPackage::ReadSmall(std::string_view part, size_t most) {
-    const zip_int64_t index = zip_name_locate(zip_, std::string(part).c_str(), ZIP_FL_ENC_RAW);
-    if (index < 0) return std::nullopt;
-    PartStream in(zip_, index, fileSize_, part);
+    const auto index = IndexOf(part);
+    if (!index) return std::nullopt;
+    PartStream in(zip_, *index, fileSize_, *allowance_, part);
     std::string bytes(most + 1, '\0');
     size_t size = 0;
     while (size < bytes.size()) {
@@ -215,19 +290,30 @@ std::optional<std::string> ZipPackage::ReadSmall(std::string_view part, size_t m
 }
 
 bool ZipPackage::ParseXml(std::string_view part, XmlHandler& handler) {
-    const zip_int64_t index = zip_name_locate(zip_, std::string(part).c_str(), ZIP_FL_ENC_RAW);
-    if (index < 0) return false;
-    PartStream in(zip_, index, fileSize_, part);
+    const auto index = IndexOf(part);
+    if (!index) return false;
+    PartStream in(zip_, *index, fileSize_, *allowance_, part);
     const std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(
         XML_ParserCreateNS(nullptr, kNsSeparator), XML_ParserFree);
     if (!parser) throw std::bad_alloc();
-    Session session{parser.get(), &handler, part, nullptr};
+    Session session{parser.get(), &handler, part, allowance_.get(), nullptr};
+    session.depthRoom = allowance_->Room(Held::Depth);
     Install(session);
-    constexpr int kChunk = 64 * 1024;
+    // Expat scans a tag, comment or instruction it has not seen the end of again from its beginning on each
+    // call, so a long one fed in small pieces takes time that grows with the square of its length. While
+    // the parser has not reported what it was fed, it is fed as much again (as far as Held::Token allows
+    // one such piece), so each byte is scanned a few times at most.
+    constexpr uint64_t kChunk = 64 * 1024;
+    uint64_t fed = 0;
     for (;;) {
-        void* buf = XML_GetBuffer(parser.get(), kChunk);
+        const uint64_t pending = fed - std::min(fed, session.lastEvent);
+        allowance_->Check(Held::Token, pending);
+        const uint64_t room = allowance_->Room(Held::Token) - pending;  // to feed before the check refuses
+        const auto chunk = static_cast<int>(std::max(kChunk, std::min(pending, room)));
+        void* buf = XML_GetBuffer(parser.get(), chunk);
         if (!buf) throw std::bad_alloc();
-        const size_t got = in.Read(buf, kChunk);
+        const size_t got = in.Read(buf, static_cast<size_t>(chunk));
+        fed += got;
         const bool last = got == 0;
         if (XML_ParseBuffer(parser.get(), static_cast<int>(got), last) != XML_STATUS_OK) {
             if (session.error) std::rethrow_exception(session.error);

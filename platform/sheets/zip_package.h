@@ -3,13 +3,20 @@
 // as hostile input. The container is read with libzip, the XML with expat; both are made for files from
 // anywhere. A part is inflated in chunks straight into the XML parser, so a large worksheet never sits in
 // memory as a whole, and no part may inflate to more than its header declares or than its file could
-// hold. Anything damaged throws std::runtime_error saying what is wrong; the readers turn that into a
-// WorkbookError naming the workbook.
+// hold. Part names are compared without case, as the package formats compare them; two entries of one
+// name are damage (readers differ in which one they take). Anything damaged throws std::runtime_error
+// saying what is wrong; the readers turn that into a WorkbookError naming the workbook.
+//
+// The package keeps the allowance of its workbook (allowance.h), which the workbook's reader shares: the
+// XML all parts inflate to together is taken from it, and how deep a part nests its elements checked against
+// it.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/sheets/sheet_store.h"
 #include "platform/sheets/xml_values.h"
@@ -66,6 +73,7 @@ class ZipPackage {
     ZipPackage(const ZipPackage&) = delete;
     ZipPackage& operator=(const ZipPackage&) = delete;
 
+    // Whether the package holds the part (its name compared without case).
     bool Has(std::string_view part) const;
     // A small part whole (the OpenDocument mimetype); nothing when the package holds no such part, or when
     // it is longer than `most` bytes.
@@ -73,13 +81,23 @@ class ZipPackage {
     // Hands the XML part to `handler`; false when the package holds no such part. Throws when the part is
     // damaged: a compressed stream that does not inflate, XML that is not well-formed, a character reference
     // naming no character, an entity other than XML's five, or a document type declaration (no workbook
-    // part has one; it is the only way to declare entities).
+    // part has one; it is the only way to declare entities). Past the allowance (elements nested too
+    // deep, more XML than a workbook of this size inflates to, one tag, comment or instruction longer than
+    // Held::Token allows) it throws AllowanceExceeded.
     bool ParseXml(std::string_view part, XmlHandler& handler);
+
+    // The allowance of the workbook in this package; its reader takes what it keeps from the same one.
+    const std::shared_ptr<Allowance>& SharedAllowance() const { return allowance_; }
 
   private:
     class PartStream;
+    void IndexNames();
+    std::optional<uint64_t> IndexOf(std::string_view part) const;
+
     zip* zip_ = nullptr;
     uint64_t fileSize_ = 0;
+    std::vector<std::pair<std::string, uint64_t>> index_;  // lower-case name -> entry, sorted by name
+    std::shared_ptr<Allowance> allowance_ = std::make_shared<Allowance>();
 };
 
 // The reader of an OpenDocument spreadsheet in `package` (ods_workbook.cpp); OpenZipWorkbook decides.

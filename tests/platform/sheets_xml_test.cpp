@@ -7,52 +7,14 @@
 #include <string>
 
 #include "platform/sheets/workbook.h"
-#include "tests/platform/sheet_fixtures.h"
+#include "tests/platform/xml_package_fixtures.h"
 
 namespace zentio {
 namespace {
 
-using test::RunPython;
+using test::MakePackage;
+using test::RefusalOfPackage;
 using test::TempFolder;
-
-// xlsx(path, sheet, shared=..., styles=..., workbook=...) writes a one-sheet package ("Hours") from the parts
-// given; cell(text) is a worksheet whose A1 holds that inline text; ods(path, content) an OpenDocument file.
-const char* kPackages = R"(import sys, zipfile
-MAIN = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'
-REL = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
-X14 = 'http://schemas.microsoft.com/office/spreadsheetml/2009/9/main'
-MC = 'http://schemas.openxmlformats.org/markup-compatibility/2006'
-OFFICE = 'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" ' \
-  'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"'
-def rels(*items):
-    return '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">%s</Relationships>' % \
-        ''.join('<Relationship Id="%s" Type="%s/%s" Target="%s"/>' % (i, REL, t, target) for i, t, target in items)
-def xlsx(path, sheet, shared=None, styles=None, workbook=None, method=zipfile.ZIP_DEFLATED):
-    z = zipfile.ZipFile(path, 'w', method)
-    z.writestr('_rels/.rels', rels(('r', 'officeDocument', 'xl/workbook.xml')))
-    z.writestr('xl/workbook.xml', workbook or
-        f'<workbook xmlns="{MAIN}" xmlns:r="{REL}"><sheets><sheet name="Hours" sheetId="1" r:id="s1"/></sheets></workbook>')
-    parts = [('s1', 'worksheet', 'worksheets/sheet1.xml')]
-    for name, xml, kind in (('sharedStrings.xml', shared, 'sharedStrings'), ('styles.xml', styles, 'styles')):
-        if xml is not None:
-            parts.append((kind, kind, name))
-            z.writestr('xl/' + name, xml)
-    z.writestr('xl/_rels/workbook.xml.rels', rels(*parts))
-    z.writestr('xl/worksheets/sheet1.xml', sheet)
-    z.close()
-def cell(text, prolog=''):
-    return prolog + f'<worksheet xmlns="{MAIN}"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>{text}</t></is></c></row></sheetData></worksheet>'
-def ods(path, content):
-    z = zipfile.ZipFile(path, 'w')
-    z.writestr(zipfile.ZipInfo('mimetype'), 'application/vnd.oasis.opendocument.spreadsheet')
-    z.writestr('content.xml', content, zipfile.ZIP_DEFLATED)
-    z.close()
-out = sys.argv[1]
-)";
-
-bool MakePackage(const TempFolder& tmp, const std::string& call, const std::string& path) {
-    return RunPython(tmp, std::string(kPackages) + call + "\n", path);
-}
 
 // Excel for Mac saves the 1904 date system in <workbookPr> and, in the extension list at the end of the
 // workbook part, an x14:workbookPr of its own; extension elements in a worksheet, the shared strings and the
@@ -101,6 +63,7 @@ TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
     struct Case {
         const char* what;
         const char* call;
+        const char* says = "damaged";
     } cases[] = {
         {"a reference beyond U+10FFFF", "xlsx(out, cell('&#x110000;'))"},
         {"a negative reference", "xlsx(out, cell('&#-1;'))"},
@@ -138,23 +101,13 @@ TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
          "table:number-columns-repeated=\"16384\" "
          "office:value-type=\"float\" "
          "office:value=\"1\"/></table:table-row></table:table></office:spreadsheet></office:body>"
-         "</office:document-content>')"},
+         "</office:document-content>')",
+         "is too large to read: it holds more than 16,777,216 cells"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder tmp;
-        const std::string path = tmp.File("damaged.xlsx");
-        ASSERT_TRUE(MakePackage(tmp, c.call, path)) << "the fixture could not be written";
-        try {
-            Workbook wb(path);
-            for (int i = 1; i <= wb.SheetCount(); ++i) wb.Sheet(i);
-            ADD_FAILURE() << "a damaged workbook was read";
-        } catch (const WorkbookError& e) {
-            const std::string what = e.what();
-            EXPECT_EQ(e.File(), path);
-            EXPECT_EQ(what.rfind("The workbook \"" + path + "\" ", 0), 0u) << what;
-            EXPECT_NE(what.find("damaged"), std::string::npos) << what;
-        }
+        const std::string says = RefusalOfPackage(c.call);
+        EXPECT_NE(says.find(c.says), std::string::npos) << says;
     }
 }
 

@@ -1,0 +1,170 @@
+// The parts of an Office Open XML workbook around its worksheets (xlsx_parts.h).
+#include "platform/sheets/xlsx_parts.h"
+
+#include <charconv>
+#include <climits>
+
+namespace zentio {
+
+namespace {
+
+constexpr XmlNs kMain = XmlNs::Spreadsheet;
+
+// Office Open XML escapes characters XML cannot carry as _xHHHH_ ("_x000D_" is a carriage return).
+std::string DecodeOoxmlEscapes(std::string_view s) {
+    if (s.find("_x") == std::string_view::npos) return std::string(s);
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '_' && i + 6 < s.size() && s[i + 1] == 'x' && s[i + 6] == '_') {
+            unsigned code = 0;
+            const auto [end, ec] = std::from_chars(s.data() + i + 2, s.data() + i + 6, code, 16);
+            if (ec == std::errc() && end == s.data() + i + 6) {
+                if (code < 0x80) {
+                    out.push_back(static_cast<char>(code));
+                } else {  // back to UTF-8; the caller converts the whole text to the code page
+                    if (code < 0x800) {
+                        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+                    } else {
+                        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+                        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+                    }
+                    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+                }
+                i += 6;
+                continue;
+            }
+        }
+        out.push_back(s[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string XlsxText(std::string_view utf8) {
+    return Utf8To1252(DecodeOoxmlEscapes(utf8));
+}
+
+void RelsHandler::Start(const XmlName& e, const XmlAttributes& a) {
+    if (!e.Is(XmlNs::Package, "Relationship")) return;
+    const std::string_view id = a.Get(XmlNs::None, "Id"), target = a.Get(XmlNs::None, "Target"),
+                           type = a.Get(XmlNs::None, "Type");
+    allowance.Take(Held::Texts);
+    allowance.Take(Held::TextBytes, id.size() + target.size() + type.size());
+    rels[std::string(id)] = Rel{std::string(target), std::string(type)};
+}
+
+void WorkbookXmlHandler::Start(const XmlName& e, const XmlAttributes& a) {
+    if (e.Is(kMain, "sheet")) {
+        const std::string_view name = a.Get(XmlNs::None, "name"), id = a.Get(XmlNs::Relationships, "id");
+        allowance.Take(Held::Sheets);
+        allowance.Take(Held::TextBytes, name.size() + id.size());
+        sheets.push_back({std::string(name), std::string(id)});
+    } else if (e.Is(kMain, "workbookPr")) {
+        const std::string_view v = a.Get(XmlNs::None, "date1904");
+        date1904 = v == "1" || v == "true";
+    }
+}
+
+void SharedStringsHandler::Start(const XmlName& e, const XmlAttributes&) {
+    if (e.Is(kMain, "si"))
+        buf.clear();
+    else if (e.Is(kMain, "rPh"))
+        ++inPhonetic;
+    else if (e.Is(kMain, "t") && inPhonetic == 0)
+        inT = true;
+}
+
+void SharedStringsHandler::End(const XmlName& e) {
+    if (e.Is(kMain, "t")) {
+        inT = false;
+    } else if (e.Is(kMain, "rPh")) {
+        --inPhonetic;
+    } else if (e.Is(kMain, "si")) {
+        std::string text = XlsxText(buf);
+        allowance.Take(Held::Texts);
+        allowance.Take(Held::TextBytes, text.size());
+        RoomForOne(out, allowance, Held::Texts);
+        out.push_back(std::move(text));
+        if (buf.capacity() > (size_t{1} << 20)) buf = std::string();  // after a long text
+    }
+}
+
+void SharedStringsHandler::Text(std::string_view s) {
+    if (!inT) return;
+    allowance.Check(Held::TextBytes, buf.size() + s.size());  // one text is bounded while it is read
+    buf.append(s);
+}
+
+void StylesHandler::Start(const XmlName& e, const XmlAttributes& a) {
+    if (e.Is(kMain, "numFmts")) {
+        inNumFmts = true;
+    } else if (e.Is(kMain, "numFmt") && inNumFmts) {
+        allowance.Take(Held::Styles);
+        custom[ParseXmlWhole(a.Get(XmlNs::None, "numFmtId"), -1)] =
+            FormatCodeDateStyle(a.Get(XmlNs::None, "formatCode"));
+    } else if (e.Is(kMain, "cellXfs")) {
+        inCellXfs = true;
+    } else if (e.Is(kMain, "xf") && inCellXfs) {
+        allowance.Take(Held::Styles);
+        RoomForOne(xfFormats, allowance, Held::Styles);
+        xfFormats.push_back(ParseXmlWhole(a.Get(XmlNs::None, "numFmtId"), 0));
+    }
+}
+
+void StylesHandler::End(const XmlName& e) {
+    if (e.Is(kMain, "numFmts")) inNumFmts = false;
+    if (e.Is(kMain, "cellXfs")) inCellXfs = false;
+}
+
+std::vector<DateStyle> StylesHandler::Styles() const {
+    std::vector<DateStyle> out;
+    out.reserve(xfFormats.size());
+    for (int64_t id : xfFormats) {
+        const auto it = custom.find(id);
+        if (it != custom.end()) {
+            out.push_back(it->second);
+        } else {
+            // An id past the built-in ones (however large) names none, so no date either.
+            out.push_back(id >= 0 && id <= INT_MAX ? BuiltinDateStyle(static_cast<int>(id)) : DateStyle{});
+        }
+    }
+    return out;
+}
+
+std::string ResolvePart(std::string_view base, std::string_view target) {
+    if (!target.empty() && target.front() == '/') return std::string(target.substr(1));
+    std::vector<std::string> parts;
+    const auto push = [&](std::string_view path) {
+        size_t start = 0;
+        while (start <= path.size()) {
+            const size_t slash = path.find('/', start);
+            const std::string_view seg =
+                path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+            if (seg == "..") {
+                if (!parts.empty()) parts.pop_back();
+            } else if (!seg.empty() && seg != ".") {
+                parts.emplace_back(seg);
+            }
+            if (slash == std::string_view::npos) break;
+            start = slash + 1;
+        }
+    };
+    push(base);
+    push(target);
+    std::string out;
+    for (const auto& p : parts) out += (out.empty() ? "" : "/") + p;
+    return out;
+}
+
+std::string_view FolderOf(std::string_view part) {
+    const size_t slash = part.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : part.substr(0, slash);
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+}  // namespace zentio

@@ -1,0 +1,218 @@
+// .xlsx cells as spreadsheet programs save them, and damage that would put a value on another cell or
+// invent one: references outside the sheet, shared texts the file does not hold, relationships and parts
+// that are missing, two zip entries of one name. Such a workbook stops naming itself and saying what is
+// wrong; it is never read as if whole. Fixtures are put together from their XML parts with python3's
+// zipfile.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sheets/workbook.h"
+#include "tests/platform/xml_package_fixtures.h"
+
+namespace zentio {
+namespace {
+
+using test::MakePackage;
+using test::RefusalOfPackage;
+using test::RunPython;
+using test::TempFolder;
+
+// openpyxl writes every formula with an empty <v>: a formula without its result, as is one without <v> of
+// any type; an empty text result is written t="str" with an empty <v>. XML white space around a number or a
+// shared-text index is no part of it. A number-format id past 32 bits is no built-in id (cut to 32 bits it
+// would be 14, a date).
+TEST(SheetsXlsxCells, FormulaResultsWhiteSpaceAndFormatIds) {
+    TempFolder tmp;
+    const std::string path = tmp.File("cells.xlsx");
+    const char* call = R"(xlsx(out,
+  shared=f'<sst xmlns="{MAIN}"><si><t>Smith</t></si><si><t>Jones</t></si></sst>',
+  styles=f'<styleSheet xmlns="{MAIN}"><cellXfs><xf numFmtId="0"/><xf numFmtId="4294967310"/><xf numFmtId="14"/>'
+    '</cellXfs></styleSheet>',
+  sheet=rows('<row r="1"><c r="A1"><f>1+1</f><v></v></c><c r="B1" t="str"><f>""</f><v></v></c>'
+    '<c r="C1"><f>SUM(A2:A3)</f><v/></c><c r="D1" t="n"><f>2</f><v>  </v></c><c r="E1"><f>3</f><v>3</v></c>'
+    '<c r="F1" t="str"><f>"a"</f></c></row>'
+    '<row r="2"><c r="A2"><v> 1 </v></c><c r="B2"><v>12\n</v></c><c r="C2"><v>\t7.5</v></c>'
+    '<c r="D2" t="s"><v> 0 </v></c><c r="E2" t="s"><v>\n1\t</v></c><c r="F2" t="b"><v> 1 </v></c>'
+    '<c r="G2" s="2"><v> 45292 </v></c><c r="H2" s="1"><v>45292</v></c></row>'
+    '<row r="3"><c r="A3" t="d"><v>2024-02-30</v></c><c r="B3" t="d"><v> 2024-01-05 </v></c></row>'))
+)";
+    ASSERT_TRUE(MakePackage(tmp, call, path)) << "the fixture could not be written";
+    Workbook wb(path);
+    Worksheet& s = wb.Sheet(1);
+    for (const char* col : {"A", "C", "D", "F"}) {
+        SCOPED_TRACE(col);
+        try {
+            s.At(col, 1);
+            ADD_FAILURE() << "a formula without its result was read";
+        } catch (const WorkbookError& e) {
+            EXPECT_NE(std::string(e.what()).find("holds a formula saved without its result"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(s.At("B", 1), CellValue::Text(""));
+    EXPECT_EQ(s.At("E", 1), CellValue::Number(3));
+    EXPECT_EQ(s.At("A", 2), CellValue::Number(1));
+    EXPECT_EQ(s.At("B", 2), CellValue::Number(12));
+    EXPECT_EQ(s.At("C", 2), CellValue::Number(7.5));
+    EXPECT_EQ(s.At("D", 2), CellValue::Text("Smith"));
+    EXPECT_EQ(s.At("E", 2), CellValue::Text("Jones"));
+    EXPECT_EQ(s.At("F", 2), CellValue::Boolean(true));
+    EXPECT_EQ(s.Cell("G", 2), Value("1/1/2024"));  // day 45292 in format 14
+    EXPECT_EQ(s.At("H", 2), CellValue::Number(45292));
+    // February 2024 has no 30th: the text stays as written, not rolled over to 3/1/2024.
+    EXPECT_EQ(s.At("A", 3), CellValue::Text("2024-02-30"));
+    EXPECT_EQ(s.Cell("B", 3), Value("1/5/2024"));
+    EXPECT_EQ(s.LastRow(), 3);
+}
+
+// Each kind of damage stops naming the workbook and saying what is wrong, at opening or when the worksheet
+// is read.
+TEST(SheetsXlsxCells, DamageThatWouldMoveOrInventAValue) {
+    struct Case {
+        const char* what;
+        const char* call;
+        const char* says;
+    } cases[] = {
+        {"row 0", R"(xlsx(out, rows('<row r="1"><c r="A0"><v>1</v></c></row>')))",
+         "the cell reference \"A0\" is outside the sheet"},
+        {"a row past the sheet", R"(xlsx(out, rows('<row r="1"><c r="A1048577"><v>1</v></c></row>')))",
+         "the cell reference \"A1048577\" is outside the sheet"},
+        {"a column past XFD", R"(xlsx(out, rows('<row r="1"><c r="XFE1"><v>1</v></c></row>')))",
+         "the cell reference \"XFE1\" is outside the sheet"},
+        {"a reference without a row", R"(xlsx(out, rows('<row r="1"><c r="B"><v>1</v></c></row>')))",
+         "the cell reference \"B\" is outside the sheet"},
+        {"a row element past the sheet", R"(xlsx(out, rows('<row r="1048577"><c><v>1</v></c></row>')))",
+         "the row \"1048577\" is outside the sheet"},
+        {"a row element 0", R"(xlsx(out, rows('<row r="0"/>')))", "the row \"0\" is outside the sheet"},
+        {"a row without its number after the last",
+         R"(xlsx(out, rows('<row r="1048576"/><row><c><v>1</v></c></row>')))",
+         "row 1048577 is outside the sheet"},
+        {"a cell without its reference after XFD",
+         R"(xlsx(out, rows('<row r="1"><c r="XFD1"/><c><v>1</v></c></row>')))",
+         "cell 16385 of row 1 is outside the sheet"},
+        {"a shared text past the table",
+         R"(xlsx(out, rows('<row r="1"><c r="A1" t="s"><v>1</v></c></row>'), shared=f'<sst xmlns="{MAIN}"><si><t>a</t></si></sst>'))",
+         "the shared text 1 that cell A1 names (there are 1) is missing"},
+        {"a shared text index that is no whole number",
+         R"(xlsx(out, rows('<row r="1"><c r="B1" t="s"><v>0.5</v></c></row>'), shared=f'<sst xmlns="{MAIN}"><si><t>a</t></si></sst>'))",
+         "cell B1 names the shared text \"0.5\", which is no whole number"},
+        {"a negative shared text index",
+         R"(xlsx(out, rows('<row r="1"><c r="A1" t="s"><v>-1</v></c></row>'), shared=f'<sst xmlns="{MAIN}"><si><t>a</t></si></sst>'))",
+         "cell A1 names the shared text \"-1\", which is no whole number"},
+        {"an empty shared text index",
+         R"(xlsx(out, rows('<row r="1"><c r="A1" t="s"><v></v></c></row>'), shared=f'<sst xmlns="{MAIN}"><si><t>a</t></si></sst>'))",
+         "cell A1 names the shared text \"\", which is no whole number"},
+        {"a shared text and no part of them",
+         R"(xlsx(out, rows('<row r="2"><c r="C2" t="s"><v>0</v></c></row>')))",
+         "the part of shared texts that cell C2 names is missing"},
+        {"a part of shared texts the package lacks", "xlsx(out, cell('x'), shared=False)",
+         "the part of shared texts \"xl/sharedStrings.xml\" is missing"},
+        {"a part of styles the package lacks", "xlsx(out, cell('x'), styles=False)",
+         "the part of styles \"xl/styles.xml\" is missing"},
+        {"a sheet whose relationship is missing",
+         R"(xlsx(out, cell('x'), workbook=f'<workbook xmlns="{MAIN}" xmlns:r="{REL}"><sheets><sheet name="Hours" r:id="s9"/><sheet name="Other" r:id="s1"/></sheets></workbook>'))",
+         "the relationship \"s9\" of sheet \"Hours\" is missing"},
+        {"two entries of one name", "xlsx(out, cell('x'), extra=[('xl/worksheets/sheet1.xml', cell('y'))])",
+         "two parts named \"xl/worksheets/sheet1.xml\""},
+        {"two entries whose names differ in case only",
+         "xlsx(out, cell('x'), extra=[('XL/Worksheets/Sheet1.xml', cell('y'))])", "two parts named \""},
+        {"two worksheets on one part, named in other case",
+         R"(xlsx(out, cell('x'), workbook=f'<workbook xmlns="{MAIN}" xmlns:r="{REL}"><sheets><sheet name="Hours" r:id="s1"/><sheet name="Again" r:id="s2"/></sheets></workbook>', rels_xml=rels(('s1', 'worksheet', 'worksheets/sheet1.xml'), ('s2', 'worksheet', 'Worksheets/SHEET1.xml'))))",
+         "its worksheets \"Hours\" and \"Again\" are one part"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string says = RefusalOfPackage(c.call);
+        EXPECT_NE(says.find("damaged"), std::string::npos) << says;
+        EXPECT_NE(says.find(c.says), std::string::npos) << says;
+    }
+}
+
+// The package format compares part names without case, the targets of relationships included.
+TEST(SheetsXlsxCells, PartNamesAreComparedWithoutCase) {
+    TempFolder tmp;
+    const std::string path = tmp.File("case.xlsx");
+    const char* call = R"(xlsx(out, rows('<row r="1"><c r="A1" t="s"><v>0</v></c></row>'),
+  shared=f'<sst xmlns="{MAIN}"><si><t>Smith</t></si></sst>',
+  rels_xml=rels(('s1', 'worksheet', 'Worksheets/Sheet1.XML'), ('t', 'sharedStrings', 'SharedStrings.XML')),
+  sheet_part='XL/worksheets/sheet1.xml')
+)";
+    ASSERT_TRUE(MakePackage(tmp, call, path)) << "the fixture could not be written";
+    Workbook wb(path);
+    EXPECT_EQ(wb.Sheet(1).Cell("A", 1), Value("Smith"));
+}
+
+// An OLE2 compound file holding EncryptionInfo and EncryptedPackage (a password-protected .xlsx): version 3,
+// 512-byte sectors; sector 0 the allocation table, 1 the directory, 2-9 and 10-17 the two streams.
+const char* kEncrypted = R"(import struct, sys
+FREE, END, FAT = 0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD
+def entry(name, kind, left, right, child, start, size):
+    n = name.encode('utf-16-le') + (b'\0\0' if name else b'')
+    return n.ljust(64, b'\0') + struct.pack('<HBBIII', len(n), kind, 1, left, right, child) + b'\0' * 36 + \
+        struct.pack('<III', start, size, 0)
+fat = [FAT, END] + list(range(3, 10)) + [END] + list(range(11, 18)) + [END]
+fat += [FREE] * (128 - len(fat))
+head = b'\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1' + b'\0' * 16 + struct.pack('<HHHHH', 0x3E, 3, 0xFFFE, 9, 6) + b'\0' * 6
+head += struct.pack('<9I', 0, 1, 1, 0, 4096, END, 0, END, 0) + struct.pack('<I', 0) + struct.pack('<I', FREE) * 108
+directory = entry('Root Entry', 5, FREE, FREE, 1, END, 0) + entry('EncryptionInfo', 2, FREE, 2, FREE, 2, 4096) + \
+    entry('EncryptedPackage', 2, FREE, FREE, FREE, 10, 4096) + entry('', 0, FREE, FREE, FREE, 0, 0)
+open(sys.argv[1], 'wb').write(head + b''.join(struct.pack('<I', v) for v in fat) + directory + b'\x5a' * 8192)
+)";
+
+// What cannot be read says why: a password-protected .xlsx as a password-protected .xls does, an .xlsb with
+// the advice to save it as .xlsx. An .ods without its mimetype entry opens, as spreadsheet programs open it;
+// another OpenDocument file without one is no workbook.
+TEST(SheetsXlsxCells, OtherPackagesSayWhatTheyAre) {
+    TempFolder tmp;
+    const std::string encrypted = tmp.File("locked.xlsx");
+    ASSERT_TRUE(RunPython(tmp, kEncrypted, encrypted)) << "the fixture could not be written";
+    const std::string xlsb = tmp.File("binary.xlsb");
+    ASSERT_TRUE(MakePackage(tmp, R"(z = zipfile.ZipFile(out, 'w')
+z.writestr('_rels/.rels', rels(('r', 'officeDocument', 'xl/workbook.bin')))
+z.writestr('xl/workbook.bin', b'\x83\x01\x00\x80\x01\x00')
+z.close())",
+                            xlsb));
+    const std::string text = tmp.File("letter.ods");
+    ASSERT_TRUE(MakePackage(
+        tmp,
+        "ods(out, f'<office:document-content {OFFICE}><office:body><office:text><text:p>Dear</text:p>"
+        "</office:text></office:body></office:document-content>', mimetype=False)",
+        text));
+    struct Case {
+        std::string path;
+        std::string says;
+        std::string advice;
+    } cases[] = {
+        {encrypted, "is protected by a password and cannot be read.", ""},
+        {xlsb, "is an Excel binary workbook (.xlsb), a format this program cannot read.",
+         "Open " + xlsb + " in Excel and save it as an Excel workbook (.xlsx), then run it again."},
+        {text, "is not a workbook (a zip file without a spreadsheet).", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            Workbook wb(c.path);
+            ADD_FAILURE() << "the file was opened";
+        } catch (const WorkbookError& e) {
+            EXPECT_EQ(std::string(e.what()), "The workbook \"" + c.path + "\" " + c.says);
+            EXPECT_EQ(e.Advice(), c.advice);
+        }
+    }
+
+    const std::string ods = tmp.File("nomime.ods");
+    ASSERT_TRUE(MakePackage(
+        tmp,
+        "ods(out, f'<office:document-content {OFFICE}><office:body><office:spreadsheet><table:table "
+        "table:name=\"Hours\"><table:table-row><table:table-cell office:value-type=\"string\"><text:p>Smith"
+        "</text:p></table:table-cell></table:table-row></table:table></office:spreadsheet></office:body>"
+        "</office:document-content>', mimetype=False)",
+        ods));
+    Workbook wb(ods);
+    EXPECT_EQ(wb.SheetNames(), std::vector<std::string>{"Hours"});
+    EXPECT_EQ(wb.Sheet(1).Cell("A", 1), Value("Smith"));
+}
+
+}  // namespace
+}  // namespace zentio
