@@ -82,15 +82,12 @@ struct OutsideSheet : std::runtime_error {
 
 // One pass over content.xml. The names pass (`cells` false) lists the worksheets; the cells pass fills a
 // store for each, all in one pass (a sheet read on its own would read all the tables before it again). Both
-// take the same elements for sheets. What they hold, and how deep the XML is nested, is taken from the
-// workbook's `allowance`.
+// take the same elements for sheets. What they hold is taken from the workbook's `allowance` (the package's
+// XML parser takes the depth of the elements open from it).
 struct OdsContentHandler : XmlHandler {
     OdsContentHandler(std::shared_ptr<Allowance> a, bool readCells, size_t sheets)
         : allowance(std::move(a)), cells(readCells), most(sheets) {}
-    ~OdsContentHandler() override {
-        allowance->Give(Held::Depth, roles.size());
-        ReleaseText();
-    }
+    ~OdsContentHandler() override { ReleaseText(); }
     OdsContentHandler(const OdsContentHandler&) = delete;
     OdsContentHandler& operator=(const OdsContentHandler&) = delete;
 
@@ -100,7 +97,7 @@ struct OdsContentHandler : XmlHandler {
     std::vector<std::string> names;
     std::vector<std::unique_ptr<Worksheet::Store>> tables;
 
-    std::vector<Role> roles;  // the elements open, bounded by the allowance of depth
+    std::vector<Role> roles;  // the elements open, as deep as the package's parser lets them nest
     uint64_t row = 1, col = 1;
     uint32_t rowRepeat = 1;
     // The cell being read.
@@ -113,7 +110,6 @@ struct OdsContentHandler : XmlHandler {
 
     void Start(const XmlName& e, const XmlAttributes& a) override {
         const Role role = roles.empty() ? Role::Document : RoleOf(e, roles.back());
-        allowance->Take(Held::Depth);
         roles.push_back(role);
         switch (role) {
             case Role::Table:
@@ -148,7 +144,6 @@ struct OdsContentHandler : XmlHandler {
     void End(const XmlName&) override {
         const Role role = roles.back();
         roles.pop_back();
-        allowance->Give(Held::Depth);
         if (role == Role::Row) {
             row += rowRepeat;
         } else if (role == Role::Cell && cells) {
@@ -299,6 +294,7 @@ class OdsReader : public Workbook::Reader {
   public:
     OdsReader(std::unique_ptr<ZipPackage> package, const std::string& path, const std::string& shown)
         : Reader(path, shown), package_(std::move(package)) {
+        allowance_ = package_->SharedAllowance();  // one allowance for the package's XML and the cells
         OdsContentHandler h(allowance_, false, 0);
         if (!package_->ParseXml("content.xml", h)) Missing("the part content.xml");
         names_ = std::move(h.names);

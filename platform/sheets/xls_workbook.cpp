@@ -59,6 +59,8 @@ class XlsReader : public Workbook::Reader {
                 version = Biff::v5;
             }
             if (stream) stream_ = std::make_unique<CompoundStream>(std::move(stream));
+        } catch (const std::bad_alloc&) {
+            throw;  // the workbook front says it in words
         } catch (const std::exception& e) {
             Fail(std::string("is damaged or not an Excel workbook (") + e.what() + ").");
         }
