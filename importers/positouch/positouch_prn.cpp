@@ -9,6 +9,8 @@
 // The report is read as one stream of fields, whatever the lines hold: a nine-field job read that starts on
 // an eight-field punch line takes the first field of the following line with it. When that field is the next
 // employee's number, the rest of that line is the employee's summary record, cut here by SplitSummaryLine.
+// Such a rest is read on while a quoted value runs over the line end (a name saved with its line break), as
+// the field reading does, so the record stays whole and the writers put a blank in place of the break.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -236,7 +238,7 @@ class PosiPrnImporter {
         if (tips.size() != 5 || tips.find('.') != std::string::npos) return false;
         f_.PosiEmpNo = f_.PType1Tips;
         std::string& line = ctx_.state.Build_String;
-        if (ReadLine(ctx_, 1, line) == ReadResult::EndOfData)
+        if (ReadLineKeepingQuotes(ctx_, 1, line) == ReadResult::EndOfData)
             throw RunFailure("the data ends after the employee number " + tips + ", inside its record");
         const std::string rest = line;  // the writers build their lines in Build_String
         if (Left(Trim(rest), 1) != "0") return false;
@@ -298,11 +300,15 @@ class PosiPrnImporter {
             r.Branch = Value();
         }
         // A value holding a character no line can carry stops the record before the tests below (a rate
-        // holding one is not "no number, so no rate"; pay holding one does not become "0").
+        // holding one is not "no number, so no rate"; pay holding one does not become "0"). So does a rate,
+        // or the long report's pay, holding a comma or a double quote (a quoted "1,250.00"): the ".00" form
+        // would take it for 1250, and a line with hours would take such pay for "0".
         RequireNoLineBreaker(Value(f_.PType1PayRate), "the pay rate");
         RequireNoLineBreaker(f_.PType1Hours, "the hours");
         RequireNoLineBreaker(f_.PType1Pay, "the pay");
         RequireNoLineBreaker(Value(f_.PType1Tips), "the tips");
+        RequireCarriable(Value(f_.PType1PayRate), NumberField::PayRate);
+        if (long_) RequireCarriable(f_.PType1Pay, NumberField::Amount);
         const std::string rate = Format(Value(f_.PType1PayRate), ".00");
         const bool noRate = !ctx_.Checked("chkPayRate") || !IsNumeric(rate) || CDbl(rate) == 0;
         r.PayRate = noRate ? Value() : Value(rate);
@@ -398,7 +404,7 @@ Found FindEmployee(RunContext& ctx, PosiPrnFields& f, bool longReport) {
             return Found::Record;
         }
         std::string& rest = ctx.state.Build_String;
-        if (ReadLine(ctx, 1, rest) == ReadResult::EndOfData) return Found::End;
+        if (ReadLineKeepingQuotes(ctx, 1, rest) == ReadResult::EndOfData) return Found::End;
         if (Trim(Left(rest, 3)).starts_with("0,")) {
             RequireWholeSummaryLine(ctx, rest, longReport ? 21 : 18);
             f.PosiEmpNo = Format(f.PosiRecType, "00000");

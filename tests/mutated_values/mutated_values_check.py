@@ -163,8 +163,11 @@ def stop_faults(status, files, shown):
         faults.append('the stop names no record or line: %r' % transcript.decode('latin-1')[-300:])
     # A quoted "1,250.00" shows as read, or cut at its comma where the rules cut there.
     # In a line of fixed positions the value's own positions hold a part of it, ending in the quote.
+    # A control character put into several places at once: the stop shows one of them.
+    alternatives = shown if isinstance(shown, list) else [shown]
     if shown is None and not any(part in transcript for part in (b'1,250', b'"1', b'.00"')) or \
-            shown is not None and not all(part in transcript for part in shown if part):
+            shown is not None and not any(all(part in transcript for part in one if part)
+                                          for one in alternatives):
         faults.append('the stop does not show the value: %r' % transcript.decode('latin-1')[:400])
     return faults
 

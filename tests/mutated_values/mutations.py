@@ -246,6 +246,30 @@ def cell_spots(data, value):
     return [m.start(1) for m in CELL.finditer(data) if m.group(1) == value]
 
 
+def every_spot_with_control(name, k, label, line, targets, spots):
+    """One number-control mutation putting the control character into each of `spots` (rel, at, text) at
+    once; the stop must show one of them."""
+    control = control_of(name, k)
+    rewritten = dict((rel, targets[rel]) for rel, _, _ in spots)
+    shown = []
+    for rel, at, value in sorted(spots, key=lambda s: (s[0], -s[1])):  # from the end, offsets stay put
+        data = rewritten[rel]
+        c = 0x01 if control == 0x1A else control  # never an end-of-file mark
+        if len(value) >= 2:
+            mid = at + len(value) // 2
+            rewritten[rel] = data[:mid] + bytes([c]) + data[mid + 1:]
+            shown.append((data[at:mid], data[mid + 1:at + len(value)]))
+        elif delimited(data[slice(*line_span(data, at))]):
+            rewritten[rel] = data[:at + 1] + bytes([c]) + data[at + 1:]
+            shown.append((value, b''))
+    if not shown:
+        return []
+    what = '%s %r of the import line %r with a control character in each of %s, in %s' % (
+        label, spots[0][2].decode('latin-1'), line.decode('latin-1'),
+        ', '.join(repr(v.decode('latin-1')) for _, _, v in spots), ', '.join(sorted(rewritten)))
+    return [('number-control', what, rewritten, (label, spots[0][2], shown))]
+
+
 def number_mutations(name, targets, import_data):
     """The number-control and number-quoted mutations of a case: on one import line (picked by the case's
     name), each number field whose text stands once in the text inputs."""
@@ -271,6 +295,15 @@ def number_mutations(name, targets, import_data):
             spots = [(rel, at, token) for rel in sorted(targets) if not rel.endswith('.cells')
                      for at, token in same_numbers(targets[rel], value)]
             formed = True
+        elif len(spots) == 1 and not spots[0][0].endswith('.cells'):
+            # The value stands once as written and again in another form that the rules may write the same
+            # way (a rate 9.000 written 9.00 beside an amount 9.00 of another field): the import line may hold
+            # either, so each takes the control character in one run, and the quoted number is not tried.
+            others = [(rel, at, token) for rel in sorted(targets) if not rel.endswith('.cells')
+                      for at, token in same_numbers(targets[rel], value)]
+            if others:
+                result += every_spot_with_control(name, k, label, line, targets, spots + others)
+                continue
         if len(spots) != 1:
             continue
         rel, at, value = spots[0]
