@@ -18,7 +18,9 @@ again with zentio-run:
                   a stop naming the record; never ready with a record split, emptied, shifted or lost.
   number-control  an hours, amount or pay-rate value of one import line (fields 9, 15 and 8), found where it
   number-quoted   stands once in the input, holding a control character, or replaced by a quoted
-                  "1,250.00": a stop naming the record and the value.
+                  "1,250.00": a stop naming the record and the value. A value the rules write in a form of
+                  their own (7.5 as 7.50) is given the quoted number only where allowed.txt says they read it
+                  as one value, and must then be written as 1250.
 
 Every run (of any kind) must also: write no byte below 32 but CR, LF and tab into any file; write every
 import line as one comma-separated record with the field count of the case's own import lines (29, or
@@ -213,7 +215,8 @@ def check_case(case_dir, name, runner, work, tool, allowed_kinds):
     targets = dict(texts, **cells)
     mutations = text_mutations(name, sources, targets, expected)
     imports = b''.join(d for n, d in sorted(expected.items()) if is_import(n))
-    mutations += number_mutations(name, targets, imports)
+    mutations += [m for m in number_mutations(name, targets, imports) if m[0] != 'number-quoted-formed'
+                  or 'quoted-number-read-' + m[3][0].split()[-1] in allowed_kinds]
 
     failures = []
     quoting_changes = False
@@ -252,7 +255,8 @@ def check_case(case_dir, name, runner, work, tool, allowed_kinds):
                     faults.append(difference)
                 elif difference:
                     faults += stop_faults(status, files, ())
-            elif kind == 'number-quoted' and 'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
+            elif kind.startswith('number-quoted') and \
+                    'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
                 faults += quoted_number_read(files, want[0])
             else:
                 faults += stop_faults(status, files, want[2] if kind == 'number-control' else None)

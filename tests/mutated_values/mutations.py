@@ -10,6 +10,8 @@ A mutation rewrites one value of a case's input and says what the run must give:
   number-control an hours, amount or pay-rate value holding a control character: a stop naming the record
                  and the value
   number-quoted  the same value as a quoted "1,250.00": a stop naming the record and the value
+  number-quoted-formed  the same, for a value the rules write in a form of their own: tried only where
+                 allowed.txt says the rules read it with its comma as one value, written as 1250
 
 Every choice is made from the case's own bytes, so a run of the check always makes the same mutations.
 """
@@ -291,7 +293,7 @@ def number_mutations(name, targets, import_data):
         if not spots:
             # The rules may write the number in a form of their own (7.5 as 7.50, 15.125 as 15.13): the one
             # number of the text inputs that gives it. Such rules read the value as a number, and a quoted
-            # "1,250.00" may be one by them: only the control character is tried there.
+            # "1,250.00" may be one by them (number-quoted-formed).
             spots = [(rel, at, token) for rel in sorted(targets) if not rel.endswith('.cells')
                      for at, token in same_numbers(targets[rel], value)]
             formed = True
@@ -336,8 +338,6 @@ def number_mutations(name, targets, import_data):
             label, value.decode('latin-1'), line.decode('latin-1'), control, rel)
         result.append(('number-control', what, {rel: mutated}, (label, value, shown)))
         end_at = at + len(value)
-        if formed:
-            continue
         if split:
             if at > 0 and data[at - 1] == 0x22 and end_at < len(data) and data[end_at] == 0x22:
                 quoted = data[:at - 1] + QUOTED_NUMBER + data[end_at + 1:]
@@ -354,7 +354,10 @@ def number_mutations(name, targets, import_data):
                 continue
         what = '%s %r of the import line %r as "1,250.00", in %s' % (
             label, value.decode('latin-1'), line.decode('latin-1'), rel)
-        result.append(('number-quoted', what, {rel: quoted}, (label, value, ())))
+        # A number the rules write in a form of their own is tried as a quoted "1,250.00" only where those
+        # rules read it as one value (allowed.txt): elsewhere what they make of it is not known here.
+        result.append(('number-quoted-formed' if formed else 'number-quoted', what, {rel: quoted},
+                       (label, value, ())))
     return result
 
 
