@@ -163,12 +163,18 @@ struct SheetXmlHandler : XmlHandler {
             store->PutError(r, c, XlsxText(value));
         } else if (type == "d") {
             if (const auto d = ParseXmlDate(value)) {
-                store->Put(r, c, d->second ? Kind::DateTime : Kind::Date, d->first);
+                // As any date: past 12/31/9999 or before 1900 it is the number (an ISO date does not
+                // depend on the workbook's date system).
+                PutNumber(*store, r, c, d->first, DateStyle{true, d->second}, false);
             } else {
                 store->PutText(r, c, XlsxText(value));
             }
         } else if (const auto num = ParseXmlNumber(value)) {
-            const DateStyle ds = style >= 0 && static_cast<size_t>(style) < styles->size()
+            // A cell format the styles lack is damage, as in an .xls (its number could be a date); format 0
+            // of a workbook without styles is General.
+            if (style < 0 || (style > 0 && static_cast<size_t>(style) >= styles->size()))
+                Missing("the cell format " + std::to_string(style) + " of cell " + CellName(r, c));
+            const DateStyle ds = static_cast<size_t>(style) < styles->size()
                                      ? (*styles)[static_cast<size_t>(style)]
                                      : DateStyle{};
             PutNumber(*store, r, c, *num, ds, date1904);

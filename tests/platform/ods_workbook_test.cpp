@@ -197,13 +197,15 @@ z.writestr('_rels/.rels', f'<Relationships xmlns="{PKG}"><Relationship Id="r" Ty
 z.writestr('xl/workbook.xml', f'<workbook xmlns="{MAIN}" xmlns:r="{REL}"><sheets><sheet name="Dates" sheetId="1" r:id="s1"/></sheets></workbook>')
 z.writestr('xl/_rels/workbook.xml.rels', f'<Relationships xmlns="{PKG}"><Relationship Id="s1" Type="{REL}/worksheet" Target="worksheets/sheet1.xml"/></Relationships>')
 z.writestr('xl/worksheets/sheet1.xml', f'<worksheet xmlns="{MAIN}"><sheetData><row r="1"><c r="A1" t="d"><v>2024-02-30</v></c>'
-  '<c r="B1" t="d"><v>2024-02-29</v></c></row></sheetData></worksheet>')
+  '<c r="B1" t="d"><v>2024-02-29</v></c><c r="C1" t="d"><v>10000-01-01</v></c></row></sheetData></worksheet>')
 z.close()
 )";
     ASSERT_TRUE(RunPython(tmp, script, xlsx)) << "the fixture could not be written";
     Workbook book(xlsx);
     ExpectCell(book.Sheet(1), "A", 1, CellKind::Text, "2024-02-30");
     ExpectCell(book.Sheet(1), "B", 1, CellKind::Date, "2/29/2024", 45351);
+    // Past 12/31/9999, as in the .ods table above: the number.
+    ExpectCell(book.Sheet(1), "C", 1, CellKind::Number, 2958466.0, 2958466);
 }
 
 // LibreOffice fills a sheet to its last row with repeated empty rows, and formatted cells may repeat past
