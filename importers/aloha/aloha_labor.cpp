@@ -19,7 +19,6 @@
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/cross_reference.h"
-#include "importers/common/cut_numbers.h"
 #include "importers/common/frame.h"
 
 namespace zentio {

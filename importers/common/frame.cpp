@@ -1,5 +1,6 @@
 #include "importers/common/frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -7,7 +8,6 @@
 #include "conversion/ecode_data.h"
 #include "conversion/plain_number.h"
 #include "conversion/writers.h"
-#include "importers/common/cut_numbers.h"
 #include "main_window/category_rows.h"
 #include "platform/paths/paths.h"
 
@@ -305,6 +305,14 @@ ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line)
         line += next;
     }
     return ReadResult::Record;
+}
+
+void RefuseCutQuotedNumber(std::string_view field, std::string_view what) {
+    if (std::count(field.begin(), field.end(), '"') % 2 == 0) return;
+    throw RunFailure(
+        std::string(what) + " \"" + std::string(field) +
+        "\" is a quoted number cut at its comma (a thousands separator): write the number without "
+        "it");
 }
 
 std::string UnquotedNumberField(std::string_view field, std::string_view what) {

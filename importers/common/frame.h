@@ -170,10 +170,17 @@ std::vector<Field> SplitFields(std::string_view line);
 // the record stays whole, on one line. Data that ends inside the value cut the record short: RunFailure.
 // EndOfData when no line is left.
 ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line);
+// A number field of a line that the system's rules cut at every comma without honouring quotes. An export
+// that writes a number with a thousands comma puts it in quotes ("1,250.00"); cut at every comma, it becomes
+// two fields, "1 and 250.00", each holding one double quote. Read with its quote stripped, the first would
+// give hours of 1 and the second would shift every value after it: a field that holds an odd number of
+// double quotes throws RunFailure naming `what` and the field as read (the loop names the file and the
+// record). A field in quotes of its own ("8.00") passes, and so does any field without a quote.
+void RefuseCutQuotedNumber(std::string_view field, std::string_view what);
 // A number field (hours, amount, pay rate) of a line that the system's rules cut at every comma, quotes and
 // all, and whose double quotes those rules drop: the field without them ("8.00" quoted gives 8.00). A piece
 // of a quoted value cut at a comma inside it ("1,250.00" cut into "1 and 250.00") stops the record
-// (RefuseCutQuotedNumber, importers/common/cut_numbers.h), and so does a field holding a character no line
+// (RefuseCutQuotedNumber), and so does a field holding a character no line
 // can carry (RequireNoLineBreaker): read without its quote, it would be another number.
 std::string UnquotedNumberField(std::string_view field, std::string_view what);
 

@@ -67,16 +67,4 @@ class Allowance {
     uint64_t spent_ = 0;
 };
 
-// Takes one level of depth for as long as it lives (an XML element being read).
-class DepthTaken {
-  public:
-    explicit DepthTaken(Allowance& allowance) : allowance_(allowance) { allowance_.Take(Held::Depth); }
-    ~DepthTaken() { allowance_.Give(Held::Depth); }
-    DepthTaken(const DepthTaken&) = delete;
-    DepthTaken& operator=(const DepthTaken&) = delete;
-
-  private:
-    Allowance& allowance_;
-};
-
 }  // namespace zentio
