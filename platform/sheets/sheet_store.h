@@ -50,6 +50,8 @@ struct Worksheet::Store {
     void Put(uint32_t row, uint32_t col, Kind kind, double number);
     void PutText(uint32_t row, uint32_t col, std::string text);  // text already in Windows-1252
     void PutError(uint32_t row, uint32_t col, std::string text);
+    // Keeps an own text, taken from the allowance, and gives its index in `texts`.
+    double KeepText(std::string text);
     // Sorts the cells by position, keeps the last of duplicates, frees spare capacity.
     void Finish();
 

@@ -103,20 +103,20 @@ void Worksheet::Store::Put(uint32_t row, uint32_t col, Kind kind, double number)
     cells.push_back(Entry{row, col, cells.size(), number, kind});
 }
 
-void Worksheet::Store::PutText(uint32_t row, uint32_t col, std::string text) {
+double Worksheet::Store::KeepText(std::string text) {
     allowance->Take(Held::Texts);
     allowance->Take(Held::TextBytes, text.size());
     RoomForOne(texts, *allowance, Held::Texts);
     texts.push_back(std::move(text));
-    Put(row, col, Kind::OwnText, static_cast<double>(texts.size() - 1));
+    return static_cast<double>(texts.size() - 1);
+}
+
+void Worksheet::Store::PutText(uint32_t row, uint32_t col, std::string text) {
+    Put(row, col, Kind::OwnText, KeepText(std::move(text)));
 }
 
 void Worksheet::Store::PutError(uint32_t row, uint32_t col, std::string text) {
-    allowance->Take(Held::Texts);
-    allowance->Take(Held::TextBytes, text.size());
-    RoomForOne(texts, *allowance, Held::Texts);
-    texts.push_back(std::move(text));
-    Put(row, col, Kind::Error, static_cast<double>(texts.size() - 1));
+    Put(row, col, Kind::Error, KeepText(std::move(text)));
 }
 
 void Worksheet::Store::Finish() {
