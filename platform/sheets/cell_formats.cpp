@@ -102,9 +102,12 @@ void PutNumber(Worksheet::Store& store, uint32_t row, uint32_t col, double value
         return;
     }
     const Worksheet::Store::Kind kind = DateKind(style);
+    // A time of day or a duration is the same number in both date systems; only a format that shows a day,
+    // a month or a year counts from the system's first day (1/1/1904 is day 1462 of the 1900 system).
+    const double serial = date1904 && style.date ? value + 1462 : value;
     // Serials the spreadsheet cannot show as a date (before day 0 or after 12/31/9999) stay numbers.
-    if (kind != Worksheet::Store::Kind::Number && value >= 0 && value < 2958466) {
-        store.Put(row, col, kind, date1904 ? value + 1462 : value);
+    if (kind != Worksheet::Store::Kind::Number && value >= 0 && serial < 2958466) {
+        store.Put(row, col, kind, serial);
     } else {
         store.Put(row, col, Worksheet::Store::Kind::Number, value);
     }

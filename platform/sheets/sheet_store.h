@@ -145,7 +145,8 @@ DateStyle FormatCodeDateStyle(std::string_view code);
 Worksheet::Store::Kind DateKind(DateStyle style);  // Number when the style shows no date or time
 
 // Stores a number cell: a date, a time or both when its number format shows one (as a serial of the 1900
-// date system: a workbook in the 1904 system counts from 1/1/1904, day 1462), a plain number otherwise. A
+// date system: in a workbook of the 1904 system a format with a day, month or year counts from 1/1/1904, day
+// 1462, while a time of day or a duration is the same number in both systems), a plain number otherwise. A
 // value that is no finite number (which no spreadsheet stores in a cell) is the error #NUM!.
 void PutNumber(Worksheet::Store& store, uint32_t row, uint32_t col, double value, DateStyle style,
                bool date1904);

@@ -21,7 +21,9 @@
 //     "M/d/yyyy" for a date, "h:mm:ss AM" for a time of day, "M/d/yyyy h:mm:ss AM" for both; midnight shows
 //     the date alone, as the spreadsheet did when a date became text. Its serial day number (day 0 =
 //     12/30/1899, the fraction is the time of day) is in CellValue::Number(), for callers that use the
-//     value as a number;
+//     value as a number. A workbook of the 1904 date system gives its dates on that count too (its day 0,
+//     1/1/1904, is day 1462), and its times of day and durations as the numbers the file holds, the same
+//     as in a 1900 workbook: only a format with a day, a month or a year moves a number;
 //   - an error cell (#N/A, #DIV/0! ...) gives its error text; a number that is not finite reads as #NUM!;
 //   - texts come as Windows-1252 bytes, like every text of the program; a character that code page cannot
 //     hold becomes "?", as it did when the spreadsheet handed text to the program.

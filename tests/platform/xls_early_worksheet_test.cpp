@@ -84,12 +84,12 @@ TEST(XlsEarlyWorksheet, EveryCellKindInEachVersion) {
         std::string settings;  // code page and date system
         std::string jose;      // "José" in that code page
         double newYear2020;    // 1/1/2020 in that date system
-        Value sixPm;           // 0.75 shown as a time: day 0 of the date system at 6 PM
     } versions[] = {
-        {2, "", "Jos\xE9", 43831, "6:00:00 PM"},             // no CODEPAGE: Windows-1252
-        {3, CodePage(850), "Jos\x82", 43831, "6:00:00 PM"},  // the DOS code page: 0x82 is "é"
-        // Excel's own number for Windows-1252; the 1904 system, whose day 0 is 1/1/1904.
-        {4, CodePage(32769) + kDate1904, "Jos\xE9", 43831 - 1462, "1/1/1904 6:00:00 PM"},
+        {2, "", "Jos\xE9", 43831},             // no CODEPAGE: Windows-1252
+        {3, CodePage(850), "Jos\x82", 43831},  // the DOS code page: 0x82 is "é"
+        // Excel's own number for Windows-1252; the 1904 system, whose day 0 is 1/1/1904. A time of day is
+        // the same number in both systems: 0.75 is 6 PM either way.
+        {4, CodePage(32769) + kDate1904, "Jos\xE9", 43831 - 1462},
     };
     for (const Version& v : versions) {
         SCOPED_TRACE("Excel " + std::to_string(v.version));
@@ -123,14 +123,14 @@ TEST(XlsEarlyWorksheet, EveryCellKindInEachVersion) {
             CellKind kind;
             Value value;
         } cases[] = {
-            {"A", 1, CellKind::Text, "Jos\xe9"},  {"B", 1, CellKind::Number, 8.5},
-            {"C", 1, CellKind::Number, 40},       {"D", 1, CellKind::Date, "1/1/2020"},
-            {"E", 1, CellKind::Time, v.sixPm},    {"A", 2, CellKind::Boolean, "True"},
-            {"B", 2, CellKind::Error, "#DIV/0!"}, {"C", 2, CellKind::Empty, Value()},
-            {"D", 2, CellKind::Date, "1/1/2020"}, {"A", 3, CellKind::Number, 48.5},
-            {"B", 3, CellKind::Text, "abc"},      {"C", 3, CellKind::Boolean, "False"},
-            {"D", 3, CellKind::Error, "#N/A"},    {"E", 3, CellKind::Text, ""},
-            {"G", 3, CellKind::Number, 3},        {"H", 3, CellKind::Date, "1/1/2020"},
+            {"A", 1, CellKind::Text, "Jos\xe9"},    {"B", 1, CellKind::Number, 8.5},
+            {"C", 1, CellKind::Number, 40},         {"D", 1, CellKind::Date, "1/1/2020"},
+            {"E", 1, CellKind::Time, "6:00:00 PM"}, {"A", 2, CellKind::Boolean, "True"},
+            {"B", 2, CellKind::Error, "#DIV/0!"},   {"C", 2, CellKind::Empty, Value()},
+            {"D", 2, CellKind::Date, "1/1/2020"},   {"A", 3, CellKind::Number, 48.5},
+            {"B", 3, CellKind::Text, "abc"},        {"C", 3, CellKind::Boolean, "False"},
+            {"D", 3, CellKind::Error, "#N/A"},      {"E", 3, CellKind::Text, ""},
+            {"G", 3, CellKind::Number, 3},          {"H", 3, CellKind::Date, "1/1/2020"},
             {"A", 4, CellKind::Text, "Jos\xe9"},
         };
         for (const Case& c : cases) {

@@ -13,8 +13,10 @@ Run it with /usr/bin/python3; CI never runs it (the expected files are committed
 The kind of a number follows the rule of the program for every format: only date and time tokens outside
 quotes and brackets (d, m, y, h, s, AM/PM, A/P) and the elapsed [h], [m], [s] make a number format a date or
 a time; colours, conditions and locale tags do not. "m" is minutes beside hours or seconds and the month
-otherwise. A date or time is given as its serial day number counted from 12/30/1899 (the 1904 system adds
-1462); a serial before day 0 or past 12/31/9999 stays a number.
+otherwise. A date or time is given as its serial day number counted from 12/30/1899; in the 1904 system a
+format with a day, month or year adds 1462, while a time of day or a duration (a format of hours, minutes
+and seconds alone) is the number the file holds, as in a 1900 workbook. A serial before day 0 or past
+12/31/9999 stays a number.
 """
 import datetime
 import glob
@@ -93,13 +95,18 @@ def escaped(data):
 
 
 def number_cell(value, code, offset):
-    """(kind, value) of a number cell under its number format; offset is 1462 in the 1904 system."""
+    """(kind, value) of a number cell under its number format; offset is 1462 in the 1904 system.
+
+    The peers give the number the file holds (openpyxl with its date conversion turned off, xlrd always);
+    openpyxl would make a time of a 1904 workbook a moment of 1/1/1904. Only a format that shows a day, a
+    month or a year counts from the system's first day: a time or a duration is the same number in both."""
     value = float(value)
     if not math.isfinite(value):
         return "error", "#NUM!"
     kind = date_kind(code or "General")
-    if kind and 0 <= value < LAST_SERIAL:
-        return kind, repr(value + offset)
+    serial = value + offset if kind in ("date", "datetime") else value
+    if kind and 0 <= value and serial < LAST_SERIAL:
+        return kind, repr(serial)
     return "number", repr(value)
 
 

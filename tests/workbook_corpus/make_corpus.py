@@ -288,7 +288,8 @@ def libreoffice_books(out, work, picture):
         src = os.path.join(work, stem + ".fods")
         content = fods(picture, null_date)
         if null_date:
-            # Times of day and durations are no serial of either date system in an .ods: only dates here.
+            # Times of day and durations are no serial of either date system in an .ods: only dates here
+            # (libreoffice_1904_times holds them, saved in every format).
             content = re.sub(r'<table:table-cell[^>]*office:value-type="time".*?</table:table-cell>',
                              "<table:table-cell/>", content)
         with open(src, "w", encoding="utf-8") as f:
@@ -298,6 +299,70 @@ def libreoffice_books(out, work, picture):
         for ext, filt in formats:
             soffice(src, filt, work, profile)
             shutil.copy(os.path.join(work, stem + "." + ext), os.path.join(out, stem + "." + ext))
+
+
+# ---- LibreOffice: times and durations of a workbook in the 1904 date system ----
+
+TIMES_STYLES = """<office:automatic-styles>
+<number:time-style style:name="Nelapsed" number:truncate-on-overflow="false"><number:hours number:style="long"/>
+ <number:text>:</number:text><number:minutes number:style="long"/><number:text>:</number:text>
+ <number:seconds number:style="long"/></number:time-style>
+<number:time-style style:name="Nclock"><number:hours/><number:text>:</number:text><number:minutes number:style="long"/>
+ </number:time-style>
+<number:time-style style:name="Nminutes" number:truncate-on-overflow="false"><number:minutes/></number:time-style>
+<number:date-style style:name="Ndate"><number:month/><number:text>/</number:text><number:day/><number:text>/</number:text>
+ <number:year number:style="long"/></number:date-style>
+<number:date-style style:name="Nboth"><number:month/><number:text>/</number:text><number:day/><number:text>/</number:text>
+ <number:year number:style="long"/><number:text> </number:text><number:hours/><number:text>:</number:text>
+ <number:minutes number:style="long"/><number:text>:</number:text><number:seconds number:style="long"/></number:date-style>
+<style:style style:name="elapsed" style:family="table-cell" style:data-style-name="Nelapsed"/>
+<style:style style:name="clock" style:family="table-cell" style:data-style-name="Nclock"/>
+<style:style style:name="minutes" style:family="table-cell" style:data-style-name="Nminutes"/>
+<style:style style:name="date" style:family="table-cell" style:data-style-name="Ndate"/>
+<style:style style:name="both" style:family="table-cell" style:data-style-name="Nboth"/>
+</office:automatic-styles>"""
+
+
+def times_fods():
+    """A timesheet in the 1904 date system: durations in [hh]:mm:ss and [m], times of day in h:mm, dates."""
+    def duration(value, style, shown):
+        return value_cell("time", "time-value", value, style, shown=shown)
+    sheet = "".join([
+        row(*[text_cell(s) for s in ["Employee", "Worked", "Start", "Date", "Break", "Clocked", "Hours"]]),
+        row(text_cell("Lee, Ann"), duration("PT255H10M10S", "elapsed", "255:10:10"),
+            duration("PT10H10M00S", "clock", "10:10"),
+            value_cell("date", "date-value", "2024-01-05", "date", shown="01/05/2024"),
+            duration("PT45M", "minutes", "45"),
+            value_cell("date", "date-value", "2024-01-05T13:45:30", "both", shown="01/05/2024 13:45:30"),
+            value_cell("float", "value", 10.6320601851852)),
+        row(text_cell("Smith"), duration("PT7H30M00S", "elapsed", "07:30:00"),
+            duration("PT22H05M00S", "clock", "22:05"),
+            value_cell("date", "date-value", "2023-12-31", "date", shown="12/31/2023"),
+            duration("PT1530M", "minutes", "1530"),
+            value_cell("date", "date-value", "1904-01-01T06:00:00", "both", shown="01/01/1904 06:00:00"),
+            value_cell("float", "value", 7.5)),
+        row(text_cell("Night shift"), duration("-PT36H00M00S", "elapsed", "-36:00:00"),
+            duration("PT36H00M00S", "clock", "12:00"), "<table:table-cell/>",
+            duration("PT0S", "minutes", "0")),
+    ])
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<office:document %s office:version="1.3" '
+            'office:mimetype="application/vnd.oasis.opendocument.spreadsheet">%s<office:body><office:spreadsheet>'
+            '<table:calculation-settings><table:null-date table:date-value="1904-01-01"/></table:calculation-settings>'
+            '<table:table table:name="Times"><table:table-column table:number-columns-repeated="7"/>%s</table:table>'
+            '</office:spreadsheet></office:body></office:document>' % (NS, TIMES_STYLES, sheet))
+
+
+def libreoffice_times_books(out, work):
+    """libreoffice_1904_times.ods, .xlsx and .xls: the workbook saved in each format by LibreOffice, which
+    writes date1904 in the .xlsx and the DATEMODE record in the .xls."""
+    profile = os.path.join(work, "profile")
+    stem = "libreoffice_1904_times"
+    src = os.path.join(work, stem + ".fods")
+    with open(src, "w", encoding="utf-8") as f:
+        f.write(times_fods())
+    for ext, filt in (("ods", "ods"), ("xlsx", "xlsx:Calc MS Excel 2007 XML"), ("xls", "xls:MS Excel 97")):
+        soffice(src, filt, work, profile)
+        shutil.copy(os.path.join(work, stem + "." + ext), os.path.join(out, stem + "." + ext))
 
 
 # ---- gnumeric: long texts continued in CONTINUE records (BIFF8 STRING, BIFF5/7 LABEL) ----
@@ -335,6 +400,7 @@ def main(out):
         xlsxwriter_books(out, __import__("io").BytesIO(picture))
         xlwt_books(out)
         libreoffice_books(out, work, picture)
+        libreoffice_times_books(out, work)
         gnumeric_books(out, work)
         subprocess.run(["node", os.path.join(HERE, "make_corpus.js"), out, base64.b64encode(picture).decode()],
                        check=True)
