@@ -10,6 +10,7 @@
 //
 // The same BOF record also begins an Excel 2.1 to 4.0 chart or macro sheet and an Excel 4.0 workbook that
 // bundles several sheets; none of them is read: the message says what the file is.
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -90,7 +91,7 @@ class EarlyXlsReader : public Workbook::Reader {
         cells_.SetVersion(version->biff);
         NumberFormats& formats = cells_.Formats();
         formats.builtins = false;
-        uint16_t nextFormat = 0;
+        uint32_t nextFormat = 0;  // a format's id is its position in the list
         SheetRecords records(in);
         while (records.Next(r)) {
             Cursor c(r);
@@ -102,8 +103,13 @@ class EarlyXlsReader : public Workbook::Reader {
                 formats.date1904 = c.U16() == 1;
             } else if (r.id == version->format) {
                 allowance_->Take(Held::Styles);
+                // Ids are 16 bits: a list longer than they count would give a later format the id of an
+                // earlier one (General, id 0, made a date).
+                if (nextFormat > UINT16_MAX)
+                    BiffDamaged("it lists more than 65,536 number formats, more than their ids can count");
                 if (version->biff == Biff::v4) c.U16();  // not used
-                formats.formats[nextFormat++] = FormatCodeDateStyle(cells_.Text(c, c.U8()));
+                formats.formats[static_cast<uint16_t>(nextFormat++)] =
+                    FormatCodeDateStyle(cells_.Text(c, c.U8()));
             } else if (r.id == version->xf && version->xf != 0) {
                 allowance_->Take(Held::Styles);
                 c.U8();  // the font

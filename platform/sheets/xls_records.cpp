@@ -71,6 +71,14 @@ const CellRecordId* CellRecordOf(uint16_t id, Biff version) {
     return known == std::end(kCellRecords) ? nullptr : &*known;
 }
 
+// Every BIFF version has 256 columns (A to IV): a cell past them is damage, as a cell past XFD is in an
+// .xlsx (kept, it would be a value no spreadsheet program shows there).
+void InsideSheet(uint32_t row, uint32_t col) {
+    constexpr uint32_t kLastColumn = 256;
+    if (col > kLastColumn)
+        BiffDamaged("cell " + CellName(row, col) + " is outside the sheet, past its last column IV");
+}
+
 // The records of a formula's own (shared, array or table) that may stand between it and the STRING record
 // with its text result.
 constexpr uint16_t kFormulaParts[] = {0x04BC, 0x0221, 0x0236, 0x0021, 0x0036, 0x0037};
@@ -153,19 +161,16 @@ bool SheetRecords::Next(Record& r) {
 
 // Excel 5 and later keep the ids below 164 for the built-in formats, which they need not define; a file's
 // own formats begin at 164.
-DateStyle NumberFormats::OfFormat(uint16_t id, uint32_t row, uint32_t col) const {
+DateStyle NumberFormats::OfFormat(uint16_t id) const {
     constexpr uint16_t kFirstOwn = 164;
     const auto it = formats.find(id);
     if (it != formats.end()) return it->second;
     if (builtins && id < kFirstOwn) return BuiltinDateStyle(id);
-    if (id == 0) return DateStyle{};
-    Missing("the number format " + std::to_string(id) + " of cell " + CellName(row, col));
+    return DateStyle{};
 }
 
-DateStyle NumberFormats::OfXf(uint16_t xf, uint32_t row, uint32_t col) const {
-    if (xf >= xfFormats.size())
-        Missing("the cell format " + std::to_string(xf) + " of cell " + CellName(row, col));
-    return OfFormat(xfFormats[xf], row, col);
+DateStyle NumberFormats::OfXf(uint16_t xf) const {
+    return xf < xfFormats.size() ? OfFormat(xfFormats[xf]) : DateStyle{};
 }
 
 // ---- cells ----
@@ -221,21 +226,21 @@ void BiffCells::ReadCell(const Record& r, Worksheet::Store& store, std::optional
         PutNumber(store, row, col, value, style, formats_.date1904);
     };
     uint16_t format = 0;  // Excel 2.1: the number format; later: the cell format
-    // The number format decides whether a number is a date: a format the file lacks is damage there, and
-    // only there (a text or a boolean shows no number). Asked for after the number is read.
+    // The number format decides whether a number is a date. Asked for after the number is read.
     const auto numberInFormat = [&](double value) {
-        number(version_ == Biff::v2 ? formats_.OfFormat(format, row, col) : formats_.OfXf(format, row, col),
-               value);
+        number(version_ == Biff::v2 ? formats_.OfFormat(format) : formats_.OfXf(format), value);
     };
     if (known->kind == CellRecord::MulRk) {
         // Cells side by side: (format, RK) pairs, then the last column.
         const size_t count = c.Left() < 2 ? 0 : (c.Left() - 2) / 6;
         for (size_t i = 0; i < count; ++i, ++col) {
-            const DateStyle style = formats_.OfXf(c.U16(), row, col);
+            InsideSheet(row, col);
+            const DateStyle style = formats_.OfXf(c.U16());
             number(style, RkNumber(c.U32()));
         }
         return;
     }
+    InsideSheet(row, col);
     if (version_ == Biff::v2) {
         // Cell attributes: the cell format, then the number format (low 6 bits) and font, then alignment.
         c.U8();

@@ -209,10 +209,11 @@ struct NumberFormats {
     bool builtins = true;
     bool date1904 = false;
 
-    // The style of the number format `id` or of the cell format `xf`, for the cell at `row`, `col`; a
-    // format the file lacks is damage (Missing). Format 0 is General in every version, listed or not.
-    DateStyle OfFormat(uint16_t id, uint32_t row, uint32_t col) const;
-    DateStyle OfXf(uint16_t xf, uint32_t row, uint32_t col) const;
+    // The style of the number format `id` or of the cell format `xf`. A format the file lacks (a cell
+    // format past the list, a number format neither defined nor built in) shows the number as General, as
+    // spreadsheet programs show it and as an .xlsx cell whose cell format the styles lack reads.
+    DateStyle OfFormat(uint16_t id) const;
+    DateStyle OfXf(uint16_t xf) const;
 };
 
 // The cell records of a worksheet, read into the cell store with what the workbook's settings say about

@@ -11,11 +11,13 @@
 //
 // Every length and position comes from the file and is checked before use: a record never reads past its
 // own end, the stream's or the file's (compound_file.cpp), and damage is an error naming the file. A sheet
-// the list places past the end of the stream is missing, which is damage (Missing). Each sheet listed,
+// the list places past the end of the stream is missing, which is damage (Missing); so are two worksheets
+// listed at one position and a number format defined twice. Each sheet listed,
 // cell format, number format and shared text, and the CONTINUE records of the shared-string table, are
 // taken from the workbook's allowance before they are kept.
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/sheets/compound_file.h"
 #include "platform/sheets/xls_records.h"
@@ -105,6 +107,7 @@ class XlsReader : public Workbook::Reader {
         const bool biff8 = version == Biff::v8;
         NumberFormats& formats = cells_.Formats();
         auto sst = std::make_shared<std::vector<std::string>>();
+        std::unordered_map<uint64_t, size_t> starts;  // stream position -> worksheet
         for (;;) {
             if (!in.Next(r)) BiffDamaged("the workbook stream ends inside its global records");
             if (r.id == kBiffEof) break;
@@ -121,7 +124,10 @@ class XlsReader : public Workbook::Reader {
                 case kFormat: {
                     allowance_->Take(Held::Styles);
                     const uint16_t id = c.U16();
-                    formats.formats[id] = FormatCodeDateStyle(cells_.Text(c, biff8 ? c.U16() : c.U8()));
+                    const DateStyle style = FormatCodeDateStyle(cells_.Text(c, biff8 ? c.U16() : c.U8()));
+                    // Of two formats of one id, either could be the one the cells mean.
+                    if (!formats.formats.emplace(id, style).second)
+                        BiffDamaged("the number format " + std::to_string(id) + " is defined twice");
                     break;
                 }
                 case kXf:
@@ -142,6 +148,13 @@ class XlsReader : public Workbook::Reader {
                     if (pos >= stream_->Size()) {
                         Missing("the worksheet \"" + name + "\", at byte " + std::to_string(pos) +
                                 " of a workbook stream of " + std::to_string(stream_->Size()) + " bytes,");
+                    }
+                    // Each worksheet has records of its own; two at one position would read the same cells
+                    // (and have them read once for each).
+                    const auto [same, added] = starts.emplace(pos, names_.size());
+                    if (!added) {
+                        Fail("is damaged (its worksheets \"" + names_[same->second] + "\" and \"" + name +
+                             "\" are one sheet in the file).");
                     }
                     names_.push_back(std::move(name));
                     positions_.push_back(pos);

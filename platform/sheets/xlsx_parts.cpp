@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <climits>
+#include <stdexcept>
 
 namespace zentio {
 
@@ -102,10 +103,12 @@ void StylesHandler::Start(const XmlName& e, const XmlAttributes& a) {
         inNumFmts = true;
     } else if (e.Is(kMain, "numFmt") && inNumFmts) {
         allowance.Take(Held::Styles);
-        custom[ParseXmlWhole(a.Get(XmlNs::None, "numFmtId"), -1)] =
-            FormatCodeDateStyle(a.Get(XmlNs::None, "formatCode"));
+        const int64_t id = ParseXmlWhole(a.Get(XmlNs::None, "numFmtId"), -1);
+        if (!custom.emplace(id, FormatCodeDateStyle(a.Get(XmlNs::None, "formatCode"))).second)
+            throw std::runtime_error("the styles define the number format " + std::to_string(id) + " twice");
     } else if (e.Is(kMain, "cellXfs")) {
-        inCellXfs = true;
+        if (seenCellXfs) throw std::runtime_error("the styles list the cell formats twice");
+        inCellXfs = seenCellXfs = true;
     } else if (e.Is(kMain, "xf") && inCellXfs) {
         allowance.Take(Held::Styles);
         RoomForOne(xfFormats, allowance, Held::Styles);

@@ -56,13 +56,14 @@ struct SharedStringsHandler : XmlHandler {
 
 // Number formats and cell formats: for each cell format (the cell's s attribute), whether it shows a date.
 // The number formats of the workbook are those listed in <numFmts>; a differential format (<dxf>, for
-// conditional formatting) holds one of its own, which no cell format refers to.
+// conditional formatting) holds one of its own, which no cell format refers to. A number format defined
+// twice, or a second list of cell formats, is damage: either could be the one the cells mean.
 struct StylesHandler : XmlHandler {
     explicit StylesHandler(Allowance& a) : allowance(a) {}
     Allowance& allowance;
     std::map<int64_t, DateStyle> custom;
     std::vector<int64_t> xfFormats;
-    bool inNumFmts = false, inCellXfs = false;
+    bool inNumFmts = false, inCellXfs = false, seenCellXfs = false;
     void Start(const XmlName& e, const XmlAttributes& a) override;
     void End(const XmlName& e) override;
     std::vector<DateStyle> Styles() const;

@@ -101,8 +101,10 @@ struct SheetXmlHandler : XmlHandler {
         } else if (n == "f") {
             hasF = true;
         } else if (n == "v") {
+            if (hasV) TwoValues();
             inV = hasV = true;
         } else if (n == "is") {
+            if (hasIs) TwoValues();
             inIs = hasIs = true;
         } else if (n == "rPh") {
             ++inPhonetic;
@@ -126,6 +128,12 @@ struct SheetXmlHandler : XmlHandler {
             --inPhonetic;
         else if (n == "c" && inData)
             Emit();
+    }
+
+    // A cell holds one value: of two, neither is the cell's (joined they would be a value the file does
+    // not hold).
+    [[noreturn]] void TwoValues() const {
+        throw std::runtime_error("cell " + CellName(row, col) + " holds two values");
     }
 
     // One text is bounded by the allowance while it is read, before it is kept.
@@ -170,11 +178,9 @@ struct SheetXmlHandler : XmlHandler {
                 store->PutText(r, c, XlsxText(value));
             }
         } else if (const auto num = ParseXmlNumber(value)) {
-            // A cell format the styles lack is damage, as in an .xls (its number could be a date); format 0
-            // of a workbook without styles is General.
-            if (style < 0 || (style > 0 && static_cast<size_t>(style) >= styles->size()))
-                Missing("the cell format " + std::to_string(style) + " of cell " + CellName(r, c));
-            const DateStyle ds = static_cast<size_t>(style) < styles->size()
+            // A cell format the styles lack (or a workbook without styles) shows the number as General,
+            // as spreadsheet programs show it, in every format.
+            const DateStyle ds = style >= 0 && static_cast<size_t>(style) < styles->size()
                                      ? (*styles)[static_cast<size_t>(style)]
                                      : DateStyle{};
             PutNumber(*store, r, c, *num, ds, date1904);
@@ -223,9 +229,17 @@ class XlsxReader : public Workbook::Reader {
             folder, "_rels/" + workbookPart.substr(folder.size() + (folder.empty() ? 0 : 1)) + ".rels");
         RelsHandler rels(*allowance_);
         package_->ParseXml(relsPart, rels);
+        // One part of shared texts and one of styles: of two, either could be the one the cells mean.
+        const auto onePart = [&](std::string& part, const RelsHandler::Rel& rel, const char* what) {
+            std::string named = ResolvePart(folder, rel.target);
+            if (!part.empty() && LowerAscii(part) != LowerAscii(named))
+                Fail(std::string("is damaged (it has two parts of ") + what + ", \"" + part + "\" and \"" +
+                     named + "\").");
+            part = std::move(named);
+        };
         for (const auto& [id, rel] : rels.rels) {
-            if (EndsWith(rel.type, "/sharedStrings")) sharedPart_ = ResolvePart(folder, rel.target);
-            if (EndsWith(rel.type, "/styles")) stylesPart_ = ResolvePart(folder, rel.target);
+            if (EndsWith(rel.type, "/sharedStrings")) onePart(sharedPart_, rel, "shared texts");
+            if (EndsWith(rel.type, "/styles")) onePart(stylesPart_, rel, "styles");
         }
         // The worksheets, in workbook order; chart sheets and dialog sheets are not worksheets. A sheet
         // whose relationship is missing is damage: leaving it out would make the next sheet the first.
@@ -278,8 +292,8 @@ class XlsxReader : public Workbook::Reader {
         }
     }
 
-    // A part the relationships name and the package lacks is damage: without the styles, dates would read
-    // as plain numbers; without the shared strings, texts as nothing.
+    // The shared strings the relationships name and the package lacks are damage: texts would read as
+    // nothing. Styles the package lacks leave every number General, as spreadsheet programs read it.
     void ReadShared() {
         auto shared = std::make_shared<std::vector<std::string>>();
         if (!sharedPart_.empty()) {
@@ -289,8 +303,7 @@ class XlsxReader : public Workbook::Reader {
         }
         if (!stylesPart_.empty()) {
             StylesHandler h(*allowance_);
-            if (!package_->ParseXml(stylesPart_, h)) Missing("the part of styles \"" + stylesPart_ + "\"");
-            styles_ = h.Styles();
+            if (package_->ParseXml(stylesPart_, h)) styles_ = h.Styles();
         }
         shared_ = std::move(shared);
     }

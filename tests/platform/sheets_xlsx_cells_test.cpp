@@ -1,8 +1,9 @@
 // .xlsx cells as spreadsheet programs save them, and damage that would put a value on another cell or
 // invent one: references outside the sheet, shared texts the file does not hold, relationships and parts
-// that are missing, two zip entries of one name. Such a workbook stops naming itself and saying what is
-// wrong; it is never read as if whole. Fixtures are put together from their XML parts with python3's
-// zipfile.
+// that are missing, two zip entries of one name, two values in one cell, a part or a format defined twice.
+// Such a workbook stops naming itself and saying what is wrong; it is never read as if whole. A style the
+// file lacks is no such damage: the number reads as General, as spreadsheet programs read it. Fixtures are
+// put together from their XML parts with python3's zipfile.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -109,14 +110,29 @@ TEST(SheetsXlsxCells, DamageThatWouldMoveOrInventAValue) {
          "the part of shared texts that cell C2 names is missing"},
         {"a part of shared texts the package lacks", "xlsx(out, cell('x'), shared=False)",
          "the part of shared texts \"xl/sharedStrings.xml\" is missing"},
-        {"a part of styles the package lacks", "xlsx(out, cell('x'), styles=False)",
-         "the part of styles \"xl/styles.xml\" is missing"},
-        {"a cell format past the styles",
-         R"(xlsx(out, rows('<row r="1"><c r="A1" s="2"><v>40</v></c></row>'), styles=f'<styleSheet xmlns="{MAIN}"><cellXfs count="2"><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs></styleSheet>'))",
-         "the cell format 2 of cell A1 is missing"},
-        {"a cell format without styles",
-         R"(xlsx(out, rows('<row r="1"><c r="B1" s="1"><v>40</v></c></row>')))",
-         "the cell format 1 of cell B1 is missing"},
+        // Two values in one cell: joined they would be 1234, which the file does not hold.
+        {"two values in one cell", R"(xlsx(out, rows('<row r="1"><c r="A1"><v>12</v><v>34</v></c></row>')))",
+         "cell A1 holds two values"},
+        {"two inline texts in one cell",
+         R"(xlsx(out, rows('<row r="2"><c r="B2" t="inlineStr"><is><t>a</t></is><is><t>b</t></is></c></row>')))",
+         "cell B2 holds two values"},
+        {"two formula results in one cell",
+         R"(xlsx(out, rows('<row r="1"><c r="C1"><f>1+1</f><v>2</v><v>3</v></c></row>')))",
+         "cell C1 holds two values"},
+        // Two parts of shared texts or of styles: either could be the one the cells mean.
+        {"two parts of shared texts",
+         R"(xlsx(out, rows('<row r="1"><c r="A1" t="s"><v>0</v></c></row>'), shared=f'<sst xmlns="{MAIN}"><si><t>a</t></si></sst>', rels_xml=rels(('s1', 'worksheet', 'worksheets/sheet1.xml'), ('t1', 'sharedStrings', 'sharedStrings.xml'), ('t2', 'sharedStrings', 'other.xml')), extra=[('xl/other.xml', f'<sst xmlns="{MAIN}"><si><t>b</t></si></sst>')]))",
+         "it has two parts of shared texts, \"xl/sharedStrings.xml\" and \"xl/other.xml\""},
+        {"two parts of styles",
+         R"(xlsx(out, cell('x'), styles=f'<styleSheet xmlns="{MAIN}"/>', rels_xml=rels(('s1', 'worksheet', 'worksheets/sheet1.xml'), ('a', 'styles', 'styles.xml'), ('b', 'styles', 'styles2.xml')), extra=[('xl/styles2.xml', f'<styleSheet xmlns="{MAIN}"/>')]))",
+         "it has two parts of styles, \"xl/styles.xml\" and \"xl/styles2.xml\""},
+        // A number format or the list of cell formats defined twice: the later would win in silence.
+        {"a number format defined twice",
+         R"(xlsx(out, cell('x'), styles=f'<styleSheet xmlns="{MAIN}"><numFmts><numFmt numFmtId="164" formatCode="0.00"/><numFmt numFmtId="164" formatCode="m/d/yyyy"/></numFmts><cellXfs><xf numFmtId="164"/></cellXfs></styleSheet>'))",
+         "the styles define the number format 164 twice"},
+        {"two lists of cell formats",
+         R"(xlsx(out, cell('x'), styles=f'<styleSheet xmlns="{MAIN}"><cellXfs><xf numFmtId="0"/></cellXfs><cellXfs><xf numFmtId="14"/></cellXfs></styleSheet>'))",
+         "the styles list the cell formats twice"},
         {"a sheet whose relationship is missing",
          R"(xlsx(out, cell('x'), workbook=f'<workbook xmlns="{MAIN}" xmlns:r="{REL}"><sheets><sheet name="Hours" r:id="s9"/><sheet name="Other" r:id="s1"/></sheets></workbook>'))",
          "the relationship \"s9\" of sheet \"Hours\" is missing"},
@@ -133,6 +149,47 @@ TEST(SheetsXlsxCells, DamageThatWouldMoveOrInventAValue) {
         const std::string says = RefusalOfPackage(c.call);
         EXPECT_NE(says.find("damaged"), std::string::npos) << says;
         EXPECT_NE(says.find(c.says), std::string::npos) << says;
+    }
+}
+
+// A style or number format the file does not hold shows a number as General, in a number cell as in a text
+// cell, as spreadsheet programs read it (and as an .xls reads): a cell format past the styles, styles the
+// package lacks, a number format that is neither defined nor built in.
+TEST(SheetsXlsxCells, FormatsTheFileLacksReadAsGeneral) {
+    const char* styles =
+        R"(f'<styleSheet xmlns="{MAIN}"><numFmts><numFmt numFmtId="164" formatCode="m/d/yyyy"/></numFmts><cellXfs>'
+  '<xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="200"/><xf numFmtId="164"/></cellXfs></styleSheet>')";
+    // Row 1: format 1 (a date) reads as one, 2 names a number format nobody defines; row 2: formats past the
+    // four the styles hold, a negative one and one that is no number; row 3: a text in a missing format.
+    const std::string sheet =
+        R"(rows('<row r="1"><c r="A1" s="1"><v>45296</v></c><c r="B1" s="2"><v>45296</v></c><c r="C1" s="3"><v>45296</v></c></row>'
+  '<row r="2"><c r="A2" s="4"><v>40</v></c><c r="B2" s="99999999999"><v>7.5</v></c><c r="C2" s="-1"><v>8</v></c><c r="D2" s="x"><v>9</v></c><c r="E2" s="4"><f>1</f><v>45296</v></c></row>'
+  '<row r="3"><c r="A3" s="7" t="inlineStr"><is><t>Lee</t></is></c></row>'))";
+    struct Case {
+        const char* what;
+        std::string call;
+        bool styled;  // whether the styles were read: A1 and C1 are dates
+    } cases[] = {
+        {"styles that lack the formats", "xlsx(out, " + sheet + ", styles=" + styles + ")", true},
+        {"styles the package lacks", "xlsx(out, " + sheet + ", styles=False)", false},
+        {"no styles at all", "xlsx(out, " + sheet + ")", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        const std::string path = tmp.File("general.xlsx");
+        ASSERT_TRUE(MakePackage(tmp, c.call, path)) << "the fixture could not be written";
+        Workbook wb(path);
+        Worksheet& s = wb.Sheet(1);
+        EXPECT_EQ(s.Cell("A", 1), c.styled ? Value("1/5/2024") : Value(45296));
+        EXPECT_EQ(s.At("B", 1), CellValue::Number(45296));
+        EXPECT_EQ(s.Cell("C", 1), c.styled ? Value("1/5/2024") : Value(45296));
+        EXPECT_EQ(s.At("A", 2), CellValue::Number(40));
+        EXPECT_EQ(s.At("B", 2), CellValue::Number(7.5));
+        EXPECT_EQ(s.At("C", 2), CellValue::Number(8));
+        EXPECT_EQ(s.At("D", 2), CellValue::Number(9));
+        EXPECT_EQ(s.At("E", 2), CellValue::Number(45296));
+        EXPECT_EQ(s.At("A", 3), CellValue::Text("Lee"));
     }
 }
 

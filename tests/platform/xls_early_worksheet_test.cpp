@@ -194,6 +194,47 @@ TEST(XlsEarlyWorksheet, GeneralNeedsNoListOfFormats) {
     EXPECT_EQ(wb.Sheet(1).Cell("A", 2), Value("Ann"));
 }
 
+// A number format past the list, or a cell format past the list, shows the number as General, as
+// spreadsheet programs read it (14 is a date among the built-in formats of later versions, and no format of
+// a list that lacks it); the formats the list holds still decide.
+TEST(XlsEarlyWorksheet, FormatsPastTheListReadAsGeneral) {
+    for (const int version : {2, 3, 4}) {
+        SCOPED_TRACE("Excel " + std::to_string(version));
+        const Early e{version};
+        TempFolder tmp;
+        const std::string path = tmp.File("report.xls");
+        WriteFile(path,
+                  e.File(e.Formats({"General", "m/d/yy"}) + e.Number(0, 0, 14, 5) + e.Integer(0, 1, 2, 40) +
+                         e.Number(0, 2, 1, 45296) + e.Formula(0, 3, 63, Double(7.5))));
+        Workbook wb(path);
+        Worksheet& s = wb.Sheet(1);
+        EXPECT_EQ(s.At("A", 1), CellValue::Number(5));
+        EXPECT_EQ(s.At("B", 1), CellValue::Number(40));
+        EXPECT_EQ(s.Cell("C", 1), Value("1/5/2024"));
+        EXPECT_EQ(s.At("D", 1), CellValue::Number(7.5));
+    }
+}
+
+// A format's id is its position in the list, counted in 16 bits: 65,536 formats are a list, a 65,537th would
+// take the id of General and make every General number a date (40 hours reading 2/8/1900).
+TEST(XlsEarlyWorksheet, MoreNumberFormatsThanTheirIdsCountAreDamage) {
+    const Early v2{2};
+    const auto file = [&](size_t count) {
+        std::string formats = v2.Formats({"General"});
+        for (size_t i = 1; i < count; ++i) formats += v2.Formats({i + 1 == count ? "m/d/yy" : "0"});
+        return v2.File(formats + v2.Number(0, 0, 0, 40));
+    };
+    TempFolder tmp;
+    const std::string path = tmp.File("formats.xls");
+    WriteFile(path, file(65536));
+    EXPECT_EQ(Workbook(path).Sheet(1).At("A", 1), CellValue::Number(40));
+    const ReadError e = ErrorOfReading(file(65537));
+    EXPECT_EQ(e.message,
+              "The workbook \"" + e.path +
+                  "\" is damaged and cannot be read (it lists more than 65,536 number formats, more "
+                  "than their ids can count).");
+}
+
 TEST(XlsEarlyWorksheet, DamagedFilesAreErrorsNamingTheFile) {
     const Early v2{2}, v3{3}, v4{4};
     const std::string good = v3.File(v3.Formats({"General"}) + v3.Number(0, 0, 0, 8.5) + v3.Label(0, 1, "x"));
@@ -213,13 +254,8 @@ TEST(XlsEarlyWorksheet, DamagedFilesAreErrorsNamingTheFile) {
         {"a number format longer than its record", v2.File(Rec(0x001E, '\x09' + "abc"s)),
          "shorter than its contents"},
         {"a password", v3.File(Rec(0x002F, Le32(0))), "is protected by a password"},
-        // 14, a date among the built-in formats of later versions, is no format of a list that lacks it.
-        {"a number format past the list", v2.File(v2.Formats({"General"}) + v2.Number(0, 5, 14, 5)),
-         "worksheet \"workbook\" is damaged (the number format 14 of cell F1 is missing)."},
-        {"a cell format past the list", v3.File(v3.Formats({"General"}) + v3.Number(1, 0, 14, 5)),
-         "worksheet \"workbook\" is damaged (the cell format 14 of cell A2 is missing)."},
-        {"a cell format past the list, Excel 4.0", v4.File(v4.Formats({"General"}) + v4.Integer(2, 1, 1, 5)),
-         "worksheet \"workbook\" is damaged (the cell format 1 of cell B3 is missing)."},
+        {"a cell past column IV", v4.File(v4.Number(0, 256, 0, 5)),
+         "worksheet \"workbook\" is damaged (cell IW1 is outside the sheet, past its last column IV)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
