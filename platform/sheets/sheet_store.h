@@ -120,8 +120,8 @@ void ReadOrFail(const std::string& shown, std::string_view what, const std::func
 // The one rule of every format for a reference the file makes to something it lacks (a part, a relationship,
 // a shared text, a sheet, a record): it is damage, since the value it would give cannot be known and reading
 // on would give another in its place. A cell format or number format the file lacks is the exception: the
-// number shows as General, as spreadsheet programs show it. Throws std::runtime_error "<what> is missing", which the
-// readers turn into the damage message naming the workbook (ReadOrFail).
+// number shows as General, as spreadsheet programs show it. Throws std::runtime_error "<what> is missing",
+// which the readers turn into the damage message naming the workbook (ReadOrFail).
 [[noreturn]] void Missing(const std::string& what);
 
 // .xlsx, .xlsm, .ods
