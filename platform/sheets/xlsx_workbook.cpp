@@ -54,7 +54,7 @@ struct SheetXmlHandler : XmlHandler {
     Allowance* allowance;
     const std::vector<DateStyle>* styles;
     const std::vector<std::string>* shared;  // the workbook's shared texts
-    bool sharedPart = false;                 // whether the workbook names a part of shared texts
+    bool sharedPart = false;                 // whether the package holds the part of shared texts
     bool date1904 = false;
 
     bool inData = false;
@@ -150,8 +150,9 @@ struct SheetXmlHandler : XmlHandler {
             // <v>, or an empty one (openpyxl writes every formula so); an empty <v> of t="str" is the
             // empty text a formula gave (="" as LibreOffice, exceljs and SheetJS write it).
             store->Put(r, c, Kind::FormulaWithoutResult, 0);
-        } else if (!hasV) {
-            // A cell with a format only: no value.
+        } else if (!hasV || (TrimXmlSpace(value).empty() && (type.empty() || type == "n" || type == "s"))) {
+            // A cell with a format only: no value. So is a number or a shared text with an empty <v>, as
+            // some generators write an empty cell: it neither reads as a text nor counts as used.
         } else if (type == "s") {
             PutShared(r, c);
         } else if (type == "str") {
@@ -257,7 +258,7 @@ class XlsxReader : public Workbook::Reader {
         h.allowance = allowance_.get();
         h.styles = &styles_;
         h.shared = shared_.get();
-        h.sharedPart = !sharedPart_.empty();
+        h.sharedPart = sharedHeld_;
         h.date1904 = date1904_;
         if (!package_->ParseXml(parts_[static_cast<size_t>(index0)], h))
             Fail("is damaged (worksheet \"" + names_[static_cast<size_t>(index0)] + "\" is missing).");
@@ -278,14 +279,14 @@ class XlsxReader : public Workbook::Reader {
         }
     }
 
-    // A part the relationships name and the package lacks is damage: without the styles, dates would read
-    // as plain numbers; without the shared strings, texts as nothing.
+    // A part of styles the relationships name and the package lacks is damage: without it, dates would read
+    // as plain numbers. A part of shared texts the package lacks is damage only once a cell names a shared
+    // text (SheetXmlHandler): writers name one that they then leave out when no cell holds a shared text.
     void ReadShared() {
         auto shared = std::make_shared<std::vector<std::string>>();
         if (!sharedPart_.empty()) {
             SharedStringsHandler h(*allowance_, *shared);
-            if (!package_->ParseXml(sharedPart_, h))
-                Missing("the part of shared texts \"" + sharedPart_ + "\"");
+            sharedHeld_ = package_->ParseXml(sharedPart_, h);
         }
         if (!stylesPart_.empty()) {
             StylesHandler h(*allowance_);
@@ -298,6 +299,7 @@ class XlsxReader : public Workbook::Reader {
     std::unique_ptr<ZipPackage> package_;
     std::exception_ptr failure_;
     bool date1904_ = false;
+    bool sharedHeld_ = false;  // whether the package holds the part of shared texts
     std::string sharedPart_, stylesPart_;
     std::vector<std::string> parts_;
     std::shared_ptr<const std::vector<std::string>> shared_;
@@ -338,6 +340,7 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
     std::unique_ptr<Workbook::Reader> reader;
     ReadOrFail(shown, "is damaged and cannot be read", [&] {
         auto package = std::make_unique<ZipPackage>(path);
+        if (IsEncryptedOds(*package)) fail("is protected by a password and cannot be read.");
         // The part "mimetype" names an OpenDocument file's kind; an Office Open XML package names its main
         // part in _rels/.rels.
         if (const auto mime = package->ReadSmall("mimetype", 256)) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/sheets/workbook.h"
 #include "tests/platform/xml_package_fixtures.h"
@@ -101,14 +102,15 @@ TEST(SheetsXlsxCells, DamageThatWouldMoveOrInventAValue) {
         {"a negative shared text index",
          R"(xlsx(out, rows('<row r="1"><c r="A1" t="s"><v>-1</v></c></row>'), shared=f'<sst xmlns="{MAIN}"><si><t>a</t></si></sst>'))",
          "cell A1 names the shared text \"-1\", which is no whole number"},
-        {"an empty shared text index",
-         R"(xlsx(out, rows('<row r="1"><c r="A1" t="s"><v></v></c></row>'), shared=f'<sst xmlns="{MAIN}"><si><t>a</t></si></sst>'))",
-         "cell A1 names the shared text \"\", which is no whole number"},
+        {"a shared text index with a word after it",
+         R"(xlsx(out, rows('<row r="1"><c r="A1" t="s"><v> 0 x</v></c></row>'), shared=f'<sst xmlns="{MAIN}"><si><t>a</t></si></sst>'))",
+         "cell A1 names the shared text \" 0 x\", which is no whole number"},
         {"a shared text and no part of them",
          R"(xlsx(out, rows('<row r="2"><c r="C2" t="s"><v>0</v></c></row>')))",
          "the part of shared texts that cell C2 names is missing"},
-        {"a part of shared texts the package lacks", "xlsx(out, cell('x'), shared=False)",
-         "the part of shared texts \"xl/sharedStrings.xml\" is missing"},
+        {"a shared text in a part the package lacks",
+         R"(xlsx(out, rows('<row r="1"><c r="A1"><v>8</v></c><c r="B1" t="s"><v>0</v></c></row>'), shared=False))",
+         "the part of shared texts that cell B1 names is missing"},
         {"a part of styles the package lacks", "xlsx(out, cell('x'), styles=False)",
          "the part of styles \"xl/styles.xml\" is missing"},
         {"a cell format past the styles",
@@ -122,6 +124,8 @@ TEST(SheetsXlsxCells, DamageThatWouldMoveOrInventAValue) {
          "the relationship \"s9\" of sheet \"Hours\" is missing"},
         {"two entries of one name", "xlsx(out, cell('x'), extra=[('xl/worksheets/sheet1.xml', cell('y'))])",
          "two parts named \"xl/worksheets/sheet1.xml\""},
+        {"two entries whose names differ in their slashes only",
+         R"(xlsx(out, cell('x'), extra=[('xl\\worksheets\\sheet1.xml', cell('y'))]))", "two parts named \""},
         {"two entries whose names differ in case only",
          "xlsx(out, cell('x'), extra=[('XL/Worksheets/Sheet1.xml', cell('y'))])", "two parts named \""},
         {"two worksheets on one part, named in other case",
@@ -133,6 +137,74 @@ TEST(SheetsXlsxCells, DamageThatWouldMoveOrInventAValue) {
         const std::string says = RefusalOfPackage(c.call);
         EXPECT_NE(says.find("damaged"), std::string::npos) << says;
         EXPECT_NE(says.find(c.says), std::string::npos) << says;
+    }
+}
+
+// What real writers save is no damage, and reads as every peer reader reads it: a shared text or a number
+// with an empty value is an empty cell (it does not count as used); a part of shared texts that the
+// relationships name and the package lacks matters only once a cell names a shared text; zip entries named
+// with backslashes (as some Windows tools write them) are the parts of those names.
+TEST(SheetsXlsxCells, WhatRealWritersSaveReads) {
+    const std::string shared = R"(shared=f'<sst xmlns="{MAIN}"><si><t>Smith</t></si></sst>')";
+    // Every entry of the package written again with backslashes for its slashes.
+    const std::string backslashes = R"(
+src = zipfile.ZipFile(out + '.tmp')
+z = zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED)
+for i in src.infolist():
+    z.writestr(i.filename.replace('/', '\\'), src.read(i))
+z.close())";
+    struct Case {
+        std::string what;
+        std::string call;
+        std::vector<CellValue> row1;  // A1, B1, ...
+        int64_t lastRow;
+        int64_t lastColumn;
+    } cases[] = {
+        {"empty shared texts",
+         R"(xlsx(out, rows('<row r="1"><c r="A1" t="s"><v/></c><c r="B1" t="s"><v>0</v></c><c r="C1" t="s"><v></v></c>'
+              '<c r="D1" t="s" s="0"><v> </v></c></row><row r="2"><c r="A2" t="s"><v/></c></row>'), )" +
+             shared + ")",
+         {CellValue(), CellValue::Text("Smith"), CellValue(), CellValue()},
+         1,
+         2},
+        {"empty numbers",
+         R"(xlsx(out, rows('<row r="1"><c r="A1"><v>8</v></c><c r="B1"><v></v></c><c r="C1" t="n"><v/></c></row>'
+              '<row r="2"><c r="A2"><v/></c><c r="D2" t="n"><v></v></c></row><row r="3"><c><v></v></c></row>')))",
+         {CellValue::Number(8), CellValue(), CellValue()},
+         1,
+         1},
+        {"a part of shared texts no cell names",
+         R"(xlsx(out, rows('<row r="1"><c r="A1" t="inlineStr"><is><t>Smith</t></is></c><c r="B1"><v>8</v></c></row>'), shared=False))",
+         {CellValue::Text("Smith"), CellValue::Number(8)},
+         1,
+         2},
+        {"a part of shared texts no cell names, cells without their reference",
+         R"(xlsx(out, rows('<row><c t="inlineStr"><is><t>Smith</t></is></c><c><v>8</v></c></row><row><c t="str"><v>x</v></c></row>'), shared=False))",
+         {CellValue::Text("Smith"), CellValue::Number(8)},
+         2,
+         2},
+        {"entry names with backslashes",
+         R"(xlsx(out + '.tmp', rows('<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1"><v>8</v></c></row>'), )" +
+             shared + ")" + backslashes,
+         {CellValue::Text("Smith"), CellValue::Number(8)},
+         1,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        const std::string path = tmp.File("real.xlsx");
+        ASSERT_TRUE(MakePackage(tmp, c.call, path)) << "the fixture could not be written";
+        try {
+            Workbook wb(path);
+            Worksheet& s = wb.Sheet(1);
+            for (size_t col = 0; col < c.row1.size(); ++col)
+                EXPECT_EQ(s.At(1, static_cast<int64_t>(col + 1)), c.row1[col]) << "column " << col + 1;
+            EXPECT_EQ(s.LastRow(), c.lastRow);
+            EXPECT_EQ(s.LastColumn(), c.lastColumn);
+        } catch (const WorkbookError& e) {
+            ADD_FAILURE() << e.what();
+        }
     }
 }
 
