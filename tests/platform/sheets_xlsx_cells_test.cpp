@@ -239,9 +239,10 @@ directory = entry('Root Entry', 5, FREE, FREE, 1, END, 0) + entry('EncryptionInf
 open(sys.argv[1], 'wb').write(head + b''.join(struct.pack('<I', v) for v in fat) + directory + b'\x5a' * 8192)
 )";
 
-// What cannot be read says why: a password-protected .xlsx as a password-protected .xls does, an .xlsb with
-// the advice to save it as .xlsx. An .ods without its mimetype entry opens, as spreadsheet programs open it;
-// another OpenDocument file without one is no workbook.
+// What cannot be read says why: a password-protected .xlsx or .ods (saved so by LibreOffice) as a
+// password-protected .xls does, an .xlsb with the advice to save it as .xlsx. An .ods without its mimetype
+// entry opens, as spreadsheet programs open it, and so does one whose manifest is damaged (it holds no
+// value); another OpenDocument file without a mimetype entry is no workbook.
 TEST(SheetsXlsxCells, OtherPackagesSayWhatTheyAre) {
     TempFolder tmp;
     const std::string encrypted = tmp.File("locked.xlsx");
@@ -264,6 +265,8 @@ z.close())",
         std::string advice;
     } cases[] = {
         {encrypted, "is protected by a password and cannot be read.", ""},
+        {std::string(ZENTIO_WORKBOOK_CORPUS_DIR) + "/refused/libreoffice_password.ods",
+         "is protected by a password and cannot be read.", ""},
         {xlsb, "is an Excel binary workbook (.xlsb), a format this program cannot read.",
          "Open " + xlsb + " in Excel and save it as an Excel workbook (.xlsx), then run it again."},
         {text, "is not a workbook (a zip file without a spreadsheet).", ""},
@@ -279,17 +282,25 @@ z.close())",
         }
     }
 
-    const std::string ods = tmp.File("nomime.ods");
-    ASSERT_TRUE(MakePackage(
-        tmp,
-        "ods(out, f'<office:document-content {OFFICE}><office:body><office:spreadsheet><table:table "
+    const std::string content =
+        "f'<office:document-content {OFFICE}><office:body><office:spreadsheet><table:table "
         "table:name=\"Hours\"><table:table-row><table:table-cell office:value-type=\"string\"><text:p>Smith"
         "</text:p></table:table-cell></table:table-row></table:table></office:spreadsheet></office:body>"
-        "</office:document-content>', mimetype=False)",
-        ods));
-    Workbook wb(ods);
-    EXPECT_EQ(wb.SheetNames(), std::vector<std::string>{"Hours"});
-    EXPECT_EQ(wb.Sheet(1).Cell("A", 1), Value("Smith"));
+        "</office:document-content>'";
+    const std::string noMime = tmp.File("nomime.ods"), badManifest = tmp.File("manifest.ods");
+    ASSERT_TRUE(MakePackage(tmp, "ods(out, " + content + ", mimetype=False)", noMime));
+    ASSERT_TRUE(MakePackage(tmp,
+                            "ods(out, " + content +
+                                ")\nz = zipfile.ZipFile(out, 'a')\n"
+                                "z.writestr('META-INF/manifest.xml', '<manifest:manifest><manifest:encryp')\n"
+                                "z.close()",
+                            badManifest));
+    for (const std::string& path : {noMime, badManifest}) {
+        SCOPED_TRACE(path);
+        Workbook wb(path);
+        EXPECT_EQ(wb.SheetNames(), std::vector<std::string>{"Hours"});
+        EXPECT_EQ(wb.Sheet(1).Cell("A", 1), Value("Smith"));
+    }
 }
 
 }  // namespace
