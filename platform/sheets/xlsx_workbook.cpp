@@ -340,12 +340,12 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
     std::unique_ptr<Workbook::Reader> reader;
     ReadOrFail(shown, "is damaged and cannot be read", [&] {
         auto package = std::make_unique<ZipPackage>(path);
-        if (IsEncryptedOds(*package)) fail("is protected by a password and cannot be read.");
         // The part "mimetype" names an OpenDocument file's kind; an Office Open XML package names its main
         // part in _rels/.rels.
         if (const auto mime = package->ReadSmall("mimetype", 256)) {
             if (mime->find("opendocument.spreadsheet") == std::string::npos)
                 fail("is not a spreadsheet (it is " + *mime + ").");
+            if (IsEncryptedOds(*package)) fail("is protected by a password and cannot be read.");
             reader = OpenOdsWorkbook(std::move(package), path, shown);
             return;
         }
@@ -366,6 +366,7 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
             return;
         }
         // The package should begin with "mimetype", but spreadsheet programs open one without it.
+        if (IsEncryptedOds(*package)) fail("is protected by a password and cannot be read.");
         if (IsOdsContent(*package)) {
             reader = OpenOdsWorkbook(std::move(package), path, shown);
             return;

@@ -239,14 +239,24 @@ directory = entry('Root Entry', 5, FREE, FREE, 1, END, 0) + entry('EncryptionInf
 open(sys.argv[1], 'wb').write(head + b''.join(struct.pack('<I', v) for v in fat) + directory + b'\x5a' * 8192)
 )";
 
-// What cannot be read says why: a password-protected .xlsx or .ods (saved so by LibreOffice) as a
-// password-protected .xls does, an .xlsb with the advice to save it as .xlsx. An .ods without its mimetype
-// entry opens, as spreadsheet programs open it, and so does one whose manifest is damaged (it holds no
-// value); another OpenDocument file without a mimetype entry is no workbook.
+// What cannot be read says why: a password-protected .xlsx or .ods (saved so by LibreOffice; also without its
+// mimetype entry) as a password-protected .xls does, an .xlsb with the advice to save it as .xlsx. An .ods
+// without its mimetype entry opens, as spreadsheet programs open it, and so does one whose manifest is
+// damaged (it holds no value); another OpenDocument file without a mimetype entry is no workbook.
 TEST(SheetsXlsxCells, OtherPackagesSayWhatTheyAre) {
     TempFolder tmp;
     const std::string encrypted = tmp.File("locked.xlsx");
     ASSERT_TRUE(RunPython(tmp, kEncrypted, encrypted)) << "the fixture could not be written";
+    const std::string lockedOds =
+        std::string(ZENTIO_WORKBOOK_CORPUS_DIR) + "/refused/libreoffice_password.ods";
+    const std::string lockedNoMime = tmp.File("locked.ods");
+    ASSERT_TRUE(MakePackage(tmp, "src = zipfile.ZipFile('" + lockedOds + R"(')
+z = zipfile.ZipFile(out, 'w')
+for i in src.infolist():
+    if i.filename != 'mimetype':
+        z.writestr(i, src.read(i))
+z.close())",
+                            lockedNoMime));
     const std::string xlsb = tmp.File("binary.xlsb");
     ASSERT_TRUE(MakePackage(tmp, R"(z = zipfile.ZipFile(out, 'w')
 z.writestr('_rels/.rels', rels(('r', 'officeDocument', 'xl/workbook.bin')))
@@ -265,8 +275,8 @@ z.close())",
         std::string advice;
     } cases[] = {
         {encrypted, "is protected by a password and cannot be read.", ""},
-        {std::string(ZENTIO_WORKBOOK_CORPUS_DIR) + "/refused/libreoffice_password.ods",
-         "is protected by a password and cannot be read.", ""},
+        {lockedOds, "is protected by a password and cannot be read.", ""},
+        {lockedNoMime, "is protected by a password and cannot be read.", ""},
         {xlsb, "is an Excel binary workbook (.xlsb), a format this program cannot read.",
          "Open " + xlsb + " in Excel and save it as an Excel workbook (.xlsx), then run it again."},
         {text, "is not a workbook (a zip file without a spreadsheet).", ""},
