@@ -339,7 +339,7 @@ class OdsReader : public Workbook::Reader {
     std::vector<std::unique_ptr<Worksheet::Store>> tables_;  // the tables not yet handed out
 };
 
-// Finds the first part of the manifest that is encrypted.
+// Stops at the first part the manifest lists as encrypted.
 struct EncryptionProbe : XmlHandler {
     struct Found {};
     void Start(const XmlName& e, const XmlAttributes&) override {
