@@ -339,7 +339,32 @@ class OdsReader : public Workbook::Reader {
     std::vector<std::unique_ptr<Worksheet::Store>> tables_;  // the tables not yet handed out
 };
 
+// Stops at the first part the manifest lists as encrypted.
+struct EncryptionProbe : XmlHandler {
+    struct Found {};
+    void Start(const XmlName& e, const XmlAttributes&) override {
+        if (e.Is(XmlNs::Manifest, "encryption-data")) throw Found{};
+    }
+};
+
 }  // namespace
+
+// A file saved with a password keeps its manifest plain and lists, for each part it encrypts (content.xml
+// among them, or the whole package in one part), how it is encrypted; such a part reads as no XML. The
+// manifest holds no cell's value: a damaged one is left to the reading of the parts, as before it was
+// looked at.
+bool IsEncryptedOds(ZipPackage& package) {
+    EncryptionProbe probe;
+    try {
+        package.ParseXml("META-INF/manifest.xml", probe);
+    } catch (const EncryptionProbe::Found&) {
+        return true;
+    } catch (const AllowanceExceeded&) {
+        throw;
+    } catch (const std::runtime_error&) {
+    }
+    return false;
+}
 
 std::unique_ptr<Workbook::Reader> OpenOdsWorkbook(std::unique_ptr<ZipPackage> package,
                                                   const std::string& path, const std::string& shown) {

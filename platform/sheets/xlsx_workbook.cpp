@@ -54,7 +54,7 @@ struct SheetXmlHandler : XmlHandler {
     Allowance* allowance;
     const std::vector<DateStyle>* styles;
     const std::vector<std::string>* shared;  // the workbook's shared texts
-    bool sharedPart = false;                 // whether the workbook names a part of shared texts
+    bool sharedPart = false;                 // whether the package holds the part of shared texts
     bool date1904 = false;
 
     bool inData = false;
@@ -158,8 +158,9 @@ struct SheetXmlHandler : XmlHandler {
             // <v>, or an empty one (openpyxl writes every formula so); an empty <v> of t="str" is the
             // empty text a formula gave (="" as LibreOffice, exceljs and SheetJS write it).
             store->Put(r, c, Kind::FormulaWithoutResult, 0);
-        } else if (!hasV) {
-            // A cell with a format only: no value.
+        } else if (!hasV || (TrimXmlSpace(value).empty() && (type.empty() || type == "n" || type == "s"))) {
+            // A cell with a format only: no value. So is a number or a shared text with an empty <v>, as
+            // some generators write an empty cell: it neither reads as a text nor counts as used.
         } else if (type == "s") {
             PutShared(r, c);
         } else if (type == "str") {
@@ -271,7 +272,7 @@ class XlsxReader : public Workbook::Reader {
         h.allowance = allowance_.get();
         h.styles = &styles_;
         h.shared = shared_.get();
-        h.sharedPart = !sharedPart_.empty();
+        h.sharedPart = sharedHeld_;
         h.date1904 = date1904_;
         if (!package_->ParseXml(parts_[static_cast<size_t>(index0)], h))
             Fail("is damaged (worksheet \"" + names_[static_cast<size_t>(index0)] + "\" is missing).");
@@ -292,14 +293,14 @@ class XlsxReader : public Workbook::Reader {
         }
     }
 
-    // The shared strings the relationships name and the package lacks are damage: texts would read as
-    // nothing. Styles the package lacks leave every number General, as spreadsheet programs read it.
+    // A part of styles the package lacks leaves every number General, as spreadsheet programs read it. A part
+    // of shared texts the package lacks is damage only once a cell names a shared text (SheetXmlHandler):
+    // writers name one that they then leave out when no cell holds a shared text.
     void ReadShared() {
         auto shared = std::make_shared<std::vector<std::string>>();
         if (!sharedPart_.empty()) {
             SharedStringsHandler h(*allowance_, *shared);
-            if (!package_->ParseXml(sharedPart_, h))
-                Missing("the part of shared texts \"" + sharedPart_ + "\"");
+            sharedHeld_ = package_->ParseXml(sharedPart_, h);
         }
         if (!stylesPart_.empty()) {
             StylesHandler h(*allowance_);
@@ -311,6 +312,7 @@ class XlsxReader : public Workbook::Reader {
     std::unique_ptr<ZipPackage> package_;
     std::exception_ptr failure_;
     bool date1904_ = false;
+    bool sharedHeld_ = false;  // whether the package holds the part of shared texts
     std::string sharedPart_, stylesPart_;
     std::vector<std::string> parts_;
     std::shared_ptr<const std::vector<std::string>> shared_;
@@ -356,6 +358,7 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
         if (const auto mime = package->ReadSmall("mimetype", 256)) {
             if (mime->find("opendocument.spreadsheet") == std::string::npos)
                 fail("is not a spreadsheet (it is " + *mime + ").");
+            if (IsEncryptedOds(*package)) fail("is protected by a password and cannot be read.");
             reader = OpenOdsWorkbook(std::move(package), path, shown);
             return;
         }
@@ -376,6 +379,7 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
             return;
         }
         // The package should begin with "mimetype", but spreadsheet programs open one without it.
+        if (IsEncryptedOds(*package)) fail("is protected by a password and cannot be read.");
         if (IsOdsContent(*package)) {
             reader = OpenOdsWorkbook(std::move(package), path, shown);
             return;

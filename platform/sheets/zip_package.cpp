@@ -48,6 +48,7 @@ XmlNs NamespaceOf(std::string_view uri) {
         {"urn:oasis:names:tc:opendocument:xmlns:table:1.0", XmlNs::Table},
         {"urn:oasis:names:tc:opendocument:xmlns:text:1.0", XmlNs::Text},
         {"urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0", XmlNs::Calcext},
+        {"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0", XmlNs::Manifest},
     };
     for (const Known& k : kKnown) {
         if (k.uri == uri) return k.ns;
@@ -149,10 +150,13 @@ void Install(Session& s) {
     XML_SetParamEntityParsing(s.parser, XML_PARAM_ENTITY_PARSING_NEVER);
 }
 
-std::string LowerAscii(std::string_view s) {
+// A part's name as the package compares it: without case, and with a backslash taken for the slash between
+// folders (some Windows tools write xl\worksheets\sheet1.xml, and spreadsheet programs open it).
+std::string PartKey(std::string_view s) {
     std::string out(s);
     for (char& c : out) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == '\\') c = '/';
     }
     return out;
 }
@@ -240,13 +244,14 @@ ZipPackage::ZipPackage(const std::string& path) {
 }
 
 void ZipPackage::IndexNames() {
-    // The names of all entries (each at least 46 bytes of the file's central directory), without case.
+    // The names of all entries (each at least 46 bytes of the file's central directory), as PartKey compares
+    // them: two that differ only in case or in their slashes are two parts of one name.
     const zip_int64_t count = zip_get_num_entries(zip_, 0);
     index_.reserve(static_cast<size_t>(std::max<zip_int64_t>(count, 0)));
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         if (!name) throw std::runtime_error(LowerFirst(zip_strerror(zip_)));
-        index_.emplace_back(LowerAscii(name), static_cast<uint64_t>(i));
+        index_.emplace_back(PartKey(name), static_cast<uint64_t>(i));
     }
     std::sort(index_.begin(), index_.end());
     const auto same = std::adjacent_find(index_.begin(), index_.end(),
@@ -262,7 +267,7 @@ ZipPackage::~ZipPackage() {
 }
 
 std::optional<uint64_t> ZipPackage::IndexOf(std::string_view part) const {
-    const std::string key = LowerAscii(part);
+    const std::string key = PartKey(part);
     const auto it = std::lower_bound(index_.begin(), index_.end(), key,
                                      [](const auto& entry, const std::string& k) { return entry.first < k; });
     if (it == index_.end() || it->first != key) return std::nullopt;

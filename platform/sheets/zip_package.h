@@ -3,8 +3,9 @@
 // as hostile input. The container is read with libzip, the XML with expat; both are made for files from
 // anywhere. A part is inflated in chunks straight into the XML parser, so a large worksheet never sits in
 // memory as a whole, and no part may inflate to more than its header declares or than its file could
-// hold. Part names are compared without case, as the package formats compare them; two entries of one
-// name are damage (readers differ in which one they take). Anything damaged throws std::runtime_error
+// hold. Part names are compared without case, as the package formats compare them, and a backslash in an
+// entry's name is the slash between folders (as some Windows tools write them); two entries of one name are
+// damage (readers differ in which one they take). Anything damaged throws std::runtime_error
 // saying what is wrong; the readers turn that into a WorkbookError naming the workbook.
 //
 // The package keeps the allowance of its workbook (allowance.h), which the workbook's reader shares: the
@@ -37,6 +38,7 @@ enum class XmlNs : uint8_t {
     Table,          // OpenDocument table:
     Text,           // OpenDocument text:
     Calcext,        // the calculation extension of OpenDocument files (calcext:value-type="error")
+    Manifest,       // an OpenDocument file's list of its parts (META-INF/manifest.xml)
     Other,
 };
 
@@ -99,6 +101,10 @@ class ZipPackage {
     std::vector<std::pair<std::string, uint64_t>> index_;  // lower-case name -> entry, sorted by name
     std::shared_ptr<Allowance> allowance_ = std::make_shared<Allowance>();
 };
+
+// Whether the OpenDocument file in `package` is protected by a password: its manifest lists how its parts
+// are encrypted (ods_workbook.cpp).
+bool IsEncryptedOds(ZipPackage& package);
 
 // The reader of an OpenDocument spreadsheet in `package` (ods_workbook.cpp); OpenZipWorkbook decides.
 std::unique_ptr<Workbook::Reader> OpenOdsWorkbook(std::unique_ptr<ZipPackage> package,

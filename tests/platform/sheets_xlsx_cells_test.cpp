@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/sheets/workbook.h"
 #include "tests/platform/xml_package_fixtures.h"
@@ -108,8 +109,9 @@ TEST(SheetsXlsxCells, DamageThatWouldMoveOrInventAValue) {
         {"a shared text and no part of them",
          R"(xlsx(out, rows('<row r="2"><c r="C2" t="s"><v>0</v></c></row>')))",
          "the part of shared texts that cell C2 names is missing"},
-        {"a part of shared texts the package lacks", "xlsx(out, cell('x'), shared=False)",
-         "the part of shared texts \"xl/sharedStrings.xml\" is missing"},
+        {"a shared text in a part the package lacks",
+         R"(xlsx(out, rows('<row r="1"><c r="A1"><v>8</v></c><c r="B1" t="s"><v>0</v></c></row>'), shared=False))",
+         "the part of shared texts that cell B1 names is missing"},
         // Two values in one cell: joined they would be 1234, which the file does not hold.
         {"two values in one cell", R"(xlsx(out, rows('<row r="1"><c r="A1"><v>12</v><v>34</v></c></row>')))",
          "cell A1 holds two values"},
@@ -193,6 +195,74 @@ TEST(SheetsXlsxCells, FormatsTheFileLacksReadAsGeneral) {
     }
 }
 
+// What real writers save is no damage, and reads as every peer reader reads it: a shared text or a number
+// with an empty value is an empty cell (it does not count as used); a part of shared texts that the
+// relationships name and the package lacks matters only once a cell names a shared text; zip entries named
+// with backslashes (as some Windows tools write them) are the parts of those names.
+TEST(SheetsXlsxCells, WhatRealWritersSaveReads) {
+    const std::string shared = R"(shared=f'<sst xmlns="{MAIN}"><si><t>Smith</t></si></sst>')";
+    // Every entry of the package written again with backslashes for its slashes.
+    const std::string backslashes = R"(
+src = zipfile.ZipFile(out + '.tmp')
+z = zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED)
+for i in src.infolist():
+    z.writestr(i.filename.replace('/', '\\'), src.read(i))
+z.close())";
+    struct Case {
+        std::string what;
+        std::string call;
+        std::vector<CellValue> row1;  // A1, B1, ...
+        int64_t lastRow;
+        int64_t lastColumn;
+    } cases[] = {
+        {"empty shared texts",
+         R"(xlsx(out, rows('<row r="1"><c r="A1" t="s"><v/></c><c r="B1" t="s"><v>0</v></c><c r="C1" t="s"><v></v></c>'
+              '<c r="D1" t="s" s="0"><v> </v></c></row><row r="2"><c r="A2" t="s"><v/></c></row>'), )" +
+             shared + ")",
+         {CellValue(), CellValue::Text("Smith"), CellValue(), CellValue()},
+         1,
+         2},
+        {"empty numbers",
+         R"(xlsx(out, rows('<row r="1"><c r="A1"><v>8</v></c><c r="B1"><v></v></c><c r="C1" t="n"><v/></c></row>'
+              '<row r="2"><c r="A2"><v/></c><c r="D2" t="n"><v></v></c></row><row r="3"><c><v></v></c></row>')))",
+         {CellValue::Number(8), CellValue(), CellValue()},
+         1,
+         1},
+        {"a part of shared texts no cell names",
+         R"(xlsx(out, rows('<row r="1"><c r="A1" t="inlineStr"><is><t>Smith</t></is></c><c r="B1"><v>8</v></c></row>'), shared=False))",
+         {CellValue::Text("Smith"), CellValue::Number(8)},
+         1,
+         2},
+        {"a part of shared texts no cell names, cells without their reference",
+         R"(xlsx(out, rows('<row><c t="inlineStr"><is><t>Smith</t></is></c><c><v>8</v></c></row><row><c t="str"><v>x</v></c></row>'), shared=False))",
+         {CellValue::Text("Smith"), CellValue::Number(8)},
+         2,
+         2},
+        {"entry names with backslashes",
+         R"(xlsx(out + '.tmp', rows('<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1"><v>8</v></c></row>'), )" +
+             shared + ")" + backslashes,
+         {CellValue::Text("Smith"), CellValue::Number(8)},
+         1,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        const std::string path = tmp.File("real.xlsx");
+        ASSERT_TRUE(MakePackage(tmp, c.call, path)) << "the fixture could not be written";
+        try {
+            Workbook wb(path);
+            Worksheet& s = wb.Sheet(1);
+            for (size_t col = 0; col < c.row1.size(); ++col)
+                EXPECT_EQ(s.At(1, static_cast<int64_t>(col + 1)), c.row1[col]) << "column " << col + 1;
+            EXPECT_EQ(s.LastRow(), c.lastRow);
+            EXPECT_EQ(s.LastColumn(), c.lastColumn);
+        } catch (const WorkbookError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
 // The package format compares part names without case, the targets of relationships included.
 TEST(SheetsXlsxCells, PartNamesAreComparedWithoutCase) {
     TempFolder tmp;
@@ -224,13 +294,24 @@ directory = entry('Root Entry', 5, FREE, FREE, 1, END, 0) + entry('EncryptionInf
 open(sys.argv[1], 'wb').write(head + b''.join(struct.pack('<I', v) for v in fat) + directory + b'\x5a' * 8192)
 )";
 
-// What cannot be read says why: a password-protected .xlsx as a password-protected .xls does, an .xlsb with
-// the advice to save it as .xlsx. An .ods without its mimetype entry opens, as spreadsheet programs open it;
-// another OpenDocument file without one is no workbook.
+// What cannot be read says why: a password-protected .xlsx or .ods (saved so by LibreOffice; also without its
+// mimetype entry) as a password-protected .xls does, an .xlsb with the advice to save it as .xlsx. An .ods
+// without its mimetype entry opens, as spreadsheet programs open it, and so does one whose manifest is
+// damaged (it holds no value); another OpenDocument file without a mimetype entry is no workbook.
 TEST(SheetsXlsxCells, OtherPackagesSayWhatTheyAre) {
     TempFolder tmp;
     const std::string encrypted = tmp.File("locked.xlsx");
     ASSERT_TRUE(RunPython(tmp, kEncrypted, encrypted)) << "the fixture could not be written";
+    const std::string lockedOds =
+        std::string(ZENTIO_WORKBOOK_CORPUS_DIR) + "/refused/libreoffice_password.ods";
+    const std::string lockedNoMime = tmp.File("locked.ods");
+    ASSERT_TRUE(MakePackage(tmp, "src = zipfile.ZipFile('" + lockedOds + R"(')
+z = zipfile.ZipFile(out, 'w')
+for i in src.infolist():
+    if i.filename != 'mimetype':
+        z.writestr(i, src.read(i))
+z.close())",
+                            lockedNoMime));
     const std::string xlsb = tmp.File("binary.xlsb");
     ASSERT_TRUE(MakePackage(tmp, R"(z = zipfile.ZipFile(out, 'w')
 z.writestr('_rels/.rels', rels(('r', 'officeDocument', 'xl/workbook.bin')))
@@ -249,6 +330,8 @@ z.close())",
         std::string advice;
     } cases[] = {
         {encrypted, "is protected by a password and cannot be read.", ""},
+        {lockedOds, "is protected by a password and cannot be read.", ""},
+        {lockedNoMime, "is protected by a password and cannot be read.", ""},
         {xlsb, "is an Excel binary workbook (.xlsb), a format this program cannot read.",
          "Open " + xlsb + " in Excel and save it as an Excel workbook (.xlsx), then run it again."},
         {text, "is not a workbook (a zip file without a spreadsheet).", ""},
@@ -264,17 +347,25 @@ z.close())",
         }
     }
 
-    const std::string ods = tmp.File("nomime.ods");
-    ASSERT_TRUE(MakePackage(
-        tmp,
-        "ods(out, f'<office:document-content {OFFICE}><office:body><office:spreadsheet><table:table "
+    const std::string content =
+        "f'<office:document-content {OFFICE}><office:body><office:spreadsheet><table:table "
         "table:name=\"Hours\"><table:table-row><table:table-cell office:value-type=\"string\"><text:p>Smith"
         "</text:p></table:table-cell></table:table-row></table:table></office:spreadsheet></office:body>"
-        "</office:document-content>', mimetype=False)",
-        ods));
-    Workbook wb(ods);
-    EXPECT_EQ(wb.SheetNames(), std::vector<std::string>{"Hours"});
-    EXPECT_EQ(wb.Sheet(1).Cell("A", 1), Value("Smith"));
+        "</office:document-content>'";
+    const std::string noMime = tmp.File("nomime.ods"), badManifest = tmp.File("manifest.ods");
+    ASSERT_TRUE(MakePackage(tmp, "ods(out, " + content + ", mimetype=False)", noMime));
+    ASSERT_TRUE(MakePackage(tmp,
+                            "ods(out, " + content +
+                                ")\nz = zipfile.ZipFile(out, 'a')\n"
+                                "z.writestr('META-INF/manifest.xml', '<manifest:manifest><manifest:encryp')\n"
+                                "z.close()",
+                            badManifest));
+    for (const std::string& path : {noMime, badManifest}) {
+        SCOPED_TRACE(path);
+        Workbook wb(path);
+        EXPECT_EQ(wb.SheetNames(), std::vector<std::string>{"Hours"});
+        EXPECT_EQ(wb.Sheet(1).Cell("A", 1), Value("Smith"));
+    }
 }
 
 }  // namespace

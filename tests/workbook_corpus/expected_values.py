@@ -227,6 +227,27 @@ def read_by_libreoffice(path):
         return read_xlsx(os.path.join(work, os.path.splitext(os.path.basename(path))[0] + ".xlsx"), ods_booleans(path))
 
 
+def read_xlsx_by_libreoffice(path):
+    """LibreOffice's reading of an .xlsx: saved as .ods (which keeps saying which cells are booleans), then read
+    as every .ods is."""
+    with tempfile.TemporaryDirectory() as work:
+        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
+                        "--convert-to", "ods", "--outdir", work, path],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return read_by_libreoffice(os.path.join(work, os.path.splitext(os.path.basename(path))[0] + ".ods"))
+
+
+def read_with_slashes(path):
+    """openpyxl's reading of the package with each backslash of its entry names a slash, as Excel opens it."""
+    import zipfile
+    with tempfile.TemporaryDirectory() as work:
+        copy = os.path.join(work, "slashes.xlsx")
+        with zipfile.ZipFile(path) as zin, zipfile.ZipFile(copy, "w", zipfile.ZIP_DEFLATED) as zout:
+            for info in zin.infolist():
+                zout.writestr(info.filename.replace("\\", "/"), zin.read(info))
+        return read_xlsx(copy)
+
+
 def read_by_gnumeric(path):
     with tempfile.TemporaryDirectory() as work:
         out = os.path.join(work, "saved.xlsx")
@@ -243,6 +264,12 @@ PEERS = {".xlsx": ("openpyxl", read_xlsx), ".xls": ("xlrd", read_xls),
 # (ssconvert, Debian 12: gnumeric), saved as .xlsx and read by openpyxl: it agrees with xlrd on every cell xlrd
 # reads whole and with LibreOffice on the BIFF8 texts.
 BY_GNUMERIC = ("gnumeric_biff8.xls", "gnumeric_biff7.xls")
+# openpyxl refuses a package whose relationships and content types name a part of shared texts it lacks, though
+# no cell names one: LibreOffice reads it and saves it as .ods, which is read as every .ods is.
+BY_LIBREOFFICE = ("libreoffice_no_shared.xlsx",)
+# No peer at hand opens zip entries named with backslashes (openpyxl, LibreOffice 7.4 and gnumeric refuse them;
+# Excel opens them): openpyxl reads the same entries named with slashes.
+WITH_SLASHES = ("libreoffice_backslashes.xlsx",)
 
 
 def column_letters(col):
@@ -257,6 +284,10 @@ def write_expected(path):
     peer, read = PEERS[os.path.splitext(path)[1].lower()]
     if os.path.basename(path) in BY_GNUMERIC:
         peer, read = "gnumeric, then openpyxl", read_by_gnumeric
+    if os.path.basename(path) in BY_LIBREOFFICE:
+        peer, read = "LibreOffice (saved as .ods, then as .xlsx), then openpyxl", read_xlsx_by_libreoffice
+    if os.path.basename(path) in WITH_SLASHES:
+        peer, read = "openpyxl with its entry names' backslashes as slashes", read_with_slashes
     lines = ["# %s as %s reads it (see README.md)" % (os.path.basename(path), peer)]
     for name, cells in read(path):
         last_row = max((r for r, _ in cells), default=0)
