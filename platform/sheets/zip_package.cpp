@@ -8,6 +8,7 @@
 #include <charconv>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <unordered_set>
@@ -117,13 +118,23 @@ struct Session {
     void Refuse(const std::string& what) {
         throw std::runtime_error("its part " + std::string(part) + " " + what);
     }
+    // A part repeats a few names over and over: the last met in each of a few slots is compared first.
+    const std::string* recent[64] = {};
     void Name(std::string_view name) {
-        if (names.find(name) != names.end()) return;
-        allowance->Take(Held::XmlNames);
-        ++namesHeld;
-        allowance->Take(Held::NameBytes, name.size());
-        nameBytesHeld += name.size();
-        names.emplace(name);
+        if (name.empty()) return;
+        const size_t slot = (name.size() * 31 + static_cast<unsigned char>(name.back()) * 7 +
+                             static_cast<unsigned char>(name[name.size() / 2])) %
+                            std::size(recent);
+        if (recent[slot] && *recent[slot] == name) return;
+        auto it = names.find(name);
+        if (it == names.end()) {
+            allowance->Take(Held::XmlNames);
+            ++namesHeld;
+            allowance->Take(Held::NameBytes, name.size());
+            nameBytesHeld += name.size();
+            it = names.emplace(name).first;
+        }
+        recent[slot] = &*it;
     }
     ~Session() {
         allowance->Give(Held::XmlNames, namesHeld);
@@ -253,9 +264,7 @@ class ZipPackage::PartStream {
   private:
     // What libzip and zlib report of a part that does not inflate (a data error, a checksum that differs,
     // a stream cut short) is one thing to the operator.
-    [[noreturn]] void Unpacks() const {
-        throw std::runtime_error("its part " + part_ + " does not unpack");
-    }
+    [[noreturn]] void Unpacks() const { throw std::runtime_error("its part " + part_ + " does not unpack"); }
 
     std::string part_;
     Allowance& allowance_;
