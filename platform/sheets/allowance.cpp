@@ -10,26 +10,39 @@ namespace zentio {
 namespace {
 
 struct Kind {
-    uint64_t most;      // the most of this kind one workbook may hold
-    uint64_t cost;      // bytes of memory each one costs
-    const char* words;  // "it holds more than <most> <words>"
+    uint64_t most;        // the most of this kind one workbook may hold
+    uint64_t cost;        // bytes of memory each one costs
+    const char* words;    // "it holds more than <most> <words>"
+    const char* refusal;  // when not null, what the workbook is told instead, in the operator's words
 };
 
 // Spreadsheet programs save far less than these: Excel's largest sheet has 17 billion cells, but a workbook
 // that holds more than a few million takes minutes to open there too; a text cell holds 32,767 characters.
 constexpr Kind kKinds[] = {
-    {uint64_t{1} << 24, 32, "cells"},                            // Cells: the store's fixed record
-    {uint64_t{1} << 24, 32, "texts"},                            // Texts: the string of each text
-    {uint64_t{256} << 20, 1, "bytes of text"},                   // TextBytes
-    {uint64_t{1} << 16, 64, "sheets"},                           // Sheets
-    {uint64_t{1} << 20, 16, "cell formats and number formats"},  // Styles
-    {1024, 0, "levels of nested XML elements"},                  // Depth
+    {uint64_t{1} << 24, 32, "cells", nullptr},                            // Cells: the store's fixed record
+    {uint64_t{1} << 24, 32, "texts", nullptr},                            // Texts: the string of each text
+    {uint64_t{256} << 20, 1, "bytes of text", nullptr},                   // TextBytes
+    {uint64_t{1} << 16, 64, "sheets", nullptr},                           // Sheets
+    {uint64_t{1} << 20, 16, "cell formats and number formats", nullptr},  // Styles
+    {1024, 0, "levels of nested XML elements", nullptr},                  // Depth
     // Inflated: XML is read as it inflates and none of it is kept, but reading takes time; a workbook at
     // the allowance of cells inflates to well under this, and 1 GB of blanks or comments reads in seconds.
-    {uint64_t{1} << 30, 0, "bytes of XML once inflated"},
+    // It is the same for every workbook, whatever the size of its file: a repetitive timesheet inflates
+    // 64 times and more.
+    {uint64_t{1} << 30, 0, "bytes of XML",
+     "its sheets hold more XML than the program reads from one workbook (1 GB)"},
     // Token: the parser keeps one tag, comment or instruction whole until it ends (no workbook writes one of
     // more than a few kilobytes; a text of 32,767 characters in an attribute is well under this).
-    {uint64_t{16} << 20, 0, "bytes in one tag, comment or instruction of XML"},
+    {uint64_t{16} << 20, 0, "bytes in one tag",
+     "one of its tags or comments is longer than the program reads in one piece (16 MB)"},
+    // XmlNames, NameBytes: the XML parser keeps every distinct name of a part (with tables of its own for
+    // each) until the part is read. A part of a workbook uses a few dozen names, a few hundred at most.
+    {4096, 128, "XML names",
+     "a part of it uses more than 4,096 different names of XML elements and attributes, far more than "
+     "any spreadsheet program writes"},
+    {uint64_t{1} << 20, 2, "bytes of XML names",
+     "a part of it uses names of XML elements and attributes longer than the program reads (1 MB "
+     "together)"},
 };
 static_assert(std::size(kKinds) == static_cast<size_t>(Held::Count_));
 
@@ -54,18 +67,9 @@ uint64_t Allowance::Cost(Held what) {
     return KindOf(what).cost;
 }
 
-uint64_t Allowance::MostOf(Held what) const {
-    const uint64_t lowered = lowered_[static_cast<int>(what)];
-    return lowered != 0 ? lowered : KindOf(what).most;
-}
-
-void Allowance::Lower(Held what, uint64_t most) {
-    if (most < MostOf(what)) lowered_[static_cast<int>(what)] = std::max<uint64_t>(most, 1);
-}
-
 uint64_t Allowance::Room(Held what) const {
     const Kind& kind = KindOf(what);
-    const uint64_t most = MostOf(what);
+    const uint64_t most = kind.most;
     const uint64_t held = held_[static_cast<int>(what)];
     uint64_t room = held < most ? most - held : 0;
     if (kind.cost != 0) room = std::min(room, (kBudget - spent_) / kind.cost);
@@ -80,9 +84,10 @@ void Allowance::Take(Held what, uint64_t count) {
 
 void Allowance::Check(Held what, uint64_t count) const {
     const Kind& kind = KindOf(what);
-    const uint64_t most = MostOf(what);
+    const uint64_t most = kind.most;
     const uint64_t held = held_[static_cast<int>(what)];
     if (held > most || count > most - held) {
+        if (kind.refusal) throw AllowanceExceeded(kind.refusal);
         throw AllowanceExceeded("it holds more than " + WithCommas(most) + " " + kind.words +
                                 ", more than the program reads from one workbook");
     }

@@ -23,12 +23,14 @@ enum class Held : uint8_t {
     Depth,      // how deep the XML being read is nested (given back at each end tag)
     Inflated,   // the bytes of XML inflated from the package and read (read once, none of them kept)
     Token,      // the bytes of one tag, comment or instruction of XML (checked, never taken)
+    XmlNames,   // the distinct names of elements, attributes and prefixes in the XML part being read
+    NameBytes,  // the bytes of those names (the parser keeps each until the part is read)
     Count_,     // not a kind: the number of kinds
 };
 
 // Thrown when a workbook would make the program hold more than its allowance; what() says in words what the
-// workbook holds too much of ("it holds more than 16,777,216 cells"). The readers turn it into a
-// WorkbookError naming the workbook.
+// workbook holds too much of ("it holds more than 16,777,216 cells", "its sheets hold more XML than the
+// program reads from one workbook (1 GB)"). The readers turn it into a WorkbookError naming the workbook.
 class AllowanceExceeded : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -42,9 +44,6 @@ class Allowance {
     // The most of one kind a workbook may hold, and what each one costs of the budget.
     static uint64_t Most(Held what);
     static uint64_t Cost(Held what);
-    // Lowers the most of one kind this workbook may hold (never raises it): the XML a package may inflate
-    // to also depends on the size of its file.
-    void Lower(Held what, uint64_t most);
     // What this workbook may still take of `what`, by its count and by the budget.
     uint64_t Room(Held what) const;
 
@@ -60,10 +59,7 @@ class Allowance {
     uint64_t Spent() const { return spent_; }
 
   private:
-    uint64_t MostOf(Held what) const;
-
     uint64_t held_[static_cast<int>(Held::Count_)] = {};
-    uint64_t lowered_[static_cast<int>(Held::Count_)] = {};  // 0: the kind's own most
     uint64_t spent_ = 0;
 };
 

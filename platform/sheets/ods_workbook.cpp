@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/sheets/text_reading.h"
 #include "platform/sheets/zip_package.h"
 
 namespace zentio {
@@ -80,22 +82,23 @@ struct OutsideSheet : std::runtime_error {
     uint64_t row, col;
 };
 
-// One pass over content.xml. The names pass (`cells` false) lists the worksheets; the cells pass fills a
-// store for each, all in one pass (a sheet read on its own would read all the tables before it again). Both
-// take the same elements for sheets. What they hold is taken from the workbook's `allowance` (the package's
-// XML parser takes the depth of the elements open from it).
+// The body of a content.xml that is another kind of document (a text, a drawing), told when nothing else
+// names the package's kind.
+struct NotASpreadsheet {};
+
+// The one pass over content.xml: it lists the worksheets and fills a store for each (a sheet read on its own
+// would read all the tables before it again). What it holds is taken from the workbook's `allowance` (the
+// package's XML parser takes the depth of the elements open from it).
 struct OdsContentHandler : XmlHandler {
-    OdsContentHandler(std::shared_ptr<Allowance> a, bool readCells, size_t sheets)
-        : allowance(std::move(a)), cells(readCells), most(sheets) {}
-    ~OdsContentHandler() override { ReleaseText(); }
-    OdsContentHandler(const OdsContentHandler&) = delete;
-    OdsContentHandler& operator=(const OdsContentHandler&) = delete;
+    OdsContentHandler(std::shared_ptr<Allowance> a, bool named)
+        : allowance(std::move(a)), kindNamed(named), text(*allowance) {}
 
     std::shared_ptr<Allowance> allowance;
-    const bool cells;
-    const size_t most;  // the cells pass: the sheets the names pass found
+    const bool kindNamed;  // the mimetype names a spreadsheet
+    bool spreadsheet = false;
     std::vector<std::string> names;
     std::vector<std::unique_ptr<Worksheet::Store>> tables;
+    std::optional<OutsideSheet> outside;  // the first value outside a sheet
 
     std::vector<Role> roles;  // the elements open, as deep as the package's parser lets them nest
     uint64_t row = 1, col = 1;
@@ -104,12 +107,16 @@ struct OdsContentHandler : XmlHandler {
     uint32_t colRepeat = 1;
     std::string valueType, value, dateValue, timeValue, boolValue, stringValue;
     bool hasStringValue = false, hasFormula = false, isError = false, wantText = false;
-    std::string text;  // its paragraphs, when the value is read from them; its bytes held from the allowance
-    uint64_t textHeld = 0;
+    TextBeingRead text;  // its paragraphs, when the value is read from them, in the code page
     int paragraphs = 0;
 
     void Start(const XmlName& e, const XmlAttributes& a) override {
         const Role role = roles.empty() ? Role::Document : RoleOf(e, roles.back());
+        if (!roles.empty() && roles.back() == Role::Body && !spreadsheet) {
+            // The one element of the body names the kind of document.
+            if (role != Role::Spreadsheet && !kindNamed) throw NotASpreadsheet{};
+            spreadsheet = role == Role::Spreadsheet;
+        }
         roles.push_back(role);
         switch (role) {
             case Role::Table:
@@ -120,7 +127,7 @@ struct OdsContentHandler : XmlHandler {
                 col = 1;
                 break;
             case Role::Cell:
-                if (cells) StartCell(a);
+                StartCell(a);
                 break;
             case Role::Paragraph:
                 if (paragraphs++ > 0) AppendText(1, '\n');
@@ -146,9 +153,15 @@ struct OdsContentHandler : XmlHandler {
         roles.pop_back();
         if (role == Role::Row) {
             row += rowRepeat;
-        } else if (role == Role::Cell && cells) {
-            Emit();
-            ReleaseText();
+        } else if (role == Role::Cell) {
+            // After a value outside the sheet the cells are no longer kept: the workbook is refused, but
+            // the names of all its sheets are read on.
+            try {
+                if (!outside) Emit();
+            } catch (const OutsideSheet& o) {
+                outside = o;
+            }
+            text.Clear();
             col += colRepeat;
         }
     }
@@ -159,14 +172,10 @@ struct OdsContentHandler : XmlHandler {
 
     void StartTable(const XmlAttributes& a) {
         row = 1;
-        if (!cells) {
-            allowance->Take(Held::Sheets);
-            std::string name = Utf8To1252(a.Get(XmlNs::Table, "name"));
-            allowance->Take(Held::TextBytes, name.size());
-            names.push_back(std::move(name));
-            return;
-        }
-        if (tables.size() >= most) throw std::runtime_error("content.xml holds more tables than it lists");
+        allowance->Take(Held::Sheets);
+        std::string name = Utf8To1252(a.Get(XmlNs::Table, "name"));
+        allowance->Take(Held::TextBytes, name.size());
+        names.push_back(std::move(name));
         tables.push_back(std::make_unique<Worksheet::Store>());
         tables.back()->allowance = allowance;
     }
@@ -192,21 +201,10 @@ struct OdsContentHandler : XmlHandler {
     // The text of the cell being read grows only by what the allowance of text bytes still holds: a few
     // bytes of <text:s text:c="..."/> can stand for gigabytes of blanks.
     void AppendText(std::string_view s) {
-        if (!wantText || s.empty()) return;
-        allowance->Take(Held::TextBytes, s.size());
-        textHeld += s.size();
-        text.append(s);
+        if (wantText) text.Append(s);
     }
     void AppendText(uint64_t count, char c) {
-        if (!wantText) return;
-        allowance->Take(Held::TextBytes, count);
-        textHeld += count;
-        text.append(static_cast<size_t>(count), c);
-    }
-    void ReleaseText() {
-        allowance->Give(Held::TextBytes, textHeld);
-        textHeld = 0;
-        text.clear();
+        if (wantText) text.Append(count, c);
     }
 
     // Stores the cell just read over its repeats: the first as its kind asks (a number through PutNumber,
@@ -238,7 +236,7 @@ struct OdsContentHandler : XmlHandler {
         };
         if (isError) {
             how = How::Error;
-            textValue = Utf8To1252(text);
+            textValue = text.Release();
         } else if (valueType == "float" || valueType == "percentage" || valueType == "currency") {
             const auto v = ParseXmlNumber(value);
             if (!fromText(value, v, DateStyle{})) return;
@@ -252,7 +250,7 @@ struct OdsContentHandler : XmlHandler {
             kind = Kind::Boolean;
             number = boolValue == "true" || boolValue == "1" ? 1 : 0;
         } else if (valueType == "string" || (valueType.empty() && paragraphs > 0)) {
-            textValue = Utf8To1252(hasStringValue ? stringValue : text);
+            textValue = hasStringValue ? Utf8To1252(stringValue) : text.Release();
             how = hasFormula && IsErrorResult(textValue) ? How::Error : How::Text;
         } else if (!hasFormula) {
             return;
@@ -292,39 +290,35 @@ struct OdsContentHandler : XmlHandler {
 
 class OdsReader : public Workbook::Reader {
   public:
-    OdsReader(std::unique_ptr<ZipPackage> package, const std::string& path, const std::string& shown)
-        : Reader(path, shown), package_(std::move(package)) {
-        allowance_ = package_->SharedAllowance();  // one allowance for the package's XML and the cells
-        OdsContentHandler h(allowance_, false, 0);
-        if (!package_->ParseXml("content.xml", h)) Missing("the part content.xml");
+    OdsReader(std::unique_ptr<ZipPackage> package, const std::string& path, const std::string& shown,
+              bool named)
+        : Reader(path, shown) {
+        allowance_ = package->SharedAllowance();  // one allowance for the package's XML and the cells
+        OdsContentHandler h(allowance_, named);
+        try {
+            if (!package->ParseXml("content.xml", h)) Missing("the part content.xml");
+        } catch (const NotASpreadsheet&) {
+            Fail("is not a workbook (a zip file without a spreadsheet).");
+        }
+        if (!named && !h.spreadsheet) Fail("is not a workbook (a zip file without a spreadsheet).");
         names_ = std::move(h.names);
         if (names_.empty()) Fail("has no worksheet.");
+        if (const auto& o = h.outside) {
+            outside_ = "cannot be read completely: cell " +
+                       Worksheet::ColumnLetters(static_cast<int64_t>(o->col)) + std::to_string(o->row) +
+                       " of worksheet \"" + names_[o->table] +
+                       "\" holds a value, and a worksheet ends at row " + std::to_string(kMaxRow) +
+                       " and column " + Worksheet::ColumnLetters(kMaxCol) + ".";
+        } else {
+            tables_ = std::move(h.tables);
+        }
     }
 
   protected:
-    // The first worksheet asked for reads them all; a failure is kept, so that each worksheet asked for
-    // after it fails alike without reading content.xml again.
+    // The cells of every worksheet were read with their names; each is handed out once. A value outside a
+    // sheet refuses every sheet alike.
     void Load(int index0, Worksheet::Store& store) override {
-        if (failure_) std::rethrow_exception(failure_);
-        if (!read_) {
-            OdsContentHandler h(allowance_, true, names_.size());
-            try {
-                try {
-                    if (!package_->ParseXml("content.xml", h)) Missing("the part content.xml");
-                } catch (const OutsideSheet& o) {
-                    Fail("cannot be read completely: cell " +
-                         Worksheet::ColumnLetters(static_cast<int64_t>(o.col)) + std::to_string(o.row) +
-                         " of worksheet \"" + names_[o.table] +
-                         "\" holds a value, and a worksheet ends at row " + std::to_string(kMaxRow) +
-                         " and column " + Worksheet::ColumnLetters(kMaxCol) + ".");
-                }
-            } catch (...) {
-                failure_ = std::current_exception();
-                throw;
-            }
-            tables_ = std::move(h.tables);
-            read_ = true;
-        }
+        if (!outside_.empty()) Fail(outside_);
         const auto i = static_cast<size_t>(index0);
         if (i < tables_.size() && tables_[i]) {
             store = std::move(*tables_[i]);
@@ -333,10 +327,8 @@ class OdsReader : public Workbook::Reader {
     }
 
   private:
-    std::unique_ptr<ZipPackage> package_;
-    bool read_ = false;
-    std::exception_ptr failure_;
     std::vector<std::unique_ptr<Worksheet::Store>> tables_;  // the tables not yet handed out
+    std::string outside_;  // what refuses every sheet: a value outside a sheet
 };
 
 // Stops at the first part the manifest lists as encrypted.
@@ -367,8 +359,9 @@ bool IsEncryptedOds(ZipPackage& package) {
 }
 
 std::unique_ptr<Workbook::Reader> OpenOdsWorkbook(std::unique_ptr<ZipPackage> package,
-                                                  const std::string& path, const std::string& shown) {
-    return std::make_unique<OdsReader>(std::move(package), path, shown);
+                                                  const std::string& path, const std::string& shown,
+                                                  bool named) {
+    return std::make_unique<OdsReader>(std::move(package), path, shown, named);
 }
 
 }  // namespace zentio

@@ -11,40 +11,29 @@ namespace {
 
 constexpr XmlNs kMain = XmlNs::Spreadsheet;
 
-// Office Open XML escapes characters XML cannot carry as _xHHHH_ ("_x000D_" is a carriage return).
-std::string DecodeOoxmlEscapes(std::string_view s) {
-    if (s.find("_x") == std::string_view::npos) return std::string(s);
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '_' && i + 6 < s.size() && s[i + 1] == 'x' && s[i + 6] == '_') {
+}  // namespace
+
+void DecodeOoxmlEscapes(std::string& text) {
+    if (text.find("_x") == std::string::npos) return;
+    size_t out = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && text[i + 6] == '_') {
             unsigned code = 0;
-            const auto [end, ec] = std::from_chars(s.data() + i + 2, s.data() + i + 6, code, 16);
-            if (ec == std::errc() && end == s.data() + i + 6) {
-                if (code < 0x80) {
-                    out.push_back(static_cast<char>(code));
-                } else {  // back to UTF-8; the caller converts the whole text to the code page
-                    if (code < 0x800) {
-                        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-                    } else {
-                        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-                        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-                    }
-                    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+            const auto [end, ec] = std::from_chars(text.data() + i + 2, text.data() + i + 6, code, 16);
+            if (ec == std::errc() && end == text.data() + i + 6) {
+                if (code >= 0xD800 && code <= 0xDFFF) {
+                    // Half of a pair names no character: its three bytes of UTF-8 were each not UTF-8.
+                    for (int k = 0; k < 3; ++k) text[out++] = '?';
+                } else {
+                    text[out++] = ByteOf1252Or(code);
                 }
                 i += 6;
                 continue;
             }
         }
-        out.push_back(s[i]);
+        text[out++] = text[i];
     }
-    return out;
-}
-
-}  // namespace
-
-std::string XlsxText(std::string_view utf8) {
-    return Utf8To1252(DecodeOoxmlEscapes(utf8));
+    text.resize(out);
 }
 
 void RelsHandler::Start(const XmlName& e, const XmlAttributes& a) {
@@ -70,7 +59,7 @@ void WorkbookXmlHandler::Start(const XmlName& e, const XmlAttributes& a) {
 
 void SharedStringsHandler::Start(const XmlName& e, const XmlAttributes&) {
     if (e.Is(kMain, "si"))
-        buf.clear();
+        buf.Clear();
     else if (e.Is(kMain, "rPh"))
         ++inPhonetic;
     else if (e.Is(kMain, "t") && inPhonetic == 0)
@@ -83,19 +72,18 @@ void SharedStringsHandler::End(const XmlName& e) {
     } else if (e.Is(kMain, "rPh")) {
         --inPhonetic;
     } else if (e.Is(kMain, "si")) {
-        std::string text = XlsxText(buf);
+        DecodeOoxmlEscapes(buf.Edit());
+        buf.Settle();
+        std::string text = buf.Release();
         allowance.Take(Held::Texts);
         allowance.Take(Held::TextBytes, text.size());
         RoomForOne(out, allowance, Held::Texts);
         out.push_back(std::move(text));
-        if (buf.capacity() > (size_t{1} << 20)) buf = std::string();  // after a long text
     }
 }
 
 void SharedStringsHandler::Text(std::string_view s) {
-    if (!inT) return;
-    allowance.Check(Held::TextBytes, buf.size() + s.size());  // one text is bounded while it is read
-    buf.append(s);
+    if (inT) buf.Append(s);  // taken from the allowance as it is read
 }
 
 void StylesHandler::Start(const XmlName& e, const XmlAttributes& a) {

@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sheets/text_reading.h"
 #include "platform/sheets/zip_package.h"
 
 namespace zentio {
 
-// A text as Office Open XML stores it (UTF-8, characters XML cannot carry escaped as _xHHHH_), in the
-// program's code page.
-std::string XlsxText(std::string_view utf8);
+// Office Open XML escapes characters XML cannot carry as _xHHHH_ ("_x000D_" is a carriage return): decodes
+// them in a text already converted to the program's code page, in place (a text only shrinks).
+void DecodeOoxmlEscapes(std::string& text);
 
 // _rels/.rels and xl/_rels/workbook.xml.rels: relationship id -> target part and type.
 struct RelsHandler : XmlHandler {
@@ -43,10 +44,10 @@ struct WorkbookXmlHandler : XmlHandler {
 
 // Shared strings: one text per <si>, the <t> runs joined; phonetic runs (<rPh>) are not part of the text.
 struct SharedStringsHandler : XmlHandler {
-    SharedStringsHandler(Allowance& a, std::vector<std::string>& texts) : allowance(a), out(texts) {}
+    SharedStringsHandler(Allowance& a, std::vector<std::string>& texts) : allowance(a), out(texts), buf(a) {}
     Allowance& allowance;
     std::vector<std::string>& out;
-    std::string buf;
+    TextBeingRead buf;  // the text being read, in the code page
     bool inT = false;
     int inPhonetic = 0;
     void Start(const XmlName& e, const XmlAttributes&) override;

@@ -49,8 +49,16 @@ std::string CellName(uint64_t row, uint64_t col) {
     return Worksheet::ColumnLetters(static_cast<int64_t>(col)) + std::to_string(row);
 }
 
+// A text of a cell, its escapes decoded, handed over to the store.
+std::string OwnText(TextBeingRead& text) {
+    DecodeOoxmlEscapes(text.Edit());
+    text.Settle();
+    return text.Release();
+}
+
 struct SheetXmlHandler : XmlHandler {
-    Worksheet::Store* store;
+    explicit SheetXmlHandler(Allowance& a) : allowance(&a), valueText(a), inlineText(a) {}
+    Worksheet::Store* store = nullptr;
     Allowance* allowance;
     const std::vector<DateStyle>* styles;
     const std::vector<std::string>* shared;  // the workbook's shared texts
@@ -64,7 +72,8 @@ struct SheetXmlHandler : XmlHandler {
     // The cell being read.
     std::string type;
     int64_t style = 0;
-    std::string value, inlineText;
+    // Its <v> and its inline text, in the code page as they are read (a number's digits read the same).
+    TextBeingRead valueText, inlineText;
     bool inV = false, inIs = false, inT = false, hasV = false, hasIs = false, hasF = false;
     int inPhonetic = 0;
 
@@ -95,8 +104,8 @@ struct SheetXmlHandler : XmlHandler {
             }
             type = a.Get(XmlNs::None, "t");
             style = ParseXmlWhole(a.Get(XmlNs::None, "s"), 0);
-            value.clear();
-            inlineText.clear();
+            valueText.Clear();
+            inlineText.Clear();
             hasV = hasIs = hasF = false;
         } else if (n == "f") {
             hasF = true;
@@ -136,23 +145,24 @@ struct SheetXmlHandler : XmlHandler {
         throw std::runtime_error("cell " + CellName(row, col) + " holds two values");
     }
 
-    // One text is bounded by the allowance while it is read, before it is kept.
+    // One text is taken from the allowance while it is read, before it is kept.
     void Text(std::string_view s) override {
-        std::string* into = inV ? &value : inT ? &inlineText : nullptr;
-        if (!into) return;
-        allowance->Check(Held::TextBytes, into->size() + s.size());
-        into->append(s);
+        if (inV)
+            valueText.Append(s);
+        else if (inT)
+            inlineText.Append(s);
     }
 
     void Emit() {
         if (row == 0 || col == 0) return;  // a cell outside any row
         const auto r = static_cast<uint32_t>(row);
         const auto c = static_cast<uint32_t>(col);
+        const std::string& value = valueText.Text();
         if (type == "inlineStr") {
             if (hasIs)
-                store->PutText(r, c, XlsxText(inlineText));
+                store->PutText(r, c, OwnText(inlineText));
             else if (hasV)
-                store->PutText(r, c, XlsxText(value));
+                store->PutText(r, c, OwnText(valueText));
         } else if (hasF && (!hasV || (TrimXmlSpace(value).empty() && type != "str"))) {
             // A formula the generator saved without its result (the spreadsheet would calculate it): no
             // <v>, or an empty one (openpyxl writes every formula so); an empty <v> of t="str" is the
@@ -164,19 +174,19 @@ struct SheetXmlHandler : XmlHandler {
         } else if (type == "s") {
             PutShared(r, c);
         } else if (type == "str") {
-            store->PutText(r, c, XlsxText(value));
+            store->PutText(r, c, OwnText(valueText));
         } else if (type == "b") {
             const std::string_view v = TrimXmlSpace(value);
             store->Put(r, c, Kind::Boolean, v == "1" || v == "true" ? 1 : 0);
         } else if (type == "e") {
-            store->PutError(r, c, XlsxText(value));
+            store->PutError(r, c, OwnText(valueText));
         } else if (type == "d") {
             if (const auto d = ParseXmlDate(value)) {
                 // As any date: past 12/31/9999 or before 1900 it is the number (an ISO date does not
                 // depend on the workbook's date system).
                 PutNumber(*store, r, c, d->first, DateStyle{true, d->second}, false);
             } else {
-                store->PutText(r, c, XlsxText(value));
+                store->PutText(r, c, OwnText(valueText));
             }
         } else if (const auto num = ParseXmlNumber(value)) {
             // A cell format the styles lack (or a workbook without styles) shows the number as General,
@@ -186,13 +196,14 @@ struct SheetXmlHandler : XmlHandler {
                                      : DateStyle{};
             PutNumber(*store, r, c, *num, ds, date1904);
         } else {
-            store->PutText(r, c, XlsxText(value));
+            store->PutText(r, c, OwnText(valueText));
         }
     }
 
     // A shared text is named by its place in the table, a whole number (XML white space around it allowed);
     // anything else, or a place the table does not have, would give a value the file does not hold.
     void PutShared(uint32_t r, uint32_t c) {
+        const std::string& value = valueText.Text();
         const int64_t i = ParseXmlWhole(value, -1);
         if (i < 0) {
             throw std::runtime_error("cell " + CellName(r, c) + " names the shared text \"" + value +
@@ -267,9 +278,8 @@ class XlsxReader : public Workbook::Reader {
   protected:
     void Load(int index0, Worksheet::Store& store) override {
         LoadShared();
-        SheetXmlHandler h;
+        SheetXmlHandler h(*allowance_);
         h.store = &store;
-        h.allowance = allowance_.get();
         h.styles = &styles_;
         h.shared = shared_.get();
         h.sharedPart = sharedHeld_;
@@ -319,31 +329,6 @@ class XlsxReader : public Workbook::Reader {
     std::vector<DateStyle> styles_;
 };
 
-// Whether content.xml is the body of an OpenDocument spreadsheet: read up to the first element inside
-// <office:body>, which names the kind of document.
-struct OdsBodyProbe : XmlHandler {
-    struct Found {};
-    bool inBody = false;
-    bool spreadsheet = false;
-    void Start(const XmlName& e, const XmlAttributes&) override {
-        if (e.Is(XmlNs::Office, "body")) {
-            inBody = true;
-        } else if (inBody) {
-            spreadsheet = e.Is(XmlNs::Office, "spreadsheet");
-            throw Found{};
-        }
-    }
-};
-
-bool IsOdsContent(ZipPackage& package) {
-    OdsBodyProbe probe;
-    try {
-        package.ParseXml("content.xml", probe);
-    } catch (const OdsBodyProbe::Found&) {
-    }
-    return probe.spreadsheet;
-}
-
 }  // namespace
 
 std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const std::string& shown) {
@@ -359,7 +344,7 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
             if (mime->find("opendocument.spreadsheet") == std::string::npos)
                 fail("is not a spreadsheet (it is " + *mime + ").");
             if (IsEncryptedOds(*package)) fail("is protected by a password and cannot be read.");
-            reader = OpenOdsWorkbook(std::move(package), path, shown);
+            reader = OpenOdsWorkbook(std::move(package), path, shown, true);
             return;
         }
         std::string workbookPart;
@@ -378,10 +363,11 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
             reader = std::make_unique<XlsxReader>(std::move(package), path, shown, workbookPart);
             return;
         }
-        // The package should begin with "mimetype", but spreadsheet programs open one without it.
-        if (IsEncryptedOds(*package)) fail("is protected by a password and cannot be read.");
-        if (IsOdsContent(*package)) {
-            reader = OpenOdsWorkbook(std::move(package), path, shown);
+        // The package should begin with "mimetype", but spreadsheet programs open one without it: its
+        // content.xml says whether it is a spreadsheet.
+        if (package->Has("content.xml")) {
+            if (IsEncryptedOds(*package)) fail("is protected by a password and cannot be read.");
+            reader = OpenOdsWorkbook(std::move(package), path, shown, false);
             return;
         }
         fail("is not a workbook (a zip file without a spreadsheet).");

@@ -8,8 +8,10 @@
 #include <charconv>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace zentio {
 
@@ -22,15 +24,6 @@ constexpr char kNsSeparator = '\x01';
 // 1032 times, so more than that for the whole file is damage, or a file made to exhaust memory.
 uint64_t InflateLimit(uint64_t fileSize) {
     return fileSize * 1100 + 65536;
-}
-
-// What the XML of all parts read may inflate to together, by the size of the file: the XML of workbooks
-// compresses some 5 to 30 times (a sheet of one repeated value and style about 20), so 128 times its file
-// (32 MB at least) is more than any workbook's; the allowance's Held::Inflated caps it for large files.
-// Past it lies XML no workbook writes, such as gigabytes of blanks between rows, which would take time
-// without end to read.
-uint64_t InflateAllowance(uint64_t fileSize) {
-    return std::max<uint64_t>(uint64_t{32} << 20, fileSize * 128);
 }
 
 XmlNs NamespaceOf(std::string_view uri) {
@@ -56,29 +49,53 @@ XmlNs NamespaceOf(std::string_view uri) {
     return XmlNs::Other;
 }
 
+// Expat names a name in a namespace "uri<sep>local<sep>prefix" (without "<sep>prefix" when it has none), so
+// that names of one namespace under two prefixes are two names, as they are in its own tables.
 XmlName SplitName(const char* expatName) {
     const std::string_view full(expatName);
-    const size_t sep = full.rfind(kNsSeparator);
+    const size_t sep = full.find(kNsSeparator);
     if (sep == std::string_view::npos) return {XmlNs::None, full};
-    return {NamespaceOf(full.substr(0, sep)), full.substr(sep + 1)};
+    const std::string_view rest = full.substr(sep + 1);
+    return {NamespaceOf(full.substr(0, sep)), rest.substr(0, rest.find(kNsSeparator))};
 }
 
-// libzip's messages begin with a capital ("Not a zip archive"); inside a sentence of ours they do not. A
-// word in capitals ("CRC error") stays as it is.
-std::string LowerFirst(std::string s) {
-    const auto upper = [&](size_t i) { return i < s.size() && s[i] >= 'A' && s[i] <= 'Z'; };
-    if (upper(0) && !upper(1)) s[0] = static_cast<char>(s[0] - 'A' + 'a');
-    return s;
+// What expat reports of XML that is not well-formed, in words about the workbook part.
+std::string XmlDamage(XML_Error code) {
+    switch (code) {
+        case XML_ERROR_BAD_CHAR_REF:
+            return "names a character that does not exist";
+        case XML_ERROR_INVALID_TOKEN:
+        case XML_ERROR_PARTIAL_CHAR:
+            return "holds a character or mark that XML does not allow";
+        case XML_ERROR_UNDEFINED_ENTITY:
+            return "uses an entity of its own";
+        case XML_ERROR_UNBOUND_PREFIX:
+            return "uses a prefix it does not declare";
+        case XML_ERROR_NO_ELEMENTS:
+        case XML_ERROR_UNCLOSED_TOKEN:
+        case XML_ERROR_UNCLOSED_CDATA_SECTION:
+            return "is cut short";
+        default:
+            return "is garbled (its XML is not well-formed)";
+    }
 }
 
 // One parse of one part. The handlers run inside expat's C code, which no exception may cross: a handler's
 // exception is kept, the parser stopped, and the exception thrown again once expat has returned.
 struct Session {
-    XML_Parser parser;
-    XmlHandler* handler;
+    XML_Parser parser = nullptr;
+    XmlHandler* handler = nullptr;
     std::string_view part;
-    Allowance* allowance;
+    Allowance* allowance = nullptr;
     std::exception_ptr error;
+    // The distinct names the parser has met (it keeps each in its tables until the part is read), and what
+    // they have taken from the allowance, given back when the part is read.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_set<std::string, NameHash, std::equal_to<>> names;
+    uint64_t namesHeld = 0, nameBytesHeld = 0;
     uint64_t depth = 0;      // elements begun and not ended
     uint64_t depthRoom = 0;  // the levels the allowance lets this part nest (checked there past them)
     uint64_t lastEvent = 0;  // where the last thing the parser reported began, in bytes of the part
@@ -99,7 +116,31 @@ struct Session {
         const XML_Index at = XML_GetCurrentByteIndex(parser);
         if (at > 0) lastEvent = static_cast<uint64_t>(at);
     }
-    void Refuse(const std::string& what) { throw std::runtime_error(std::string(part) + " " + what); }
+    void Refuse(const std::string& what) {
+        throw std::runtime_error("its part " + std::string(part) + " " + what);
+    }
+    // A part repeats a few names over and over: the last met in each of a few slots is compared first.
+    const std::string* recent[64] = {};
+    void Name(std::string_view name) {
+        if (name.empty()) return;
+        const size_t slot = (name.size() * 31 + static_cast<unsigned char>(name.back()) * 7 +
+                             static_cast<unsigned char>(name[name.size() / 2])) %
+                            std::size(recent);
+        if (recent[slot] && *recent[slot] == name) return;
+        auto it = names.find(name);
+        if (it == names.end()) {
+            allowance->Take(Held::XmlNames);
+            ++namesHeld;
+            allowance->Take(Held::NameBytes, name.size());
+            nameBytesHeld += name.size();
+            it = names.emplace(name).first;
+        }
+        recent[slot] = &*it;
+    }
+    ~Session() {
+        allowance->Give(Held::XmlNames, namesHeld);
+        allowance->Give(Held::NameBytes, nameBytesHeld);
+    }
 };
 
 void Install(Session& s) {
@@ -109,6 +150,8 @@ void Install(Session& s) {
         [](void* data, const XML_Char* name, const XML_Char** attributes) {
             Session::Guarded(data, [&](Session& s) {
                 if (++s.depth > s.depthRoom) s.allowance->Check(Held::Depth, s.depth);
+                s.Name(name);
+                for (const XML_Char** a = attributes; a && a[0] && a[1]; a += 2) s.Name(a[0]);
                 s.handler->Start(SplitName(name), XmlAttributes(attributes));
             });
         },
@@ -123,6 +166,14 @@ void Install(Session& s) {
             s.handler->Text(std::string_view(text, static_cast<size_t>(std::max(length, 0))));
         });
     });
+    // A prefix declared is kept by the parser as its names are (as "xmlns:<prefix>", which no element or
+    // attribute name can be, since a namespace is always reported with its separator).
+    XML_SetStartNamespaceDeclHandler(s.parser, [](void* data, const XML_Char* prefix, const XML_Char*) {
+        Session::Guarded(data, [&](Session& s) {
+            if (prefix) s.Name("xmlns:" + std::string(prefix));
+        });
+    });
+    XML_SetReturnNSTriplet(s.parser, XML_TRUE);
     // Comments and instructions are no part of any value; they are only noted, so that the feeding knows
     // where the parser is (ParseXml).
     XML_SetCommentHandler(s.parser,
@@ -181,21 +232,21 @@ class ZipPackage::PartStream {
         : part_(part), allowance_(allowance) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(archive, index, 0, &st) != 0)
-            throw std::runtime_error(part_ + ": " + LowerFirst(zip_strerror(archive)));
+        if (zip_stat_index(archive, index, 0, &st) != 0) Unpacks();
         const uint64_t wanted = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD;
-        if ((st.valid & wanted) != wanted) throw std::runtime_error(part_ + " has no sizes");
+        if ((st.valid & wanted) != wanted) Unpacks();
         if (st.comp_size > fileSize || st.size > InflateLimit(fileSize))
             throw std::runtime_error("a part of the file declares a size its data cannot hold");
         allowance_.Check(Held::Inflated, st.size);
         // Spreadsheet programs store parts as they are or deflated; other methods are no workbook's.
         if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
-            throw std::runtime_error(part_ + " is compressed by a method no spreadsheet program uses");
+            throw std::runtime_error("its part " + part_ +
+                                     " is compressed in a way no spreadsheet program uses");
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
-            throw std::runtime_error(part_ + " is encrypted");
+            throw std::runtime_error("its part " + part_ + " is encrypted");
         left_ = st.size;
         file_ = zip_fopen_index(archive, index, 0);
-        if (!file_) throw std::runtime_error(part_ + ": " + LowerFirst(zip_strerror(archive)));
+        if (!file_) Unpacks();
     }
     ~PartStream() { zip_fclose(file_); }
     PartStream(const PartStream&) = delete;
@@ -206,15 +257,19 @@ class ZipPackage::PartStream {
         // One byte more than the part may still give tells a part that inflates beyond its size.
         const uint64_t ask = std::min<uint64_t>(n, left_ + 1);
         const zip_int64_t got = zip_fread(file_, buf, ask);
-        if (got < 0) throw std::runtime_error(part_ + ": " + LowerFirst(zip_file_strerror(file_)));
+        if (got < 0) Unpacks();
         if (static_cast<uint64_t>(got) > left_)
-            throw std::runtime_error(part_ + " inflates to more than its declared size");
+            throw std::runtime_error("its part " + part_ + " unpacks to more than its size says");
         allowance_.Take(Held::Inflated, static_cast<uint64_t>(got));
         left_ -= static_cast<uint64_t>(got);
         return static_cast<size_t>(got);
     }
 
   private:
+    // What libzip and zlib report of a part that does not inflate (a data error, a checksum that differs,
+    // a stream cut short) is one thing to the operator.
+    [[noreturn]] void Unpacks() const { throw std::runtime_error("its part " + part_ + " does not unpack"); }
+
     std::string part_;
     Allowance& allowance_;
     zip_file_t* file_ = nullptr;
@@ -225,15 +280,13 @@ ZipPackage::ZipPackage(const std::string& path) {
     std::error_code ec;
     fileSize_ = std::filesystem::file_size(path, ec);
     if (ec) throw std::runtime_error(ec.message());
-    allowance_->Lower(Held::Inflated, InflateAllowance(fileSize_));
     int code = 0;
     zip_ = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (!zip_) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const std::string what = LowerFirst(zip_error_strerror(&error));
-        zip_error_fini(&error);
-        throw std::runtime_error(what);
+        if (code == ZIP_ER_MEMORY) throw std::bad_alloc();
+        if (code == ZIP_ER_OPEN || code == ZIP_ER_READ || code == ZIP_ER_SEEK)
+            throw std::runtime_error("the file cannot be read");
+        throw std::runtime_error("its table of contents is missing or damaged (the file may be cut short)");
     }
     try {
         IndexNames();
@@ -250,7 +303,7 @@ void ZipPackage::IndexNames() {
     index_.reserve(static_cast<size_t>(std::max<zip_int64_t>(count, 0)));
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-        if (!name) throw std::runtime_error(LowerFirst(zip_strerror(zip_)));
+        if (!name) throw std::runtime_error("its table of contents is damaged");
         index_.emplace_back(PartKey(name), static_cast<uint64_t>(i));
     }
     std::sort(index_.begin(), index_.end());
@@ -301,7 +354,11 @@ bool ZipPackage::ParseXml(std::string_view part, XmlHandler& handler) {
     const std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(
         XML_ParserCreateNS(nullptr, kNsSeparator), XML_ParserFree);
     if (!parser) throw std::bad_alloc();
-    Session session{parser.get(), &handler, part, allowance_.get(), nullptr};
+    Session session;
+    session.parser = parser.get();
+    session.handler = &handler;
+    session.part = part;
+    session.allowance = allowance_.get();
     session.depthRoom = allowance_->Room(Held::Depth);
     Install(session);
     // Expat scans a tag, comment or instruction it has not seen the end of again from its beginning on each
@@ -322,9 +379,9 @@ bool ZipPackage::ParseXml(std::string_view part, XmlHandler& handler) {
         const bool last = got == 0;
         if (XML_ParseBuffer(parser.get(), static_cast<int>(got), last) != XML_STATUS_OK) {
             if (session.error) std::rethrow_exception(session.error);
-            throw std::runtime_error(std::string(part) + ", line " +
-                                     std::to_string(XML_GetCurrentLineNumber(parser.get())) + ": " +
-                                     XML_ErrorString(XML_GetErrorCode(parser.get())));
+            throw std::runtime_error("its part " + std::string(part) + " " +
+                                     XmlDamage(XML_GetErrorCode(parser.get())) + " at line " +
+                                     std::to_string(XML_GetCurrentLineNumber(parser.get())));
         }
         if (session.error) std::rethrow_exception(session.error);
         if (last) return true;

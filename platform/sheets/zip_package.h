@@ -9,8 +9,8 @@
 // saying what is wrong; the readers turn that into a WorkbookError naming the workbook.
 //
 // The package keeps the allowance of its workbook (allowance.h), which the workbook's reader shares: the
-// XML all parts inflate to together is taken from it, and how deep a part nests its elements checked against
-// it.
+// XML all parts inflate to together is taken from it (an absolute allowance, whatever the size of the file),
+// how deep a part nests its elements and how many distinct names it uses checked against it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -84,8 +84,9 @@ class ZipPackage {
     // damaged: a compressed stream that does not inflate, XML that is not well-formed, a character reference
     // naming no character, an entity other than XML's five, or a document type declaration (no workbook
     // part has one; it is the only way to declare entities). Past the allowance (elements nested too
-    // deep, more XML than a workbook of this size inflates to, one tag, comment or instruction longer than
-    // Held::Token allows) it throws AllowanceExceeded.
+    // deep, more XML than one workbook inflates to, one tag, comment or instruction longer than Held::Token
+    // allows, more distinct names than Held::XmlNames allows) it throws AllowanceExceeded. Each part is
+    // read once: what it inflates to is taken from the allowance for good.
     bool ParseXml(std::string_view part, XmlHandler& handler);
 
     // The allowance of the workbook in this package; its reader takes what it keeps from the same one.
@@ -106,8 +107,12 @@ class ZipPackage {
 // are encrypted (ods_workbook.cpp).
 bool IsEncryptedOds(ZipPackage& package);
 
-// The reader of an OpenDocument spreadsheet in `package` (ods_workbook.cpp); OpenZipWorkbook decides.
+// The reader of an OpenDocument spreadsheet in `package` (ods_workbook.cpp); OpenZipWorkbook decides. It
+// reads content.xml once, when it opens: the names of the sheets and their cells. `named` tells that the
+// package's mimetype names a spreadsheet; without it, a content.xml whose body is another kind of document is
+// "not a workbook".
 std::unique_ptr<Workbook::Reader> OpenOdsWorkbook(std::unique_ptr<ZipPackage> package,
-                                                  const std::string& path, const std::string& shown);
+                                                  const std::string& path, const std::string& shown,
+                                                  bool named = true);
 
 }  // namespace zentio

@@ -29,33 +29,47 @@ std::string RefusalOf(const std::function<void()>& f) {
     return "(nothing refused)";
 }
 
-// Each kind may be held up to its count, and not one more; the words say which count.
+// Each kind may be held up to its count, and not one more; the words say which count, or what is wrong in the
+// operator's words where a count of bytes of XML would mean nothing to one.
 TEST(Allowance, EachKindRefusesPastItsCountInWords) {
     struct Case {
         Held what;
         uint64_t most;
         const char* says;
     } cases[] = {
-        {Held::Cells, 16777216, "it holds more than 16,777,216 cells"},
-        {Held::Texts, 16777216, "it holds more than 16,777,216 texts"},
-        {Held::TextBytes, 268435456, "it holds more than 268,435,456 bytes of text"},
-        {Held::Sheets, 65536, "it holds more than 65,536 sheets"},
-        {Held::Styles, 1048576, "it holds more than 1,048,576 cell formats and number formats"},
-        {Held::Depth, 1024, "it holds more than 1,024 levels of nested XML elements"},
-        {Held::Inflated, 1073741824, "it holds more than 1,073,741,824 bytes of XML once inflated"},
+        {Held::Cells, 16777216,
+         "it holds more than 16,777,216 cells, more than the program reads from one workbook"},
+        {Held::Texts, 16777216,
+         "it holds more than 16,777,216 texts, more than the program reads from one workbook"},
+        {Held::TextBytes, 268435456,
+         "it holds more than 268,435,456 bytes of text, more than the program reads from one workbook"},
+        {Held::Sheets, 65536,
+         "it holds more than 65,536 sheets, more than the program reads from one workbook"},
+        {Held::Styles, 1048576,
+         "it holds more than 1,048,576 cell formats and number formats, more than the program reads from one "
+         "workbook"},
+        {Held::Depth, 1024,
+         "it holds more than 1,024 levels of nested XML elements, more than the program reads from one "
+         "workbook"},
+        {Held::Inflated, 1073741824,
+         "its sheets hold more XML than the program reads from one workbook (1 GB)"},
         {Held::Token, 16777216,
-         "it holds more than 16,777,216 bytes in one tag, comment or instruction of XML"},
+         "one of its tags or comments is longer than the program reads in one piece (16 MB)"},
+        {Held::XmlNames, 4096,
+         "a part of it uses more than 4,096 different names of XML elements and attributes, far more than "
+         "any spreadsheet program writes"},
+        {Held::NameBytes, 1048576,
+         "a part of it uses names of XML elements and attributes longer than the program reads (1 MB "
+         "together)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         Allowance a;
         EXPECT_EQ(Allowance::Most(c.what), c.most);
-        EXPECT_EQ(RefusalOf([&] { a.Check(c.what, c.most + 1); }),
-                  std::string(c.says) + ", more than the program reads from one workbook");
+        EXPECT_EQ(RefusalOf([&] { a.Check(c.what, c.most + 1); }), c.says);
         a.Take(c.what, c.most);
         EXPECT_EQ(a.Room(c.what), 0u);
-        EXPECT_EQ(RefusalOf([&] { a.Take(c.what); }),
-                  std::string(c.says) + ", more than the program reads from one workbook");
+        EXPECT_EQ(RefusalOf([&] { a.Take(c.what); }), c.says);
         EXPECT_EQ(a.Held_(c.what), c.most);  // nothing taken when refused
         a.Give(c.what, 1);
         a.Take(c.what);
@@ -77,14 +91,6 @@ TEST(Allowance, AllKindsTogetherStayWithinTheBudget) {
     EXPECT_EQ(a.Room(Held::Depth), 1024u);  // what costs no memory is bounded by its count alone
     a.Give(Held::Cells, 16777216);
     EXPECT_EQ(a.Spent(), uint64_t{128} << 20);
-
-    // A kind's count may be lowered for one workbook, never raised.
-    Allowance b;
-    b.Lower(Held::Inflated, 1000);
-    b.Lower(Held::Inflated, uint64_t{1} << 40);
-    EXPECT_EQ(RefusalOf([&] { b.Take(Held::Inflated, 1001); }),
-              "it holds more than 1,000 bytes of XML once inflated, more than the program reads from one "
-              "workbook");
 }
 
 // A vector grows by doubling, but never past what the allowance could still let in: a workbook near its
@@ -107,6 +113,18 @@ TEST(Allowance, VectorsGrowNoFurtherThanTheAllowanceLetsThem) {
     EXPECT_EQ(small.capacity(), 200u);
 }
 
+// A package of 1 MB whose worksheet says it inflates to 1.1 GB (deflate could make that much of 1 MB).
+const char* kPartOver1Gb = R"(xlsx(out, cell('x'), pad=1 << 20)
+d = bytearray(open(out, 'rb').read())
+for sig, size_at, name_at in ((b'PK\x03\x04', 22, 30), (b'PK\x01\x02', 24, 46)):
+    i = d.find(sig)
+    while i >= 0:
+        if d[i + name_at:i + name_at + 24] == b'xl/worksheets/sheet1.xml':
+            d[i + size_at:i + size_at + 4] = (1100 << 20).to_bytes(4, 'little')
+        i = d.find(sig, i + 4)
+open(out, 'wb').write(d)
+)";
+
 // Each hostile package is refused as too large to read, naming the workbook and what it holds too much of,
 // in a few seconds at most: expat scans a tag it has not seen the end of again on every call, so a long one
 // fed in small pieces used to take minutes.
@@ -117,15 +135,31 @@ TEST(Allowance, HostilePackagesAreRefusedQuicklyInWords) {
         const char* says;
     } cases[] = {
         {"a comment of 17 MB", "xlsx(out, cell('x', '<!--' + 'x' * (17 << 20) + '-->'))",
-         "bytes in one tag, comment or instruction of XML"},
+         "one of its tags or comments is longer than the program reads in one piece (16 MB)"},
         {"an attribute of 17 MB", "xlsx(out, rows('<row r=\"1\" x=\"' + 'x' * (17 << 20) + '\"/>'))",
-         "bytes in one tag, comment or instruction of XML"},
+         "one of its tags or comments is longer than the program reads in one piece (16 MB)"},
         {"an instruction of 17 MB", "xlsx(out, cell('x', '<?x ' + 'x' * (17 << 20) + '?>'))",
-         "bytes in one tag, comment or instruction of XML"},
-        // 34 MB of blanks from a file of a few kilobytes: more than a workbook of its size inflates to.
-        {"blanks between rows",
-         "xlsx(out, rows('<row r=\"1\"><c><v>1</v></c></row>' + ' ' * (34 << 20) + '<row r=\"2\"/>'))",
-         "bytes of XML once inflated"},
+         "one of its tags or comments is longer than the program reads in one piece (16 MB)"},
+        // A file of 1 MB may hold a part that inflates to 1 GB; one that says it inflates to more than
+        // all its parts may is refused before it is read.
+        {"a part that says it inflates to more than 1 GB", kPartOver1Gb,
+         "its sheets hold more XML than the program reads from one workbook (1 GB)"},
+        // The XML parser keeps every distinct name of a part until the part is read.
+        {"5,000 element names", "xlsx(out, rows(''.join('<e%d/>' % i for i in range(5000))))",
+         "a part of it uses more than 4,096 different names of XML elements and attributes"},
+        {"5,000 attribute names",
+         R"(xlsx(out, rows('<row r="1" ' + ' '.join('a%d="1"' % i for i in range(5000)) + '/>')))",
+         "a part of it uses more than 4,096 different names of XML elements and attributes"},
+        {"5,000 prefixes declared",
+         R"(xlsx(out, rows(''.join('<row xmlns:p%d="urn:x"/>' % i for i in range(5000)))))",
+         "a part of it uses more than 4,096 different names of XML elements and attributes"},
+        {"one name under 5,000 prefixes",
+         R"(xlsx(out, rows(''.join('<p%d:c xmlns:p%d="urn:x"/>' % (i, i) for i in range(5000)))))",
+         "a part of it uses more than 4,096 different names of XML elements and attributes"},
+        {"4,000 names of 300 bytes",
+         "xlsx(out, rows(''.join('<%s%d/>' % ('n' * 300, i) for i in range(4000))))",
+         "a part of it uses names of XML elements and attributes longer than the program reads (1 MB "
+         "together)"},
         {"elements nested 2000 deep",
          "xlsx(out, cell('x', '') .replace('<sheetData>', '<a>' * 2000 + '</a>' * 2000 + '<sheetData>'))",
          "levels of nested XML elements"},
@@ -144,6 +178,12 @@ TEST(Allowance, HostilePackagesAreRefusedQuicklyInWords) {
         EXPECT_NE(says.find(c.says), std::string::npos) << says;
         EXPECT_LT(took, std::chrono::seconds(10));
     }
+
+    // XML that compresses far better than a workbook's (34 MB of blanks between rows in a file of a few
+    // kilobytes) is within the allowance of XML, which is the same for every file.
+    EXPECT_EQ(RefusalOfPackage("xlsx(out, rows('<row r=\"1\"><c><v>1</v></c></row>' + ' ' * (34 << 20) + "
+                               "'<row r=\"2\"/>'))"),
+              "(read whole)");
 }
 
 }  // namespace

@@ -57,6 +57,19 @@ TEST(SheetsXml, ExtensionElementsChangeNothing) {
     EXPECT_EQ(s.LastRow(), 3);
 }
 
+// A worksheet of 20,000 letters whose deflated data has bytes changed in its middle.
+const char* kDamagedDeflate = R"(xlsx(out, cell(''.join(chr(97 + (i * 7919) % 26) for i in range(20000))))
+d = bytearray(open(out, 'rb').read())
+i = d.find(b'PK\x03\x04xl/worksheets/sheet1.xml'[:4])
+while d[i + 30:i + 54] != b'xl/worksheets/sheet1.xml':
+    i = d.find(b'PK\x03\x04', i + 4)
+start = i + 30 + int.from_bytes(d[i + 26:i + 28], 'little') + int.from_bytes(d[i + 28:i + 30], 'little')
+size = int.from_bytes(d[i + 18:i + 22], 'little')
+for k in range(start + size // 2, start + size // 2 + 64):
+    d[k] ^= 0x5A
+open(out, 'wb').write(d)
+)";
+
 // Each way workbook XML can be damaged ends in an error naming the workbook, at opening or when the sheet is
 // read, and never in an abort or a read outside a buffer.
 TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
@@ -65,7 +78,8 @@ TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
         const char* call;
         const char* says = "damaged";
     } cases[] = {
-        {"a reference beyond U+10FFFF", "xlsx(out, cell('&#x110000;'))"},
+        {"a reference beyond U+10FFFF", "xlsx(out, cell('&#x110000;'))",
+         "(its part xl/worksheets/sheet1.xml names a character that does not exist at line 1)"},
         {"a negative reference", "xlsx(out, cell('&#-1;'))"},
         {"a reference too long for any character", "xlsx(out, cell('&#99999999999999999999;'))"},
         {"a reference to a surrogate", "xlsx(out, cell('&#xD800;'))"},
@@ -83,7 +97,16 @@ TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
          "xlsx(out, cell('x'), workbook=f'<workbook xmlns=\"{MAIN}\" xmlns:r=\"{REL}\"><sheets><sheet "
          "name=\"Hours\" "
          "r:id=\"s1\"/><sheet name=\"Again\" r:id=\"s1\"/></sheets></workbook>')"},
-        {"an unbound prefix", "xlsx(out, '<x:worksheet><x:sheetData/></x:worksheet>')"},
+        {"an unbound prefix", "xlsx(out, '<x:worksheet><x:sheetData/></x:worksheet>')",
+         "(its part xl/worksheets/sheet1.xml uses a prefix it does not declare at line 1)"},
+        {"a worksheet cut off", "xlsx(out, cell('x')[:-30])",
+         "(its part xl/worksheets/sheet1.xml is cut short at line 1)"},
+        {"a worksheet whose deflated data is damaged", kDamagedDeflate,
+         "(its part xl/worksheets/sheet1.xml does not unpack)"},
+        {"a zip file cut before its table of contents",
+         "xlsx(out, cell('x'))\nd = open(out, 'rb').read()\n"
+         "open(out, 'wb').write(d[:d.find(b'PK\\x01\\x02')])",
+         "(its table of contents is missing or damaged (the file may be cut short))"},
         {"a part compressed by a method no spreadsheet program uses",
          "xlsx(out, cell('x'), method=zipfile.ZIP_BZIP2)"},
         {"an OpenDocument reference beyond U+10FFFF",
@@ -108,6 +131,56 @@ TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
         SCOPED_TRACE(c.what);
         const std::string says = RefusalOfPackage(c.call);
         EXPECT_NE(says.find(c.says), std::string::npos) << says;
+    }
+}
+
+// A text is converted to the code page as the parser hands it over, in pieces that end anywhere (the parser
+// is fed 64 KB at a time): a letter of two or three bytes, or an escape of Office Open XML, cut between two
+// pieces reads whole, in an inline text, a shared text and a formula's text result alike, and so does an
+// .ods paragraph. Half of a surrogate pair names no character.
+TEST(SheetsXml, LongTextsReadWholeWhereverThePiecesEnd) {
+    // "Jos\u00e9 _x000D_\u20ac" is 16 bytes of UTF-8; 9,000 of them cross a piece's end in every place.
+    const std::string unit = "Jos\xe9 \r\x80";  // its 7 bytes of Windows-1252
+    std::string many;
+    for (int i = 0; i < 9000; ++i) many += unit;
+    const char* text = "'Jos\\u00e9 _x000D_\\u20ac' * 9000";
+    struct Case {
+        const char* what;
+        std::string call;
+        std::string a1;
+    } cases[] = {
+        {"an inline text", std::string("xlsx(out, cell(") + text + "))", many},
+        {"a shared text",
+         std::string("xlsx(out, rows('<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'), "
+                     "shared=f'<sst xmlns=\"{MAIN}\"><si><t>' + ") +
+             text + " + '</t></si></sst>')",
+         many},
+        {"a formula's text result",
+         std::string("xlsx(out, rows('<row r=\"1\"><c r=\"A1\" t=\"str\"><f>B1</f><v>' + ") + text +
+             " + '</v></c></row>'))",
+         many},
+        {"half of a surrogate pair", "xlsx(out, cell('a_xD800_b'))", "a???b"},
+        {"an escape that is none", "xlsx(out, cell('_x00G1_ _x00e9_ _x00'))", "_x00G1_ \xe9 _x00"},
+        {"an .ods paragraph",
+         std::string("ods(out, f'<office:document-content {OFFICE}><office:body><office:spreadsheet>"
+                     "<table:table table:name=\"A\"><table:table-row><table:table-cell "
+                     "office:value-type=\"string\"><text:p>' + ") +
+             "'Jos\\u00e9 \\u20ac' * 9000 + '<text:s text:c=\"2\"/>\\u00e9</text:p></table:table-cell>"
+             "</table:table-row></table:table></office:spreadsheet></office:body></"
+             "office:document-content>')",
+         [] {
+             std::string t;
+             for (int i = 0; i < 9000; ++i) t += "Jos\xe9 \x80";
+             return t + "  \xe9";
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        const std::string path = tmp.File("long.xlsx");
+        ASSERT_TRUE(MakePackage(tmp, c.call, path)) << "the fixture could not be written";
+        Workbook wb(path);
+        EXPECT_EQ(wb.Sheet(1).Cell("A", 1), Value(c.a1));
     }
 }
 
