@@ -136,10 +136,10 @@ void BranchHUG5(RunContext& ctx) {
 // ---------------------------------------------------------------------------------------------------------
 // "Hooters": ten tab-separated fields: 1 name, 2 social security number, 3 job (not written), 4 pay rate,
 // 5 regular hours, 6 overtime hours, 7-9 not used, 10 declared tips. Fields are taken as they stand (not
-// trimmed); a field wrapped in double quotes loses them. A name with a comma stays one name.
+// trimmed); a field wrapped in double quotes loses them (a doubled quote inside is one). A name with a comma
+// stays one name.
 std::string HootersField(std::string_view f) {
-    if (f.size() >= 2 && f.front() == '"' && f.back() == '"') f = f.substr(1, f.size() - 2);
-    return std::string(f);
+    return WithoutOuterQuotes(f);
 }
 
 void HootersLine(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot, const RowBoxes& tips) {

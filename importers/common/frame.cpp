@@ -242,6 +242,31 @@ bool Try(const std::function<void()>& statement) {
     return false;
 }
 
+size_t QuotedValue(std::string_view line, size_t open, std::string* text) {
+    size_t i = open + 1;
+    for (;;) {
+        const size_t close = line.find('"', i);
+        if (close == std::string_view::npos) {
+            if (text) text->append(line.substr(i));
+            return line.size() + 1;
+        }
+        if (text) text->append(line.substr(i, close - i));
+        if (close + 1 < line.size() && line[close + 1] == '"') {
+            if (text) *text += '"';
+            i = close + 2;
+            continue;
+        }
+        return close + 1;
+    }
+}
+
+std::string WithoutOuterQuotes(std::string_view field) {
+    if (field.size() < 2 || field.front() != '"' || field.back() != '"') return std::string(field);
+    std::string text;
+    QuotedValue(field.substr(0, field.size() - 1), 0, &text);
+    return text;
+}
+
 std::vector<Field> SplitFields(std::string_view line) {
     std::vector<Field> out;
     size_t i = 0;
@@ -251,10 +276,7 @@ std::vector<Field> SplitFields(std::string_view line) {
         while (i < n && line[i] == ' ') ++i;
         if (i < n && line[i] == '"') {
             f.quoted = true;
-            size_t close = line.find('"', i + 1);
-            if (close == std::string_view::npos) close = n;
-            f.text.assign(line.substr(i + 1, close - i - 1));
-            i = close + 1;
+            i = QuotedValue(line, i, &f.text);
             size_t comma = line.find(',', std::min(i, n));
             i = comma == std::string_view::npos ? n : comma;
         } else {
@@ -280,9 +302,8 @@ bool EndsInsideQuotes(std::string_view line) {
         i = line.find_first_not_of(' ', i);
         if (i == std::string_view::npos) return false;
         if (line[i] == '"') {
-            const size_t close = line.find('"', i + 1);
-            if (close == std::string_view::npos) return true;
-            i = close + 1;
+            i = QuotedValue(line, i, nullptr);
+            if (i > line.size()) return true;
         }
         const size_t comma = line.find(',', i);
         if (comma == std::string_view::npos) return false;

@@ -163,6 +163,14 @@ bool Try(const std::function<void()>& statement);
 // loses its quotes, leading blanks dropped): for layouts that an importer cuts itself after a whole-line
 // read.
 std::vector<Field> SplitFields(std::string_view line);
+// The value in double quotes that opens at `open` of `line`, appended to `text` when given (a doubled double
+// quote inside it is one double quote, as spreadsheet programs write a quote); returns the position after its
+// closing quote, or one past the line's end when the value is still open there. For readers that cut a line
+// themselves.
+size_t QuotedValue(std::string_view line, size_t open, std::string* text);
+// A field cut out by the reader (at tabs, say) that stands wholly in double quotes, without them and with
+// each doubled double quote inside as one; any other field as it stands.
+std::string WithoutOuterQuotes(std::string_view field);
 // The next line of file `fileNo` for a report whose rules honour double quotes (a value opens with a double
 // quote at the start of its field, blanks before it aside, and closes at the next one), read on while such a
 // value runs over the line end (a name typed over two lines and saved with its line break). The line ends

@@ -101,11 +101,9 @@ std::vector<ReportColumn> CutReportLine(std::string_view line) {
         const size_t first = line.find_first_not_of(' ', i);
         size_t comma;
         if (first != std::string_view::npos && line[first] == '"') {
-            size_t close = line.find('"', first + 1);
-            if (close == std::string_view::npos) close = line.size();
-            c.text.assign(line.substr(first + 1, close - first - 1));
+            const size_t after = QuotedValue(line, first, &c.text);
             c.quoted = true;
-            comma = line.find(',', std::min(close + 1, line.size()));
+            comma = line.find(',', std::min(after, line.size()));
         } else {
             comma = line.find(',', i);
             c.text.assign(

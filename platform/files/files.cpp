@@ -145,13 +145,13 @@ size_t DiskRoom::Take(size_t n) {
 
 namespace {
 
-// True when the data holds a carriage return anywhere. Most files show one in their first line, so the scan
-// usually stops in the first chunk; a file made on Unix is scanned once to its end.
-bool HasCarriageReturn(int fd, const TextLayout& layout) {
+// True when the data holds a line feed anywhere. Nearly every file shows one in its first line, so the scan
+// stops in the first chunk; a file whose lines end in CR alone (the old Mac form) is scanned once to its end.
+bool HasLineFeed(int fd, const TextLayout& layout) {
     TextSource source(fd, layout);
     std::vector<char> chunk(kReadChunk);
     while (const size_t got = source.Read(chunk.data(), chunk.size())) {
-        if (std::memchr(chunk.data(), '\r', got) != nullptr) return true;
+        if (std::memchr(chunk.data(), '\n', got) != nullptr) return true;
     }
     return false;
 }
@@ -165,19 +165,6 @@ FileReadError StopAt(TextStop stop, int fileNumber, const std::string& path, int
                              where + " holds a NUL character (character 0)");
     return FileReadError(FileReadError::Kind::CutCharacter, fileNumber, path, line,
                          "the data ends inside a character in " + where + ": the file was cut short");
-}
-
-// True when the character at `index` (0-based) of the data is a line feed.
-bool LineFeedAt(int fd, const TextLayout& layout, size_t index) {
-    TextSource source(fd, layout);
-    std::string head(index + 1, '\0');
-    size_t have = 0;
-    while (have < head.size()) {
-        const size_t got = source.Read(head.data() + have, head.size() - have);
-        if (got == 0) return false;
-        have += got;
-    }
-    return head[index] == '\n';
 }
 
 }  // namespace
@@ -194,13 +181,9 @@ class OpenFile {
         try {
             const TextLayout layout = ReadTextLayout(fd_);
             source_.emplace(fd_, layout);
-            lfLineEnds_ = !HasCarriageReturn(fd_, layout);
-            blankFragment_ = mode_ != OpenMode::Record && zentio::EndsInBlankFragment(fd_, layout);
-            if (mode_ == OpenMode::Record && lfLineEnds_ && recordLength_ >= 2) {
-                // A record file exported on Unix: its records end in LF alone, one character shorter than
-                // the layout says. Taken so only when the first record really ends there.
-                lfRecords_ = LineFeedAt(fd_, layout, recordLength_ - 2);
-            }
+            crLineEnds_ = !HasLineFeed(fd_, layout);
+            lineEnd_ = crLineEnds_ ? '\r' : '\n';
+            blankFragment_ = mode_ != OpenMode::Record && zentio::EndsInBlankFragment(fd_, layout, lineEnd_);
         } catch (const std::system_error& e) {
             ::close(fd_);
             throw FileOpenError(FileOpenError::Kind::Other, path_, Describe(e.what(), path_));
@@ -220,7 +203,7 @@ class OpenFile {
     int64_t LineNumber() const { return mode_ == OpenMode::Record ? record_ : line_; }
 
     bool LastReadUnended() const { return unended_; }
-    std::string_view LastLineEnd() const { return lineEnd_; }
+    std::string_view LastLineEnd() const { return lastLineEnd_; }
     bool EndsInBlankFragment() const { return blankFragment_; }
 
     bool LineInput(std::string& out) {
@@ -229,16 +212,15 @@ class OpenFile {
         out.clear();
         afterComma_ = false;  // the rest of the line is taken whole: no empty field is left pending
         unended_ = false;
-        lineEnd_ = {};
-        const char end = lfLineEnds_ ? '\n' : '\r';
+        lastLineEnd_ = {};
         for (;;) {
             if (pos_ == end_ && !Fill()) {  // a last line without its line end
-                unended_ = true;
+                unended_ = !TakeEndingCarriageReturns(out);
                 break;
             }
             const char* s = buf_.data() + pos_;
             const size_t n = end_ - pos_;
-            const char* hit = static_cast<const char*>(std::memchr(s, end, n));
+            const char* hit = static_cast<const char*>(std::memchr(s, lineEnd_, n));
             if (hit == nullptr) {
                 out.append(s, n);
                 pos_ = end_;
@@ -246,10 +228,18 @@ class OpenFile {
             }
             out.append(s, static_cast<size_t>(hit - s));
             pos_ = static_cast<size_t>(hit - buf_.data()) + 1;
-            lineEnd_ = lfLineEnds_ ? "\n" : "\r";
-            if (!lfLineEnds_ && LineFeedFollows()) {
-                ++pos_;
-                lineEnd_ = "\r\n";
+            if (crLineEnds_) {
+                lastLineEnd_ = "\r";
+            } else if (!out.empty() && out.back() == '\r') {
+                TakeEndingCarriageReturns(out);
+                if (lastLineEnd_.size() == 1) {
+                    lastLineEnd_ = "\r\n";
+                } else {
+                    longLineEnd_ += '\n';
+                    lastLineEnd_ = longLineEnd_;
+                }
+            } else {
+                lastLineEnd_ = "\n";
             }
             break;
         }
@@ -300,15 +290,20 @@ class OpenFile {
             throw FileReadError(FileReadError::Kind::WrongMode, number_,
                                 "File " + path_ + " is not open for fixed-length records");
         }
-        const size_t need = lfRecords_ ? recordLength_ - 1 : recordLength_;
-        while (end_ - pos_ < need && Fill()) {
+        const size_t length = recordLength_;
+        while (end_ - pos_ < length && Fill()) {
         }
+        // A record that ends in LF alone (exported on Unix, or a line added in another editor) is one
+        // character shorter than the layout says: its LF stands where a CR LF record holds its CR. It is
+        // handed on with CR LF, so layouts keep their widths.
+        const bool lfRecord = length >= 2 && end_ - pos_ >= length - 1 && buf_[pos_ + length - 2] == '\n';
+        const size_t need = lfRecord ? length - 1 : length;
         const size_t avail = std::min(end_ - pos_, need);
         std::string_view got(buf_.data() + pos_, avail);
         pos_ += avail;
         if (avail == need) {
             out.assign(got);
-            if (lfRecords_ && !out.empty() && out.back() == '\n') out.insert(out.size() - 1, 1, '\r');
+            if (lfRecord) out.insert(out.size() - 1, 1, '\r');
             ++record_;
             return RecordRead::Complete;
         }
@@ -318,13 +313,13 @@ class OpenFile {
         }
         // A short last record is complete when all it lacks is its line end (CR LF, or LF after its CR).
         const bool body = got.find_first_of("\r\n") == std::string_view::npos;
-        if (lfRecords_ ? (body && avail + 1 == need) : (body && avail + 2 == need)) {
+        if (body && avail + 2 == length) {
             out.assign(got);
             out += "\r\n";
             ++record_;
             return RecordRead::Complete;
         }
-        if (!lfRecords_ && avail + 1 == need && got.back() == '\r' &&
+        if (avail + 1 == length && got.back() == '\r' &&
             got.substr(0, avail - 1).find_first_of("\r\n") == std::string_view::npos) {
             out.assign(got);
             out += '\n';
@@ -389,9 +384,38 @@ class OpenFile {
         return -1;
     }
 
-    // True when the next character is a line feed, which joins the carriage return just read into one line
-    // end. Looks ahead only: a NUL after the line end belongs to the next line, whose read fails on it.
-    bool LineFeedFollows() { return (pos_ < end_ || More()) && buf_[pos_] == '\n'; }
+    // The length of the line end that starts at the unread character (a CR or LF), or 0 when that character
+    // ends no line: a CR alone, which is a character of its line. In a file of LF line ends, an LF ends a
+    // line and the CRs right before it belong to its line end (CR LF, and the CR CR LF of a text-mode
+    // writer); CRs at the very end of the data end the last line, whose LF was cut off. In a file without
+    // any LF every CR ends a line. `crs` gets the number of CRs from the unread character on. Looks ahead
+    // only: a NUL after the line end belongs to the next line, whose read fails on it.
+    size_t LineEndHere(size_t& crs) {
+        crs = 0;
+        if (buf_[pos_] == '\n') return 1;
+        if (crLineEnds_) return crs = 1;
+        for (;;) {
+            while (pos_ + crs < end_ && buf_[pos_ + crs] == '\r') ++crs;
+            if (pos_ + crs < end_) return buf_[pos_ + crs] == '\n' ? crs + 1 : 0;
+            if (!More()) return crs;
+        }
+    }
+
+    // Takes the CRs that end `line` (a line whose LF was read, or the last line of the data) as its line
+    // end; false when it ends in none.
+    bool TakeEndingCarriageReturns(std::string& line) {
+        if (crLineEnds_ || line.empty() || line.back() != '\r') return false;
+        const size_t keep = line.find_last_not_of('\r') + 1;  // npos + 1 is 0: the line holds only CRs
+        const size_t crs = line.size() - keep;
+        line.resize(keep);
+        if (crs == 1) {
+            lastLineEnd_ = "\r";
+        } else {
+            longLineEnd_.assign(crs, '\r');
+            lastLineEnd_ = longLineEnd_;
+        }
+        return true;
+    }
 
     // The failure of a read that reaches a NUL or the end of a marked file inside a character, naming the
     // line it lies in (the record, in a record file).
@@ -402,9 +426,8 @@ class OpenFile {
             where = "record " + std::to_string(record_);
         } else {
             // The reader stands in line line_; the line ends it has looked past lie before the stop.
-            const char end = lfLineEnds_ ? '\n' : '\r';
             line = line_ + std::count(buf_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                                      buf_.begin() + static_cast<std::ptrdiff_t>(end_), end);
+                                      buf_.begin() + static_cast<std::ptrdiff_t>(end_), lineEnd_);
             where = "line " + std::to_string(line);
         }
         return StopAt(source_->stop(), number_, path_, line, where);
@@ -424,12 +447,6 @@ class OpenFile {
         }
     }
 
-    void ConsumeLineEnd() {
-        const char c = buf_[pos_++];
-        if (c == '\r' && LineFeedFollows()) ++pos_;
-        ++line_;
-    }
-
     // After a field: drops anything up to the separator and consumes it.
     void ConsumeSeparator() {
         for (;;) {
@@ -444,11 +461,15 @@ class OpenFile {
                 afterComma_ = true;
                 return;
             }
+            size_t crs = 0;
             if (IsLineEnd(static_cast<char>(c))) {
-                ConsumeLineEnd();
-                return;
+                if (const size_t length = LineEndHere(crs)) {
+                    pos_ += length;
+                    ++line_;
+                    return;
+                }
             }
-            ++pos_;
+            pos_ += std::max<size_t>(crs, 1);  // anything before the separator, CRs alone among it
         }
     }
 
@@ -485,9 +506,17 @@ class OpenFile {
                 afterComma = true;
                 continue;
             }
-            if (c == '\r') {
-                if (p == end && !hostEnd_) return false;
-                if (p < end && *p == '\n') ++p;
+            if (c == '\r' && !crLineEnds_) {  // CR LF as a rule; a CR alone is left to ReadOneField
+                const char* q = p;
+                while (*q == '\r') ++q;  // stops at the line feed after the data at the latest
+                if (q == end) {
+                    if (!hostEnd_) return false;
+                    p = q;  // CRs that end the data end its last line
+                } else if (*q == '\n') {
+                    p = q + 1;
+                } else {
+                    return false;
+                }
             }
             ++line;
         }
@@ -516,7 +545,8 @@ class OpenFile {
             return true;  // the empty field after a last comma
         }
         if (c == '"') {
-            // A quoted field runs to the next double quote, commas and line ends included.
+            // A quoted field runs to its closing double quote, commas and line ends included; a doubled
+            // double quote inside it is one double quote of the value.
             out.quoted = true;
             ++pos_;
             for (;;) {
@@ -525,12 +555,14 @@ class OpenFile {
                 const size_t n = end_ - pos_;
                 const char* hit = static_cast<const char*>(std::memchr(s, '"', n));
                 const size_t take = hit ? static_cast<size_t>(hit - s) : n;
-                for (size_t k = 0; k < take; ++k) line_ += (s[k] == '\n');
+                line_ += std::count(s, s + take, '\n');
                 out.text.append(s, take);
                 pos_ += take;
                 if (hit) {
                     ++pos_;
-                    break;
+                    if (!((pos_ < end_ || More()) && buf_[pos_] == '"')) break;
+                    out.text += '"';
+                    ++pos_;
                 }
             }
             ConsumeSeparator();
@@ -541,10 +573,14 @@ class OpenFile {
             const char* s = buf_.data() + pos_;
             const size_t n = end_ - pos_;
             size_t k = 0;
-            while (k < n && s[k] != ',' && s[k] != '\r' && s[k] != '\n') ++k;
+            while (k < n && !kFieldEnd[static_cast<unsigned char>(s[k])]) ++k;
             out.text.append(s, k);
             pos_ += k;
-            if (k < n) break;
+            if (k == n) continue;
+            size_t crs = 0;
+            if (s[k] != '\r' || LineEndHere(crs) != 0) break;
+            out.text.append(crs, '\r');  // CRs alone are characters of the field
+            pos_ += crs;
         }
         const size_t keep = out.text.find_last_not_of(' ');
         out.text.resize(keep == std::string::npos ? 0 : keep + 1);
@@ -557,18 +593,19 @@ class OpenFile {
     std::string path_;
     OpenMode mode_;
     size_t recordLength_;
-    bool lfLineEnds_ = false;           // the file holds no CR: LF ends its lines
-    bool lfRecords_ = false;            // record file whose records end in LF alone
+    bool crLineEnds_ = false;           // the file holds no LF: CR alone ends its lines (the old Mac form)
+    char lineEnd_ = '\n';               // the character that ends the file's lines: LF, or CR in that form
     std::optional<TextSource> source_;  // the file's characters
     std::vector<char> buf_;
     size_t pos_ = 0, end_ = 0;
     bool hostEnd_ = false;
-    bool stopped_ = false;        // the data stops at a NUL or inside a character: a read beyond it fails
-    bool failed_ = false;         // a read ran out of data (the end state of byte and record files)
-    bool afterComma_ = false;     // the last separator was a comma: an empty field follows even at the end
-    bool unended_ = false;        // the last line or field read ran to the end of the data without a line end
-    std::string_view lineEnd_;    // the line end that ended the last line read ("" without one)
-    bool blankFragment_ = false;  // the data ends in blanks after its last line end (EndsInBlankFragment)
+    bool stopped_ = false;     // the data stops at a NUL or inside a character: a read beyond it fails
+    bool failed_ = false;      // a read ran out of data (the end state of byte and record files)
+    bool afterComma_ = false;  // the last separator was a comma: an empty field follows even at the end
+    bool unended_ = false;     // the last line or field read ran to the end of the data without a line end
+    std::string_view lastLineEnd_;  // the line end that ended the last line read ("" without one)
+    std::string longLineEnd_;       // its characters, when more than one CR stood before the LF
+    bool blankFragment_ = false;    // the data ends in blanks after its last line end (EndsInBlankFragment)
     int64_t line_ = 1;
     int64_t record_ = 1;
     Field scratch_;
@@ -588,10 +625,10 @@ Value FieldView::ToValue() const {
 }
 
 void FieldView::AssignTo(Value& v) const {
-    if (quoted) {
+    if (text.empty()) {
+        v.Clear();  // "" is the empty value, as an empty field is
+    } else if (quoted) {
         v.SetText(text);
-    } else if (text.empty()) {
-        v.Clear();
     } else if (!MayBeNumber(text)) {
         v.SetText(text);  // a word ("TNP", "V"), or an amount with its "$"
     } else if (const std::optional<double> n = ParseNumber(text)) {

@@ -16,8 +16,16 @@
 // characters that end a file among line ends are no data. A read that reaches a NUL character, or the end of
 // a marked file inside a character, fails (FileReadError NulCharacter, CutCharacter) naming the line.
 //
-// Line ends: CR or CR LF ends a line, a lone LF stays in the line, except in a file that holds no CR at all
-// (an export made on Unix), where LF ends lines. Field reading takes CR, LF and CR LF as line ends.
+// Line ends, alike for line, field and record reads: an LF ends a line, and the CRs right before it belong
+// to that line end, so CR LF, LF and the CR CR LF of a text-mode writer may mix in one file (a heading and
+// rows written apart, two exports joined). A CR alone ends a line only in a file that holds no LF at all
+// (the old Mac form, told at open); elsewhere it is a character of its line (of an unquoted field, of a
+// fixed-width position), which the writers blank and a number field refuses. CRs at the very end of the
+// data end the last line (its LF cut off).
+//
+// Quotes: a field whose first character (blanks aside) is a double quote runs to its closing quote, commas
+// and line ends included; a doubled double quote inside it is one double quote ("O""Neil" reads O"Neil), and
+// "" alone is the empty value (Field::ToValue). A field that does not start with a quote keeps its quotes.
 //
 // Reading streams through a large buffer, so memory stays flat with the size of the input.
 #include <array>
@@ -120,7 +128,7 @@ struct Field {
     std::string text;
     bool quoted = false;
     // The field read into an untyped value: an unquoted numeric field is a number (0001 gives 1, 8.50 gives
-    // 8.5), an unquoted empty field is empty, anything else is its text.
+    // 8.5), an empty field is empty, quoted ("") or not, anything else is its text.
     Value ToValue() const;
 };
 
@@ -170,8 +178,8 @@ class FileNumbers {
     // True when the last line or field read from file n ran to the end of the data without a line end (or
     // ended in a comma there): a last line that lacks its line end, which may have been cut short.
     bool LastReadUnended(int n) const;
-    // The characters that ended the last line read by LineInput as the file holds them ("\r\n", "\r" or
-    // "\n"; "" for a last line without one), for a reader that keeps a quoted value over lines as read.
+    // The characters that ended the last line read by LineInput as the file holds them ("\r\n", "\n",
+    // "\r\r\n", "\r"; "" for a last line without one), for a reader that keeps a quoted value over lines.
     std::string_view LastLineEnd(int n) const;
     // True when the data of file n ends in blanks after its last line end, without a line end of their own:
     // the start of a line that begins with blanks, cut off. A field read counts such blanks as no data (as
@@ -198,8 +206,8 @@ class FileNumbers {
     bool LineInput(int n, std::string& out);
 
     // ---- fixed-length records (OpenMode::Record) ----
-    // Reads the next record of L bytes into `out`. In a file with LF line ends only, a record of L - 1 bytes
-    // ending in LF is read and handed on with CR LF, so layouts keep their widths.
+    // Reads the next record of L bytes into `out`. A record of L - 1 bytes ending in LF alone is read and
+    // handed on with CR LF, so layouts keep their widths (CR LF and LF records may mix).
     RecordRead GetRecord(int n, std::string& out);
 
   private:

@@ -124,7 +124,7 @@ TextLayout ReadTextLayout(int fd) {
     return t;
 }
 
-bool EndsInBlankFragment(int fd, const TextLayout& layout) {
+bool EndsInBlankFragment(int fd, const TextLayout& layout, char lineEnd) {
     CharactersBackwards back(fd, layout, layout.dataEnd);
     size_t blanks = 0;
     int c;
@@ -132,7 +132,7 @@ bool EndsInBlankFragment(int fd, const TextLayout& layout) {
         if (++blanks == kTailWindow) return true;  // nothing but blanks as far as looked
     }
     if (blanks == 0) return false;
-    return c < 0 || c == '\r' || c == '\n';
+    return c < 0 || c == lineEnd;
 }
 
 TextSource::TextSource(int fd, const TextLayout& layout) : fd_(fd), layout_(layout), offset_(layout.start) {}

@@ -69,8 +69,9 @@ class TextSource {
     bool done_ = false;
 };
 
-// True when the data ends in blanks after its last line end, without a line end of their own: the first
-// characters of a line that begins with blanks, the rest of it cut off. Looks at the last 4096 characters.
-bool EndsInBlankFragment(int fd, const TextLayout& layout);
+// True when the data ends in blanks after its last line end (the character `lineEnd` that ends the file's
+// lines, see files.h), without a line end of their own: the first characters of a line that begins with
+// blanks, the rest of it cut off. Looks at the last 4096 characters.
+bool EndsInBlankFragment(int fd, const TextLayout& layout, char lineEnd);
 
 }  // namespace zentio

@@ -111,7 +111,7 @@ TEST(DelimitedValues, UnquotedNumbersArriveAsNumbersQuotedTextKeepsItsCharacters
     EXPECT_EQ(v[5], Value(7));
     EXPECT_EQ(v[6], Value(0));
     EXPECT_EQ(v[7], Value("12abc"));
-    EXPECT_EQ(v[8], Value(""));
+    EXPECT_TRUE(v[8].IsEmpty());  // "" is the empty value, as an empty field is
     // An amount with its "$" is text, not a number.
     EXPECT_EQ(v[9], Value("$25.00"));
     EXPECT_EQ(v[10], Value("-$5"));
@@ -253,18 +253,17 @@ TEST_P(WholeLine, ReadsLinesAsTheLineRuleSays) {
     EXPECT_EQ(line, got.empty() ? "left over" : got.back()) << "a failed read stores nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Platform, WholeLine,
-    ::testing::Values(LineCase{"crlf", "l1\r\nl2\r\n", {"l1", "l2"}},
-                      LineCase{"last_line_without_line_end", "l1\r\nl2", {"l1", "l2"}},
-                      LineCase{"cr_only", "l1\rl2\r", {"l1", "l2"}},
-                      LineCase{"lone_lf_in_crlf_file_stays_in_line", "a\nb\r\nc\r\n", {"a\nb", "c"}},
-                      LineCase{"lf_only_file", "a\nb\n", {"a", "b"}},
-                      LineCase{"lf_only_without_last_line_end", "a\nb", {"a", "b"}},
-                      LineCase{"blank_lines_kept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-                      LineCase{"commas_and_quotes_kept", "\"x\",y\r\n", {"\"x\",y"}},
-                      LineCase{"empty_file", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Platform, WholeLine,
+                         ::testing::Values(LineCase{"crlf", "l1\r\nl2\r\n", {"l1", "l2"}},
+                                           LineCase{"last_line_without_line_end", "l1\r\nl2", {"l1", "l2"}},
+                                           LineCase{"cr_only", "l1\rl2\r", {"l1", "l2"}},
+                                           LineCase{"lf_and_crlf_mix", "a\nb\r\nc\r\n", {"a", "b", "c"}},
+                                           LineCase{"lf_only_file", "a\nb\n", {"a", "b"}},
+                                           LineCase{"lf_only_without_last_line_end", "a\nb", {"a", "b"}},
+                                           LineCase{"blank_lines_kept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+                                           LineCase{"commas_and_quotes_kept", "\"x\",y\r\n", {"\"x\",y"}},
+                                           LineCase{"empty_file", "", {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WholeLineLong, LineEndSplitAcrossReadsAndLinesLongerThanTheBuffer) {
     std::string first(1048575,

@@ -94,22 +94,32 @@ def find_input(case_dir, windows_path):
 
 
 def lines_of(data):
-    """(start, end) of every line's characters, line ends left out: CR or CR LF end a line; LF does in a file
-    without CR."""
+    """(start, end) of every line's characters, line ends left out, as the program reads lines: an LF ends a
+    line and the CRs right before it belong to its line end (CRs that end the data end the last line); in a
+    file without LF, CR ends a line."""
     spans = []
-    has_cr = b'\r' in data
-    i = start = 0
     n = len(data)
-    while i < n:
-        c = data[i]
-        if c == 13 or (c == 10 and not has_cr):
-            spans.append((start, i))
-            i += 2 if (c == 13 and i + 1 < n and data[i + 1] == 10) else 1
-            start = i
-        else:
-            i += 1
-    if start < n:
-        spans.append((start, n))
+    if b'\n' not in data:
+        start = 0
+        for i in range(n):
+            if data[i] == 13:
+                spans.append((start, i))
+                start = i + 1
+        if start < n:
+            spans.append((start, n))
+        return spans
+    start = 0
+    while start < n:
+        lf = data.find(b'\n', start)
+        stop = n if lf < 0 else lf
+        end = stop
+        while end > start and data[end - 1] == 13:
+            end -= 1
+        if lf < 0 and end == stop:
+            spans.append((start, n))  # a last line without its line end
+            break
+        spans.append((start, end))
+        start = stop + 1 if lf >= 0 else n
     return spans
 
 
