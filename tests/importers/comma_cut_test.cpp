@@ -54,7 +54,9 @@ TEST(CommaCut, QuotedValuesReadWithDoubledQuotesAsOneAndUnquotedFieldsAreNoQuote
     for (const Case& c : cases) {
         std::string value = "left over";
         EXPECT_EQ(QuotedValue(c.field, value), c.value != nullptr) << c.field;
-        if (c.value) EXPECT_EQ(value, c.value) << c.field;
+        if (c.value) {
+            EXPECT_EQ(value, c.value) << c.field;
+        }
     }
 }
 
