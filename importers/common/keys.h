@@ -10,9 +10,9 @@
 
 namespace zentio {
 
-// Throws RunFailure naming the key when it holds such a character and reads as a number without it (a Ctrl-A typed
-// between its digits); the loop names the file and the line. A key that is no number even without such characters
-// (a page heading after a form feed) is left to the rules' own test.
+// Throws RunFailure naming the key when it holds such a character and reads as a number without it (a Ctrl-A
+// typed between its digits); the loop names the file and the line. A key that is no number even without such
+// characters (a page heading after a form feed) is left to the rules' own test.
 void RequireKeyWithoutControl(std::string_view key);
 void RequireKeyWithoutControl(const Value& key);
 inline void RequireKeyWithoutControl(const std::string& key) {
