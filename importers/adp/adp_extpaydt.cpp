@@ -12,6 +12,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
@@ -167,7 +168,7 @@ std::array<std::string, 11> As400Fields(std::string_view line) {
         std::string_view number;
         for (const auto& [at, name] : kNumbers)
             if (at == i) number = name;
-        fld[i] = Trim(number.empty() ? Replace(fld[i], "\"", "") : UnquotedNumberField(fld[i], number));
+        fld[i] = Trim(number.empty() ? UnquotedTextField(fld[i]) : UnquotedNumberField(fld[i], number));
     }
     return fld;
 }

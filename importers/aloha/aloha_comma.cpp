@@ -14,6 +14,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 
 namespace zentio {
@@ -62,7 +63,7 @@ std::string RateNumberOf(const std::string& job) {
 void AlohaV5313(RunContext& ctx, const V5313Fields& f) {
     OutputRec& r = ctx.rec;
     // A record without an employee number belongs to the employee of the record before.
-    if (IsNumeric(f.ASempno)) {
+    if (NumericKey(f.ASempno)) {
         r.Employee_no = f.ASempno;
         r.Employee_Name = f.ASname;
         r.SSN = Value(Trim(Replace(f.ASssn.Text(), "-", "")));
@@ -104,7 +105,7 @@ void BranchV5313(RunContext& ctx) {
     bool have = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { have = ReadV5313(ctx, f) == ReadResult::Record; });
     if (!have) return;
-    if (!IsNumeric(f.ASempno)) {
+    if (!NumericKey(f.ASempno)) {
         ctx.prompts.MsgBox(
             "Expected Employee Number in the 1st column of the 8th line.\r\rfound: " + f.ASempno.Text(),
             Buttons::Ok, "Zentio - Aloha v5.3.13 - Error Message");
@@ -180,7 +181,7 @@ void AlohaV5326(RunContext& ctx) {
                 return;
             }
             bool wrote = false;
-            if (IsNumeric(first)) {
+            if (NumericKey(first)) {
                 r.Employee_no = first;
                 r.PayRate = value(2);
                 const auto usable = [&](const Value& v, std::string_view what) {

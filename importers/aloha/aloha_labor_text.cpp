@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "conversion/dispatch.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
@@ -73,6 +74,7 @@ std::string Tested(std::string v, std::string_view what) {
 }
 
 void RequireTotalsFields(RunContext& ctx, std::string_view line, int tips) {
+    RefuseQuotedComma(line);
     if (!LastLineUnended(ctx, 1)) return;
     RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1,
                   static_cast<size_t>(tips));

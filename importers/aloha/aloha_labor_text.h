@@ -38,7 +38,8 @@ std::string Tested(std::string v, std::string_view what);
 // layout reads from it; a line in the middle of the report is read as it stands, fields it does not reach
 // being empty.
 // A totals line holds every field up to its last, the tips (field `tips`): one that ends before them was
-// cut short (RunFailure "the line ends after 10 of 15 fields").
+// cut short (RunFailure "the line ends after 10 of 15 fields"). A quoted value holding a comma (a job name)
+// stops any totals line (RefuseQuotedComma): cut at that comma, every value after it would shift.
 void RequireTotalsFields(RunContext& ctx, std::string_view line, int tips);
 // A number line holds its social security number (field `n`) whole: one that ends before it, or inside it
 // (fewer than nine digits in the line's last field), was cut short.

@@ -11,6 +11,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
@@ -131,7 +132,7 @@ void BGS(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
         static constexpr std::string_view kNumbers[] = {
             "", "", "", "", "", "regular rate", "regular hours", "", "overtime rate", "overtime hours"};
         const std::string_view raw = std::string_view(line).substr(start, comma - start);
-        field[k] = kNumbers[k].empty() ? Replace(raw, "\"", "") : UnquotedNumberField(raw, kNumbers[k]);
+        field[k] = kNumbers[k].empty() ? UnquotedTextField(raw) : UnquotedNumberField(raw, kNumbers[k]);
         start = comma + 1;
     }
     const std::string &regRate = field[5], &regHours = field[6], &otRate = field[8], &otHours = field[9];

@@ -14,6 +14,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 
 namespace zentio {
@@ -47,7 +48,7 @@ struct BreadcrumbLine {
 
 bool IsShiftLine(const Field& first) {
     const Value emp = first.ToValue();
-    return IsNumeric(emp) && !Trim(TextOf(emp)).empty();
+    return NumericKey(emp) && !Trim(TextOf(emp)).empty();
 }
 
 // A line's fields are read wherever the lines break: a shift line holds 39, every other line 35. A record

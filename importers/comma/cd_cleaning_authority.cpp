@@ -9,6 +9,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
@@ -73,6 +74,8 @@ void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& payI
     const size_t values = v.size() < 3 ? 0 : v.size() - 3;
     // A pay rate or value holding one quote is half of a quoted "1,250.00" cut at its comma (which also
     // shifts every value after it): it stops, named, before the values are counted.
+    // So does an employee number or department holding one: a quoted value cut at a comma inside it.
+    for (size_t k = 0; k < 2 && k < v.size(); ++k) RefuseCutQuotedText(v[k]);
     for (size_t k = 2; k < v.size(); ++k)
         RefuseCutQuotedNumber(
             v[k], k == 2 ? std::string("the pay rate") : "pay-item value " + std::to_string(k - 2));

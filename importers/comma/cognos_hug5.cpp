@@ -14,8 +14,10 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 
 namespace zentio {
@@ -60,7 +62,7 @@ void BranchIBMCognos(RunContext& ctx) {
             r.Employee_no = Value(empNo);
             r.Employee_Name = Value(name);
             r.State = Value(CognosState(stateNo));
-            if (!IsNumeric(empNo)) return;  // headings and totals
+            if (!NumericKey(empNo)) return;  // headings and totals
             // Hours of zero (0, 0.00) make an amount line, and so do empty hours, so that an amount reported
             // without hours still arrives; any other hours make an hours line.
             const std::string h = Trim(hours);
@@ -237,6 +239,9 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
     RefuseCutQuotedNumber(regular, "Regular hours");
     RefuseCutQuotedNumber(overtime, "Overtime hours");
     RefuseCutQuotedNumber(tipsAmount, "Tips");
+    // The name is one quoted value cut at its one comma into fields 1 and 2; a field after them holding a
+    // quote is a piece of a value cut at a further comma.
+    for (size_t k = 2; k < kIhopFields; ++k) RefuseCutQuotedText(field[k]);
 
     // Every value is checked before the first line of the employee is written.
     const double tipsN = tipsAmount.empty() ? 0 : NumberOf(Value(tipsAmount), "Tips");

@@ -20,6 +20,7 @@
 #include "conversion/writers.h"
 #include "importers/common/cross_reference.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 #include "platform/files/files.h"
 
@@ -279,7 +280,7 @@ void FileMaker(RunContext& ctx) {
         ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
         [&] {
             r.Employee_no = Value(Trim(employee.Text()));
-            if (!IsNumeric(r.Employee_no)) return;
+            if (!NumericKey(r.Employee_no)) return;
             // The code is kept two characters wide: longer codes cut, a one-character code padded with a
             // blank.
             const std::string code = Left(payCode + "  ", 2);

@@ -14,6 +14,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 
 namespace zentio {
@@ -99,7 +100,7 @@ struct OmniFields {
 void OmniChrome(RunContext& ctx, const OmniFields& f) {
     OutputRec& r = ctx.rec;
     const Value& empNo = f.rec[0];
-    if (Trim(TextOf(empNo)).empty() || !IsNumeric(empNo)) {
+    if (Trim(TextOf(empNo)).empty() || !NumericKey(empNo)) {
         std::string& s = ctx.state.Build_String;
         for (std::string line :
              {std::string(), std::string("* *  Employee Number is blank or not numeric * *"),

@@ -4,12 +4,16 @@
 // the operator chose ("Old": position 23, and the line ends with the rest of the input from field 24;
 // "New 'Tollwyn'": position 29). These lines bypass the category rows and the audit trail.
 //
-// Since these lines bypass the writers, the reader holds them to the writer's rule itself: a pay rate, hours
-// or amount (positions 8, 9 and 15) that the import line cannot carry (a comma, a double quote, a control
-// character: a quoted "1,250.00" is cut at its comma into "1 and 250.00") stops the run naming the record,
-// the field and the value. A line whose double quotes do not pair up holds a quoted value that runs over the
-// line end (a name holding a line break) or never closes: copied as it stands, it would split one record over
-// two import lines with an open quote, so it stops the run too.
+// A value in double quotes holding a comma ("Baker, Bob") is one field: cut at its comma, every field after
+// it would move one place (the rate in the hours position). A doubled quote inside it is one double quote.
+// Since these lines bypass the writers, the reader holds them to the writer's rule itself: inside a quoted
+// text the writer's blanks stand for a double quote, and for a comma outside the employee number and the
+// name, so that each import line stays one CSV record; a pay rate, hours or amount (positions 8, 9 and 15)
+// that the import line cannot carry (a comma, a double quote, a control character: a quoted "1,250.00")
+// stops the run naming the record, the field and the value; `""` there is the empty value. A line whose
+// double quotes do not pair up holds a quoted value that runs over the line end (a name holding a line
+// break) or never closes: copied as it stands, it would split one record over two import lines with an open
+// quote, so it stops the run too. Empty lines at the end of the input carry nothing and write no line.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -17,11 +21,69 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
 namespace {
+
+// A field as the line goes out: a value in double quotes of its own keeps its quotes, each doubled quote
+// read as one; inside, the writer's mends (a blank for a double quote; for a comma too, outside the employee
+// number and the name) keep the import line one CSV record. `""` is the empty value.
+struct OutField {
+    std::string value;
+    bool quoted = false;
+    std::string Text() const { return quoted ? '"' + value + '"' : value; }
+};
+
+OutField ReadOutField(std::string_view raw, size_t n) {
+    OutField f;
+    if (!QuotedValue(raw, f.value)) return {Trim(raw), false};
+    f.quoted = !f.value.empty();
+    for (char& c : f.value)
+        if (c == '"' || (c == ',' && n > 2)) c = ' ';
+    return f;
+}
+
+// The next line to copy. Empty lines at the end of the input carry nothing and are no records: an empty line
+// is held back until a line with text follows it.
+class LineSource {
+  public:
+    ReadResult Next(RunContext& ctx, std::string& line) {
+        if (held_ > 0) {
+            --held_;
+            line.clear();
+            pendingText_ = held_ == 0;
+            return ReadResult::Record;
+        }
+        if (pendingText_) {
+            pendingText_ = haveNext_ = false;
+            line = std::move(next_);
+            return ReadResult::Record;
+        }
+        if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
+        if (!Trim(line).empty()) return ReadResult::Record;
+        size_t empties = 1;
+        while (ReadLine(ctx, 1, next_) == ReadResult::Record) {
+            if (!Trim(next_).empty()) {
+                haveNext_ = true;
+                break;
+            }
+            ++empties;
+        }
+        if (!haveNext_) return ReadResult::EndOfData;
+        held_ = empties - 1;
+        pendingText_ = held_ == 0;
+        line.clear();
+        return ReadResult::Record;
+    }
+
+  private:
+    size_t held_ = 0;
+    bool haveNext_ = false, pendingText_ = false;
+    std::string next_;
+};
 
 void CopyLines(RunContext& ctx, bool second) {
     RunState& st = ctx.state;
@@ -30,59 +92,61 @@ void CopyLines(RunContext& ctx, bool second) {
     // The layout reads fields 1 to 24 ("Old") or 1 to 28 ("New 'Tollwyn'").
     const size_t needed = newFormat ? 28 : 24;
     std::string line;
-    std::vector<std::string_view> raw;
+    std::vector<CommaField> raw;
+    LineSource source;
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        ctx, 1, [&] { return source.Next(ctx, line); },
         [&] {
-            raw.clear();
-            std::vector<size_t> starts;
-            size_t from = 0;
-            for (;;) {
-                starts.push_back(from);
-                const size_t comma = line.find(',', from);
-                raw.push_back(std::string_view(line).substr(
-                    from, comma == std::string::npos ? std::string::npos : comma - from));
-                if (comma == std::string::npos) break;
-                from = comma + 1;
-            }
+            // Cut at every comma, a quoted value ("Baker, Bob") kept whole.
+            raw = CutKeepingQuotedValues(line);
             // A line that ends before the fields the layout reads still gives its line, with the fields it
             // does not reach empty. Only the last line of the data, without its line end, can have been cut
             // short there: copying it would lose its values.
-            if (raw.size() < needed && LastLineUnended(ctx, 1))
+            if (raw.size() < needed && !line.empty() && LastLineUnended(ctx, 1))
                 throw RunFailure("the line has " + std::to_string(raw.size()) +
                                  " fields where the import layout needs " + std::to_string(needed));
-            const auto field = [&](size_t n) { return n <= raw.size() ? Trim(raw[n - 1]) : std::string(); };
+            const auto field = [&](size_t n) {
+                return n <= raw.size() ? ReadOutField(raw[n - 1].raw, n) : OutField{};
+            };
+            const auto text = [&](size_t n) { return field(n).Text(); };
             if (const auto quotes = std::count(line.begin(), line.end(), '"'); quotes % 2 != 0)
                 throw RunFailure("the line holds " + std::to_string(quotes) +
                                  " double quotes, an odd number: a quoted value runs over the line end (a "
                                  "name holding a line break) or is never closed, and the line is copied to "
                                  "the import file as it stands");
-            RequireCarriable(Value(field(8)), NumberField::PayRate);
-            RequireCarriable(Value(field(9)), NumberField::Hours);
-            RequireCarriable(Value(field(15)), NumberField::Amount);
-            const std::string job = field(4);
-            const std::string job2 = second ? Replace(job, "-A", "") : job;
-            const std::string shortName = Left(job2, 6);
+            // A number field is copied as it stands: a quoted number keeps its quotes and stops here.
+            const auto number = [&](size_t n) {
+                std::string v;
+                if (n <= raw.size() && QuotedValue(raw[n - 1].raw, v) && v.empty()) return Value(v);
+                return Value(n <= raw.size() ? Trim(raw[n - 1].raw) : std::string());
+            };
+            RequireCarriable(number(8), NumberField::PayRate);
+            RequireCarriable(number(9), NumberField::Hours);
+            RequireCarriable(number(15), NumberField::Amount);
+            OutField job = field(4);
+            OutField job2 = job;
+            if (second) job2.value = Replace(job.value, "-A", "");
+            const OutField shortName{Left(job2.value, 6), job2.quoted};
             std::string& out = st.Build_String;
             out.clear();
-            const auto put = [&](std::string_view text) {
-                out += text;
+            const auto put = [&](std::string_view t) {
+                out += t;
                 out += ',';
             };
-            put(field(1));
-            put(field(2));
-            put(second ? job2 : std::string());
-            put(job);
-            for (size_t n = 5; n <= 16; ++n) put(field(n));
+            put(text(1));
+            put(text(2));
+            put(second ? job2.Text() : std::string());
+            put(job.Text());
+            for (size_t n = 5; n <= 16; ++n) put(n == 8 || n == 9 || n == 15 ? TextOf(number(n)) : text(n));
             put("");
             put("");
-            for (size_t n = 19; n <= 22; ++n) put(field(n));
+            for (size_t n = 19; n <= 22; ++n) put(text(n));
             if (newFormat) {
-                for (size_t n = 23; n <= 28; ++n) put(field(n));
-                out += second ? job2 : shortName;
+                for (size_t n = 23; n <= 28; ++n) put(text(n));
+                out += second ? job2.Text() : shortName.Text();
             } else {
-                put(shortName);
-                if (starts.size() >= 24) out += std::string_view(line).substr(starts[23]);
+                put(shortName.Text());
+                if (raw.size() >= 24) out += std::string_view(line).substr(raw[23].start);
             }
             st.A.WriteLine(out);
             st.RecCount += 1;

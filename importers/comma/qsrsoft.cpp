@@ -8,6 +8,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
@@ -171,7 +172,7 @@ void QsrSoftV2Branch(RunContext& ctx) {
             // holding one quote of a quoted "1,250.00" was cut at its comma, and stops.
             RefuseCutQuotedNumber(field[61], "the hourly rate");
             for (int n = 63; n <= kV2Fields; ++n) RefuseCutQuotedNumber(field[n], kV2HoursNames[n - 63]);
-            for (int n = 1; n <= kV2Fields; ++n) field[n] = Trim(Replace(field[n], "\"", ""));
+            for (int n = 1; n <= kV2Fields; ++n) field[n] = Trim(UnquotedTextField(field[n]));
             r.Employee_no = Value(field[3]);
             r.Department = Value(ctx.Checked("chkDept") ? field[54] : std::string());
             r.PayRate = Value(field[61]);

@@ -7,6 +7,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 #include "runtime/legacy.h"
 
@@ -21,6 +22,7 @@ void Revel(RunContext& ctx, const RevelFields& f) {
     OutputRec& r = ctx.rec;
     r.Hours = Value("");
     r.Amount = Value("");
+    RequireKeyWithoutControl(f.id);
     if (Trim(f.wage).empty() || f.wage == "Totals" || !ParseNumber(f.id)) return;
     r.Employee_no = Value(f.id);
     r.Employee_Name = Value(f.name);

@@ -36,6 +36,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 #include "runtime/legacy.h"
 
@@ -117,7 +118,7 @@ void WASP(RunContext& ctx, const std::vector<Field>& f, const RowBoxes& reg, con
     const std::string otherCode = Trim(f[10].ToValue().Text());
     ctx.state.TCcount += 1;
     r.Amount = Value("");
-    if (!IsNumeric(r.Employee_no)) return;
+    if (!NumericKey(r.Employee_no)) return;
     if (!Trim(regular.Text()).empty()) {
         r.Hours = regular;
         CategoryLine(ctx, reg);

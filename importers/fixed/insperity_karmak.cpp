@@ -19,6 +19,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
@@ -157,7 +158,7 @@ void BranchInforFactoryImpl(RunContext& ctx) {
         },
         [&] {
             r.Employee_no = Value(Trim(empNo));
-            if (!IsNumeric(Trim(empNo))) return;  // the heading
+            if (!NumericKey(Trim(empNo))) return;  // the heading
             st.TCcount += 1;
             const std::string c = Trim(code);
             // An empty hours code cannot be placed: the line carries E and "?".

@@ -18,6 +18,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -36,7 +37,7 @@ constexpr FixedField kSsnCaption{"SSN caption", 64, 3};
 constexpr FixedField kSsn{"SSN", 69, 11};
 
 bool IsEmployeeLine(const std::string& line) {
-    return IsNumeric(Take(line, kEmpNoDigits));
+    return NumericKey(Take(line, kEmpNoDigits));
 }
 
 // One employee, from the line the run read up to the employee's SSN line. Returns false when the report

@@ -15,6 +15,7 @@
 #include "conversion/writers.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 
 namespace zentio {
 
@@ -261,7 +262,7 @@ void KronosSummary(RunContext& ctx) {
         line.find("Current pay") != std::string::npos || line.find("All accounts,") != std::string::npos)
         return;
     const std::string empNo = TakeTrimmed(line, kSummaryEmpNo);
-    if (line.find(':') == std::string::npos && IsNumeric(empNo)) {
+    if (line.find(':') == std::string::npos && NumericKey(empNo)) {
         r.Employee_Name = Value(TakeTrimmed(line, kSummaryName));
         r.Employee_no = Value(empNo);
         return;
@@ -349,7 +350,7 @@ void BranchReport(RunContext& ctx, Report report) {
             }
             const std::string empNo = TakeTrimmed(line, kTkEmpNo);
             r.Employee_no = Value(empNo);
-            if (!IsNumeric(empNo) || Trim(Left(line, 5)).empty()) return;
+            if (!NumericKey(empNo) || Trim(Left(line, 5)).empty()) return;
             r.Employee_Name = Value(TakeTrimmed(line, kEmployeeName));
             std::string dept;
             if (takeDept) {

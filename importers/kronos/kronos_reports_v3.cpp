@@ -12,6 +12,7 @@
 #include "conversion/writers.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 
 namespace zentio {
 namespace {
@@ -61,7 +62,7 @@ void BranchKronosV3(RunContext& ctx) {
                 return ReadResult::EndOfData;
             }
             // A first field that is not a number (the totals line) ends the data.
-            return IsNumeric(r.Employee_no) ? ReadResult::Record : ReadResult::EndOfData;
+            return NumericKey(r.Employee_no) ? ReadResult::Record : ReadResult::EndOfData;
         },
         [&] {
             r.Employee_Name = NextField(ctx, "name");

@@ -303,6 +303,10 @@ class PosiPrnImporter {
         // holding one is not "no number, so no rate"; pay holding one does not become "0"). So does a rate,
         // or the long report's pay, holding a comma or a double quote (a quoted "1,250.00"): the ".00" form
         // would take it for 1250, and a line with hours would take such pay for "0".
+        // Quoted hours or pay with nothing between the quotes ("") are the empty value, as the field left
+        // empty is: no hours (so the pay stands), no pay.
+        for (Value* v : {&f_.PType1Hours, &f_.PType1Pay})
+            if (v->IsText() && v->RawText().empty()) v->Clear();
         RequireNoLineBreaker(Value(f_.PType1PayRate), "the pay rate");
         RequireNoLineBreaker(f_.PType1Hours, "the hours");
         RequireNoLineBreaker(f_.PType1Pay, "the pay");

@@ -11,6 +11,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 
 namespace zentio {
 namespace {
@@ -103,7 +104,7 @@ constexpr PayCode kPayClockCodes[] = {{"1", "Reg"},  {"2", "OT"},    {"3", "Dbl"
 
 // A clock line holds a number in positions 1 to 6; a heading, a title or a blank line does not.
 bool IsClockLine(const std::string& line) {
-    return IsNumeric(Trim(Mid(line, 1, 6)));
+    return NumericKey(Trim(Mid(line, 1, 6)));
 }
 
 // The last line of the data, without its line end, may have been cut short: a clock line must reach the end

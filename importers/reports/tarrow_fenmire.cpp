@@ -14,6 +14,7 @@
 #include "conversion/writers.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 
 namespace zentio {
 namespace {
@@ -108,7 +109,7 @@ void BranchTarrowFenmire(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
             const std::string& line = st.inRec;
-            if (!IsNumeric(Left(line, 5))) return;
+            if (!NumericKey(Left(line, 5))) return;
             ctx.rec.Employee_Name = Value(Trim(Mid(line, 13)));
             ctx.rec.Employee_no = Value(Trim(Left(line, 5)));
             st.TCcount += 1;

@@ -16,6 +16,7 @@
 #include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 #include "runtime/legacy.h"
 
@@ -73,7 +74,7 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
     r.Department = f.Department;
     r.PayRate = f.PayRate;
     r.Employee_Name = Value(Trim(f.FirstName) + " " + Trim(f.LastName));
-    if (!IsNumeric(r.Employee_no)) return;
+    if (!NumericKey(r.Employee_no)) return;
     if (!Trim(f.Regular.Text()).empty()) RouteHours(ctx, reg, f.Regular);
     RequireNumberOrBlank(f.Overtime, "the overtime hours");
     if (!Trim(f.Overtime.Text()).empty() && IsNumeric(f.Overtime)) {
@@ -118,7 +119,7 @@ void ReadSquirrelV8(RunContext& ctx) {
     // Tips dollars that went nowhere are named, so the operator can pay them by hand.
     std::string left;
     for (const SquirrelTip& tip : f.SquirrelTips) {  // a heading line's text matches no employee number
-        if (!tip.written && IsNumeric(tip.employee) && !Trim(Replace(tip.amount, "$", "")).empty())
+        if (!tip.written && NumericKey(tip.employee) && !Trim(Replace(tip.amount, "$", "")).empty())
             left += "\rEmployee " + tip.employee.Text() + ": " + tip.amount;
     }
     if (!left.empty())

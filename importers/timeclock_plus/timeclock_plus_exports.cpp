@@ -13,6 +13,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 
 namespace zentio {
@@ -69,7 +70,7 @@ void WritePair(RunContext& ctx, const std::string& text, const Value& hours) {
 void ImportBatchLine(RunContext& ctx, const BatchFields& f) {
     OutputRec& r = ctx.rec;
     r.Amount = Value();
-    if (!IsNumeric(r.Employee_no)) return;  // the heading line
+    if (!NumericKey(r.Employee_no)) return;  // the heading line
     if (!Blank(f.reg)) {
         r.DorE = Value(ctx.Text(EdBox("Reg")));
         r.Earning_Code = Value(ctx.Text(CodeBox("Reg")));
@@ -217,7 +218,7 @@ struct V42Fields {
 
 void ImportV42Line(RunContext& ctx, const V42Fields& f) {
     OutputRec& r = ctx.rec;
-    if (!IsNumeric(r.Employee_no)) return;  // a heading line
+    if (!NumericKey(r.Employee_no)) return;  // a heading line
     const std::string code = Trim(f.payCode);
     r.DorE = Value("E");
     r.Earning_Code = Value(code);

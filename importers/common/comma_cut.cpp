@@ -1,0 +1,94 @@
+#include "importers/common/comma_cut.h"
+
+#include <algorithm>
+
+#include "conversion/run_context.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+
+namespace {
+
+// The end of the quoted value opened at `open`: the position after its closing quote, doubled quotes
+// skipped; npos when it never closes.
+size_t QuotedEnd(std::string_view line, size_t open) {
+    for (size_t i = open + 1; i < line.size(); ++i) {
+        if (line[i] != '"') continue;
+        if (i + 1 < line.size() && line[i + 1] == '"') {
+            ++i;
+            continue;
+        }
+        return i + 1;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<CommaField> CutKeepingQuotedValues(std::string_view line) {
+    std::vector<CommaField> out;
+    size_t from = 0;
+    for (;;) {
+        size_t at = from;
+        while (at < line.size() && line[at] == ' ') ++at;
+        size_t searchFrom = from;
+        if (at < line.size() && line[at] == '"') {
+            const size_t end = QuotedEnd(line, at);
+            searchFrom = end == std::string_view::npos ? line.size() : end;
+        }
+        const size_t comma = line.find(',', searchFrom);
+        out.push_back(
+            {line.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from),
+             from});
+        if (comma == std::string_view::npos) return out;
+        from = comma + 1;
+    }
+}
+
+bool QuotedValue(std::string_view field, std::string& value) {
+    while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+    if (field.size() < 2 || field.front() != '"' || QuotedEnd(field, 0) != field.size()) return false;
+    value.clear();
+    for (size_t i = 1; i + 1 < field.size(); ++i) {
+        value += field[i];
+        if (field[i] == '"') ++i;  // the second quote of a doubled pair
+    }
+    return true;
+}
+
+void RefuseCutQuotedText(std::string_view field) {
+    if (std::count(field.begin(), field.end(), '"') % 2 == 0) return;
+    throw RunFailure(
+        "the value " + std::string(field) +
+        " is a piece of a quoted value cut at a comma inside it, where this system's rules cut the "
+        "line at every comma: every field after it would be read as another");
+}
+
+std::string UnquotedTextField(std::string_view field) {
+    RefuseCutQuotedText(field);
+    std::string value;
+    if (QuotedValue(field, value)) return value;
+    value.assign(field);
+    std::erase(value, '"');
+    return value;
+}
+
+void RefuseQuotedComma(std::string_view line) {
+    for (const CommaField& f : CutKeepingQuotedValues(line)) {
+        std::string value;
+        const size_t open = f.raw.find_first_not_of(' ');
+        if (open == std::string_view::npos || f.raw[open] != '"') continue;
+        const std::string_view quoted = f.raw.substr(open);
+        if (quoted.find(',') == std::string_view::npos) continue;
+        if (QuotedValue(quoted, value)) {
+            std::erase(value, ',');
+            if (IsNumeric(value)) continue;
+        }
+        throw RunFailure("the quoted value " + std::string(quoted) +
+                         " holds a comma, where this system's rules cut the line at every comma: every field "
+                         "after it would be read as another");
+    }
+}
+
+}  // namespace zentio

@@ -1,0 +1,38 @@
+#pragma once
+// Lines that a system's rules cut at every comma, quotes and all. An export writes a value holding a comma in
+// double quotes ("Baker, Bob", "1,250.00"); cut at every comma, that value would become two fields and every
+// field after it would move one place to the right. These steps keep such a value whole where a reader copies
+// it, or stop the record where it cannot.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentio {
+
+// One field of such a line: its text as the line holds it (blanks and quotes kept) and where it starts.
+struct CommaField {
+    std::string_view raw;
+    size_t start = 0;
+};
+// The line cut at every comma, except that a value opening with a double quote (blanks before it aside)
+// runs to its closing quote, its commas and doubled quotes ("") kept inside it. A quote that never closes
+// keeps the rest of the line in its field.
+std::vector<CommaField> CutKeepingQuotedValues(std::string_view line);
+// The value of a field in double quotes of its own (blanks around it aside): the text between them, each
+// doubled quote one double quote; `""` is the empty value. A field that is not quoted gives false.
+bool QuotedValue(std::string_view field, std::string& value);
+// For readers that cut at every comma and cannot keep a quoted value whole: a text field holding an odd
+// number of double quotes is a piece of a quoted value cut at a comma inside it ("Baker, Bob" cut into "Baker
+// and Bob"); read as it stands, it and every field after it would be taken for another field's value, so it
+// throws RunFailure naming the piece (the loop names the file and the record). Number fields have their own
+// test, which names the field (RefuseCutQuotedNumber in importers/common/frame.h).
+void RefuseCutQuotedText(std::string_view field);
+// A text field of such a line whose rules drop its double quotes: the value of a field in quotes of its own
+// (QuotedValue: "O""Neil" gives O"Neil), any other field without its quotes, after RefuseCutQuotedText.
+std::string UnquotedTextField(std::string_view field);
+// The same test over a whole line, for readers that take their fields by position from the line: a quoted
+// value holding a comma throws RunFailure naming it. A quoted value that reads as a number without its
+// commas ("1,250.00") is left to the test of its number field, which names the field.
+void RefuseQuotedComma(std::string_view line);
+
+}  // namespace zentio

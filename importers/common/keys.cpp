@@ -1,0 +1,42 @@
+#include "importers/common/keys.h"
+
+#include <algorithm>
+#include <string>
+
+#include "conversion/run_context.h"
+#include "platform/files/files.h"
+#include "runtime/legacy.h"
+
+namespace zentio {
+
+void RequireKeyWithoutControl(std::string_view key) {
+    const auto control = std::find_if(key.begin(), key.end(), BreaksLine);
+    if (control == key.end()) return;
+    // A line whose key is no number even without such characters (a page heading after a form feed) is
+    // what the rules pass over.
+    std::string rest;
+    for (const char c : key)
+        if (!BreaksLine(c)) rest += c;
+    if (!IsNumeric(rest)) return;
+    std::string shown(key);
+    BlankLineBreakers(shown.data(), shown.data() + shown.size());
+    throw RunFailure("the employee number \"" + shown + "\" holds the control character " +
+                     std::to_string(static_cast<unsigned char>(*control)) +
+                     ": it is no heading or title to pass over, and no line can carry it");
+}
+
+void RequireKeyWithoutControl(const Value& key) {
+    if (const std::string* t = key.TextIf()) RequireKeyWithoutControl(std::string_view(*t));
+}
+
+bool NumericKey(std::string_view key) {
+    RequireKeyWithoutControl(key);
+    return IsNumeric(key);
+}
+
+bool NumericKey(const Value& key) {
+    RequireKeyWithoutControl(key);
+    return IsNumeric(key);
+}
+
+}  // namespace zentio

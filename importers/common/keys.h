@@ -1,0 +1,28 @@
+#pragma once
+// The employee number (the key) of a line whose rules pass over it when it is no number (a heading, a title
+// or a totals line). A key holding a character below 32 other than tab (a control character typed or
+// pasted into the source system) is no heading: passed over, the record would be lost while the run reports
+// ready, so the record stops instead, before the test for a number.
+#include <string>
+#include <string_view>
+
+#include "runtime/value.h"
+
+namespace zentio {
+
+// Throws RunFailure naming the key when it holds such a character and reads as a number without it (a Ctrl-A
+// typed between its digits); the loop names the file and the line. A key that is no number even without such
+// characters (a page heading after a form feed) is left to the rules' own test.
+void RequireKeyWithoutControl(std::string_view key);
+void RequireKeyWithoutControl(const Value& key);
+inline void RequireKeyWithoutControl(const std::string& key) {
+    RequireKeyWithoutControl(std::string_view(key));
+}
+// The key test of such rules: the test above, then IsNumeric.
+bool NumericKey(std::string_view key);
+bool NumericKey(const Value& key);
+inline bool NumericKey(const std::string& key) {
+    return NumericKey(std::string_view(key));
+}
+
+}  // namespace zentio

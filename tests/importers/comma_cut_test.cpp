@@ -1,0 +1,130 @@
+// The shared steps for lines that a system's rules cut at every comma (a quoted value holding a comma kept
+// whole, or the record stopped), and for the employee number whose rules pass over a line when it is no
+// number.
+#include "importers/common/comma_cut.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conversion/run_context.h"
+#include "importers/common/keys.h"
+
+namespace zentio::test {
+namespace {
+
+std::vector<std::string> Cut(std::string_view line) {
+    std::vector<std::string> out;
+    for (const CommaField& f : CutKeepingQuotedValues(line)) {
+        EXPECT_EQ(line.substr(f.start, f.raw.size()), f.raw);
+        out.emplace_back(f.raw);
+    }
+    return out;
+}
+
+TEST(CommaCut, AQuotedValueKeepsItsCommasAndDoubledQuotesEveryOtherCommaCuts) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Cut("a,b,,c"), (V{"a", "b", "", "c"}));
+    EXPECT_EQ(Cut(""), (V{""}));
+    EXPECT_EQ(Cut("\"101\",\"Baker, Bob\",9.00"), (V{"\"101\"", "\"Baker, Bob\"", "9.00"}));
+    EXPECT_EQ(Cut(" \"Sm\"\"th, Al\" ,8"), (V{" \"Sm\"\"th, Al\" ", "8"}));
+    EXPECT_EQ(Cut("\"\",\"\"\"\",x"), (V{"\"\"", "\"\"\"\"", "x"}));
+    // A quote inside an unquoted value opens nothing; a quote that never closes keeps the rest of the line.
+    EXPECT_EQ(Cut("5\" pipe,8"), (V{"5\" pipe", "8"}));
+    EXPECT_EQ(Cut("1,\"open, to the end"), (V{"1", "\"open, to the end"}));
+}
+
+TEST(CommaCut, QuotedValuesReadWithDoubledQuotesAsOneAndUnquotedFieldsAreNoQuotedValue) {
+    struct Case {
+        std::string_view field;
+        const char* value;  // nullptr: not a value in quotes of its own
+    };
+    const Case cases[] = {
+        {"\"Baker, Bob\"", "Baker, Bob"},
+        {" \"O\"\"Neil\" ", "O\"Neil"},
+        {"\"\"", ""},
+        {"\"\"\"\"", "\""},
+        {"Baker", nullptr},
+        {"\"Sm\"th\"", nullptr},
+        {"\"open", nullptr},
+        {"\"", nullptr},
+        {"a\"b\"", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string value = "left over";
+        EXPECT_EQ(QuotedValue(c.field, value), c.value != nullptr) << c.field;
+        if (c.value) {
+            EXPECT_EQ(value, c.value) << c.field;
+        }
+    }
+}
+
+TEST(CommaCut, ATextFieldCutFromAQuotedValueStopsAWholeOneIsReadAsItsValue) {
+    struct Case {
+        std::string_view field;
+        const char* gives;  // nullptr: the record stops
+    };
+    const Case cases[] = {
+        {"Cook", "Cook"},  {"\"Cook\"", "Cook"},  {"\"O\"\"Neil\"", "O\"Neil"}, {"\"\"", ""},       {"", ""},
+        {"\"Ba", nullptr}, {"er Bob\"", nullptr}, {"\"Sm\"\"th", nullptr},      {" Al\"", nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.gives) {
+            EXPECT_EQ(UnquotedTextField(c.field), c.gives) << c.field;
+        } else {
+            EXPECT_THROW(UnquotedTextField(c.field), RunFailure) << c.field;
+        }
+    }
+}
+
+TEST(CommaCut, ALineWithAQuotedTextHoldingACommaStopsAQuotedNumberIsLeftToItsField) {
+    for (std::string_view line :
+         {"1,2,3", "\"101\",\"Baker Bob\",8.00", "\"1,250.00\",x", "a,\" 2,500 \",b", "\"\",\"O\"\"Neil\",1"})
+        EXPECT_NO_THROW(RefuseQuotedComma(line)) << line;
+    for (std::string_view line :
+         {"\"101\",\"Baker, Bob\",8.00", "x, \"Cook, Line\",1", "\"Sm\"\"th, Al\"", "1,\"open, never closed"})
+        EXPECT_THROW(RefuseQuotedComma(line), RunFailure) << line;
+}
+
+TEST(Keys, AKeyHoldingAControlCharacterStopsWhereItWouldBeANumberWithoutIt) {
+    struct Case {
+        std::string key;
+        int gives;  // 1 a number, 0 passed over, -1 the record stops
+    };
+    const Case cases[] = {
+        {"1001", 1},
+        {" 1001 ", 1},
+        {"Employee", 0},
+        {"", 0},
+        {"10\t01", 0},  // a tab is no control character here, and the text is no number
+        {std::string("10\x01"
+                     "01"),
+         -1},
+        {"1001\r", -1},
+        {"\x1a"
+         "1001",
+         -1},
+        {std::string("10\0"
+                     "01",
+                     5),
+         -1},
+        {"\x0c"
+         "Page 2",
+         0},  // a page heading after a form feed
+        {"\x0c", 0},
+    };
+    for (const Case& c : cases) {
+        if (c.gives < 0) {
+            EXPECT_THROW(NumericKey(c.key), RunFailure) << c.key;
+            EXPECT_THROW(NumericKey(Value(c.key)), RunFailure) << c.key;
+        } else {
+            EXPECT_EQ(NumericKey(c.key), c.gives == 1) << c.key;
+            EXPECT_EQ(NumericKey(Value(c.key)), c.gives == 1) << c.key;
+        }
+    }
+    EXPECT_TRUE(NumericKey(Value(1001)));
+}
+
+}  // namespace
+}  // namespace zentio::test
