@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conversion/run_context.h"
+#include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -10,17 +11,10 @@ namespace zentio {
 namespace {
 
 // The end of the quoted value opened at `open`: the position after its closing quote, doubled quotes
-// skipped; npos when it never closes.
+// skipped (QuotedValue in frame.h); npos when it never closes.
 size_t QuotedEnd(std::string_view line, size_t open) {
-    for (size_t i = open + 1; i < line.size(); ++i) {
-        if (line[i] != '"') continue;
-        if (i + 1 < line.size() && line[i + 1] == '"') {
-            ++i;
-            continue;
-        }
-        return i + 1;
-    }
-    return std::string_view::npos;
+    const size_t end = QuotedValue(line, open, nullptr);
+    return end > line.size() ? std::string_view::npos : end;
 }
 
 }  // namespace
@@ -50,10 +44,7 @@ bool QuotedValue(std::string_view field, std::string& value) {
     while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
     if (field.size() < 2 || field.front() != '"' || QuotedEnd(field, 0) != field.size()) return false;
     value.clear();
-    for (size_t i = 1; i + 1 < field.size(); ++i) {
-        value += field[i];
-        if (field[i] == '"') ++i;  // the second quote of a doubled pair
-    }
+    QuotedValue(field, 0, &value);
     return true;
 }
 
