@@ -40,6 +40,7 @@ import subprocess
 import sys
 
 from mutations import NUMBER_FIELDS, import_fields, number_mutations, text_mutations
+from line_mutations import QUOTING_KINDS, empty_mutations, key_mutations, quote_mutations
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'truncation'))
@@ -189,7 +190,7 @@ def quoted_number_read(files, label):
     return ['the quoted number is not written as 1250']
 
 
-def check_case(case_dir, name, runner, work, tool, allowed_kinds):
+def check_case(case_dir, name, index, runner, work, tool, allowed_kinds):
     """Returns (runs, failures as (kind, text)); None when the case is not ready for import as it is."""
     case = Case(case_dir, work, tool)
     failed = case.prepare()
@@ -217,12 +218,26 @@ def check_case(case_dir, name, runner, work, tool, allowed_kinds):
     imports = b''.join(d for n, d in sorted(expected.items()) if is_import(n))
     mutations += [m for m in number_mutations(name, targets, imports) if m[0] != 'number-quoted-formed'
                   or 'quoted-number-read-' + m[3][0].split()[-1] in allowed_kinds]
+    more = quote_mutations(name, index, sources, texts, expected, imports)
+    more += empty_mutations(name, index, texts, imports) + key_mutations(name, targets, imports)
+    # A field put in quotes is checked once, for every kind that quotes it.
+    mutations += [m for m in more if m[0] != 'quoted' or m[2] not in [o[2] for o in mutations]]
 
     failures = []
     quoting_changes = False
     for kind, what, rewritten, want in mutations:
-        if kind in ('crlf', 'lf') and quoting_changes:
+        if kind in QUOTING_KINDS and quoting_changes:
             continue
+        reference = None
+        if kind == 'number-empty':
+            # What the same input gives with the field simply empty: run for itself, never this mutation.
+            for rel, data in want.items():
+                with open(os.path.join(case.copy, rel), 'wb') as f:
+                    f.write(data)
+            reference = case.run(runner)
+            for rel in want:
+                with open(os.path.join(case.copy, rel), 'wb') as f:
+                    f.write(targets[rel])
         if any(rel.endswith('.cells') for rel in rewritten):
             failed = case.prepare(rewritten)
             if failed:
@@ -249,9 +264,11 @@ def check_case(case_dir, name, runner, work, tool, allowed_kinds):
                 failures.append((kind, '%s: %s' % (what, fault)))
             continue
         if kind not in allowed_kinds and '*' not in allowed_kinds:
-            if kind in ('text', 'crlf', 'lf'):
+            if kind in ('text', 'cr', 'mixed-ends', 'number-empty') or kind in QUOTING_KINDS:
+                if reference is not None:
+                    want = reference[1] if not isinstance(reference[0], str) else {}
                 difference = first_difference(want, files, ('the expected files', 'the run'))
-                if difference and (kind == 'text' or READY in files.get('transcript.txt', b'')):
+                if difference and (kind in ('text', 'mixed-ends') or READY in files.get('transcript.txt', b'')):
                     faults.append(difference)
                 elif difference:
                     faults += stop_faults(status, files, ())
@@ -259,7 +276,8 @@ def check_case(case_dir, name, runner, work, tool, allowed_kinds):
                     'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
                 faults += quoted_number_read(files, want[0])
             else:
-                faults += stop_faults(status, files, want[2] if kind == 'number-control' else None)
+                faults += stop_faults(status, files, want[2] if kind == 'number-control' else
+                                      () if kind == 'key-control' else None)
         if cells and any(rel.endswith('.cells') for rel in rewritten):
             case.prepare()
         for fault in faults:
@@ -285,11 +303,14 @@ def main():
     failed = False
     checked = runs = 0
     any_pending = {}
+    seen = {}
     for case_dir in args.cases:
         case_dir = os.path.abspath(case_dir.rstrip('/'))
         slug = os.path.basename(os.path.dirname(case_dir))
         name = '%s/%s' % (slug, os.path.basename(case_dir))
-        result = check_case(case_dir, name, runner, os.path.abspath(args.work), tool, allowed.get(slug, set()))
+        index = seen.get(slug, 0)
+        seen[slug] = index + 1
+        result = check_case(case_dir, name, index, runner, os.path.abspath(args.work), tool, allowed.get(slug, set()))
         if result is None:
             print('%s: skipped (not ready for import as it is)' % name)
             continue
