@@ -123,7 +123,8 @@ def names_of(imports):
 
 def quote_mutations(name, index, sources, targets, expected, imports):
     """The doubled-quote, cr, cr-quoted, mixed-ends and comma-name mutations of a case."""
-    texts = {rel: d for rel, d in targets.items() if not rel.endswith('.cells')}
+    # A file of two bytes a character (UTF-16) holds NULs: its line ends are not these bytes.
+    texts = {rel: d for rel, d in targets.items() if not rel.endswith('.cells') and b'\x00' not in d}
     result = []
     ends = {rel: other_ends(d, 2) for rel, d in texts.items()}
     ends = {rel: d for rel, d in ends.items() if d is not None and d != texts[rel]}

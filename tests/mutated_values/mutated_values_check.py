@@ -5,7 +5,8 @@ usage: mutated_values_check.py --runner zentio-run --allowed allowed.txt [--pend
                                --work DIR [--workbook-tool scenario_workbook] CASE...
 
 Exports hold what operators and other programs typed: a control character in a name, a line break kept in a
-quoted field, a thousands separator in a quoted number. For each case whose run is ready for import, a few
+quoted field, a thousands separator in a quoted number, a doubled quote, a CR alone, lines ending partly in
+LF alone, a comma in a quoted name, "" for an empty number. For each case whose run is ready for import, a few
 values chosen from the case's own bytes (mutations.py) are rewritten, one at a time, and the case is run
 again with zentio-run:
 
@@ -21,6 +22,26 @@ again with zentio-run:
                   "1,250.00": a stop naming the record and the value. A value the rules write in a form of
                   their own (7.5 as 7.50) is given the quoted number only where allowed.txt says they read it
                   as one value, and must then be written as 1250.
+  doubled-quote   where a text value stands in a comma-separated line (a name where one does), a letter of
+                  it as a doubled quote in its quoted field ("Sm""th"), or a doubled quote and a comma
+                  ("Sm"",th", every second case of a system): the import line shows the value with the quote
+                  (and outside the employee number and name the comma) as a blank, the audit trail and the
+                  exception files keep it as read; or a stop naming the record.
+  cr, cr-quoted   a letter of a text value as a carriage return alone, as it stands and in its quoted field,
+                  in the file as it is or (every second case) with its lines ending the other way: the same
+                  files with a blank there, or a stop naming the record.
+  mixed-ends      every second line of each text input ending in LF alone (in an LF file, in CR LF): exactly
+                  the case's own files.
+  comma-name      a letter of a name as a comma, the name's field in quotes: the import line's name holds the
+                  comma (a blank in its other fields), the audit trail keeps it; or a stop naming the record.
+  number-empty    the hours, amount or pay rate of one import line (one field a case, going round a system's
+                  cases), where it stands once as a field of a comma-separated line, as "": the files the
+                  same input gives with that field simply empty (a run of its own), or a stop naming the
+                  record.
+  key-control     the employee number of one import line with a control character in each place it stands:
+                  a stop naming the line or record, no file.
+The kinds that put a field in quotes are tried only where the field in quotes alone gives the case's own
+files (kind "quoted"); every choice is made from the case's bytes and its place among its system's cases.
 
 Every run (of any kind) must also: write no byte below 32 but CR, LF and tab into any file; write every
 import line as one comma-separated record with the field count of the case's own import lines (29, or
@@ -195,7 +216,7 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds):
     case = Case(case_dir, work, tool)
     failed = case.prepare()
     if failed:
-        return 0, [('*', failed)]
+        return [], [('*', failed)]
     expected = expected_of(case.copy)
     if READY not in expected.get('transcript.txt', b''):
         return None
@@ -282,7 +303,7 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds):
             case.prepare()
         for fault in faults:
             failures.append((kind, '%s: %s' % (what, fault)))
-    return len(mutations), failures
+    return [m[0] for m in mutations], failures
 
 
 def main():
@@ -314,10 +335,10 @@ def main():
         if result is None:
             print('%s: skipped (not ready for import as it is)' % name)
             continue
-        n, failures = result
+        kinds, failures = result
         checked += 1
-        runs += n
-        print('%s: %d mutations, %d failed' % (name, n, len(failures)))
+        runs += len(kinds)
+        print('%s: %d mutations (%s), %d failed' % (name, len(kinds), ' '.join(kinds), len(failures)))
         for kind, text in failures:
             kinds = pending.get(slug, set())
             if kind in kinds or '*' in kinds:
