@@ -12,7 +12,7 @@ again with zentio-run:
 
   text            a letter of a text value that reaches the import or the audit trail (a word that stands
                   once in the case and in its expected files) replaced by \\x01, \\x1f, \\x0b or \\x1a: the
-                  case's own files with that letter written as a blank, transcript unchanged. In a workbook
+                  case's own files with that letter written as a blank, transcript unchanged (where the word is an employee number, a stop naming the record). In a workbook
                   case the word of a .cells fixture gets the character, and the workbook is made again.
   crlf, lf        where that value stands in a comma-separated line: its field quoted, holding CR LF (or a
                   lone LF) in place of the letter: the same files with the line break written as blanks, or
@@ -196,6 +196,12 @@ def stop_faults(status, files, shown):
     return faults
 
 
+def import_keys(files):
+    """The employee numbers of every import line of `files`."""
+    return [(import_fields(line) or [b''])[0] for name, data in sorted(files.items()) if is_import(name)
+            for line in data.split(b'\r\n')]
+
+
 def quoted_number_read(files, label):
     """A system whose rules read a quoted number with its comma as one value: ready, the value as 1250."""
     index = dict((l, i) for i, l in NUMBER_FIELDS)[label]
@@ -289,7 +295,10 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds):
                 if reference is not None:
                     want = reference[1] if not isinstance(reference[0], str) else {}
                 difference = first_difference(want, files, ('the expected files', 'the run'))
-                if difference and (kind in ('text', 'mixed-ends') or READY in files.get('transcript.txt', b'')):
+                # A letter of an employee number is a character in a key: the run stops naming the record.
+                key = kind == 'text' and import_keys(want) != import_keys(expected)
+                if difference and (kind in ('text', 'mixed-ends') and not key or
+                                   READY in files.get('transcript.txt', b'')):
                     faults.append(difference)
                 elif difference:
                     faults += stop_faults(status, files, ())
