@@ -12,8 +12,9 @@ again with zentio-run:
 
   text            a letter of a text value that reaches the import or the audit trail (a word that stands
                   once in the case and in its expected files) replaced by \\x01, \\x1f, \\x0b or \\x1a: the
-                  case's own files with that letter written as a blank, transcript unchanged (where the word is an employee number, a stop naming the record). In a workbook
-                  case the word of a .cells fixture gets the character, and the workbook is made again.
+                  case's own files with that letter written as a blank, transcript unchanged (where the
+                  word is an employee number, a stop naming the record). In a workbook case the word of a
+                  .cells fixture gets the character, and the workbook is made again.
   crlf, lf        where that value stands in a comma-separated line: its field quoted, holding CR LF (or a
                   lone LF) in place of the letter: the same files with the line break written as blanks, or
                   a stop naming the record; never ready with a record split, emptied, shifted or lost.
