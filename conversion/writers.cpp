@@ -208,6 +208,9 @@ void WriteRecord(RunContext& ctx, bool other) {
     CheckCarriable(r.Hours, "Hours", true);
     CheckCarriable(r.Amount, "Amount", true);
     CheckCarriable(r.PayRate, "Pay rate", false);
+    // An employee number is the key of every line of the record: one holding a control character or a line
+    // break is no key that the payroll could match, and stops the run (the loop names the record).
+    RequireNoLineBreaker(r.Employee_no, "Employee number");
     ApplyShiftRule(r);
     TextStream& out =
         other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");

@@ -2,7 +2,8 @@
 // field or typed into a cell, NUL, Ctrl-Z) is written as a blank in the import line, the audit trail and the
 // exception files, so every record stays on its own line; a double quote or comma is mended in the import
 // line's text fields only. In the hours, amount and pay-rate fields any of these would change the number:
-// there the value stops the run, naming the field and the value.
+// there the value stops the run, naming the field and the value, and so does an employee number holding a
+// character no line can carry: it is the key of the record's lines.
 #include <string>
 
 #include "conversion/dispatch.h"
@@ -68,6 +69,11 @@ const TextPlace kTextPlaces[] = {
      "Emp_no: 12, Emp_Name: , Dept: , Shift: | E% - 8 Hours"},
 };
 
+// A character that no line of any file can carry (a line break, NUL, Ctrl-Z).
+bool BreaksEveryLine(const Character& c) {
+    return c.stop && std::string_view(c.stop).ends_with("no line of the import file can carry");
+}
+
 // Short texts, a text of 16 characters with the character last, and a long text: the writer puts texts of up
 // to 16 characters as one block.
 constexpr const char* kShapes[] = {"a%b", "Quintard-Marlow%", "Quintard-Marlowe%Tessa"};
@@ -83,11 +89,25 @@ TEST_F(RunFrameTest, TextFieldsWriteABlankForWhatTheirLineCannotCarry) {
                 ctx.rec.Earning_Code = Value("01");
                 ctx.rec.Hours = 8.0;
                 ctx.rec.*place.field = Value(With(shape, c.text));
+                SCOPED_TRACE(std::string(place.name) + ", " + c.name + ", " + shape);
+                if (place.field == &OutputRec::Employee_no && BreaksEveryLine(c)) {
+                    try {
+                        WriteOutputRec(ctx);
+                        ADD_FAILURE() << "written";
+                    } catch (const RunFailure& e) {
+                        EXPECT_EQ(std::string(e.what()),
+                                  "Employee number \"" + With(shape, c.audit) +
+                                      "\" cannot be written to the import file: " + c.stop);
+                    }
+                    ReleaseStreams();
+                    EXPECT_EQ(Read("import.txt"), "");
+                    EXPECT_EQ(Read("audit.txt"), "");
+                    continue;
+                }
                 WriteOutputRec(ctx);
                 ReleaseStreams();
                 const std::string inLine = With(shape, place.quoted ? c.quoted : c.plain);
                 const std::string audit = With(place.audit, With(shape, c.audit));
-                SCOPED_TRACE(std::string(place.name) + ", " + c.name + ", " + shape);
                 EXPECT_EQ(Read("import.txt"), With(place.line, inLine) + "\r\n");
                 EXPECT_EQ(AuditLines(Read("audit.txt")), audit);
                 // The second audit line stays in the run's line buffer as it was written.

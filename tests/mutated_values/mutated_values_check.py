@@ -5,14 +5,16 @@ usage: mutated_values_check.py --runner zentio-run --allowed allowed.txt [--pend
                                --work DIR [--workbook-tool scenario_workbook] CASE...
 
 Exports hold what operators and other programs typed: a control character in a name, a line break kept in a
-quoted field, a thousands separator in a quoted number. For each case whose run is ready for import, a few
+quoted field, a thousands separator in a quoted number, a doubled quote, a CR alone, lines ending partly in
+LF alone, a comma in a quoted name, "" for an empty number. For each case whose run is ready for import, a few
 values chosen from the case's own bytes (mutations.py) are rewritten, one at a time, and the case is run
 again with zentio-run:
 
   text            a letter of a text value that reaches the import or the audit trail (a word that stands
                   once in the case and in its expected files) replaced by \\x01, \\x1f, \\x0b or \\x1a: the
-                  case's own files with that letter written as a blank, transcript unchanged. In a workbook
-                  case the word of a .cells fixture gets the character, and the workbook is made again.
+                  case's own files with that letter written as a blank, transcript unchanged (where the
+                  word is an employee number, a stop naming the record). In a workbook case the word of a
+                  .cells fixture gets the character, and the workbook is made again.
   crlf, lf        where that value stands in a comma-separated line: its field quoted, holding CR LF (or a
                   lone LF) in place of the letter: the same files with the line break written as blanks, or
                   a stop naming the record; never ready with a record split, emptied, shifted or lost.
@@ -21,6 +23,26 @@ again with zentio-run:
                   "1,250.00": a stop naming the record and the value. A value the rules write in a form of
                   their own (7.5 as 7.50) is given the quoted number only where allowed.txt says they read it
                   as one value, and must then be written as 1250.
+  doubled-quote   where a text value stands in a comma-separated line (a name where one does), a letter of
+                  it as a doubled quote in its quoted field ("Sm""th"), or a doubled quote and a comma
+                  ("Sm"",th", every second case of a system): the import line shows the value with the quote
+                  (and outside the employee number and name the comma) as a blank, the audit trail and the
+                  exception files keep it as read; or a stop naming the record.
+  cr, cr-quoted   a letter of a text value as a carriage return alone, as it stands and in its quoted field,
+                  in the file as it is or (every second case) with its lines ending the other way: the same
+                  files with a blank there, or a stop naming the record.
+  mixed-ends      every second line of each text input ending in LF alone (in an LF file, in CR LF): exactly
+                  the case's own files.
+  comma-name      a letter of a name as a comma, the name's field in quotes: the import line's name holds the
+                  comma (a blank in its other fields), the audit trail keeps it; or a stop naming the record.
+  number-empty    the hours, amount or pay rate of one import line (one field a case, going round a system's
+                  cases), where it stands once as a field of a comma-separated line, as "": the files the
+                  same input gives with that field simply empty (a run of its own), or a stop naming the
+                  record.
+  key-control     the employee number of one import line with a control character in each place it stands:
+                  a stop naming the line or record, no file.
+The kinds that put a field in quotes are tried only where the field in quotes alone gives the case's own
+files (kind "quoted"); every choice is made from the case's bytes and its place among its system's cases.
 
 Every run (of any kind) must also: write no byte below 32 but CR, LF and tab into any file; write every
 import line as one comma-separated record with the field count of the case's own import lines (29, or
@@ -40,6 +62,7 @@ import subprocess
 import sys
 
 from mutations import NUMBER_FIELDS, import_fields, number_mutations, text_mutations
+from line_mutations import QUOTING_KINDS, empty_mutations, key_mutations, quote_mutations
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'truncation'))
@@ -174,6 +197,12 @@ def stop_faults(status, files, shown):
     return faults
 
 
+def import_keys(files):
+    """The employee numbers of every import line of `files`."""
+    return [(import_fields(line) or [b''])[0] for name, data in sorted(files.items()) if is_import(name)
+            for line in data.split(b'\r\n')]
+
+
 def quoted_number_read(files, label):
     """A system whose rules read a quoted number with its comma as one value: ready, the value as 1250."""
     index = dict((l, i) for i, l in NUMBER_FIELDS)[label]
@@ -189,12 +218,12 @@ def quoted_number_read(files, label):
     return ['the quoted number is not written as 1250']
 
 
-def check_case(case_dir, name, runner, work, tool, allowed_kinds):
+def check_case(case_dir, name, index, runner, work, tool, allowed_kinds):
     """Returns (runs, failures as (kind, text)); None when the case is not ready for import as it is."""
     case = Case(case_dir, work, tool)
     failed = case.prepare()
     if failed:
-        return 0, [('*', failed)]
+        return [], [('*', failed)]
     expected = expected_of(case.copy)
     if READY not in expected.get('transcript.txt', b''):
         return None
@@ -217,12 +246,26 @@ def check_case(case_dir, name, runner, work, tool, allowed_kinds):
     imports = b''.join(d for n, d in sorted(expected.items()) if is_import(n))
     mutations += [m for m in number_mutations(name, targets, imports) if m[0] != 'number-quoted-formed'
                   or 'quoted-number-read-' + m[3][0].split()[-1] in allowed_kinds]
+    more = quote_mutations(name, index, sources, texts, expected, imports)
+    more += empty_mutations(name, index, texts, imports) + key_mutations(name, targets, imports)
+    # A field put in quotes is checked once, for every kind that quotes it.
+    mutations += [m for m in more if m[0] != 'quoted' or m[2] not in [o[2] for o in mutations]]
 
     failures = []
     quoting_changes = False
     for kind, what, rewritten, want in mutations:
-        if kind in ('crlf', 'lf') and quoting_changes:
+        if kind in QUOTING_KINDS and quoting_changes:
             continue
+        reference = None
+        if kind == 'number-empty':
+            # What the same input gives with the field simply empty: run for itself, never this mutation.
+            for rel, data in want.items():
+                with open(os.path.join(case.copy, rel), 'wb') as f:
+                    f.write(data)
+            reference = case.run(runner)
+            for rel in want:
+                with open(os.path.join(case.copy, rel), 'wb') as f:
+                    f.write(targets[rel])
         if any(rel.endswith('.cells') for rel in rewritten):
             failed = case.prepare(rewritten)
             if failed:
@@ -249,9 +292,14 @@ def check_case(case_dir, name, runner, work, tool, allowed_kinds):
                 failures.append((kind, '%s: %s' % (what, fault)))
             continue
         if kind not in allowed_kinds and '*' not in allowed_kinds:
-            if kind in ('text', 'crlf', 'lf'):
+            if kind in ('text', 'cr', 'mixed-ends', 'number-empty') or kind in QUOTING_KINDS:
+                if reference is not None:
+                    want = reference[1] if not isinstance(reference[0], str) else {}
                 difference = first_difference(want, files, ('the expected files', 'the run'))
-                if difference and (kind == 'text' or READY in files.get('transcript.txt', b'')):
+                # A letter of an employee number is a character in a key: the run stops naming the record.
+                key = kind == 'text' and import_keys(want) != import_keys(expected)
+                if difference and (kind in ('text', 'mixed-ends') and not key or
+                                   READY in files.get('transcript.txt', b'')):
                     faults.append(difference)
                 elif difference:
                     faults += stop_faults(status, files, ())
@@ -259,12 +307,13 @@ def check_case(case_dir, name, runner, work, tool, allowed_kinds):
                     'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
                 faults += quoted_number_read(files, want[0])
             else:
-                faults += stop_faults(status, files, want[2] if kind == 'number-control' else None)
+                faults += stop_faults(status, files, want[2] if kind == 'number-control' else
+                                      () if kind == 'key-control' else None)
         if cells and any(rel.endswith('.cells') for rel in rewritten):
             case.prepare()
         for fault in faults:
             failures.append((kind, '%s: %s' % (what, fault)))
-    return len(mutations), failures
+    return [m[0] for m in mutations], failures
 
 
 def main():
@@ -285,18 +334,21 @@ def main():
     failed = False
     checked = runs = 0
     any_pending = {}
+    seen = {}
     for case_dir in args.cases:
         case_dir = os.path.abspath(case_dir.rstrip('/'))
         slug = os.path.basename(os.path.dirname(case_dir))
         name = '%s/%s' % (slug, os.path.basename(case_dir))
-        result = check_case(case_dir, name, runner, os.path.abspath(args.work), tool, allowed.get(slug, set()))
+        index = seen.get(slug, 0)
+        seen[slug] = index + 1
+        result = check_case(case_dir, name, index, runner, os.path.abspath(args.work), tool, allowed.get(slug, set()))
         if result is None:
             print('%s: skipped (not ready for import as it is)' % name)
             continue
-        n, failures = result
+        kinds, failures = result
         checked += 1
-        runs += n
-        print('%s: %d mutations, %d failed' % (name, n, len(failures)))
+        runs += len(kinds)
+        print('%s: %d mutations (%s), %d failed' % (name, len(kinds), ' '.join(kinds), len(failures)))
         for kind, text in failures:
             kinds = pending.get(slug, set())
             if kind in kinds or '*' in kinds:

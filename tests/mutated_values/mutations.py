@@ -95,21 +95,24 @@ def csv_field(line, at):
     return start, len(line)
 
 
+def text_candidates(sources, targets, expected):
+    """(rel, offset, word) of each word of `targets` that stands once in `sources` and reaches the expected
+    files, and is no word the writers put there themselves."""
+    counts = count_words(sources)
+    outputs = b'\n'.join(data for n, data in expected.items() if n != 'transcript.txt')
+    transcript = expected.get('transcript.txt', b'')
+    out_words = count_words([outputs])
+    return [(rel, at, w) for rel in sorted(targets) for at, w in words_of(targets[rel])
+            if counts.get(w) == 1 and w in out_words and w not in WRITERS_WORDS and w not in transcript]
+
+
 def text_mutations(name, sources, targets, expected):
     """The text, crlf and lf mutations of a case.
 
     sources: every text the case's run reads or is told (bytes), to find words that occur once;
     targets: {relative path: bytes} of the files a mutation may rewrite (text inputs, .cells fixtures);
     expected: the case's expected files (name -> bytes)."""
-    counts = count_words(sources)
-    outputs = b'\n'.join(data for n, data in expected.items() if n != 'transcript.txt')
-    transcript = expected.get('transcript.txt', b'')
-    out_words = count_words([outputs])
-    candidates = []
-    for rel in sorted(targets):
-        for at, w in words_of(targets[rel]):
-            if counts.get(w) == 1 and w in out_words and w not in WRITERS_WORDS and w not in transcript:
-                candidates.append((rel, at, w))
+    candidates = text_candidates(sources, targets, expected)
     if not candidates:
         return quoted_field_breaks(name, sources, targets, expected)
     first = choice(name, len(candidates))

@@ -1,0 +1,244 @@
+"""The mutations of the mutated values check that rewrite quotes, line ends and keys as operators' files
+carry them:
+
+  doubled-quote  a letter of a text value in a comma-separated line as a doubled quote inside its quoted
+                 field ("Sm""th"), or as a doubled quote and a comma ("Sm"",th"): the import line holds the
+                 value with the quote as a blank (in its fields other than employee number and name the comma
+                 too), the audit trail and the exception files hold it as read; or a stop naming the record
+  cr, cr-quoted  a letter of a text value as a carriage return alone, in the field as it stands or in quotes,
+                 in the file as it is or with its lines ending the other way (CR LF for LF): the same files
+                 with a blank there, or a stop naming the record
+  mixed-ends     every second line of each text input ending the other way (LF alone in a CR LF file, CR LF
+                 in an LF file): exactly the case's own files
+  comma-name     a letter of a name as a comma, the name field in quotes: the import line's name holds the
+                 comma (its other fields a blank), the audit trail holds it as read; or a stop naming the record
+  number-empty   an hours, amount or pay-rate field of one import line, standing once in a comma-separated
+                 input, as "": the files of the same input with that field empty (a run of its own), or a stop
+                 naming the record
+  key-control    the employee number of one import line with a control character in each place it stands in
+                 the input: a stop naming the line or record, no file
+
+Every choice is made from the case's own bytes and its place among its system's cases, so a run of the
+check always makes the same mutations; a choice that rotates (which line ends, which number field, whether
+a comma follows the quote) goes round a system's cases.
+"""
+import re
+
+from mutations import (CELL, NUMBER, NUMBER_FIELDS, QUOTED_FIELD, blanked, choice, comma_separated,
+                       control_of, csv_field, import_fields, line_span, number_spots, text_candidates)
+
+QUOTING_KINDS = ('crlf', 'lf', 'doubled-quote', 'cr-quoted', 'comma-name')
+
+
+def is_import(name):
+    base = name.rsplit('/', 1)[-1]
+    return base.endswith('_ta.txt') or base.startswith('Quendra Import') or base == 'Management.txt'
+
+
+def word_pattern(word):
+    return re.compile(rb'(?<![A-Za-z0-9_])' + re.escape(word) + rb'(?![A-Za-z0-9_])')
+
+
+def mended(expected, word, at, value):
+    """The expected files with the letter `at` of `word` read as `value`: in an import line a double quote
+    is a blank, and a comma too outside the employee number and the name; elsewhere the value as read."""
+    pattern = word_pattern(word)
+
+    def written(blank):
+        text = value
+        for c in blank:
+            text = text.replace(bytes([c]), b' ')
+        return word[:at] + text + word[at + 1:]
+
+    result = {}
+    for name, data in expected.items():
+        if name == 'transcript.txt':
+            result[name] = data
+        elif not is_import(name):
+            result[name] = pattern.sub(lambda _: written(b''), data)
+        else:
+            lines = []
+            for line in data.split(b'\r\n'):
+                fields = import_fields(line)
+                if fields is None:
+                    lines.append(line)
+                    continue
+                lines.append(b','.join(pattern.sub(lambda _, i=i: written(b'"' if i < 2 else b'",'), f)
+                                       for i, f in enumerate(fields)))
+            result[name] = b'\r\n'.join(lines)
+    return result
+
+
+def other_ends(data, every=1):
+    """`data` with every `every`-th line end (counting from the first) written the other way: CR LF as LF in
+    a file of CR LF, LF as CR LF otherwise. A line end inside a quoted field is left as it is. None for a
+    file without LF, whose lines end the old way at CR."""
+    if b'\n' not in data:
+        return None
+    crlf = data.count(b'\r\n') * 2 > data.count(b'\n')
+    out = bytearray()
+    quotes = 0
+    n = 0
+    i = 0
+    for m in re.finditer(rb'\r?\n', data):
+        piece = data[i:m.start()]
+        quotes += piece.count(b'"')
+        out += piece
+        end = m.group()
+        if quotes % 2 == 0:
+            n += 1
+            if n % every == 0 and (end == b'\r\n') == crlf:
+                end = b'\n' if crlf else b'\r\n'
+        out += end
+        i = m.end()
+    out += data[i:]
+    return bytes(out)
+
+
+def field_of(data, at):
+    """(start, end, quoted) of the comma-separated field holding offset `at`, or None where the line is no
+    comma-separated one or the field holds a quote it does not stand in."""
+    start, end = line_span(data, at)
+    line = data[start:end]
+    if not comma_separated(line):
+        return None
+    a, b = csv_field(line, at - start)
+    field = line[a:b]
+    quoted = len(field) >= 2 and field[:1] == b'"' and field[-1:] == b'"' and field.count(b'"') == 2
+    if not quoted and (b'"' in field or not QUOTED_FIELD.search(data)):
+        return None
+    return start + a, start + b, quoted
+
+
+def in_quotes(data, a, b, quoted, pos, value):
+    """The file with the field data[a:b] in quotes and the character at `pos` as `value`."""
+    inner = data[a + 1:b - 1] if quoted else data[a:b]
+    base = a + 1 if quoted else a
+    return data[:a] + b'"' + inner[:pos - base] + value + inner[pos - base + 1:] + b'"' + data[b:]
+
+
+def names_of(imports):
+    return b'\n'.join(f[1] for l in imports.split(b'\r\n') for f in [import_fields(l) or []] if len(f) > 1)
+
+
+def quote_mutations(name, index, sources, targets, expected, imports):
+    """The doubled-quote, cr, cr-quoted, mixed-ends and comma-name mutations of a case."""
+    # A file of two bytes a character (UTF-16) holds NULs: its line ends are not these bytes.
+    texts = {rel: d for rel, d in targets.items() if not rel.endswith('.cells') and b'\x00' not in d}
+    result = []
+    ends = {rel: other_ends(d, 2) for rel, d in texts.items()}
+    ends = {rel: d for rel, d in ends.items() if d is not None and d != texts[rel]}
+    if ends:
+        result.append(('mixed-ends', 'every second line ending the other way in %s' % ', '.join(sorted(ends)),
+                       ends, expected))
+    candidates = [c for c in text_candidates(sources, texts, expected) if b'\n' in texts[c[0]]]
+    if not candidates:
+        return result
+    names = names_of(imports)
+    rel, at, w = candidates[choice(name, len(candidates))]
+    data = texts[rel]
+    letter = len(w) // 2
+    pos = at + letter
+    want = blanked(expected, w, letter)
+    flip = index % 2 == 1
+    form = 'with its lines ending the other way' if flip else 'as it is'
+
+    def flipped(d):
+        return other_ends(d) if flip else d
+
+    where = 'letter %d of %r in %s' % (letter + 1, w.decode('latin-1'), rel)
+    result.append(('cr', 'a CR alone in place of %s, the file %s' % (where, form),
+                   {rel: flipped(data[:pos] + b'\r' + data[pos + 1:])}, want))
+    # The quoted kinds take a field in a comma-separated line, a name where one is found.
+    quotable = [c for c in candidates if field_of(texts[c[0]], c[1])]
+    named = [c for c in quotable if word_pattern(c[2]).search(names)]
+    if not quotable:
+        return result
+    pool = named or quotable
+    rel, at, w = pool[choice(name, len(pool))]
+    data = texts[rel]
+    letter = len(w) // 2
+    pos = at + letter
+    a, b, quoted = field_of(data, at)
+    field = data[a:b]
+    where = 'letter %d of %r in the field %r of %s' % (letter + 1, w.decode('latin-1'), field.decode('latin-1'), rel)
+    if not quoted:
+        # The field in quotes alone must give the case's own files; where it does not, the reader takes
+        # quotes as characters, and the kinds that quote it are not tried.
+        result.append(('quoted', 'the field %r of %s in quotes' % (field.decode('latin-1'), rel),
+                       {rel: data[:a] + b'"' + field + b'"' + data[b:]}, expected))
+    value = b'"",' if index % 2 == 0 else b'""'
+    result.append(('doubled-quote', '%s in place of %s' % (value.decode(), where),
+                   {rel: in_quotes(data, a, b, quoted, pos, value)}, mended(expected, w, letter, value[1:])))
+    result.append(('cr-quoted', 'a CR alone in place of %s in quotes, the file %s' % (where, form),
+                   {rel: flipped(in_quotes(data, a, b, quoted, pos, b'\r'))}, blanked(expected, w, letter)))
+    if named:
+        result.append(('comma-name', 'a comma in place of %s in quotes' % where,
+                       {rel: in_quotes(data, a, b, quoted, pos, b',')}, mended(expected, w, letter, b',')))
+    return result
+
+
+def empty_mutations(name, index, targets, imports):
+    """One number-empty mutation: want is the input with the field simply empty, run for the files."""
+    lines = [l for l in imports.split(b'\r\n') if l]
+    if not lines:
+        return []
+    fields = import_fields(lines[choice(name, len(lines))]) or []
+    found = []
+    for field_no, label in NUMBER_FIELDS:
+        value = fields[field_no - 1] if field_no <= len(fields) else b''
+        if not NUMBER.match(value) or not value.strip(b'-.0'):
+            continue
+        spots = [(rel, at) for rel in sorted(targets) if not rel.endswith('.cells')
+                 for at in number_spots(targets[rel], value)]
+        if len(spots) != 1:
+            continue
+        rel, at = spots[0]
+        data = targets[rel]
+        a, b = at, at + len(value)
+        if a > 0 and data[a - 1] == 0x22 and data[b:b + 1] == b'"':
+            a, b = a - 1, b + 1
+        start, end = line_span(data, at)
+        if not comma_separated(data[start:end]) or (a > start and data[a - 1] != 0x2C) or \
+                (b < end and data[b] != 0x2C):
+            continue
+        found.append((label, value, rel, data[:a] + b'""' + data[b:], data[:a] + data[b:]))
+    if not found:
+        return []
+    label, value, rel, quoted, empty = found[index % len(found)]
+    what = '%s %r of an import line as "", in %s' % (label, value.decode('latin-1'), rel)
+    return [('number-empty', what, {rel: quoted}, {rel: empty})]
+
+
+def key_mutations(name, targets, imports):
+    """One key-control mutation: the employee number of one import line with a control character in each
+    place it stands (a .cells fixture's cell made a text cell holding it)."""
+    lines = [l for l in imports.split(b'\r\n') if l]
+    if not lines:
+        return []
+    fields = import_fields(lines[choice(name, len(lines))]) or []
+    key = fields[0].strip(b'"') if fields else b''
+    if not key.strip() or b' ' in key:
+        return []
+    control = control_of(name, 3)
+    control = 0x01 if control == 0x1A else control
+    mid = len(key) // 2
+    marked = key[:mid] + bytes([control]) + key[mid + 1:] if len(key) >= 2 else key + bytes([control])
+    rewritten = {}
+    for rel in sorted(targets):
+        data = targets[rel]
+        if rel.endswith('.cells'):
+            cell = b'"' + marked.replace(bytes([control]), b'\\x%02X' % control) + b'"'
+            spots = [(m.start(1), m.end(1)) for m in CELL.finditer(data) if m.group(1) in (key, b'"' + key + b'"')]
+            for a, b in reversed(spots):
+                data = data[:a] + cell + data[b:]
+        else:
+            for a in reversed(number_spots(data, key)):
+                data = data[:a] + marked + data[a + len(key):]
+        if data != targets[rel]:
+            rewritten[rel] = data
+    if not rewritten:
+        return []
+    what = 'the employee number %r with \\x%02x in each place it stands, in %s' % (
+        key.decode('latin-1'), control, ', '.join(sorted(rewritten)))
+    return [('key-control', what, rewritten, None)]
