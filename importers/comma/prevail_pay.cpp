@@ -123,6 +123,9 @@ void CopyLines(RunContext& ctx, bool second) {
             RequireCarriable(number(8), NumberField::PayRate);
             RequireCarriable(number(9), NumberField::Hours);
             RequireCarriable(number(15), NumberField::Amount);
+            // The employee number is the key of the line: one holding a control character stops the run, as
+            // in the writer of every other system.
+            RequireNoLineBreaker(Value(field(1).value), "Employee number");
             OutField job = field(4);
             OutField job2 = job;
             if (second) job2.value = Replace(job.value, "-A", "");
