@@ -232,7 +232,7 @@ void AlohaLaborSched(RunContext& ctx) {
         [&] {
             const std::string word = Trim(f[1].text);
             if (word == "TOTALS:" && summary) summary = false;
-            if (summary && IsNumeric(word)) {
+            if (summary && NumericKey(word)) {
                 r.Employee_no = Value(word);
                 r.Employee_Name = Value(Trim(f[2].text));
                 r.PayRate = Value(Trim(f[7].text));

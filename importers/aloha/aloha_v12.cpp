@@ -10,6 +10,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 
 namespace zentio {
 namespace {
@@ -118,12 +119,17 @@ void EmployeeTotalReport(RunContext& ctx) {
             // The number is what stands before the first colon (the whole line when it has none).
             const int64_t colon = InStr(line, ":");
             r.Employee_no = Value(Replace(colon > 0 ? Left(line, colon - 1) : line, "TTL Emp ", ""));
+            RequireKeyWithoutControl(r.Employee_no);
             const std::string totalLine = line;
             std::string dropped;
             if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData)
                 throw RunFailure("the report ends after the total line \"" + totalLine +
                                  "\" without its totals");
             const std::vector<std::string> t = ReadTotals(ctx, 6, totalLine);
+            // The totals repeat the employee number in their first field. The lines are written under the
+            // number of the "TTL Emp" line, but a repeated number holding a control character is no blank
+            // field to pass over either: the record stops.
+            RequireKeyWithoutControl(t[0]);
             r.Employee_Name = Value(t[1]);
             ReadLine(ctx, 1, dropped);  // the rest of the totals line
             if (Trim(t[4]) != "0") RouteHours(ctx, reg, Value(t[4]));

@@ -14,6 +14,7 @@
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 
 namespace zentio {
@@ -118,7 +119,7 @@ void BranchAlohaV5346(RunContext& ctx) {
                 return;
             }
             ctx.state.TCcount += 1;
-            if (!Trim(f[1]).empty() && IsNumeric(f[1])) {
+            if (!Trim(f[1]).empty() && NumericKey(f[1])) {
                 r.Employee_no = Value(Trim(f[1]));
                 r.Employee_Name = Value(Trim(f[2]));
                 r.Department = Value();

@@ -13,6 +13,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/side_entries.h"
 #include "importers/common/workbook_input.h"
 #include "importers/reader_tables.h"
@@ -138,7 +139,7 @@ void BranchDigitalDining(RunContext& ctx) {
                  st.TCcount = row;
                  const Value a = sheet->Cell("A", row);
                  if (Trim(TextOf(a)).empty()) return;
-                 if (!IsNumeric(a)) {
+                 if (!NumericKey(a)) {
                      staff.name = a;
                      staff.rate = sheet->Cell("F", row);
                      staff.tips = TextOf(sheet->Cell("J", row));
