@@ -182,7 +182,7 @@ TEST(LineEnds, FixedRecordsOpeningWithTheirLineEndMixCrLfAndLf) {
         {"\nab\rc\r\ndefg", {"\r\nab\rc", "\r\ndefg"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::string(c.data)));
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.data)));
         TempDrive drive;
         FileNumbers files;
         files.Open(1, drive.Write("r.txt", c.data), OpenMode::Record, 6);
