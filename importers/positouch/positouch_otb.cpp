@@ -9,6 +9,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 
@@ -51,20 +52,16 @@ void LoadOtbXref(RunContext& ctx, PosiOtbFields& f) {
     });
 }
 
-// The line cut at every comma (quotes are not honoured), each field trimmed; field k of the report exists
-// only when a comma follows it.
+// The line cut at every comma, each field trimmed; field k of the report exists only when a comma follows it.
+// A value in double quotes ("MARLOWE, TESSA") is one field, its commas and doubled quotes kept inside it: cut
+// at its comma, it would move every field after it (the employee number into the first name).
 std::vector<std::string> OtbFields(std::string_view line) {
+    std::vector<CommaField> cut = CutKeepingQuotedValues(line);
+    cut.pop_back();  // the text after the last comma
     std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
-        out.push_back(Trim(line.substr(start, comma - start)));
-        start = comma + 1;
-    }
+    out.reserve(cut.size());
+    for (const CommaField& f : cut) out.push_back(Trim(f.raw));
     return out;
-}
-
-std::string Unquoted(const std::string& s) {
-    return Replace(s, "\"", "");
 }
 
 double Number(const std::string& text, std::string_view what) {
@@ -103,9 +100,10 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
     if (type == "0") {
         const bool addTips = ctx.Checked("chkTeam");
         field(addTips ? 15 : 11);  // a line cut short stops before anything of it is taken
-        f.POSotbLName = Unquoted(field(3));
-        f.POSotbFName = Unquoted(field(4));
-        r.Employee_no = Value(Unquoted(field(5)));
+        // The names and the employee number lose their quotes; a doubled quote inside a quoted value is one.
+        f.POSotbLName = UnquotedTextField(field(3));
+        f.POSotbFName = UnquotedTextField(field(4));
+        r.Employee_no = Value(UnquotedTextField(field(5)));
         f.Tips = Value(field(11));
         if (addTips) f.POSiAddTips = Value(field(15));
         return;

@@ -293,17 +293,21 @@ class OpenFile {
         const size_t length = recordLength_;
         while (end_ - pos_ < length && Fill()) {
         }
-        // A record that ends in LF alone (exported on Unix, or a line added in another editor) is one
-        // character shorter than the layout says: its LF stands where a CR LF record holds its CR. It is
-        // handed on with CR LF, so layouts keep their widths.
-        const bool lfRecord = length >= 2 && end_ - pos_ >= length - 1 && buf_[pos_ + length - 2] == '\n';
-        const size_t need = lfRecord ? length - 1 : length;
+        // Each record is read by its own line end, so records ending in CR LF and in LF alone may mix in one
+        // file (exported on Unix, or lines added in another editor). A record whose line end is LF alone is
+        // one character shorter than the layout says: its LF stands where a CR LF record holds its CR, at its
+        // end, or at its start where the layout opens each record with the line end (the records of a file
+        // whose first line is empty). It is handed on with CR LF, so layouts keep their widths.
+        const bool lfAtEnd = length >= 2 && end_ - pos_ >= length - 1 && buf_[pos_ + length - 2] == '\n';
+        const bool lfAtStart = !lfAtEnd && length >= 2 && end_ > pos_ && buf_[pos_] == '\n';
+        const size_t need = lfAtEnd || lfAtStart ? length - 1 : length;
         const size_t avail = std::min(end_ - pos_, need);
         std::string_view got(buf_.data() + pos_, avail);
         pos_ += avail;
         if (avail == need) {
             out.assign(got);
-            if (lfRecord) out.insert(out.size() - 1, 1, '\r');
+            if (lfAtEnd) out.insert(out.size() - 1, 1, '\r');
+            if (lfAtStart) out.insert(0, 1, '\r');
             ++record_;
             return RecordRead::Complete;
         }

@@ -169,6 +169,32 @@ TEST(LineEnds, FixedRecordsMixCrLfAndLfAndCountACrAsOneCharacter) {
     EXPECT_EQ(files.GetRecord(1, rec), RecordRead::End);
 }
 
+TEST(LineEnds, FixedRecordsOpeningWithTheirLineEndMixCrLfAndLf) {
+    // A layout whose records open with their line end (the file's first line is empty): records of four
+    // characters after it (L = 6), each read by its own line end and handed on with CR LF; a CR alone is
+    // data.
+    const struct {
+        const char* data;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"\r\nabcd\ndefg\r\nhijk", {"\r\nabcd", "\r\ndefg", "\r\nhijk"}},
+        {"\nabcd\r\ndefg\nhijk\n", {"\r\nabcd", "\r\ndefg", "\r\nhijk"}},
+        {"\nab\rc\r\ndefg", {"\r\nab\rc", "\r\ndefg"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.data)));
+        TempDrive drive;
+        FileNumbers files;
+        files.Open(1, drive.Write("r.txt", c.data), OpenMode::Record, 6);
+        std::string rec;
+        for (const std::string& want : c.records) {
+            ASSERT_EQ(files.GetRecord(1, rec), RecordRead::Complete);
+            EXPECT_EQ(rec, want);
+        }
+        EXPECT_EQ(files.GetRecord(1, rec), RecordRead::End);
+    }
+}
+
 // ---- quotes ----
 
 struct QuoteCase {
