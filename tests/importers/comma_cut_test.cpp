@@ -1,6 +1,6 @@
 // The shared steps for lines that a system's rules cut at every comma (a quoted value holding a comma kept
 // whole, the one comma its layout counts read as its two fields, or the record stopped), and for the employee
-// number whose rules pass over a line when it is no number.
+// number whose rules pass over a line when it is no number or that a reader keeps to write later.
 #include "importers/common/comma_cut.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +192,19 @@ TEST(Keys, AKeyHoldingAControlCharacterStopsWhereItWouldBeANumberWithoutIt) {
         }
     }
     EXPECT_TRUE(NumericKey(Value(1001)));
+}
+
+TEST(Keys, AKeyKeptToBeWrittenLaterStopsOnAnyControlCharacterNumberOrNot) {
+    for (std::string_view key : {"1001", "E1001", " 42 ", "10\t01", "Emp Num", ""})
+        EXPECT_NO_THROW(RequireCarriableKey(key)) << key;
+    for (std::string_view key : {"10\x01"
+                                 "01",
+                                 "E\x1f"
+                                 "1001",
+                                 "42\r",
+                                 "\x0c"
+                                 "Page 2"})
+        EXPECT_THROW(RequireCarriableKey(key), RunFailure) << key;
 }
 
 }  // namespace
