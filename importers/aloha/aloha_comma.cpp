@@ -103,7 +103,12 @@ void BranchV5313(RunContext& ctx) {
     st.TCcount = 0;
     V5313Fields& f = st.Fields<V5313Fields>();
     bool have = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { have = ReadV5313(ctx, f) == ReadResult::Record; });
+    // The first record's key is tested where it is read, so that a key holding a control character stops the
+    // run naming its line.
+    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+        have = ReadV5313(ctx, f) == ReadResult::Record;
+        if (have) RequireKeyWithoutControl(f.ASempno);
+    });
     if (!have) return;
     if (!NumericKey(f.ASempno)) {
         ctx.prompts.MsgBox(

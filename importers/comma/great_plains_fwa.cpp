@@ -20,6 +20,7 @@
 #include "conversion/writers.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "platform/files/files.h"
 
 namespace zentio {
@@ -68,13 +69,21 @@ void OpenMappingFile(RunContext& ctx, int fileNo, std::string_view prompt, const
 }
 
 // Loads every entry of `items` fields of an open mapping file; an entry cut short stops the run naming it.
-std::vector<std::vector<std::string>> LoadMap(RunContext& ctx, int fileNo, size_t items) {
+// Where the entries give employee numbers (item `keyItem`, counted from 0), one holding a control character
+// stops the run naming its entry: the lines it keys are written only once the input is read, where no line
+// of the mapping file is current.
+std::vector<std::vector<std::string>> LoadMap(RunContext& ctx, int fileNo, size_t items,
+                                              size_t keyItem = std::string::npos) {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> entry(items);
     std::vector<Into> targets;
     for (std::string& s : entry) targets.emplace_back(&s);
     ReadThenImport(
-        ctx, fileNo, [&] { return ReadFields(ctx, fileNo, targets); }, [&] { rows.push_back(entry); },
+        ctx, fileNo, [&] { return ReadFields(ctx, fileNo, targets); },
+        [&] {
+            if (keyItem < items) RequireCarriableKey(entry[keyItem]);
+            rows.push_back(entry);
+        },
         CountAt::Never);
     ctx.files.Close(fileNo);
     return rows;
@@ -91,7 +100,7 @@ void GreatPlains(RunContext& ctx) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
     OpenMappingFile(ctx, 2, "Please enter the name of the Employee Number Mapping file.",
                     folder + "EE Map.txt");
-    const auto employees = LoadMap(ctx, 2, 2);
+    const auto employees = LoadMap(ctx, 2, 2, 1);
     OpenMappingFile(ctx, 3, "Please enter the name of the Earning Code Mapping file.",
                     folder + "File Code Map.txt");
     const auto codes = LoadMap(ctx, 3, 3);

@@ -9,9 +9,9 @@
 // "0.00"), then item 5. The first record is the heading; a repeated heading ("Emp Num" in item 1) is dropped.
 //
 // There is no limit on the number of records. Only the totals are kept, one per employee, rate and type.
-// A record whose quantity or pay rate is not a number, or that has hours but no employee number, stops the
-// run naming the record before any line is written; so does an incomplete last record. A failure to write
-// the exception file stops the run with a message.
+// A record whose quantity or pay rate is not a number, whose employee number holds a control character, or
+// that has hours but no employee number, stops the run naming the record before any line is written; so
+// does an incomplete last record. A failure to write the exception file stops the run with a message.
 #include <array>
 #include <string>
 #include <string_view>
@@ -23,6 +23,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/reader_tables.h"
 
 namespace zentio {
@@ -98,6 +99,9 @@ class HomeTrakImport {
     // One record into its group; the group is opened by the first record of its employee, rate and type.
     void Store(const HomeTrakRecord& rec) {
         if (rec.empNum == "Emp Num") return;  // a repeated heading
+        // The employee number keys the totals written once the input is read: one holding a control character
+        // stops the run here, naming its record.
+        RequireCarriableKey(rec.empNum);
         // An alternative quantity of zero, however the export writes it ("0", "0.00"), gives way to item 5.
         const std::string alternative = Trim(rec.item11);
         const bool alternativeZero = alternative == "0" || (IsNumeric(alternative) && CDbl(alternative) == 0);

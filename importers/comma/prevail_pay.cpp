@@ -10,10 +10,11 @@
 // text the writer's blanks stand for a double quote, and for a comma outside the employee number and the
 // name, so that each import line stays one CSV record; a pay rate, hours or amount (positions 8, 9 and 15)
 // that the import line cannot carry (a comma, a double quote, a control character: a quoted "1,250.00")
-// stops the run naming the record, the field and the value; `""` there is the empty value. A line whose
-// double quotes do not pair up holds a quoted value that runs over the line end (a name holding a line
-// break) or never closes: copied as it stands, it would split one record over two import lines with an open
-// quote, so it stops the run too. Empty lines at the end of the input carry nothing and write no line.
+// stops the run naming the record, the field and the value; `""` there is the empty value, elsewhere it is
+// copied as it stands. A line whose double quotes do not pair up holds a quoted value that runs over the line
+// end (a name holding a line break) or never closes: copied as it stands, it would split one record over two
+// import lines with an open quote, so it stops the run too. Empty lines at the end of the input carry nothing
+// and write no line.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ namespace {
 
 // A field as the line goes out: a value in double quotes of its own keeps its quotes, each doubled quote
 // read as one; inside, the writer's mends (a blank for a double quote; for a comma too, outside the employee
-// number and the name) keep the import line one CSV record. `""` is the empty value.
+// number and the name) keep the import line one CSV record. A double quote in the input stays in the output:
+// `""` goes out as `""` (only a number field takes it as the empty value).
 struct OutField {
     std::string value;
     bool quoted = false;
@@ -40,7 +42,7 @@ struct OutField {
 OutField ReadOutField(std::string_view raw, size_t n) {
     OutField f;
     if (!QuotedValue(raw, f.value)) return {Trim(raw), false};
-    f.quoted = !f.value.empty();
+    f.quoted = true;
     for (char& c : f.value)
         if (c == '"' || (c == ',' && n > 2)) c = ' ';
     return f;

@@ -1,7 +1,8 @@
 // "TimeTrax": tab-separated punches after one heading line. The hours are added up per employee and
 // department (exact texts) and each group writes its Reg, OT and Dbl lines, in the order of its first line.
-// A line without its seven tabs, hours that are neither blank nor a number, and a last line of blanks without
-// its line end (the start of a line the data lost) stop the run naming the line.
+// A line without its seven tabs, hours that are neither blank nor a number, an employee number holding a
+// control character, and a last line of blanks without its line end (the start of a line the data lost) stop
+// the run naming the line.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -54,6 +56,9 @@ void TimeTraxBranch(RunContext& ctx) {
             p = tab + 1;
         }
         cols[7] = line.substr(p);
+        // The employee number is the key of the group its hours join, written once the input is read: one
+        // holding a control character stops the run here, at its line.
+        StopOnFailure(ctx, where(), [&] { RequireCarriableKey(cols[0]); });
         int64_t v[3];
         for (int k = 0; k < 3; ++k) v[k] = Hours4(cols[4 + k], where() + ": " + std::string(kNames[k]));
         std::string key = cols[0];

@@ -17,6 +17,37 @@ size_t QuotedEnd(std::string_view line, size_t open) {
     return end > line.size() ? std::string_view::npos : end;
 }
 
+// Calls `step(field, raw)` for each value of `line` that opens with a double quote (blanks before it aside),
+// `raw` running from that field's start to the comma after its closing quote, and `field` the number of the
+// field it opens at when the line is cut at every comma. A step that returns false ends the walk.
+template <typename Step>
+void EachQuotedValue(std::string_view line, Step step) {
+    size_t from = 0, field = 1;
+    for (;;) {
+        size_t at = from;
+        while (at < line.size() && line[at] == ' ') ++at;
+        size_t searchFrom = from;
+        const bool quoted = at < line.size() && line[at] == '"';
+        if (quoted) {
+            const size_t end = QuotedEnd(line, at);
+            searchFrom = end == std::string_view::npos ? line.size() : end;
+        }
+        const size_t comma = line.find(',', searchFrom);
+        const std::string_view raw =
+            line.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+        if (quoted && !step(field, raw)) return;
+        if (comma == std::string_view::npos) return;
+        field += 1 + static_cast<size_t>(std::count(raw.begin(), raw.end(), ','));
+        from = comma + 1;
+    }
+}
+
+// The one comma of a quoted value of its own that stands for two fields.
+bool IsPair(std::string_view raw, std::string* value) {
+    std::string text;
+    return std::count(raw.begin(), raw.end(), ',') == 1 && QuotedValue(raw, value ? *value : text);
+}
+
 }  // namespace
 
 std::vector<CommaField> CutKeepingQuotedValues(std::string_view line) {
@@ -80,6 +111,48 @@ void RefuseQuotedComma(std::string_view line) {
                          " holds a comma, where this system's rules cut the line at every comma: every field "
                          "after it would be read as another");
     }
+}
+
+void RefuseUncountedQuotedComma(std::string_view line, size_t pair, size_t last) {
+    EachQuotedValue(line, [&](size_t field, std::string_view raw) {
+        if (field > last) return false;
+        const auto commas = std::count(raw.begin(), raw.end(), ',');
+        if (commas == 0 || (field == pair && IsPair(raw, nullptr))) return true;
+        const std::string quoted(raw.substr(raw.find_first_not_of(' ')));
+        if (field == pair)
+            throw RunFailure("the quoted value " + quoted + " holds " + std::to_string(commas) +
+                             " commas where the layout counts one (fields " + std::to_string(pair) + " and " +
+                             std::to_string(pair + 1) +
+                             "), and this system's rules cut the line at every comma: every field after it "
+                             "would be read as another");
+        throw RunFailure("the quoted value " + quoted +
+                         " holds a comma, where this system's rules cut the line at every comma: every field "
+                         "after it would be read as another");
+    });
+}
+
+bool QuotedPair(std::string_view line, size_t pair, std::string& first, std::string& second) {
+    bool found = false;
+    EachQuotedValue(line, [&](size_t field, std::string_view raw) {
+        if (field < pair) return true;
+        std::string value;
+        if (field == pair && IsPair(raw, &value)) {
+            const size_t comma = value.find(',');
+            first = Trim(std::string_view(value).substr(0, comma));
+            second = Trim(std::string_view(value).substr(comma + 1));
+            found = true;
+        }
+        return false;
+    });
+    return found;
+}
+
+std::string QuotesRemoved(std::string_view field) {
+    std::string value;
+    if (QuotedValue(field, value)) return value;
+    value.assign(field);
+    std::erase(value, '"');
+    return value;
 }
 
 }  // namespace zentio

@@ -35,4 +35,22 @@ std::string UnquotedTextField(std::string_view field);
 // commas ("1,250.00") is left to the test of its number field, which names the field.
 void RefuseQuotedComma(std::string_view line);
 
+// Lines that a system's rules cut at every comma where the layout counts the one comma of a quoted value: a
+// name written "SMITH, JOHN" arrives as the last name in field `pair` and the first name in field `pair` + 1,
+// and the fields after it stand where the layout reads them. Any other comma inside a quoted value (a second
+// one in the name, "MARLOWE, TE,SA", or one in another field) moves every field after it one place: a quoted
+// value that opens at one of the fields the layout reads (1 to `last`) and holds such a comma throws
+// RunFailure naming it (the loop names the file and the line). `pair` is 0 where the line holds no such
+// value; a value that opens past `last` moves nothing that is read.
+void RefuseUncountedQuotedComma(std::string_view line, size_t pair, size_t last);
+// The two values of the quoted value that opens at field `pair` of such a line and holds its one comma
+// (after RefuseUncountedQuotedComma): each side of the comma trimmed, a doubled quote read as one ("SMITH,
+// JOHN" gives SMITH and JOHN). False, and both left as they were, where that field is no such value (the
+// two written as fields of their own, "SMITH","JOHN").
+bool QuotedPair(std::string_view line, size_t pair, std::string& first, std::string& second);
+// A field of such a line whose rules drop its double quotes, once the line has passed
+// RefuseUncountedQuotedComma: the value of a field in quotes of its own (a doubled quote read as one), any
+// other field with its quotes removed.
+std::string QuotesRemoved(std::string_view field);
+
 }  // namespace zentio

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "conversion/run_context.h"
+#include "conversion/writers.h"
 #include "platform/files/files.h"
 #include "runtime/legacy.h"
 
@@ -23,6 +24,11 @@ void RequireKeyWithoutControl(std::string_view key) {
     throw RunFailure("the employee number \"" + shown + "\" holds the control character " +
                      std::to_string(static_cast<unsigned char>(*control)) +
                      ": it is no heading or title to pass over, and no line can carry it");
+}
+
+void RequireCarriableKey(std::string_view key) {
+    if (std::find_if(key.begin(), key.end(), BreaksLine) != key.end())
+        RequireNoLineBreaker(Value(std::string(key)), "Employee number");
 }
 
 void RequireKeyWithoutControl(const Value& key) {

@@ -18,6 +18,11 @@ void RequireKeyWithoutControl(const Value& key);
 inline void RequireKeyWithoutControl(const std::string& key) {
     RequireKeyWithoutControl(std::string_view(key));
 }
+// The employee number of a record that a reader keeps to write later (totals written once the input is
+// read): one holding such a character is no key the payroll could match, and no line can carry it. Throws
+// RunFailure naming it, in the words of the writer's own test, while its line is read, so that the stop names
+// the line; the writer meets it only after the reading, where no line is current.
+void RequireCarriableKey(std::string_view key);
 // The key test of such rules: the test above, then IsNumeric.
 bool NumericKey(std::string_view key);
 bool NumericKey(const Value& key);

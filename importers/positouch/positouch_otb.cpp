@@ -52,15 +52,17 @@ void LoadOtbXref(RunContext& ctx, PosiOtbFields& f) {
     });
 }
 
-// The line cut at every comma, each field trimmed; field k of the report exists only when a comma follows it.
-// A value in double quotes ("MARLOWE, TESSA") is one field, its commas and doubled quotes kept inside it: cut
-// at its comma, it would move every field after it (the employee number into the first name).
+// The line cut at every comma, quotes not honoured, each field trimmed; field k of the report exists only
+// when a comma follows it. The report writes the employee's name as one quoted value, last name, a comma,
+// first name ("SMITH, JOHN"): cut at its comma, it gives fields 3 and 4, and the employee number stays
+// field 5.
 std::vector<std::string> OtbFields(std::string_view line) {
-    std::vector<CommaField> cut = CutKeepingQuotedValues(line);
-    cut.pop_back();  // the text after the last comma
     std::vector<std::string> out;
-    out.reserve(cut.size());
-    for (const CommaField& f : cut) out.push_back(Trim(f.raw));
+    size_t start = 0;
+    for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
+        out.push_back(Trim(line.substr(start, comma - start)));
+        start = comma + 1;
+    }
     return out;
 }
 
@@ -99,18 +101,31 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
 
     if (type == "0") {
         const bool addTips = ctx.Checked("chkTeam");
-        field(addTips ? 15 : 11);  // a line cut short stops before anything of it is taken
+        const size_t last = addTips ? 15 : 11;
+        field(last);  // a line cut short stops before anything of it is taken
+        // The name's comma is the one the layout counts; any other comma inside a quoted value would move
+        // the employee number and the tips.
+        RefuseUncountedQuotedComma(line, 3, last);
         // The names and the employee number lose their quotes; a doubled quote inside a quoted value is one.
-        f.POSotbLName = UnquotedTextField(field(3));
-        f.POSotbFName = UnquotedTextField(field(4));
-        r.Employee_no = Value(UnquotedTextField(field(5)));
+        if (!QuotedPair(line, 3, f.POSotbLName, f.POSotbFName)) {
+            f.POSotbLName = QuotesRemoved(field(3));
+            f.POSotbFName = QuotesRemoved(field(4));
+        }
+        r.Employee_no = Value(QuotesRemoved(field(5)));
+        // The tips are the employee line's own: tips that are no number stop the run at this line, not at
+        // the job line that would write them.
         f.Tips = Value(field(11));
         if (addTips) f.POSiAddTips = Value(field(15));
+        for (const Value* tips : {&f.Tips, &f.POSiAddTips}) {
+            const std::string text = Trim(TextOf(*tips));
+            if (!text.empty()) Number(text, "Tips");
+        }
         return;
     }
 
     // A job line.
     field(7);
+    RefuseUncountedQuotedComma(line, 0, 7);
     std::string division = field(3);
     if (Left(division, 1) == "0") division = Right(division, 2);
     for (size_t k = 1; k < f.xref.size(); ++k)

@@ -1,6 +1,6 @@
 // The shared steps for lines that a system's rules cut at every comma (a quoted value holding a comma kept
-// whole, or the record stopped), and for the employee number whose rules pass over a line when it is no
-// number.
+// whole, the one comma its layout counts read as its two fields, or the record stopped), and for the employee
+// number whose rules pass over a line when it is no number or that a reader keeps to write later.
 #include "importers/common/comma_cut.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +87,74 @@ TEST(CommaCut, ALineWithAQuotedTextHoldingACommaStopsAQuotedNumberIsLeftToItsFie
         EXPECT_THROW(RefuseQuotedComma(line), RunFailure) << line;
 }
 
+TEST(CommaCut, OnlyTheCommaTheLayoutCountsMayStandInsideAQuotedValue) {
+    // Name pair at field 3 (last and first name), fields 1 to 11 read.
+    struct Case {
+        std::string_view line;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"7,0,\"SMITH, JOHN\",1001,0,0,0,0,0,12.50,", false},          // the described name
+        {"7,0,\"SMITH\",\"JOHN\",\"1001\",0,0,0,0,0,12.50,", false},   // two values of their own
+        {"7,0,\"SM\"\"TH, JOHN\",1001,0,0,0,0,0,12.50,", false},       // a doubled quote is no comma
+        {"7,0, \"SMITH, JOHN\" ,1001,0,0,0,0,0,12.50,", false},        // blanks around it
+        {"7,0,\"SMITH, JOHN\",1001,0,0,0,0,0,12.50,\"x,y\",", false},  // past the fields read
+        {"7,0,\"MARLOWE, TE,SA\",1001,0,0,0,0,0,12.50,", true},        // a second comma in the name
+        {"7,0,\"MARLOWE, TE\"\",SA\",1001,0,0,0,0,0,12.50,", true},    // one after a doubled quote
+        {"7,0,\"SMITH, JOHN\",\"10,01\",0,0,0,0,0,12.50,", true},      // a comma in another value
+        {"7,0,\"SMITH\",\"JO,HN\",1001,0,0,0,0,0,12.50,", true},       // in the first name of its own
+        {"7,0,\"SMITH, JOHN\",1001,0,0,0,0,0,\"1,250.00\",", true},    // a quoted number too
+        {"7,0,\"SMITH, JOHN,1001,0,0,0,0,0,12.50,", true},             // a quote that never closes
+        {"\"7,1\",0,\"SMITH, JOHN\",1001,0,0,0,0,0,12.50,", true},     // before the pair
+    };
+    for (const Case& c : cases) {
+        if (c.stops) {
+            EXPECT_THROW(RefuseUncountedQuotedComma(c.line, 3, 11), RunFailure) << c.line;
+        } else {
+            EXPECT_NO_THROW(RefuseUncountedQuotedComma(c.line, 3, 11)) << c.line;
+        }
+    }
+    // A line without a pair: every quoted comma among the fields read stops.
+    EXPECT_NO_THROW(RefuseUncountedQuotedComma("7,1,004,\"10\",1,30.00,2.130,\"a,b\"", 0, 7));
+    EXPECT_THROW(RefuseUncountedQuotedComma("7,1,\"004,5\",10,1,30.00,2.130,", 0, 7), RunFailure);
+    try {
+        RefuseUncountedQuotedComma("7,0,\"MARLOWE, TE,SA\",1001,", 3, 5);
+        ADD_FAILURE() << "no stop";
+    } catch (const RunFailure& e) {
+        EXPECT_NE(std::string(e.what()).find("\"MARLOWE, TE,SA\" holds 2 commas"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(CommaCut, TheCountedPairGivesItsTwoValuesOtherFieldsLoseTheirQuotes) {
+    struct Case {
+        std::string_view line;
+        const char* first;  // nullptr: no pair at field 3
+        const char* second;
+    };
+    const Case cases[] = {
+        {"7,0,\"SMITH, JOHN\",1001,", "SMITH", "JOHN"},
+        {"7,0, \"SMITH ,JOHN \" ,1001,", "SMITH", "JOHN"},
+        {"7,0,\"QUINTARD \"\"Q\"\", ABEL\",1001,", "QUINTARD \"Q\"", "ABEL"},
+        {"7,0,\", \",1001,", "", ""},
+        {"7,0,\"SMITH\",\"JOHN\",1001,", nullptr, nullptr},
+        {"7,0,SMITH,JOHN,1001,", nullptr, nullptr},
+        {"7,\"SMITH, JOHN\",1001,", nullptr, nullptr},        // the pair stands at field 3 only
+        {"\"7, 0\",\"SMITH, JOHN\",1001,", "SMITH", "JOHN"},  // fields counted at every comma
+    };
+    for (const Case& c : cases) {
+        std::string first = "left", second = "over";
+        EXPECT_EQ(QuotedPair(c.line, 3, first, second), c.first != nullptr) << c.line;
+        EXPECT_EQ(first, c.first ? c.first : "left") << c.line;
+        EXPECT_EQ(second, c.second ? c.second : "over") << c.line;
+    }
+    EXPECT_EQ(QuotesRemoved("\"0085\""), "0085");
+    EXPECT_EQ(QuotesRemoved(" \"O\"\"Neil\" "), "O\"Neil");
+    EXPECT_EQ(QuotesRemoved("\"\""), "");
+    EXPECT_EQ(QuotesRemoved("O\"Neil"), "ONeil");  // a quote of no quoted value is removed
+    EXPECT_EQ(QuotesRemoved("1001"), "1001");
+}
+
 TEST(Keys, AKeyHoldingAControlCharacterStopsWhereItWouldBeANumberWithoutIt) {
     struct Case {
         std::string key;
@@ -124,6 +192,19 @@ TEST(Keys, AKeyHoldingAControlCharacterStopsWhereItWouldBeANumberWithoutIt) {
         }
     }
     EXPECT_TRUE(NumericKey(Value(1001)));
+}
+
+TEST(Keys, AKeyKeptToBeWrittenLaterStopsOnAnyControlCharacterNumberOrNot) {
+    for (std::string_view key : {"1001", "E1001", " 42 ", "10\t01", "Emp Num", ""})
+        EXPECT_NO_THROW(RequireCarriableKey(key)) << key;
+    for (std::string_view key : {"10\x01"
+                                 "01",
+                                 "E\x1f"
+                                 "1001",
+                                 "42\r",
+                                 "\x0c"
+                                 "Page 2"})
+        EXPECT_THROW(RequireCarriableKey(key), RunFailure) << key;
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ again with zentio-run:
 The kinds that put a field in quotes are tried only where the field in quotes alone gives the case's own
 files (kind "quoted"); every choice is made from the case's bytes and its place among its system's cases.
 
-Every run (of any kind) must also: write no byte below 32 but CR, LF and tab into any file; write every
+A stop names the record, line or row by its number ("record 3 (line 4)", "line 8", "row 5"), not the file
+alone. Every run (of any kind) must also: write no byte below 32 but CR, LF and tab into any file; write every
 import line as one comma-separated record with the field count of the case's own import lines (29, or
 Prevail's pass-through layout); leave no file after a stop (exit status 1); and never crash (status 3 or a
 signal) or hang.
@@ -57,6 +58,7 @@ that value must be written as 1250). pending.txt names systems whose mending is 
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -177,14 +179,18 @@ def every_run(status, files, counts):
     return faults
 
 
+WHERE = re.compile(rb'\b(record|line|row)s? \d')
+
+
 def stop_faults(status, files, shown):
     """A run that must stop: exit status 1, no file, a stop naming the record (or line) and the value."""
     transcript = files.get('transcript.txt', b'')
     if status != 1 or READY in transcript:
         return ['the run did not stop (%s)' % ('ready for import' if READY in transcript else 'status %s' % status)]
     faults = []
-    low = transcript.lower()
-    if b'record' not in low and b'line' not in low:
+    # The stop names where it is: a record, a line or a row by its number ("record 3 (line 4)", "line 8",
+    # "row 5"), not the file alone.
+    if not WHERE.search(transcript.lower()):
         faults.append('the stop names no record or line: %r' % transcript.decode('latin-1')[-300:])
     # A quoted "1,250.00" shows as read, or cut at its comma where the rules cut there.
     # In a line of fixed positions the value's own positions hold a part of it, ending in the quote.
