@@ -45,7 +45,9 @@ double RkNumber(uint32_t rk) {
 }
 
 // The records that hold a cell's value, and in which versions each id means that record. Excel 2.1 cell
-// records carry three bytes of cell attributes where later versions carry the index of a cell format.
+// records carry three bytes of cell attributes where later versions carry the index of a cell format. A
+// formula under the id of Excel 3.0 or 4.0 in a later file (some writers keep it) begins as every later
+// formula does, with its cell and its saved result, and is read as one: the peer readers read it too.
 enum class CellRecord : uint8_t { Integer, Number, Rk, MulRk, Label, SharedLabel, BoolErr, Formula };
 struct CellRecordId {
     uint16_t id;
@@ -57,8 +59,8 @@ constexpr CellRecordId kCellRecords[] = {
     {0x0004, CellRecord::Label, Biff::v2, Biff::v2},       {0x0005, CellRecord::BoolErr, Biff::v2, Biff::v2},
     {0x0006, CellRecord::Formula, Biff::v2, Biff::v2},     {0x0203, CellRecord::Number, Biff::v3, Biff::v8},
     {0x0204, CellRecord::Label, Biff::v3, Biff::v8},       {0x0205, CellRecord::BoolErr, Biff::v3, Biff::v8},
-    {0x027E, CellRecord::Rk, Biff::v3, Biff::v8},          {0x0206, CellRecord::Formula, Biff::v3, Biff::v3},
-    {0x0406, CellRecord::Formula, Biff::v4, Biff::v4},     {0x0006, CellRecord::Formula, Biff::v5, Biff::v8},
+    {0x027E, CellRecord::Rk, Biff::v3, Biff::v8},          {0x0206, CellRecord::Formula, Biff::v3, Biff::v8},
+    {0x0406, CellRecord::Formula, Biff::v4, Biff::v8},     {0x0006, CellRecord::Formula, Biff::v5, Biff::v8},
     {0x00BD, CellRecord::MulRk, Biff::v5, Biff::v8},       {0x00D6, CellRecord::Label, Biff::v5, Biff::v8},
     {0x00FD, CellRecord::SharedLabel, Biff::v8, Biff::v8},
 };
@@ -187,6 +189,15 @@ std::string BiffCells::CellText(Cursor& c, uint32_t count) {
     std::string out;
     c.LastUnicodeChars(count, out);
     return out;
+}
+
+DateStyle BiffCells::FormatStyle(Cursor& c) {
+    try {
+        const uint32_t count = version_ == Biff::v8 ? c.U16() : c.U8();
+        return FormatCodeDateStyle(Text(c, count));
+    } catch (const std::runtime_error&) {
+        return DateStyle{};  // the cursor found the record short: nothing else reads from it
+    }
 }
 
 void BiffCells::ReadSheet(SheetRecords& records, Worksheet::Store& store) {

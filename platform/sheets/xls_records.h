@@ -237,6 +237,11 @@ class BiffCells {
     // CONTINUE records: in Excel 97 files with or without the flags of the rest, before as bytes that
     // simply go on.
     std::string CellText(Cursor& c, uint32_t count);
+    // The style of a number format from its FORMAT record, its code from the cursor on (the length of the
+    // code, then the code). A record too short for the code its length gives is a number format that cannot
+    // be read: it decides nothing but how a number shows, so it shows the number as General, as a number
+    // format the file lacks does, and the rest of the workbook reads.
+    DateStyle FormatStyle(Cursor& c);
     // Fills `store` with the cells of the sheet's records. A formula cell gives the result saved with it;
     // a text result stands in the STRING record after the formula.
     void ReadSheet(SheetRecords& records, Worksheet::Store& store);

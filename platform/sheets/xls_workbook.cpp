@@ -104,7 +104,6 @@ class XlsReader : public Workbook::Reader {
         if (header == 0x0600) version = Biff::v8;
         if (header == 0x0500) version = Biff::v5;
         cells_.SetVersion(version);
-        const bool biff8 = version == Biff::v8;
         NumberFormats& formats = cells_.Formats();
         auto sst = std::make_shared<std::vector<std::string>>();
         std::unordered_map<uint64_t, size_t> starts;  // stream position -> worksheet
@@ -124,7 +123,7 @@ class XlsReader : public Workbook::Reader {
                 case kFormat: {
                     allowance_->Take(Held::Styles);
                     const uint16_t id = c.U16();
-                    const DateStyle style = FormatCodeDateStyle(cells_.Text(c, biff8 ? c.U16() : c.U8()));
+                    const DateStyle style = cells_.FormatStyle(c);
                     // Of two formats of one id, either could be the one the cells mean.
                     if (!formats.formats.emplace(id, style).second)
                         BiffDamaged("the number format " + std::to_string(id) + " is defined twice");
