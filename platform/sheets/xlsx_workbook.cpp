@@ -254,9 +254,16 @@ class XlsxReader : public Workbook::Reader {
             if (EndsWith(rel.type, "/styles")) onePart(stylesPart_, rel, "styles");
         }
         // The worksheets, in workbook order; chart sheets and dialog sheets are not worksheets. A sheet
-        // whose relationship is missing is damage: leaving it out would make the next sheet the first.
+        // whose relationship is missing is damage: leaving it out would make the next sheet the first. A
+        // sheet that names no relationship at all (an empty id, or none) has no part to read: it is an empty
+        // sheet in its place, as gnumeric shows it, and the others read.
         std::unordered_map<std::string, size_t> seen;  // part name without case -> worksheet
         for (const auto& s : wb.sheets) {
+            if (s.relId.empty()) {
+                names_.push_back(Utf8To1252(s.name));
+                parts_.emplace_back();
+                continue;
+            }
             const auto it = rels.rels.find(s.relId);
             if (it == rels.rels.end())
                 Missing("the relationship \"" + s.relId + "\" of sheet \"" + Utf8To1252(s.name) + "\"");
@@ -277,6 +284,7 @@ class XlsxReader : public Workbook::Reader {
 
   protected:
     void Load(int index0, Worksheet::Store& store) override {
+        if (parts_[static_cast<size_t>(index0)].empty()) return;  // a sheet without a part: empty
         LoadShared();
         SheetXmlHandler h(*allowance_);
         h.store = &store;

@@ -5,7 +5,8 @@
 // memory as a whole, and no part may inflate to more than its header declares or than its file could
 // hold. Part names are compared without case, as the package formats compare them, and a backslash in an
 // entry's name is the slash between folders (as some Windows tools write them); two entries of one name are
-// damage (readers differ in which one they take). Anything damaged throws std::runtime_error
+// damage (readers differ in which one they take), and so are two whole packages one after the other in one
+// file (readers differ in which one they read). Anything damaged throws std::runtime_error
 // saying what is wrong; the readers turn that into a WorkbookError naming the workbook.
 //
 // The package keeps the allowance of its workbook (allowance.h), which the workbook's reader shares: the
