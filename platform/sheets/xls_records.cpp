@@ -129,6 +129,35 @@ bool RecordReader::Next(Record& r) {
     return true;
 }
 
+HeldBytes::~HeldBytes() {
+    if (!allowance_) return;
+    allowance_->Give(Held::TextBytes, bytes_);
+    if (spent_ == 0) return;
+    record_.data = std::vector<unsigned char>();
+    record_.ends = std::vector<size_t>();
+    allowance_->Refund(spent_);
+}
+
+void HeldBytes::Take(Allowance& allowance, uint64_t bytes) {
+    allowance.Take(Held::TextBytes, bytes);
+    allowance_ = &allowance;
+    bytes_ += bytes;
+    // The data and the ends grow by half again at least; both blocks are spent before they are made, the
+    // old ones held beside them while the bytes move over.
+    std::vector<unsigned char>& data = record_.data;
+    std::vector<size_t>& ends = record_.ends;
+    const uint64_t needData = data.size() + bytes, needEnds = ends.size() + 1;
+    if (needData <= data.capacity() && needEnds <= ends.capacity()) return;
+    const uint64_t wantData = std::max<uint64_t>(needData, data.capacity() + data.capacity() / 2);
+    const uint64_t wantEnds = std::max<uint64_t>(needEnds, ends.capacity() + ends.capacity() / 2);
+    const uint64_t cost = HeapCost(wantData) + HeapCost(wantEnds * sizeof(size_t));
+    allowance.Spend(Held::Texts, cost);
+    data.reserve(static_cast<size_t>(wantData));
+    ends.reserve(static_cast<size_t>(wantEnds));
+    allowance.Refund(spent_);
+    spent_ = cost;
+}
+
 void RecordReader::AddContinues(Record& r, Allowance& allowance, HeldBytes& held) {
     constexpr uint16_t kContinue = 0x003C;
     unsigned char head[4];
@@ -205,7 +234,7 @@ void BiffCells::ReadSheet(SheetRecords& records, Worksheet::Store& store) {
     std::optional<Cell> textResult;  // a formula whose text is in the STRING record
     Record r;
     while (records.Next(r)) {
-        HeldBytes held;  // the CONTINUE records of a text, while it is read
+        HeldBytes held(r);  // the CONTINUE records of a text, while it is read
         if (textResult && r.id == stringId) {
             records.AddContinues(r, *store.allowance, held);
             Cursor c(r);
@@ -272,7 +301,7 @@ void BiffCells::ReadCell(const Record& r, Worksheet::Store& store, std::optional
             break;
         case CellRecord::SharedLabel: {
             const uint32_t index = c.U32();
-            if (index >= sharedTexts_->size())
+            if (index >= sharedTexts_->Size())
                 Missing("the shared text " + std::to_string(index) + " of cell " + CellName(row, col));
             store.Put(row, col, Kind::SharedText, index);
             break;

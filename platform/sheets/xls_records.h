@@ -72,25 +72,24 @@ struct Record {
     std::vector<size_t> ends;
 };
 
-// Bytes of text taken from a workbook's allowance for as long as this lives (the CONTINUE records of a record
-// being read).
+// The CONTINUE records added to a record being read, taken from a workbook's allowance for as long as this
+// lives: their bytes (counted as text), and the memory the record's data grows into, spent before it grows.
+// When it goes, the record's data is freed (the next record is read into a small block again) and all of it
+// given back.
 class HeldBytes {
   public:
-    HeldBytes() = default;
-    ~HeldBytes() {
-        if (allowance_) allowance_->Give(Held::TextBytes, bytes_);
-    }
+    explicit HeldBytes(Record& record) : record_(record) {}
+    ~HeldBytes();
     HeldBytes(const HeldBytes&) = delete;
     HeldBytes& operator=(const HeldBytes&) = delete;
-    void Take(Allowance& allowance, uint64_t bytes) {
-        allowance.Take(Held::TextBytes, bytes);
-        allowance_ = &allowance;
-        bytes_ += bytes;
-    }
+    // Takes `bytes` more of the record's data (one CONTINUE record) and makes room for them and their end.
+    void Take(Allowance& allowance, uint64_t bytes);
 
   private:
+    Record& record_;
     Allowance* allowance_ = nullptr;
     uint64_t bytes_ = 0;
+    uint64_t spent_ = 0;  // the memory of the record's data and ends, while they grow past one record
 };
 
 // The records of a stream from a position on.
@@ -226,10 +225,7 @@ class BiffCells {
     void SetVersion(Biff version) { version_ = version; }
     CodePage& Texts() { return codePage_; }
     NumberFormats& Formats() { return formats_; }
-    const std::vector<std::string>& SharedTexts() const { return *sharedTexts_; }
-    void SetSharedTexts(std::shared_ptr<const std::vector<std::string>> texts) {
-        sharedTexts_ = std::move(texts);
-    }
+    void SetSharedTexts(std::shared_ptr<const TextTable> texts) { sharedTexts_ = std::move(texts); }
 
     // A string after its character count: Unicode in Excel 97 files, bytes in the code page before.
     std::string Text(Cursor& c, uint32_t count);
@@ -253,8 +249,7 @@ class BiffCells {
     Biff version_;
     CodePage codePage_;
     NumberFormats formats_;
-    std::shared_ptr<const std::vector<std::string>> sharedTexts_ =
-        std::make_shared<const std::vector<std::string>>();
+    std::shared_ptr<const TextTable> sharedTexts_ = std::make_shared<const TextTable>();
 };
 
 }  // namespace zentio

@@ -287,8 +287,9 @@ std::optional<std::string_view> XmlAttributes::Find(XmlNs ns, std::string_view l
 // more than InflateLimit; a compressed size beyond the file itself is damage too.
 class ZipPackage::PartStream {
   public:
-    PartStream(zip* archive, uint64_t index, uint64_t fileSize, Allowance& allowance, std::string_view part)
-        : part_(part), allowance_(allowance) {
+    PartStream(zip* archive, uint64_t index, uint64_t fileSize, Allowance& allowance, std::string_view part,
+               PartHolds holds)
+        : part_(part), allowance_(allowance), holds_(holds) {
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(archive, index, 0, &st) != 0) Unpacks();
@@ -296,7 +297,7 @@ class ZipPackage::PartStream {
         if ((st.valid & wanted) != wanted) Unpacks();
         if (st.comp_size > fileSize || st.size > InflateLimit(fileSize))
             throw std::runtime_error("a part of the file declares a size its data cannot hold");
-        allowance_.Check(Held::Inflated, st.size);
+        Inflate([&] { allowance_.Check(Held::Inflated, st.size); });
         // Spreadsheet programs store parts as they are or deflated; other methods are no workbook's.
         if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
             throw std::runtime_error("its part " + part_ +
@@ -319,18 +320,33 @@ class ZipPackage::PartStream {
         if (got < 0) Unpacks();
         if (static_cast<uint64_t>(got) > left_)
             throw std::runtime_error("its part " + part_ + " unpacks to more than its size says");
-        allowance_.Take(Held::Inflated, static_cast<uint64_t>(got));
+        Inflate([&] { allowance_.Take(Held::Inflated, static_cast<uint64_t>(got)); });
         left_ -= static_cast<uint64_t>(got);
         return static_cast<size_t>(got);
     }
 
   private:
+    // Runs `take` (what the part inflates to, taken from the allowance): past the allowance, a part that
+    // holds no sheets is named.
+    template <typename F>
+    void Inflate(F&& take) {
+        try {
+            take();
+        } catch (const AllowanceExceeded&) {
+            if (holds_ == PartHolds::Sheets) throw;
+            throw AllowanceExceeded("its part " + part_ +
+                                    " holds more XML than the program reads from one workbook (" +
+                                    std::to_string(Allowance::Most(Held::Inflated) >> 30) + " GB)");
+        }
+    }
+
     // What libzip and zlib report of a part that does not inflate (a data error, a checksum that differs,
     // a stream cut short) is one thing to the operator.
     [[noreturn]] void Unpacks() const { throw std::runtime_error("its part " + part_ + " does not unpack"); }
 
     std::string part_;
     Allowance& allowance_;
+    PartHolds holds_;
     zip_file_t* file_ = nullptr;
     uint64_t left_ = 0;
 };
@@ -394,7 +410,7 @@ bool ZipPackage::Has(std::string_view part) const {
 std::optional<std::string> ZipPackage::ReadSmall(std::string_view part, size_t most) {
     const auto index = IndexOf(part);
     if (!index) return std::nullopt;
-    PartStream in(zip_, *index, fileSize_, *allowance_, part);
+    PartStream in(zip_, *index, fileSize_, *allowance_, part, PartHolds::Other);
     std::string bytes(most + 1, '\0');
     size_t size = 0;
     while (size < bytes.size()) {
@@ -407,10 +423,10 @@ std::optional<std::string> ZipPackage::ReadSmall(std::string_view part, size_t m
     return bytes;
 }
 
-bool ZipPackage::ParseXml(std::string_view part, XmlHandler& handler) {
+bool ZipPackage::ParseXml(std::string_view part, XmlHandler& handler, PartHolds holds) {
     const auto index = IndexOf(part);
     if (!index) return false;
-    PartStream in(zip_, *index, fileSize_, *allowance_, part);
+    PartStream in(zip_, *index, fileSize_, *allowance_, part, holds);
     const std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(
         XML_ParserCreateNS(nullptr, kNsSeparator), XML_ParserFree);
     if (!parser) throw std::bad_alloc();

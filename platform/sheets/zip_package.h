@@ -69,6 +69,11 @@ class XmlHandler {
     virtual void Text(std::string_view) {}
 };
 
+// What a part holds, for the words of a refusal: a workbook's sheets (an .xlsx worksheet, an .ods
+// content.xml), or another part (the workbook part, its relationships, shared texts, styles), which a
+// refusal names.
+enum class PartHolds : uint8_t { Sheets, Other };
+
 class ZipPackage {
   public:
     explicit ZipPackage(const std::string& path);
@@ -86,9 +91,10 @@ class ZipPackage {
     // naming no character, an entity other than XML's five, or a document type declaration (no workbook
     // part has one; it is the only way to declare entities). Past the allowance (elements nested too
     // deep, more XML than one workbook inflates to, one tag, comment or instruction longer than Held::Token
-    // allows, more distinct names than Held::XmlNames allows) it throws AllowanceExceeded. Each part is
-    // read once: what it inflates to is taken from the allowance for good.
-    bool ParseXml(std::string_view part, XmlHandler& handler);
+    // allows, more distinct names than Held::XmlNames allows) it throws AllowanceExceeded; past the XML one
+    // workbook inflates to, it says "its sheets" of sheets and names any other part. Each part is read once:
+    // what it inflates to is taken from the allowance for good.
+    bool ParseXml(std::string_view part, XmlHandler& handler, PartHolds holds = PartHolds::Other);
 
     // The allowance of the workbook in this package; its reader takes what it keeps from the same one.
     const std::shared_ptr<Allowance>& SharedAllowance() const { return allowance_; }
