@@ -162,6 +162,13 @@ TEST(Allowance, TextsAndCellsSpendWhatTheyTake) {
         const struct mallinfo2 m = mallinfo2();
         return static_cast<uint64_t>(m.uordblks + m.hblkhd);
     };
+    {
+        const uint64_t before = heapInUse();
+        const auto block = std::make_unique<char[]>(size_t{1} << 20);
+        if (heapInUse() - before < (uint64_t{1} << 20))
+            GTEST_SKIP()
+                << "the C library's count of the heap does not see this program's blocks (another allocator)";
+    }
     const auto text = [](int i) {
         std::string t = "Employee " + std::to_string(1000000 + i);  // 16 characters
         return t;
