@@ -19,12 +19,16 @@ struct Kind {
 // Spreadsheet programs save far less than these: Excel's largest sheet has 17 billion cells, but a workbook
 // that holds more than a few million takes minutes to open there too; a text cell holds 32,767 characters.
 constexpr Kind kKinds[] = {
-    {uint64_t{1} << 24, 32, "cells", nullptr},                            // Cells: the store's fixed record
-    {uint64_t{1} << 24, 32, "texts", nullptr},                            // Texts: the string of each text
-    {uint64_t{256} << 20, 1, "bytes of text", nullptr},                   // TextBytes
-    {uint64_t{1} << 16, 64, "sheets", nullptr},                           // Sheets
-    {uint64_t{1} << 20, 16, "cell formats and number formats", nullptr},  // Styles
-    {1024, 0, "levels of nested XML elements", nullptr},                  // Depth
+    // Cells, Texts, TextBytes: counted one by one; their memory is spent by the tables and pools as they
+    // grow.
+    {uint64_t{1} << 24, 0, "cells", nullptr},
+    {uint64_t{1} << 24, 0, "texts", nullptr},
+    {uint64_t{256} << 20, 0, "bytes of text", nullptr},
+    // Sheets: a sheet's entries in the lists of names and parts, and its worksheet and store once loaded (its
+    // name is spent besides); Styles: a number format's node in the table of formats, or a cell format.
+    {uint64_t{1} << 16, 1024, "sheets", nullptr},
+    {uint64_t{1} << 20, 64, "cell formats and number formats", nullptr},
+    {1024, 0, "levels of nested XML elements", nullptr},  // Depth
     // Inflated: XML is read as it inflates and none of it is kept, but reading takes time; a workbook at
     // the allowance of cells inflates to well under this, and 1 GB of blanks or comments reads in seconds.
     // It is the same for every workbook, whatever the size of its file: a repetitive timesheet inflates
@@ -91,12 +95,39 @@ void Allowance::Check(Held what, uint64_t count) const {
         throw AllowanceExceeded("it holds more than " + WithCommas(most) + " " + kind.words +
                                 ", more than the program reads from one workbook");
     }
-    const uint64_t cost = count * kind.cost;  // no overflow: count <= most <= 2^30, cost < 2^8
-    if (cost > kBudget - spent_) {
-        throw AllowanceExceeded(
-            "its " + std::string(kind.words) + " and what it holds besides would take more than " +
-            WithCommas(kBudget >> 20) + " MB of memory, more than the program reads from one workbook");
-    }
+    const uint64_t cost = count * kind.cost;  // no overflow: count <= most <= 2^30, cost <= 2^10
+    if (cost > kBudget - spent_) OverBudget(what);
+}
+
+void Allowance::Spend(Held what, uint64_t bytes) {
+    if (bytes > kBudget - spent_) OverBudget(what);
+    spent_ += bytes;
+    memory_ += bytes;
+}
+
+void Allowance::Refund(uint64_t bytes) {
+    if (bytes > memory_) bytes = memory_;
+    memory_ -= bytes;
+    spent_ -= bytes;
+}
+
+void Allowance::OverBudget(Held what) {
+    throw AllowanceExceeded("its " + std::string(KindOf(what).words) +
+                            " and what it holds besides would take more than " + WithCommas(kBudget >> 20) +
+                            " MB of memory, more than the program reads from one workbook");
+}
+
+uint64_t HeapCost(uint64_t bytes) {
+    if (bytes == 0) return 0;
+    // glibc: an 8-byte header, 16-byte alignment, 32 bytes at least; from 128 KB on a mapping of whole pages.
+    constexpr uint64_t kMapped = uint64_t{128} << 10, kPage = 4096;
+    if (bytes >= kMapped) return (bytes + 16 + kPage - 1) / kPage * kPage;
+    return std::max<uint64_t>(32, (bytes + 8 + 15) / 16 * 16);
+}
+
+uint64_t StringHeapCost(uint64_t capacity) {
+    constexpr uint64_t kWithin = 15;  // what a string holds within its header (libstdc++)
+    return capacity <= kWithin ? 0 : HeapCost(capacity + 1);
 }
 
 void Allowance::Give(Held what, uint64_t count) {

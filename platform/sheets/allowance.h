@@ -6,8 +6,10 @@
 // workbook past the allowance is refused with words, not by running out of memory.
 //
 // Each kind of thing has a count that no spreadsheet program's file comes near, and all of them together a
-// budget of memory, which each thing costs by its kind (a cell its fixed record, a text its bytes and its
-// string).
+// budget of memory. What a thing costs is what it really takes of the machine's memory: the tables of cells
+// and texts spend the blocks they grow into (the heap's rounding and header included, the old block and the
+// new one together while the items move over), and a kind whose things are held in small structures of
+// their own (sheets, styles, the XML parser's names) costs what such a structure takes.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -15,9 +17,9 @@
 namespace zentio {
 
 enum class Held : uint8_t {
-    Cells,      // cells kept in the worksheet stores
-    Texts,      // texts kept: own texts of cells and shared texts (each costs its string besides its bytes)
-    TextBytes,  // the bytes of the texts kept, and of one text being read
+    Cells,      // cells kept in the worksheet stores (their memory is spent as the stores grow)
+    Texts,      // texts kept: own texts of cells and shared texts (their memory is spent as the pools grow)
+    TextBytes,  // the bytes of the texts kept, and of one text being read (counted; spent as Texts)
     Sheets,     // worksheets and other sheets the workbook lists
     Styles,     // cell formats and number formats
     Depth,      // how deep the XML being read is nested (given back at each end tag)
@@ -55,12 +57,34 @@ class Allowance {
     // Gives back what was taken (an end tag gives back its depth; a text read and dropped its bytes).
     void Give(Held what, uint64_t count = 1);
 
+    // Spends `bytes` of the budget on memory held for `what` (a table's block, a block of texts), before
+    // the memory is taken; throws AllowanceExceeded, naming `what`, when the budget cannot hold them, and
+    // spends nothing then. Refund gives bytes back once their memory is freed.
+    void Spend(Held what, uint64_t bytes);
+    void Refund(uint64_t bytes);
+    // Throws as Spend would, spending nothing (a repeat checked before its cells are kept one by one).
+    void CheckSpend(Held what, uint64_t bytes) const {
+        if (bytes > Left()) OverBudget(what);
+    }
+    // The bytes the budget can still spend.
+    uint64_t Left() const { return kBudget - spent_; }
+
     uint64_t Held_(Held what) const { return held_[static_cast<int>(what)]; }
     uint64_t Spent() const { return spent_; }
 
   private:
+    [[noreturn]] static void OverBudget(Held what);
+
     uint64_t held_[static_cast<int>(Held::Count_)] = {};
     uint64_t spent_ = 0;
+    uint64_t memory_ = 0;  // of spent_, what Spend spent
 };
+
+// What a block of `bytes` taken from the heap costs: the C library's allocator adds its header and rounds
+// up to 16 bytes (32 at least); a large block is a mapping of whole pages. 0 bytes cost nothing.
+uint64_t HeapCost(uint64_t bytes);
+// What a string of `capacity` bytes costs besides its header: nothing while it holds them within itself
+// (15 bytes), else its block of the heap (the capacity and the closing null).
+uint64_t StringHeapCost(uint64_t capacity);
 
 }  // namespace zentio

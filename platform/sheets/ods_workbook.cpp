@@ -175,6 +175,7 @@ struct OdsContentHandler : XmlHandler {
         allowance->Take(Held::Sheets);
         std::string name = Utf8To1252(a.Get(XmlNs::Table, "name"));
         allowance->Take(Held::TextBytes, name.size());
+        allowance->Spend(Held::Sheets, 2 * StringHeapCost(name.size()));  // the list's and its worksheet's
         names.push_back(std::move(name));
         tables.push_back(std::make_unique<Worksheet::Store>());
         tables.back()->allowance = allowance;
@@ -216,6 +217,7 @@ struct OdsContentHandler : XmlHandler {
         double number = 0;
         DateStyle style;
         std::string textValue;
+        bool read = false;  // the text is the one read from the paragraphs (kept from there, not copied)
         // A cell without a value is empty, or only formatted; a formula without one was saved without its
         // result (the spreadsheet would calculate it). A value that is no number, date or duration
         // ("2024-02-30") is not made into one: the cell holds the text written, as a text cell would.
@@ -236,7 +238,7 @@ struct OdsContentHandler : XmlHandler {
         };
         if (isError) {
             how = How::Error;
-            textValue = text.Release();
+            read = true;
         } else if (valueType == "float" || valueType == "percentage" || valueType == "currency") {
             const auto v = ParseXmlNumber(value);
             if (!fromText(value, v, DateStyle{})) return;
@@ -250,8 +252,11 @@ struct OdsContentHandler : XmlHandler {
             kind = Kind::Boolean;
             number = boolValue == "true" || boolValue == "1" ? 1 : 0;
         } else if (valueType == "string" || (valueType.empty() && paragraphs > 0)) {
-            textValue = hasStringValue ? Utf8To1252(stringValue) : text.Release();
-            how = hasFormula && IsErrorResult(textValue) ? How::Error : How::Text;
+            if (hasStringValue)
+                textValue = Utf8To1252(stringValue);
+            else
+                read = true;
+            how = hasFormula && IsErrorResult(read ? text.Text() : textValue) ? How::Error : How::Text;
         } else if (!hasFormula) {
             return;
         } else {
@@ -274,10 +279,16 @@ struct OdsContentHandler : XmlHandler {
                 PutNumber(store, r0, c0, number, style, false);
                 break;
             case How::Text:
-                store.PutText(r0, c0, std::move(textValue));
+                if (read)
+                    store.PutText(r0, c0, text);
+                else
+                    store.PutText(r0, c0, std::move(textValue));
                 break;
             case How::Error:
-                store.PutError(r0, c0, std::move(textValue));
+                if (read)
+                    store.PutError(r0, c0, text);
+                else
+                    store.PutError(r0, c0, std::move(textValue));
                 break;
         }
         const Worksheet::Store::Entry first = store.cells.back();
@@ -296,7 +307,7 @@ class OdsReader : public Workbook::Reader {
         allowance_ = package->SharedAllowance();  // one allowance for the package's XML and the cells
         OdsContentHandler h(allowance_, named);
         try {
-            if (!package->ParseXml("content.xml", h)) Missing("the part content.xml");
+            if (!package->ParseXml("content.xml", h, PartHolds::Sheets)) Missing("the part content.xml");
         } catch (const NotASpreadsheet&) {
             Fail("is not a workbook (a zip file without a spreadsheet).");
         }

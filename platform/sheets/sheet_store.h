@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "platform/sheets/allowance.h"
+#include "platform/sheets/text_pool.h"
+#include "platform/sheets/text_reading.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/code_page.h"  // Utf8To1252: workbooks store text as UTF-8
 
 namespace zentio {
 
 // Cells kept as small fixed records; texts live in a pool, shared strings of an .xlsx in the workbook's
-// table (held by every sheet that uses it), so a column repeating one department name costs one text.
+// table (held by every sheet that uses it), so a column repeating one department name costs one text. The
+// table of cells spends its memory from the allowance as it grows (RoomForOne), the pools theirs.
 struct Worksheet::Store {
     // FormulaWithoutResult: a formula saved without its result; it counts as used, and reading it throws.
     enum class Kind : uint8_t {
@@ -34,7 +37,7 @@ struct Worksheet::Store {
         uint32_t row;   // 1-based
         uint32_t col;   // 1-based
         uint64_t seq;   // reading order, so a cell written twice keeps its last value
-        double number;  // the number, or the index of the text
+        double number;  // the number; the place of an own text in `texts`, or the number of a shared text
         Kind kind;
     };
 
@@ -42,16 +45,21 @@ struct Worksheet::Store {
     // The allowance of the workbook this sheet belongs to (Workbook::Reader): every cell and own text kept
     // is taken from it. A store made on its own (tests) has one of its own.
     std::shared_ptr<Allowance> allowance = std::make_shared<Allowance>();
-    std::vector<std::string> texts;  // own texts (inline strings, errors, .ods, .xls)
-    std::shared_ptr<const std::vector<std::string>> sharedTexts;  // an .xlsx or .xls shared-string table
+    TextPool texts;                                // own texts (inline strings, errors, .ods, .xls)
+    std::shared_ptr<const TextTable> sharedTexts;  // an .xlsx or .xls shared-string table
 
-    // Throws AllowanceExceeded when `more` cells would not fit in what is left of the allowance.
-    void CheckRoom(uint64_t more) const { allowance->Check(Held::Cells, more); }
+    // Throws AllowanceExceeded when `more` cells would not fit in what is left of the allowance (their count,
+    // and the memory of their records).
+    void CheckRoom(uint64_t more) const {
+        allowance->Check(Held::Cells, more);
+        allowance->CheckSpend(Held::Cells, more * sizeof(Entry));
+    }
     void Put(uint32_t row, uint32_t col, Kind kind, double number);
-    void PutText(uint32_t row, uint32_t col, std::string text);  // text already in Windows-1252
+    // A text cell or an error, its text already in Windows-1252; one being read is kept and left empty.
+    void PutText(uint32_t row, uint32_t col, std::string text);
+    void PutText(uint32_t row, uint32_t col, TextBeingRead& text);
     void PutError(uint32_t row, uint32_t col, std::string text);
-    // Keeps an own text, taken from the allowance, and gives its index in `texts`.
-    double KeepText(std::string text);
+    void PutError(uint32_t row, uint32_t col, TextBeingRead& text);
     // Sorts the cells by position, keeps the last of duplicates, frees spare capacity.
     void Finish();
 
@@ -61,17 +69,6 @@ struct Worksheet::Store {
     int64_t LastRow() const { return cells.empty() ? 0 : cells.back().row; }
     uint32_t lastCol = 0;  // set by Finish
 };
-
-// Makes room for one more item in `items`, of which `allowance` has just taken one: twice as many as it
-// holds, but no more than the allowance could still let in, so that a workbook near its allowance is not
-// given a vector far beyond it (the copy when a vector grows holds the old one and the new one together).
-template <typename T>
-void RoomForOne(std::vector<T>& items, const Allowance& allowance, Held what) {
-    if (items.size() < items.capacity()) return;
-    const uint64_t room = allowance.Room(what) + 1;
-    const uint64_t more = std::min<uint64_t>(std::max<uint64_t>(items.size(), 16), room);
-    items.reserve(items.size() + static_cast<size_t>(more));
-}
 
 // One per file format. Opening reads what the workbook lists (sheet names, shared tables); a worksheet's
 // cells are read when it is first asked for.

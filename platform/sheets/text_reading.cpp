@@ -1,6 +1,8 @@
 // One text of workbook XML as it is read (text_reading.h).
 #include "platform/sheets/text_reading.h"
 
+#include <algorithm>
+
 #include "runtime/code_page.h"
 
 namespace zentio {
@@ -31,11 +33,38 @@ size_t TextBeingRead::Convert(std::string_view s, bool atEnd, size_t least) {
     return i;
 }
 
+void TextBeingRead::Reserve(uint64_t more) {
+    const uint64_t need = text_.size() + more;
+    if (need <= text_.capacity()) return;
+    // Twice the room, but no more than a text may hold and, beside the block now held, than the budget
+    // holds (room for the rest of a long text in one step, never a step for each piece).
+    uint64_t want = std::max<uint64_t>(need, 2 * uint64_t{text_.capacity()});
+    want = std::min(want, need + allowance_->Room(Held::TextBytes));
+    const uint64_t left = allowance_->Left();
+    if (StringHeapCost(want) > left) want = std::max(need, left > 8192 ? left - 8192 : 0);
+    const uint64_t cost = StringHeapCost(want);
+    allowance_->Spend(Held::Texts, cost);
+    {
+        std::string bigger;
+        bigger.reserve(static_cast<size_t>(want));
+        bigger.append(text_);
+        text_.swap(bigger);
+    }
+    allowance_->Refund(spent_);
+    spent_ = cost;
+    const uint64_t actual = StringHeapCost(text_.capacity());  // the library may round the room up
+    if (actual > spent_) {
+        allowance_->Spend(Held::Texts, actual - spent_);
+        spent_ = actual;
+    }
+}
+
 void TextBeingRead::Append(std::string_view utf8) {
     if (utf8.empty()) return;
     // Each byte gives one byte of the code page at most: taken before the text grows by it.
     allowance_->Take(Held::TextBytes, utf8.size() + pending_.size());
     held_ += utf8.size() + pending_.size();
+    Reserve(utf8.size() + pending_.size());
     size_t from = 0;
     if (!pending_.empty()) {
         // The character cut at the end of the last piece, ended by the first bytes of this one.
@@ -58,6 +87,7 @@ void TextBeingRead::Append(uint64_t count, char c) {
     Text();
     allowance_->Take(Held::TextBytes, count);
     held_ += count;
+    Reserve(count);
     text_.append(static_cast<size_t>(count), c);
 }
 
@@ -65,6 +95,7 @@ const std::string& TextBeingRead::Text() {
     if (!pending_.empty()) {
         allowance_->Take(Held::TextBytes, pending_.size());
         held_ += pending_.size();
+        Reserve(pending_.size());
         Convert(pending_, true, std::string_view::npos);
         pending_.clear();
         Settle();
@@ -76,19 +107,31 @@ std::string TextBeingRead::Release() {
     Text();
     allowance_->Give(Held::TextBytes, held_);
     held_ = 0;
+    allowance_->Refund(spent_);  // the block leaves with the text
+    spent_ = 0;
     std::string out = std::move(text_);
     text_ = std::string();
     return out;
+}
+
+TextPool::Place TextBeingRead::KeepIn(TextPool& pool) {
+    if (Text().size() >= TextPool::kOwnBlock) return pool.Keep(Release(), *allowance_);
+    const TextPool::Place place = pool.Keep(std::string_view(text_), *allowance_);
+    Clear();
+    return place;
 }
 
 void TextBeingRead::Clear() {
     allowance_->Give(Held::TextBytes, held_);
     held_ = 0;
     pending_.clear();
-    if (text_.capacity() > kKeptRoom)
+    if (text_.capacity() > kKeptRoom) {
         text_ = std::string();
-    else
+        allowance_->Refund(spent_);
+        spent_ = 0;
+    } else {
         text_.clear();
+    }
 }
 
 void TextBeingRead::Settle() {

@@ -76,7 +76,12 @@ BiffFile BiffFileOf(const unsigned char* head) {
 WorkbookError::WorkbookError(std::string file, const std::string& what, std::string advice)
     : std::runtime_error(what), file_(std::move(file)), advice_(std::move(advice)) {}
 
-Value CellValue::ToValue() const {
+Value CellValue::ToValue() && {
+    if (kind_ == CellKind::Text || kind_ == CellKind::Error) return Value(std::move(text_));
+    return static_cast<const CellValue&>(*this).ToValue();
+}
+
+Value CellValue::ToValue() const& {
     switch (kind_) {
         case CellKind::Empty:
             return Value();
@@ -103,20 +108,20 @@ void Worksheet::Store::Put(uint32_t row, uint32_t col, Kind kind, double number)
     cells.push_back(Entry{row, col, cells.size(), number, kind});
 }
 
-double Worksheet::Store::KeepText(std::string text) {
-    allowance->Take(Held::Texts);
-    allowance->Take(Held::TextBytes, text.size());
-    RoomForOne(texts, *allowance, Held::Texts);
-    texts.push_back(std::move(text));
-    return static_cast<double>(texts.size() - 1);
+void Worksheet::Store::PutText(uint32_t row, uint32_t col, std::string text) {
+    Put(row, col, Kind::OwnText, static_cast<double>(texts.Keep(std::move(text), *allowance)));
 }
 
-void Worksheet::Store::PutText(uint32_t row, uint32_t col, std::string text) {
-    Put(row, col, Kind::OwnText, KeepText(std::move(text)));
+void Worksheet::Store::PutText(uint32_t row, uint32_t col, TextBeingRead& text) {
+    Put(row, col, Kind::OwnText, static_cast<double>(text.KeepIn(texts)));
 }
 
 void Worksheet::Store::PutError(uint32_t row, uint32_t col, std::string text) {
-    Put(row, col, Kind::Error, KeepText(std::move(text)));
+    Put(row, col, Kind::Error, static_cast<double>(texts.Keep(std::move(text), *allowance)));
+}
+
+void Worksheet::Store::PutError(uint32_t row, uint32_t col, TextBeingRead& text) {
+    Put(row, col, Kind::Error, static_cast<double>(text.KeepIn(texts)));
 }
 
 void Worksheet::Store::Finish() {
@@ -136,11 +141,14 @@ void Worksheet::Store::Finish() {
     }
     allowance->Give(Held::Cells, cells.size() - kept);
     cells.resize(kept);
-    // Spare room is given back only where the copy that takes is small: a large sheet's vector grew in
-    // steps the allowance bounds, and copying it would hold it twice.
-    constexpr size_t kCopiedAtMost = size_t{32} << 20;
-    if (cells.size() * sizeof(Entry) <= kCopiedAtMost) cells.shrink_to_fit();
-    if (texts.size() * sizeof(std::string) <= kCopiedAtMost) texts.shrink_to_fit();
+    // Spare room is given back where the budget holds the smaller block beside the larger one while the
+    // cells move over.
+    const uint64_t held = HeapCost(cells.capacity() * sizeof(Entry)), needed = HeapCost(kept * sizeof(Entry));
+    if (needed < held && needed <= allowance->Left()) {
+        allowance->Spend(Held::Cells, needed);
+        cells.shrink_to_fit();
+        allowance->Refund(held);
+    }
     lastCol = 0;
     for (const Entry& e : cells) lastCol = std::max(lastCol, e.col);
 }
@@ -158,19 +166,20 @@ const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) 
 }
 
 CellValue Worksheet::Store::ValueOf(const Entry& e) const {
-    const auto textAt = [&](const std::vector<std::string>* pool) -> std::string {
+    const auto shared = [&]() -> std::string {
         const auto i = static_cast<size_t>(e.number);
-        return pool && i < pool->size() ? (*pool)[i] : std::string();
+        return sharedTexts && i < sharedTexts->Size() ? std::string((*sharedTexts)[i]) : std::string();
     };
+    const auto own = [&] { return std::string(texts.At(static_cast<TextPool::Place>(e.number))); };
     switch (e.kind) {
         case Kind::FormulaWithoutResult:
             break;
         case Kind::Number:
             return CellValue::Number(e.number);
         case Kind::SharedText:
-            return CellValue::Text(textAt(sharedTexts.get()));
+            return CellValue::Text(shared());
         case Kind::OwnText:
-            return CellValue::Text(textAt(&texts));
+            return CellValue::Text(own());
         case Kind::Boolean:
             return CellValue::Boolean(e.number != 0);
         case Kind::Date:
@@ -180,7 +189,7 @@ CellValue Worksheet::Store::ValueOf(const Entry& e) const {
         case Kind::DateTime:
             return CellValue::DateSerial(CellKind::DateTime, e.number);
         case Kind::Error:
-            return CellValue::Error(textAt(&texts));
+            return CellValue::Error(own());
     }
     return CellValue();
 }

@@ -77,8 +77,9 @@ class CellValue {
     }
     // The number behind numbers, dates, times (serial) and booleans (-1/0); 0 for empty, text and errors.
     double Number() const { return number_; }
-    // The value as the importers use it (see the file comment).
-    Value ToValue() const;
+    // The value as the importers use it (see the file comment); a value about to go hands its text over.
+    Value ToValue() const&;
+    Value ToValue() &&;
 
     bool operator==(const CellValue&) const = default;
 

@@ -108,8 +108,7 @@ class EarlyXlsReader : public Workbook::Reader {
                 if (nextFormat > UINT16_MAX)
                     BiffDamaged("it lists more than 65,536 number formats, more than their ids can count");
                 if (version->biff == Biff::v4) c.U16();  // not used
-                formats.formats[static_cast<uint16_t>(nextFormat++)] =
-                    FormatCodeDateStyle(cells_.Text(c, c.U8()));
+                formats.formats[static_cast<uint16_t>(nextFormat++)] = cells_.FormatStyle(c);
             } else if (r.id == version->xf && version->xf != 0) {
                 allowance_->Take(Held::Styles);
                 c.U8();  // the font

@@ -45,7 +45,9 @@ double RkNumber(uint32_t rk) {
 }
 
 // The records that hold a cell's value, and in which versions each id means that record. Excel 2.1 cell
-// records carry three bytes of cell attributes where later versions carry the index of a cell format.
+// records carry three bytes of cell attributes where later versions carry the index of a cell format. A
+// formula under the id of Excel 3.0 or 4.0 in a later file (some writers keep it) begins as every later
+// formula does, with its cell and its saved result, and is read as one: the peer readers read it too.
 enum class CellRecord : uint8_t { Integer, Number, Rk, MulRk, Label, SharedLabel, BoolErr, Formula };
 struct CellRecordId {
     uint16_t id;
@@ -57,8 +59,8 @@ constexpr CellRecordId kCellRecords[] = {
     {0x0004, CellRecord::Label, Biff::v2, Biff::v2},       {0x0005, CellRecord::BoolErr, Biff::v2, Biff::v2},
     {0x0006, CellRecord::Formula, Biff::v2, Biff::v2},     {0x0203, CellRecord::Number, Biff::v3, Biff::v8},
     {0x0204, CellRecord::Label, Biff::v3, Biff::v8},       {0x0205, CellRecord::BoolErr, Biff::v3, Biff::v8},
-    {0x027E, CellRecord::Rk, Biff::v3, Biff::v8},          {0x0206, CellRecord::Formula, Biff::v3, Biff::v3},
-    {0x0406, CellRecord::Formula, Biff::v4, Biff::v4},     {0x0006, CellRecord::Formula, Biff::v5, Biff::v8},
+    {0x027E, CellRecord::Rk, Biff::v3, Biff::v8},          {0x0206, CellRecord::Formula, Biff::v3, Biff::v8},
+    {0x0406, CellRecord::Formula, Biff::v4, Biff::v8},     {0x0006, CellRecord::Formula, Biff::v5, Biff::v8},
     {0x00BD, CellRecord::MulRk, Biff::v5, Biff::v8},       {0x00D6, CellRecord::Label, Biff::v5, Biff::v8},
     {0x00FD, CellRecord::SharedLabel, Biff::v8, Biff::v8},
 };
@@ -127,6 +129,35 @@ bool RecordReader::Next(Record& r) {
     return true;
 }
 
+HeldBytes::~HeldBytes() {
+    if (!allowance_) return;
+    allowance_->Give(Held::TextBytes, bytes_);
+    if (spent_ == 0) return;
+    record_.data = std::vector<unsigned char>();
+    record_.ends = std::vector<size_t>();
+    allowance_->Refund(spent_);
+}
+
+void HeldBytes::Take(Allowance& allowance, uint64_t bytes) {
+    allowance.Take(Held::TextBytes, bytes);
+    allowance_ = &allowance;
+    bytes_ += bytes;
+    // The data and the ends grow by half again at least; both blocks are spent before they are made, the
+    // old ones held beside them while the bytes move over.
+    std::vector<unsigned char>& data = record_.data;
+    std::vector<size_t>& ends = record_.ends;
+    const uint64_t needData = data.size() + bytes, needEnds = ends.size() + 1;
+    if (needData <= data.capacity() && needEnds <= ends.capacity()) return;
+    const uint64_t wantData = std::max<uint64_t>(needData, data.capacity() + data.capacity() / 2);
+    const uint64_t wantEnds = std::max<uint64_t>(needEnds, ends.capacity() + ends.capacity() / 2);
+    const uint64_t cost = HeapCost(wantData) + HeapCost(wantEnds * sizeof(size_t));
+    allowance.Spend(Held::Texts, cost);
+    data.reserve(static_cast<size_t>(wantData));
+    ends.reserve(static_cast<size_t>(wantEnds));
+    allowance.Refund(spent_);
+    spent_ = cost;
+}
+
 void RecordReader::AddContinues(Record& r, Allowance& allowance, HeldBytes& held) {
     constexpr uint16_t kContinue = 0x003C;
     unsigned char head[4];
@@ -189,12 +220,21 @@ std::string BiffCells::CellText(Cursor& c, uint32_t count) {
     return out;
 }
 
+DateStyle BiffCells::FormatStyle(Cursor& c) {
+    try {
+        const uint32_t count = version_ == Biff::v8 ? c.U16() : c.U8();
+        return FormatCodeDateStyle(Text(c, count));
+    } catch (const std::runtime_error&) {
+        return DateStyle{};  // the cursor found the record short: nothing else reads from it
+    }
+}
+
 void BiffCells::ReadSheet(SheetRecords& records, Worksheet::Store& store) {
     const uint16_t stringId = version_ == Biff::v2 ? 0x0007 : 0x0207;
     std::optional<Cell> textResult;  // a formula whose text is in the STRING record
     Record r;
     while (records.Next(r)) {
-        HeldBytes held;  // the CONTINUE records of a text, while it is read
+        HeldBytes held(r);  // the CONTINUE records of a text, while it is read
         if (textResult && r.id == stringId) {
             records.AddContinues(r, *store.allowance, held);
             Cursor c(r);
@@ -261,7 +301,7 @@ void BiffCells::ReadCell(const Record& r, Worksheet::Store& store, std::optional
             break;
         case CellRecord::SharedLabel: {
             const uint32_t index = c.U32();
-            if (index >= sharedTexts_->size())
+            if (index >= sharedTexts_->Size())
                 Missing("the shared text " + std::to_string(index) + " of cell " + CellName(row, col));
             store.Put(row, col, Kind::SharedText, index);
             break;

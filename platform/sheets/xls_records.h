@@ -72,25 +72,24 @@ struct Record {
     std::vector<size_t> ends;
 };
 
-// Bytes of text taken from a workbook's allowance for as long as this lives (the CONTINUE records of a record
-// being read).
+// The CONTINUE records added to a record being read, taken from a workbook's allowance for as long as this
+// lives: their bytes (counted as text), and the memory the record's data grows into, spent before it grows.
+// When it goes, the record's data is freed (the next record is read into a small block again) and all of it
+// given back.
 class HeldBytes {
   public:
-    HeldBytes() = default;
-    ~HeldBytes() {
-        if (allowance_) allowance_->Give(Held::TextBytes, bytes_);
-    }
+    explicit HeldBytes(Record& record) : record_(record) {}
+    ~HeldBytes();
     HeldBytes(const HeldBytes&) = delete;
     HeldBytes& operator=(const HeldBytes&) = delete;
-    void Take(Allowance& allowance, uint64_t bytes) {
-        allowance.Take(Held::TextBytes, bytes);
-        allowance_ = &allowance;
-        bytes_ += bytes;
-    }
+    // Takes `bytes` more of the record's data (one CONTINUE record) and makes room for them and their end.
+    void Take(Allowance& allowance, uint64_t bytes);
 
   private:
+    Record& record_;
     Allowance* allowance_ = nullptr;
     uint64_t bytes_ = 0;
+    uint64_t spent_ = 0;  // the memory of the record's data and ends, while they grow past one record
 };
 
 // The records of a stream from a position on.
@@ -226,10 +225,7 @@ class BiffCells {
     void SetVersion(Biff version) { version_ = version; }
     CodePage& Texts() { return codePage_; }
     NumberFormats& Formats() { return formats_; }
-    const std::vector<std::string>& SharedTexts() const { return *sharedTexts_; }
-    void SetSharedTexts(std::shared_ptr<const std::vector<std::string>> texts) {
-        sharedTexts_ = std::move(texts);
-    }
+    void SetSharedTexts(std::shared_ptr<const TextTable> texts) { sharedTexts_ = std::move(texts); }
 
     // A string after its character count: Unicode in Excel 97 files, bytes in the code page before.
     std::string Text(Cursor& c, uint32_t count);
@@ -237,6 +233,11 @@ class BiffCells {
     // CONTINUE records: in Excel 97 files with or without the flags of the rest, before as bytes that
     // simply go on.
     std::string CellText(Cursor& c, uint32_t count);
+    // The style of a number format from its FORMAT record, its code from the cursor on (the length of the
+    // code, then the code). A record too short for the code its length gives is a number format that cannot
+    // be read: it decides nothing but how a number shows, so it shows the number as General, as a number
+    // format the file lacks does, and the rest of the workbook reads.
+    DateStyle FormatStyle(Cursor& c);
     // Fills `store` with the cells of the sheet's records. A formula cell gives the result saved with it;
     // a text result stands in the STRING record after the formula.
     void ReadSheet(SheetRecords& records, Worksheet::Store& store);
@@ -248,8 +249,7 @@ class BiffCells {
     Biff version_;
     CodePage codePage_;
     NumberFormats formats_;
-    std::shared_ptr<const std::vector<std::string>> sharedTexts_ =
-        std::make_shared<const std::vector<std::string>>();
+    std::shared_ptr<const TextTable> sharedTexts_ = std::make_shared<const TextTable>();
 };
 
 }  // namespace zentio

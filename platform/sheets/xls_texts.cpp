@@ -140,20 +140,27 @@ void CodePage::Set(uint16_t page) {
 std::string CodePage::Text(std::string_view bytes) {
     if (cd_ == kNone) return std::string(bytes);
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    // Each byte gives one character at most (three bytes of UTF-8), a character held back included.
     std::string utf8(bytes.size() * 4 + 8, '\0');
     char* in = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
     char* out = utf8.data();
     size_t outLeft = utf8.size();
+    // A converter may hold the last character back, to join it with a combining mark that could follow
+    // (Vietnamese and Hebrew do): the flush writes it out. It comes before anything written in place of a
+    // byte, so that the characters keep their order.
+    const auto flush = [&] { iconv(cd_, nullptr, nullptr, &out, &outLeft); };
     while (inLeft > 0) {
         if (iconv(cd_, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1)) break;
-        if (errno == E2BIG || outLeft < 2) break;
-        // A byte the code page gives no character.
+        if (errno == E2BIG || outLeft < 8) break;
+        // A byte the code page gives no character (or the first of a pair cut short).
+        flush();
         ++in;
         --inLeft;
         *out++ = '?';
         --outLeft;
     }
+    flush();
     utf8.resize(utf8.size() - outLeft);
     return Utf8To1252(utf8);
 }

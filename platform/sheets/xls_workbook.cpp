@@ -104,9 +104,8 @@ class XlsReader : public Workbook::Reader {
         if (header == 0x0600) version = Biff::v8;
         if (header == 0x0500) version = Biff::v5;
         cells_.SetVersion(version);
-        const bool biff8 = version == Biff::v8;
         NumberFormats& formats = cells_.Formats();
-        auto sst = std::make_shared<std::vector<std::string>>();
+        auto sst = std::make_shared<TextTable>();
         std::unordered_map<uint64_t, size_t> starts;  // stream position -> worksheet
         for (;;) {
             if (!in.Next(r)) BiffDamaged("the workbook stream ends inside its global records");
@@ -124,7 +123,7 @@ class XlsReader : public Workbook::Reader {
                 case kFormat: {
                     allowance_->Take(Held::Styles);
                     const uint16_t id = c.U16();
-                    const DateStyle style = FormatCodeDateStyle(cells_.Text(c, biff8 ? c.U16() : c.U8()));
+                    const DateStyle style = cells_.FormatStyle(c);
                     // Of two formats of one id, either could be the one the cells mean.
                     if (!formats.formats.emplace(id, style).second)
                         BiffDamaged("the number format " + std::to_string(id) + " is defined twice");
@@ -145,6 +144,8 @@ class XlsReader : public Workbook::Reader {
                     const uint8_t type = c.U8();
                     std::string name = cells_.Text(c, c.U8());
                     if (type != 0) break;  // charts, macro sheets and modules are no worksheets
+                    allowance_->Spend(Held::Sheets,
+                                      2 * StringHeapCost(name.size()));  // the list's, its sheet's
                     if (pos >= stream_->Size()) {
                         Missing("the worksheet \"" + name + "\", at byte " + std::to_string(pos) +
                                 " of a workbook stream of " + std::to_string(stream_->Size()) + " bytes,");
@@ -164,31 +165,26 @@ class XlsReader : public Workbook::Reader {
                     break;
             }
         }
-        sst->shrink_to_fit();
         sst_ = std::move(sst);
         cells_.SetSharedTexts(sst_);
     }
 
     // The shared-string table: the SST record and its CONTINUE records, held while it is read (their bytes
     // taken from the allowance), each text kept taken from the allowance as well.
-    void ReadSharedTexts(RecordReader& in, Record& r, std::vector<std::string>& sst) {
-        HeldBytes held;
+    void ReadSharedTexts(RecordReader& in, Record& r, TextTable& sst) {
+        HeldBytes held(r);
         in.AddContinues(r, *allowance_, held);
         Cursor strings(r);
         strings.U32();
         const uint32_t count = strings.U32();
-        while (sst.size() < count && strings.Left() > 0) {
-            std::string text = cells_.Text(strings, strings.U16());
-            allowance_->Take(Held::Texts);
-            allowance_->Take(Held::TextBytes, text.size());
-            sst.push_back(std::move(text));
-        }
+        while (sst.Size() < count && strings.Left() > 0)
+            sst.Add(cells_.Text(strings, strings.U16()), *allowance_);
     }
 
     std::unique_ptr<CompoundFile> file_;  // before the stream, which reads through it
     std::unique_ptr<ByteStream> stream_;
     BiffCells cells_{Biff::v8};
-    std::shared_ptr<const std::vector<std::string>> sst_;
+    std::shared_ptr<const TextTable> sst_;
     std::vector<uint64_t> positions_;  // each worksheet's position in the stream
 };
 

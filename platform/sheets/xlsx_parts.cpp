@@ -42,6 +42,10 @@ void RelsHandler::Start(const XmlName& e, const XmlAttributes& a) {
                            type = a.Get(XmlNs::None, "Type");
     allowance.Take(Held::Texts);
     allowance.Take(Held::TextBytes, id.size() + target.size() + type.size());
+    // A node of the map and its three strings.
+    constexpr uint64_t kNode = 32 + 3 * sizeof(std::string);
+    allowance.Spend(Held::Texts, HeapCost(kNode) + StringHeapCost(id.size()) + StringHeapCost(target.size()) +
+                                     StringHeapCost(type.size()));
     rels[std::string(id)] = Rel{std::string(target), std::string(type)};
 }
 
@@ -50,6 +54,8 @@ void WorkbookXmlHandler::Start(const XmlName& e, const XmlAttributes& a) {
         const std::string_view name = a.Get(XmlNs::None, "name"), id = a.Get(XmlNs::Relationships, "id");
         allowance.Take(Held::Sheets);
         allowance.Take(Held::TextBytes, name.size() + id.size());
+        // Its name is held here, in the list of names and in its worksheet.
+        allowance.Spend(Held::Sheets, 3 * StringHeapCost(name.size()) + StringHeapCost(id.size()));
         sheets.push_back({std::string(name), std::string(id)});
     } else if (e.Is(kMain, "workbookPr")) {
         const std::string_view v = a.Get(XmlNs::None, "date1904");
@@ -74,11 +80,7 @@ void SharedStringsHandler::End(const XmlName& e) {
     } else if (e.Is(kMain, "si")) {
         DecodeOoxmlEscapes(buf.Edit());
         buf.Settle();
-        std::string text = buf.Release();
-        allowance.Take(Held::Texts);
-        allowance.Take(Held::TextBytes, text.size());
-        RoomForOne(out, allowance, Held::Texts);
-        out.push_back(std::move(text));
+        out.AddPlace(buf.KeepIn(out.Pool()), allowance);
     }
 }
 

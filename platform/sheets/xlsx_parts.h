@@ -44,9 +44,9 @@ struct WorkbookXmlHandler : XmlHandler {
 
 // Shared strings: one text per <si>, the <t> runs joined; phonetic runs (<rPh>) are not part of the text.
 struct SharedStringsHandler : XmlHandler {
-    SharedStringsHandler(Allowance& a, std::vector<std::string>& texts) : allowance(a), out(texts), buf(a) {}
+    SharedStringsHandler(Allowance& a, TextTable& texts) : allowance(a), out(texts), buf(a) {}
     Allowance& allowance;
-    std::vector<std::string>& out;
+    TextTable& out;
     TextBeingRead buf;  // the text being read, in the code page
     bool inT = false;
     int inPhonetic = 0;

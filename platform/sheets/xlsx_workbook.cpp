@@ -49,11 +49,11 @@ std::string CellName(uint64_t row, uint64_t col) {
     return Worksheet::ColumnLetters(static_cast<int64_t>(col)) + std::to_string(row);
 }
 
-// A text of a cell, its escapes decoded, handed over to the store.
-std::string OwnText(TextBeingRead& text) {
+// A text of a cell with its escapes decoded, ready for the store to keep.
+TextBeingRead& OwnText(TextBeingRead& text) {
     DecodeOoxmlEscapes(text.Edit());
     text.Settle();
-    return text.Release();
+    return text;
 }
 
 struct SheetXmlHandler : XmlHandler {
@@ -61,8 +61,8 @@ struct SheetXmlHandler : XmlHandler {
     Worksheet::Store* store = nullptr;
     Allowance* allowance;
     const std::vector<DateStyle>* styles;
-    const std::vector<std::string>* shared;  // the workbook's shared texts
-    bool sharedPart = false;                 // whether the package holds the part of shared texts
+    const TextTable* shared;  // the workbook's shared texts
+    bool sharedPart = false;  // whether the package holds the part of shared texts
     bool date1904 = false;
 
     bool inData = false;
@@ -210,9 +210,9 @@ struct SheetXmlHandler : XmlHandler {
                                      "\", which is no whole number");
         }
         if (!sharedPart) Missing("the part of shared texts that cell " + CellName(r, c) + " names");
-        if (static_cast<uint64_t>(i) >= shared->size()) {
+        if (static_cast<uint64_t>(i) >= shared->Size()) {
             Missing("the shared text " + std::to_string(i) + " that cell " + CellName(r, c) +
-                    " names (there are " + std::to_string(shared->size()) + ")");
+                    " names (there are " + std::to_string(shared->Size()) + ")");
         }
         store->Put(r, c, Kind::SharedText, static_cast<double>(i));
     }
@@ -254,9 +254,16 @@ class XlsxReader : public Workbook::Reader {
             if (EndsWith(rel.type, "/styles")) onePart(stylesPart_, rel, "styles");
         }
         // The worksheets, in workbook order; chart sheets and dialog sheets are not worksheets. A sheet
-        // whose relationship is missing is damage: leaving it out would make the next sheet the first.
+        // whose relationship is missing is damage: leaving it out would make the next sheet the first. A
+        // sheet that names no relationship at all (an empty id, or none) has no part to read: it is an empty
+        // sheet in its place, as gnumeric shows it, and the others read.
         std::unordered_map<std::string, size_t> seen;  // part name without case -> worksheet
         for (const auto& s : wb.sheets) {
+            if (s.relId.empty()) {
+                names_.push_back(Utf8To1252(s.name));
+                parts_.emplace_back();
+                continue;
+            }
             const auto it = rels.rels.find(s.relId);
             if (it == rels.rels.end())
                 Missing("the relationship \"" + s.relId + "\" of sheet \"" + Utf8To1252(s.name) + "\"");
@@ -269,6 +276,7 @@ class XlsxReader : public Workbook::Reader {
                 Fail("is damaged (its worksheets \"" + names_[same->second] + "\" and \"" +
                      Utf8To1252(s.name) + "\" are one part).");
             }
+            allowance_->Spend(Held::Sheets, StringHeapCost(part.size()));
             names_.push_back(Utf8To1252(s.name));
             parts_.push_back(std::move(part));
         }
@@ -277,6 +285,7 @@ class XlsxReader : public Workbook::Reader {
 
   protected:
     void Load(int index0, Worksheet::Store& store) override {
+        if (parts_[static_cast<size_t>(index0)].empty()) return;  // a sheet without a part: empty
         LoadShared();
         SheetXmlHandler h(*allowance_);
         h.store = &store;
@@ -284,7 +293,7 @@ class XlsxReader : public Workbook::Reader {
         h.shared = shared_.get();
         h.sharedPart = sharedHeld_;
         h.date1904 = date1904_;
-        if (!package_->ParseXml(parts_[static_cast<size_t>(index0)], h))
+        if (!package_->ParseXml(parts_[static_cast<size_t>(index0)], h, PartHolds::Sheets))
             Fail("is damaged (worksheet \"" + names_[static_cast<size_t>(index0)] + "\" is missing).");
         store.sharedTexts = shared_;
     }
@@ -307,7 +316,7 @@ class XlsxReader : public Workbook::Reader {
     // of shared texts the package lacks is damage only once a cell names a shared text (SheetXmlHandler):
     // writers name one that they then leave out when no cell holds a shared text.
     void ReadShared() {
-        auto shared = std::make_shared<std::vector<std::string>>();
+        auto shared = std::make_shared<TextTable>();
         if (!sharedPart_.empty()) {
             SharedStringsHandler h(*allowance_, *shared);
             sharedHeld_ = package_->ParseXml(sharedPart_, h);
@@ -325,7 +334,7 @@ class XlsxReader : public Workbook::Reader {
     bool sharedHeld_ = false;  // whether the package holds the part of shared texts
     std::string sharedPart_, stylesPart_;
     std::vector<std::string> parts_;
-    std::shared_ptr<const std::vector<std::string>> shared_;
+    std::shared_ptr<const TextTable> shared_;
     std::vector<DateStyle> styles_;
 };
 

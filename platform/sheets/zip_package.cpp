@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -212,6 +214,63 @@ std::string PartKey(std::string_view s) {
     return out;
 }
 
+// A file that holds two whole packages one after the other (a copy or a download appended to an older
+// file): the directory at the end of the file is the second package's, and its positions count from where
+// that package begins, not from the start of the file; the bytes before it are the first package. Readers
+// differ in which of the two they read, and which one was meant cannot be known: that is damage. Found
+// from the record that ends the file: where the directory it names would stand if its positions counted
+// from the start of the file, and where it does stand, right before that record.
+void RefuseTwoPackages(const std::string& path, uint64_t fileSize) {
+    constexpr uint64_t kEnd = 22, kLocator = 20, kEnd64 = 56;  // the end records of a package
+    constexpr uint64_t kMostComment = 65535;
+    const uint64_t tail = std::min(fileSize, kEnd + kMostComment + kLocator + kEnd64);
+    std::string bytes(static_cast<size_t>(tail), '\0');
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(fileSize - tail));
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(tail))) return;  // libzip says what is wrong
+    const auto u16 = [&](size_t at) {
+        return static_cast<uint64_t>(static_cast<unsigned char>(bytes[at]) |
+                                     (static_cast<unsigned char>(bytes[at + 1]) << 8));
+    };
+    const auto u32 = [&](size_t at) { return u16(at) | (u16(at + 2) << 16); };
+    const auto u64 = [&](size_t at) { return u32(at) | (u32(at + 4) << 32); };
+    const auto is = [&](size_t at, const char* signature) { return bytes.compare(at, 4, signature, 4) == 0; };
+    // The end record whose comment runs to the end of the file.
+    size_t end = std::string::npos;
+    for (size_t at = bytes.size() >= kEnd ? bytes.size() - kEnd + 1 : 0; at-- > 0;) {
+        if (is(at, "PK\5\6") && at + kEnd + u16(at + 20) == bytes.size()) {
+            end = at;
+            break;
+        }
+    }
+    if (end == std::string::npos) return;
+    uint64_t directory = u32(end + 16), directorySize = u32(end + 12);
+    size_t directoryEnd = end;  // where the directory ends: at the end record, or at the Zip64 one
+    if ((directory == 0xFFFFFFFF || directorySize == 0xFFFFFFFF) && end >= kLocator + kEnd64 &&
+        is(end - kLocator, "PK\6\7") && is(end - kLocator - kEnd64, "PK\6\6")) {
+        directoryEnd = end - kLocator - kEnd64;
+        directorySize = u64(directoryEnd + 40);
+        directory = u64(directoryEnd + 48);
+    }
+    const uint64_t stands = fileSize - tail + directoryEnd;  // where the directory ends in the file
+    if (directory > UINT64_MAX - directorySize || directory + directorySize >= stands) return;
+    // Bytes before the package: a second package only where both begin with an entry and the directory
+    // stands where its positions, moved by those bytes, put it.
+    const uint64_t before = stands - (directory + directorySize);
+    char head[4] = {}, first[4] = {}, listed[4] = {};
+    in.clear();
+    in.seekg(0);
+    in.read(head, 4);
+    in.seekg(static_cast<std::streamoff>(before));
+    in.read(first, 4);
+    in.seekg(static_cast<std::streamoff>(before + directory));
+    in.read(listed, 4);
+    if (in && std::memcmp(head, "PK\3\4", 4) == 0 && std::memcmp(first, "PK\3\4", 4) == 0 &&
+        (directorySize == 0 || std::memcmp(listed, "PK\1\2", 4) == 0)) {
+        throw std::runtime_error("it holds two zip packages, one after the other");
+    }
+}
+
 }  // namespace
 
 std::optional<std::string_view> XmlAttributes::Find(XmlNs ns, std::string_view local) const {
@@ -228,8 +287,9 @@ std::optional<std::string_view> XmlAttributes::Find(XmlNs ns, std::string_view l
 // more than InflateLimit; a compressed size beyond the file itself is damage too.
 class ZipPackage::PartStream {
   public:
-    PartStream(zip* archive, uint64_t index, uint64_t fileSize, Allowance& allowance, std::string_view part)
-        : part_(part), allowance_(allowance) {
+    PartStream(zip* archive, uint64_t index, uint64_t fileSize, Allowance& allowance, std::string_view part,
+               PartHolds holds)
+        : part_(part), allowance_(allowance), holds_(holds) {
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(archive, index, 0, &st) != 0) Unpacks();
@@ -237,7 +297,7 @@ class ZipPackage::PartStream {
         if ((st.valid & wanted) != wanted) Unpacks();
         if (st.comp_size > fileSize || st.size > InflateLimit(fileSize))
             throw std::runtime_error("a part of the file declares a size its data cannot hold");
-        allowance_.Check(Held::Inflated, st.size);
+        Inflate([&] { allowance_.Check(Held::Inflated, st.size); });
         // Spreadsheet programs store parts as they are or deflated; other methods are no workbook's.
         if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
             throw std::runtime_error("its part " + part_ +
@@ -260,18 +320,33 @@ class ZipPackage::PartStream {
         if (got < 0) Unpacks();
         if (static_cast<uint64_t>(got) > left_)
             throw std::runtime_error("its part " + part_ + " unpacks to more than its size says");
-        allowance_.Take(Held::Inflated, static_cast<uint64_t>(got));
+        Inflate([&] { allowance_.Take(Held::Inflated, static_cast<uint64_t>(got)); });
         left_ -= static_cast<uint64_t>(got);
         return static_cast<size_t>(got);
     }
 
   private:
+    // Runs `take` (what the part inflates to, taken from the allowance): past the allowance, a part that
+    // holds no sheets is named.
+    template <typename F>
+    void Inflate(F&& take) {
+        try {
+            take();
+        } catch (const AllowanceExceeded&) {
+            if (holds_ == PartHolds::Sheets) throw;
+            throw AllowanceExceeded("its part " + part_ +
+                                    " holds more XML than the program reads from one workbook (" +
+                                    std::to_string(Allowance::Most(Held::Inflated) >> 30) + " GB)");
+        }
+    }
+
     // What libzip and zlib report of a part that does not inflate (a data error, a checksum that differs,
     // a stream cut short) is one thing to the operator.
     [[noreturn]] void Unpacks() const { throw std::runtime_error("its part " + part_ + " does not unpack"); }
 
     std::string part_;
     Allowance& allowance_;
+    PartHolds holds_;
     zip_file_t* file_ = nullptr;
     uint64_t left_ = 0;
 };
@@ -280,6 +355,7 @@ ZipPackage::ZipPackage(const std::string& path) {
     std::error_code ec;
     fileSize_ = std::filesystem::file_size(path, ec);
     if (ec) throw std::runtime_error(ec.message());
+    RefuseTwoPackages(path, fileSize_);
     int code = 0;
     zip_ = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (!zip_) {
@@ -334,7 +410,7 @@ bool ZipPackage::Has(std::string_view part) const {
 std::optional<std::string> ZipPackage::ReadSmall(std::string_view part, size_t most) {
     const auto index = IndexOf(part);
     if (!index) return std::nullopt;
-    PartStream in(zip_, *index, fileSize_, *allowance_, part);
+    PartStream in(zip_, *index, fileSize_, *allowance_, part, PartHolds::Other);
     std::string bytes(most + 1, '\0');
     size_t size = 0;
     while (size < bytes.size()) {
@@ -347,10 +423,10 @@ std::optional<std::string> ZipPackage::ReadSmall(std::string_view part, size_t m
     return bytes;
 }
 
-bool ZipPackage::ParseXml(std::string_view part, XmlHandler& handler) {
+bool ZipPackage::ParseXml(std::string_view part, XmlHandler& handler, PartHolds holds) {
     const auto index = IndexOf(part);
     if (!index) return false;
-    PartStream in(zip_, *index, fileSize_, *allowance_, part);
+    PartStream in(zip_, *index, fileSize_, *allowance_, part, holds);
     const std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(
         XML_ParserCreateNS(nullptr, kNsSeparator), XML_ParserFree);
     if (!parser) throw std::bad_alloc();

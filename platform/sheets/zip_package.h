@@ -5,7 +5,8 @@
 // memory as a whole, and no part may inflate to more than its header declares or than its file could
 // hold. Part names are compared without case, as the package formats compare them, and a backslash in an
 // entry's name is the slash between folders (as some Windows tools write them); two entries of one name are
-// damage (readers differ in which one they take). Anything damaged throws std::runtime_error
+// damage (readers differ in which one they take), and so are two whole packages one after the other in one
+// file (readers differ in which one they read). Anything damaged throws std::runtime_error
 // saying what is wrong; the readers turn that into a WorkbookError naming the workbook.
 //
 // The package keeps the allowance of its workbook (allowance.h), which the workbook's reader shares: the
@@ -68,6 +69,11 @@ class XmlHandler {
     virtual void Text(std::string_view) {}
 };
 
+// What a part holds, for the words of a refusal: a workbook's sheets (an .xlsx worksheet, an .ods
+// content.xml), or another part (the workbook part, its relationships, shared texts, styles), which a
+// refusal names.
+enum class PartHolds : uint8_t { Sheets, Other };
+
 class ZipPackage {
   public:
     explicit ZipPackage(const std::string& path);
@@ -85,9 +91,10 @@ class ZipPackage {
     // naming no character, an entity other than XML's five, or a document type declaration (no workbook
     // part has one; it is the only way to declare entities). Past the allowance (elements nested too
     // deep, more XML than one workbook inflates to, one tag, comment or instruction longer than Held::Token
-    // allows, more distinct names than Held::XmlNames allows) it throws AllowanceExceeded. Each part is
-    // read once: what it inflates to is taken from the allowance for good.
-    bool ParseXml(std::string_view part, XmlHandler& handler);
+    // allows, more distinct names than Held::XmlNames allows) it throws AllowanceExceeded; past the XML one
+    // workbook inflates to, it says "its sheets" of sheets and names any other part. Each part is read once:
+    // what it inflates to is taken from the allowance for good.
+    bool ParseXml(std::string_view part, XmlHandler& handler, PartHolds holds = PartHolds::Other);
 
     // The allowance of the workbook in this package; its reader takes what it keeps from the same one.
     const std::shared_ptr<Allowance>& SharedAllowance() const { return allowance_; }

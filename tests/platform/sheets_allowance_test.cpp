@@ -3,8 +3,10 @@
 // memory out of proportion to their file (long tags and comments, XML that inflates without end, deep
 // nesting, endless sheet and format lists) are refused quickly with a message naming the workbook.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,54 +78,154 @@ TEST(Allowance, EachKindRefusesPastItsCountInWords) {
     }
 }
 
-// All kinds together may cost no more than the budget: 16,777,216 cells of 32 bytes cost 512 MB of its 640,
-// so 4,194,304 texts of 32 bytes fit beside them and one more does not.
+// All kinds together may cost no more than the budget: the memory the tables and texts spend, and what each
+// sheet, format and name costs. Past it the refusal names what was to be held.
 TEST(Allowance, AllKindsTogetherStayWithinTheBudget) {
     Allowance a;
-    a.Take(Held::Cells, 16777216);
-    EXPECT_EQ(a.Spent(), uint64_t{512} << 20);
-    EXPECT_EQ(a.Room(Held::Texts), 4194304u);
-    EXPECT_EQ(RefusalOf([&] { a.Take(Held::Texts, 4194305); }),
+    a.Spend(Held::Cells, uint64_t{639} << 20);
+    EXPECT_EQ(a.Spent(), uint64_t{639} << 20);
+    EXPECT_EQ(a.Left(), uint64_t{1} << 20);
+    EXPECT_EQ(a.Room(Held::Styles), 16384u);  // 64 bytes each
+    EXPECT_EQ(a.Room(Held::Sheets), 1024u);   // 1,024 bytes each
+    EXPECT_EQ(RefusalOf([&] { a.Spend(Held::Texts, (uint64_t{1} << 20) + 1); }),
               "its texts and what it holds besides would take more than 640 MB of memory, more than the "
               "program reads from one workbook");
-    a.Take(Held::Texts, 4194304);
-    EXPECT_EQ(a.Room(Held::TextBytes), 0u);
+    EXPECT_EQ(a.Spent(), uint64_t{639} << 20);  // nothing spent when refused
+    a.Take(Held::Styles, 16384);
+    EXPECT_EQ(RefusalOf([&] { a.Take(Held::Sheets); }),
+              "its sheets and what it holds besides would take more than 640 MB of memory, more than the "
+              "program reads from one workbook");
     EXPECT_EQ(a.Room(Held::Depth), 1024u);  // what costs no memory is bounded by its count alone
-    a.Give(Held::Cells, 16777216);
-    EXPECT_EQ(a.Spent(), uint64_t{128} << 20);
+    EXPECT_EQ(a.Room(Held::Cells), Allowance::Most(Held::Cells));
+    a.Refund(uint64_t{639} << 20);
+    EXPECT_EQ(a.Spent(), uint64_t{1} << 20);
 }
 
-// A vector grows by doubling, but never past what the allowance could still let in: a workbook near its
-// allowance is not given room far beyond it.
+// What a block of the heap costs: the allocator's header and rounding, whole pages for a large block; a
+// string's own room holds 15 bytes without a block.
+TEST(Allowance, BlocksCostWhatTheHeapTakes) {
+    EXPECT_EQ(HeapCost(0), 0u);
+    EXPECT_EQ(HeapCost(1), 32u);
+    EXPECT_EQ(HeapCost(17), 32u);
+    EXPECT_EQ(HeapCost(25), 48u);
+    EXPECT_EQ(HeapCost(1000), 1008u);
+    EXPECT_EQ(HeapCost(uint64_t{1} << 20), (uint64_t{1} << 20) + 4096);
+    EXPECT_EQ(StringHeapCost(15), 0u);
+    EXPECT_EQ(StringHeapCost(16), 32u);
+}
+
+// A table grows by half again, never past what its kind's count or the budget could still let in; the new
+// block is spent while the old one is held (both are, while the items move over), and the old one refunded
+// after. Where the budget cannot hold even one more item, it refuses in words.
 TEST(Allowance, VectorsGrowNoFurtherThanTheAllowanceLetsThem) {
     Allowance a;
-    a.Take(Held::Cells, Allowance::Most(Held::Cells) - 10);
-    std::vector<int> items(1000);
+    std::vector<uint64_t> items(1000);
     items.shrink_to_fit();
-    a.Take(Held::Cells);
+    a.Spend(Held::Cells, HeapCost(1000 * 8));
+    const uint64_t before = a.Spent();
     RoomForOne(items, a, Held::Cells);
-    EXPECT_GE(items.capacity(), 1001u);
-    EXPECT_LE(items.capacity(), 1010u);  // the one taken and the 9 left
+    EXPECT_EQ(items.capacity(), 1500u);
+    EXPECT_EQ(a.Spent(), before - HeapCost(1000 * 8) + HeapCost(1500 * 8));
 
-    Allowance b;
-    std::vector<int> small(100);
-    small.shrink_to_fit();
-    b.Take(Held::Cells);
-    RoomForOne(small, b, Held::Cells);
-    EXPECT_EQ(small.capacity(), 200u);
+    Allowance near;  // room for the old block and a few items more
+    std::vector<uint64_t> big(100000);
+    big.shrink_to_fit();
+    near.Spend(Held::Cells, Allowance::kBudget - 2 * HeapCost(100000 * 8) - 8192 - 800);
+    near.Spend(Held::Cells, HeapCost(100000 * 8));
+    RoomForOne(big, near, Held::Cells);
+    EXPECT_GT(big.capacity(), 100000u);
+    EXPECT_LT(big.capacity(), 150000u);  // not half again: the budget holds less
+    EXPECT_LE(near.Spent(), Allowance::kBudget);
+
+    Allowance full;
+    std::vector<uint64_t> none(10);
+    none.shrink_to_fit();
+    full.Spend(Held::Cells, Allowance::kBudget - 50);
+    EXPECT_EQ(RefusalOf([&] { RoomForOne(none, full, Held::Cells); }),
+              "its cells and what it holds besides would take more than 640 MB of memory, more than the "
+              "program reads from one workbook");
+    EXPECT_EQ(none.capacity(), 10u);
+
+    Allowance counted;  // never past the count of its kind
+    counted.Take(Held::Cells, Allowance::Most(Held::Cells) - 5);
+    std::vector<uint64_t> cells(100);
+    cells.shrink_to_fit();
+    RoomForOne(cells, counted, Held::Cells);
+    EXPECT_EQ(cells.capacity(), 106u);
 }
 
-// A package of 1 MB whose worksheet says it inflates to 1.1 GB (deflate could make that much of 1 MB).
-const char* kPartOver1Gb = R"(xlsx(out, cell('x'), pad=1 << 20)
+// What the workbook layer spends for the texts and cells it keeps is what the heap really takes for them, or
+// a little more, never less: a hundred thousand short texts kept as own texts of cells, as shared texts, and
+// a long text read as it arrives, measured by the C library's own count of the heap in use.
+TEST(Allowance, TextsAndCellsSpendWhatTheyTake) {
+    const auto heapInUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<uint64_t>(m.uordblks + m.hblkhd);
+    };
+    {
+        const uint64_t before = heapInUse();
+        const auto block = std::make_unique<char[]>(size_t{1} << 20);
+        if (heapInUse() - before < (uint64_t{1} << 20))
+            GTEST_SKIP()
+                << "the C library's count of the heap does not see this program's blocks (another allocator)";
+    }
+    const auto text = [](int i) {
+        std::string t = "Employee " + std::to_string(1000000 + i);  // 16 characters
+        return t;
+    };
+    constexpr int kTexts = 100000;
+    {
+        auto store = std::make_unique<Worksheet::Store>();
+        const uint64_t heap = heapInUse();
+        for (int i = 0; i < kTexts; ++i) store->PutText(static_cast<uint32_t>(i + 1), 1, text(i));
+        const uint64_t taken = heapInUse() - heap, spent = store->allowance->Spent();
+        EXPECT_GE(spent, taken);
+        EXPECT_LE(spent, taken + taken / 4);
+        // A cell of 32 bytes and a text of 17, where strings of their own took 96 and more.
+        EXPECT_LT(spent, uint64_t{kTexts} * 72);
+        EXPECT_EQ(store->ValueOf(store->cells[kTexts - 1]), CellValue::Text(text(kTexts - 1)));
+    }
+    {
+        const uint64_t heap = heapInUse();
+        Allowance a;
+        TextTable table;
+        for (int i = 0; i < kTexts; ++i) table.Add(text(i), a);
+        const uint64_t taken = heapInUse() - heap;
+        EXPECT_GE(a.Spent(), taken);
+        EXPECT_LE(a.Spent(), taken + taken / 4);
+        EXPECT_EQ(table[12345], text(12345));
+    }
+    {
+        const std::string piece(4096, 'x');
+        const uint64_t heap = heapInUse();
+        Allowance a;
+        TextBeingRead read(a);
+        for (int i = 0; i < 4096; ++i) read.Append(piece);  // 16 MB
+        const uint64_t taken = heapInUse() - heap;
+        EXPECT_GE(a.Spent(), taken);
+        EXPECT_LE(a.Spent(), taken + taken / 4);
+        TextPool pool;
+        const TextPool::Place place = read.KeepIn(pool);  // the long text keeps its block
+        EXPECT_EQ(pool.At(place).size(), size_t{16} << 20);
+        EXPECT_LE(heapInUse() - heap, a.Spent());
+    }
+}
+
+// A package of 1 MB whose part `part` says it inflates to 1.1 GB (deflate could make that much of 1 MB).
+std::string PartOver1Gb(const std::string& part) {
+    return R"(xlsx(out, cell('x'), styles=f'<styleSheet xmlns="{MAIN}"/>', pad=1 << 20)
 d = bytearray(open(out, 'rb').read())
+part = b')" +
+           part + R"('
 for sig, size_at, name_at in ((b'PK\x03\x04', 22, 30), (b'PK\x01\x02', 24, 46)):
     i = d.find(sig)
     while i >= 0:
-        if d[i + name_at:i + name_at + 24] == b'xl/worksheets/sheet1.xml':
+        if d[i + name_at:i + name_at + len(part)] == part:
             d[i + size_at:i + size_at + 4] = (1100 << 20).to_bytes(4, 'little')
         i = d.find(sig, i + 4)
 open(out, 'wb').write(d)
 )";
+}
 
 // Each hostile package is refused as too large to read, naming the workbook and what it holds too much of,
 // in a few seconds at most: expat scans a tag it has not seen the end of again on every call, so a long one
@@ -131,7 +233,7 @@ open(out, 'wb').write(d)
 TEST(Allowance, HostilePackagesAreRefusedQuicklyInWords) {
     struct Case {
         const char* what;
-        const char* call;
+        std::string call;
         const char* says;
     } cases[] = {
         {"a comment of 17 MB", "xlsx(out, cell('x', '<!--' + 'x' * (17 << 20) + '-->'))",
@@ -142,8 +244,13 @@ TEST(Allowance, HostilePackagesAreRefusedQuicklyInWords) {
          "one of its tags or comments is longer than the program reads in one piece (16 MB)"},
         // A file of 1 MB may hold a part that inflates to 1 GB; one that says it inflates to more than
         // all its parts may is refused before it is read.
-        {"a part that says it inflates to more than 1 GB", kPartOver1Gb,
+        {"a part that says it inflates to more than 1 GB", PartOver1Gb("xl/worksheets/sheet1.xml"),
          "its sheets hold more XML than the program reads from one workbook (1 GB)"},
+        // A part that holds no sheets is named.
+        {"styles that say they inflate to more than 1 GB", PartOver1Gb("xl/styles.xml"),
+         "its part xl/styles.xml holds more XML than the program reads from one workbook (1 GB)"},
+        {"a workbook part that says it inflates to more than 1 GB", PartOver1Gb("xl/workbook.xml"),
+         "its part xl/workbook.xml holds more XML than the program reads from one workbook (1 GB)"},
         // The XML parser keeps every distinct name of a part until the part is read.
         {"5,000 element names", "xlsx(out, rows(''.join('<e%d/>' % i for i in range(5000))))",
          "a part of it uses more than 4,096 different names of XML elements and attributes"},

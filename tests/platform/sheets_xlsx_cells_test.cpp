@@ -69,12 +69,18 @@ TEST(SheetsXlsxCells, FormulaResultsWhiteSpaceAndFormatIds) {
     EXPECT_EQ(s.LastRow(), 3);
 }
 
+// Two packages made apart and joined into one file, the second after the first.
+constexpr const char* kJoin =
+    "open(out, 'wb').write(open(out + '.a', 'rb').read() + open(out + '.b', 'rb').read())";
+const std::string kTwoPackages =
+    "xlsx(out + '.a', cell('x'))\nxlsx(out + '.b', cell('y'))\n" + std::string(kJoin);
+
 // Each kind of damage stops naming the workbook and saying what is wrong, at opening or when the worksheet
 // is read.
 TEST(SheetsXlsxCells, DamageThatWouldMoveOrInventAValue) {
     struct Case {
         const char* what;
-        const char* call;
+        std::string call;
         const char* says;
     } cases[] = {
         {"row 0", R"(xlsx(out, rows('<row r="1"><c r="A0"><v>1</v></c></row>')))",
@@ -144,6 +150,16 @@ TEST(SheetsXlsxCells, DamageThatWouldMoveOrInventAValue) {
          R"(xlsx(out, cell('x'), extra=[('xl\\worksheets\\sheet1.xml', cell('y'))]))", "two parts named \""},
         {"two entries whose names differ in case only",
          "xlsx(out, cell('x'), extra=[('XL/Worksheets/Sheet1.xml', cell('y'))])", "two parts named \""},
+        // Two whole packages in one file (a copy or a download appended to an older file): readers differ in
+        // which one they read, and which one was meant cannot be known.
+        {"two packages one after the other", kTwoPackages, "it holds two zip packages, one after the other"},
+        {"two packages, the first larger than the search for the end of a package",
+         "xlsx(out + '.a', cell('x'), pad=100000)\nxlsx(out + '.b', cell('y'))\n" + std::string(kJoin),
+         "it holds two zip packages, one after the other"},
+        {"an .ods after an .xlsx",
+         "xlsx(out + '.a', cell('x'))\nods(out + '.b', f'<office:document-content {OFFICE}/>')\n" +
+             std::string(kJoin),
+         "it holds two zip packages, one after the other"},
         {"two worksheets on one part, named in other case",
          R"(xlsx(out, cell('x'), workbook=f'<workbook xmlns="{MAIN}" xmlns:r="{REL}"><sheets><sheet name="Hours" r:id="s1"/><sheet name="Again" r:id="s2"/></sheets></workbook>', rels_xml=rels(('s1', 'worksheet', 'worksheets/sheet1.xml'), ('s2', 'worksheet', 'Worksheets/SHEET1.xml'))))",
          "its worksheets \"Hours\" and \"Again\" are one part"},
@@ -263,6 +279,32 @@ z.close())";
             ADD_FAILURE() << e.what();
         }
     }
+}
+
+// A sheet of the workbook's list that names no relationship (an empty id, or none) has no part to read: it
+// is an empty sheet in its place, as gnumeric shows it, and the sheets around it read. A package with a
+// comment after its end, one package however long, is one package.
+TEST(SheetsXlsxCells, ASheetWithoutItsRelationshipIsEmpty) {
+    const std::string call =
+        R"(xlsx(out, cell('Smith'), workbook=f'<workbook xmlns="{MAIN}" xmlns:r="{REL}"><sheets>'
+    '<sheet name="Hours" sheetId="1" r:id="s1"/><sheet name="Notes" sheetId="2" r:id=""/>'
+    '<sheet name="Blank" sheetId="3"/><sheet name="Rates" sheetId="4" r:id="s2"/></sheets></workbook>',
+    rels_xml=rels(('s1', 'worksheet', 'worksheets/sheet1.xml'), ('s2', 'worksheet', 'worksheets/sheet2.xml')),
+    extra=[('xl/worksheets/sheet2.xml', rows('<row r="3"><c r="B3"><v>12.75</v></c></row>'))], pad=70000)
+z = zipfile.ZipFile(out, 'a')
+z.comment = b'PK saved by a tool that leaves a comment'
+z.close())";
+    TempFolder tmp;
+    const std::string path = tmp.File("no_relationship.xlsx");
+    ASSERT_TRUE(MakePackage(tmp, call, path)) << "the fixture could not be written";
+    Workbook wb(path);
+    EXPECT_EQ(wb.SheetNames(), (std::vector<std::string>{"Hours", "Notes", "Blank", "Rates"}));
+    EXPECT_EQ(wb.Sheet(1).Cell("A", 1), Value("Smith"));
+    for (const int empty : {2, 3}) {
+        EXPECT_EQ(wb.Sheet(empty).LastRow(), 0);
+        EXPECT_EQ(wb.Sheet(empty).LastColumn(), 0);
+    }
+    EXPECT_EQ(wb.Sheet("Rates").At("B", 3), CellValue::Number(12.75));
 }
 
 // The package format compares part names without case, the targets of relationships included.

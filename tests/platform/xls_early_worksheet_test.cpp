@@ -215,6 +215,28 @@ TEST(XlsEarlyWorksheet, FormatsPastTheListReadAsGeneral) {
     }
 }
 
+// A number format whose record is too short for the code its length gives cannot be read: it decides nothing
+// but how a number shows, so a number in it reads as General; it keeps its position in the list, so the
+// formats after it keep theirs, and the file reads whole.
+TEST(XlsEarlyWorksheet, ANumberFormatLongerThanItsRecordReadsAsGeneral) {
+    for (const int version : {2, 3, 4}) {
+        SCOPED_TRACE("Excel " + std::to_string(version));
+        const Early e{version};
+        // Formats by position: 0 General, 1 "m/d" whose length says 9, 2 a date.
+        std::string formats = e.Formats({"General", "m/d", "m/d/yy"});
+        formats[formats.find("\x03m/d")] = '\x09';
+        TempFolder tmp;
+        const std::string path = tmp.File("report.xls");
+        WriteFile(path, e.File(formats + e.Number(0, 0, 1, 45296) + e.Number(0, 1, 2, 45296) +
+                               e.Label(1, 0, "Ann")));
+        Workbook wb(path);
+        Worksheet& s = wb.Sheet(1);
+        EXPECT_EQ(s.At("A", 1), CellValue::Number(45296));
+        EXPECT_EQ(s.At("B", 1), CellValue::DateSerial(CellKind::Date, 45296));
+        EXPECT_EQ(s.Cell("A", 2), Value("Ann"));
+    }
+}
+
 // A format's id is its position in the list, counted in 16 bits: 65,536 formats are a list, a 65,537th would
 // take the id of General and make every General number a date (40 hours reading 2/8/1900).
 TEST(XlsEarlyWorksheet, MoreNumberFormatsThanTheirIdsCountAreDamage) {
@@ -250,8 +272,6 @@ TEST(XlsEarlyWorksheet, DamagedFilesAreErrorsNamingTheFile) {
         {"a cell record shorter than its cell", v2.File(Rec(0x0003, v2.Head(0, 0, 0) + "\x01\x02")),
          "shorter than its contents"},
         {"a text longer than its record", v4.File(Rec(0x0204, v4.Head(0, 0, 0) + Le16(80) + "abc")),
-         "shorter than its contents"},
-        {"a number format longer than its record", v2.File(Rec(0x001E, '\x09' + "abc"s)),
          "shorter than its contents"},
         {"a password", v3.File(Rec(0x002F, Le32(0))), "is protected by a password"},
         {"a cell past column IV", v4.File(v4.Number(0, 256, 0, 5)),

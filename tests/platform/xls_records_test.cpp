@@ -197,6 +197,39 @@ TEST(XlsRecords, Biff5WorkbookInItsCodePage) {
     EXPECT_EQ(s.LastRow(), 5);
 }
 
+// Some writers keep the formula record of Excel 3.0 (0x0206) or 4.0 (0x0406) in an Excel 97 or Excel 5/95
+// sheet. Such a record begins as the later one does, with its cell and its saved result, and is read as the
+// formula cell it is, never passed over: a totals row of 3, 2 and a date, a text result in the STRING record
+// after it, a boolean.
+TEST(XlsRecords, FormulasUnderTheOlderRecordIdsAreRead) {
+    const auto formula = [](uint16_t id, uint32_t row, uint32_t col, uint32_t xf, const std::string& result) {
+        return Rec(id, Cell(row, col, xf) + result + Le16(0) + Le32(0) + Le16(3) + "\x1E\x03\x00"s);
+    };
+    const std::string xf = Rec(0x00E0, Le16(0) + Le16(0) + std::string(16, '\0')) +
+                           Rec(0x00E0, Le16(0) + Le16(14) + std::string(16, '\0'));  // 1: a date
+    for (const bool biff8 : {true, false}) {
+        SCOPED_TRACE(biff8 ? "Excel 97" : "Excel 5/95");
+        const std::string text = biff8 ? Le16(5) + '\0' + "Total" : Le16(5) + "Total";
+        const std::string sheet =
+            Rec(0x0203, Cell(1, 1, 0) + Double(1)) + Rec(0x0203, Cell(2, 1, 0) + Double(2)) +
+            Rec(0x0203, Cell(1, 2, 1) + Double(45296)) + formula(0x0406, 3, 0, 0, Result(0, 0)) +
+            Rec(0x0207, text) + formula(0x0406, 3, 1, 0, Double(3)) + formula(0x0406, 3, 2, 0, Double(2)) +
+            formula(0x0406, 3, 3, 1, Double(45297)) + formula(0x0206, 4, 0, 0, Result(1, 1));
+        TempFolder tmp;
+        const std::string path = tmp.File("older_ids.xls");
+        WriteFile(path, WorkbookStream(biff8, xf, {{"Hours", 0, sheet}}));
+        Workbook wb(path);
+        Worksheet& s = wb.Sheet(1);
+        EXPECT_EQ(s.At("A", 4), CellValue::Text("Total"));
+        EXPECT_EQ(s.At("B", 4), CellValue::Number(3));
+        EXPECT_EQ(s.At("C", 4), CellValue::Number(2));
+        EXPECT_EQ(s.At("D", 4), CellValue::DateSerial(CellKind::Date, 45297));
+        EXPECT_EQ(s.Cell("D", 4), Value("1/6/2024"));
+        EXPECT_EQ(s.At("A", 5), CellValue::Boolean(true));
+        EXPECT_EQ(s.LastRow(), 5);
+    }
+}
+
 TEST(XlsRecords, DamagedAndMisleadingFilesAreErrorsNamingTheFile) {
     uint32_t first = 0;
     const std::string good = CompoundFile("Workbook", Biff8Stream(), &first);

@@ -16,6 +16,7 @@ namespace zentio {
 namespace {
 
 using namespace test;
+using namespace std::string_literals;
 
 std::string Xf(uint32_t format) {
     return Rec(0x00E0, Le16(0) + Le16(format) + std::string(16, '\0'));
@@ -81,6 +82,36 @@ TEST(XlsReferences, FormatsTheFileLacksReadAsGeneral) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.column) + std::to_string(c.row));
         EXPECT_EQ(s.At(c.column, c.row), c.value);
+    }
+}
+
+// A FORMAT record too short for the code its length gives (as some writers save the built-in currency
+// formats) is a number format that cannot be read: it decides nothing but how a number shows, so a number
+// in it reads as General, and the rest of the workbook reads. In an Excel 97 file and in an Excel 5/95 one.
+TEST(XlsReferences, ANumberFormatLongerThanItsRecordReadsAsGeneral) {
+    for (const bool biff8 : {true, false}) {
+        SCOPED_TRACE(biff8 ? "Excel 97" : "Excel 5/95");
+        // The code after its length: its length is `says` characters, the record holds `code`.
+        const auto format = [&](uint16_t id, uint32_t says, const std::string& code) {
+            return Rec(
+                0x041E,
+                Le16(id) + (biff8 ? Le16(says) + '\0' : std::string(1, static_cast<char>(says))) + code);
+        };
+        const std::string globals = format(5, 17, "$#,##0_") + format(164, 30, "m/d/yyyy") +
+                                    format(165, 8, "m/d/yyyy") + Xf(0) + Xf(5) + Xf(164) + Xf(165) + Xf(14);
+        const std::string sheet = Number(0, 0, 1, 1250) + Number(0, 1, 2, 45296) + Number(0, 2, 3, 45296) +
+                                  Number(0, 3, 4, 45296) +
+                                  Rec(0x0204, Cell(1, 0, 0) + Le16(3) + (biff8 ? "\0"s : "") + "Ann");
+        TempFolder tmp;
+        const std::string path = tmp.File("formats.xls");
+        WriteFile(path, WorkbookStream(biff8, globals, {{"Hours", 0, sheet}}));
+        Workbook wb(path);
+        Worksheet& s = wb.Sheet(1);
+        EXPECT_EQ(s.At("A", 1), CellValue::Number(1250));
+        EXPECT_EQ(s.At("B", 1), CellValue::Number(45296));  // the date format cut short: General
+        EXPECT_EQ(s.At("C", 1), CellValue::DateSerial(CellKind::Date, 45296));
+        EXPECT_EQ(s.At("D", 1), CellValue::DateSerial(CellKind::Date, 45296));
+        EXPECT_EQ(s.Cell("A", 2), Value("Ann"));
     }
 }
 

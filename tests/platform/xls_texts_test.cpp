@@ -107,6 +107,63 @@ TEST(XlsTexts, Biff5TextsRunningOnInTheirCodePage) {
     EXPECT_EQ(s.LastRow(), 3);
 }
 
+// Excel 5/95 texts and sheet names are bytes of the workbook's code page, each read whole: the converters
+// of some code pages (Vietnamese, Hebrew) hold a character back in case a combining mark follows, and give
+// it only when told that the text has ended. A character Windows-1252 cannot hold is one "?"; a letter and
+// the combining mark after it are one character, as the code page's converter joins them. Each text is
+// read as a sheet name, as a cell's text and as a formula's text result, at the end of its record.
+TEST(XlsTexts, EveryCodePageReadsEveryTextWhole) {
+    struct Case {
+        uint16_t page;
+        std::string bytes;  // in the code page
+        std::string text;   // in Windows-1252
+    } cases[] = {
+        {1252, "Smith John", "Smith John"},
+        {1258, "Smith John", "Smith John"},
+        {1258, "Implied", "Implied"},
+        {1258, "Nguy\xEA\xF5n", "Nguy\xEA?n"},  // 0xF5 is "ơ"
+        {1258, "Cafe\xEC", "Caf\xE9"},          // "e" and a combining acute accent: "é"
+        {1258, "\xD0\xF4\xF2ng", "??ng"},       // "Đ", then "ô" and a combining dot below: "ộ"
+        {1255, "Hours", "Hours"},
+        {1255, "\xF9\xEC\xE5\xED", "????"},  // four Hebrew letters
+        {1255, "Levi \xEB\xE4\xEF", "Levi ???"},
+        {1250,
+         "\xA3\xF3"
+         "d\xBC",
+         "?\xF3"
+         "d?"},                              // "Łódľ"
+        {1251, "\xC8\xE2\xE0\xED", "????"},  // "Иван"
+        {1253, "\xC6\xF9\xDE", "???"},       // "Ζωή"
+        {1254, "\xD0\xFC", "?\xFC"},         // "Ğü"
+        {1256, "\xE3\xCD\xE3\xCF", "????"},
+        {1257, "\xD0ilas", "\x8Ailas"},  // "Š", which Windows-1252 holds
+        {874, "\xA1\xD2\xC3", "???"},
+        {932, "\x93\xFA\x96\x7B Hours", "?? Hours"},  // two characters of two bytes each
+        {936, "\xD6\xD0\xCE\xC4", "??"},
+        {949, "\xC7\xD1\xB1\xDB", "??"},
+        {950, "\xA4\xA4\xA4\xE5", "??"},
+        {437, "Jos\x82", "Jos\xE9"},
+        {850, "\x90ric", "\xC9ric"},
+        {10000, "Jos\x8E", "Jos\xE9"},
+        {32768, "Jos\x8E", "Jos\xE9"},
+        {1, "Jos\xE9", "Jos\xE9"},  // a code page the converter does not know: bytes as they stand
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.page) + " " + c.text);
+        const auto count = static_cast<uint32_t>(c.bytes.size());
+        const std::string sheet = Rec(kLabel, Cell(0, 0, 0) + Le16(count) + c.bytes) +
+                                  TextResult(1, Rec(kString, Le16(count) + c.bytes));
+        TempFolder tmp;
+        const std::string path = tmp.File("excel95.xls");
+        WriteFile(path, WorkbookStream(false, Rec(0x0042, Le16(c.page)), {{c.bytes, 0, sheet}}));
+        Workbook wb(path);
+        EXPECT_EQ(wb.SheetNames(), std::vector<std::string>{c.text});
+        Worksheet& s = wb.Sheet(1);
+        EXPECT_EQ(s.Cell("A", 1), Value(c.text));
+        EXPECT_EQ(s.Cell("A", 2), Value(c.text));
+    }
+}
+
 // A colour, a condition or a locale makes no number a date; the elapsed [h] makes a time.
 TEST(XlsTexts, NumberFormatsWithColoursConditionsAndElapsedTime) {
     const auto format = [](uint16_t id, const std::string& code) {

@@ -264,6 +264,9 @@ PEERS = {".xlsx": ("openpyxl", read_xlsx), ".xls": ("xlrd", read_xls),
 # (ssconvert, Debian 12: gnumeric), saved as .xlsx and read by openpyxl: it agrees with xlrd on every cell xlrd
 # reads whole and with LibreOffice on the BIFF8 texts.
 BY_GNUMERIC = ("gnumeric_biff8.xls", "gnumeric_biff7.xls")
+# openpyxl leaves out a sheet whose relationship id is empty, so that the sheets after it move up one place;
+# gnumeric keeps it in its place, empty, and reads the others (its .xlsx is then read by openpyxl).
+KEEPS_EMPTY_SHEETS = ("gnumeric_no_relationship.xlsx",)
 # openpyxl refuses a package whose relationships and content types name a part of shared texts it lacks, though
 # no cell names one: LibreOffice reads it and saves it as .ods, which is read as every .ods is.
 BY_LIBREOFFICE = ("libreoffice_no_shared.xlsx",)
@@ -282,7 +285,7 @@ def column_letters(col):
 
 def write_expected(path):
     peer, read = PEERS[os.path.splitext(path)[1].lower()]
-    if os.path.basename(path) in BY_GNUMERIC:
+    if os.path.basename(path) in BY_GNUMERIC + KEEPS_EMPTY_SHEETS:
         peer, read = "gnumeric, then openpyxl", read_by_gnumeric
     if os.path.basename(path) in BY_LIBREOFFICE:
         peer, read = "LibreOffice (saved as .ods, then as .xlsx), then openpyxl", read_xlsx_by_libreoffice
