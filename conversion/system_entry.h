@@ -20,12 +20,17 @@ struct InputOpenMode {
     static constexpr InputOpenMode Bytes() { return {true, OpenMode::Byte, 0}; }
     // Text mode: the end test is true as soon as no unread data remains.
     static constexpr InputOpenMode Text() { return {true, OpenMode::Text, 0}; }
-    // Fixed-length records; the length includes the record's line end.
+    // Fixed-length records; the length includes the record's line end, which follows the fields.
     static constexpr InputOpenMode Records(int length) { return {true, OpenMode::Record, length}; }
+    // Fixed-length records that open with the line end of the line before (the file's first line is empty).
+    static constexpr InputOpenMode RecordsOpeningWithLineEnd(int length) {
+        return {true, OpenMode::Record, length, RecordLineEnd::First};
+    }
 
     bool opened;
     OpenMode mode;
-    int recordLength;  // record mode only: bytes per record, line end included
+    int recordLength;  // record mode only: characters per record, line end included
+    RecordLineEnd recordLineEnd = RecordLineEnd::Last;
 };
 
 using BranchFn = void (*)(RunContext&);

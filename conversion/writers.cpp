@@ -324,7 +324,7 @@ void InitFiles(RunContext& ctx, int inputFileNumber) {
         const OpenMode how = qsr ? OpenMode::Byte : mode.mode;
         try {
             ctx.files.Close(n);
-            ctx.files.Open(n, st.INFile, how, mode.recordLength);
+            ctx.files.Open(n, st.INFile, how, mode.recordLength, mode.recordLineEnd);
         } catch (const FileOpenError& e) {
             std::string text;
             if (e.kind() == FileOpenError::Kind::NotFound || e.kind() == FileOpenError::Kind::PathNotFound)

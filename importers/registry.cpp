@@ -254,7 +254,7 @@ constexpr SystemEntry kRegistry[] = {
     {"Time Manager v2.8 csv", "time_manager_v2_8_csv", Opened::Bytes(), TimeManagerBranches},
     {"Time Manager v2.8", "time_manager_v2_8", Opened::Text(), TimeManagerBranches},
     {"Time Manager v2.x", "time_manager_v2_x", Opened::Records(1312), TimeManagerBranches},
-    {"Time Manager v2.0", "time_manager_v2_0", Opened::Records(1310), TimeManagerBranches},
+    {"Time Manager v2.0", "time_manager_v2_0", Opened::RecordsOpeningWithLineEnd(1310), TimeManagerBranches},
     {"Time Manager v1.8", "time_manager_v1_8", Opened::Records(1187), TimeManagerBranches},
     {"Time Management Systems", "time_management_systems", Opened::Records(72), TmxTmsBranches},
     {"TimeTrak", "timetrak", Opened::Records(103), TimeTrakTlhBranches},

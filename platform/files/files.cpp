@@ -174,8 +174,14 @@ FileReadError StopAt(TextStop stop, int fileNumber, const std::string& path, int
 
 class OpenFile {
   public:
-    OpenFile(int number, int fd, std::string windowsPath, OpenMode mode, size_t recordLength)
-        : number_(number), fd_(fd), path_(std::move(windowsPath)), mode_(mode), recordLength_(recordLength) {
+    OpenFile(int number, int fd, std::string windowsPath, OpenMode mode, size_t recordLength,
+             RecordLineEnd recordLineEnd)
+        : number_(number),
+          fd_(fd),
+          path_(std::move(windowsPath)),
+          mode_(mode),
+          recordLength_(recordLength),
+          lineEndFirst_(recordLineEnd == RecordLineEnd::First) {
         buf_.resize(kReadChunk);
         buf_[0] = '\n';  // the stop byte after the (still empty) data
         try {
@@ -285,54 +291,77 @@ class OpenFile {
         return true;
     }
 
+    // Each record is read by its own line end: the layout's fields are the characters of one line, and its
+    // line end (CR LF, LF alone, CR CR LF, or CR alone in a file without LF) stands after them, or before
+    // them where the layout opens each record with the line end of the line before (a file whose first line
+    // is empty). The record is handed on with CR LF in the line end's place, so layouts keep their widths.
+    // Blanks between the fields and the line end pad the line past its layout and are dropped. A line of any
+    // other length is no record of the layout: read on by the record length, it would shift every record
+    // after it.
     RecordRead GetRecord(std::string& out) {
         if (mode_ != OpenMode::Record) {
             throw FileReadError(FileReadError::Kind::WrongMode, number_,
                                 "File " + path_ + " is not open for fixed-length records");
         }
-        const size_t length = recordLength_;
-        while (end_ - pos_ < length && Fill()) {
-        }
-        // Each record is read by its own line end, so records ending in CR LF and in LF alone may mix in one
-        // file (exported on Unix, or lines added in another editor). A record whose line end is LF alone is
-        // one character shorter than the layout says: its LF stands where a CR LF record holds its CR, at its
-        // end, or at its start where the layout opens each record with the line end (the records of a file
-        // whose first line is empty). It is handed on with CR LF, so layouts keep their widths.
-        const bool lfAtEnd = length >= 2 && end_ - pos_ >= length - 1 && buf_[pos_ + length - 2] == '\n';
-        const bool lfAtStart = !lfAtEnd && length >= 2 && end_ > pos_ && buf_[pos_] == '\n';
-        const size_t need = lfAtEnd || lfAtStart ? length - 1 : length;
-        const size_t avail = std::min(end_ - pos_, need);
-        std::string_view got(buf_.data() + pos_, avail);
-        pos_ += avail;
-        if (avail == need) {
-            out.assign(got);
-            if (lfAtEnd) out.insert(out.size() - 1, 1, '\r');
-            if (lfAtStart) out.insert(0, 1, '\r');
-            ++record_;
-            return RecordRead::Complete;
-        }
-        if (got.find_first_not_of("\r\n\x1a") == std::string_view::npos) {
+        if (OnlyLineEndsRemain()) {
             failed_ = true;
             return RecordRead::End;
         }
-        // A short last record is complete when all it lacks is its line end (CR LF, or LF after its CR).
-        const bool body = got.find_first_of("\r\n") == std::string_view::npos;
-        if (body && avail + 2 == length) {
-            out.assign(got);
-            out += "\r\n";
-            ++record_;
-            return RecordRead::Complete;
+        out.clear();
+        if (lineEndFirst_) {
+            SkipBlanks();  // blanks that pad the line before, or the empty first line
+            const size_t opening = LineEndAhead();
+            if (opening == 0 || opening == kNoLineEnd)
+                throw RecordMisfit("does not open with a line end, as the records of its layout do");
+            pos_ += opening;
+            out = "\r\n";
         }
-        if (avail + 1 == length && got.back() == '\r' &&
-            got.substr(0, avail - 1).find_first_of("\r\n") == std::string_view::npos) {
-            out.assign(got);
-            out += '\n';
-            ++record_;
-            return RecordRead::Complete;
+        const size_t lead = out.size();
+        const size_t fields = recordLength_ - 2;
+        while (end_ - pos_ < fields && Fill()) {
         }
-        failed_ = true;
-        out.assign(got);
-        return RecordRead::Incomplete;
+        const size_t avail = std::min(end_ - pos_, fields);
+        const char* s = buf_.data() + pos_;
+        const char* hit = static_cast<const char*>(std::memchr(s, lineEnd_, avail));
+        const size_t before = hit ? static_cast<size_t>(hit - s) : avail;
+        out.append(s, before);
+        pos_ += before;
+        bool ended = true;  // the line end stands after the characters read (not the end of the data)
+        if (before == fields) {
+            const size_t blanks = SkipBlanks();
+            const size_t ending = LineEndAhead();
+            if (ending == kNoLineEnd) {
+                throw RecordMisfit("holds more than the " + std::to_string(fields) +
+                                   " characters of its layout before its line end, and not only blanks after "
+                                   "them");
+            }
+            // CRs that end the fields stand right before the line end and so belong to it, unless blanks
+            // stand between.
+            if (blanks > 0 || crLineEnds_ || out.size() == lead || out.back() != '\r') {
+                if (!lineEndFirst_) {
+                    pos_ += ending;
+                    out += "\r\n";
+                }
+                ++record_;
+                return RecordRead::Complete;
+            }
+            ended = ending > 0;
+        } else {
+            ended = hit != nullptr;
+        }
+        // A short line: the line end (or the end of the data) stands before the layout's last field.
+        if (!crLineEnds_) {
+            const size_t keep = out.find_last_not_of('\r');
+            out.resize(keep == std::string::npos || keep < lead ? lead : keep + 1);
+        }
+        out.erase(0, lead);
+        if (!ended) {
+            failed_ = true;
+            return RecordRead::Incomplete;
+        }
+        throw RecordMisfit("holds " + std::to_string(out.size()) +
+                           " characters before its line end, where its layout holds " +
+                           std::to_string(fields));
     }
 
   private:
@@ -403,6 +432,46 @@ class OpenFile {
             if (pos_ + crs < end_) return buf_[pos_ + crs] == '\n' ? crs + 1 : 0;
             if (!More()) return crs;
         }
+    }
+
+    // True when nothing but line ends is left (an empty line after the last record): no further record.
+    bool OnlyLineEndsRemain() {
+        size_t i = pos_;
+        for (;;) {
+            for (; i < end_; ++i)
+                if (!IsLineEnd(buf_[i])) return false;
+            const size_t scanned = i - pos_;
+            if (!Fill()) return true;
+            i = pos_ + scanned;
+        }
+    }
+
+    // Skips the blanks at the unread character; returns how many.
+    size_t SkipBlanks() {
+        size_t n = 0;
+        while ((pos_ < end_ || Fill()) && buf_[pos_] == ' ') {
+            ++pos_;
+            ++n;
+        }
+        return n;
+    }
+
+    // The length of the line end at the unread character (see LineEndHere): 0 at the end of the data,
+    // kNoLineEnd where another character stands (a CR alone among them).
+    static constexpr size_t kNoLineEnd = static_cast<size_t>(-1);
+    size_t LineEndAhead() {
+        if (pos_ == end_ && !Fill()) return 0;
+        if (!IsLineEnd(buf_[pos_])) return kNoLineEnd;
+        size_t crs = 0;
+        const size_t n = LineEndHere(crs);
+        return n == 0 ? kNoLineEnd : n;
+    }
+
+    // The failure of a fixed-length record whose line does not fit its layout.
+    FileReadError RecordMisfit(const std::string& what) {
+        failed_ = true;
+        return FileReadError(FileReadError::Kind::RecordLength, number_, path_, record_,
+                             "record " + std::to_string(record_) + " " + what);
     }
 
     // Takes the CRs that end `line` (a line whose LF was read, or the last line of the data) as its line
@@ -597,6 +666,7 @@ class OpenFile {
     std::string path_;
     OpenMode mode_;
     size_t recordLength_;
+    bool lineEndFirst_;                 // the layout opens each record with its line end
     bool crLineEnds_ = false;           // the file holds no LF: CR alone ends its lines (the old Mac form)
     char lineEnd_ = '\n';               // the character that ends the file's lines: LF, or CR in that form
     std::optional<TextSource> source_;  // the file's characters
@@ -645,7 +715,8 @@ void FieldView::AssignTo(Value& v) const {
 FileNumbers::FileNumbers() = default;
 FileNumbers::~FileNumbers() = default;
 
-void FileNumbers::Open(int n, std::string_view windowsPath, OpenMode mode, int recordLength) {
+void FileNumbers::Open(int n, std::string_view windowsPath, OpenMode mode, int recordLength,
+                       RecordLineEnd recordLineEnd) {
     if (n < 1 || n > kMaxFileNumber) {
         throw FileOpenError(FileOpenError::Kind::BadFileNumber, std::string(windowsPath),
                             "Bad file number " + std::to_string(n));
@@ -654,12 +725,12 @@ void FileNumbers::Open(int n, std::string_view windowsPath, OpenMode mode, int r
         throw FileOpenError(FileOpenError::Kind::AlreadyOpen, std::string(windowsPath),
                             "File number " + std::to_string(n) + " is already open");
     }
-    if (mode == OpenMode::Record && recordLength <= 0) {
-        throw std::invalid_argument("a record file needs a record length");
+    if (mode == OpenMode::Record && recordLength < 2) {
+        throw std::invalid_argument("a record file needs a record length that holds the line end");
     }
     const std::string path(windowsPath);
-    files_[n] =
-        std::make_unique<OpenFile>(n, OpenForReading(path), path, mode, static_cast<size_t>(recordLength));
+    files_[n] = std::make_unique<OpenFile>(n, OpenForReading(path), path, mode,
+                                           static_cast<size_t>(recordLength), recordLineEnd);
 }
 
 void FileNumbers::Close(int n) {

@@ -5,7 +5,8 @@
 // settings files, 9 the earning-code table) in one of three modes:
 //   Text   - read by fields or lines; at its end as soon as no unread data remains;
 //   Byte   - read by fields or lines as well; at its end only after a read has run out of data;
-//   Record - fixed-length records of L bytes; at its end only after a read has found no complete record.
+//   Record - fixed-length records of L characters, line end included, each read by its own line end (see
+//            GetRecord); at its end only after a read has found no complete record.
 // Every file the program writes goes through FileSystem::CreateTextFile: bytes as given, lines ending in CR
 // LF (the files of a conversion run blank the control characters of their lines, TextStream::KeepLinesWhole).
 // Text is bytes in Windows-1252 throughout.
@@ -21,7 +22,8 @@
 // rows written apart, two exports joined). A CR alone ends a line only in a file that holds no LF at all
 // (the old Mac form, told at open); elsewhere it is a character of its line (of an unquoted field, of a
 // fixed-width position), which the writers blank and a number field refuses. CRs at the very end of the
-// data end the last line (its LF cut off).
+// data end the last line (its LF cut off). Fixed-length records are lines as well: each is read by its own
+// line end, never by counting L characters on from the record before.
 //
 // Quotes: a field whose first character (blanks aside) is a double quote runs to its closing quote, commas
 // and line ends included; a doubled double quote inside it is one double quote ("O""Neil" reads O"Neil), and
@@ -82,6 +84,8 @@ class FileReadError : public std::runtime_error {
         Io,                // the host failed the read
         NulCharacter,      // the read reached a NUL character, which no text file holds
         CutCharacter,      // the data of a marked file ends inside a character: the file was cut short
+        RecordLength,      // a fixed-length record whose line is shorter than its layout, or longer by
+                           // more than blanks, followed by its line end
     };
     FileReadError(Kind kind, int fileNumber, const std::string& what, size_t fieldsRead = 0)
         : std::runtime_error(what), kind_(kind), fileNumber_(fileNumber), fieldsRead_(fieldsRead) {}
@@ -96,7 +100,8 @@ class FileReadError : public std::runtime_error {
     int fileNumber() const { return fileNumber_; }
     // For IncompleteRecord: how many fields of the record were read and stored.
     size_t fieldsRead() const { return fieldsRead_; }
-    // For NulCharacter and CutCharacter: the file as the program named it, and the line (or record).
+    // For NulCharacter, CutCharacter and RecordLength: the file as the program named it, and the line (or
+    // record).
     const std::string& path() const { return path_; }
     int64_t line() const { return line_; }
 
@@ -144,10 +149,14 @@ struct FieldView {
 
 // The outcome of reading one fixed-length record.
 enum class RecordRead {
-    Complete,    // a full record; also a short last record that lacks only its line end
+    Complete,    // a full record; also a last record that lacks only its line end
     End,         // no data left (or only line ends)
-    Incomplete,  // a short last record missing more than its line end: not a record; `out` holds its bytes
+    Incomplete,  // the data ends inside the record's fields: not a record; `out` holds its characters
 };
+
+// Where a fixed-length record's line end stands in its layout: after its fields (as a rule), or before them,
+// each record opening with the line end of the line before (a file whose first line is empty).
+enum class RecordLineEnd { Last, First };
 
 class OpenFile;  // one open file number (files.cpp)
 
@@ -163,8 +172,10 @@ class FileNumbers {
     FileNumbers& operator=(const FileNumbers&) = delete;
 
     // Opens an existing file for reading. A missing file is never created. recordLength is the record length
-    // L for OpenMode::Record (line end included) and ignored otherwise. Throws FileOpenError.
-    void Open(int n, std::string_view windowsPath, OpenMode mode, int recordLength = 0);
+    // L for OpenMode::Record (its line end of two characters included, where recordLineEnd says) and ignored
+    // otherwise. Throws FileOpenError.
+    void Open(int n, std::string_view windowsPath, OpenMode mode, int recordLength = 0,
+              RecordLineEnd recordLineEnd = RecordLineEnd::Last);
     // Closing a number that is not open is no error.
     void Close(int n);
     void CloseAll();
@@ -206,8 +217,14 @@ class FileNumbers {
     bool LineInput(int n, std::string& out);
 
     // ---- fixed-length records (OpenMode::Record) ----
-    // Reads the next record of L bytes into `out`. A record of L - 1 bytes ending in LF alone is read and
-    // handed on with CR LF, so layouts keep their widths (CR LF and LF records may mix).
+    // Reads the next record into `out`: the L - 2 characters of the layout's fields, read up to the record's
+    // own line end, and CR LF in the line end's place (before the fields where the layout opens with it), so
+    // layouts keep their widths whatever ends the line: CR LF, LF alone, CR CR LF (all CRs right before the
+    // LF), CR alone in a file without LF, and in any mix. Blanks between the fields and the line end pad the
+    // line and are dropped; a last record that lacks only its line end is complete. A line shorter than the
+    // layout, longer by more than blanks, or (where the layout opens with the line end) not opening with one
+    // is no record: the read throws FileReadError(RecordLength) naming the record. Lines that are empty after
+    // the last record are no data.
     RecordRead GetRecord(int n, std::string& out);
 
   private:

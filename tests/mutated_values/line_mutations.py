@@ -17,6 +17,10 @@ carry them:
                  naming the record
   key-control    the employee number of one import line with a control character in each place it stands in
                  the input: a stop naming the line or record, no file
+  cr-cr-lf       every line end of each text input as CR CR LF (a file whose line ends were converted twice):
+                 exactly the case's own files
+  blank-ends     three blanks before every line end of the input of a system that reads fixed-length records
+                 (each line padded past its layout): exactly the case's own files, or a stop naming the record
 
 Every choice is made from the case's own bytes and its place among its system's cases, so a run of the
 check always makes the same mutations; a choice that rotates (which line ends, which number field, whether
@@ -242,3 +246,44 @@ def key_mutations(name, targets, imports):
     what = 'the employee number %r with \\x%02x in each place it stands, in %s' % (
         key.decode('latin-1'), control, ', '.join(sorted(rewritten)))
     return [('key-control', what, rewritten, None)]
+
+
+# The kinds that rewrite every line end of a file: exactly the case's own files (where blanks pad fixed-length
+# records, or a stop naming the record).
+LINE_END_KINDS = ('cr-cr-lf', 'blank-ends')
+
+
+def ends_rewritten(data, write, quotes_matter):
+    """`data` with every line end (an LF with the CRs right before it; CR in a file without LF) replaced by
+    write(line end). Where `quotes_matter`, a line end inside a quoted field is a value's and stays."""
+    pattern = rb'\r*\n' if b'\n' in data else rb'\r'
+    out = bytearray()
+    quotes = 0
+    i = 0
+    for m in re.finditer(pattern, data):
+        piece = data[i:m.start()]
+        quotes += piece.count(b'"') if quotes_matter else 0
+        out += piece
+        out += write(m.group()) if quotes % 2 == 0 else m.group()
+        i = m.end()
+    out += data[i:]
+    return bytes(out)
+
+
+def line_end_mutations(texts, expected, fixed_input):
+    """The cr-cr-lf mutation (every line end of every text input as CR CR LF, as a file whose line ends were
+    converted twice carries them) and, where the system reads `fixed_input` as fixed-length records, the
+    blank-ends mutation (three blanks before every line end of it: each line padded past its layout)."""
+    result = []
+    doubled = {rel: ends_rewritten(d, lambda _: b'\r\r\n', True) for rel, d in texts.items()
+               if not rel.endswith('.cells') and b'\x00' not in d and b'\n' in d}
+    doubled = {rel: d for rel, d in doubled.items() if d != texts[rel]}
+    if doubled:
+        result.append(('cr-cr-lf', 'every line end as CR CR LF in %s' % ', '.join(sorted(doubled)), doubled,
+                       expected))
+    data = texts.get(fixed_input) if fixed_input else None
+    if data and b'\x00' not in data and (b'\n' in data or b'\r' in data):
+        padded = ends_rewritten(data, lambda end: b'   ' + end, False)
+        result.append(('blank-ends', 'three blanks before every line end of the fixed-length records of %s'
+                       % fixed_input, {fixed_input: padded}, expected))
+    return result

@@ -41,6 +41,10 @@ again with zentio-run:
                   record.
   key-control     the employee number of one import line with a control character in each place it stands:
                   a stop naming the line or record, no file.
+  cr-cr-lf        every line end of every text input as CR CR LF (line ends converted twice): exactly the
+                  case's own files.
+  blank-ends      three blanks before every line end of the input of a system that reads fixed-length
+                  records (--modes): exactly the case's own files, or a stop naming the record.
 The kinds that put a field in quotes are tried only where the field in quotes alone gives the case's own
 files (kind "quoted"); every choice is made from the case's bytes and its place among its system's cases.
 
@@ -65,11 +69,13 @@ import sys
 
 from mutations import NUMBER_FIELDS, import_fields, number_mutations, text_mutations
 from line_mutations import QUOTING_KINDS, empty_mutations, key_mutations, quote_mutations
+from line_mutations import LINE_END_KINDS, line_end_mutations
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'truncation'))
 sys.path.insert(0, os.path.join(HERE, '..', 'marked_inputs'))
 from truncation_check import files_of, first_difference, is_workbook  # noqa: E402
+from truncation_check import find_input, read_case_ini  # noqa: E402
 from marked_inputs_check import expected_of, output_folder  # noqa: E402
 
 READY = b'The file is now ready for import into Corvantis.'
@@ -203,6 +209,30 @@ def stop_faults(status, files, shown):
     return faults
 
 
+def line_end_faults(kind, want, status, files):
+    """A kind that rewrites every line end: exactly the case's own files; blanks before the line ends of
+    fixed-length records may instead stop the run naming the record. CR CR LF is a line end in every file."""
+    difference = first_difference(want, files, ('the expected files', 'the run'))
+    if not difference:
+        return []
+    if kind == 'cr-cr-lf' or READY in files.get('transcript.txt', b''):
+        return [difference]
+    return stop_faults(status, files, ())
+
+
+def fixed_input_of(case_dir, modes):
+    """The input (its path below the case) of a case whose system reads it as fixed-length records."""
+    ini = read_case_ini(os.path.join(case_dir, 'case.ini'))
+    if (modes or {}).get(ini.get('system', '')) != 'record':
+        return None
+    path = find_input(case_dir, ini.get('CvInputFile', ''))
+    if path is None:
+        folder = os.path.join(case_dir, 'input')
+        names = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+        path = os.path.join(folder, names[0]) if len(names) == 1 else None
+    return os.path.relpath(path, case_dir) if path else None
+
+
 def import_keys(files):
     """The employee numbers of every import line of `files`."""
     return [(import_fields(line) or [b''])[0] for name, data in sorted(files.items()) if is_import(name)
@@ -224,7 +254,7 @@ def quoted_number_read(files, label):
     return ['the quoted number is not written as 1250']
 
 
-def check_case(case_dir, name, index, runner, work, tool, allowed_kinds):
+def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=None):
     """Returns (runs, failures as (kind, text)); None when the case is not ready for import as it is."""
     case = Case(case_dir, work, tool)
     failed = case.prepare()
@@ -254,6 +284,7 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds):
                   or 'quoted-number-read-' + m[3][0].split()[-1] in allowed_kinds]
     more = quote_mutations(name, index, sources, texts, expected, imports)
     more += empty_mutations(name, index, texts, imports) + key_mutations(name, targets, imports)
+    more += line_end_mutations(texts, expected, fixed_input_of(case.copy, modes))
     # A field put in quotes is checked once, for every kind that quotes it.
     mutations += [m for m in more if m[0] != 'quoted' or m[2] not in [o[2] for o in mutations]]
 
@@ -297,6 +328,12 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds):
             for fault in faults:
                 failures.append((kind, '%s: %s' % (what, fault)))
             continue
+        if kind in LINE_END_KINDS:
+            if kind not in allowed_kinds and '*' not in allowed_kinds:
+                faults += line_end_faults(kind, want, status, files)
+            for fault in faults:
+                failures.append((kind, '%s: %s' % (what, fault)))
+            continue
         if kind not in allowed_kinds and '*' not in allowed_kinds:
             if kind in ('text', 'cr', 'mixed-ends', 'number-empty') or kind in QUOTING_KINDS:
                 if reference is not None:
@@ -329,6 +366,7 @@ def main():
     ap.add_argument('--pending')
     ap.add_argument('--work', required=True)
     ap.add_argument('--workbook-tool')
+    ap.add_argument('--modes', help='the open_modes tool: which systems read fixed-length records')
     ap.add_argument('cases', nargs='+')
     args = ap.parse_args()
     allowed = load_table(args.allowed)
@@ -336,6 +374,10 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     runner = os.path.abspath(args.runner)
     tool = os.path.abspath(args.workbook_tool) if args.workbook_tool else None
+    modes = {}
+    if args.modes:
+        listing = subprocess.run([args.modes], capture_output=True, check=True).stdout.decode('latin-1')
+        modes = {row.split('\t')[0]: row.split('\t')[1] for row in listing.splitlines()}
 
     failed = False
     checked = runs = 0
@@ -347,7 +389,8 @@ def main():
         name = '%s/%s' % (slug, os.path.basename(case_dir))
         index = seen.get(slug, 0)
         seen[slug] = index + 1
-        result = check_case(case_dir, name, index, runner, os.path.abspath(args.work), tool, allowed.get(slug, set()))
+        result = check_case(case_dir, name, index, runner, os.path.abspath(args.work), tool, allowed.get(slug, set()),
+                            modes)
         if result is None:
             print('%s: skipped (not ready for import as it is)' % name)
             continue

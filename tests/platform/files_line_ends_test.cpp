@@ -185,7 +185,7 @@ TEST(LineEnds, FixedRecordsOpeningWithTheirLineEndMixCrLfAndLf) {
         SCOPED_TRACE(::testing::PrintToString(std::string(c.data)));
         TempDrive drive;
         FileNumbers files;
-        files.Open(1, drive.Write("r.txt", c.data), OpenMode::Record, 6);
+        files.Open(1, drive.Write("r.txt", c.data), OpenMode::Record, 6, RecordLineEnd::First);
         std::string rec;
         for (const std::string& want : c.records) {
             ASSERT_EQ(files.GetRecord(1, rec), RecordRead::Complete);

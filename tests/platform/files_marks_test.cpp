@@ -178,11 +178,12 @@ std::vector<EndCase> EndCases() {
          {{"A,1", "B,2"}, Stop{kNul, 3}},
          {{"A|1", "B|2"}, Stop{kNul, 3}},
          {{"A,1\r\n", "B,2\r\n"}, Stop{kNul, 3}}},
+        // The empty line is no record of the fixed length: the record read stops there, before the NUL.
         {"nul_after_blank_lines",
          U"A,1\r\n\r\n  \0"s,
          {{"A,1", ""}, Stop{kNul, 3}},
          {{"A|1"}, Stop{kNul, 3}},
-         {{"A,1\r\n"}, Stop{kNul, 2}}},
+         {{"A,1\r\n"}, Stop{FileReadError::Kind::RecordLength, 2}}},
         {"nul_before_a_ctrl_z_at_the_end",
          U"A,1\r\n\0\x1a"s,
          {{"A,1"}, Stop{kNul, 2}},

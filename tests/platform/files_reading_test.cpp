@@ -401,12 +401,6 @@ INSTANTIATE_TEST_SUITE_P(
     Platform, FixedRecord,
     ::testing::Values(
         RecordCase{"crlf_records", "abc\r\ndef\r\n", 5, {"abc\r\n", "def\r\n"}, RecordRead::End, ""},
-        RecordCase{"offsets_are_multiples_of_length",
-                   "aaaabbbbcccc",
-                   4,
-                   {"aaaa", "bbbb", "cccc"},
-                   RecordRead::End,
-                   ""},
         RecordCase{"blanks_kept", "a  \r\n   \r\n", 5, {"a  \r\n", "   \r\n"}, RecordRead::End, ""},
         RecordCase{"short_last_record_lacking_its_line_end",
                    "abc\r\ndef",

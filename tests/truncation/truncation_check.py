@@ -11,7 +11,8 @@ A run that says "ready for import" with other files, crashes, hangs or leaves a 
 
 Where the cuts fall:
   - fixed-length records (the system reads its input in record mode): inside the last record (after its first
-    character, in its middle, one character before its end) and inside a middle record;
+    character, in its middle, one character before its end; the record being the characters of its layout,
+    without blanks that pad its line) and inside a middle record;
   - records of lines: inside the last line that gives the import something (found by leaving lines off the
     end until the import changes): inside each value but the line's last one ("mid"), and right after each
     value but the last ("end"); in a line of fixed positions (no commas, tabs or bars) inside its last value
@@ -288,12 +289,15 @@ def check_case(case_dir, slug, modes, runner, allowed, requires_next):
 
     cuts = []  # (byte offset in the file, kind, line span)
     if mode[0] == 'record':
+        # A record is the characters of its layout (its length less the line end); blanks that pad its line
+        # past them are no part of it, and a cut among them leaves the record whole.
+        width = mode[1] - 2
         last = spans[-1]
-        for c in fixed_cuts(last[1] - last[0]):
+        for c in fixed_cuts(min(last[1] - last[0], width)):
             cuts.append((last[0] + c, 'fixed-last', last))
         if len(spans) >= 3:
             middle = spans[len(spans) // 2]
-            for c in fixed_cuts(middle[1] - middle[0]):
+            for c in fixed_cuts(min(middle[1] - middle[0], width)):
                 cuts.append((middle[0] + c, 'fixed-middle', middle))
     else:
         # The last line that gives the import something: leave lines off the end until the files change.

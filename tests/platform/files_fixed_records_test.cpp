@@ -1,0 +1,196 @@
+// Fixed-length records read by their own line ends: every line end a file may carry (CR LF, LF alone, the
+// CR CR LF of a file converted twice, CR alone in a file without LF, any mix), blanks padding a line past its
+// layout, a last record with and without its line end, layouts that open each record with the line end, and
+// the lines that fit no record of the layout, which stop the reading naming the record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files/files.h"
+#include "temp_drive.h"
+
+namespace zentio {
+namespace {
+
+using testing::TempDrive;
+
+enum class Ends { Quietly, Incomplete, Stop };
+
+struct RecordLineCase {
+    const char* name;
+    std::string bytes;
+    RecordLineEnd lineEnd;
+    std::vector<std::string> records;  // handed on, in order
+    Ends ends;
+    std::string rest;  // Incomplete: the characters of the last record; Stop: the failure's message
+};
+
+// Records of four characters and their line end: L = 6.
+constexpr int kLength = 6;
+constexpr RecordLineEnd kLast = RecordLineEnd::Last;
+constexpr RecordLineEnd kFirst = RecordLineEnd::First;
+
+class RecordLines : public ::testing::TestWithParam<RecordLineCase> {};
+
+TEST_P(RecordLines, EachRecordIsReadByItsOwnLineEnd) {
+    const RecordLineCase& c = GetParam();
+    TempDrive drive;
+    FileNumbers files;
+    files.Open(1, drive.Write("in.dat", c.bytes), OpenMode::Record, kLength, c.lineEnd);
+    std::vector<std::string> got;
+    std::string rec;
+    try {
+        for (RecordRead r; (r = files.GetRecord(1, rec)) != RecordRead::End;) {
+            if (r == RecordRead::Incomplete) {
+                EXPECT_EQ(c.ends, Ends::Incomplete);
+                EXPECT_EQ(rec, c.rest);
+                break;
+            }
+            EXPECT_FALSE(files.Eof(1));
+            got.push_back(rec);
+        }
+        EXPECT_NE(c.ends, Ends::Stop) << "read to its end";
+    } catch (const FileReadError& e) {
+        EXPECT_EQ(c.ends, Ends::Stop) << e.what();
+        EXPECT_EQ(e.kind(), FileReadError::Kind::RecordLength);
+        EXPECT_EQ(e.what(), c.rest);
+        EXPECT_EQ(e.line(), static_cast<int64_t>(got.size()) + 1);
+    }
+    EXPECT_EQ(got, c.records);
+    EXPECT_TRUE(files.Eof(1));
+}
+
+const std::vector<std::string> kTwo = {"abcd\r\n", "efgh\r\n"};
+const std::vector<std::string> kThree = {"abcd\r\n", "efgh\r\n", "ijkl\r\n"};
+const std::vector<std::string> kOpeningTwo = {"\r\nabcd", "\r\nefgh"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, RecordLines,
+    ::testing::Values(
+        RecordLineCase{"cr_lf", "abcd\r\nefgh\r\nijkl\r\n", kLast, kThree, Ends::Quietly, ""},
+        RecordLineCase{"lf_alone", "abcd\nefgh\nijkl\n", kLast, kThree, Ends::Quietly, ""},
+        RecordLineCase{"cr_cr_lf", "abcd\r\r\nefgh\r\r\nijkl\r\r\n", kLast, kThree, Ends::Quietly, ""},
+        // The form that read the last record one character off: converted twice, the last line unended.
+        RecordLineCase{"cr_cr_lf_last_without_its_line_end", "abcd\r\r\nefgh\r\r\nijkl", kLast, kThree,
+                       Ends::Quietly, ""},
+        RecordLineCase{"mixed", "abcd\r\nefgh\nijkl\r\r\nmnop", kLast,
+                       std::vector<std::string>{"abcd\r\n", "efgh\r\n", "ijkl\r\n", "mnop\r\n"},
+                       Ends::Quietly, ""},
+        RecordLineCase{"cr_alone_in_a_file_without_lf", "abcd\refgh\rijkl", kLast, kThree, Ends::Quietly, ""},
+        RecordLineCase{"last_without_its_line_end", "abcd\r\nefgh", kLast, kTwo, Ends::Quietly, ""},
+        RecordLineCase{"last_without_its_lf", "abcd\r\nefgh\r", kLast, kTwo, Ends::Quietly, ""},
+        RecordLineCase{"last_without_its_lf_after_two_crs", "abcd\r\r\nefgh\r\r", kLast, kTwo, Ends::Quietly,
+                       ""},
+        RecordLineCase{"empty_lines_after_the_last_record", "abcd\r\nefgh\r\n\r\n\n", kLast, kTwo,
+                       Ends::Quietly, ""},
+        RecordLineCase{"empty_file", "", kLast, {}, Ends::Quietly, ""},
+        // Blanks before the line end pad the line past its layout.
+        RecordLineCase{"blanks_before_the_line_end", "abcd   \r\nefgh \nijkl  \r\r\n", kLast, kThree,
+                       Ends::Quietly, ""},
+        RecordLineCase{"blanks_ending_the_last_record", "abcd\r\nefgh  ", kLast, kTwo, Ends::Quietly, ""},
+        RecordLineCase{"blanks_of_the_fields_kept", "a   \r\n    \r\n", kLast,
+                       std::vector<std::string>{"a   \r\n", "    \r\n"}, Ends::Quietly, ""},
+        // A CR alone is one character of its position; CRs right before the LF are the line end.
+        RecordLineCase{"cr_alone_among_the_fields", "a\rbc\r\nd\ref\r\r\n", kLast,
+                       std::vector<std::string>{"a\rbc\r\n", "d\ref\r\n"}, Ends::Quietly, ""},
+        RecordLineCase{"cr_ending_the_fields_before_blanks", "abc\r \r\nefgh\r\n", kLast,
+                       std::vector<std::string>{"abc\r\r\n", "efgh\r\n"}, Ends::Quietly, ""},
+        // The data ends inside the fields: not a record.
+        RecordLineCase{
+            "cut_inside_the_last_record", "abcd\r\nef", kLast, {"abcd\r\n"}, Ends::Incomplete, "ef"},
+        RecordLineCase{"cut_after_crs_inside_the_last_record",
+                       "abcd\r\r\nef\r\r",
+                       kLast,
+                       {"abcd\r\n"},
+                       Ends::Incomplete,
+                       "ef"},
+        // Lines of other lengths, followed by their line end.
+        RecordLineCase{"short_line",
+                       "abcd\r\nef\r\nghij\r\n",
+                       kLast,
+                       {"abcd\r\n"},
+                       Ends::Stop,
+                       "record 2 holds 2 characters before its line end, where its layout holds 4"},
+        RecordLineCase{"short_line_ending_in_cr_cr_lf",
+                       "abc\r\r\nefgh\r\r\n",
+                       kLast,
+                       {},
+                       Ends::Stop,
+                       "record 1 holds 3 characters before its line end, where its layout holds 4"},
+        RecordLineCase{"empty_line_between_records",
+                       "abcd\r\n\r\nefgh\r\n",
+                       kLast,
+                       {"abcd\r\n"},
+                       Ends::Stop,
+                       "record 2 holds 0 characters before its line end, where its layout holds 4"},
+        RecordLineCase{
+            "long_line",
+            "abcd\r\nefghX\r\nijkl\r\n",
+            kLast,
+            {"abcd\r\n"},
+            Ends::Stop,
+            "record 2 holds more than the 4 characters of its layout before its line end, and not only "
+            "blanks after them"},
+        RecordLineCase{
+            "long_line_of_blanks_and_a_cr_alone",
+            "abcd \r \r\n",
+            kLast,
+            {},
+            Ends::Stop,
+            "record 1 holds more than the 4 characters of its layout before its line end, and not only "
+            "blanks after them"},
+        RecordLineCase{
+            "records_without_line_ends",
+            "abcdefghijkl",
+            kLast,
+            {},
+            Ends::Stop,
+            "record 1 holds more than the 4 characters of its layout before its line end, and not only "
+            "blanks after them"},
+        // Layouts that open each record with the line end of the line before (the first line is empty).
+        RecordLineCase{"opening_cr_lf", "\r\nabcd\r\nefgh", kFirst, kOpeningTwo, Ends::Quietly, ""},
+        RecordLineCase{"opening_cr_cr_lf", "\r\r\nabcd\r\r\nefgh\r\r\n", kFirst, kOpeningTwo, Ends::Quietly,
+                       ""},
+        RecordLineCase{"opening_mixed", "\nabcd\r\nefgh\nijkl\n", kFirst,
+                       std::vector<std::string>{"\r\nabcd", "\r\nefgh", "\r\nijkl"}, Ends::Quietly, ""},
+        RecordLineCase{"opening_with_blanks_before_every_line_end", "  \r\nabcd \r\r\nefgh  \r\n", kFirst,
+                       kOpeningTwo, Ends::Quietly, ""},
+        RecordLineCase{"opening_cr_alone_among_the_fields", "\nab\rc\r\nefgh", kFirst,
+                       std::vector<std::string>{"\r\nab\rc", "\r\nefgh"}, Ends::Quietly, ""},
+        RecordLineCase{"opening_cut_inside_the_last_record",
+                       "\r\nabcd\r\nef",
+                       kFirst,
+                       {"\r\nabcd"},
+                       Ends::Incomplete,
+                       "ef"},
+        RecordLineCase{"opening_without_the_line_end",
+                       "abcd\r\nefgh",
+                       kFirst,
+                       {},
+                       Ends::Stop,
+                       "record 1 does not open with a line end, as the records of its layout do"},
+        RecordLineCase{"opening_short_line",
+                       "\r\nabcd\r\nef\r\nghij",
+                       kFirst,
+                       {"\r\nabcd"},
+                       Ends::Stop,
+                       "record 2 holds 2 characters before its line end, where its layout holds 4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordLines, BlanksPaddingALinePastTheReadBufferAreDropped) {
+    // A line padded by more blanks than one read of the file takes.
+    TempDrive drive;
+    FileNumbers files;
+    files.Open(1, drive.Write("in.dat", "abcd" + std::string(3 << 20, ' ') + "\r\nefgh\r\n"),
+               OpenMode::Record, kLength);
+    std::string rec;
+    ASSERT_EQ(files.GetRecord(1, rec), RecordRead::Complete);
+    EXPECT_EQ(rec, "abcd\r\n");
+    ASSERT_EQ(files.GetRecord(1, rec), RecordRead::Complete);
+    EXPECT_EQ(rec, "efgh\r\n");
+    EXPECT_EQ(files.GetRecord(1, rec), RecordRead::End);
+}
+
+}  // namespace
+}  // namespace zentio
