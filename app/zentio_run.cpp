@@ -17,6 +17,19 @@
 // The output folder is a whole drive to the run, so the runner clears it before every case. It therefore
 // takes only a folder that does not exist yet, an empty one, or one it made itself (it leaves the marker
 // file .zentio-run in the folders it takes); any other folder (a home folder, a project) is refused.
+//
+// zentio-run --each
+// Runs many cases, one after the other, for the checks that run every case many times over (cut, mutated,
+// saved in other forms): each line of standard input names a case folder, an output folder and a log file,
+// separated by tabs; each case runs in a process of its own, forked from the started program, with its
+// standard output and error going to the log file, and its exit status (as above; -N when signal N ended it)
+// is written as a line of standard output once the case has ended. A case thus costs what its run costs,
+// not the program's start-up, and nothing of one case reaches the next.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +66,15 @@ constexpr const char* kUsage =
     "clears it before the case runs.\n"
     "\n"
     "Exit status: 0 the run ended normally, 1 the run stopped or was refused (the transcript is written),\n"
-    "2 a usage or case-file error or an output folder that may not be used, 3 the program failed.\n";
+    "2 a usage or case-file error or an output folder that may not be used, 3 the program failed.\n"
+    "\n"
+    "usage: zentio-run --each\n"
+    "\n"
+    "Runs the cases that standard input names, one a line: <case folder> TAB <output folder> TAB <log "
+    "file>.\n"
+    "Each runs in a process of its own, its messages on standard output and error go to its log file, and\n"
+    "its exit status (-N when signal N ended it) is written as a line of standard output when it has "
+    "ended.\n";
 
 constexpr const char* kMarker = ".zentio-run";
 
@@ -118,19 +139,9 @@ int Run(const fs::path& caseDir, const fs::path& outDir) {
     return run.normal ? kExitNormal : kExitStopped;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(kUsage, stdout);
-        return kExitNormal;
-    }
-    if (argc != 3) {
-        std::fputs(kUsage, stderr);
-        return kExitUsage;
-    }
+int RunOne(const char* caseDir, const char* outDir) {
     try {
-        return Run(fs::absolute(argv[1]), fs::absolute(argv[2]));
+        return Run(fs::absolute(caseDir), fs::absolute(outDir));
     } catch (const CaseError& e) {
         std::fprintf(stderr, "zentio-run: %s\n", e.what());
         return kExitUsage;
@@ -138,4 +149,62 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zentio-run: the program failed: %s\n", e.what());
         return kExitFailed;
     }
+}
+
+// One case of --each in a child process; returns its exit status as the line reports it.
+int RunForked(const std::string& caseDir, const std::string& outDir, const std::string& logFile) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int null = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (log < 0 || null < 0 || dup2(null, 0) < 0 || dup2(log, 1) < 0 || dup2(log, 2) < 0)
+            _exit(kExitFailed);
+        // exit, not _exit: the run ends as a run of its own would, its streams flushed and, under the
+        // sanitizers, its leaks checked.
+        std::exit(RunOne(caseDir.c_str(), outDir.c_str()));
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    if (WIFSIGNALED(status)) return -WTERMSIG(status);
+    return WEXITSTATUS(status);
+}
+
+int RunEach() {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        const size_t a = line.find('\t');
+        const size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
+        if (b == std::string::npos || line.find('\t', b + 1) != std::string::npos) {
+            std::fprintf(
+                stderr,
+                "zentio-run --each: a line names <case folder> TAB <output folder> TAB <log file>: %s\n",
+                line.c_str());
+            return kExitUsage;
+        }
+        const int code = RunForked(line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1));
+        std::printf("%d\n", code);
+        std::fflush(stdout);
+    }
+    return kExitNormal;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return kExitNormal;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--each") == 0) return RunEach();
+    if (argc != 3) {
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    return RunOne(argv[1], argv[2]);
 }

@@ -16,17 +16,11 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LC_ALL=C TZ=UTC SCENARIO_WORKBOOK="$PWD/$build/tests/scenarios/scenario_workbook"
 
 echo "== scenario cases under the sanitizers"
-work="$build/sanitize-cases"
-rm -rf "$work" && mkdir -p "$work"
-failed=0
-ls tests/scenarios/*/*/case.ini | xargs -n1 dirname |
-    xargs -P "$jobs" -I{} sh -c '
-        case_dir="$1"; out="$2/$(basename "$(dirname "$case_dir")")/$(basename "$case_dir")"
-        mkdir -p "$out"
-        if ! sh tests/scenarios/run_case.sh "$3" "$case_dir" "$out" > "$out.log" 2>&1; then
-            echo "FAILED: $case_dir"; cat "$out.log"; exit 1
-        fi' sh {} "$work" "$PWD/$build/zentio-run" || failed=1
-[ "$failed" -eq 0 ] || { echo "scenario cases failed under the sanitizers"; exit 1; }
+# One instrumented runner per job forks a process for each case (tests/scenarios/run_cases.py), so the
+# sanitizers' start-up is paid once per job, not once per case.
+/usr/bin/python3 tests/scenarios/run_cases.py --runner "$build/zentio-run" --jobs "$jobs" \
+    --work "$build/sanitize-cases" tests/scenarios/*/*/ ||
+    { echo "scenario cases failed under the sanitizers"; exit 1; }
 echo "all scenario cases pass under the sanitizers"
 
 echo "== truncation check under the sanitizers"

@@ -35,6 +35,8 @@ import sys
 from saved_forms import FORMS, MARKS, unicode_of
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'truncation'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from case_runner import CaseRunner  # noqa: E402
 from truncation_check import files_of, first_difference, is_workbook, load_allowed, read_case_ini  # noqa: E402
 
 TIMEOUT = 60
@@ -115,7 +117,7 @@ def check_case(case_dir, name, runner, work, allowed, workbook_tool, forms_run):
         shutil.rmtree(run_dir, ignore_errors=True)
         forms += 1
         try:
-            p = subprocess.run([runner, copy, run_dir], capture_output=True, timeout=TIMEOUT)
+            p = runner.run(copy, run_dir)
         except subprocess.TimeoutExpired:
             failures.append('%s: the run hangs' % form)
             continue
@@ -140,7 +142,7 @@ def main():
     args = ap.parse_args()
     allowed = load_allowed(args.allowed)
     os.makedirs(args.work, exist_ok=True)
-    runner = os.path.abspath(args.runner)
+    runner = CaseRunner(os.path.abspath(args.runner), TIMEOUT)
     work = os.path.abspath(args.work)
     tool = os.path.abspath(args.workbook_tool) if args.workbook_tool else None
     forms_run = args.forms.split(',') if args.forms else list(FORMS)

@@ -74,8 +74,10 @@ from line_mutations import LINE_END_KINDS, line_end_mutations
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'truncation'))
 sys.path.insert(0, os.path.join(HERE, '..', 'marked_inputs'))
+sys.path.insert(0, os.path.join(HERE, '..', 'support'))
 from truncation_check import files_of, first_difference, is_workbook  # noqa: E402
 from truncation_check import find_input, read_case_ini  # noqa: E402
+from case_runner import CaseRunner  # noqa: E402
 from marked_inputs_check import expected_of, output_folder  # noqa: E402
 
 READY = b'The file is now ready for import into Corvantis.'
@@ -145,7 +147,7 @@ class Case:
         out = os.path.join(self.work, 'run')
         shutil.rmtree(out, ignore_errors=True)
         try:
-            p = subprocess.run([runner, self.copy, out], capture_output=True, timeout=TIMEOUT)
+            p = runner.run(self.copy, out)
         except subprocess.TimeoutExpired:
             return 'hang', {}
         stderr = p.stderr.decode('latin-1')
@@ -372,7 +374,7 @@ def main():
     allowed = load_table(args.allowed)
     pending = load_table(args.pending)
     os.makedirs(args.work, exist_ok=True)
-    runner = os.path.abspath(args.runner)
+    runner = CaseRunner(os.path.abspath(args.runner), TIMEOUT)
     tool = os.path.abspath(args.workbook_tool) if args.workbook_tool else None
     modes = {}
     if args.modes:

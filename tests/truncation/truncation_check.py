@@ -46,6 +46,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'marked_inputs'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from case_runner import CaseRunner  # noqa: E402
 from saved_forms import MARKS, with_mark  # noqa: E402
 
 READY = "The file is now ready for import into Corvantis."
@@ -172,7 +174,7 @@ def fixed_cuts(line_len):
 
 class Runner:
     def __init__(self, runner, work):
-        self.runner = runner
+        self.runner = CaseRunner(runner, TIMEOUT)
         self.work = work
         self.copied = None  # (case folder, its input file's bytes) of the copy in work/case
 
@@ -190,7 +192,7 @@ class Runner:
         out = os.path.join(self.work, 'run')
         shutil.rmtree(out, ignore_errors=True)  # the runner takes only a new, empty or its own folder
         try:
-            p = subprocess.run([self.runner, copy, out], capture_output=True, timeout=TIMEOUT)
+            p = self.runner.run(copy, out)
         except subprocess.TimeoutExpired:
             return 'hang', '', {}
         stderr = p.stderr.decode('latin-1')

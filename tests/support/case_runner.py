@@ -1,0 +1,77 @@
+"""Runs scenario cases through one `zentio-run --each`, for the checks that run each case many times over.
+
+The runner forks a process of its own for every case, so a case costs what its run costs rather than the
+program's start-up (most of a small run, and far more under the sanitizers), and nothing of one case reaches
+the next. `CaseRunner.run` answers as subprocess.run does for `zentio-run <case> <out>`: the exit status
+(-N when signal N ended the run) and what the run wrote to standard error; a run that takes longer than the
+timeout raises subprocess.TimeoutExpired, and the runner is started afresh for the next case.
+"""
+import atexit
+import os
+import select
+import signal
+import subprocess
+
+
+class Completed:
+    def __init__(self, returncode, stderr):
+        self.returncode = returncode
+        self.stderr = stderr
+
+
+class CaseRunner:
+    def __init__(self, runner, timeout):
+        self.runner = runner
+        self.timeout = timeout
+        self.proc = None
+        atexit.register(self.close)
+
+    def _start(self):
+        # A session of its own, so that a case that hangs is ended with the runner that forked it.
+        self.proc = subprocess.Popen([self.runner, '--each'], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     start_new_session=True)
+
+    def close(self, hung=False):
+        """Ends the runner: at once when a case hangs, else once it has seen the end of its input."""
+        if self.proc is None:
+            return
+        if not hung:
+            try:
+                self.proc.stdin.close()
+                self.proc.wait(timeout=self.timeout)
+            except (BrokenPipeError, subprocess.TimeoutExpired):
+                hung = True
+        if hung or self.proc.poll() is None:
+            try:
+                os.killpg(self.proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self.proc.wait()
+        self.proc = None
+
+    def run(self, case_dir, out):
+        """Runs the case into the output folder `out`; its messages go to `out` + '.log'."""
+        log = out.rstrip('/') + '.log'
+        if self.proc is None or self.proc.poll() is not None:
+            self.close()
+            self._start()
+        request = os.fsencode(case_dir) + b'\t' + os.fsencode(out) + b'\t' + os.fsencode(log) + b'\n'
+        try:
+            self.proc.stdin.write(request)
+            self.proc.stdin.flush()
+            ready, _, _ = select.select([self.proc.stdout], [], [], self.timeout)
+        except BrokenPipeError:
+            ready = None
+        if ready == []:
+            self.close(hung=True)
+            raise subprocess.TimeoutExpired([self.runner, case_dir, out], self.timeout)
+        answer = self.proc.stdout.readline() if ready else b''
+        if not answer:
+            self.close(hung=True)
+            return Completed(-1, b'zentio-run --each ended without answering')
+        try:
+            with open(log, 'rb') as f:
+                stderr = f.read()
+        except OSError:
+            stderr = b''
+        return Completed(int(answer), stderr)
