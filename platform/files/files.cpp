@@ -145,17 +145,6 @@ size_t DiskRoom::Take(size_t n) {
 
 namespace {
 
-// True when the data holds a line feed anywhere. Nearly every file shows one in its first line, so the scan
-// stops in the first chunk; a file whose lines end in CR alone (the old Mac form) is scanned once to its end.
-bool HasLineFeed(int fd, const TextLayout& layout) {
-    TextSource source(fd, layout);
-    std::vector<char> chunk(kReadChunk);
-    while (const size_t got = source.Read(chunk.data(), chunk.size())) {
-        if (std::memchr(chunk.data(), '\n', got) != nullptr) return true;
-    }
-    return false;
-}
-
 // The failure of a read that reaches the point where the data stops early (a NUL character, or the end of a
 // marked file inside a character), which lies in `where` ("line 4", "record 2").
 FileReadError StopAt(TextStop stop, int fileNumber, const std::string& path, int64_t line,
@@ -172,6 +161,11 @@ FileReadError StopAt(TextStop stop, int fileNumber, const std::string& path, int
 // ---------------------------------------------------------------------------------------------------------
 // One open file number: a read buffer over the host file and the reading rules of its mode.
 
+//
+// Whether the file holds an LF at all (which decides whether a CR alone ends a line) is told from the data as
+// it is read: every chunk read is looked at for an LF until one is seen, which nearly every file shows in its
+// first line. Only a CR met while none has been seen yet asks the rest of the file ahead of the buffer (the
+// old Mac form, or a CR alone before the first LF), and the end of the data answers it for free.
 class OpenFile {
   public:
     OpenFile(int number, int fd, std::string windowsPath, OpenMode mode, size_t recordLength,
@@ -182,18 +176,19 @@ class OpenFile {
           mode_(mode),
           recordLength_(recordLength),
           lineEndFirst_(recordLineEnd == RecordLineEnd::First) {
-        buf_.resize(kReadChunk);
-        buf_[0] = '\n';  // the stop byte after the (still empty) data
         try {
             const TextLayout layout = ReadTextLayout(fd_);
             source_.emplace(fd_, layout);
-            crLineEnds_ = !HasLineFeed(fd_, layout);
-            lineEnd_ = crLineEnds_ ? '\r' : '\n';
-            blankFragment_ = mode_ != OpenMode::Record && zentio::EndsInBlankFragment(fd_, layout, lineEnd_);
+            if (mode_ != OpenMode::Record) beforeEndingBlanks_ = BeforeEndingBlanks(fd_, layout);
+            // A chunk, or room for the whole data of a smaller file (never more characters than bytes) and
+            // the stop byte, so that a small file costs no more than its size.
+            const auto data = static_cast<size_t>(layout.dataEnd - layout.start);
+            Reserve(std::min(kReadChunk, data + 2));
         } catch (const std::system_error& e) {
             ::close(fd_);
             throw FileOpenError(FileOpenError::Kind::Other, path_, Describe(e.what(), path_));
         }
+        buf_[0] = '\n';  // the stop byte after the (still empty) data
     }
     ~OpenFile() { ::close(fd_); }
     OpenFile(const OpenFile&) = delete;
@@ -210,7 +205,22 @@ class OpenFile {
 
     bool LastReadUnended() const { return unended_; }
     std::string_view LastLineEnd() const { return lastLineEnd_; }
-    bool EndsInBlankFragment() const { return blankFragment_; }
+    // Blanks that end the data after its last line end: after an LF, or a CR in a file without any LF, or
+    // with nothing before them.
+    bool EndsInBlankFragment() {
+        switch (beforeEndingBlanks_) {
+            case -1:
+                return false;
+            case 0:
+                return true;
+            case '\n':
+                return HoldsLineFeed();
+            case '\r':
+                return !HoldsLineFeed();
+            default:
+                return false;
+        }
+    }
 
     bool LineInput(std::string& out) {
         RequireStream();
@@ -224,17 +234,20 @@ class OpenFile {
                 unended_ = !TakeEndingCarriageReturns(out);
                 break;
             }
-            const char* s = buf_.data() + pos_;
+            const char* s = buf_.get() + pos_;
             const size_t n = end_ - pos_;
-            const char* hit = static_cast<const char*>(std::memchr(s, lineEnd_, n));
+            // Until an LF is seen, a CR asks whether one follows at all.
+            if (lineFeeds_ == LineFeeds::Unknown && std::memchr(s, '\r', n) != nullptr) HoldsLineFeed();
+            const bool crLineEnds = lineFeeds_ == LineFeeds::None;
+            const char* hit = static_cast<const char*>(std::memchr(s, crLineEnds ? '\r' : '\n', n));
             if (hit == nullptr) {
                 out.append(s, n);
                 pos_ = end_;
                 continue;
             }
             out.append(s, static_cast<size_t>(hit - s));
-            pos_ = static_cast<size_t>(hit - buf_.data()) + 1;
-            if (crLineEnds_) {
+            pos_ = static_cast<size_t>(hit - buf_.get()) + 1;
+            if (crLineEnds) {
                 lastLineEnd_ = "\r";
             } else if (!out.empty() && out.back() == '\r') {
                 TakeEndingCarriageReturns(out);
@@ -321,8 +334,8 @@ class OpenFile {
         while (end_ - pos_ < fields && Fill()) {
         }
         const size_t avail = std::min(end_ - pos_, fields);
-        const char* s = buf_.data() + pos_;
-        const char* hit = static_cast<const char*>(std::memchr(s, lineEnd_, avail));
+        const char* s = buf_.get() + pos_;
+        const char* hit = static_cast<const char*>(std::memchr(s, HoldsLineFeed() ? '\n' : '\r', avail));
         const size_t before = hit ? static_cast<size_t>(hit - s) : avail;
         out.append(s, before);
         pos_ += before;
@@ -337,7 +350,7 @@ class OpenFile {
             }
             // CRs that end the fields stand right before the line end and so belong to it, unless blanks
             // stand between.
-            if (blanks > 0 || crLineEnds_ || out.size() == lead || out.back() != '\r') {
+            if (blanks > 0 || !HoldsLineFeed() || out.size() == lead || out.back() != '\r') {
                 if (!lineEndFirst_) {
                     pos_ += ending;
                     out += "\r\n";
@@ -350,7 +363,7 @@ class OpenFile {
             ended = hit != nullptr;
         }
         // A short line: the line end (or the end of the data) stands before the layout's last field.
-        if (!crLineEnds_) {
+        if (!!HoldsLineFeed()) {
             const size_t keep = out.find_last_not_of('\r');
             out.resize(keep == std::string::npos || keep < lead ? lead : keep + 1);
         }
@@ -378,6 +391,31 @@ class OpenFile {
         return false;
     }
 
+    // Makes the read buffer hold `size` characters (the stop byte included), keeping its data.
+    void Reserve(size_t size) {
+        auto bigger = std::make_unique_for_overwrite<char[]>(size);
+        if (buf_) std::memcpy(bigger.get(), buf_.get(), end_ + 1);
+        buf_ = std::move(bigger);
+        bufSize_ = size;
+    }
+
+    // True when the data holds an LF anywhere. Undecided, no LF lies in the data read so far (More looks at
+    // every chunk), so the rest of the file ahead of the buffer answers, or the end of the data.
+    bool HoldsLineFeed() {
+        if (lineFeeds_ == LineFeeds::Unknown) {
+            bool ahead = false;
+            if (!hostEnd_ && !stopped_) {
+                try {
+                    ahead = source_->HoldsAhead('\n');
+                } catch (const std::system_error& e) {
+                    throw FileReadError(FileReadError::Kind::Io, number_, Describe(e.what(), path_));
+                }
+            }
+            lineFeeds_ = ahead ? LineFeeds::Some : LineFeeds::None;
+        }
+        return lineFeeds_ == LineFeeds::Some;
+    }
+
     // Appends more of the data behind the unread characters; false at the end of the data. A read that needs
     // characters beyond a NUL, or beyond the end of a marked file inside a character, fails there.
     bool Fill() {
@@ -390,23 +428,26 @@ class OpenFile {
     bool More() {
         if (hostEnd_ || stopped_) return false;
         if (pos_ > 0) {
-            std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+            std::memmove(buf_.get(), buf_.get() + pos_, end_ - pos_);
             end_ -= pos_;
             pos_ = 0;
             buf_[end_] = '\n';
         }
-        if (end_ + 1 >= buf_.size()) buf_.resize(buf_.size() * 2);
+        if (end_ + 1 >= bufSize_) Reserve(bufSize_ * 2);
         size_t got = 0;
         try {
-            got = source_->Read(buf_.data() + end_, buf_.size() - end_ - 1);
+            got = source_->Read(buf_.get() + end_, bufSize_ - end_ - 1);
         } catch (const std::system_error& e) {
             throw FileReadError(FileReadError::Kind::Io, number_, Describe(e.what(), path_));
         }
         if (got == 0) {
             buf_[end_] = '\n';
             (source_->stop() == TextStop::None ? hostEnd_ : stopped_) = true;
+            if (lineFeeds_ == LineFeeds::Unknown) lineFeeds_ = LineFeeds::None;  // all data seen, no LF
             return false;
         }
+        if (lineFeeds_ == LineFeeds::Unknown && std::memchr(buf_.get() + end_, '\n', got) != nullptr)
+            lineFeeds_ = LineFeeds::Some;
         end_ += got;
         buf_[end_] = '\n';  // the stop byte of CutInPlace's scans
         return true;
@@ -426,7 +467,7 @@ class OpenFile {
     size_t LineEndHere(size_t& crs) {
         crs = 0;
         if (buf_[pos_] == '\n') return 1;
-        if (crLineEnds_) return crs = 1;
+        if (!HoldsLineFeed()) return crs = 1;
         for (;;) {
             while (pos_ + crs < end_ && buf_[pos_ + crs] == '\r') ++crs;
             if (pos_ + crs < end_) return buf_[pos_ + crs] == '\n' ? crs + 1 : 0;
@@ -477,7 +518,7 @@ class OpenFile {
     // Takes the CRs that end `line` (a line whose LF was read, or the last line of the data) as its line
     // end; false when it ends in none.
     bool TakeEndingCarriageReturns(std::string& line) {
-        if (crLineEnds_ || line.empty() || line.back() != '\r') return false;
+        if (line.empty() || line.back() != '\r' || !HoldsLineFeed()) return false;
         const size_t keep = line.find_last_not_of('\r') + 1;  // npos + 1 is 0: the line holds only CRs
         const size_t crs = line.size() - keep;
         line.resize(keep);
@@ -492,15 +533,14 @@ class OpenFile {
 
     // The failure of a read that reaches a NUL or the end of a marked file inside a character, naming the
     // line it lies in (the record, in a record file).
-    FileReadError StopFailure() const {
+    FileReadError StopFailure() {
         std::string where;
         int64_t line = record_;
         if (mode_ == OpenMode::Record) {
             where = "record " + std::to_string(record_);
         } else {
             // The reader stands in line line_; the line ends it has looked past lie before the stop.
-            line = line_ + std::count(buf_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                                      buf_.begin() + static_cast<std::ptrdiff_t>(end_), lineEnd_);
+            line = line_ + std::count(buf_.get() + pos_, buf_.get() + end_, HoldsLineFeed() ? '\n' : '\r');
             where = "line " + std::to_string(line);
         }
         return StopAt(source_->stop(), number_, path_, line, where);
@@ -550,7 +590,7 @@ class OpenFile {
     // returning false) when the record needs more than that. The byte after the data is always a line feed
     // (see Fill), so the scans stop there without testing for the end of the data at every byte.
     bool CutInPlace(std::span<FieldView> out) {
-        const char* const b = buf_.data();
+        const char* const b = buf_.get();
         const char* const end = b + end_;
         const char* p = b + pos_;
         int64_t line = line_;
@@ -579,7 +619,9 @@ class OpenFile {
                 afterComma = true;
                 continue;
             }
-            if (c == '\r' && !crLineEnds_) {  // CR LF as a rule; a CR alone is left to ReadOneField
+            // CR LF as a rule; a CR alone is left to ReadOneField, and so is a CR before any LF was seen.
+            if (c == '\r' && lineFeeds_ != LineFeeds::None) {
+                if (lineFeeds_ == LineFeeds::Unknown) return false;
                 const char* q = p;
                 while (*q == '\r') ++q;  // stops at the line feed after the data at the latest
                 if (q == end) {
@@ -624,7 +666,7 @@ class OpenFile {
             ++pos_;
             for (;;) {
                 if (pos_ == end_ && !Fill()) break;
-                const char* s = buf_.data() + pos_;
+                const char* s = buf_.get() + pos_;
                 const size_t n = end_ - pos_;
                 const char* hit = static_cast<const char*>(std::memchr(s, '"', n));
                 const size_t take = hit ? static_cast<size_t>(hit - s) : n;
@@ -643,7 +685,7 @@ class OpenFile {
         }
         for (;;) {
             if (pos_ == end_ && !Fill()) break;
-            const char* s = buf_.data() + pos_;
+            const char* s = buf_.get() + pos_;
             const size_t n = end_ - pos_;
             size_t k = 0;
             while (k < n && !kFieldEnd[static_cast<unsigned char>(s[k])]) ++k;
@@ -666,11 +708,12 @@ class OpenFile {
     std::string path_;
     OpenMode mode_;
     size_t recordLength_;
-    bool lineEndFirst_;                 // the layout opens each record with its line end
-    bool crLineEnds_ = false;           // the file holds no LF: CR alone ends its lines (the old Mac form)
-    char lineEnd_ = '\n';               // the character that ends the file's lines: LF, or CR in that form
+    bool lineEndFirst_;  // the layout opens each record with its line end
+    // Whether the file holds an LF (HoldsLineFeed); without one a CR alone ends its lines (the old Mac form).
+    enum class LineFeeds { Unknown, Some, None } lineFeeds_ = LineFeeds::Unknown;
     std::optional<TextSource> source_;  // the file's characters
-    std::vector<char> buf_;
+    std::unique_ptr<char[]> buf_;       // the read buffer: unread data from pos_ to end_, then a stop byte
+    size_t bufSize_ = 0;
     size_t pos_ = 0, end_ = 0;
     bool hostEnd_ = false;
     bool stopped_ = false;     // the data stops at a NUL or inside a character: a read beyond it fails
@@ -679,7 +722,7 @@ class OpenFile {
     bool unended_ = false;     // the last line or field read ran to the end of the data without a line end
     std::string_view lastLineEnd_;  // the line end that ended the last line read ("" without one)
     std::string longLineEnd_;       // its characters, when more than one CR stood before the LF
-    bool blankFragment_ = false;    // the data ends in blanks after its last line end (EndsInBlankFragment)
+    int beforeEndingBlanks_ = -1;   // what stands before blanks that end the data (BeforeEndingBlanks)
     int64_t line_ = 1;
     int64_t record_ = 1;
     Field scratch_;

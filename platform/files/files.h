@@ -20,7 +20,7 @@
 // Line ends, alike for line, field and record reads: an LF ends a line, and the CRs right before it belong
 // to that line end, so CR LF, LF and the CR CR LF of a text-mode writer may mix in one file (a heading and
 // rows written apart, two exports joined). A CR alone ends a line only in a file that holds no LF at all
-// (the old Mac form, told at open); elsewhere it is a character of its line (of an unquoted field, of a
+// (the old Mac form); elsewhere it is a character of its line (of an unquoted field, of a
 // fixed-width position), which the writers blank and a number field refuses. CRs at the very end of the
 // data end the last line (its LF cut off). Fixed-length records are lines as well: each is read by its own
 // line end, never by counting L characters on from the record before.
@@ -29,7 +29,8 @@
 // and line ends included; a doubled double quote inside it is one double quote ("O""Neil" reads O"Neil), and
 // "" alone is the empty value (Field::ToValue). A field that does not start with a quote keeps its quotes.
 //
-// Reading streams through a large buffer, so memory stays flat with the size of the input.
+// Reading streams through a buffer of 1 MiB (of a smaller file's size), so memory stays flat with the size of
+// the input, and a small file costs little more than its size.
 #include <array>
 #include <atomic>
 #include <cstdint>

@@ -14,10 +14,11 @@
 namespace zentio {
 namespace {
 
-constexpr size_t kRawChunk = size_t{1} << 20;  // undecoded bytes read at a time
-constexpr size_t kLongestCharacter = 4;        // bytes of the longest UTF-8 sequence or UTF-16 pair
-constexpr size_t kTailWindow = 4096;           // bytes looked at by one read of a file's end
-constexpr int kOtherCharacter = 0x80;          // a character the end rules do not look at
+constexpr size_t kRawChunk = size_t{1} << 20;   // undecoded bytes read at a time
+constexpr size_t kLongestCharacter = 4;         // bytes of the longest UTF-8 sequence or UTF-16 pair
+constexpr size_t kTailWindow = 4096;            // bytes looked at by one read of a file's end
+constexpr size_t kScanChunk = size_t{1} << 16;  // characters looked at a time by a look ahead
+constexpr int kOtherCharacter = 0x80;           // a character the end rules do not look at
 constexpr int kCtrlZ = 0x1A;
 
 // Reads up to `size` bytes at `offset`; 0 at the end. Throws std::system_error on a host error.
@@ -124,15 +125,15 @@ TextLayout ReadTextLayout(int fd) {
     return t;
 }
 
-bool EndsInBlankFragment(int fd, const TextLayout& layout, char lineEnd) {
+int BeforeEndingBlanks(int fd, const TextLayout& layout) {
     CharactersBackwards back(fd, layout, layout.dataEnd);
     size_t blanks = 0;
     int c;
     while ((c = back.Prev()) == ' ') {
-        if (++blanks == kTailWindow) return true;  // nothing but blanks as far as looked
+        if (++blanks == kTailWindow) return 0;  // nothing but blanks as far as looked
     }
-    if (blanks == 0) return false;
-    return c < 0 || c == lineEnd;
+    if (blanks == 0) return -1;
+    return c < 0 ? 0 : c;
 }
 
 TextSource::TextSource(int fd, const TextLayout& layout) : fd_(fd), layout_(layout), offset_(layout.start) {}
@@ -160,16 +161,45 @@ size_t TextSource::ReadPlain(char* out, size_t room) {
     return got;
 }
 
+bool TextSource::HoldsAhead(char c) const {
+    if (done_) return false;
+    const size_t pending = rawEnd_ - rawPos_;
+    const size_t rest = static_cast<size_t>(std::max<off_t>(layout_.dataEnd - offset_, 0));
+    if (pending + rest == 0) return false;
+    TextSource ahead(fd_, layout_);
+    ahead.offset_ = offset_;
+    if (pending > 0) {
+        ahead.raw_ = std::make_unique_for_overwrite<char[]>(RawRoom());
+        std::memcpy(ahead.raw_.get(), raw_.get() + rawPos_, pending);
+        ahead.rawEnd_ = pending;
+    }
+    // No more characters lie ahead than bytes.
+    const size_t room = std::min(kScanChunk, pending + rest);
+    const auto chunk = std::make_unique_for_overwrite<char[]>(room);
+    while (const size_t got = ahead.Read(chunk.get(), room)) {
+        if (std::memchr(chunk.get(), c, got) != nullptr) return true;
+    }
+    return false;
+}
+
+// The undecoded bytes held at a time: a chunk, or the whole data of a smaller file.
+size_t TextSource::RawRoom() const {
+    const off_t data = layout_.dataEnd - layout_.start;
+    return static_cast<size_t>(
+        std::clamp<off_t>(data, static_cast<off_t>(kLongestCharacter), static_cast<off_t>(kRawChunk)));
+}
+
 // Moves the undecoded rest to the front of the raw buffer and reads more of the file behind it.
 void TextSource::RefillRaw() {
-    if (!raw_) raw_ = std::make_unique_for_overwrite<char[]>(kRawChunk);
+    const size_t rawRoom = RawRoom();
+    if (!raw_) raw_ = std::make_unique_for_overwrite<char[]>(rawRoom);
     if (rawPos_ > 0) {
         std::memmove(raw_.get(), raw_.get() + rawPos_, rawEnd_ - rawPos_);
         rawEnd_ -= rawPos_;
         rawPos_ = 0;
     }
     const size_t want = static_cast<size_t>(
-        std::min<off_t>(static_cast<off_t>(kRawChunk - rawEnd_), layout_.dataEnd - offset_));
+        std::min<off_t>(static_cast<off_t>(rawRoom - rawEnd_), layout_.dataEnd - offset_));
     const size_t got = ReadAt(fd_, raw_.get() + rawEnd_, want, offset_);
     offset_ = got == 0 ? layout_.dataEnd : offset_ + static_cast<off_t>(got);
     rawEnd_ += got;

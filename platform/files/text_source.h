@@ -13,7 +13,8 @@
 // inside a character (a UTF-16 file of odd length, a UTF-8 sequence cut off at the very end: the file was cut
 // short). The characters before either are handed on; then Read gives 0 and stop() says which.
 //
-// Decoding streams through a buffer of its own, so memory stays flat with the size of the file.
+// Decoding streams through a buffer of its own, no larger than the file, so memory stays flat with the size
+// of the file.
 #include <sys/types.h>
 
 #include <cstddef>
@@ -54,11 +55,15 @@ class TextSource {
     // stop. Throws std::system_error when the host fails the read.
     size_t Read(char* out, size_t room);
     TextStop stop() const { return stop_; }
+    // True when the characters that further reads would give hold `c` (before the end of the data or a
+    // stop). Reads ahead through a copy of its own, so the reading stays where it is. Throws as Read does.
+    bool HoldsAhead(char c) const;
 
   private:
     size_t ReadPlain(char* out, size_t room);
     size_t Decode(char* out, size_t room);
     void RefillRaw();
+    size_t RawRoom() const;
 
     int fd_;
     TextLayout layout_;
@@ -69,9 +74,10 @@ class TextSource {
     bool done_ = false;
 };
 
-// True when the data ends in blanks after its last line end (the character `lineEnd` that ends the file's
-// lines, see files.h), without a line end of their own: the first characters of a line that begins with
-// blanks, the rest of it cut off. Looks at the last 4096 characters.
-bool EndsInBlankFragment(int fd, const TextLayout& layout, char lineEnd);
+// What stands before the blanks that end the data, for telling whether they are the first characters of a
+// line that begins with blanks, the rest of it cut off (files.h, EndsInBlankFragment): -1 when the data
+// does not end in a blank, 0 when nothing but blanks stands before them (as far as looked: the last 4096
+// characters), else the character before them (one at or above 0x80 as 0x80).
+int BeforeEndingBlanks(int fd, const TextLayout& layout);
 
 }  // namespace zentio

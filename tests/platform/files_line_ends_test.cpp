@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/files.h"
+#include "support/marked_text.h"
 #include "temp_drive.h"
 
 namespace zentio {
@@ -108,6 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"\"a", "x\",1", "b,2"},
                     {"\n", "\n", "\n"},
                     {{"a\nx", "1"}, {"b", "2"}}},
+        LineEndCase{"crs_ending_a_file_without_lf_each_end_a_line",
+                    "a,1\rb,2\r\r",
+                    {"a,1", "b,2", ""},
+                    {"\r", "\r", "\r"},
+                    {{"a", "1"}, {"b", "2"}}},
         LineEndCase{"crs_that_end_the_data_end_the_last_line",
                     "a,1\r\nb,2\r",
                     {"a,1", "b,2"},
@@ -139,6 +145,106 @@ INSTANTIATE_TEST_SUITE_P(
                         return r;
                     }()}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- whether a file holds an LF, told where the data is far longer than one read ----
+
+// The first place two lists differ, told without printing texts of a megabyte.
+std::string FirstDifference(const std::vector<std::string>& got, const std::vector<std::string>& want) {
+    for (size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+        if (got[i] != want[i]) {
+            return "item " + std::to_string(i) + ": " + std::to_string(got[i].size()) + " characters, " +
+                   std::to_string(want[i].size()) + " expected";
+        }
+    }
+    return std::to_string(got.size()) + " items, " + std::to_string(want.size()) + " expected";
+}
+
+std::vector<std::string> Flatten(Records records) {
+    std::vector<std::string> all;
+    all.reserve(records.size() * 2);
+    for (auto& r : records)
+        for (auto& f : r) all.push_back(std::move(f));
+    return all;
+}
+
+// A CR alone ends a line only in a file holding no LF at all, wherever in the file its first LF lies: in the
+// first read of 1 MiB, after it, or nowhere in a file longer than it. Every reading shape, in every saved
+// form (a UTF-16 file holds twice the bytes of its characters, so its first LF lies further in still).
+TEST(LineEnds, AFileWhoseFirstLfLiesPastTheFirstReadStillHoldsOne) {
+    TempDrive drive;
+    // Reads the case in every shape from the file saved in each of `forms`.
+    const auto check = [&](const LineEndCase& c, std::initializer_list<testing::Mark> forms) {
+        const std::vector<std::string> want = Flatten(c.records);
+        for (const testing::Mark mark : forms) {
+            SCOPED_TRACE(std::string(c.name) + ", mark " + std::to_string(static_cast<int>(mark)) + ", " +
+                         std::to_string(c.bytes.size()) + " characters");
+            const std::string path =
+                drive.Write("far.txt", mark == testing::Mark::None
+                                           ? c.bytes
+                                           : testing::SavedWithMark(testing::FromCodePage(c.bytes), mark));
+            FileNumbers files;
+            files.Open(1, path, OpenMode::Text);
+            std::vector<std::string> lines, ends;
+            for (std::string line; files.LineInput(1, line);) {
+                lines.push_back(std::move(line));
+                ends.emplace_back(files.LastLineEnd(1));
+            }
+            EXPECT_TRUE(lines == c.lines) << "lines: " << FirstDifference(lines, c.lines);
+            EXPECT_TRUE(ends == c.lineEnds) << "line ends: " << FirstDifference(ends, c.lineEnds);
+            files.Close(1);
+            files.Open(1, path, OpenMode::Text);
+            const std::vector<std::string> fields = Flatten(ReadAllFields(files));
+            EXPECT_TRUE(fields == want) << "fields: " << FirstDifference(fields, want);
+            files.Close(1);
+            files.Open(1, path, OpenMode::Text);
+            const std::vector<std::string> views = Flatten(ReadAllViews(files));
+            EXPECT_TRUE(views == want) << "views: " << FirstDifference(views, want);
+        }
+    };
+    const auto everyForm = {testing::Mark::None, testing::Mark::Utf8, testing::Mark::Utf16Le};
+    constexpr size_t kRead = size_t{1} << 20;
+    const std::string longValue(kRead + 1000, 'x');  // longer than one read, no CR or LF
+    {
+        const std::string value(200, 'v');
+        LineEndCase c{"mac_form_longer_than_a_read", "", {}, {}, {}};
+        for (int i = 0; i < 6000; ++i) c.bytes += "k," + value + "\r";
+        c.lines.assign(6000, "k," + value);
+        c.lineEnds.assign(6000, "\r");
+        c.records.assign(6000, {"k", value});
+        check(c, everyForm);
+    }
+    check({"lone_crs_in_the_first_read_its_lf_after_it",
+           "a,x\ry\r" + longValue + "\nb,2\r\n",
+           {"a,x\ry\r" + longValue, "b,2"},
+           {"\n", "\r\n"},
+           {{"a", "x\ry\r" + longValue}, {"b", "2"}}},
+          everyForm);
+    check({"lone_cr_and_the_first_lf_both_after_the_first_read",
+           "a," + longValue + "\ry\nb,2\n",
+           {"a," + longValue + "\ry", "b,2"},
+           {"\n", "\n"},
+           {{"a", longValue + "\ry"}, {"b", "2"}}},
+          everyForm);
+    check({"lone_cr_only_lf_the_last_character",
+           "a,1\rb," + longValue + ",\n",
+           {"a,1\rb," + longValue + ","},
+           {"\n"},
+           {{"a", "1\rb"}, {longValue, ""}}},
+          everyForm);
+    // The first line end (CR LF, CR CR LF) lies across the end of the first read (its last character is
+    // the one before character kRead), or just after it.
+    for (size_t n = kRead - 5; n <= kRead - 2; ++n) {
+        for (const std::string end : {"\r\n", "\r\r\n"}) {
+            const std::string x(n, 'x');
+            check({"first_line_end_across_the_first_read",
+                   "a," + x + end + "b,2\r\n",
+                   {"a," + x, "b,2"},
+                   {end, "\r\n"},
+                   {{"a", x}, {"b", "2"}}},
+                  {testing::Mark::None});
+        }
+    }
+}
 
 TEST(LineEnds, ANumberFieldHoldingACrAloneIsText) {
     TempDrive drive;

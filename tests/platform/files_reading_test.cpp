@@ -352,6 +352,8 @@ TEST(EndOfData, BlanksAfterTheLastLineEndWithoutOneOfTheirOwnAreTheStartOfACutLi
     const std::pair<const char*, bool> cases[] = {
         {"a,b\r\n  ", true},      {"a,b\n ", true}, {"  ", true},  // blanks alone, or after a line end
         {"a,b\r\n  \r\n", false},                                  // a blank line with its line end
+        {"a,b\r  ", true},                                         // after a CR, in a file without LF
+        {"a\nb\r  ", false},                                       // after a CR alone, in one with LF
         {"a,b  ", false},                                          // trailing blanks of a last line
         {"a,b\r\n", false},       {"", false},
     };
