@@ -138,6 +138,8 @@ def main():
     ap.add_argument('--work', required=True)
     ap.add_argument('--workbook-tool', help='scenario_workbook, for cases that make their input at test time')
     ap.add_argument('--forms', help='the forms to run, separated by commas (default: all)')
+    ap.add_argument('--at-most', type=int, default=0,
+                    help='check no more than this many cases (the first that can be checked), none: all')
     ap.add_argument('cases', nargs='+')
     args = ap.parse_args()
     allowed = load_allowed(args.allowed)
@@ -153,6 +155,8 @@ def main():
     failed = False
     checked = 0
     for case_dir in args.cases:
+        if args.at_most and checked >= args.at_most:
+            break
         case_dir = os.path.abspath(case_dir.rstrip('/'))
         name = '%s/%s' % (os.path.basename(os.path.dirname(case_dir)), os.path.basename(case_dir))
         result = check_case(case_dir, name, runner, work, allowed, tool, forms_run)

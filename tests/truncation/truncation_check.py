@@ -382,6 +382,8 @@ def main():
     ap.add_argument('--allowed')
     ap.add_argument('--requires-next')
     ap.add_argument('--work', required=True)
+    ap.add_argument('--at-most', type=int, default=0,
+                    help='check no more than this many cases (the first that can be checked), none: all')
     ap.add_argument('cases', nargs='+')
     args = ap.parse_args()
 
@@ -398,6 +400,8 @@ def main():
     total_cuts = checked = 0
     failed = False
     for case_dir in args.cases:
+        if args.at_most and checked >= args.at_most:
+            break
         case_dir = os.path.abspath(case_dir)
         name = '%s/%s' % (os.path.basename(os.path.dirname(case_dir)), os.path.basename(case_dir))
         result = check_case(case_dir, os.path.basename(os.path.dirname(case_dir)), modes, runner, allowed,
