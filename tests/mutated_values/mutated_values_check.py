@@ -44,7 +44,9 @@ again with zentio-run:
   padded          every comma-separated text input saved again by a spreadsheet program, two empty fields
                   (",,") before every line end: exactly the case's own files (a reader that reads line by
                   line: the padding lies past its layout's fields), or a stop naming the line (a reader that
-                  reads a fixed number of fields per record over lines, whose record ends inside the line).
+                  reads a fixed number of fields per record over lines, whose record ends inside the line;
+                  or one whose rules read a value to the end of its line, padding included, and refuse it).
+                  A stop for another reason (a value shifted by the padding further on) is a fault.
 The kinds that put a field in quotes are tried only where the field in quotes alone gives the case's own
 files (kind "quoted"); every choice is made from the case's bytes and its place among its system's cases.
 
@@ -212,6 +214,9 @@ def stop_faults(status, files, shown):
 
 
 LINE_NAMED = re.compile(rb'\bline \d+')
+# A stop that comes from the padding: a record that ends inside its line, or a value that the rules read to
+# the end of its line, padding included ("5.00,,").
+PADDING_SHOWN = re.compile(r'ends inside line \d+|,"')
 
 
 def stop_reason(transcript):
@@ -337,10 +342,13 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds):
                     faults.append(difference)
                 elif difference:
                     faults += stop_faults(status, files, ())
+                    reason = stop_reason(transcript)
                     if not LINE_NAMED.search(transcript):
                         faults.append('the stop names no line: %r' % transcript.decode('latin-1')[:300])
+                    elif not PADDING_SHOWN.search(reason):
+                        faults.append('the stop does not come from the padding: %r' % reason)
                     else:
-                        print('%s: %s stops: %s' % (name, kind, stop_reason(transcript)))
+                        print('%s: %s stops: %s' % (name, kind, reason))
             elif kind.startswith('number-quoted') and \
                     'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
                 faults += quoted_number_read(files, want[0])
