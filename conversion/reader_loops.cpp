@@ -31,6 +31,29 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> t
 }
 
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets) {
+    const ReadResult got = ReadRecordPart(ctx, fileNo, targets);
+    if (got == ReadResult::Record) EndRecord(ctx, fileNo, targets.size());
+    return got;
+}
+
+void EndRecord(RunContext& ctx, int fileNo, size_t fields) {
+    try {
+        ctx.files.EndRecord(fileNo, fields);
+    } catch (const FileReadError& e) {
+        if (e.kind() == FileReadError::Kind::EndsInsideLine) throw RunFailure(e.what());
+        throw;
+    }
+}
+
+RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields) {
+    return RunFailure(zentio::RecordEndsInsideLine(fileNo, ctx.files.PathOf(fileNo), line, fields).what());
+}
+
+ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::initializer_list<Into> targets) {
+    return ReadRecordPart(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()));
+}
+
+ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::span<const Into> targets) {
     const std::span<FieldView> fields = FieldBuffer(targets.size());
     try {
         if (!ctx.files.ReadFieldViews(fileNo, fields)) return EndOfFieldData(ctx, fileNo);

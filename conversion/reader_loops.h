@@ -52,9 +52,22 @@ class Into {
 inline const Into Skip = Into::Skip();
 
 // DelimitedFields: the next targets.size() comma-delimited fields of the file (line ends separate fields too;
-// quotes hold commas; leading blanks dropped). Fewer fields than asked before the data ends is a failure.
+// quotes hold commas; leading blanks dropped) as one whole record. Fewer fields than asked before the data
+// ends is a failure. The record may run over lines, but it must end where a line ends: a line that holds
+// values after the record's last field stops the run naming the line (EndRecord).
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> targets);
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets);
+// The same for a part of a record (a first field read alone to see whether a record follows, a record read
+// field by field): where the part ends is not tested. The reader ends the record with EndRecord after its
+// last part, or reads what follows it on the line as its rules say.
+ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::initializer_list<Into> targets);
+ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::span<const Into> targets);
+// The end of a record of `fields` fields read over lines (FileNumbers::EndRecord): a line that goes on after
+// the field last read stops the run naming the line (RunFailure).
+void EndRecord(RunContext& ctx, int fileNo, size_t fields);
+// The same failure for a reader that learns only after reading on that its record of `fields` fields ended
+// inside line `line` of file `fileNo` (the field after it, on that line, begins the next record).
+RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields);
 // WholeLine: the next line without its line end. A last line of blanks only, without its line end, is the
 // start of a line cut short (FileNumbers::EndsInBlankFragment): RunFailure.
 ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into);

@@ -60,6 +60,7 @@ std::optional<SettingsLoadProblem> ReadSettingsRows(FileNumbers& files, int n, R
         const int64_t line = files.LineNumber(n);
         try {
             if (!files.ReadFields(n, fields)) return std::nullopt;
+            files.EndRecord(n, fields.size());  // a line holding further values would shift every later row
         } catch (const FileReadError& e) {
             if (e.kind() == FileReadError::Kind::IncompleteRecord)
                 return SettingsLoadProblem{line, "the data ends after " + std::to_string(e.fieldsRead()) +

@@ -50,9 +50,11 @@ void MainWindow::cmdLookup_Click() {
         size_t got = fields.size();
         try {
             if (!files.ReadFields(kLocationFileNumber, fields)) break;
+            files.EndRecord(kLocationFileNumber, fields.size());
         } catch (const FileReadError& e) {
             // The end of the file cut the row short: it keeps the fields read. A file that could not be read
-            // to its end (a NUL character) is never saved over from the rows before.
+            // to its end (a NUL character, a row whose line holds further values, which would shift every
+            // row after it) is never saved over from the rows before.
             complete = false;
             got = e.kind() == FileReadError::Kind::IncompleteRecord ? e.fieldsRead() : 0;
             whole = e.kind() == FileReadError::Kind::IncompleteRecord;

@@ -46,7 +46,7 @@ ReadResult ReadV5313(RunContext& ctx, V5313Fields& f) {
                                   &f.ASotRate, &f.ASotHrs,  &f.AStotHrs,  &f.AStotPay,
                                   &f.AStips,   &f.ASblank1, &f.ASblank2};
     for (size_t i = 0; i < std::size(texts); ++i) *texts[i] = fields[i + 3].text;
-    if (restOnLine && !(f.ASempno == Value("TOTALS:"))) throw RecordEndsInsideLine(ctx, 1, kV5313Fields);
+    if (!(f.ASempno == Value("TOTALS:"))) EndRecord(ctx, 1, kV5313Fields);
     return ReadResult::Record;
 }
 
@@ -203,7 +203,7 @@ void AlohaV5326(RunContext& ctx) {
                 if (usable(value(6), "the other-wage amount")) RouteAmount(ctx, ow, value(6));
             }
             if (!restOnLine) return;
-            if (!wrote) throw RecordEndsInsideLine(ctx, 1, kFields);
+            if (!wrote) EndRecord(ctx, 1, kFields);
             std::string rest;
             ReadLine(ctx, 1, rest);  // the rest of the line after a record that gave lines
         });
@@ -231,7 +231,7 @@ void AlohaLaborSched(RunContext& ctx) {
             if (ReadRecordOverLines(ctx, 1, kFields, f, restOnLine) == ReadResult::EndOfData ||
                 Trim(f[0].text) != "0")
                 return ReadResult::EndOfData;
-            if (restOnLine) throw RecordEndsInsideLine(ctx, 1, kFields);
+            EndRecord(ctx, 1, kFields);
             return ReadResult::Record;
         },
         [&] {

@@ -28,13 +28,14 @@ constexpr int kHeadingLines = 8;
 
 // Reads `count` comma-separated fields as the file has them (quotes dropped). The record after a total line
 // must be there: a report that ends right after the total line, or in the middle of its totals, stops the
-// run at that line.
+// run at that line. What follows the totals on their last line is read as a line of its own and passed over
+// (v12.3.34a drops it), as the report's rules say.
 std::vector<std::string> ReadTotals(RunContext& ctx, int count, std::string_view after) {
     std::vector<std::string> f(static_cast<size_t>(count));
     std::vector<Into> targets;
     targets.reserve(f.size());
     for (std::string& s : f) targets.emplace_back(&s);
-    if (ReadFields(ctx, 1, targets) == ReadResult::EndOfData)
+    if (ReadRecordPart(ctx, 1, targets) == ReadResult::EndOfData)
         throw RunFailure("the report ends after the total line \"" + std::string(after) +
                          "\" without its totals");
     return f;

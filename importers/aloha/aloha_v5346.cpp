@@ -110,7 +110,7 @@ void BranchAlohaV5346(RunContext& ctx) {
                 return ReadResult::EndOfData;
             for (size_t i = 0; i < kFields; ++i) f[i] = fields[i].text;
             // The record that ends the report may hold more; any other would shift the records after it.
-            if (restOnLine && f[0] == "0") throw RecordEndsInsideLine(ctx, 1, kFields);
+            if (f[0] == "0") EndRecord(ctx, 1, kFields);
             return ReadResult::Record;
         },
         [&] {

@@ -61,11 +61,12 @@ void BranchESI(RunContext& ctx) {
         ctx, 1,
         [&] {
             // The first value alone tells whether another record follows: blank ends the input.
-            if (ReadFields(ctx, 1, {&f.ESI_SeqNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            if (ReadRecordPart(ctx, 1, {&f.ESI_SeqNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
             if (!first && Trim(f.ESI_SeqNo.Text()).empty()) return ReadResult::EndOfData;
             first = false;
-            if (ReadFields(ctx, 1, rest) == ReadResult::EndOfData)
+            if (ReadRecordPart(ctx, 1, rest) == ReadResult::EndOfData)
                 throw RunFailure("the record ends after its first value");
+            EndRecord(ctx, 1, rest.size() + 1);
             return ReadResult::Record;
         },
         [&] { ESI(ctx, f); });

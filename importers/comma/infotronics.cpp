@@ -102,20 +102,22 @@ void RunInfotronics(RunContext& ctx) {
     for (size_t i = 0; i < 9; ++i) rest[i] = used[i];
     // The heading record: 33 fields.
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
-        if (ReadFields(ctx, 1, {&f.iName}) == ReadResult::EndOfData ||
-            ReadFields(ctx, 1, rest) == ReadResult::EndOfData)
+        if (ReadRecordPart(ctx, 1, {&f.iName}) == ReadResult::EndOfData ||
+            ReadRecordPart(ctx, 1, rest) == ReadResult::EndOfData)
             throw RunFailure("the file ends before its heading record is complete");
+        EndRecord(ctx, 1, rest.size() + 1);
     });
     st.TCcount = 0;
     ReadThenImport(
         ctx, 1,
         [&] {
             // A report that ends without its "TOTAL" record may have lost employees.
-            if (ReadFields(ctx, 1, {&f.iName}) == ReadResult::EndOfData)
+            if (ReadRecordPart(ctx, 1, {&f.iName}) == ReadResult::EndOfData)
                 throw RunFailure("the file ends without its \"TOTAL\" record");
             if (f.iName == "TOTAL") return ReadResult::EndOfData;
-            if (ReadFields(ctx, 1, rest) == ReadResult::EndOfData)
+            if (ReadRecordPart(ctx, 1, rest) == ReadResult::EndOfData)
                 throw RunFailure("the record ends after 1 of 33 fields");
+            EndRecord(ctx, 1, rest.size() + 1);
             return ReadResult::Record;
         },
         [&] { Infotronics(ctx, f); });

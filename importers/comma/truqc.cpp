@@ -31,15 +31,13 @@ bool Empty(const Value& v) {
 // One record by the export's rules. The end of the data before a record's first field ends the input; the
 // end of the data inside a record stops the run, so a cut-off last record is never passed over quietly.
 ReadResult ReadTruQcRecord(RunContext& ctx, TruQcFields& f, bool firstRecord) {
-    if (ReadFields(ctx, 1, {&f.EmpNo, &f.Last, &f.First, &f.Comment}) == ReadResult::EndOfData)
+    if (ReadRecordPart(ctx, 1, {&f.EmpNo, &f.Last, &f.First, &f.Comment}) == ReadResult::EndOfData)
         return ReadResult::EndOfData;
     // Field by field, so a cut-off record is reported with the number of fields it has.
-    int fields = 4;
-    int64_t lastLine = 0;  // the line the field last read began on
+    size_t fields = 4;
     auto more = [&](std::initializer_list<Into> targets) {
         for (const Into& target : targets) {
-            lastLine = ctx.files.LineNumber(1);
-            if (ReadFields(ctx, 1, {target}) == ReadResult::EndOfData)
+            if (ReadRecordPart(ctx, 1, {target}) == ReadResult::EndOfData)
                 throw RunFailure("the record ends after " + std::to_string(fields) +
                                  " fields, before its last column (Subsistence)");
             ++fields;
@@ -76,9 +74,7 @@ ReadResult ReadTruQcRecord(RunContext& ctx, TruQcFields& f, bool firstRecord) {
     } else {
         more({&f.CompCode, &f.b6, &f.b7, &f.Subsistence});
     }
-    if (ctx.files.LineNumber(1) == lastLine && !ctx.files.LastReadUnended(1))
-        throw RunFailure("the record ends inside line " + std::to_string(lastLine) +
-                         ", which holds further fields after its last column (Subsistence)");
+    EndRecord(ctx, 1, fields);  // a line that goes on after the last column would shift every later record
     return ReadResult::Record;
 }
 

@@ -14,11 +14,6 @@ bool EndedItsLine(RunContext& ctx, int fileNo, int64_t lineBefore, const Field& 
     return ctx.files.LineNumber(fileNo) > lineBefore + inside;
 }
 
-RunFailure EndsInsideLine(size_t count, int64_t line) {
-    return RunFailure("the record of " + std::to_string(count) + " fields ends inside line " +
-                      std::to_string(line) + ", which holds further fields after it");
-}
-
 void AssignTargets(std::span<const Into> targets, const std::vector<Field>& fields) {
     for (size_t i = 0; i < targets.size(); ++i) StoreField(targets[i], fields[i]);
 }
@@ -95,14 +90,13 @@ RecordOverLines::RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>
 
 ReadResult RecordOverLines::Take(size_t count) {
     for (size_t k = 0; k < count;) {
-        const int64_t lineBefore = ctx_.files.LineNumber(fileNo_);
         Field f;
         if (!ctx_.files.ReadField(fileNo_, f)) {
             if (fields_.empty()) return EndOfFieldData(ctx_, fileNo_);
             throw RunFailure("the data ends after " + std::to_string(fields_.size()) + " of the " +
                              std::to_string(fields_.size() + count - k) + " fields of a record");
         }
-        const bool ended = EndedItsLine(ctx_, fileNo_, lineBefore, f) || ctx_.files.LastReadUnended(fileNo_);
+        const bool ended = !ctx_.files.LineGoesOn(fileNo_);
         if (fields_.empty() && ended && f.text.empty() && !f.quoted)
             continue;  // a blank line between records
         if (lastEnded_) overLines_ = true;
@@ -116,7 +110,7 @@ ReadResult RecordOverLines::Take(size_t count) {
 void RecordOverLines::Finish(std::string* rest, size_t trailing) {
     if (rest) rest->clear();
     if (lastEnded_) return;
-    if (!rest) throw RecordEndsInsideLine(ctx_, fileNo_, fields_.size());
+    if (!rest) return EndRecord(ctx_, fileNo_, fields_.size());
     const int64_t line = ctx_.files.LineNumber(fileNo_);
     size_t more = 0;
     for (bool lineEnded = false; !lineEnded;) {
@@ -128,7 +122,7 @@ void RecordOverLines::Finish(std::string* rest, size_t trailing) {
         ++more;
         lineEnded = EndedItsLine(ctx_, fileNo_, before, f);
     }
-    if (overLines_ && more > trailing) throw EndsInsideLine(fields_.size(), line);
+    if (overLines_ && more > trailing) throw RecordEndsInsideLine(ctx_, fileNo_, line, fields_.size());
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
@@ -145,10 +139,6 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
     const ReadResult got = record.Take(count);
     restOnLine = got == ReadResult::Record && !record.EndsItsLine();
     return got;
-}
-
-RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, size_t count) {
-    return EndsInsideLine(count, ctx.files.LineNumber(fileNo));
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,

@@ -78,11 +78,9 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
 // The same without the guard, for layouts whose rules say what becomes of the rest of a line (dropped after a
 // record that gave lines, or no matter after the record that ends the report): `restOnLine` tells whether
 // the line holds fields after the record's last (the next read starts there). Where the rest would begin the
-// next record, the importer stops the record with RecordEndsInsideLine.
+// next record, the importer ends the record with EndRecord, which stops it.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
                                bool& restOnLine);
-// The failure of a record of `count` fields that ends inside the line file `fileNo` stands on.
-RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, size_t count);
 // A record whose length depends on its first field (a shift line holds more fields than a total line, a
 // header fewer than a detail): `countOf(first)` gives the record's field count once its first field is read.
 // The record must end its line; with `rest`, for a layout whose lines hold further columns after the

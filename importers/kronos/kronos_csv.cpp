@@ -122,14 +122,11 @@ void KronosV8D(RunContext& ctx, const KronosV8DFields& f) {
 void ReadRestOfV8DRecord(RunContext& ctx, std::span<const Into> rest) {
     const size_t total = rest.size() + 1;
     for (size_t i = 0; i < rest.size(); ++i) {
-        const int64_t lineBefore = ctx.files.LineNumber(1);
-        if (ReadFields(ctx, 1, {rest[i]}) == ReadResult::EndOfData)
+        if (ReadRecordPart(ctx, 1, {rest[i]}) == ReadResult::EndOfData)
             throw RunFailure("the record ends after " + std::to_string(i + 1) + " of " +
                              std::to_string(total) + " fields");
-        if (i + 1 == rest.size() && ctx.files.LineNumber(1) == lineBefore && !LastLineUnended(ctx, 1))
-            throw RunFailure("the record of " + std::to_string(total) + " fields ends inside line " +
-                             std::to_string(lineBefore) + ", which holds further fields after it");
     }
+    EndRecord(ctx, 1, total);
 }
 
 void BranchKronosV8D(RunContext& ctx) {
@@ -140,7 +137,7 @@ void BranchKronosV8D(RunContext& ctx) {
                                        &f.K8dHol,   &f.K8dCat5, &f.K8dWEdate, &f.K8dShift};
     bool first = true;
     auto read = [&] {
-        if (ReadFields(ctx, 1, {&f.K8dEmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
+        if (ReadRecordPart(ctx, 1, {&f.K8dEmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
         if (!first && Trim(f.K8dEmpNo).empty()) {
             // A blank employee number ends the input; one that the data ends inside (a fragment such as an
             // opening quote, without its line end) was cut short.

@@ -124,9 +124,12 @@ size_t Commas(std::string_view line) {
     return commas;
 }
 
-// The fields of the first record's line: commas separate, surrounding blanks and quotes are removed.
-void CutFirstRecord(const std::string& line, size_t columns, std::vector<std::string>& k7) {
+// The fields of the first record's line (the line just read): commas separate, surrounding blanks and quotes
+// are removed. A line that holds more fields than its columns ends the record inside it, as a later record
+// that ends inside its line does.
+void CutFirstRecord(RunContext& ctx, const std::string& line, size_t columns, std::vector<std::string>& k7) {
     const std::vector<Field> fields = SplitFields(line);
+    if (fields.size() > columns) throw RecordEndsInsideLine(ctx, 1, ctx.files.LineNumber(1) - 1, columns);
     if (fields.size() != columns)
         throw RunFailure("the record has " + std::to_string(fields.size()) + " columns, not " +
                          std::to_string(columns));
@@ -187,7 +190,7 @@ void BranchKronos14Col(RunContext& ctx) {
             if (!extended && LastLineUnended(ctx, 1) && Commas(heading) >= 13)
                 throw RunFailure("the data ends after " + std::to_string(Commas(line) + 1) +
                                  " of the 14 columns the heading names");
-            CutFirstRecord(line, columns, k7);
+            CutFirstRecord(ctx, line, columns, k7);
             return ReadResult::Record;
         },
         [&] { Kronos14Col(ctx, k7, extended, reg, ot); });

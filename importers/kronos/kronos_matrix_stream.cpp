@@ -35,10 +35,12 @@ bool StartsDataRow(const Value& key) {
     return static_cast<unsigned char>(UCase(t.substr(0, 1))[0]) < static_cast<unsigned char>('A');
 }
 
-// A read that must deliver: inside an employee block the end of the data is a cut-off block.
-void ReadWhole(RunContext& ctx, std::span<const Into> targets, std::string_view what) {
-    if (ReadFields(ctx, 1, targets) == ReadResult::EndOfData)
+// A read that must deliver: inside an employee block the end of the data is a cut-off block. The targets end
+// a record of `recordFields` fields (a row or a header after its first field), which must end its line.
+void ReadWhole(RunContext& ctx, std::span<const Into> targets, size_t recordFields, std::string_view what) {
+    if (ReadRecordPart(ctx, 1, targets) == ReadResult::EndOfData)
         throw RunFailure("the file ends inside " + std::string(what));
+    EndRecord(ctx, 1, recordFields);
 }
 
 // Column-M lines of "Kronos v6 Column M": the header's hours through Reg and OT, both when both are coded.
@@ -89,16 +91,16 @@ void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
         r.Employee_no = Value(Format(f.header[1], "#######"));
         employee = r.Employee_no.Text();
         if (layout == Layout::V6M) ColumnMLines(ctx, f);
-        ReadWhole(ctx, employeeBlock, "the header block of employee " + employee);
+        ReadWhole(ctx, employeeBlock, employeeBlock.size(), "the header block of employee " + employee);
 
         // Rows until the next employee's name or the end of the file.
         for (;;) {
             where = "line " + std::to_string(ctx.files.LineNumber(1)) + " of " + ctx.state.INFile;
-            if (ReadFields(ctx, 1, {&f.key}) == ReadResult::EndOfData) return;
+            if (ReadRecordPart(ctx, 1, {&f.key}) == ReadResult::EndOfData) return;
             if (v6) r.Department = f.key;
             if (!StartsDataRow(f.key)) break;
             ctx.state.TCcount += 1;
-            ReadWhole(ctx, row, "a row of employee " + employee);
+            ReadWhole(ctx, row, row.size() + 1, "a row of employee " + employee);
             for (int c = 1; c <= kColumns; ++c) {
                 const Value& v = f.values[static_cast<size_t>(c)];
                 const double n = NumberOf(v, "column " + std::to_string(c) + " of employee " + employee);
@@ -106,7 +108,7 @@ void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
             }
         }
         f.header[0] = f.key;
-        ReadWhole(ctx, restOfHeader, "the header of employee " + f.key.Text());
+        ReadWhole(ctx, restOfHeader, headerFields, "the header of employee " + f.key.Text());
     }
 }
 

@@ -2,7 +2,10 @@
 // employee (number, name, pay number, tax frequency, department, rate, regular and overtime hours, two
 // earnings, then personal, union, premium, vacation and miscellaneous hours). A short record stops after
 // the overtime hours: a ninth field without a "." and longer than three characters is the next employee's
-// number. A first field that is not a number (a totals line) ends the data.
+// number. A first field that is not a number (a totals line) ends the data. Each record ends its line: a
+// line that holds values after a record's last field (its fifteenth, or a short record's eighth) stops the
+// run naming the line, as reading on would start the next record inside it.
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,7 +26,7 @@ constexpr std::string_view kHeading = "File #";
 // (000123, 40.00). The end of the file inside a record stops the run naming it.
 Value NextField(RunContext& ctx, std::string_view what) {
     Value v;
-    if (ReadFields(ctx, 1, {Into::Text(&v)}) == ReadResult::EndOfData)
+    if (ReadRecordPart(ctx, 1, {Into::Text(&v)}) == ReadResult::EndOfData)
         throw RunFailure("the record of employee " + TextOf(ctx.rec.Employee_no) + " ends before its " +
                          std::string(what));
     return v;
@@ -58,7 +61,7 @@ void BranchKronosV3(RunContext& ctx) {
             if (pending) {
                 pending = false;
                 r.Employee_no = next;
-            } else if (ReadFields(ctx, 1, {Into::Text(&r.Employee_no)}) == ReadResult::EndOfData) {
+            } else if (ReadRecordPart(ctx, 1, {Into::Text(&r.Employee_no)}) == ReadResult::EndOfData) {
                 return ReadResult::EndOfData;
             }
             // A first field that is not a number (the totals line) ends the data.
@@ -80,7 +83,9 @@ void BranchKronosV3(RunContext& ctx) {
             // overtime hours without one may have been cut there.
             Value ninth;
             const bool overtimeUnended = LastLineUnended(ctx, 1);
-            if (ReadFields(ctx, 1, {Into::Text(&ninth)}) == ReadResult::EndOfData) {
+            const bool overtimeLineGoesOn = ctx.files.LineGoesOn(1);
+            const int64_t overtimeLine = ctx.files.LineNumber(1);
+            if (ReadRecordPart(ctx, 1, {Into::Text(&ninth)}) == ReadResult::EndOfData) {
                 if (overtimeUnended)
                     throw RunFailure("the data ends after the overtime hours of employee " +
                                      TextOf(r.Employee_no) + ", without the line end of a short record");
@@ -88,6 +93,8 @@ void BranchKronosV3(RunContext& ctx) {
             }
             const std::string t = TextOf(ninth);
             if (t.find('.') == std::string::npos && t.size() > 3) {
+                // The next record starts here: the short record must have ended its line.
+                if (overtimeLineGoesOn) throw RecordEndsInsideLine(ctx, 1, overtimeLine, 8);
                 next = Value(t);
                 pending = true;
                 return;
@@ -99,7 +106,11 @@ void BranchKronosV3(RunContext& ctx) {
                 {"Dbl", "premium hours"},
                 {"Hol", "vacation hours"},
                 {"Misc", "miscellaneous hours"}};
-            for (const auto& [row, what] : kRest) HoursLine(ctx, row, NextField(ctx, what), what);
+            std::array<Value, std::size(kRest)> hours;
+            for (size_t i = 0; i < hours.size(); ++i) hours[i] = NextField(ctx, kRest[i].second);
+            EndRecord(ctx, 1, 15);
+            for (size_t i = 0; i < hours.size(); ++i)
+                HoursLine(ctx, kRest[i].first, hours[i], kRest[i].second);
         },
         CountAt::BeforeImport);
 }

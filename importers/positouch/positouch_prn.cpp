@@ -11,6 +11,10 @@
 // employee's number, the rest of that line is the employee's summary record, cut here by SplitSummaryLine.
 // Such a rest is read on while a quoted value runs over the line end (a name saved with its line break), as
 // the field reading does, so the record stays whole and the writers put a blank in place of the break.
+// Apart from that look-ahead, whose rest the rules read as they say, every record ends its line: a summary
+// record after its last field, a job read that began on a line of its own after its ninth. A line that
+// holds values after them (an extra separator, the empty fields a spreadsheet program pads at the end of
+// every line) stops the run naming the line, as reading on would start the next record inside it.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -110,7 +114,7 @@ void ReadSummaryFields(RunContext& ctx, PosiPrnFields& f, int from, int to) {
     if (from > to) return;
     const auto targets = SummaryTargets(f);
     const std::span<const Into> part(targets.data() + from - 1, static_cast<size_t>(to - from + 1));
-    if (ReadFields(ctx, 1, part) == ReadResult::EndOfData)
+    if (ReadRecordPart(ctx, 1, part) == ReadResult::EndOfData)
         throw RunFailure("the employee record of " + f.PosiEmpNo + " ends after field " +
                          std::to_string(from - 1));
     if (from <= 5 && to >= 5) FitSsn(f);
@@ -276,6 +280,10 @@ class PosiPrnImporter {
             f_.PosiRecType = Value();  // what is left is not a job record
             return false;
         }
+        // A job record ends its line: the next job read would start inside it. (A summary record's first
+        // nine fields go on; the rest of a punch or other line is passed over by the search for the next
+        // employee record, and that of a read that ran into the following line by the rules above.)
+        if (type == "1" && !ranIntoNextLine_) EndRecord(ctx_, 1, kJobFields);
         if (type == "0") {
             f_.nextSummaryStart = raw;
             f_.PosiRecType = raw[1].ToValue();
@@ -407,6 +415,9 @@ Found FindEmployee(RunContext& ctx, PosiPrnFields& f, bool longReport) {
             f.summaryFieldsRead = 2;
             return Found::Record;
         }
+        // The rest of the line is passed over. A read whose last field ended its line leaves no rest: the
+        // line after it is the next one to look at, never dropped unseen.
+        if (read.lastEndsLine) continue;
         std::string& rest = ctx.state.Build_String;
         if (ReadLineKeepingQuotes(ctx, 1, rest) == ReadResult::EndOfData) return Found::End;
         if (Trim(Left(rest, 3)).starts_with("0,")) {
@@ -435,6 +446,7 @@ void ReadEmployeeRest(RunContext& ctx, PosiPrnFields& f, bool longReport, bool t
         return;
     }
     ReadSummaryFields(ctx, f, 14, last);
+    EndRecord(ctx, 1, static_cast<size_t>(last));
 }
 
 void BranchPOSiTouchPRN(RunContext& ctx) {

@@ -106,7 +106,7 @@ void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) 
 // first field ends the records (the export's closing line); a record cut short, or one that ends inside a
 // line (which would shift every record after it), stops the run.
 ReadResult ReadPosiCsv(RunContext& ctx, PosiCsvFields& f) {
-    if (ReadFields(ctx, 1, {&f.PosiEmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
+    if (ReadRecordPart(ctx, 1, {&f.PosiEmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
     if (Trim(f.PosiEmpNo).empty()) return ReadResult::EndOfData;
     const Into others[] = {&f.PosiEmpAlt, &f.PosiEmpName, &f.PosiSSN,     &f.PosiWageType, &f.PosiReg,
                            &f.PosiOTd,    &f.PosiOTw,     &f.PosiHol,     &f.PosiDiff,     &f.PosiAdjH,

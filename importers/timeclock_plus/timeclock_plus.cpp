@@ -207,25 +207,45 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
                                        &f.TCP_OT2};
     const std::span<const Into> rest(whole.data() + 1, whole.size() - 1);
 
+    // Where a record ends: whether its line goes on after it, and which line that is.
+    bool lineGoesOn = false;
+    int64_t recordEnd = 0;
+    const auto endRecord = [&] {
+        lineGoesOn = ctx.files.LineGoesOn(1);
+        recordEnd = ctx.files.LineNumber(1);
+    };
+
     // The heading record.
     bool any = false;
-    StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")",
-                  [&] { any = ReadFields(ctx, 1, whole) == ReadResult::Record; });
+    StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")", [&] {
+        any = ReadRecordPart(ctx, 1, whole) == ReadResult::Record;
+        endRecord();
+    });
     if (!any) return;
 
     // Each line ends with a comma, so the field after it is an empty one in front of the next record: a blank
-    // employee number means the whole record follows. An empty field at the very end is no record.
+    // employee number means the whole record follows. An empty field at the very end is no record. That
+    // stray field is all a record's line may hold after it: a value there, or a further field, would start
+    // the next record inside the line and shift every record after it.
     ReadThenImport(
         ctx, 1,
         [&] {
-            if (ReadFields(ctx, 1, {Into::Text(&f.TCP_EmpNo)}) == ReadResult::EndOfData)
+            if (ReadRecordPart(ctx, 1, {Into::Text(&f.TCP_EmpNo)}) == ReadResult::EndOfData)
                 return ReadResult::EndOfData;
-            if (Trim(f.TCP_EmpNo.Text()).empty()) return ReadFields(ctx, 1, whole);
+            const bool blank = Trim(f.TCP_EmpNo.Text()).empty();
+            if (lineGoesOn && (!blank || ctx.files.LineGoesOn(1)))
+                throw RecordEndsInsideLine(ctx, 1, recordEnd, whole.size());
+            if (blank) {
+                const ReadResult got = ReadRecordPart(ctx, 1, whole);
+                endRecord();
+                return got;
+            }
             // Field by field, so a record cut short says how many of its 7 fields it has.
             for (size_t k = 0; k < rest.size(); ++k) {
-                if (ReadFields(ctx, 1, rest.subspan(k, 1)) == ReadResult::EndOfData)
+                if (ReadRecordPart(ctx, 1, rest.subspan(k, 1)) == ReadResult::EndOfData)
                     throw RunFailure("the record ends after " + std::to_string(k + 1) + " of 7 fields");
             }
+            endRecord();
             return ReadResult::Record;
         },
         [&] { TimeClockPlus502189(ctx, f); });

@@ -204,6 +204,7 @@ class OpenFile {
     int64_t LineNumber() const { return mode_ == OpenMode::Record ? record_ : line_; }
 
     bool LastReadUnended() const { return unended_; }
+    bool LineGoesOn() const { return afterComma_; }
     std::string_view LastLineEnd() const { return lastLineEnd_; }
     // Blanks that end the data after its last line end: after an LF, or a CR in a file without any LF, or
     // with nothing before them.
@@ -731,6 +732,12 @@ class OpenFile {
 
 // ---------------------------------------------------------------------------------------------------------
 
+FileReadError RecordEndsInsideLine(int fileNumber, std::string path, int64_t line, size_t fields) {
+    const std::string what = "the record of " + std::to_string(fields) + " fields ends inside line " +
+                             std::to_string(line) + ", which holds further fields after it";
+    return FileReadError(FileReadError::Kind::EndsInsideLine, fileNumber, std::move(path), line, what);
+}
+
 Value Field::ToValue() const {
     return FieldView{text, quoted}.ToValue();
 }
@@ -808,6 +815,13 @@ int64_t FileNumbers::LineNumber(int n) const {
 }
 bool FileNumbers::LastReadUnended(int n) const {
     return Get(n).LastReadUnended();
+}
+bool FileNumbers::LineGoesOn(int n) const {
+    return Get(n).LineGoesOn();
+}
+void FileNumbers::EndRecord(int n, size_t fields) {
+    const OpenFile& f = Get(n);
+    if (f.LineGoesOn()) throw RecordEndsInsideLine(n, f.path(), f.LineNumber(), fields);
 }
 std::string_view FileNumbers::LastLineEnd(int n) const {
     return Get(n).LastLineEnd();

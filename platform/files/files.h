@@ -87,6 +87,7 @@ class FileReadError : public std::runtime_error {
         CutCharacter,      // the data of a marked file ends inside a character: the file was cut short
         RecordLength,      // a fixed-length record whose line is shorter than its layout, or longer by
                            // more than blanks, followed by its line end
+        EndsInsideLine,    // a record read over lines ended inside a line that holds further values
     };
     FileReadError(Kind kind, int fileNumber, const std::string& what, size_t fieldsRead = 0)
         : std::runtime_error(what), kind_(kind), fileNumber_(fileNumber), fieldsRead_(fieldsRead) {}
@@ -101,7 +102,7 @@ class FileReadError : public std::runtime_error {
     int fileNumber() const { return fileNumber_; }
     // For IncompleteRecord: how many fields of the record were read and stored.
     size_t fieldsRead() const { return fieldsRead_; }
-    // For NulCharacter, CutCharacter and RecordLength: the file as the program named it, and the line (or
+    // For NulCharacter, CutCharacter, RecordLength and EndsInsideLine: the file as the program named it, and the line (or
     // record).
     const std::string& path() const { return path_; }
     int64_t line() const { return line_; }
@@ -113,6 +114,11 @@ class FileReadError : public std::runtime_error {
     std::string path_;
     int64_t line_ = 0;
 };
+
+// The failure of a record of `fields` fields, read over lines, that ends inside line `line` of file
+// `fileNumber` (`path`): the line holds further values after the record's last field. Reading on would start
+// the next record inside the line and shift every record after it.
+FileReadError RecordEndsInsideLine(int fileNumber, std::string path, int64_t line, size_t fields);
 
 // A write or close of an output file that failed (disk full, folder removed ...).
 class FileWriteError : public std::runtime_error {
@@ -211,6 +217,20 @@ class FileNumbers {
     bool ReadValues(int n, std::span<Value> out);
     // Reads and drops `count` fields (a throw-away target); same end rules as ReadFields.
     bool SkipFields(int n, size_t count);
+
+    // ---- the end of a record read over lines ----
+    // The field reads above go on across line ends as across commas, so a record may run over lines. Where
+    // it ends, its line must end too: a line that holds values after the record's last field (an extra
+    // separator, or the empty fields a spreadsheet program pads at the end of every line when it saves a CSV
+    // again, `...,U2,U3,,`) would make the next read start inside it and shift every record after it.
+    // True when the last field read was followed by a comma: its line holds at least one more value (an
+    // empty one at the least). False after a field that ended its line or the data.
+    bool LineGoesOn(int n) const;
+    // The end of a record of `fields` fields: throws RecordEndsInsideLine (FileReadError, naming the line)
+    // when the line goes on after the field last read. Every reader that reads a fixed number of fields per
+    // record over lines ends each record with this step, unless its rules say what the rest of such a line
+    // is (dropped, or a column of their own), which it then reads as they say.
+    void EndRecord(int n, size_t fields);
 
     // ---- whole lines ----
     // Reads the characters up to the next line end into `out`; the line end is consumed, not stored. A last

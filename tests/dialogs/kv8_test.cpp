@@ -97,5 +97,30 @@ TEST_F(Kv8Test, DamagedFileIsReportedAndNotSavedOver) {
     EXPECT_EQ(ReadFile(kFile), file);
 }
 
+// The file saved again by a spreadsheet program, two empty fields padded before every line end: the first
+// row's values end inside its line, and reading on would shift every row after it. The file is reported
+// naming that line and is not saved over.
+TEST_F(Kv8Test, RowWhoseLineHoldsFurtherValuesIsReportedAndNotSavedOver) {
+    const std::string file =
+        "\"A\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",,\r\n"
+        "\"B\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",,\r\n";
+    WriteFile(kFile, file);
+    auto d = Load();
+    const std::vector<std::string> shown = Messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(
+        shown[0].rfind("Line 1 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: the record of 10 "
+                       "fields ends inside line 1",
+                       0),
+        0u)
+        << shown[0];
+    Company("A");
+    d->Set_rsK8("A");
+    d->SetListIndex("List1", 2);
+    d->Click("cmdClose");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(ReadFile(kFile), file);
+}
+
 }  // namespace
 }  // namespace zentio::testing

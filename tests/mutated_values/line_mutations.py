@@ -21,6 +21,14 @@ carry them:
                  exactly the case's own files
   blank-ends     three blanks before every line end of the input of a system that reads fixed-length records
                  (each line padded past its layout): exactly the case's own files, or a stop naming the record
+  padded         each comma-separated text input as a spreadsheet program saves it again when some row is
+                 wider than the rest: two empty fields (",,") before every line end: a reader that reads line
+                 by line gives the case's own files (the padding lies past the fields its layout reads, or is
+                 read as the rules say), one that reads a fixed number of fields per record over lines stops
+                 naming the line; never ready with a record shifted or lost. (Lines filled up to the widest
+                 line, as a spreadsheet does when the rows differ in width, are not tried: a record written
+                 over two lines becomes a full line of empty fields and a line of its own, which no reader can
+                 tell from two records.)
 
 Every choice is made from the case's own bytes and its place among its system's cases, so a run of the
 check always makes the same mutations; a choice that rotates (which line ends, which number field, whether
@@ -287,3 +295,69 @@ def line_end_mutations(texts, expected, fixed_input):
         result.append(('blank-ends', 'three blanks before every line end of the fixed-length records of %s'
                        % fixed_input, {fixed_input: padded}, expected))
     return result
+
+
+def record_lines(data):
+    """(start, end, line end) of each line of `data` that ends outside quotes, its line end left out: an LF
+    with the CRs before it, or in a file without LF a CR. A line end inside a quoted field belongs to its
+    line. The last line, when it has no line end, ends at the end of the data (line end b'')."""
+    ends = re.compile(rb'\r*\n') if b'\n' in data else re.compile(rb'\r')
+    result = []
+    quotes = 0
+    start = i = 0
+    for m in ends.finditer(data):
+        quotes += data[i:m.start()].count(b'"')
+        i = m.start()
+        if quotes % 2 == 0:
+            result.append((start, m.start(), m.group()))
+            start = m.end()
+    if start < len(data):
+        result.append((start, len(data), b''))
+    return result
+
+
+def field_count(line):
+    """The number of comma-separated fields of a line, quotes honoured."""
+    quoted = False
+    count = 1
+    for c in line:
+        if c == 0x22:
+            quoted = not quoted
+        elif c == 0x2C and not quoted:
+            count += 1
+    return count
+
+
+def is_csv(data):
+    """Whether a text file is a comma-separated one that a spreadsheet program would open and save again: at
+    least half of its lines that are not blank hold a comma outside quotes, one of them three or more."""
+    lines = [data[a:b] for a, b, _ in record_lines(data) if data[a:b].strip(b' \t\x1a')]
+    counts = [field_count(l) for l in lines]
+    return bool(lines) and sum(c > 1 for c in counts) * 2 >= len(lines) and max(counts) >= 4
+
+
+def padded(data):
+    """`data` with two empty fields (",,") before every line end of a line that is not blank, the last line
+    included. None when nothing changes."""
+    out = bytearray()
+    at = 0
+    for a, b, end in record_lines(data):
+        out += data[at:b]
+        if data[a:b].strip(b' \t\x1a'):
+            out += b',,'
+        out += end
+        at = b + len(end)
+    out += data[at:]
+    return bytes(out) if bytes(out) != data else None
+
+
+def padded_mutations(texts, expected):
+    """The padded mutation of a case: every comma-separated text input saved again as a spreadsheet program
+    saves it when some row is wider, all at once; the case's own files must come out, or a stop naming the
+    line."""
+    rewritten = {rel: padded(d) for rel, d in sorted(texts.items()) if is_csv(d)}
+    rewritten = {rel: d for rel, d in rewritten.items() if d is not None}
+    if not rewritten:
+        return []
+    return [('padded', '",," before every line end in %s, as a spreadsheet program saves it again'
+             % ', '.join(sorted(rewritten)), rewritten, expected)]

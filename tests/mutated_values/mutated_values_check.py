@@ -45,6 +45,12 @@ again with zentio-run:
                   case's own files.
   blank-ends      three blanks before every line end of the input of a system that reads fixed-length
                   records (--modes): exactly the case's own files, or a stop naming the record.
+  padded          every comma-separated text input saved again by a spreadsheet program, two empty fields
+                  (",,") before every line end: exactly the case's own files (a reader that reads line by
+                  line: the padding lies past its layout's fields), or a stop naming the line (a reader that
+                  reads a fixed number of fields per record over lines, whose record ends inside the line;
+                  or one whose rules read a value to the end of its line, padding included, and refuse it).
+                  A stop for another reason (a value shifted by the padding further on) is a fault.
 The kinds that put a field in quotes are tried only where the field in quotes alone gives the case's own
 files (kind "quoted"); every choice is made from the case's bytes and its place among its system's cases.
 
@@ -55,7 +61,8 @@ Prevail's pass-through layout); leave no file after a stop (exit status 1); and 
 signal) or hang.
 
 allowed.txt and pending.txt name what a system may do otherwise, one per line:
-  <slug> <kind or *> <reason>
+  <slug> <kind or *>[@<case>] <reason>
+(a kind followed by "@<case>" holds for that case of the system alone)
 allowed.txt holds what a system's rules define (a value used as a key changes grouping; a system that reads
 a quoted number with its comma as one value: kind "quoted-number-read-hours", "-amount" or "-rate", where
 that value must be written as 1250). pending.txt names systems whose mending is under way: their failures are shown, not counted.
@@ -68,7 +75,7 @@ import subprocess
 import sys
 
 from mutations import NUMBER_FIELDS, import_fields, number_mutations, text_mutations
-from line_mutations import QUOTING_KINDS, empty_mutations, key_mutations, quote_mutations
+from line_mutations import QUOTING_KINDS, empty_mutations, key_mutations, padded_mutations, quote_mutations
 from line_mutations import LINE_END_KINDS, line_end_mutations
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -97,6 +104,13 @@ def load_table(path):
                     parts = t.split(None, 2)
                     table.setdefault(parts[0], set()).add(parts[1])
     return table
+
+
+def kinds_of(table, slug, case_dir):
+    """The kinds a table names for a case of `slug`: those named for every case of it, and those named
+    "<kind>@<case>" for this case alone."""
+    case = os.path.basename(case_dir)
+    return {k.split('@', 1)[0] for k in table.get(slug, set()) if '@' not in k or k.split('@', 1)[1] == case}
 
 
 def is_import(name):
@@ -164,7 +178,8 @@ class Case:
 
 
 def every_run(status, files, counts):
-    """What must hold of any run: the faults found, as texts."""
+    """What must hold of any run: the faults found, as texts. `counts` None: the import lines may have any
+    field count (a layout that copies the rest of its input line, padding and all, as its rules say)."""
     faults = []
     for name, data in sorted(files.items()):
         if name == 'transcript.txt':
@@ -182,7 +197,7 @@ def every_run(status, files, counts):
                 fields = import_fields(line)
                 if fields is None or b'\n' in line or b'\r' in line:
                     faults.append('%s line %d is no single record: %r' % (name, n, line.decode('latin-1')))
-                elif len(fields) not in counts:
+                elif counts is not None and len(fields) not in counts:
                     faults.append('%s line %d has %d fields: %r' % (name, n, len(fields), line.decode('latin-1')))
     return faults
 
@@ -233,6 +248,21 @@ def fixed_input_of(case_dir, modes):
         names = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
         path = os.path.join(folder, names[0]) if len(names) == 1 else None
     return os.path.relpath(path, case_dir) if path else None
+
+
+LINE_NAMED = re.compile(rb'\bline \d+')
+# A stop that comes from the padding: a record that ends inside its line, or a value that the rules read to
+# the end of its line, padding included ("5.00,,").
+PADDING_SHOWN = re.compile(r'ends inside line \d+|,"')
+
+
+def stop_reason(transcript):
+    """The reason a stopped run gives: the line after "The conversion stopped at ...:"."""
+    lines = transcript.decode('latin-1').split('\n')
+    for i, line in enumerate(lines[:-1]):
+        if line.startswith('The conversion stopped at') and line.endswith(':'):
+            return '%s %s' % (line[len('The conversion stopped at '):-1], lines[i + 1])
+    return lines[1] if len(lines) > 1 else ''
 
 
 def import_keys(files):
@@ -287,6 +317,7 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
     more = quote_mutations(name, index, sources, texts, expected, imports)
     more += empty_mutations(name, index, texts, imports) + key_mutations(name, targets, imports)
     more += line_end_mutations(texts, expected, fixed_input_of(case.copy, modes))
+    more += padded_mutations({rel: d for rel, d in texts.items() if b'\x00' not in d}, expected)
     # A field put in quotes is checked once, for every kind that quotes it.
     mutations += [m for m in more if m[0] != 'quoted' or m[2] not in [o[2] for o in mutations]]
 
@@ -322,7 +353,7 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
         if isinstance(status, str):
             failures.append((kind, '%s: %s' % (what, status)))
             continue
-        faults = every_run(status, files, counts)
+        faults = every_run(status, files, None if kind == 'padded' and kind in allowed_kinds else counts)
         if kind == 'quoted':
             quoting_changes = bool(first_difference(want, files))
             if quoting_changes:
@@ -348,6 +379,20 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
                     faults.append(difference)
                 elif difference:
                     faults += stop_faults(status, files, ())
+            elif kind == 'padded':
+                difference = first_difference(want, files, ('the expected files', 'the run'))
+                transcript = files.get('transcript.txt', b'')
+                if difference and READY in transcript:
+                    faults.append(difference)
+                elif difference:
+                    faults += stop_faults(status, files, ())
+                    reason = stop_reason(transcript)
+                    if not LINE_NAMED.search(transcript):
+                        faults.append('the stop names no line: %r' % transcript.decode('latin-1')[:300])
+                    elif not PADDING_SHOWN.search(reason):
+                        faults.append('the stop does not come from the padding: %r' % reason)
+                    else:
+                        print('%s: %s stops: %s' % (name, kind, reason))
             elif kind.startswith('number-quoted') and \
                     'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
                 faults += quoted_number_read(files, want[0])
@@ -391,8 +436,8 @@ def main():
         name = '%s/%s' % (slug, os.path.basename(case_dir))
         index = seen.get(slug, 0)
         seen[slug] = index + 1
-        result = check_case(case_dir, name, index, runner, os.path.abspath(args.work), tool, allowed.get(slug, set()),
-                            modes)
+        result = check_case(case_dir, name, index, runner, os.path.abspath(args.work), tool,
+                            kinds_of(allowed, slug, case_dir), modes)
         if result is None:
             print('%s: skipped (not ready for import as it is)' % name)
             continue
@@ -401,7 +446,7 @@ def main():
         runs += len(kinds)
         print('%s: %d mutations (%s), %d failed' % (name, len(kinds), ' '.join(kinds), len(failures)))
         for kind, text in failures:
-            kinds = pending.get(slug, set())
+            kinds = kinds_of(pending, slug, case_dir)
             if kind in kinds or '*' in kinds:
                 print('  PENDING ' + text)
                 any_pending[slug] = True
