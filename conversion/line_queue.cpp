@@ -6,9 +6,10 @@
 namespace zentio {
 
 LineQueue::LineQueue(std::function<void(LineQueue&, const char*, const char*)> take)
-    : take_(std::move(take)), thread_([this] { Run(); }) {}
+    : take_(std::move(take)) {}
 
 LineQueue::~LineQueue() {
+    if (!thread_.joinable()) return;
     {
         std::lock_guard<std::mutex> lock(m_);
         stop_ = true;
@@ -34,6 +35,7 @@ char* LineQueue::MakeRoom(size_t n, char* at) {
 }
 
 void LineQueue::Hand() {
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });  // the first full block
     std::unique_lock<std::mutex> lock(m_);
     cv_.wait(lock, [this] { return !busy_; });
     std::swap(block_, inFlight_);
@@ -47,6 +49,14 @@ void LineQueue::Hand() {
 }
 
 void LineQueue::Drain() {
+    if (used_ > 0 && !thread_.joinable()) {
+        // Less than a block queued so far: not worth a thread, the run writes it itself.
+        if (!dropping_) take_(*this, block_.get(), block_.get() + used_);
+        used_ = 0;
+        std::lock_guard<std::mutex> lock(m_);
+        failed_ = !failures_.empty();
+        return;
+    }
     if (used_ > 0) Hand();
     std::unique_lock<std::mutex> lock(m_);
     cv_.wait(lock, [this] { return !busy_; });

@@ -5,9 +5,10 @@
 // finished that stream's lines (the streams settle with it, see StreamFeeder).
 //
 // The queue is filled in blocks (256 KiB); the thread takes one full block at a time while the run fills the
-// other, so memory stays at two blocks however long the input. A failure while writing a stream (a full
-// disk) is kept for that stream: every later job is dropped, the run learns of it at its next queued job
-// (Failed) and the stream's next write or Close throws it.
+// other, so memory stays at two blocks however long the input. The thread starts with the first full block:
+// lines that never fill one (a small input) are written by the run itself when it drains the queue. A failure
+// while writing a stream (a full disk) is kept for that stream: every later job is dropped, the run learns of
+// it at its next queued job (Failed) and the stream's next write or Close throws it.
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -83,8 +84,8 @@ class LineQueue final : public StreamFeeder {
     };
     std::vector<Failure> failures_;
     bool failed_ = false;    // failures_ is not empty (read by the run after a hand-over or a wait)
-    bool dropping_ = false;  // the thread's own flag
-    std::thread thread_;     // last: starts once the members above exist
+    bool dropping_ = false;  // a write failed: the writer (the thread, or the run) drops what is left
+    std::thread thread_;     // started by the first hand-over, once the members above exist
 };
 
 }  // namespace zentio

@@ -160,7 +160,6 @@ FileReadError StopAt(TextStop stop, int fileNumber, const std::string& path, int
 
 // ---------------------------------------------------------------------------------------------------------
 // One open file number: a read buffer over the host file and the reading rules of its mode.
-
 //
 // Whether the file holds an LF at all (which decides whether a CR alone ends a line) is told from the data as
 // it is read: every chunk read is looked at for an LF until one is seen, which nearly every file shows in its
