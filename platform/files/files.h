@@ -102,8 +102,8 @@ class FileReadError : public std::runtime_error {
     int fileNumber() const { return fileNumber_; }
     // For IncompleteRecord: how many fields of the record were read and stored.
     size_t fieldsRead() const { return fieldsRead_; }
-    // For NulCharacter, CutCharacter, RecordLength and EndsInsideLine: the file as the program named it, and the line (or
-    // record).
+    // For NulCharacter, CutCharacter, RecordLength and EndsInsideLine: the file as the program named it, and
+    // the line (or record).
     const std::string& path() const { return path_; }
     int64_t line() const { return line_; }
 
