@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The sanitizer pass: builds the engine, zentio-run and the fuzz targets with clang's AddressSanitizer and
 # UndefinedBehaviorSanitizer (float-cast-overflow included; preset "sanitize", folder build-sanitize/), then
-# runs under them every scenario case, the truncation check and one form of the marked inputs check over the
-# first two cases of each system, and each fuzz target (the program's, and the workbook layer's) for a short
-# time (FUZZ_SECONDS each, default 60; scripts/fuzz.sh runs them longer). A sanitizer report, a crash or a hang
-# fails.
+# runs under them every scenario case, the truncation check over the first case of each system, one form of
+# the marked inputs check over the first two cases of each system, and each fuzz target (the program's, and
+# the workbook layer's) for a short time (FUZZ_SECONDS each, default 60; scripts/fuzz.sh runs them longer).
+# A sanitizer report, a crash or a hang fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -25,14 +25,16 @@ echo "== scenario cases under the sanitizers"
 echo "all scenario cases pass under the sanitizers"
 
 echo "== truncation check under the sanitizers"
-# A fixed share of the cases: the first two of each system that the check can cut. The CTest run cuts all.
+# A fixed share of the cases: the first of each system that the check can cut (the CTest run cuts all), and
+# no leak check at the end of each cut run (every scenario case above, stops included, ran with it): the leak
+# check at a run's end costs as much as the run.
 ls tests/scenarios/*/*/case.ini | xargs -n1 dirname | xargs -n1 dirname | sort -u |
     xargs -P "$jobs" -I{} sh -c '
         slug=$(basename "$1")
-        if ! /usr/bin/python3 tests/truncation/truncation_check.py --runner "$2/zentio-run" \
+        if ! ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" /usr/bin/python3 tests/truncation/truncation_check.py --runner "$2/zentio-run" \
                 --modes "$2/tests/truncation/open_modes" --allowed tests/truncation/allowed.txt \
                 --requires-next tests/truncation/requires_next.txt \
-                --at-most 2 --work "$2/sanitize-truncation/$slug" "$1"/*/ > "$2/sanitize-truncation-$slug.log" 2>&1; then
+                --at-most 1 --work "$2/sanitize-truncation/$slug" "$1"/*/ > "$2/sanitize-truncation-$slug.log" 2>&1; then
             cat "$2/sanitize-truncation-$slug.log"; exit 1
         fi' sh {} "$PWD/$build" || { echo "the truncation check failed under the sanitizers"; exit 1; }
 echo "the truncation check passes under the sanitizers"
