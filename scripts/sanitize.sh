@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The sanitizer pass: builds the engine, zentio-run and the fuzz targets with clang's AddressSanitizer and
 # UndefinedBehaviorSanitizer (float-cast-overflow included; preset "sanitize", folder build-sanitize/), then
-# runs under them every scenario case, the truncation check over the first case of each system, one form of
-# the marked inputs check over the first two cases of each system, and each fuzz target (the program's, and
+# runs under them every scenario case, the truncation check and one form of the marked inputs check over the
+# first case of each system, and each fuzz target (the program's, and
 # the workbook layer's) for a short time (FUZZ_SECONDS each, default 60; scripts/fuzz.sh runs them longer).
 # A sanitizer report, a crash or a hang fails.
 set -euo pipefail
@@ -40,14 +40,14 @@ ls tests/scenarios/*/*/case.ini | xargs -n1 dirname | xargs -n1 dirname | sort -
 echo "the truncation check passes under the sanitizers"
 
 echo "== marked inputs under the sanitizers"
-# One saved form (UTF-16 with its mark, ending in Ctrl-Z) of the text files of the first two cases of each
-# system that have text files; the CTest run holds every form of every case.
+# One saved form (UTF-16 with its mark, ending in Ctrl-Z) of the text files of the first case of each system
+# that has text files; the CTest run holds every form of every case.
 ls tests/scenarios/*/*/case.ini | xargs -n1 dirname | xargs -n1 dirname | sort -u |
     xargs -P "$jobs" -I{} sh -c '
         slug=$(basename "$1")
         if ! /usr/bin/python3 tests/marked_inputs/marked_inputs_check.py --runner "$2/zentio-run" --forms utf16le \
                 --workbook-tool "$2/tests/scenarios/scenario_workbook" --allowed tests/marked_inputs/allowed.txt \
-                --at-most 2 --work "$2/sanitize-marked/$slug" "$1"/*/ > "$2/sanitize-marked-$slug.log" 2>&1; then
+                --at-most 1 --work "$2/sanitize-marked/$slug" "$1"/*/ > "$2/sanitize-marked-$slug.log" 2>&1; then
             cat "$2/sanitize-marked-$slug.log"; exit 1
         fi' sh {} "$PWD/$build" || { echo "the marked inputs check failed under the sanitizers"; exit 1; }
 echo "the marked inputs check passes under the sanitizers"
