@@ -25,6 +25,22 @@ class Kv8Test : public DialogTest {
         for (int n = 1; n <= 6; ++n) s += " " + std::to_string(d["List" + std::to_string(n)].listIndex);
         return s;
     }
+    // Loads the dialog over a settings file it cannot read: one message, starting with `message`, under the
+    // dialog's title; closing the dialog after a change leaves the file as it was.
+    void ExpectReportedAndNotSavedOver(const std::string& file, const std::string& message) {
+        WriteFile(kFile, file);
+        auto d = Load();
+        const std::vector<std::string> shown = Messages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].rfind(message, 0), 0u) << shown[0];
+        EXPECT_EQ(LastTitle(), "Zentio - Kronos v8");
+        Company("A");
+        d->Set_rsK8("A");
+        d->SetListIndex("List1", 2);
+        d->Click("cmdClose");
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(ReadFile(kFile), file);
+    }
 };
 
 TEST_F(Kv8Test, LoadEditSaveAndReloadSeveralCompanies) {
@@ -79,47 +95,22 @@ TEST_F(Kv8Test, StoredPositionTheListsDoNotHaveWarnsAndLeavesLaterLists) {
 }
 
 TEST_F(Kv8Test, DamagedFileIsReportedAndNotSavedOver) {
-    const std::string file =
+    ExpectReportedAndNotSavedOver(
         "\"A\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n"
-        "\"B\",\"True\",\"True\",\"True\",\"-1\",\"x\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n";
-    WriteFile(kFile, file);
-    auto d = Load();
-    const std::vector<std::string> shown = Messages();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].rfind("Line 2 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: ", 0), 0u)
-        << shown[0];
-    EXPECT_EQ(LastTitle(), "Zentio - Kronos v8");
-    Company("A");
-    d->Set_rsK8("A");
-    d->SetListIndex("List1", 2);
-    d->Click("cmdClose");
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(ReadFile(kFile), file);
+        "\"B\",\"True\",\"True\",\"True\",\"-1\",\"x\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n",
+        "Line 2 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: ");
 }
 
 // The file saved again by a spreadsheet program, two empty fields padded before every line end: the first
 // row's values end inside its line, and reading on would shift every row after it. The file is reported
 // naming that line and is not saved over.
 TEST_F(Kv8Test, RowWhoseLineHoldsFurtherValuesIsReportedAndNotSavedOver) {
-    const std::string file =
+    ExpectReportedAndNotSavedOver(
         "\"A\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",,\r\n"
-        "\"B\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",,\r\n";
-    WriteFile(kFile, file);
-    auto d = Load();
-    const std::vector<std::string> shown = Messages();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(
-        shown[0].rfind("Line 1 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: the record of 10 "
-                       "fields ends inside line 1",
-                       0),
-        0u)
-        << shown[0];
-    Company("A");
-    d->Set_rsK8("A");
-    d->SetListIndex("List1", 2);
-    d->Click("cmdClose");
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(ReadFile(kFile), file);
+        "\"B\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",,\r\n",
+        "Line 1 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: the record of 10 fields ends "
+        "inside "
+        "line 1");
 }
 
 }  // namespace
