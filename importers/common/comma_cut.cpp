@@ -18,28 +18,23 @@ size_t QuotedEnd(std::string_view line, size_t open) {
 }
 
 // Calls `step(field, raw)` for each value of `line` that opens with a double quote (blanks before it aside),
-// `raw` running from that field's start to the comma after its closing quote, and `field` the number of the
-// field it opens at when the line is cut at every comma. A step that returns false ends the walk.
+// `raw` being that value as CutKeepingQuotedValues cuts it, and `field` the number of the field it opens at
+// when the line is cut at every comma. A step that returns false ends the walk.
 template <typename Step>
 void EachQuotedValue(std::string_view line, Step step) {
-    size_t from = 0, field = 1;
-    for (;;) {
-        size_t at = from;
-        while (at < line.size() && line[at] == ' ') ++at;
-        size_t searchFrom = from;
-        const bool quoted = at < line.size() && line[at] == '"';
-        if (quoted) {
-            const size_t end = QuotedEnd(line, at);
-            searchFrom = end == std::string_view::npos ? line.size() : end;
-        }
-        const size_t comma = line.find(',', searchFrom);
-        const std::string_view raw =
-            line.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
-        if (quoted && !step(field, raw)) return;
-        if (comma == std::string_view::npos) return;
-        field += 1 + static_cast<size_t>(std::count(raw.begin(), raw.end(), ','));
-        from = comma + 1;
+    size_t field = 1;
+    for (const CommaField& f : CutKeepingQuotedValues(line)) {
+        const size_t open = f.raw.find_first_not_of(' ');
+        if (open != std::string_view::npos && f.raw[open] == '"' && !step(field, f.raw)) return;
+        field += 1 + static_cast<size_t>(std::count(f.raw.begin(), f.raw.end(), ','));
     }
+}
+
+// The stop for a quoted value holding a comma that a line cut at every comma would split.
+[[noreturn]] void RefuseCommaInQuotes(std::string_view quoted) {
+    throw RunFailure("the quoted value " + std::string(quoted) +
+                     " holds a comma, where this system's rules cut the line at every comma: every field "
+                     "after it would be read as another");
 }
 
 // The one comma of a quoted value of its own that stands for two fields.
@@ -89,28 +84,20 @@ void RefuseCutQuotedText(std::string_view field) {
 
 std::string UnquotedTextField(std::string_view field) {
     RefuseCutQuotedText(field);
-    std::string value;
-    if (QuotedValue(field, value)) return value;
-    value.assign(field);
-    std::erase(value, '"');
-    return value;
+    return QuotesRemoved(field);
 }
 
 void RefuseQuotedComma(std::string_view line) {
-    for (const CommaField& f : CutKeepingQuotedValues(line)) {
+    EachQuotedValue(line, [](size_t, std::string_view raw) {
+        const std::string_view quoted = raw.substr(raw.find_first_not_of(' '));
+        if (quoted.find(',') == std::string_view::npos) return true;
         std::string value;
-        const size_t open = f.raw.find_first_not_of(' ');
-        if (open == std::string_view::npos || f.raw[open] != '"') continue;
-        const std::string_view quoted = f.raw.substr(open);
-        if (quoted.find(',') == std::string_view::npos) continue;
         if (QuotedValue(quoted, value)) {
             std::erase(value, ',');
-            if (IsNumeric(value)) continue;
+            if (IsNumeric(value)) return true;
         }
-        throw RunFailure("the quoted value " + std::string(quoted) +
-                         " holds a comma, where this system's rules cut the line at every comma: every field "
-                         "after it would be read as another");
-    }
+        RefuseCommaInQuotes(quoted);
+    });
 }
 
 void RefuseUncountedQuotedComma(std::string_view line, size_t pair, size_t last) {
@@ -125,9 +112,7 @@ void RefuseUncountedQuotedComma(std::string_view line, size_t pair, size_t last)
                              std::to_string(pair + 1) +
                              "), and this system's rules cut the line at every comma: every field after it "
                              "would be read as another");
-        throw RunFailure("the quoted value " + quoted +
-                         " holds a comma, where this system's rules cut the line at every comma: every field "
-                         "after it would be read as another");
+        RefuseCommaInQuotes(quoted);
     });
 }
 

@@ -363,7 +363,7 @@ class OpenFile {
             ended = hit != nullptr;
         }
         // A short line: the line end (or the end of the data) stands before the layout's last field.
-        if (!!HoldsLineFeed()) {
+        if (HoldsLineFeed()) {
             const size_t keep = out.find_last_not_of('\r');
             out.resize(keep == std::string::npos || keep < lead ? lead : keep + 1);
         }

@@ -36,7 +36,7 @@ from saved_forms import FORMS, MARKS, unicode_of
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'truncation'))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
-from case_runner import CaseRunner  # noqa: E402
+from case_runner import CaseRunner, make_input  # noqa: E402
 from truncation_check import files_of, first_difference, is_workbook, load_allowed, read_case_ini  # noqa: E402
 
 TIMEOUT = 60
@@ -92,14 +92,9 @@ def check_case(case_dir, name, runner, work, allowed, workbook_tool, forms_run):
     copy = os.path.join(work, 'case')
     shutil.rmtree(copy, ignore_errors=True)
     shutil.copytree(case_dir, copy, symlinks=True)
-    if os.path.exists(os.path.join(copy, 'make_input.sh')):
-        os.makedirs(os.path.join(copy, 'input'), exist_ok=True)
-        env = dict(os.environ, SCENARIO_SYSTEM_DIR=os.path.dirname(case_dir))
-        if workbook_tool:
-            env['SCENARIO_WORKBOOK'] = workbook_tool
-        made = subprocess.run(['sh', './make_input.sh'], cwd=copy, env=env, capture_output=True)
-        if made.returncode != 0:
-            return 0, ['make_input.sh failed: %s' % made.stderr.decode('latin-1').strip()[-300:]]
+    failed = make_input(copy, case_dir, workbook_tool)
+    if failed:
+        return 0, [failed]
     originals = text_files(copy)
     if not originals:
         return None

@@ -84,7 +84,7 @@ sys.path.insert(0, os.path.join(HERE, '..', 'marked_inputs'))
 sys.path.insert(0, os.path.join(HERE, '..', 'support'))
 from truncation_check import files_of, first_difference, is_workbook  # noqa: E402
 from truncation_check import find_input, read_case_ini  # noqa: E402
-from case_runner import CaseRunner  # noqa: E402
+from case_runner import CaseRunner, make_input  # noqa: E402
 from marked_inputs_check import expected_of, output_folder  # noqa: E402
 
 READY = b'The file is now ready for import into Corvantis.'
@@ -138,7 +138,6 @@ class Case:
         self.work = work
         self.tool = tool
         self.copy = os.path.join(work, 'case')
-        self.made = os.path.exists(os.path.join(case_dir, 'make_input.sh'))
 
     def prepare(self, cells=None):
         """A fresh copy of the case, its .cells fixtures replaced by `cells`, its input made."""
@@ -147,15 +146,7 @@ class Case:
         for rel, data in (cells or {}).items():
             with open(os.path.join(self.copy, rel), 'wb') as f:
                 f.write(data)
-        if self.made:
-            os.makedirs(os.path.join(self.copy, 'input'), exist_ok=True)
-            env = dict(os.environ, SCENARIO_SYSTEM_DIR=os.path.dirname(self.dir))
-            if self.tool:
-                env['SCENARIO_WORKBOOK'] = self.tool
-            made = subprocess.run(['sh', './make_input.sh'], cwd=self.copy, env=env, capture_output=True)
-            if made.returncode != 0:
-                return 'make_input.sh failed: %s' % made.stderr.decode('latin-1').strip()[-300:]
-        return ''
+        return make_input(self.copy, self.dir, self.tool)
 
     def run(self, runner):
         out = os.path.join(self.work, 'run')

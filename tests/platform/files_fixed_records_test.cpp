@@ -89,11 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
         RecordLineCase{"blanks_before_the_line_end", "abcd   \r\nefgh \nijkl  \r\r\n", kLast, kThree,
                        Ends::Quietly, ""},
         RecordLineCase{"blanks_ending_the_last_record", "abcd\r\nefgh  ", kLast, kTwo, Ends::Quietly, ""},
+        // A line padded by more blanks than one read of the file takes.
+        RecordLineCase{"blanks_past_the_read_buffer", "abcd" + std::string(3 << 20, ' ') + "\r\nefgh\r\n",
+                       kLast, kTwo, Ends::Quietly, ""},
         RecordLineCase{"blanks_of_the_fields_kept", "a   \r\n    \r\n", kLast,
                        std::vector<std::string>{"a   \r\n", "    \r\n"}, Ends::Quietly, ""},
         // A CR alone is one character of its position; CRs right before the LF are the line end.
         RecordLineCase{"cr_alone_among_the_fields", "a\rbc\r\nd\ref\r\r\n", kLast,
                        std::vector<std::string>{"a\rbc\r\n", "d\ref\r\n"}, Ends::Quietly, ""},
+        RecordLineCase{"cr_alone_among_the_fields_of_lines_ending_in_cr_lf_and_lf", "a\rbc\r\ndefg\nhijk\r\n",
+                       kLast, std::vector<std::string>{"a\rbc\r\n", "defg\r\n", "hijk\r\n"}, Ends::Quietly,
+                       ""},
         RecordLineCase{"cr_ending_the_fields_before_blanks", "abc\r \r\nefgh\r\n", kLast,
                        std::vector<std::string>{"abc\r\r\n", "efgh\r\n"}, Ends::Quietly, ""},
         // The data ends inside the fields: not a record.
@@ -154,10 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
                        ""},
         RecordLineCase{"opening_mixed", "\nabcd\r\nefgh\nijkl\n", kFirst,
                        std::vector<std::string>{"\r\nabcd", "\r\nefgh", "\r\nijkl"}, Ends::Quietly, ""},
+        RecordLineCase{"opening_mixed_first_line_cr_lf", "\r\nabcd\ndefg\r\nhijk", kFirst,
+                       std::vector<std::string>{"\r\nabcd", "\r\ndefg", "\r\nhijk"}, Ends::Quietly, ""},
+        RecordLineCase{"opening_mixed_first_line_lf", "\nabcd\r\ndefg\nhijk\n", kFirst,
+                       std::vector<std::string>{"\r\nabcd", "\r\ndefg", "\r\nhijk"}, Ends::Quietly, ""},
         RecordLineCase{"opening_with_blanks_before_every_line_end", "  \r\nabcd \r\r\nefgh  \r\n", kFirst,
                        kOpeningTwo, Ends::Quietly, ""},
         RecordLineCase{"opening_cr_alone_among_the_fields", "\nab\rc\r\nefgh", kFirst,
                        std::vector<std::string>{"\r\nab\rc", "\r\nefgh"}, Ends::Quietly, ""},
+        RecordLineCase{"opening_cr_alone_among_the_fields_last_unended", "\nab\rc\r\ndefg", kFirst,
+                       std::vector<std::string>{"\r\nab\rc", "\r\ndefg"}, Ends::Quietly, ""},
         RecordLineCase{"opening_cut_inside_the_last_record",
                        "\r\nabcd\r\nef",
                        kFirst,
@@ -177,20 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                        Ends::Stop,
                        "record 2 holds 2 characters before its line end, where its layout holds 4"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RecordLines, BlanksPaddingALinePastTheReadBufferAreDropped) {
-    // A line padded by more blanks than one read of the file takes.
-    TempDrive drive;
-    FileNumbers files;
-    files.Open(1, drive.Write("in.dat", "abcd" + std::string(3 << 20, ' ') + "\r\nefgh\r\n"),
-               OpenMode::Record, kLength);
-    std::string rec;
-    ASSERT_EQ(files.GetRecord(1, rec), RecordRead::Complete);
-    EXPECT_EQ(rec, "abcd\r\n");
-    ASSERT_EQ(files.GetRecord(1, rec), RecordRead::Complete);
-    EXPECT_EQ(rec, "efgh\r\n");
-    EXPECT_EQ(files.GetRecord(1, rec), RecordRead::End);
-}
 
 }  // namespace
 }  // namespace zentio

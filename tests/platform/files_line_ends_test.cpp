@@ -1,6 +1,6 @@
 // Line ends and quotes as every read of a numbered file takes them: whole lines, fields copied out (read
 // field by field) and fields seen where they lie (cut in place where the record allows, else read field by
-// field), and fixed-length records.
+// field). Fixed-length records read by their line ends: files_fixed_records_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -256,49 +256,6 @@ TEST(LineEnds, ANumberFieldHoldingACrAloneIsText) {
     EXPECT_EQ(v[1], Value("8\r5"));
     ASSERT_TRUE(files.ReadValues(1, v));
     EXPECT_EQ(v[1], Value(8.5));
-}
-
-TEST(LineEnds, FixedRecordsMixCrLfAndLfAndCountACrAsOneCharacter) {
-    TempDrive drive;
-    // Records of four characters and their line end (L = 6); the second ends in LF alone, the first holds a
-    // CR in its second position.
-    const std::string path = drive.Write("r.txt", "a\rbc\r\ndefg\nhijk\r\n");
-    FileNumbers files;
-    files.Open(1, path, OpenMode::Record, 6);
-    std::string rec;
-    ASSERT_EQ(files.GetRecord(1, rec), RecordRead::Complete);
-    EXPECT_EQ(rec, "a\rbc\r\n");
-    ASSERT_EQ(files.GetRecord(1, rec), RecordRead::Complete);
-    EXPECT_EQ(rec, "defg\r\n");
-    ASSERT_EQ(files.GetRecord(1, rec), RecordRead::Complete);
-    EXPECT_EQ(rec, "hijk\r\n");
-    EXPECT_EQ(files.GetRecord(1, rec), RecordRead::End);
-}
-
-TEST(LineEnds, FixedRecordsOpeningWithTheirLineEndMixCrLfAndLf) {
-    // A layout whose records open with their line end (the file's first line is empty): records of four
-    // characters after it (L = 6), each read by its own line end and handed on with CR LF; a CR alone is
-    // data.
-    const struct {
-        const char* data;
-        std::vector<std::string> records;
-    } cases[] = {
-        {"\r\nabcd\ndefg\r\nhijk", {"\r\nabcd", "\r\ndefg", "\r\nhijk"}},
-        {"\nabcd\r\ndefg\nhijk\n", {"\r\nabcd", "\r\ndefg", "\r\nhijk"}},
-        {"\nab\rc\r\ndefg", {"\r\nab\rc", "\r\ndefg"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(std::string(c.data)));
-        TempDrive drive;
-        FileNumbers files;
-        files.Open(1, drive.Write("r.txt", c.data), OpenMode::Record, 6, RecordLineEnd::First);
-        std::string rec;
-        for (const std::string& want : c.records) {
-            ASSERT_EQ(files.GetRecord(1, rec), RecordRead::Complete);
-            EXPECT_EQ(rec, want);
-        }
-        EXPECT_EQ(files.GetRecord(1, rec), RecordRead::End);
-    }
 }
 
 // ---- quotes ----

@@ -22,7 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'support'))
 sys.path.insert(0, os.path.join(HERE, '..', 'marked_inputs'))
 sys.path.insert(0, os.path.join(HERE, '..', 'truncation'))
-from case_runner import CaseRunner  # noqa: E402
+from case_runner import CaseRunner, make_input  # noqa: E402
 from marked_inputs_check import expected_of, output_folder, outputs  # noqa: E402
 from truncation_check import first_difference  # noqa: E402
 
@@ -42,11 +42,9 @@ def run_case(runner_path, case_dir, work):
     if os.path.exists(os.path.join(case_dir, 'make_input.sh')):
         case = os.path.join(here, 'case')
         shutil.copytree(case_dir, case, symlinks=True)
-        os.makedirs(os.path.join(case, 'input'), exist_ok=True)
-        env = dict(os.environ, SCENARIO_SYSTEM_DIR=os.path.dirname(case_dir))
-        made = subprocess.run(['sh', './make_input.sh'], cwd=case, env=env, capture_output=True)
-        if made.returncode != 0:
-            return 'make_input.sh failed: %s' % made.stderr.decode('latin-1').strip()[-400:]
+        failed = make_input(case, case_dir)
+        if failed:
+            return failed
     drive = os.path.join(here, 'drive')
     try:
         p = local.runner.run(case, drive)

@@ -5,12 +5,31 @@ program's start-up (most of a small run, and far more under the sanitizers), and
 the next. `CaseRunner.run` answers as subprocess.run does for `zentio-run <case> <out>`: the exit status
 (-N when signal N ended the run) and what the run wrote to standard error; a run that takes longer than the
 timeout raises subprocess.TimeoutExpired, and the runner is started afresh for the next case.
+
+`make_input` makes the input of a case that makes it at test time (make_input.sh), in a copy of the case.
 """
 import atexit
 import os
 import select
 import signal
 import subprocess
+
+
+def make_input(copy, case_dir, workbook_tool=None):
+    """Runs the case's make_input.sh in `copy`, a copy of the case folder `case_dir`, when it has one (it
+    writes into input/, which git does not keep empty). SCENARIO_SYSTEM_DIR names the system's folder of cases
+    for the fixture scripts its cases share; `workbook_tool`, when given, is SCENARIO_WORKBOOK. Returns '' when
+    the input is made (or the case makes none), else the failure as a text."""
+    if not os.path.exists(os.path.join(copy, 'make_input.sh')):
+        return ''
+    os.makedirs(os.path.join(copy, 'input'), exist_ok=True)
+    env = dict(os.environ, SCENARIO_SYSTEM_DIR=os.path.dirname(case_dir))
+    if workbook_tool:
+        env['SCENARIO_WORKBOOK'] = workbook_tool
+    made = subprocess.run(['sh', './make_input.sh'], cwd=copy, env=env, capture_output=True)
+    if made.returncode != 0:
+        return 'make_input.sh failed: %s' % made.stderr.decode('latin-1').strip()[-300:]
+    return ''
 
 
 class Completed:
