@@ -22,7 +22,8 @@ struct InputOpenMode {
     static constexpr InputOpenMode Text() { return {true, OpenMode::Text, 0}; }
     // Fixed-length records; the length includes the record's line end, which follows the fields.
     static constexpr InputOpenMode Records(int length) { return {true, OpenMode::Record, length}; }
-    // Fixed-length records that open with the line end of the line before (the file's first line is empty).
+    // Fixed-length records that open with the line end of the line before; the first record opens with two
+    // characters of any kind in its place, or with a line end (the file's first line is empty).
     static constexpr InputOpenMode RecordsOpeningWithLineEnd(int length) {
         return {true, OpenMode::Record, length, RecordLineEnd::First};
     }

@@ -306,11 +306,15 @@ class OpenFile {
 
     // Each record is read by its own line end: the layout's fields are the characters of one line, and its
     // line end (CR LF, LF alone, CR CR LF, or CR alone in a file without LF) stands after them, or before
-    // them where the layout opens each record with the line end of the line before (a file whose first line
-    // is empty). The record is handed on with CR LF in the line end's place, so layouts keep their widths.
-    // Blanks between the fields and the line end pad the line past its layout and are dropped. A line of any
-    // other length is no record of the layout: read on by the record length, it would shift every record
-    // after it.
+    // them where the layout opens each record with the line end of the line before. The record is handed on
+    // with CR LF in the line end's place, so layouts keep their widths. Blanks between the fields and the
+    // line end pad the line past its layout and are dropped. A line of any other length is no record of the
+    // layout: read on by the record length, it would shift every record after it.
+    //
+    // Where the layout opens each record with the line end before it, the first record has no line before
+    // it: its two opening characters are not used and hold anything. A file opens either with a line end
+    // (its first line empty, or only blanks), or with two characters of any kind on the first record's
+    // line, handed on as they stand; later records open with their line end.
     RecordRead GetRecord(std::string& out) {
         if (mode_ != OpenMode::Record) {
             throw FileReadError(FileReadError::Kind::WrongMode, number_,
@@ -321,16 +325,28 @@ class OpenFile {
             return RecordRead::End;
         }
         out.clear();
+        const size_t fields = recordLength_ - 2;
+        size_t opened = 0;  // the first record's opening characters, on its line
         if (lineEndFirst_) {
-            SkipBlanks();  // blanks that pad the line before, or the empty first line
-            const size_t opening = LineEndAhead();
-            if (opening == 0 || opening == kNoLineEnd)
-                throw RecordMisfit("does not open with a line end, as the records of its layout do");
-            pos_ += opening;
-            out = "\r\n";
+            if (record_ == 1 && !OpensWithEmptyLine()) {
+                for (size_t crs = 0; opened < 2 && (pos_ < end_ || Fill()); ++opened) {
+                    if (IsLineEnd(buf_[pos_]) && LineEndHere(crs) > 0) {
+                        throw RecordMisfit("holds " + std::to_string(opened) +
+                                           " characters before its line end, where its layout holds " +
+                                           std::to_string(fields + 2));
+                    }
+                    out += buf_[pos_++];
+                }
+            } else {
+                SkipBlanks();  // blanks that pad the line before, or the empty first line
+                const size_t opening = LineEndAhead();
+                if (opening == 0 || opening == kNoLineEnd)
+                    throw RecordMisfit("does not open with a line end, as the records of its layout do");
+                pos_ += opening;
+                out = "\r\n";
+            }
         }
         const size_t lead = out.size();
-        const size_t fields = recordLength_ - 2;
         while (end_ - pos_ < fields && Fill()) {
         }
         const size_t avail = std::min(end_ - pos_, fields);
@@ -372,9 +388,9 @@ class OpenFile {
             failed_ = true;
             return RecordRead::Incomplete;
         }
-        throw RecordMisfit("holds " + std::to_string(out.size()) +
+        throw RecordMisfit("holds " + std::to_string(opened + out.size()) +
                            " characters before its line end, where its layout holds " +
-                           std::to_string(fields));
+                           std::to_string(opened + fields));
     }
 
   private:
@@ -464,15 +480,26 @@ class OpenFile {
     // writer); CRs at the very end of the data end the last line, whose LF was cut off. In a file without
     // any LF every CR ends a line. `crs` gets the number of CRs from the unread character on. Looks ahead
     // only: a NUL after the line end belongs to the next line, whose read fails on it.
-    size_t LineEndHere(size_t& crs) {
+    // `at` looks at the character that many places past the unread one instead.
+    size_t LineEndHere(size_t& crs, size_t at = 0) {
         crs = 0;
-        if (buf_[pos_] == '\n') return 1;
+        if (buf_[pos_ + at] == '\n') return 1;
         if (!HoldsLineFeed()) return crs = 1;
         for (;;) {
-            while (pos_ + crs < end_ && buf_[pos_ + crs] == '\r') ++crs;
-            if (pos_ + crs < end_) return buf_[pos_ + crs] == '\n' ? crs + 1 : 0;
+            while (pos_ + at + crs < end_ && buf_[pos_ + at + crs] == '\r') ++crs;
+            if (pos_ + at + crs < end_) return buf_[pos_ + at + crs] == '\n' ? crs + 1 : 0;
             if (!More()) return crs;
         }
+    }
+
+    // True when the data opens with a line end, after blanks or none (an empty first line, or one of blanks
+    // shorter than a record): looks ahead only.
+    bool OpensWithEmptyLine() {
+        size_t blanks = 0, crs = 0;
+        while (blanks < recordLength_ && (pos_ + blanks < end_ || More()) && buf_[pos_ + blanks] == ' ')
+            ++blanks;
+        return blanks < recordLength_ && pos_ + blanks < end_ && IsLineEnd(buf_[pos_ + blanks]) &&
+               LineEndHere(crs, blanks) > 0;
     }
 
     // True when nothing but line ends is left (an empty line after the last record): no further record.

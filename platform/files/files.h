@@ -162,7 +162,8 @@ enum class RecordRead {
 };
 
 // Where a fixed-length record's line end stands in its layout: after its fields (as a rule), or before them,
-// each record opening with the line end of the line before (a file whose first line is empty).
+// each record opening with the line end of the line before. There the first record's two opening characters
+// are not used: a line end (the file's first line is empty) or two characters of any kind.
 enum class RecordLineEnd { Last, First };
 
 class OpenFile;  // one open file number (files.cpp)
@@ -244,8 +245,9 @@ class FileNumbers {
     // LF), CR alone in a file without LF, and in any mix. Blanks between the fields and the line end pad the
     // line and are dropped; a last record that lacks only its line end is complete. A line shorter than the
     // layout, longer by more than blanks, or (where the layout opens with the line end) not opening with one
-    // is no record: the read throws FileReadError(RecordLength) naming the record. Lines that are empty after
-    // the last record are no data.
+    // is no record: the read throws FileReadError(RecordLength) naming the record. The first record of such a
+    // layout opens with a line end or with two characters of any kind on its line, handed on as they stand.
+    // Lines that are empty after the last record are no data.
     RecordRead GetRecord(int n, std::string& out);
 
   private:
