@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sheets/allowance.h"
+#include "platform/sheets/block_table.h"
 #include "platform/sheets/text_pool.h"
 #include "platform/sheets/text_reading.h"
 #include "platform/sheets/workbook.h"
@@ -17,9 +18,10 @@
 
 namespace zentio {
 
-// Cells kept as small fixed records; texts live in a pool, shared strings of an .xlsx in the workbook's
-// table (held by every sheet that uses it), so a column repeating one department name costs one text. The
-// table of cells spends its memory from the allowance as it grows (RoomForOne), the pools theirs.
+// Cells kept as small fixed records, in blocks filled in turn (BlockTable: growing never holds the cells
+// twice); texts live in a pool, shared strings of an .xlsx in the workbook's table (held by every sheet that
+// uses it), so a column repeating one department name costs one text. The table of cells spends its memory
+// from the allowance as it grows, the pools theirs.
 struct Worksheet::Store {
     // FormulaWithoutResult: a formula saved without its result; it counts as used, and reading it throws.
     enum class Kind : uint8_t {
@@ -34,14 +36,17 @@ struct Worksheet::Store {
         FormulaWithoutResult
     };
     struct Entry {
-        uint32_t row;   // 1-based
-        uint32_t col;   // 1-based
-        uint64_t seq;   // reading order, so a cell written twice keeps its last value
-        double number;  // the number; the place of an own text in `texts`, or the number of a shared text
+        uint32_t row;  // 1-based
+        uint32_t col;  // 1-based
+        // Reading order, so a cell written twice keeps its last value (the allowance's count of cells is far
+        // below 2^32).
+        uint32_t seq;
         Kind kind;
+        double number;  // the number; the place of an own text in `texts`, or the number of a shared text
     };
+    static_assert(sizeof(Entry) == 24);
 
-    std::vector<Entry> cells;
+    BlockTable<Entry> cells;
     // The allowance of the workbook this sheet belongs to (Workbook::Reader): every cell and own text kept
     // is taken from it. A store made on its own (tests) has one of its own.
     std::shared_ptr<Allowance> allowance = std::make_shared<Allowance>();
@@ -60,7 +65,7 @@ struct Worksheet::Store {
     void PutText(uint32_t row, uint32_t col, TextBeingRead& text);
     void PutError(uint32_t row, uint32_t col, std::string text);
     void PutError(uint32_t row, uint32_t col, TextBeingRead& text);
-    // Sorts the cells by position, keeps the last of duplicates, frees spare capacity.
+    // Sorts the cells by position, keeps the last of duplicates, frees spare room.
     void Finish();
 
     // The entry of a cell; nullptr for an empty cell or one outside the data.

@@ -15,16 +15,19 @@
 
 namespace zentio {
 
-// Makes room for one more item in `items`: the vector grows by half its size again (16 items at least),
-// no further than its kind's count (`what`) still allows, and its new block is spent from the allowance
-// before it is made, while the old one is held (both are, while the items move over); the old block is
-// refunded after. Where the budget cannot hold the larger block it grows only as far as the budget lets
-// it, and where not even one more item fits the allowance refuses (AllowanceExceeded, naming `what`).
+// Makes room for one more item in `items`: the vector grows by half its size again (`atLeast` items at
+// least, and to `most` items at most), no further than its kind's count (`what`) still allows, and its new
+// block is spent from the allowance before it is made, while the old one is held (both are, while the items
+// move over); the old block is refunded after. Where the budget cannot hold the larger block it grows only
+// as far as the budget lets it, and where not even one more item fits the allowance refuses
+// (AllowanceExceeded, naming `what`).
 template <typename T>
-void RoomForOne(std::vector<T>& items, Allowance& allowance, Held what) {
+void RoomForOne(std::vector<T>& items, Allowance& allowance, Held what, uint64_t most = UINT64_MAX,
+                uint64_t atLeast = 16) {
     if (items.size() < items.capacity()) return;
     const uint64_t size = items.size();
-    uint64_t more = std::max<uint64_t>(size / 2, 16);
+    uint64_t more = std::max<uint64_t>(size / 2, atLeast);
+    if (most > size) more = std::min(more, most - size);
     more = std::min<uint64_t>(more, allowance.Room(what) + 1);
     // As many as the budget holds, when fewer (the old block is still held).
     const uint64_t left = allowance.Left();

@@ -104,8 +104,8 @@ Value CellValue::ToValue() const& {
 
 void Worksheet::Store::Put(uint32_t row, uint32_t col, Kind kind, double number) {
     allowance->Take(Held::Cells);
-    RoomForOne(cells, *allowance, Held::Cells);
-    cells.push_back(Entry{row, col, cells.size(), number, kind});
+    cells.PushBack(Entry{row, col, static_cast<uint32_t>(cells.size()), kind, number}, *allowance,
+                   Held::Cells);
 }
 
 void Worksheet::Store::PutText(uint32_t row, uint32_t col, std::string text) {
@@ -125,11 +125,13 @@ void Worksheet::Store::PutError(uint32_t row, uint32_t col, TextBeingRead& text)
 }
 
 void Worksheet::Store::Finish() {
-    std::sort(cells.begin(), cells.end(), [](const Entry& a, const Entry& b) {
+    // Writers save cells in order, so a sheet is nearly always sorted as read.
+    const auto before = [](const Entry& a, const Entry& b) {
         if (a.row != b.row) return a.row < b.row;
         if (a.col != b.col) return a.col < b.col;
         return a.seq < b.seq;
-    });
+    };
+    if (!std::is_sorted(cells.begin(), cells.end(), before)) std::sort(cells.begin(), cells.end(), before);
     // Of two entries for one cell the later read wins; kept in place, so that a large sheet is not copied.
     size_t kept = 0;
     for (const Entry& e : cells) {
@@ -140,15 +142,7 @@ void Worksheet::Store::Finish() {
         }
     }
     allowance->Give(Held::Cells, cells.size() - kept);
-    cells.resize(kept);
-    // Spare room is given back where the budget holds the smaller block beside the larger one while the
-    // cells move over.
-    const uint64_t held = HeapCost(cells.capacity() * sizeof(Entry)), needed = HeapCost(kept * sizeof(Entry));
-    if (needed < held && needed <= allowance->Left()) {
-        allowance->Spend(Held::Cells, needed);
-        cells.shrink_to_fit();
-        allowance->Refund(held);
-    }
+    cells.Truncate(kept, *allowance, Held::Cells);
     lastCol = 0;
     for (const Entry& e : cells) lastCol = std::max(lastCol, e.col);
 }

@@ -181,7 +181,7 @@ TEST(Allowance, TextsAndCellsSpendWhatTheyTake) {
         const uint64_t taken = heapInUse() - heap, spent = store->allowance->Spent();
         EXPECT_GE(spent, taken);
         EXPECT_LE(spent, taken + taken / 4);
-        // A cell of 32 bytes and a text of 17, where strings of their own took 96 and more.
+        // A cell of 24 bytes and a text of 17, where strings of their own took 96 and more.
         EXPECT_LT(spent, uint64_t{kTexts} * 72);
         EXPECT_EQ(store->ValueOf(store->cells[kTexts - 1]), CellValue::Text(text(kTexts - 1)));
     }
@@ -209,6 +209,50 @@ TEST(Allowance, TextsAndCellsSpendWhatTheyTake) {
         EXPECT_EQ(pool.At(place).size(), size_t{16} << 20);
         EXPECT_LE(heapInUse() - heap, a.Spent());
     }
+}
+
+// A sheet's cells cost at their peak about what they take: a table that is copied as it grows would hold them
+// twice for a moment and need twice their memory. A million cells read into an allowance that has room for
+// them and an eighth more.
+TEST(Allowance, CellsGrowWithoutBeingHeldTwice) {
+    using Entry = Worksheet::Store::Entry;
+    constexpr uint32_t kCells = uint32_t{1} << 20, kColumns = 8;
+    auto store = std::make_unique<Worksheet::Store>();
+    const uint64_t cells = uint64_t{kCells} * sizeof(Entry);
+    store->allowance->Spend(Held::Texts, Allowance::kBudget - cells - cells / 8);
+    for (uint32_t i = 0; i < kCells; ++i)
+        store->Put(i / kColumns + 1, i % kColumns + 1, Worksheet::Store::Kind::Number, i);
+    store->Finish();
+    EXPECT_EQ(store->cells.size(), kCells);
+    EXPECT_EQ(store->LastRow(), kCells / kColumns);
+    ASSERT_NE(store->Find(100000, 3), nullptr);
+    EXPECT_EQ(store->ValueOf(*store->Find(100000, 3)), CellValue::Number((100000 - 1) * kColumns + 2));
+}
+
+// Cells read out of order, over many blocks of the table, are found by their position, and of a cell written
+// twice the later value holds.
+TEST(Allowance, CellsReadOutOfOrderAreFoundByPosition) {
+    constexpr uint32_t kRows = 200000;
+    auto store = std::make_unique<Worksheet::Store>();
+    for (uint32_t row = kRows; row >= 1; --row) {
+        store->Put(row, 2, Worksheet::Store::Kind::Number, row);
+        store->Put(row, 1, Worksheet::Store::Kind::Number, -1.0 * row);
+    }
+    store->Put(1, 2, Worksheet::Store::Kind::Number, 0.5);      // row 1 again, read last
+    store->Put(kRows, 1, Worksheet::Store::Kind::Number, 7.0);  // the first cell read, again
+    store->Finish();
+    EXPECT_EQ(store->cells.size(), 2 * kRows);
+    EXPECT_EQ(store->LastRow(), kRows);
+    EXPECT_EQ(store->lastCol, 2u);
+    for (const uint32_t row : {2u, 65536u, 65537u, 131073u, kRows - 1}) {
+        ASSERT_NE(store->Find(row, 1), nullptr) << row;
+        EXPECT_EQ(store->ValueOf(*store->Find(row, 1)), CellValue::Number(-1.0 * row));
+        EXPECT_EQ(store->ValueOf(*store->Find(row, 2)), CellValue::Number(row));
+    }
+    EXPECT_EQ(store->ValueOf(*store->Find(1, 2)), CellValue::Number(0.5));
+    EXPECT_EQ(store->ValueOf(*store->Find(kRows, 1)), CellValue::Number(7.0));
+    EXPECT_EQ(store->Find(kRows + 1, 1), nullptr);
+    EXPECT_EQ(store->Find(5, 3), nullptr);
 }
 
 // A package of 1 MB whose part `part` says it inflates to 1.1 GB (deflate could make that much of 1 MB).

@@ -1,0 +1,115 @@
+#pragma once
+// Inside the workbook layer: a table of many small items (the cells of a sheet) kept in blocks that are
+// filled in turn. A table in one block is copied whenever it grows, and while its items move over it holds
+// them twice: a sheet of a million rows would need twice its cells' memory for a moment. Here a full block is
+// never moved: only the first block grows (by half again, up to the size of a block), and every later one is
+// made at its full size when the one before is full, so the table costs at its peak what its items take and
+// one block. Each block is spent from the workbook's allowance before it is made.
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <type_traits>
+#include <vector>
+
+#include "platform/sheets/text_pool.h"  // RoomForOne
+
+namespace zentio {
+
+template <typename T>
+class BlockTable {
+  public:
+    static constexpr size_t kShift = 16;
+    static constexpr size_t kBlock = size_t{1} << kShift;  // items a block
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T& operator[](size_t i) { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+    const T& operator[](size_t i) const { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+    T& back() { return (*this)[size_ - 1]; }
+    const T& back() const { return (*this)[size_ - 1]; }
+
+    // Appends an item, spending the memory of a new block (or of the first block's growth) on `allowance`
+    // before it is taken; throws AllowanceExceeded, naming `what`, where the allowance cannot hold it.
+    void PushBack(const T& item, Allowance& allowance, Held what) {
+        if (blocks_.empty() || blocks_.back().size() == kBlock) {
+            RoomForOne(blocks_, allowance, what);
+            blocks_.emplace_back();
+        }
+        std::vector<T>& last = blocks_.back();
+        // The first block grows from small, so that a sheet of a few cells keeps little; later ones are
+        // made whole.
+        RoomForOne(last, allowance, what, kBlock, blocks_.size() == 1 ? 16 : kBlock);
+        last.push_back(item);
+        ++size_;
+    }
+
+    // Keeps the first `n` items and gives back the memory of the blocks past them; the last block kept is
+    // made to fit its items where the allowance holds it beside the larger one while they move over.
+    void Truncate(size_t n, Allowance& allowance, Held what) {
+        if (n >= size_) return;
+        const size_t keep = (n + kBlock - 1) >> kShift;
+        for (size_t b = keep; b < blocks_.size(); ++b)
+            allowance.Refund(HeapCost(blocks_[b].capacity() * sizeof(T)));
+        blocks_.resize(keep);
+        size_ = n;
+        if (keep == 0) return;
+        std::vector<T>& last = blocks_.back();
+        last.resize(n - ((keep - 1) << kShift));
+        const uint64_t held = HeapCost(last.capacity() * sizeof(T)),
+                       needed = HeapCost(last.size() * sizeof(T));
+        if (needed < held && needed <= allowance.Left()) {
+            allowance.Spend(what, needed);
+            last.shrink_to_fit();
+            allowance.Refund(held);
+        }
+    }
+
+    template <bool Const>
+    class Iterator {
+        using Table = std::conditional_t<Const, const BlockTable, BlockTable>;
+
+      public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using reference = std::conditional_t<Const, const T&, T&>;
+        using pointer = std::conditional_t<Const, const T*, T*>;
+
+        Iterator() = default;
+        Iterator(Table* table, difference_type i) : table_(table), i_(i) {}
+
+        reference operator*() const { return (*table_)[static_cast<size_t>(i_)]; }
+        pointer operator->() const { return &**this; }
+        reference operator[](difference_type n) const { return *(*this + n); }
+        Iterator& operator++() { return ++i_, *this; }
+        Iterator& operator--() { return --i_, *this; }
+        Iterator operator++(int) { return {table_, i_++}; }
+        Iterator operator--(int) { return {table_, i_--}; }
+        Iterator& operator+=(difference_type n) { return i_ += n, *this; }
+        Iterator& operator-=(difference_type n) { return i_ -= n, *this; }
+        friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
+        friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
+        friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const Iterator& a, const Iterator& b) { return a.i_ - b.i_; }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a.i_ == b.i_; }
+        friend auto operator<=>(const Iterator& a, const Iterator& b) { return a.i_ <=> b.i_; }
+
+      private:
+        Table* table_ = nullptr;
+        difference_type i_ = 0;
+    };
+    using iterator = Iterator<false>;
+    using const_iterator = Iterator<true>;
+
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, static_cast<std::ptrdiff_t>(size_)}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, static_cast<std::ptrdiff_t>(size_)}; }
+
+  private:
+    std::vector<std::vector<T>> blocks_;  // every block but the last holds kBlock items
+    size_t size_ = 0;
+};
+
+}  // namespace zentio
