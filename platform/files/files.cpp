@@ -326,24 +326,23 @@ class OpenFile {
         }
         out.clear();
         const size_t fields = recordLength_ - 2;
+        const auto misfit = [&](size_t held, size_t layout) {
+            return RecordMisfit("holds " + std::to_string(held) +
+                                " characters before its line end, where its layout holds " +
+                                std::to_string(layout));
+        };
         size_t opened = 0;  // the first record's opening characters, on its line
         if (lineEndFirst_) {
-            if (record_ == 1 && !OpensWithEmptyLine()) {
+            if (const size_t opening = EmptyLineAhead()) {
+                pos_ += opening;
+                out = "\r\n";
+            } else if (record_ == 1) {
                 for (size_t crs = 0; opened < 2 && (pos_ < end_ || Fill()); ++opened) {
-                    if (IsLineEnd(buf_[pos_]) && LineEndHere(crs) > 0) {
-                        throw RecordMisfit("holds " + std::to_string(opened) +
-                                           " characters before its line end, where its layout holds " +
-                                           std::to_string(fields + 2));
-                    }
+                    if (IsLineEnd(buf_[pos_]) && LineEndHere(crs) > 0) throw misfit(opened, fields + 2);
                     out += buf_[pos_++];
                 }
             } else {
-                SkipBlanks();  // blanks that pad the line before, or the empty first line
-                const size_t opening = LineEndAhead();
-                if (opening == 0 || opening == kNoLineEnd)
-                    throw RecordMisfit("does not open with a line end, as the records of its layout do");
-                pos_ += opening;
-                out = "\r\n";
+                throw RecordMisfit("does not open with a line end, as the records of its layout do");
             }
         }
         const size_t lead = out.size();
@@ -388,9 +387,7 @@ class OpenFile {
             failed_ = true;
             return RecordRead::Incomplete;
         }
-        throw RecordMisfit("holds " + std::to_string(opened + out.size()) +
-                           " characters before its line end, where its layout holds " +
-                           std::to_string(opened + fields));
+        throw misfit(opened + out.size(), opened + fields);
     }
 
   private:
@@ -492,14 +489,15 @@ class OpenFile {
         }
     }
 
-    // True when the data opens with a line end, after blanks or none (an empty first line, or one of blanks
-    // shorter than a record): looks ahead only.
-    bool OpensWithEmptyLine() {
+    // The length of the line end at the unread character with the blanks before it (an empty line, or one of
+    // blanks shorter than a record); 0 where another character stands first. Looks ahead only.
+    size_t EmptyLineAhead() {
         size_t blanks = 0, crs = 0;
         while (blanks < recordLength_ && (pos_ + blanks < end_ || More()) && buf_[pos_ + blanks] == ' ')
             ++blanks;
-        return blanks < recordLength_ && pos_ + blanks < end_ && IsLineEnd(buf_[pos_ + blanks]) &&
-               LineEndHere(crs, blanks) > 0;
+        if (blanks == recordLength_ || pos_ + blanks == end_ || !IsLineEnd(buf_[pos_ + blanks])) return 0;
+        const size_t ending = LineEndHere(crs, blanks);
+        return ending > 0 ? blanks + ending : 0;
     }
 
     // True when nothing but line ends is left (an empty line after the last record): no further record.

@@ -21,6 +21,9 @@ carry them:
                  exactly the case's own files
   blank-ends     three blanks before every line end of the input of a system that reads fixed-length records
                  (each line padded past its layout): exactly the case's own files, or a stop naming the record
+  opening        where each fixed-length record opens with the line end of the line before, the first
+                 record's two opening characters (not used) in each other form a file may open with: two
+                 blanks, two other characters, a line end: exactly the case's own files
   padded         each comma-separated text input as a spreadsheet program saves it again when some row is
                  wider than the rest: two empty fields (",,") before every line end: a reader that reads line
                  by line gives the case's own files (the padding lies past the fields its layout reads, or is
@@ -258,7 +261,7 @@ def key_mutations(name, targets, imports):
 
 # The kinds that rewrite every line end of a file: exactly the case's own files (where blanks pad fixed-length
 # records, or a stop naming the record).
-LINE_END_KINDS = ('cr-cr-lf', 'blank-ends')
+LINE_END_KINDS = ('cr-cr-lf', 'blank-ends', 'opening')
 
 
 def ends_rewritten(data, write, quotes_matter):
@@ -278,10 +281,12 @@ def ends_rewritten(data, write, quotes_matter):
     return bytes(out)
 
 
-def line_end_mutations(texts, expected, fixed_input):
+def line_end_mutations(texts, expected, fixed_input, opening=False):
     """The cr-cr-lf mutation (every line end of every text input as CR CR LF, as a file whose line ends were
     converted twice carries them) and, where the system reads `fixed_input` as fixed-length records, the
-    blank-ends mutation (three blanks before every line end of it: each line padded past its layout)."""
+    blank-ends mutation (three blanks before every line end of it: each line padded past its layout) and,
+    where each of its records opens with the line end of the line before (`opening`), the opening
+    mutations."""
     result = []
     doubled = {rel: ends_rewritten(d, lambda _: b'\r\r\n', True) for rel, d in texts.items()
                if not rel.endswith('.cells') and b'\x00' not in d and b'\n' in d}
@@ -294,7 +299,22 @@ def line_end_mutations(texts, expected, fixed_input):
         padded = ends_rewritten(data, lambda end: b'   ' + end, False)
         result.append(('blank-ends', 'three blanks before every line end of the fixed-length records of %s'
                        % fixed_input, {fixed_input: padded}, expected))
+    if data and opening and b'\x00' not in data:
+        result += opening_mutations(data, fixed_input, expected)
     return result
+
+
+def opening_mutations(data, fixed_input, expected):
+    """The first record of a layout whose records open with the line end of the line before has no line
+    before it: its two opening characters are not used. The file's opening (a line end with the blanks before
+    it, or the two characters on the first record's line) written in each other form: two blanks, two other
+    characters, and the file's line ends (CR LF and LF; CR in a file without LF)."""
+    ends = (b'\r\n', b'\n') if b'\n' in data else (b'\r',)
+    found = re.match(rb' *\r*\n' if b'\n' in data else rb' *\r', data)
+    opening = found.group() if found else data[:2]
+    return [('opening', 'the first record of %s opening with %r in place of %r' % (fixed_input, form, opening),
+             {fixed_input: form + data[len(opening):]}, expected)
+            for form in (b'  ', b'#~') + ends if form != opening]
 
 
 def record_lines(data):

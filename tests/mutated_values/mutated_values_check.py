@@ -45,6 +45,10 @@ again with zentio-run:
                   case's own files.
   blank-ends      three blanks before every line end of the input of a system that reads fixed-length
                   records (--modes): exactly the case's own files, or a stop naming the record.
+  opening         where each fixed-length record opens with the line end of the line before (--modes), the
+                  first record's two opening characters, which the layout does not use, written in each
+                  other form the file may open with: two blanks, two other characters, CR LF, LF (CR in a
+                  file without LF): exactly the case's own files.
   padded          every comma-separated text input saved again by a spreadsheet program, two empty fields
                   (",,") before every line end: exactly the case's own files (a reader that reads line by
                   line: the padding lies past its layout's fields), or a stop naming the line (a reader that
@@ -219,26 +223,29 @@ def stop_faults(status, files, shown):
 
 def line_end_faults(kind, want, status, files):
     """A kind that rewrites every line end: exactly the case's own files; blanks before the line ends of
-    fixed-length records may instead stop the run naming the record. CR CR LF is a line end in every file."""
+    fixed-length records may instead stop the run naming the record. CR CR LF is a line end in every file,
+    and the first record's opening characters are not used whatever they hold."""
     difference = first_difference(want, files, ('the expected files', 'the run'))
     if not difference:
         return []
-    if kind == 'cr-cr-lf' or READY in files.get('transcript.txt', b''):
+    if kind in ('cr-cr-lf', 'opening') or READY in files.get('transcript.txt', b''):
         return [difference]
     return stop_faults(status, files, ())
 
 
 def fixed_input_of(case_dir, modes):
-    """The input (its path below the case) of a case whose system reads it as fixed-length records."""
+    """The input (its path below the case) of a case whose system reads it as fixed-length records, and
+    whether each record opens with the line end of the line before; (None, False) for any other case."""
     ini = read_case_ini(os.path.join(case_dir, 'case.ini'))
-    if (modes or {}).get(ini.get('system', '')) != 'record':
-        return None
+    mode, opening = (modes or {}).get(ini.get('system', ''), ('', False))
+    if mode != 'record':
+        return None, False
     path = find_input(case_dir, ini.get('CvInputFile', ''))
     if path is None:
         folder = os.path.join(case_dir, 'input')
         names = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
         path = os.path.join(folder, names[0]) if len(names) == 1 else None
-    return os.path.relpath(path, case_dir) if path else None
+    return (os.path.relpath(path, case_dir), opening) if path else (None, False)
 
 
 LINE_NAMED = re.compile(rb'\bline \d+')
@@ -307,7 +314,7 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
                   or 'quoted-number-read-' + m[3][0].split()[-1] in allowed_kinds]
     more = quote_mutations(name, index, sources, texts, expected, imports)
     more += empty_mutations(name, index, texts, imports) + key_mutations(name, targets, imports)
-    more += line_end_mutations(texts, expected, fixed_input_of(case.copy, modes))
+    more += line_end_mutations(texts, expected, *fixed_input_of(case.copy, modes))
     more += padded_mutations({rel: d for rel, d in texts.items() if b'\x00' not in d}, expected)
     # A field put in quotes is checked once, for every kind that quotes it.
     mutations += [m for m in more if m[0] != 'quoted' or m[2] not in [o[2] for o in mutations]]
@@ -415,7 +422,8 @@ def main():
     modes = {}
     if args.modes:
         listing = subprocess.run([args.modes], capture_output=True, check=True).stdout.decode('latin-1')
-        modes = {row.split('\t')[0]: row.split('\t')[1] for row in listing.splitlines()}
+        modes = {text: (mode, opening == 'opening')
+                 for text, mode, _, opening in (row.split('\t') for row in listing.splitlines())}
 
     failed = False
     checked = runs = 0

@@ -1,7 +1,8 @@
 // Fixed-length records read by their own line ends: every line end a file may carry (CR LF, LF alone, the
 // CR CR LF of a file converted twice, CR alone in a file without LF, any mix), blanks padding a line past its
-// layout, a last record with and without its line end, layouts that open each record with the line end, and
-// the lines that fit no record of the layout, which stop the reading naming the record.
+// layout, a last record with and without its line end, layouts that open each record with the line end (the
+// first record's two unused opening characters in every form), and the lines that fit no record of the
+// layout, which stop the reading naming the record.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,7 @@
 // open_modes: prints, one line per system of the registry, how the run opens its input:
 //   <list text> TAB text|byte|record|none TAB <record length, line end included; 0 when not in record mode>
-// The truncation check reads it to know which inputs are fixed-length records.
+//   TAB opening|<empty> ("opening": each fixed-length record opens with the line end of the line before)
+// The truncation and mutated values checks read it to know which inputs are fixed-length records.
 #include <cstdio>
 
 #include "importers/registry.h"
@@ -13,7 +14,9 @@ int main() {
                            : m.mode == OpenMode::Record ? "record"
                            : m.mode == OpenMode::Text   ? "text"
                                                         : "byte";
-        std::printf("%.*s\t%s\t%d\n", static_cast<int>(s.text.size()), s.text.data(), mode, m.recordLength);
+        const char* opening = m.recordLineEnd == RecordLineEnd::First ? "opening" : "";
+        std::printf("%.*s\t%s\t%d\t%s\n", static_cast<int>(s.text.size()), s.text.data(), mode,
+                    m.recordLength, opening);
     }
     return 0;
 }

@@ -390,7 +390,7 @@ def main():
     modes = {}
     listing = subprocess.run([args.modes], capture_output=True, check=True).stdout.decode('latin-1')
     for row in listing.splitlines():
-        text, mode, length = row.split('\t')
+        text, mode, length = row.split('\t')[:3]
         modes[text] = (mode, int(length))
     allowed = load_allowed(args.allowed)
     requires_next = load_requires_next(args.requires_next)
