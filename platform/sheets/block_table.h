@@ -4,7 +4,9 @@
 // them twice: a sheet of a million rows would need twice its cells' memory for a moment. Here a full block is
 // never moved: only the first block grows (by half again, up to the size of a block), and every later one is
 // made at its full size when the one before is full, so the table costs at its peak what its items take and
-// one block. Each block is spent from the workbook's allowance before it is made.
+// one block. Each block is spent from the workbook's allowance before it is made. Once the table is finished
+// its last block and its list of blocks are made to fit (Truncate), so that a finished table keeps what its
+// items take: a workbook of many sheets does not keep a block's spare room for each.
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/sheets/text_pool.h"  // RoomForOne
+#include "platform/sheets/text_pool.h"  // RoomForOne, GiveBackSpare
 
 namespace zentio {
 
@@ -33,7 +35,8 @@ class BlockTable {
     // before it is taken; throws AllowanceExceeded, naming `what`, where the allowance cannot hold it.
     void PushBack(const T& item, Allowance& allowance, Held what) {
         if (blocks_.empty() || blocks_.back().size() == kBlock) {
-            RoomForOne(blocks_, allowance, what);
+            // The list grows from one slot: most sheets need one or two blocks.
+            RoomForOne(blocks_, allowance, what, UINT64_MAX, 1);
             blocks_.emplace_back();
         }
         std::vector<T>& last = blocks_.back();
@@ -44,25 +47,21 @@ class BlockTable {
         ++size_;
     }
 
-    // Keeps the first `n` items and gives back the memory of the blocks past them; the last block kept is
-    // made to fit its items where the allowance holds it beside the larger one while they move over.
+    // Keeps the first `n` items (all of them, where there are no more) and gives back the memory past them:
+    // the blocks past them, and the spare room of the last block kept and of the list of blocks, which are
+    // made to fit where the allowance holds each beside its larger self while the items move over. No item
+    // is added after.
     void Truncate(size_t n, Allowance& allowance, Held what) {
-        if (n >= size_) return;
-        const size_t keep = (n + kBlock - 1) >> kShift;
-        for (size_t b = keep; b < blocks_.size(); ++b)
-            allowance.Refund(HeapCost(blocks_[b].capacity() * sizeof(T)));
-        blocks_.resize(keep);
-        size_ = n;
-        if (keep == 0) return;
-        std::vector<T>& last = blocks_.back();
-        last.resize(n - ((keep - 1) << kShift));
-        const uint64_t held = HeapCost(last.capacity() * sizeof(T)),
-                       needed = HeapCost(last.size() * sizeof(T));
-        if (needed < held && needed <= allowance.Left()) {
-            allowance.Spend(what, needed);
-            last.shrink_to_fit();
-            allowance.Refund(held);
+        if (n < size_) {
+            const size_t keep = (n + kBlock - 1) >> kShift;
+            for (size_t b = keep; b < blocks_.size(); ++b)
+                allowance.Refund(HeapCost(blocks_[b].capacity() * sizeof(T)));
+            blocks_.resize(keep);
+            size_ = n;
+            if (keep > 0) blocks_.back().resize(n - ((keep - 1) << kShift));
         }
+        if (!blocks_.empty()) GiveBackSpare(blocks_.back(), allowance, what);
+        GiveBackSpare(blocks_, allowance, what);
     }
 
     template <bool Const>

@@ -153,6 +153,9 @@ struct OdsContentHandler : XmlHandler {
         roles.pop_back();
         if (role == Role::Row) {
             row += rowRepeat;
+        } else if (role == Role::Table) {
+            // The sheet is read whole: it is held until asked for, with no spare room.
+            tables.back()->Finish();
         } else if (role == Role::Cell) {
             // After a value outside the sheet the cells are no longer kept: the workbook is refused, but
             // the names of all its sheets are read on.

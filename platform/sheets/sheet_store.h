@@ -65,7 +65,9 @@ struct Worksheet::Store {
     void PutText(uint32_t row, uint32_t col, TextBeingRead& text);
     void PutError(uint32_t row, uint32_t col, std::string text);
     void PutError(uint32_t row, uint32_t col, TextBeingRead& text);
-    // Sorts the cells by position, keeps the last of duplicates, frees spare room.
+    // Sorts the cells by position, keeps the last of duplicates, and gives back the spare room of the cells
+    // and own texts (to the allowance too), once the sheet's last cell is read. Finishing again changes
+    // nothing.
     void Finish();
 
     // The entry of a cell; nullptr for an empty cell or one outside the data.

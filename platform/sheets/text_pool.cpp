@@ -78,6 +78,20 @@ std::string_view TextPool::At(Place place) const {
     return std::string_view(b.bytes).substr(at, length);
 }
 
+void TextPool::GiveBackSpare(Allowance& allowance) {
+    if (last_ != SIZE_MAX) {
+        std::string& bytes = blocks_[last_].bytes;
+        const uint64_t held = StringHeapCost(bytes.capacity()), needed = StringHeapCost(bytes.size());
+        if (needed < held && needed <= allowance.Left()) {
+            const size_t before = bytes.capacity();
+            allowance.Spend(Held::Texts, needed);
+            bytes.shrink_to_fit();
+            allowance.Refund(bytes.capacity() < before ? held : needed);
+        }
+    }
+    zentio::GiveBackSpare(blocks_, allowance, Held::Texts);
+}
+
 void TextTable::Add(std::string_view text, Allowance& allowance) {
     RoomForOne(places_, allowance, Held::Texts);
     places_.push_back(pool_.Keep(text, allowance));

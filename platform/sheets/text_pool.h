@@ -41,6 +41,19 @@ void RoomForOne(std::vector<T>& items, Allowance& allowance, Held what, uint64_t
     allowance.Refund(held);
 }
 
+// Gives back the room of `items` past its items, once nothing more is added: the block is made to fit them
+// where the allowance holds the smaller block beside the larger one while the items move over (spent before,
+// the larger one refunded after). A block whose spare room costs nothing of the heap is left as it is.
+template <typename T>
+void GiveBackSpare(std::vector<T>& items, Allowance& allowance, Held what) {
+    const uint64_t held = HeapCost(items.capacity() * sizeof(T)), needed = HeapCost(items.size() * sizeof(T));
+    if (needed >= held || needed > allowance.Left()) return;
+    const size_t before = items.capacity();
+    allowance.Spend(what, needed);
+    items.shrink_to_fit();
+    allowance.Refund(items.capacity() < before ? held : needed);
+}
+
 class TextPool {
   public:
     // Where a text is kept: its block and its place in the block, a whole number below 2^53 (so that a cell
@@ -55,6 +68,9 @@ class TextPool {
     Place Keep(std::string&& text, Allowance& allowance);
     // The text kept at `place`.
     std::string_view At(Place place) const;
+    // Gives back the room of the block of short texts being filled and of the list of blocks, once no more
+    // texts are kept (a finished sheet); the places of the texts stay as they are.
+    void GiveBackSpare(Allowance& allowance);
 
   private:
     struct Block {

@@ -142,7 +142,9 @@ void Worksheet::Store::Finish() {
         }
     }
     allowance->Give(Held::Cells, cells.size() - kept);
+    // No cell is added after: the spare room of the last block of cells and of the texts goes back.
     cells.Truncate(kept, *allowance, Held::Cells);
+    texts.GiveBackSpare(*allowance);
     lastCol = 0;
     for (const Entry& e : cells) lastCol = std::max(lastCol, e.col);
 }

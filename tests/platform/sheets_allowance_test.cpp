@@ -255,6 +255,108 @@ TEST(Allowance, CellsReadOutOfOrderAreFoundByPosition) {
     EXPECT_EQ(store->Find(5, 3), nullptr);
 }
 
+// A finished sheet keeps what its cells take and is charged that: its last block of cells made to fit, and
+// its list of blocks too, whether or not a cell was written twice. The figures are the heap's blocks, 24
+// bytes a cell: a slot of the list is 24 bytes; a small block is its bytes and 8 rounded up to 16 (32 at
+// least); a block of 128 KB and more is its bytes and 16 rounded up to pages of 4,096.
+TEST(Allowance, AFinishedSheetKeepsWhatItsCellsTake) {
+    struct Case {
+        const char* what;
+        uint32_t distinct;  // cells A1, A2, ... of the sheet
+        uint32_t again;     // then A1, A2, ... written a second time
+        uint64_t spent;     // the memory charged once it is finished
+    } cases[] = {
+        // One slot (24 bytes: 32) and a block of one cell (24: 32).
+        {"one cell", 1, 0, 32 + 32},
+        // 2,400 bytes: 2,416, where the block had grown to 108 cells (243 for 200 read).
+        {"100 cells", 100, 0, 2416 + 32},
+        {"100 cells, each written twice", 100, 100, 2416 + 32},
+        // A full block: 1,572,864 bytes, 385 pages.
+        {"one full block", 65536, 0, 1576960 + 32},
+        // The second block keeps its one cell (32), the list its two slots (48 bytes: 64).
+        {"a full block and one cell", 65537, 0, 1576960 + 32 + 64},
+        // 65,537 cells read, 65,535 kept: one block of 1,572,840 bytes (384 pages), one slot.
+        {"a full block and one cell, two cells written twice", 65535, 2, 1572864 + 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto store = std::make_unique<Worksheet::Store>();
+        for (uint32_t i = 0; i < c.distinct; ++i) store->Put(i + 1, 1, Worksheet::Store::Kind::Number, i + 1);
+        for (uint32_t i = 0; i < c.again; ++i) store->Put(i + 1, 1, Worksheet::Store::Kind::Number, -1.0);
+        store->Finish();
+        EXPECT_EQ(store->allowance->Spent(), c.spent);
+        EXPECT_EQ(store->allowance->Held_(Held::Cells), c.distinct);
+        ASSERT_EQ(store->cells.size(), c.distinct);
+        EXPECT_EQ(store->ValueOf(*store->Find(1, 1)), CellValue::Number(c.again > 0 ? -1.0 : 1.0));
+        EXPECT_EQ(store->ValueOf(*store->Find(c.distinct, 1)),
+                  CellValue::Number(c.again >= c.distinct ? -1.0 : c.distinct));
+        store->Finish();  // finishing again changes nothing
+        EXPECT_EQ(store->allowance->Spent(), c.spent);
+        EXPECT_EQ(store->cells.size(), c.distinct);
+    }
+}
+
+// Sheets of one workbook share its allowance: eight sheets of 65,537 cells fit in room for seven finished
+// ones (1,577,056 bytes each) and one being read (two full blocks and two slots, 3,153,984 bytes) and a
+// megabyte besides. A sheet that kept its last block whole held two blocks each, and the fifth was refused.
+TEST(Allowance, ManySheetsFitWhenEachGivesBackItsSpareRoom) {
+    constexpr uint32_t kCells = 65537;
+    constexpr uint64_t kFinished = 1577056, kBeingRead = 3153984;
+    auto allowance = std::make_shared<Allowance>();
+    const uint64_t room = 7 * kFinished + kBeingRead + (uint64_t{1} << 20);
+    allowance->Spend(Held::Texts, Allowance::kBudget - room);
+    std::vector<std::unique_ptr<Worksheet::Store>> sheets;
+    const std::string refused = RefusalOf([&] {
+        for (int s = 0; s < 8; ++s) {
+            sheets.push_back(std::make_unique<Worksheet::Store>());
+            Worksheet::Store& store = *sheets.back();
+            store.allowance = allowance;
+            for (uint32_t i = 0; i < kCells; ++i)
+                store.Put(i / 8 + 1, i % 8 + 1, Worksheet::Store::Kind::Number, s);
+            store.Finish();
+        }
+    });
+    EXPECT_EQ(refused, "(nothing refused)");
+    ASSERT_EQ(sheets.size(), 8u);
+    EXPECT_EQ(allowance->Left(), room - 8 * kFinished);
+    for (int s = 0; s < 8; ++s) {
+        ASSERT_NE(sheets[s]->Find(8193, 1), nullptr) << s;  // the 65,537th cell
+        EXPECT_EQ(sheets[s]->ValueOf(*sheets[s]->Find(8193, 1)), CellValue::Number(s));
+        EXPECT_EQ(sheets[s]->LastRow(), 8193);
+    }
+}
+
+// An .ods holds all its sheets once it is opened: each keeps what its cells take from the end of its table
+// on. 230 sheets of 65,537 cells (15,073,510, within the count of cells) take 346 MB so; a sheet that kept a
+// second block whole for its last cell took twice that, more than the allowance. A few repeated rows make
+// the file small.
+TEST(Allowance, AnOdsOfManyFullSheetsIsReadWhole) {
+    TempFolder tmp;
+    const std::string path = tmp.File("sheets.ods");
+    ASSERT_TRUE(MakePackage(
+        tmp,
+        R"(table = ('<table:table table:name="Week %d"><table:table-row table:number-rows-repeated="65537">'
+    '<table:table-cell office:value-type="float" office:value="%d"/></table:table-row></table:table>')
+ods(out, f'<office:document-content {OFFICE}><office:body><office:spreadsheet>' +
+    ''.join(table % (i, i) for i in range(1, 231)) + '</office:spreadsheet></office:body></office:document-content>'))",
+        path));
+    try {
+        Workbook wb(path);
+        ASSERT_EQ(wb.SheetCount(), 230);
+        for (const int s : {1, 117, 230}) {
+            SCOPED_TRACE(s);
+            Worksheet& sheet = wb.Sheet(s);
+            EXPECT_EQ(sheet.Name(), "Week " + std::to_string(s));
+            EXPECT_EQ(sheet.LastRow(), 65537);
+            EXPECT_EQ(sheet.LastColumn(), 1);
+            EXPECT_EQ(sheet.At(65537, 1), CellValue::Number(s));
+            EXPECT_EQ(sheet.At(1, 1), CellValue::Number(s));
+        }
+    } catch (const WorkbookError& e) {
+        FAIL() << e.what();
+    }
+}
+
 // A package of 1 MB whose part `part` says it inflates to 1.1 GB (deflate could make that much of 1 MB).
 std::string PartOver1Gb(const std::string& part) {
     return R"(xlsx(out, cell('x'), styles=f'<styleSheet xmlns="{MAIN}"/>', pad=1 << 20)
