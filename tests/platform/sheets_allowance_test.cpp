@@ -296,6 +296,28 @@ TEST(Allowance, AFinishedSheetKeepsWhatItsCellsTake) {
     }
 }
 
+// A finished sheet's own texts keep what they take too: the block of texts is made to fit its text and the
+// byte of its length (a string holds 15 bytes within itself, more in a block of the heap), the list of
+// blocks one slot of 40 bytes (48). The cell costs 64, as above.
+TEST(Allowance, AFinishedSheetKeepsWhatItsTextsTake) {
+    struct Case {
+        std::string text;
+        uint64_t spent;
+    } cases[] = {
+        {"Night", 64 + 48},                           // 6 bytes, within the string
+        {"Night shift note, weekend", 64 + 48 + 48},  // 26 bytes: a block of 27 (48)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto store = std::make_unique<Worksheet::Store>();
+        store->PutText(1, 1, c.text);
+        store->Finish();
+        EXPECT_EQ(store->allowance->Spent(), c.spent);
+        ASSERT_NE(store->Find(1, 1), nullptr);
+        EXPECT_EQ(store->ValueOf(*store->Find(1, 1)), CellValue::Text(c.text));
+    }
+}
+
 // Sheets of one workbook share its allowance: eight sheets of 65,537 cells fit in room for seven finished
 // ones (1,577,056 bytes each) and one being read (two full blocks and two slots, 3,153,984 bytes) and a
 // megabyte besides. A sheet that kept its last block whole held two blocks each, and the fifth was refused.
