@@ -12,11 +12,18 @@
 #   long_text         .xlsx, one cell whose inline text is 250 MB long       as shared_texts
 #   xls_shared_texts  .xls workbook stream, 6,000,000 shared texts (SST and  as shared_texts
 #                     CONTINUE records), two cells naming them
+#   sheets_230_ods    .ods of 230 sheets, each 65,537 numbers (8,192 rows    read whole, peak <= 480 MB
+#                     of 8 and one cell more): 15,073,510 cells
+#   sheets_230_xlsx   the same as an .xlsx                                   read whole, peak <= 480 MB
+#   sheets_60000_ods  .ods of 60,000 sheets of one number each               read whole, peak <= 70 MB
+#   sheets_60000_xlsx the same as an .xlsx                                   read whole, peak <= 70 MB
 #
 # "base" is the peak of reading a workbook of one cell: what the program takes before any workbook. MB are
 # 1,048,576 bytes, as the allowance counts them. Exits 0 when every verdict is ok, 1 otherwise.
 #
-#   bench/workbook_memory_bench.sh [build folder]
+#   bench/workbook_memory_bench.sh [build folder [workbook ...]]
+# With workbook names after the build folder only those are read (bench/workbook_memory_bench.sh build
+# sheets_230_ods).
 # The build folder defaults to build next to this script's folder (the CMake preset "default"); build the
 # reader first (cmake --build build --target zentio-workbook-read). The workbooks are made one at a time in a
 # temporary folder (TMPDIR; the largest takes about 110 MB) with python3 and its standard library, and take
@@ -24,6 +31,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-"$here/../build"}
+[ $# -le 1 ] || { shift; names="$*"; }
 reader="$build/zentio-workbook-read"
 [ -x "$reader" ] || {
     echo "no zentio-workbook-read in $build: build it first (cmake --build <folder> --target zentio-workbook-read)"
@@ -76,6 +84,68 @@ def xlsx(path, sheet_pieces, shared_pieces=None):
         part(z, "xl/worksheets/sheet1.xml", sheet_pieces)
         if shared_pieces is not None:
             part(z, "xl/sharedStrings.xml", shared_pieces)
+
+
+def xlsx_sheets(path, count, sheet_xml):
+    """An .xlsx of `count` worksheets ("Week 1" on), each holding the same XML (bytes)."""
+    head = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+    kind = "application/vnd.openxmlformats-officedocument.spreadsheetml"
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr("[Content_Types].xml", head +
+                   '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+                   '<Default Extension="rels" ContentType="application/'
+                   'vnd.openxmlformats-package.relationships+xml"/>'
+                   '<Default Extension="xml" ContentType="application/xml"/>'
+                   f'<Override PartName="/xl/workbook.xml" ContentType="{kind}.sheet.main+xml"/>' +
+                   "".join(f'<Override PartName="/xl/worksheets/sheet{i}.xml" '
+                           f'ContentType="{kind}.worksheet+xml"/>' for i in range(1, count + 1)) + "</Types>")
+        z.writestr("_rels/.rels", head + f'<Relationships xmlns="{PKG_REL}"><Relationship Id="rId1" '
+                   f'Type="{REL}/officeDocument" Target="xl/workbook.xml"/></Relationships>')
+        z.writestr("xl/workbook.xml", head + f'<workbook xmlns="{MAIN}" xmlns:r="{REL}"><sheets>' +
+                   "".join(f'<sheet name="Week {i}" sheetId="{i}" r:id="rId{i}"/>' for i in range(1, count + 1)) +
+                   "</sheets></workbook>")
+        z.writestr("xl/_rels/workbook.xml.rels", head + f'<Relationships xmlns="{PKG_REL}">' +
+                   "".join(f'<Relationship Id="rId{i}" Type="{REL}/worksheet" Target="worksheets/sheet{i}.xml"/>'
+                           for i in range(1, count + 1)) + "</Relationships>")
+        for i in range(1, count + 1):
+            part(z, f"xl/worksheets/sheet{i}.xml", [sheet_xml])
+
+
+def ods_sheets(path, count, table_xml):
+    """An .ods of `count` tables ("Week 1" on), each holding the same rows (text with the table prefix t:)."""
+    with zipfile.ZipFile(path, "w") as z:
+        z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.spreadsheet")
+        info = zipfile.ZipInfo("content.xml", time.localtime()[:6])
+        info.compress_type = zipfile.ZIP_DEFLATED
+        with z.open(info, "w", force_zip64=True) as out:
+            out.write(b'<?xml version="1.0" encoding="UTF-8"?>\n<office:document-content '
+                      b'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+                      b'xmlns:t="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+                      b'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.2">'
+                      b"<office:body><office:spreadsheet>")
+            rows = table_xml.encode("ascii")
+            for i in range(1, count + 1):
+                out.write(f'<t:table t:name="Week {i}">'.encode("ascii") + rows + b"</t:table>")
+            out.write(b"</office:spreadsheet></office:body></office:document-content>")
+
+
+def week_cells(rows, columns=8):
+    """Rows 1 to `rows` of `columns` numbers (row * column / 4), then one cell more in column A: as .xlsx
+    sheet XML and as the rows of an .ods table."""
+    quarters = ("", ".25", ".5", ".75")
+    value = lambda r, c: f"{(r * c) >> 2}{quarters[(r * c) & 3]}"
+    xlsx_rows, ods_rows = [], []
+    for r in range(1, rows + 1):
+        xlsx_rows.append(f'<row r="{r}">' + "".join(f'<c r="{COLUMNS[c - 1]}{r}"><v>{value(r, c)}</v></c>'
+                                                    for c in range(1, columns + 1)) + "</row>")
+        ods_rows.append("<t:table-row>" + "".join(f'<t:table-cell office:value-type="float" '
+                                                  f'office:value="{value(r, c)}"/>'
+                                                  for c in range(1, columns + 1)) + "</t:table-row>")
+    last = rows + 1
+    xlsx_rows.append(f'<row r="{last}"><c r="A{last}"><v>{last}</v></c></row>')
+    ods_rows.append(f'<t:table-row><t:table-cell office:value-type="float" office:value="{last}"/></t:table-row>')
+    sheet_xml = f'<worksheet xmlns="{MAIN}"><sheetData>{"".join(xlsx_rows)}</sheetData></worksheet>'
+    return sheet_xml, "".join(ods_rows)
 
 
 def part(z, name, pieces):
@@ -223,6 +293,18 @@ def main():
         xlsx(path, sheet(long_text(250 * 2 ** 20)))
     elif name == "xls_shared_texts":
         xls_shared_texts(path, 6000000)
+    elif name in ("sheets_230_ods", "sheets_230_xlsx"):
+        sheet_xml, table_xml = week_cells(8192)
+        if name.endswith("ods"):
+            ods_sheets(path, 230, table_xml)
+        else:
+            xlsx_sheets(path, 230, sheet_xml)
+    elif name == "sheets_60000_ods":
+        ods_sheets(path, 60000, '<t:table-row><t:table-cell office:value-type="float" office:value="8.5"/>'
+                   "</t:table-row>")
+    elif name == "sheets_60000_xlsx":
+        xlsx_sheets(path, 60000, f'<worksheet xmlns="{MAIN}"><sheetData><row r="1"><c r="A1"><v>8.5</v></c>'
+                    "</row></sheetData></worksheet>")
     else:
         sys.exit(f"no workbook {name}")
 
@@ -255,9 +337,11 @@ awk -v kb="$base_kb" -v w="$wall" 'BEGIN { printf "base: a workbook of one cell,
 printf '%-17s %8s %8s %8s  %s  %s\n' workbook "file MB" "peak MB" seconds outcome verdict
 
 failed=0
-for name in numbers_8 numbers_12 shared_texts inline_texts long_text xls_shared_texts; do
+for name in ${names:-numbers_8 numbers_12 shared_texts inline_texts long_text xls_shared_texts sheets_230_ods \
+    sheets_230_xlsx sheets_60000_ods sheets_60000_xlsx}; do
     case $name in
         xls_*) file="$work/$name.xls" ;;
+        *_ods) file="$work/$name.ods" ;;
         *) file="$work/$name.xlsx" ;;
     esac
     python3 "$work/make_workbook.py" "$name" "$file"
@@ -265,10 +349,13 @@ for name in numbers_8 numbers_12 shared_texts inline_texts long_text xls_shared_
     measure "$file"
     rm -f "$file"
     # The limits: numbers_8 read whole within 320 MB, numbers_12 read whole within the allowance and the
-    # base, the others read whole or refused as too large within the same.
+    # base, the sheets of many workbooks read whole within about what their cells take, the others read
+    # whole or refused as too large within the allowance and the base.
     case $name in
         numbers_8) limit_kb=$((320 * 1024)) refusal_ok=no ;;
         numbers_12) limit_kb=$budget_kb refusal_ok=no ;;
+        sheets_230_*) limit_kb=$((480 * 1024)) refusal_ok=no ;;
+        sheets_60000_*) limit_kb=$((70 * 1024)) refusal_ok=no ;;
         *) limit_kb=$budget_kb refusal_ok=yes ;;
     esac
     refused=no
