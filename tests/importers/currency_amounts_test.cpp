@@ -141,7 +141,7 @@ const char* const kMaitreDHeading =
     "Co Code,Batch ID,File #,Reg Hours,O/T Hours,Hours 3 Code,Hours 3 Amount,Temp Rate,Temp Dept,Shift\r\n";
 
 // A pay rate equal to the minimum wage at four places is not below it; a rate below it by 0.0001 is. Where
-// the rules compare the plain numbers (ROM), 7.25 stays below 7.25004.
+// the rules compare the plain numbers (Kronos/ADP, ROM), 7.25 stays below 7.25004.
 TEST_F(CurrencyAmountsTest, MinimumWageComparedAsCurrencyAmounts) {
     const Case cases[] = {
         {"Aloha v5.3.13: 7.24996 is 7.2500, not below 7.25; 7.2499 is",
@@ -209,6 +209,14 @@ TEST_F(CurrencyAmountsTest, MinimumWageComparedAsCurrencyAmounts) {
          "xref.txt",
          "RP,D,30\r\n",
          {"01|7.25|8.00|", "02|7.25|1.50|", "03|7.2499|6.00|"}},
+        {"Kronos/ADP compares the rates as numbers: 7.25 is below 7.25004",
+         "Kronos/ADP",
+         With({{"txtMinWage", "7.25004"}}),
+         At({{1, "D0001     XXXXHDRKRONOS ADP EXPORT 12/12/2026"}, {80, " "}}) +
+             At({{1, "D0001 1001XXXX0110072500001200008000zzz"}, {80, " "}}),
+         "",
+         "",
+         {"03|7.25|8.00|"}},
         {"ROM compares the rates as numbers: 7.25 is below 7.25004",
          "ROM",
          With({{"txtMinWage", "7.25004"}}),
