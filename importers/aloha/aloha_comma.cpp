@@ -76,13 +76,15 @@ void AlohaV5313(RunContext& ctx, const V5313Fields& f) {
     if (f.ASregHrs != "0.00") {
         r.Hours = Value(f.ASregHrs);
         if (f.ASregRate != "0.00") r.PayRate = Value(f.ASregRate);
-        const bool tipped = f.ASregRate != "0.00" && IsTipped(ctx, Value(f.ASregRate));
+        const bool tipped = f.ASregRate != "0.00" &&
+                            IsTipped(ctx, Value(f.ASregRate), TipCompare::Below, TipValues::Currency);
         CategoryLine(ctx, tipped ? "WaitReg" : "Reg");
     }
     if (f.ASotHrs != "0.00") {
         r.Hours = Value(f.ASotHrs);
         r.PayRate = f.ASotRate != "0.00" ? Value(f.ASotRate) : Value();
-        const bool tipped = f.ASotRate != "0.00" && IsTipped(ctx, Value(f.ASotRate));
+        const bool tipped =
+            f.ASotRate != "0.00" && IsTipped(ctx, Value(f.ASotRate), TipCompare::Below, TipValues::Currency);
         CategoryLine(ctx, tipped ? "WaitOT" : "OT");
     }
     if (f.AStips != "0.00") {

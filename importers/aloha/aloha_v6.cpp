@@ -182,14 +182,16 @@ void Aloha(AlohaRun& run, const Aloha6Rec& in, int64_t lineNo) {
                 std::string hours = Hundredths(Mid(rest, 1, 7), code);
                 if (!hours.empty() && InStr(Mid(rest, 3, 8), "-") > 0) hours = "-" + hours;
                 // Only a "011" earlier in this chain sets the pay rate the tipped-employee rule compares.
-                SetRow(r, IsTipped(ctx, r.PayRate) ? run.rows.waitReg : run.rows.reg);
+                SetRow(r, IsTipped(ctx, r.PayRate, TipCompare::Below, TipValues::Currency) ? run.rows.waitReg
+                                                                                           : run.rows.reg);
                 r.Hours = Value(hours);
                 break;
             }
             case Kind::OtHours: {
                 std::string hours = Hundredths(Mid(rest, 1, 7), code);
                 if (!hours.empty() && Mid(rest, 8, 1) == "-") hours = "-" + hours;
-                SetRow(r, IsTipped(ctx, r.PayRate) ? run.rows.waitOT : run.rows.ot);
+                SetRow(r, IsTipped(ctx, r.PayRate, TipCompare::Below, TipValues::Currency) ? run.rows.waitOT
+                                                                                           : run.rows.ot);
                 r.Hours = Value(hours);
                 break;
             }

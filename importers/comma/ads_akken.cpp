@@ -132,8 +132,8 @@ void Akken(RunContext& ctx) {
             if (r.PayRate.Text() == "0") {
                 r.PayRate = Value();
             } else if (!Trim(r.PayRate.Text()).empty()) {
-                const double money = std::round(NumberOf(r.PayRate, "Rate") * 10000) / 10000;
-                if (money >= 200) r.PayRate = Value();
+                constexpr Currency kLimit = Currency::FromUnits(200 * Currency::kUnitsPerOne);
+                if (AmountOf(r.PayRate, "Rate") >= kLimit) r.PayRate = Value();
             }
             const std::string_view row = HoursRowOfRateType(Trim(TextOf(f.RateType)));
             if (!row.empty())

@@ -142,11 +142,11 @@ double HoursOf(const std::string& text) {
     return *n;
 }
 
-// Adds two pay rates as money amounts (four decimals).
+// Adds two pay rates as money amounts, each of four decimals first: 7.33334 + 3.66664 is 10.9999.
 std::string AddRates(const std::string& a, const std::string& b) {
-    const std::optional<double> x = ParseNumber(a), y = ParseNumber(b);
+    const std::optional<Currency> x = Currency::Parse(a), y = Currency::Parse(b);
     if (!x || !y) throw RunFailure("pay rates '" + a + "' and '" + b + "' cannot be added");
-    return Trim(NumberText(Round(*x + *y, 4)));
+    return (*x + *y).Text();
 }
 
 void WriteEamGroup(RunContext& ctx, const EamGroup& g, const std::string& regularRate) {

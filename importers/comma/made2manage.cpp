@@ -14,10 +14,11 @@ namespace {
 
 constexpr size_t kFields = 37;
 
-// Minutes as hours: both rounded to four decimals (halves to even), written without trailing zeros
-// (347 gives 5.7833, 90 gives 1.5).
+// Minutes as hours: the minutes as a currency number over 60, the quotient a currency number too (halves to
+// even), written without trailing zeros (347 gives 5.7833, 90 gives 1.5).
 std::string HoursText(const std::string& minutes) {
-    return NumberText(Round(Round(CDbl(minutes), 4) / 60.0, 4));
+    constexpr Currency kSixty = Currency::FromUnits(60 * Currency::kUnitsPerOne);
+    return AmountOf(Value(minutes), "the minutes worked").DividedBy(kSixty).Text();
 }
 
 void BranchMade2Manage(RunContext& ctx) {

@@ -99,13 +99,15 @@ void BranchMaitreD(RunContext& ctx) {
                 r.Team = Value(row->team);
                 r.PayRate = Value(row->rate);
             }
-            if (const double reg = NumberOf(regular, "Reg Hours"); reg != 0) {
-                r.Hours = Value(Format(Value(reg), "0.00"));
-                CategoryLine(ctx, RegRowFor(ctx, r.PayRate));
+            // Hours and rates are taken as currency numbers: 0.00004 hours are none, and a rate of 7.25 is
+            // not below a minimum wage of 7.25004.
+            if (!AmountOf(regular, "Reg Hours").IsZero()) {
+                r.Hours = Value(Format(Value(NumberOf(regular, "Reg Hours")), "0.00"));
+                CategoryLine(ctx, RegRowFor(ctx, r.PayRate, {}, TipCompare::Below, TipValues::Currency));
             }
-            if (const double ot = NumberOf(overtime, "O/T Hours"); ot != 0) {
-                r.Hours = Value(Format(Value(ot), "0.00"));
-                CategoryLine(ctx, OtRowFor(ctx, r.PayRate));
+            if (!AmountOf(overtime, "O/T Hours").IsZero()) {
+                r.Hours = Value(Format(Value(NumberOf(overtime, "O/T Hours")), "0.00"));
+                CategoryLine(ctx, OtRowFor(ctx, r.PayRate, {}, TipCompare::Below, TipValues::Currency));
             }
         });
 }

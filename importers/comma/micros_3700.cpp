@@ -111,11 +111,12 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
         }
         if (Trim(TextOf(r.PayRate)).empty()) r.PayRate = f.payRate2;
         // Hours and tips that are no number are not dropped without a word: the run stops naming them.
-        if (NonZero(f.reg, "the regular hours")) {
+        // Regular and overtime hours are tested as currency values: 0.00004 hours are none.
+        if (NonZeroAmount(f.reg, "the regular hours")) {
             r.Hours = f.reg;
             CategoryLine(ctx, reg);
         }
-        if (AboveZero(f.ot, "the overtime hours")) {
+        if (AboveZeroAmount(f.ot, "the overtime hours")) {
             r.Hours = f.ot;
             CategoryLine(ctx, OtRowFor(ctx, r.PayRate, {"WaitReg", "WaitOT"}));
         }

@@ -90,7 +90,8 @@ void BranchMnp(RunContext& ctx) {
         },
         [&] {
             r.Employee_no = Value(number);
-            if (NumberOf(Value(regular), "Regular") > 0) {
+            // Hours are tested as currency numbers: 0.00004 hours are none.
+            if (AmountOf(Value(regular), "Regular") > Currency()) {
                 // A job code is compared as a whole number (rounded); a blank or non-numeric one stops the
                 // run.
                 const std::string job = Trim(jobCode);
@@ -100,7 +101,7 @@ void BranchMnp(RunContext& ctx) {
                 r.Earning_Code = Value(CLng(CDbl(job)) < 1000 ? "01" : "06");
                 WriteOutputRec(ctx);
             }
-            if (NumberOf(Value(overtime), "Overtime #1") > 0) {
+            if (AmountOf(Value(overtime), "Overtime #1") > Currency()) {
                 r.Hours = Value(Trim(overtime));
                 r.DorE = Value("E");
                 r.Earning_Code = Value("02");

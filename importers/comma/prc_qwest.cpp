@@ -2,6 +2,7 @@
 // map their salary or transaction types to fixed earning codes; QuickBooks splits a weekly quantity at 40
 // hours into the Reg and OT rows; Qwest's pay codes pick a category row.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "conversion/dispatch.h"
@@ -171,11 +172,12 @@ void QwestBranch(RunContext& ctx) {
 }
 
 // ---- R-Power ----
-// Currency values carry four decimals.
-int64_t Currency(const std::string& text, std::string_view what) {
+// The rate and the minimum wage are currency values of four decimals.
+Currency CurrencyValue(const std::string& text, std::string_view what) {
     const std::string t = Trim(text);
     if (!IsNumeric(t)) throw RunFailure(std::string(what) + " \"" + t + "\" is not a number");
-    return TenThousandths(CDbl(t), what);
+    if (const std::optional<Currency> c = Currency::Parse(t)) return *c;
+    throw RunFailure(std::string(what) + " " + t + " is too large");
 }
 
 void RPowerBranch(RunContext& ctx) {
@@ -201,10 +203,11 @@ void RPowerBranch(RunContext& ctx) {
                 r.Earning_Code = Value("15");
                 r.Amount = Value(amount);
             } else if (type == "OTT") {
-                const int64_t minWage = Currency(ctx.Text("txtMinWage"), "The minimum wage");
-                const int64_t payRate = Currency(rate, "The rate");
+                const Currency minWage = CurrencyValue(ctx.Text("txtMinWage"), "The minimum wage");
+                const Currency payRate = CurrencyValue(rate, "The rate");
                 // 1.5 x the wage in currency units: exact, as 2 x rate >= 3 x wage.
-                const bool fullRate = 2 * payRate >= 3 * minWage;
+                const bool fullRate =
+                    static_cast<__int128>(payRate.Units()) * 2 >= static_cast<__int128>(minWage.Units()) * 3;
                 r.Earning_Code = Value(fullRate ? "02" : "12");
                 r.PayRate = fullRate ? Value(rate) : Value("");
                 r.Hours = hours;

@@ -5,6 +5,7 @@
 // the run naming the line.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,15 +22,16 @@ namespace {
 
 struct Group {
     std::string empNo, dept;
-    int64_t sums[3] = {0, 0, 0};  // ten-thousandths of an hour: Reg, OT1, OT2
+    Currency sums[3];  // Reg, OT1, OT2, each hour value added as a number of four decimal places
 };
 
-// An hours column in ten-thousandths; empty counts as 0.
-int64_t Hours4(const std::string& text, const std::string& column) {
+// An hours column as a number of four decimal places; empty counts as 0.
+Currency Hours4(const std::string& text, const std::string& column) {
     const std::string t = Trim(text);
-    if (t.empty()) return 0;
+    if (t.empty()) return Currency();
     if (!IsNumeric(t)) throw RunFailure(column + " holds \"" + t + "\", which is not a number");
-    return TenThousandths(CDbl(t), column);
+    if (const std::optional<Currency> c = Currency::Parse(t)) return *c;
+    throw RunFailure(column + " " + t + " is too large");
 }
 
 void TimeTraxBranch(RunContext& ctx) {
@@ -59,13 +61,13 @@ void TimeTraxBranch(RunContext& ctx) {
         // The employee number is the key of the group its hours join, written once the input is read: one
         // holding a control character stops the run here, at its line.
         StopOnFailure(ctx, where(), [&] { RequireCarriableKey(cols[0]); });
-        int64_t v[3];
+        Currency v[3];
         for (int k = 0; k < 3; ++k) v[k] = Hours4(cols[4 + k], where() + ": " + std::string(kNames[k]));
         std::string key = cols[0];
         key += '\n';
         key += cols[7];
         auto [it, added] = index.try_emplace(std::move(key), groups.size());
-        if (added) groups.push_back(Group{cols[0], cols[7]});
+        if (added) groups.push_back(Group{cols[0], cols[7], {}});
         Group& g = groups[it->second];
         for (int k = 0; k < 3; ++k) g.sums[k] += v[k];
     }
@@ -78,7 +80,7 @@ void TimeTraxBranch(RunContext& ctx) {
         r.Employee_no = Value(g.empNo);
         r.Department = Value(g.dept);
         for (int k = 0; k < 3; ++k)
-            if (g.sums[k] != 0) RouteHours(ctx, kRows[k], Value(NumberText(g.sums[k] / 10000.0)));
+            if (!g.sums[k].IsZero()) RouteHours(ctx, kRows[k], Value(g.sums[k].Text()));
     }
 }
 

@@ -123,8 +123,8 @@ constexpr TitleCode kWhvBranches[] = {
 };
 
 // The money columns as the export's fixed-point amounts (four decimals); an empty value counts as 0.
-double Money(const Value& v, std::string_view what) {
-    return Round(NumberOf(v, what), 4);
+Currency Money(const Value& v, std::string_view what) {
+    return AmountOf(v, what);
 }
 
 void ToastWHV(RunContext& ctx, const Fields& f) {
@@ -138,7 +138,8 @@ void ToastWHV(RunContext& ctx, const Fields& f) {
         const std::string rate = TextOf(r.PayRate);
         if (!Trim(rate).empty() && !IsNumeric(r.PayRate))
             throw RunFailure("the hourly rate \"" + rate + "\" is not a number");
-        RouteHours(ctx, OtRowFor(ctx, r.PayRate, {"WaitReg", "WaitOT"}), ot);
+        RouteHours(
+            ctx, OtRowFor(ctx, r.PayRate, {"WaitReg", "WaitOT"}, TipCompare::Below, TipValues::Currency), ot);
     }
     r.Hours = Value("");
     const Value additional = ZeroIfBlank(At(f, 9)), totalTips = At(f, 10), tipout = ZeroIfBlank(At(f, 11)),
@@ -147,9 +148,8 @@ void ToastWHV(RunContext& ctx, const Fields& f) {
     if (NotZero(tipout)) RouteAmount(ctx, "Misc", Value(TextOf(tipout)));
     if (NotZero(creditCard)) RouteAmount(ctx, "CCtip", Value(TextOf(creditCard)));
     // The tips to declare that the tip-out does not already pay.
-    const double rest =
-        Round(Money(totalTips, "the total tips to declare") - Money(tipout, "the tip-out"), 4);
-    if (rest > 0) RouteAmount(ctx, "Tips", Value(NumberText(rest)));
+    const Currency rest = Money(totalTips, "the total tips to declare") - Money(tipout, "the tip-out");
+    if (rest > Currency()) RouteAmount(ctx, "Tips", Value(rest.Text()));
 }
 
 // ---- the frame of the four ----

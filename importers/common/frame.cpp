@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "conversion/ecode_data.h"
@@ -10,6 +11,7 @@
 #include "conversion/writers.h"
 #include "main_window/category_rows.h"
 #include "platform/paths/paths.h"
+#include "runtime/currency.h"
 
 namespace zentio {
 
@@ -116,20 +118,28 @@ void OpenRunFiles(RunContext& ctx) {
     InitFiles(ctx);
 }
 
-bool IsTipped(const RunContext& ctx, const Value& payRate, TipCompare compare) {
+bool IsTipped(const RunContext& ctx, const Value& payRate, TipCompare compare, TipValues values) {
     const std::string& minWage = ctx.Text("txtMinWage");
     if (!IsNumeric(minWage) || !IsNumeric(payRate)) return false;
+    if (values == TipValues::Currency) {
+        // A number beyond every currency amount keeps the plain order below.
+        const std::optional<Currency> rate = ToCurrency(payRate);
+        const std::optional<Currency> min = Currency::Parse(minWage);
+        if (rate && min) return compare == TipCompare::Below ? *rate < *min : *rate <= *min;
+    }
     const double rate = CDbl(payRate);
     const double min = CDbl(minWage);
     return compare == TipCompare::Below ? rate < min : rate <= min;
 }
 
-std::string_view RegRowFor(const RunContext& ctx, const Value& payRate, TippedRows rows, TipCompare compare) {
-    return IsTipped(ctx, payRate, compare) ? rows.reg : std::string_view("Reg");
+std::string_view RegRowFor(const RunContext& ctx, const Value& payRate, TippedRows rows, TipCompare compare,
+                           TipValues values) {
+    return IsTipped(ctx, payRate, compare, values) ? rows.reg : std::string_view("Reg");
 }
 
-std::string_view OtRowFor(const RunContext& ctx, const Value& payRate, TippedRows rows, TipCompare compare) {
-    return IsTipped(ctx, payRate, compare) ? rows.ot : std::string_view("OT");
+std::string_view OtRowFor(const RunContext& ctx, const Value& payRate, TippedRows rows, TipCompare compare,
+                          TipValues values) {
+    return IsTipped(ctx, payRate, compare, values) ? rows.ot : std::string_view("OT");
 }
 
 void ColumnLine(RunContext& ctx, int column, const Value& value, std::string_view hoursFormat,
@@ -369,6 +379,36 @@ bool AboveZero(const Value& v, std::string_view what) {
     return AboveZero(v);
 }
 
+namespace {
+
+// The amount of a value that passed RequireNumberOrBlank and is numeric.
+Currency NumericAmount(const Value& v, std::string_view what) {
+    if (std::optional<Currency> c = ToCurrency(v)) return *c;
+    // A numeric text that gives no amount is either past the range or in a form no amount is written in
+    // ("1e3").
+    const std::optional<double> n =
+        v.IsNumber() ? std::optional<double>(v.Number()) : ParseNumber(v.RawText());
+    if (n && std::fabs(*n) < 9e14)
+        throw RunFailure(std::string(what) + " \"" + TextOf(v) + "\" is not a number");
+    throw RunFailure(std::string(what) + " " + TextOf(v) + " is too large for a currency amount");
+}
+
+}  // namespace
+
+bool NonZeroAmount(const Value& v, std::string_view what) {
+    return Numeric(v, what) && !NumericAmount(v, what).IsZero();
+}
+
+bool AboveZeroAmount(const Value& v, std::string_view what) {
+    return Numeric(v, what) && NumericAmount(v, what) > Currency();
+}
+
+Currency AmountOf(const Value& v, std::string_view what) {
+    RequireNumberOrBlank(v, what);
+    if (!IsNumeric(v)) return Currency();  // empty or blank
+    return NumericAmount(v, what);
+}
+
 Value Without(const Value& v, std::string_view chars) {
     if (v.IsEmpty()) return v;
     const std::string text = TextOf(v);
@@ -396,14 +436,6 @@ double NumberOf(const Value& v, std::string_view what) {
     if (Trim(t).empty()) return 0;
     if (!IsNumeric(t)) throw RunFailure(std::string(what) + " \"" + t + "\" is not a number");
     return CDbl(t);
-}
-
-int64_t TenThousandths(double v, std::string_view what) {
-    const double scaled = v * 10000.0;
-    // Beyond 2^63 no whole number holds it (and the cast would be undefined).
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
-        throw RunFailure(std::string(what) + " " + NumberText(v) + " is too large");
-    return std::llround(scaled);
 }
 
 }  // namespace zentio

@@ -15,6 +15,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/run_context.h"
+#include "runtime/currency.h"
 
 namespace zentio {
 
@@ -87,7 +88,13 @@ enum class TipCompare {
     Below,      // pay rate < minimum wage (the rule as most systems state it)
     AtOrBelow,  // pay rate <= minimum wage
 };
-bool IsTipped(const RunContext& ctx, const Value& payRate, TipCompare compare = TipCompare::Below);
+// What the two values are compared as; each system's rules say which.
+enum class TipValues {
+    Numbers,   // the plain numbers
+    Currency,  // currency amounts of four places: 7.24996 is not below 7.25, 7.25 is not below 7.25004
+};
+bool IsTipped(const RunContext& ctx, const Value& payRate, TipCompare compare = TipCompare::Below,
+              TipValues values = TipValues::Numbers);
 // The rows a tipped employee's regular and overtime hours go to instead of Reg and OT.
 struct TippedRows {
     std::string_view reg = "WaitReg";
@@ -95,9 +102,9 @@ struct TippedRows {
 };
 // Reg or its tipped row, OT or its tipped row.
 std::string_view RegRowFor(const RunContext& ctx, const Value& payRate, TippedRows rows = {},
-                           TipCompare compare = TipCompare::Below);
+                           TipCompare compare = TipCompare::Below, TipValues values = TipValues::Numbers);
 std::string_view OtRowFor(const RunContext& ctx, const Value& payRate, TippedRows rows = {},
-                          TipCompare compare = TipCompare::Below);
+                          TipCompare compare = TipCompare::Below, TipValues values = TipValues::Numbers);
 
 // ---- column lookup through the earning-code table ----
 // For column N: SetEcodes on the run's table; unless its skip flag is "Y": Shift := the shift number with its
@@ -212,6 +219,14 @@ void RequireNumberOrBlank(const Value& v, std::string_view what);
 bool Numeric(const Value& v, std::string_view what);
 bool NonZero(const Value& v, std::string_view what);
 bool AboveZero(const Value& v, std::string_view what);
+// The same tests where the rules take the value as a currency amount (four places, an exact half to the
+// even digit): 0.00004 is zero there, -0.00005 too, 0.00006 is not. A number too large for a currency
+// amount throws RunFailure naming `what`.
+bool NonZeroAmount(const Value& v, std::string_view what);
+bool AboveZeroAmount(const Value& v, std::string_view what);
+// A value taken as a currency amount where empty and blank count as 0: a text that is no number, or a
+// number too large for an amount, throws RunFailure naming `what`.
+Currency AmountOf(const Value& v, std::string_view what);
 // Every one of `chars` taken out of a value: the "$" of an amount, the dashes of a social security number.
 // A text loses them and keeps the rest as written ("$25.00" gives 25.00). A value the reader took as a
 // number (an unquoted 12.50 is 12.5) stays that number and goes out in its own form, 12.5: it holds no
@@ -221,8 +236,5 @@ Value Without(const Value& v, std::string_view chars);
 // A value kept as the export wrote it (08.50) where the rules compare it with "0": any zero is "0" there
 // (0, 0.00 and 00 alike), as it was when such a field was read as a number.
 bool ReadsAsZero(const Value& v);
-// A number in ten-thousandths (halves away from zero), for sums kept exactly as whole numbers; a number too
-// large for that throws RunFailure naming `what`.
-int64_t TenThousandths(double v, std::string_view what);
 
 }  // namespace zentio

@@ -123,9 +123,12 @@ void Homewatch2(RunContext& ctx, const std::string& rec) {
     const std::string code = Take(rec, kHw2PayCode);
     if (code == "EE01" || code == "EE05") {
         r.PayRate = Value(TakeTrimmed(rec, kHw2Rate));
-        // Regular hours paid below the minimum wage go to row 16 (only when both are numbers).
+        // Regular hours paid below the minimum wage, both read as currency amounts, go to row 16 (only when
+        // both are numbers).
         const std::string_view row =
-            code == "EE05" ? "Hol" : (IsTipped(ctx, r.PayRate, TipCompare::Below) ? "16" : "Reg");
+            code == "EE05"
+                ? "Hol"
+                : (IsTipped(ctx, r.PayRate, TipCompare::Below, TipValues::Currency) ? "16" : "Reg");
         RouteHours(ctx, row, Value(TakeTrimmed(rec, kHw2Hours)));
     } else if (code == "DD60") {
         r.PayRate = Value();

@@ -324,7 +324,7 @@ class PosiPrnImporter {
         const std::string rate = Format(Value(f_.PType1PayRate), ".00");
         const bool noRate = !ctx_.Checked("chkPayRate") || !IsNumeric(rate) || CDbl(rate) == 0;
         r.PayRate = noRate ? Value() : Value(rate);
-        const bool tipped = IsTipped(ctx_, r.PayRate);
+        const bool tipped = IsTipped(ctx_, r.PayRate, TipCompare::Below, TipValues::Currency);
 
         if (long_) {
             r.Hours = f_.PType1Hours;
@@ -356,7 +356,10 @@ class PosiPrnImporter {
         r.Amount = Value();
         const Value otw(f_.PosiOTw);
         if (AboveZero(otw, "the overtime (OTw)"))
-            RouteHours(ctx_, IsTipped(ctx_, r.PayRate) ? rows_.waitOt : rows_.ot, otw);
+            RouteHours(
+                ctx_,
+                IsTipped(ctx_, r.PayRate, TipCompare::Below, TipValues::Currency) ? rows_.waitOt : rows_.ot,
+                otw);
         if (AboveZero(f_.PosiHol, "the holiday hours")) RouteHours(ctx_, rows_.hol, f_.PosiHol);
         if (AboveZero(f_.PosiDiff, "the differential hours")) RouteHours(ctx_, rows_.dbl, f_.PosiDiff);
         if (AboveZero(f_.PosiAdjH, "the adjusted hours")) RouteHours(ctx_, rows_.adjH, f_.PosiAdjH);

@@ -4,6 +4,7 @@
 // ends without its line end, may have been cut short: it must reach the end of its layout.
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "conversion/reader_loops.h"
@@ -73,10 +74,14 @@ void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const Fix
             RequireNumberOrBlank(Value(text), "the " + std::string(col.name) + " column");
             continue;
         }
+        // The column is taken as a currency number: 0.00004 and -0.00004 are zero and write no line.
         const double hours = CDbl(text);
-        if (std::fabs(hours) > kCurrencyMax)
+        const std::optional<Currency> amount = Currency::Parse(text);
+        if (!amount && std::fabs(hours) > kCurrencyMax)
             throw RunFailure("the " + std::string(col.name) + " column \"" + text + "\" is too large");
-        if (hours == 0) continue;
+        if (!amount)
+            throw RunFailure("the " + std::string(col.name) + " column \"" + text + "\" is not a number");
+        if (amount->IsZero()) continue;
         r.Hours = Value(Format(hours, "0.00"));
         CategoryLine(ctx, col.name);
     }

@@ -48,7 +48,8 @@ void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& v
     }
     if (commas == 12) indirect = values.substr(at);
     const std::string rate = field(4), reg = field(5), ot = field(7);
-    const double cc = NumberOf(Value(field(9)), "CC Tips"), decl = NumberOf(Value(field(10)), "Decl Tips");
+    const Value ccTips(field(9)), declTips(field(10));
+    const double cc = NumberOf(ccTips, "CC Tips"), decl = NumberOf(declTips, "Decl Tips");
     const std::string tipSales = field(11);
 
     OutputRec& r = ctx.rec;
@@ -63,7 +64,9 @@ void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& v
         r.PayRate = Value(rate);
         RouteHours(ctx, OtRowFor(ctx, Value(rate)), Value(ot));
     }
-    const double tips = cc > decl ? cc : decl;
+    // The card tips apply when they are more than the declared tips as money amounts (10.00504 and 10.00499
+    // are the same 10.0050, and the declared tips apply).
+    const double tips = AmountOf(ccTips, "CC Tips") > AmountOf(declTips, "Decl Tips") ? cc : decl;
     if (tips > 0) {  // by the exact amount: tips of 0.40 are tips
         r.PayRate = Value("");
         RouteAmount(ctx, "Tips", Value(Format(tips, "0.00")));

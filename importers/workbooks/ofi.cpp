@@ -3,7 +3,6 @@
 // the hours. Tickets other than regular time ("01") are written at once; regular hours are summed per group
 // and written when the group closes, up to 40 as "01" and beyond as "02". A row whose E is not a number (a
 // total or blank row), a ticket of another employee, and the end of the sheet close a group.
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -27,26 +26,27 @@ void SplitEmployee(OutputRec& r, const std::string& b) {
     r.Employee_no = Value(Right(b, digits));
 }
 
-// The regular hours of the group just closed (kept to four decimals, as a currency total is).
-void WriteRegular(RunContext& ctx, double& total) {
+// The regular hours of the group just closed: a currency total, each ticket's hours added as an amount of
+// four places (two tickets of 8.33333 hours are 16.6666).
+void WriteRegular(RunContext& ctx, Currency& total) {
     OutputRec& r = ctx.rec;
-    total = std::round(total * 10000) / 10000;
-    if (total != 0) {
+    constexpr Currency kForty = Currency::FromUnits(40 * Currency::kUnitsPerOne);
+    if (!total.IsZero()) {
         r.Amount = Value("");
-        if (total <= 40) {
-            r.Hours = Value(Trim(Value(total).Text()));
+        if (total <= kForty) {
+            r.Hours = Value(total.Text());
             r.Earning_Code = Value("01");
             WriteOutputRec(ctx);
         } else {
             r.Hours = Value("40");
             r.Earning_Code = Value("01");
             WriteOutputRec(ctx);
-            r.Hours = Value(Trim(Value(std::round((total - 40) * 10000) / 10000).Text()));
+            r.Hours = Value((total - kForty).Text());
             r.Earning_Code = Value("02");
             WriteOutputRec(ctx);
         }
     }
-    total = 0;
+    total = Currency();
 }
 
 void BranchOfi(RunContext& ctx) {
@@ -57,7 +57,7 @@ void BranchOfi(RunContext& ctx) {
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet* sheet = in.sheet;
     st.TCcount = 0;
-    double total = 0;
+    Currency total;
     std::string group;  // column B of the group's tickets
     WalkRows(ctx, *sheet, RowWalk(2), [&](int64_t row) {
         const Value e = sheet->Cell("E", row);
@@ -73,7 +73,7 @@ void BranchOfi(RunContext& ctx) {
         SplitEmployee(r, b);
         r.Earning_Code = Value(Mid(TextOf(sheet->Cell("D", row)), 2, 2));
         if (r.Earning_Code.Text() == "01") {
-            total += *hours;
+            total += AmountOf(e, "the hours (column E)");
         } else {
             r.Hours = Value(Trim(TextOf(e)));
             r.Amount = Value("");

@@ -97,10 +97,12 @@ void BranchVBP(RunContext& ctx) {
                  if (TextOf(r.Division).empty() &&
                      std::find(unmatched.begin(), unmatched.end(), store) == unmatched.end())
                      unmatched.push_back(store);
-                 if (NonZero(regHours, "the regular hours (column L)")) RouteHours(ctx, reg, regHours);
-                 if (NonZero(otHours, "the overtime hours (column M)")) RouteHours(ctx, ot, otHours);
-                 if (NonZero(mileageText, "the mileage (column R)")) RouteHours(ctx, mileage, mileageText);
-                 if (NonZero(tip, "the tips (column O)")) {
+                 // Each value is compared with 0 as a fixed-point number of four decimals: 0.00004 is 0.
+                 if (NonZeroAmount(regHours, "the regular hours (column L)")) RouteHours(ctx, reg, regHours);
+                 if (NonZeroAmount(otHours, "the overtime hours (column M)")) RouteHours(ctx, ot, otHours);
+                 if (NonZeroAmount(mileageText, "the mileage (column R)"))
+                     RouteHours(ctx, mileage, mileageText);
+                 if (NonZeroAmount(tip, "the tips (column O)")) {
                      r.PayRate = Value("");
                      RouteAmount(ctx, tips, Value(Format(tip, "0.00")));
                  }
