@@ -16,6 +16,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 
 namespace zentio {
 namespace {
@@ -89,6 +90,9 @@ void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
     for (;;) {
         // A new employee: name and number from the header, then the block of fields that is not used.
         r.Employee_Name = f.header[0];
+        // A header may be the last thing the file holds: its employee number is tested here, where its line
+        // is current, not only when a row of it is written.
+        RequireKeyWithoutControl(f.header[1]);
         r.Employee_no = Value(Format(f.header[1], "#######"));
         employee = r.Employee_no.Text();
         if (layout == Layout::V6M) ColumnMLines(ctx, f);

@@ -37,24 +37,24 @@ struct CategoryColumn {
     FixedField category, hours;
 };
 constexpr CategoryColumn kTk3Columns[] = {
-    {{"pay category", 20, 8}, {"hours", 30, 9}},
-    {{"pay category", 40, 8}, {"hours", 50, 9}},
+    {{"pay category", 20, 8}, {"the hours", 30, 9}},
+    {{"pay category", 40, 8}, {"the hours", 50, 9}},
 };
 constexpr CategoryColumn kTk3aColumns[] = {
-    {{"pay category", 15, 8}, {"hours", 25, 10}},
-    {{"pay category", 36, 8}, {"hours", 46, 10}},
-    {{"pay category", 57, 8}, {"hours", 67, 10}},
-    {{"pay category", 78, 8}, {"hours", 88, 10}},
+    {{"pay category", 15, 8}, {"the hours", 25, 10}},
+    {{"pay category", 36, 8}, {"the hours", 46, 10}},
+    {{"pay category", 57, 8}, {"the hours", 67, 10}},
+    {{"pay category", 78, 8}, {"the hours", 88, 10}},
 };
 constexpr CategoryColumn kHoursSummaryColumns[] = {
-    {{"type of hours", 19, 8}, {"hours", 30, 8}},
-    {{"type of hours", 39, 8}, {"hours", 50, 8}},
-    {{"type of hours", 59, 9}, {"hours", 70, 9}},
+    {{"type of hours", 19, 8}, {"the hours", 30, 8}},
+    {{"type of hours", 39, 8}, {"the hours", 50, 8}},
+    {{"type of hours", 59, 9}, {"the hours", 70, 9}},
 };
 constexpr CategoryColumn kSummaryColumns[] = {
-    {{"category", 24, 8}, {"hours", 32, 6}},
-    {{"category", 40, 12}, {"hours", 53, 6}},
-    {{"category", 61, 12}, {"hours", 74, 6}},
+    {{"category", 24, 8}, {"the hours", 32, 6}},
+    {{"category", 40, 12}, {"the hours", 53, 6}},
+    {{"category", 61, 12}, {"the hours", 74, 6}},
 };
 
 constexpr Category kTk3aCategories[] = {
@@ -122,6 +122,11 @@ void KronosTimeKeeper3(RunContext& ctx) {
     while (true) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
+        // Hours under a category holding a character no line can carry stop the record before the test for
+        // a decimal point, which would pass the line over and lose them.
+        for (const CategoryColumn& col : kTk3Columns)
+            if (Find(kTk3Categories, TakeTrimmed(line, col.category)))
+                RequireNoLineBreaker(Value(TakeTrimmed(line, col.hours)), "the hours");
         if (line.find('.') != std::string::npos) {
             RequireColumnsWhole(ctx, line, kTk3Columns, false);
             for (const CategoryColumn& col : kTk3Columns) {
