@@ -118,9 +118,8 @@ void BranchV5313(RunContext& ctx) {
             Buttons::Ok, "Zentio - Aloha v5.3.13 - Error Message");
         LeaveDispatch(ctx, "line 8 of " + st.INFile);
     }
-    // The loop ends at the "TOTALS:" record wherever it stands (also right after a page break); a report that
-    // ends before it stops the run there.
-    const auto endOfReport = [] { return RunFailure("the report ends before its \"TOTALS:\" line"); };
+    // The loop ends at the "TOTALS:" record wherever it stands (also right after a page break), or at the end
+    // of the file: a report without that record ends there quietly, every record read converted.
     const Value totals("TOTALS:");
     bool first = true;  // f holds the first record, not yet converted
     ReadThenImport(
@@ -130,13 +129,13 @@ void BranchV5313(RunContext& ctx) {
                 first = false;
                 return f.ASempno == totals ? ReadResult::EndOfData : ReadResult::Record;
             }
-            if (ReadV5313(ctx, f) == ReadResult::EndOfData) throw endOfReport();
+            if (ReadV5313(ctx, f) == ReadResult::EndOfData) return ReadResult::EndOfData;
             if (f.ASempno == totals) return ReadResult::EndOfData;
             if (!IsDate(f.ASdate)) {
                 // A page break: two more heading lines, then the next employee record.
                 for (int i = 0; i < 2; ++i)
-                    if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData) throw endOfReport();
-                if (ReadV5313(ctx, f) == ReadResult::EndOfData) throw endOfReport();
+                    if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData) return ReadResult::EndOfData;
+                if (ReadV5313(ctx, f) == ReadResult::EndOfData) return ReadResult::EndOfData;
                 if (f.ASempno == totals) return ReadResult::EndOfData;
             }
             return ReadResult::Record;
@@ -148,9 +147,9 @@ void BranchV5313(RunContext& ctx) {
 
 // The SUMMARY section: three heading lines, then one record of 9 fields per employee (employee number, rate,
 // regular hours, overtime hours, other-wage hours, other-wage amount, credit-card tips, declared tips, one
-// unused field) up to the "TOTALS" record. A record may run over into the next line; the rest of the line
-// after a record that gave lines is dropped. The rest after a record that gave none would begin the next
-// record: the run stops there.
+// unused field) up to the "TOTALS" record or the end of the file. A record may run over into the next line;
+// the rest of the line after a record that gave lines is dropped. The rest after a record that gave none
+// would begin the next record: the run stops there.
 void AlohaV5326(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -176,9 +175,8 @@ void AlohaV5326(RunContext& ctx) {
         ctx, 1,
         [&] {
             if (stop) return ReadResult::EndOfData;
-            if (ReadRecordOverLines(ctx, 1, kFields, fields, restOnLine) == ReadResult::EndOfData)
-                throw RunFailure("the report ends before its \"TOTALS\" line");
-            return ReadResult::Record;
+            // A report without its "TOTALS" record ends at the end of the file, as at that record.
+            return ReadRecordOverLines(ctx, 1, kFields, fields, restOnLine);
         },
         [&] {
             const auto value = [&](size_t n) { return fields[n - 1].ToValue(); };

@@ -6,6 +6,8 @@
 // a key whose first character, upper-cased, sorts below "A" (a digit, a blank, a sign, an empty key)
 // starts a data row of 99 values (v6 layouts: one unused field before them); any other key is the name of
 // the next employee, followed by the rest of that employee's header.
+// The end of the file ends the import quietly before a row's key and inside the 100 unused fields; inside a
+// row or a header it stops the run (their values would be lost).
 // v6 layouts: every key is also the department of the lines of its row. "Kronos v6 Column M" also writes
 // header field 7 (the column-M hours) through the Reg and OT rows, with header field 3 as department and the
 // last character of header field 5 as shift.
@@ -14,6 +16,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 
 namespace zentio {
 namespace {
@@ -76,7 +79,6 @@ void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
     for (size_t i = 1; i < headerFields; ++i) restOfHeader.emplace_back(&f.header[i]);
     if (v6) row.push_back(Skip);
     for (int c = 1; c <= kColumns; ++c) row.emplace_back(&f.values[static_cast<size_t>(c)]);
-    const std::vector<Into> employeeBlock(kFieldsPerEmployee, Skip);
 
     for (int i = 0; i < 4; ++i)
         if (ReadLine(ctx, 1, ctx.state.Build_String) == ReadResult::EndOfData) return;
@@ -88,10 +90,17 @@ void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
     for (;;) {
         // A new employee: name and number from the header, then the block of fields that is not used.
         r.Employee_Name = f.header[0];
+        // A header may be the last thing the file holds: its employee number is tested here, where its line
+        // is current, not only when a row of it is written.
+        RequireKeyWithoutControl(f.header[1]);
         r.Employee_no = Value(Format(f.header[1], "#######"));
         employee = r.Employee_no.Text();
         if (layout == Layout::V6M) ColumnMLines(ctx, f);
-        ReadWhole(ctx, employeeBlock, employeeBlock.size(), "the header block of employee " + employee);
+        // The block of fields that is not used: the end of the file inside it is the normal end of the
+        // import (the block carries nothing; an export may end right after a header).
+        for (int i = 0; i < kFieldsPerEmployee; ++i)
+            if (ReadRecordPart(ctx, 1, {Skip}) == ReadResult::EndOfData) return;
+        EndRecord(ctx, 1, static_cast<size_t>(kFieldsPerEmployee));
 
         // Rows until the next employee's name or the end of the file.
         for (;;) {

@@ -2,10 +2,13 @@
 // "Kronos Hours Summary" and "Kronos Summary". For the first three the branch reads the report line by line
 // and recognises the employee lines; the importer then reads that employee's category lines itself and hands
 // back the line it stopped on, from which the branch goes on. "Kronos Summary" hands every line to its
-// importer. Reading stops after a line that begins "Summary" (or at the end of the file). An employee block
-// that the data ends inside (before its closing "-----" or blank line), and a "Kronos Summary" report that
-// ends before its "Summary" line, were cut short: the run stops naming them.
+// importer. Reading stops after a line that begins "Summary" or at the end of the file. The category lines of
+// a block are written as they are read, so a report whose last block has no closing "-----" or blank line,
+// or that has no "Summary" line, ends quietly at the end of the file with every value read written. Only
+// the report's last line, when it has no line end, may have been cut: a category whose hours it does not
+// reach, or right-aligned hours it ends inside, stop the run naming the line.
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +16,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
@@ -33,24 +37,24 @@ struct CategoryColumn {
     FixedField category, hours;
 };
 constexpr CategoryColumn kTk3Columns[] = {
-    {{"pay category", 20, 8}, {"hours", 30, 9}},
-    {{"pay category", 40, 8}, {"hours", 50, 9}},
+    {{"pay category", 20, 8}, {"the hours", 30, 9}},
+    {{"pay category", 40, 8}, {"the hours", 50, 9}},
 };
 constexpr CategoryColumn kTk3aColumns[] = {
-    {{"pay category", 15, 8}, {"hours", 25, 10}},
-    {{"pay category", 36, 8}, {"hours", 46, 10}},
-    {{"pay category", 57, 8}, {"hours", 67, 10}},
-    {{"pay category", 78, 8}, {"hours", 88, 10}},
+    {{"pay category", 15, 8}, {"the hours", 25, 10}},
+    {{"pay category", 36, 8}, {"the hours", 46, 10}},
+    {{"pay category", 57, 8}, {"the hours", 67, 10}},
+    {{"pay category", 78, 8}, {"the hours", 88, 10}},
 };
 constexpr CategoryColumn kHoursSummaryColumns[] = {
-    {{"type of hours", 19, 8}, {"hours", 30, 8}},
-    {{"type of hours", 39, 8}, {"hours", 50, 8}},
-    {{"type of hours", 59, 9}, {"hours", 70, 9}},
+    {{"type of hours", 19, 8}, {"the hours", 30, 8}},
+    {{"type of hours", 39, 8}, {"the hours", 50, 8}},
+    {{"type of hours", 59, 9}, {"the hours", 70, 9}},
 };
 constexpr CategoryColumn kSummaryColumns[] = {
-    {{"category", 24, 8}, {"hours", 32, 6}},
-    {{"category", 40, 12}, {"hours", 53, 6}},
-    {{"category", 61, 12}, {"hours", 74, 6}},
+    {{"category", 24, 8}, {"the hours", 32, 6}},
+    {{"category", 40, 12}, {"the hours", 53, 6}},
+    {{"category", 61, 12}, {"the hours", 74, 6}},
 };
 
 constexpr Category kTk3aCategories[] = {
@@ -91,17 +95,23 @@ std::string LineWhere(RunContext& ctx) {
 }
 
 // Reads the next line of the report into inRec; false at the end of the file (the block then ends quietly:
-// every line of it has been converted).
+// every line of it has been converted, its closing line is not needed).
 bool NextLine(RunContext& ctx) {
     return ReadLine(ctx, 1, ctx.state.inRec) == ReadResult::Record;
 }
 
-// Reads the next line of an employee block that the report closes with a line of its own: the data ending
-// first means the report was cut short inside the block.
-void NextBlockLine(RunContext& ctx, std::string_view closing) {
-    if (!NextLine(ctx))
-        throw RunFailure("the report ends inside the block of employee " + TextOf(ctx.rec.Employee_no) +
-                         ", before its closing " + std::string(closing));
+// The category columns of the report's last line when the data ends inside it (no line end): a category
+// whose hours the line does not reach was cut off before them, and hours that stand right-aligned in their
+// positions (`rightAligned`) were cut off when the line ends inside them. Hours printed short of their
+// column's end cannot show a cut; for them only the first test is made.
+void RequireColumnsWhole(RunContext& ctx, std::string_view line, std::span<const CategoryColumn> columns,
+                         bool rightAligned) {
+    if (!LastLineUnended(ctx, 1)) return;
+    for (const CategoryColumn& col : columns) {
+        if (Trim(Take(line, col.category)).empty()) continue;
+        RequireReaches(line, col.hours, !rightAligned);
+        if (rightAligned) RequireNumbersFinished(line, {col.hours});
+    }
 }
 
 // ---- Kronos TimeKeeper 3: two columns of decimal hours ----
@@ -112,7 +122,13 @@ void KronosTimeKeeper3(RunContext& ctx) {
     while (true) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
+        // Hours under a category holding a character no line can carry stop the record before the test for
+        // a decimal point, which would pass the line over and lose them.
+        for (const CategoryColumn& col : kTk3Columns)
+            if (Find(kTk3Categories, TakeTrimmed(line, col.category)))
+                RequireNoLineBreaker(Value(TakeTrimmed(line, col.hours)), "the hours");
         if (line.find('.') != std::string::npos) {
+            RequireColumnsWhole(ctx, line, kTk3Columns, false);
             for (const CategoryColumn& col : kTk3Columns) {
                 const std::string category = TakeTrimmed(line, col.category);
                 const std::string hours = TakeTrimmed(line, col.hours);
@@ -143,7 +159,7 @@ void KronosTimeKeeper3(RunContext& ctx) {
                 }
             }
         }
-        NextBlockLine(ctx, "\"-----\" line");
+        if (!NextLine(ctx)) return;
     }
 }
 
@@ -176,6 +192,7 @@ void KronosTimeKeeper3a(RunContext& ctx) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
         if (line.size() >= 23 && line[22] == ':') {
+            RequireColumnsWhole(ctx, line, kTk3aColumns, true);
             for (const CategoryColumn& col : kTk3aColumns) {
                 const std::string hoursText = TakeTrimmed(line, col.hours);
                 if (hoursText.empty()) continue;
@@ -193,7 +210,7 @@ void KronosTimeKeeper3a(RunContext& ctx) {
                 CategoryLine(ctx, c->row);
             }
         }
-        NextBlockLine(ctx, "\"-----\" line");
+        if (!NextLine(ctx)) return;
     }
 }
 
@@ -203,20 +220,20 @@ void KronosHoursSummary(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     ResetBlock(ctx);
     // Page-heading lines between the employee line and its "Days worked" line are passed over. The block
-    // closes with a blank line: the data ending before it means the report was cut short inside the block.
-    constexpr std::string_view kClosing = "blank line";
+    // closes with a blank line; the end of the file ends it as well.
     do {
-        NextBlockLine(ctx, kClosing);
+        if (!NextLine(ctx)) return;
     } while (st.inRec.find("Hours Summary") != std::string::npos ||
              st.inRec.find("Previous") != std::string::npos ||
              st.inRec.find("Selected") != std::string::npos);
     if (st.inRec.find("Days worked") == std::string::npos) return;
-    NextBlockLine(ctx, kClosing);  // the account line
-    NextBlockLine(ctx, kClosing);
+    if (!NextLine(ctx)) return;  // the account line
+    if (!NextLine(ctx)) return;
     for (;;) {
         // The blank line that closes the block (blanks that end the data without a line end, the start of a
         // category line cut off, are refused by the read).
         if (Trim(st.inRec).empty()) break;
+        RequireColumnsWhole(ctx, st.inRec, kHoursSummaryColumns, true);
         for (const CategoryColumn& col : kHoursSummaryColumns) {
             const std::string hours = TakeTrimmed(st.inRec, col.hours);
             if (hours.find('.') == std::string::npos) {
@@ -239,7 +256,7 @@ void KronosHoursSummary(RunContext& ctx) {
             r.Hours = Value(hours);
             CategoryLine(ctx, c->row);
         }
-        NextBlockLine(ctx, kClosing);
+        if (!NextLine(ctx)) return;
     }
 }
 
@@ -272,6 +289,7 @@ void KronosSummary(RunContext& ctx) {
         r.Shift = Value(shift);
         return;
     }
+    RequireColumnsWhole(ctx, line, kSummaryColumns, true);
     for (const CategoryColumn& col : kSummaryColumns) {
         const std::string hours = TakeTrimmed(line, col.hours);
         if (hours.empty()) continue;
@@ -295,7 +313,8 @@ void BranchKronosSummary(RunContext& ctx) {
     st.TCcount = 0;
     st.Build_String.clear();
     // The line as read is kept apart: writing a line leaves the audit text in Build_String, and the test for
-    // the closing "Summary" line must see the report's line.
+    // the closing "Summary" line must see the report's line. The report ends at that line or at the end of
+    // the file, whichever comes first.
     std::string line;
     ReadThenImport(
         ctx, 1,
@@ -308,10 +327,6 @@ void BranchKronosSummary(RunContext& ctx) {
             KronosSummary(ctx);
         },
         CountAt::BeforeImport);
-    // The report closes its employee part with its "Summary" section; hours printed left-aligned cannot show
-    // where a line was cut, so a report that ends before that line was cut short.
-    if (!line.starts_with("Summary"))
-        StopRun(ctx, "the end of " + st.INFile, "the report ends before its closing \"Summary\" line");
 }
 
 // ---- the shared reader branch ----

@@ -4,6 +4,10 @@
 // code (90-93), hours (95-100), the pay rate (101-111) and, when the hours are blank, an amount (112-124).
 // Each pay code has a row of its own in the main window; a code the table does not know is shown to the
 // operator (OK writes the line with the code as read, Cancel stops the conversion).
+//
+// Each detail line is written as it is read, so a last block without its rule of dashes ends quietly at the
+// end of the file with its lines written. A last detail line without its line end that ends before its
+// hours, or inside a number (right-aligned in its positions), was cut short: the run stops naming it.
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,6 +16,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
@@ -63,11 +68,13 @@ void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // from the block's header line
     while (!EndOfBlock(st.inRec)) {
-        if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData)
-            throw RunFailure("the report ends inside the block of employee " + TextOf(r.Employee_no) +
-                             " without its rule of dashes");
+        if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData) return;
         const std::string& line = st.inRec;
         if (!DetailLine(line)) continue;
+        if (LastLineUnended(ctx, 1)) {
+            RequireReaches(line, kHours);
+            RequireNumbersFinished(line, {kHours, kRate, kAmount});
+        }
         const std::string code = TakeTrimmed(line, kCode);
         r.Job = Value(TakeTrimmed(line, kJob));
         r.Earning_Code = Value(code);
