@@ -4,6 +4,7 @@
 // what it writes without them; every other reader stops at the first such line, naming it, and leaves no
 // import file.
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,12 @@ class LineRestTest : public RunFrameTest {
                                         {"txtHol", "05"},
                                         {"txtHolDE", "E"},
                                         {"txtTips", "08"},
-                                        {"txtTipsDE", "E"}})
+                                        {"txtTipsDE", "E"},
+                                        {"pdEndDate", "12/12/2026"}})
             window.SetText(box, text);
+        // The job cross-reference some readers find beside the input (company, job code, two unused columns,
+        // the job's name, one unused column).
+        WriteInput("RBIjobXref.csv", "123,10,x,x,Cooks,x\r\n");
         window["dirInput"].path = folder;
         Choose(system);
         state.Ready = true;
@@ -113,7 +118,16 @@ TEST_P(ValuesAfterTheRecord, StopTheRunNamingTheLine) {
     EXPECT_EQ(Read("import.txt"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, ValuesAfterTheRecord, ::testing::ValuesIn(kStops));
+// A case's name in the test list: the system's letters and digits.
+std::string NameOf(std::string_view system) {
+    std::string name;
+    for (char ch : system)
+        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, ValuesAfterTheRecord, ::testing::ValuesIn(kStops),
+                         [](const auto& info) { return NameOf(info.param.system); });
 
 // Readers whose layouts drop the rest of the line write the same import with and without values there: one
 // more column after the first record, the padding after every other line.
@@ -154,7 +168,8 @@ TEST_P(RestDropped, WritesTheSameAsWithoutIt) {
     EXPECT_EQ(RunWith(true), plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, RestDropped, ::testing::ValuesIn(kDrops));
+INSTANTIATE_TEST_SUITE_P(Readers, RestDropped, ::testing::ValuesIn(kDrops),
+                         [](const auto& info) { return NameOf(info.param.system); });
 
 // "Ziviz's DINE": the heading names 31 columns, and an export may write the 31 alone or one unused column
 // after them: both convert alike, the last record included.
