@@ -203,7 +203,10 @@ void ADPTF1v21820(RunContext& ctx) {
         &f.Hours3Code, &f.Hours3Amount};
     ReadThenImport(
         ctx, 1,
-        [&] { return ReadFieldsDropRest(ctx, 1, record, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn); },
+        [&] {
+            return ReadLineRecord(ctx, 1, record, LineRest::Dropped, rest, RestRule::MayBeAbsent,
+                                  ShortLine::ReadsOn);
+        },
         [&] {
             // Values that are not blank are written as they stand.
             if (!Trim(f.Reg.Text()).empty()) RouteHours(ctx, reg, f.Reg);

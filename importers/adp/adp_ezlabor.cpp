@@ -152,8 +152,8 @@ void RunEzLayout(RunContext& ctx, EzLayout layout) {
         [&] {
             // The record's fields are read wherever the lines break: a line that ends before them goes on in
             // the next line, whose rest is then dropped.
-            const ReadResult got = ReadFieldsDropRest(ctx, 1, targets, ctx.state.Build_String,
-                                                      RestRule::MayBeAbsent, ShortLine::ReadsOn);
+            const ReadResult got = ReadLineRecord(ctx, 1, targets, LineRest::Dropped, ctx.state.Build_String,
+                                                  RestRule::MayBeAbsent, ShortLine::ReadsOn);
             if (got == ReadResult::Record && layout == EzLayout::CostaView)
                 ctx.rec.Employee_no = Value(Replace(f.FileNumber, " ", ""));
             return got;

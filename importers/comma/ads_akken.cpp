@@ -120,7 +120,8 @@ void Akken(RunContext& ctx) {
         // rate, without a line end, was cut short inside it.
         ctx, 1,
         [&] {
-            return ReadFieldsDropRest(ctx, 1, entry, ctx.state.inRec, RestRule::Required, ShortLine::ReadsOn);
+            return ReadLineRecord(ctx, 1, entry, LineRest::Dropped, ctx.state.inRec, RestRule::Required,
+                                  ShortLine::ReadsOn);
         },
         [&] {
             r.Employee_Name = Value(TextOf(f.LastName) + ", " + TextOf(f.FirstName));

@@ -101,7 +101,8 @@ void B2W(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFieldsDropRest(ctx, 1, record, st.inRec, RestRule::MayBeAbsent, ShortLine::ReadsOn);
+            return ReadLineRecord(ctx, 1, record, LineRest::Dropped, st.inRec, RestRule::MayBeAbsent,
+                                  ShortLine::ReadsOn);
         },
         [&] { B2WLine(ctx, f, reg, ot, dbl); });
 }

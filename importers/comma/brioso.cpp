@@ -40,7 +40,6 @@ std::string_view RowOfHoursType(std::string_view type) {
 
 struct BriosoRecord {
     std::vector<Field> fields;
-    std::string rest;
     int64_t type = 0;
 };
 
@@ -55,7 +54,9 @@ ReadResult ReadBriosoRecord(RunContext& ctx, BriosoRecord& rec) {
     rec.type = CLng(CDbl(type));
     if (rec.type == 0) record.Take(kEmployeeFields);
     if (rec.type == 1) record.Take(kHoursFields);
-    record.Finish(&rec.rest);  // type 2 and types the export does not define: the rest of the line dropped
+    // Type 2 and types the export does not define: the rest of the line dropped. Employee and hours records
+    // end with their last field: values after it stop the run naming the line.
+    record.Finish(rec.type == 0 || rec.type == 1 ? LineRest::Stops : LineRest::Dropped);
     return ReadResult::Record;
 }
 

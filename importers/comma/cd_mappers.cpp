@@ -172,7 +172,7 @@ void BranchChronoTek(RunContext& ctx) {
     const Into record[] = {
         Into::Text(&r.Employee_Name), Into::Text(&r.Employee_no), &f.Reg, &f.OT, Skip, Skip, Skip};
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record, &st.inRec); }, [&] { ChronoTek(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { ChronoTek(ctx, f); });
 }
 
 void BranchCLI(RunContext& ctx) {
@@ -182,7 +182,7 @@ void BranchCLI(RunContext& ctx) {
     CLIFields& f = st.Fields<CLIFields>();
     const Into record[] = {&f.name, &f.empno, Skip, &f.reg, &f.ot, &f.vac, &f.hol, Skip, &f.bereav, &f.bonus};
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record, &st.inRec); }, [&] { CLI(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { CLI(ctx, f); });
 }
 
 void BranchCTuitRadar(RunContext& ctx) {
@@ -198,7 +198,7 @@ void BranchCTuitRadar(RunContext& ctx) {
                            &f.ot,       &f.dbl,      &f.payRate,  &f.regPay, &f.otPay,
                            &f.dblPay,   &f.totPay,   &f.declTips, &f.brk,    &f.split};
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record, &st.inRec); }, [&] { CTuitRadar(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { CTuitRadar(ctx, f); });
 }
 
 void BranchDarwin(RunContext& ctx) {
@@ -213,7 +213,7 @@ void BranchDarwin(RunContext& ctx) {
                            Skip, Skip,     &r.Department,  &r.Job, Skip,       Skip, Skip,
                            Skip, Skip,     Skip,           Skip,   Skip,       Skip, Skip};
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record, &st.inRec); }, [&] { Darwin(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { Darwin(ctx, f); });
 }
 
 void BranchDataSign(RunContext& ctx) {
@@ -231,7 +231,7 @@ void BranchDataSign(RunContext& ctx) {
                            Into::Text(&r.Earning_Code),
                            Into::Text(&r.Hours)};
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record, &st.inRec); }, [&] { DataSign(ctx, f); });
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { DataSign(ctx, f); });
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void ClearView(RunContext& ctx) {
         [&] {
             // Nineteen fields wherever the lines break, then the rest of the line dropped.
             lineNo = ctx.files.LineNumber(1);
-            return ReadRecordOverLines(ctx, 1, record, &ctx.state.inRec);
+            return ReadRecordOverLines(ctx, 1, record, LineRest::Dropped, &ctx.state.inRec);
         },
         [&] {
             ++recordNo;

@@ -97,7 +97,7 @@ void BranchHUG5(RunContext& ctx) {
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     std::array<Value, kHug5Pairs> siteA, siteB;
     std::vector<Field> fields;
-    const auto readRow = [&] { return ReadRecordOverLines(ctx, 1, kHug5Values, fields, &st.inRec); };
+    const auto readRow = [&] { return ReadRecordOverLines(ctx, 1, kHug5Values, fields); };
     bool headed = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
         for (int i = 0; i < 3; ++i)

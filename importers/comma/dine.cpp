@@ -8,12 +8,13 @@
 // Regular, overtime, double-time and holiday hours go to rows Reg, OT, Dbl and Hol; tips and tippable sales
 // are amounts under Tips and Sales. Earning codes are written with at least two digits (5 gives 05).
 //
-// A record is the next 32 ("Ziviz's DINE") or 30 ("Dodud") fields wherever the lines break, so a record
-// written over two lines is one record; columns after a record on its own line are dropped, and a record read
-// on from a short line that ends inside the next line (which then holds a record of its own) stops the run
-// naming that line. Every record is converted, the last one too. The job code (or department) and the pay
-// rate go to the import line as written (012, 09.50). An hours or amount value that is no number stops the
-// run naming it.
+// A record is the next 31 ("Ziviz's DINE": the columns its heading names, and one further column that is
+// not used where the line holds it) or 30 ("Dodud") fields wherever the lines break, so a record written over
+// two lines is one record; a line that holds values after a record's last field (one more column, a comma
+// inside an unquoted name, the empty fields a spreadsheet program pads at the end of a line) stops the run
+// naming that line, as does a record read on from a short line that ends inside the next line. Every record
+// is converted, the last one too. The job code (or department) and the pay rate go to the import line as
+// written (012, 09.50). An hours or amount value that is no number stops the run naming it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,9 @@ constexpr DineNames kPlainNames{"Regular hours", "Overtime hours", "Double-time 
 
 struct DineLayout {
     const DineNames* names;
-    size_t fields;  // of a record
-    size_t job;     // Job ("Ziviz's DINE") or Department ("Dodud")
+    size_t fields;      // of a record
+    bool unusedColumn;  // a further column, not used, may end the record's last line
+    size_t job;         // Job ("Ziviz's DINE") or Department ("Dodud")
     size_t rate;
     size_t firstName;
     size_t lastName;
@@ -50,8 +52,8 @@ struct DineLayout {
     size_t tipSales;
     size_t corporateId;
 };
-constexpr DineLayout kDine{&kHeadingNames, 32, 2, 3, 7, 8, 10, 11, 12, 13, 15, 0, 28, 29};
-constexpr DineLayout kDodud{&kPlainNames, 30, 2, 3, 7, 8, 9, 10, 11, 12, 14, 15, 27, 28};
+constexpr DineLayout kDine{&kHeadingNames, 31, true, 2, 3, 7, 8, 10, 11, 12, 13, 15, 0, 28, 29};
+constexpr DineLayout kDodud{&kPlainNames, 30, false, 2, 3, 7, 8, 9, 10, 11, 12, 14, 15, 27, 28};
 
 // The six values of one record as the record delivered them, each with the name a stop names it by.
 struct DineValues {
@@ -136,7 +138,6 @@ void ConvertRecord(RunContext& ctx, const std::vector<Field>& fields, const Dine
 
 struct DineRecord {
     std::vector<Field> fields;
-    std::string rest;
 };
 
 void RunDine(RunContext& ctx, const DineLayout& layout, bool dodud) {
@@ -154,7 +155,8 @@ void RunDine(RunContext& ctx, const DineLayout& layout, bool dodud) {
         [&] {
             RecordOverLines record(ctx, 1, rec.fields);
             if (record.Take(layout.fields) == ReadResult::EndOfData) return ReadResult::EndOfData;
-            record.Finish(&rec.rest);
+            if (layout.unusedColumn && !record.EndsItsLine()) record.Take(1);
+            record.Finish(LineRest::Stops);
             return ReadResult::Record;
         },
         [&] { ConvertRecord(ctx, rec.fields, layout, dodud, rows); });

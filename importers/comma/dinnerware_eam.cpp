@@ -203,7 +203,8 @@ void EAM(RunContext& ctx) {
         ctx, 1,
         [&] {
             // 21 values wherever the lines break, then the rest of the line (BreakHours) dropped.
-            return orWritePending([&] { return ReadRecordOverLines(ctx, 1, record, &rest, 1); });
+            return orWritePending(
+                [&] { return ReadRecordOverLines(ctx, 1, record, LineRest::Dropped, &rest, 1); });
         },
         [&] {
             const double shiftHours = orWritePending([&] { return HoursOf(Trim(Unquoted(hours))); });

@@ -102,7 +102,7 @@ void KinnserBranch(RunContext& ctx) {
     std::string empNo, name, reg, ot, rest;
     const Into targets[] = {Skip, Skip, &empNo, Skip, Skip, &name, &reg, &ot};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, rest); },
+        ctx, 1, [&] { return ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest); },
         [&] {
             if (name.empty()) return;
             r.Employee_no = Value(empNo);

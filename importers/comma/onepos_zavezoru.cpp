@@ -98,7 +98,10 @@ void BranchZavezoru(RunContext& ctx) {
     into[11] = &f.tips;
     ReadThenImport(
         ctx, 1,
-        [&] { return ReadFieldsDropRest(ctx, 1, into, line, RestRule::MayBeAbsent, ShortLine::ReadsOn); },
+        [&] {
+            return ReadLineRecord(ctx, 1, into, LineRest::Dropped, line, RestRule::MayBeAbsent,
+                                  ShortLine::ReadsOn);
+        },
         [&] {
             if (f.ssn.size() != 9) return;  // not an employee record: neither counted nor converted
             ++st.TCcount;

@@ -63,7 +63,8 @@ void BranchSaasHR(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            return ReadFieldsDropRest(ctx, 1, record, st.inRec, RestRule::MayBeAbsent, ShortLine::ReadsOn);
+            return ReadLineRecord(ctx, 1, record, LineRest::Dropped, st.inRec, RestRule::MayBeAbsent,
+                                  ShortLine::ReadsOn);
         },
         [&] { SaasHR(ctx, f, *periodEnd); });
 }

@@ -133,7 +133,10 @@ void ReadSonicMicrosV8(RunContext& ctx) {
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     ReadAll(
         ctx,
-        [&] { return ReadFieldsDropRest(ctx, 1, record, f.Rest, RestRule::MayBeAbsent, ShortLine::ReadsOn); },
+        [&] {
+            return ReadLineRecord(ctx, 1, record, LineRest::Dropped, f.Rest, RestRule::MayBeAbsent,
+                                  ShortLine::ReadsOn);
+        },
         [&] {
             const bool heading = ctx.state.TCcount == 1;
             ctx.rec.SSN = Value(SonicSsn(f.Text[20]));

@@ -190,7 +190,8 @@ void ReadToast(RunContext& ctx, const ToastLayout& layout) {
                     throw RunFailure("the data ends inside the line before a record, without the record");
             }
             if (ReadRecordOverLines(
-                    ctx, 1, [&](const Field&) { return layout.fields; }, f, further) == ReadResult::EndOfData)
+                    ctx, 1, [&](const Field&) { return layout.fields; }, f,
+                    further ? LineRest::Dropped : LineRest::Stops, further) == ReadResult::EndOfData)
                 return ReadResult::EndOfData;
             if (further && rest.empty() && ctx.files.LastReadUnended(1))
                 throw RunFailure("the data ends with the " + std::to_string(layout.fields) +

@@ -20,8 +20,8 @@ void AssignTargets(std::span<const Into> targets, const std::vector<Field>& fiel
 
 }  // namespace
 
-ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
-                              RestRule restRule, ShortLine shortLine) {
+ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> targets, LineRest lineRest,
+                          std::string& rest, RestRule restRule, ShortLine shortLine) {
     rest.clear();
     if (targets.empty()) return ReadResult::Record;
     const size_t n = targets.size();
@@ -49,6 +49,10 @@ ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into>
     }
     AssignTargets(targets, fields);
     const Field& last = fields[n - 1];
+    if (lineRest == LineRest::Stops) {
+        if (!EndedItsLine(ctx, fileNo, lineBefore, last)) EndRecord(ctx, fileNo, n);
+        return ReadResult::Record;
+    }
 
     // The rest of the line is read field by field up to the field whose separator is the line end (a whole-
     // line read after a field that ended in a comma would leave the reader expecting one more field).
@@ -107,18 +111,20 @@ ReadResult RecordOverLines::Take(size_t count) {
     return ReadResult::Record;
 }
 
-void RecordOverLines::Finish(std::string* rest, size_t trailing) {
+void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t trailing) {
     if (rest) rest->clear();
     if (lastEnded_) return;
-    if (!rest) return EndRecord(ctx_, fileNo_, fields_.size());
+    if (lineRest == LineRest::Stops) return EndRecord(ctx_, fileNo_, fields_.size());
     const int64_t line = ctx_.files.LineNumber(fileNo_);
     size_t more = 0;
     for (bool lineEnded = false; !lineEnded;) {
         const int64_t before = ctx_.files.LineNumber(fileNo_);
         Field f;
         if (!ctx_.files.ReadField(fileNo_, f)) break;
-        if (more > 0) *rest += ',';
-        *rest += f.text;
+        if (rest) {
+            if (more > 0) *rest += ',';
+            *rest += f.text;
+        }
         ++more;
         lineEnded = EndedItsLine(ctx_, fileNo_, before, f);
     }
@@ -126,10 +132,10 @@ void RecordOverLines::Finish(std::string* rest, size_t trailing) {
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
-                               std::string* rest) {
+                               LineRest lineRest, std::string* rest) {
     RecordOverLines record(ctx, fileNo, fields);
     if (record.Take(count) == ReadResult::EndOfData) return ReadResult::EndOfData;
-    record.Finish(rest);
+    record.Finish(lineRest, rest);
     return ReadResult::Record;
 }
 
@@ -142,21 +148,21 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,
-                               std::vector<Field>& fields, std::string* rest) {
+                               std::vector<Field>& fields, LineRest lineRest, std::string* rest) {
     RecordOverLines record(ctx, fileNo, fields);
     if (record.Take(1) == ReadResult::EndOfData) return ReadResult::EndOfData;
     const size_t count = std::max<size_t>(countOf(fields.front()), 1);
     record.Take(count - 1);
-    record.Finish(rest, std::numeric_limits<size_t>::max());
+    record.Finish(lineRest, rest, std::numeric_limits<size_t>::max());
     return ReadResult::Record;
 }
 
-ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string* rest,
-                               size_t trailing) {
+ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets, LineRest lineRest,
+                               std::string* rest, size_t trailing) {
     static thread_local std::vector<Field> fields;
     RecordOverLines record(ctx, fileNo, fields);
     if (record.Take(targets.size()) == ReadResult::EndOfData) return ReadResult::EndOfData;
-    record.Finish(rest, trailing);
+    record.Finish(lineRest, rest, trailing);
     AssignTargets(targets, fields);
     return ReadResult::Record;
 }

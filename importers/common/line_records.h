@@ -1,15 +1,18 @@
 #pragma once
-// Comma-delimited records of one line each.
+// Comma-delimited records read a fixed number of fields at a time.
 //
-// ReadFieldsDropRest: layouts that read a fixed number of fields and then drop the rest of the line (the ADP
-// payroll-import layouts, the Akken timesheet): the later columns of such a file are not used.
+// What a line holds after a record's last field is one setting of the layout (LineRest): where the layout's
+// rules drop the rest of the line (the ADP payroll-import layouts, the Akken timesheet: the later columns of
+// such a file are not used), it is read and dropped; everywhere else values there (an unquoted comma inside a
+// name, one more column, the empty fields a spreadsheet program pads at the end of every line it saves) would
+// shift or lose what the record holds, so they stop the run naming the line.
 //
-// One record is one line: the fields are read as every delimited read reads them (quotes hold commas and
-// line ends), the rest of the line is the part after the last field. When the last field ended its line (a
-// file without the unused columns), nothing more is dropped: the next line is the next record, not a "rest".
-// A line that ends before the record's fields do is not completed from the next line (that would merge two
-// records and drop most of the second): it stops the run naming the line. Blank lines between records carry
-// nothing and are passed over.
+// ReadLineRecord: one record is one line. The fields are read as every delimited read reads them (quotes
+// hold commas and line ends), the rest of the line is the part after the last field. When the last field
+// ended its line (a file without the unused columns), nothing more is read: the next line is the next record,
+// not a "rest". A line that ends before the record's fields do is not completed from the next line (that
+// would merge two records and drop most of the second): it stops the run naming the line. Blank lines between
+// records carry nothing and are passed over.
 //
 // Also the line reading of reports that an importer reads itself, with the line numbers its messages name.
 #include <initializer_list>
@@ -22,20 +25,25 @@
 
 namespace zentio {
 
-// Reads targets.size() fields into the targets, then the rest of that line into `rest` (empty when the
-// last field ended the line). EndOfData when no data at all was left; a record that runs out of data after
-// some of its fields, or a line that ends before them, throws RunFailure naming how many were read.
-// With RestRule::Required (a layout whose every line holds columns after the ones read), a last line whose
-// data ends with its last read field, without a line end, was cut short inside that field: RunFailure. A
-// line that ends there with its line end was written so, and is complete.
-// With ShortLine::ReadsOn (layouts whose rules take the next N fields wherever the lines break), a line that
-// ends before the record's fields do is read on into the next line, and the rest of the line the record ends
-// on is dropped.
+// What may follow a record's last field on its line: Stops (nothing; values there stop the run naming the
+// line) or Dropped (the layout drops the rest of the line).
+enum class LineRest { Stops, Dropped };
+
+// Reads targets.size() fields into the targets, then, with LineRest::Dropped, the rest of that line into
+// `rest` (empty when the last field ended the line); with LineRest::Stops a line that holds values after the
+// last field stops the run naming the line. EndOfData when no data at all was left; a record that runs out of
+// data after some of its fields, or a line that ends before them, throws RunFailure naming how many were
+// read. With RestRule::Required (a layout whose every line holds columns after the ones read, which it
+// drops), a last line whose data ends with its last read field, without a line end, was cut short inside that
+// field: RunFailure. A line that ends there with its line end was written so, and is complete. With
+// ShortLine::ReadsOn (layouts whose rules take the next N fields wherever the lines break), a line that ends
+// before the record's fields do is read on into the next line; the line the record ends on is judged by
+// `lineRest`.
 enum class RestRule { MayBeAbsent, Required };
 enum class ShortLine { Stops, ReadsOn };
-ReadResult ReadFieldsDropRest(RunContext& ctx, int fileNo, std::span<const Into> targets, std::string& rest,
-                              RestRule restRule = RestRule::MayBeAbsent,
-                              ShortLine shortLine = ShortLine::Stops);
+ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> targets, LineRest lineRest,
+                          std::string& rest, RestRule restRule = RestRule::MayBeAbsent,
+                          ShortLine shortLine = ShortLine::Stops);
 
 // All fields of the next line, for layouts whose records are one line each and whose field count the importer
 // checks (a line of the wrong count would otherwise shift every later record). A quoted field may hold commas
@@ -57,12 +65,12 @@ class RecordOverLines {
     ReadResult Take(size_t count);
     // True when the last field taken ended its line (or the data): no field of that line is left.
     bool EndsItsLine() const { return lastEnded_; }
-    // The record's end. Without `rest` the record must end its line: further fields would shift every record
-    // after it (RunFailure naming the line). With `rest`, a record that stands on one line may be followed by
-    // columns the layout does not read, dropped into `rest`; a record begun on an earlier line may be
-    // followed on its last line by at most `trailing` fields (the layout's own columns after the record's),
-    // since more mean that the line holds a record of its own.
-    void Finish(std::string* rest = nullptr, size_t trailing = 0);
+    // The record's end. With LineRest::Stops the record must end its line: further fields would shift every
+    // record after it (RunFailure naming the line). With LineRest::Dropped, a record that stands on one line
+    // may be followed by columns the layout does not read, dropped (into `rest` when given); a record begun
+    // on an earlier line may be followed on its last line by at most `trailing` fields (the layout's own
+    // columns after the record's), since more mean that the line holds a record of its own.
+    void Finish(LineRest lineRest, std::string* rest = nullptr, size_t trailing = 0);
 
   private:
     RunContext& ctx_;
@@ -71,10 +79,9 @@ class RecordOverLines {
     bool overLines_ = false;  // a field before the last one taken ended its line
     bool lastEnded_ = false;  // the last field taken ended its line or the data
 };
-// One record of `count` fields that must end its line; with `rest`, a record that stands on one line may be
-// followed by columns the layout does not read, dropped into `rest` (RecordOverLines::Finish).
+// One record of `count` fields; `lineRest` and `rest` as for RecordOverLines::Finish.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
-                               std::string* rest = nullptr);
+                               LineRest lineRest = LineRest::Stops, std::string* rest = nullptr);
 // The same without the guard, for layouts whose rules say what becomes of the rest of a line (dropped after a
 // record that gave lines, or no matter after the record that ends the report): `restOnLine` tells whether
 // the line holds fields after the record's last (the next read starts there). Where the rest would begin the
@@ -83,14 +90,17 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
                                bool& restOnLine);
 // A record whose length depends on its first field (a shift line holds more fields than a total line, a
 // header fewer than a detail): `countOf(first)` gives the record's field count once its first field is read.
-// The record must end its line; with `rest`, for a layout whose lines hold further columns after the
-// record's fields, those columns are read into `rest` (joined by commas) and dropped instead.
+// `lineRest` and `rest` as for RecordOverLines::Finish; with LineRest::Dropped the columns after the record's
+// fields are read into `rest` (joined by commas) and dropped, also after a record begun on an earlier line.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,
-                               std::vector<Field>& fields, std::string* rest = nullptr);
+                               std::vector<Field>& fields, LineRest lineRest = LineRest::Stops,
+                               std::string* rest = nullptr);
 // A whole record of targets.size() fields into the targets as ReadFields fills them (an untyped field, a
-// text field, a text kept in a value, or Skip); `rest` and `trailing` as for RecordOverLines::Finish.
+// text field, a text kept in a value, or Skip); `lineRest`, `rest` and `trailing` as for
+// RecordOverLines::Finish.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into> targets,
-                               std::string* rest = nullptr, size_t trailing = 0);
+                               LineRest lineRest = LineRest::Stops, std::string* rest = nullptr,
+                               size_t trailing = 0);
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_list<Into> targets);
 // A field stored in a read target as the delimited reads store it: an untyped field becomes a number when it
 // is an unquoted number, a text field keeps its characters, a skipped target takes nothing.

@@ -240,10 +240,10 @@ void BranchDeltek83(RunContext& ctx) {
     // The heading record, then one record of nine fields after another, wherever the lines break.
     bool heading = false;
     StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadRecordOverLines(ctx, 1, record, &f.rest) == ReadResult::Record; });
+                  [&] { heading = ReadRecordOverLines(ctx, 1, record) == ReadResult::Record; });
     if (!heading) return;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record, &f.rest); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
         [&] {
             ctx.rec.Employee_no = Value(Trim(f.empId));
             ctx.rec.Employee_Name = Value(Trim(f.name));

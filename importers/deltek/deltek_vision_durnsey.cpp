@@ -50,7 +50,7 @@ void BranchDeltekVision72(RunContext& ctx) {
         [&] {
             RecordOverLines record(ctx, 1, rec.fields);
             if (record.Take(kVisionFields) == ReadResult::EndOfData) return ReadResult::EndOfData;
-            record.Finish(&rec.rest);
+            record.Finish(LineRest::Stops);
             return ReadResult::Record;
         },
         [&] {

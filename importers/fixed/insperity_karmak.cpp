@@ -263,7 +263,7 @@ void BranchKarmakImpl(RunContext& ctx) {
     for (size_t i = 0; i < rows.size(); ++i) rows[i] = Row(ctx, kKarmakRows[i]);
     std::vector<Field> fields;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, kKarmakFields, fields, &st.inRec); },
+        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, kKarmakFields, fields); },
         [&] {
             if (fields[0].text == "Total") return;
             // The employee number keeps its digits as written (0011 is padded, not read as 11).

@@ -58,8 +58,8 @@ std::string LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
         std::string amount, rest;
         const std::array<Into, 7> fields = {Skip, Skip, &employee, Skip, Skip, Skip, &amount};
         for (int64_t line = ctx.files.LineNumber(3);
-             ReadFieldsDropRest(ctx, 3, fields, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn) ==
-             ReadResult::Record;
+             ReadLineRecord(ctx, 3, fields, LineRest::Dropped, rest, RestRule::MayBeAbsent,
+                            ShortLine::ReadsOn) == ReadResult::Record;
              line = ctx.files.LineNumber(3))
             f.SquirrelTips.push_back({employee, amount, line});
         ctx.files.Close(3);
@@ -114,7 +114,10 @@ void ReadSquirrelV8(RunContext& ctx) {
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     ReadThenImport(
         ctx, 1,
-        [&] { return ReadFieldsDropRest(ctx, 1, record, f.Rest, RestRule::MayBeAbsent, ShortLine::ReadsOn); },
+        [&] {
+            return ReadLineRecord(ctx, 1, record, LineRest::Dropped, f.Rest, RestRule::MayBeAbsent,
+                                  ShortLine::ReadsOn);
+        },
         [&] { SquirrelV8(ctx, f, reg, ot, tips, tipsFile); });
     // Tips dollars that went nowhere are named, so the operator can pay them by hand.
     std::string left;

@@ -148,7 +148,7 @@ void BranchTimeclockPlusBatch(RunContext& ctx) {
             r.Employee_no = Value();
             // Every line holds the replacement and adjustment columns after the memo pair: data that end
             // with the memo amount were cut inside it.
-            return ReadFieldsDropRest(ctx, 1, targets, f.rest, RestRule::Required);
+            return ReadLineRecord(ctx, 1, targets, LineRest::Dropped, f.rest, RestRule::Required);
         },
         [&] { ImportBatchLine(ctx, f); });
 }
@@ -204,7 +204,7 @@ void BranchTimeclockPlusPelwick(RunContext& ctx) {
     const std::array<Into, 7> targets = {Into::Text(&r.Employee_no), Skip,  Skip, &f.job, Into::Text(&f.reg),
                                          Into::Text(&f.ot1),         &f.ot2};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, f.rest); },
+        ctx, 1, [&] { return ReadLineRecord(ctx, 1, targets, LineRest::Stops, f.rest); },
         [&] { ImportPelwickLine(ctx, f); });
 }
 
@@ -242,7 +242,8 @@ void BranchTimeclockPlusV42(RunContext& ctx) {
     const std::array<Into, 5> targets = {Into::Text(&r.Employee_no), Into::Text(&r.Employee_Name),
                                          Into::Text(&r.Team), &f.payCode, Into::Text(&r.Hours)};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, f.rest); }, [&] { ImportV42Line(ctx, f); });
+        ctx, 1, [&] { return ReadLineRecord(ctx, 1, targets, LineRest::Stops, f.rest); },
+        [&] { ImportV42Line(ctx, f); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -320,7 +321,7 @@ void BranchTimeclockPlusDarOra(RunContext& ctx) {
         Into::Text(&r.Job),         Into::Text(&r.PayRate),       Into::Text(&f.reg),
         Into::Text(&f.ot1),         Into::Text(&f.ot2),           &f.track1};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFieldsDropRest(ctx, 1, targets, f.rest); },
+        ctx, 1, [&] { return ReadLineRecord(ctx, 1, targets, LineRest::Stops, f.rest); },
         [&] { ImportDarOraLine(ctx, f); });
 }
 

@@ -78,11 +78,13 @@ TEST_F(RunFrameTest, RequiredRestTellsACutLastLineFromAShortLineWithItsEnd) {
     std::string a, b, rest;
     const Into targets[] = {Into(&a), Into(&b)};
     files.Open(1, WriteInput("r.csv", "x,1,more\r\ny,2\r\nz,3"), OpenMode::Text);
-    EXPECT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::Required), ReadResult::Record);
+    EXPECT_EQ(ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest, RestRule::Required),
+              ReadResult::Record);
     EXPECT_EQ(rest, "more");
-    EXPECT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::Required), ReadResult::Record);
+    EXPECT_EQ(ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest, RestRule::Required),
+              ReadResult::Record);
     EXPECT_EQ(b, "2");
-    EXPECT_EQ(Failure([&] { ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::Required); }),
+    EXPECT_EQ(Failure([&] { ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest, RestRule::Required); }),
               "the data ends after the 2 fields read, before the columns that follow them");
 }
 

@@ -25,19 +25,19 @@ TEST_F(LineRecordsTest, FillsValueTextAndTextValueTargetsAndDropsTheRest) {
     std::string rest;
     const Into targets[] = {Into(&number), Into::Text(&code), Into(&hours)};
 
-    ASSERT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest), ReadResult::Record);
+    ASSERT_EQ(ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest), ReadResult::Record);
     EXPECT_EQ(number, Value(42));  // an untyped field reads as a number
     EXPECT_EQ(code, Value("01"));  // a text field kept in a value keeps its characters
     EXPECT_EQ(hours, "8.50");
     EXPECT_EQ(rest, "extra,more");
 
-    ASSERT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest), ReadResult::Record);
+    ASSERT_EQ(ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest), ReadResult::Record);
     EXPECT_EQ(number, Value(7));
     EXPECT_EQ(code, Value("02"));
     EXPECT_EQ(hours, "3");
     EXPECT_EQ(rest, "");
 
-    EXPECT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest), ReadResult::EndOfData);
+    EXPECT_EQ(ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest), ReadResult::EndOfData);
 }
 
 TEST_F(LineRecordsTest, ReadLineFieldsTakesTheFieldsOfOneLineWhateverTheirCount) {
@@ -120,7 +120,8 @@ TEST_F(LineRecordsTest, ARecordWhoseLineEndsEarlyIsReadOnWhenTheLayoutTakesTheNe
     std::string a, b, c, rest;
     const Into targets[] = {Into(&a), Into(&b), Into(&c)};
     auto read = [&] {
-        return ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn);
+        return ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent,
+                              ShortLine::ReadsOn);
     };
     ASSERT_EQ(read(), ReadResult::Record);
     EXPECT_EQ(std::vector<std::string>({a, b, c, rest}), std::vector<std::string>({"1", "2", "3", "x"}));
@@ -130,7 +131,7 @@ TEST_F(LineRecordsTest, ARecordWhoseLineEndsEarlyIsReadOnWhenTheLayoutTakesTheNe
 
     // The same line read without ShortLine::ReadsOn stops at the line that ends early.
     files.Open(2, WriteInput("s.csv", "1\r\n2,3,x\r\n"), OpenMode::Byte);
-    EXPECT_THROW(ReadFieldsDropRest(ctx, 2, targets, rest), RunFailure);
+    EXPECT_THROW(ReadLineRecord(ctx, 2, targets, LineRest::Dropped, rest), RunFailure);
 }
 
 TEST_F(LineRecordsTest, ARecordOverLinesMayTakeItsLengthFromItsFirstField) {
@@ -186,8 +187,8 @@ TEST_F(LineRecordsTest, RecordsReadIntoTargetsOverLinesWithTheRestOfTheirLine) {
         Texts got;
         bool stopped = false;
         try {
-            while (ReadRecordOverLines(ctx, 1, targets, c.dropRest ? &rest : nullptr, c.trailing) ==
-                   ReadResult::Record)
+            while (ReadRecordOverLines(ctx, 1, targets, c.dropRest ? LineRest::Dropped : LineRest::Stops,
+                                       &rest, c.trailing) == ReadResult::Record)
                 got.push_back(name + "|" + number.Text() + "|" + code);
         } catch (const RunFailure&) {
             stopped = true;
@@ -209,7 +210,7 @@ TEST_F(LineRecordsTest, ARecordTakenInPartsReadsOnAsItsFirstFieldsSay) {
         RecordOverLines record(ctx, 1, f);
         if (record.Take(2) == ReadResult::EndOfData) break;
         if (f[1].text == "1") record.Take(2);
-        record.Finish(&rest);
+        record.Finish(LineRest::Dropped, &rest);
         std::string joined;
         for (const Field& x : f) joined += x.text + "|";
         seen.push_back(joined);
@@ -236,32 +237,38 @@ TEST_F(LineRecordsTest, RecordsOverLinesFillTargetsAndMayDropTheRestOfTheirLastL
     // last field stands is dropped; a line that holds exactly the record leaves nothing to drop; blank lines
     // before a record are passed over.
     files.Open(2, WriteInput("d.csv", "5,\"a,b\"\r\n6.0,x,y\r\n\r\n7,08,9\r\n1,2,3,4"), OpenMode::Byte);
-    ASSERT_EQ(ReadFieldsDropRest(ctx, 2, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
-              ReadResult::Record);
+    ASSERT_EQ(
+        ReadLineRecord(ctx, 2, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+        ReadResult::Record);
     EXPECT_EQ(number, Value(5));
     EXPECT_EQ(code, Value("a,b"));
     EXPECT_EQ(hours, "6.0");
     EXPECT_EQ(rest, "x,y");
-    ASSERT_EQ(ReadFieldsDropRest(ctx, 2, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
-              ReadResult::Record);
+    ASSERT_EQ(
+        ReadLineRecord(ctx, 2, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+        ReadResult::Record);
     EXPECT_EQ(code, Value("08"));
     EXPECT_EQ(hours, "9");
     EXPECT_EQ(rest, "");
-    ASSERT_EQ(ReadFieldsDropRest(ctx, 2, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
-              ReadResult::Record);
+    ASSERT_EQ(
+        ReadLineRecord(ctx, 2, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+        ReadResult::Record);
     EXPECT_EQ(number, Value(1));
     EXPECT_EQ(rest, "4");
-    EXPECT_EQ(ReadFieldsDropRest(ctx, 2, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
-              ReadResult::EndOfData);
+    EXPECT_EQ(
+        ReadLineRecord(ctx, 2, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+        ReadResult::EndOfData);
 
     // Data that ends inside a record was cut short, with or without a line end after its last field.
     for (const char* bytes : {"1,2,3\r\n4,5\r\n", "1,2,3\r\n4"}) {
         files.Close(3);
         files.Open(3, WriteInput("c.csv", bytes), OpenMode::Byte);
-        ASSERT_EQ(ReadFieldsDropRest(ctx, 3, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+        ASSERT_EQ(ReadLineRecord(ctx, 3, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent,
+                                 ShortLine::ReadsOn),
                   ReadResult::Record)
             << bytes;
-        EXPECT_THROW(ReadFieldsDropRest(ctx, 3, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+        EXPECT_THROW(ReadLineRecord(ctx, 3, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent,
+                                    ShortLine::ReadsOn),
                      RunFailure)
             << bytes;
     }
@@ -276,18 +283,21 @@ TEST_F(LineRecordsTest, ARecordOverLinesFillsItsTargetsAndMayDropTheRestOfItsLas
     std::string name;
     std::string rest;
     const Into targets[] = {Into(&number), Into(&name), Into::Text(&hours), Skip};
-    ASSERT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
-              ReadResult::Record);
+    ASSERT_EQ(
+        ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+        ReadResult::Record);
     EXPECT_EQ(number, Value(42));      // an untyped field reads as a number
     EXPECT_EQ(name, "Lee, Ann");       // a quoted field keeps its comma
     EXPECT_EQ(hours, Value("08.50"));  // a text field keeps its characters
-    ASSERT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
-              ReadResult::Record);
+    ASSERT_EQ(
+        ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+        ReadResult::Record);
     EXPECT_EQ(number, Value(7));
     EXPECT_EQ(name, "Roe");
     EXPECT_EQ(hours, Value("3"));
-    EXPECT_EQ(ReadFieldsDropRest(ctx, 1, targets, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
-              ReadResult::EndOfData);
+    EXPECT_EQ(
+        ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent, ShortLine::ReadsOn),
+        ReadResult::EndOfData);
 
     // Where every record must end its line, the same first record stops the run at its second line.
     files.Close(2);
@@ -313,16 +323,59 @@ TEST_F(LineRecordsTest, ARecordsFirstFieldGivesItsCountAndFurtherColumnsOfItsLas
     const auto three = [](const Field&) { return size_t{3}; };
     std::string rest;
     files.Open(2, WriteInput("r.csv", "1,2\r\n3,x,\"y,z\"\r\n4,5,6\r\n7,8,9,w\r\n1,2"), OpenMode::Byte);
-    ASSERT_EQ(ReadRecordOverLines(ctx, 2, three, f, &rest), ReadResult::Record);
+    ASSERT_EQ(ReadRecordOverLines(ctx, 2, three, f, LineRest::Dropped, &rest), ReadResult::Record);
     EXPECT_EQ(texts(f), (Texts{"1", "2", "3"}));
     EXPECT_EQ(rest, "x,y,z");
-    ASSERT_EQ(ReadRecordOverLines(ctx, 2, three, f, &rest), ReadResult::Record);
+    ASSERT_EQ(ReadRecordOverLines(ctx, 2, three, f, LineRest::Dropped, &rest), ReadResult::Record);
     EXPECT_EQ(texts(f), (Texts{"4", "5", "6"}));
     EXPECT_EQ(rest, "");
-    ASSERT_EQ(ReadRecordOverLines(ctx, 2, three, f, &rest), ReadResult::Record);
+    ASSERT_EQ(ReadRecordOverLines(ctx, 2, three, f, LineRest::Dropped, &rest), ReadResult::Record);
     EXPECT_EQ(texts(f), (Texts{"7", "8", "9"}));
     EXPECT_EQ(rest, "w");
-    EXPECT_THROW(ReadRecordOverLines(ctx, 2, three, f, &rest), RunFailure);
+    EXPECT_THROW(ReadRecordOverLines(ctx, 2, three, f, LineRest::Dropped, &rest), RunFailure);
+}
+
+TEST_F(LineRecordsTest, ValuesAfterALinesRecordStopUnlessTheLayoutDropsThem) {
+    struct Case {
+        const char* bytes;
+        Texts records;   // the three fields of each record read before the stop, joined by "|"
+        int64_t stopAt;  // the line the stop names; 0: no stop
+        Texts dropped;   // the records where the layout drops the rest of the line
+    };
+    // Records of three fields, one a line.
+    const Case cases[] = {
+        {"a,1,x\r\nb,2,y", {"a|1|x", "b|2|y"}, 0, {"a|1|x", "b|2|y"}},
+        // A comma inside an unquoted name.
+        {"a,1,x\r\nSmith, Ann,2,y\r\n", {"a|1|x"}, 2, {"a|1|x", "Smith|Ann|2"}},
+        {"\"Smith, Ann\",2,y\r\n", {"Smith, Ann|2|y"}, 0, {"Smith, Ann|2|y"}},
+        // One more column.
+        {"a,1,x\r\nb,2,y,more\r\n", {"a|1|x"}, 2, {"a|1|x", "b|2|y"}},
+        // A spreadsheet's padding; one empty field on a last line without its line end.
+        {"a,1,x,,\r\nb,2,y,,\r\n", {}, 1, {"a|1|x", "b|2|y"}},
+        {"a,1,x\r\nb,2,y,", {"a|1|x"}, 2, {"a|1|x", "b|2|y"}},
+    };
+    for (const Case& c : cases) {
+        for (const LineRest lineRest : {LineRest::Stops, LineRest::Dropped}) {
+            files.Close(1);
+            files.Open(1, WriteInput("r.csv", c.bytes), OpenMode::Byte);
+            std::string name, number, code, rest;
+            const Into targets[] = {Into(&name), Into(&number), Into(&code)};
+            Texts got;
+            std::string stop;
+            try {
+                while (ReadLineRecord(ctx, 1, targets, lineRest, rest) == ReadResult::Record)
+                    got.push_back(name + "|" + number + "|" + code);
+            } catch (const RunFailure& e) {
+                stop = e.what();
+            }
+            const bool stops = lineRest == LineRest::Stops && c.stopAt > 0;
+            EXPECT_EQ(got, lineRest == LineRest::Stops ? c.records : c.dropped) << c.bytes;
+            EXPECT_EQ(stop, !stops ? ""
+                                   : "the record of 3 fields ends inside line " + std::to_string(c.stopAt) +
+                                         ", which holds further fields after it")
+                << c.bytes;
+        }
+    }
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ carry them:
                  line, as a spreadsheet does when the rows differ in width, are not tried: a record written
                  over two lines becomes a full line of empty fields and a line of its own, which no reader can
                  tell from two records.)
+  extra-column   one more column (",X") after the last of every line of each comma-separated text input,
+                 tried for the readers whose setting for the rest of a line line_rest.txt gives
 
 Every choice is made from the case's own bytes and its place among its system's cases, so a run of the
 check always makes the same mutations; a choice that rotates (which line ends, which number field, whether
@@ -369,6 +371,32 @@ def padded(data):
         at = b + len(end)
     out += data[at:]
     return bytes(out) if bytes(out) != data else None
+
+
+def extra_column(data):
+    """`data` with one more column, "X", at the end of every line that is not blank, the last line included.
+    None when nothing changes."""
+    out = bytearray()
+    at = 0
+    for a, b, end in record_lines(data):
+        out += data[at:b]
+        if data[a:b].strip(b' \t\x1a'):
+            out += b',X'
+        out += end
+        at = b + len(end)
+    out += data[at:]
+    return bytes(out) if bytes(out) != data else None
+
+
+def extra_column_mutations(texts, expected):
+    """The extra-column mutation of a case: one more column after the last of every line of each
+    comma-separated text input."""
+    rewritten = {rel: extra_column(d) for rel, d in sorted(texts.items()) if is_csv(d)}
+    rewritten = {rel: d for rel, d in rewritten.items() if d is not None}
+    if not rewritten:
+        return []
+    return [('extra-column', 'one more column ",X" at the end of every line in %s' % ', '.join(sorted(rewritten)),
+             rewritten, expected)]
 
 
 def padded_mutations(texts, expected):

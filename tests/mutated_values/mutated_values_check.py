@@ -2,7 +2,7 @@
 """Mutated values check: every scenario case run again with values that no import line can carry.
 
 usage: mutated_values_check.py --runner zentio-run --allowed allowed.txt [--pending pending.txt]
-                               --work DIR [--workbook-tool scenario_workbook] CASE...
+                               [--line-rest line_rest.txt] --work DIR [--workbook-tool scenario_workbook] CASE...
 
 Exports hold what operators and other programs typed: a control character in a name, a line break kept in a
 quoted field, a thousands separator in a quoted number, a doubled quote, a CR alone, lines ending partly in
@@ -55,6 +55,11 @@ again with zentio-run:
                   reads a fixed number of fields per record over lines, whose record ends inside the line;
                   or one whose rules read a value to the end of its line, padding included, and refuse it).
                   A stop for another reason (a value shifted by the padding further on) is a fault.
+                  A reader named in line_rest.txt is judged by its setting there: one that drops the rest of
+                  the line must give exactly the case's own files, one that stops must stop naming the line
+                  where its record ends ("ends inside line N").
+  extra-column    for the readers named in line_rest.txt, one more column (",X") at the end of every line of
+                  each comma-separated text input: judged by the reader's setting as the padding is.
 The kinds that put a field in quotes are tried only where the field in quotes alone gives the case's own
 files (kind "quoted"); every choice is made from the case's bytes and its place among its system's cases.
 
@@ -80,6 +85,7 @@ import sys
 
 from mutations import NUMBER_FIELDS, import_fields, number_mutations, text_mutations
 from line_mutations import QUOTING_KINDS, empty_mutations, key_mutations, padded_mutations, quote_mutations
+from line_mutations import extra_column_mutations
 from line_mutations import LINE_END_KINDS, line_end_mutations
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -107,6 +113,21 @@ def load_table(path):
                 if t and not t.startswith('#'):
                     parts = t.split(None, 2)
                     table.setdefault(parts[0], set()).add(parts[1])
+    return table
+
+
+def load_line_rest(path):
+    """line_rest.txt: per reader (slug) what a line may hold after a record's last field: "dropped" or "stops"."""
+    table = {}
+    if path and os.path.exists(path):
+        with open(path, encoding='latin-1') as f:
+            for raw in f:
+                t = raw.strip()
+                if t and not t.startswith('#'):
+                    slug, setting = t.split(None, 2)[:2]
+                    if setting not in ('dropped', 'stops'):
+                        raise SystemExit('%s: %s has the setting %r' % (path, slug, setting))
+                    table[slug] = setting
     return table
 
 
@@ -252,6 +273,8 @@ LINE_NAMED = re.compile(rb'\bline \d+')
 # A stop that comes from the padding: a record that ends inside its line, or a value that the rules read to
 # the end of its line, padding included ("5.00,,").
 PADDING_SHOWN = re.compile(r'ends inside line \d+|,"')
+# A stop of a reader whose record ends inside its line.
+ENDS_INSIDE = re.compile(r'ends inside line \d+')
 
 
 def stop_reason(transcript):
@@ -284,7 +307,27 @@ def quoted_number_read(files, label):
     return ['the quoted number is not written as 1250']
 
 
-def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=None):
+def rest_faults(kind, setting, want, status, files):
+    """The padded and extra-column kinds: a reader whose setting drops the rest of the line gives exactly the
+    case's own files; one that stops stops naming the line where its record ends; any other reader (one that
+    reads line by line) gives the case's own files or a stop that comes from the padding."""
+    difference = first_difference(want, files, ('the expected files', 'the run'))
+    transcript = files.get('transcript.txt', b'')
+    if setting == 'dropped' or not difference and setting is None:
+        return [difference] if difference else []
+    if READY in transcript:
+        return [difference or 'the run did not stop']
+    faults = stop_faults(status, files, ())
+    reason = stop_reason(transcript)
+    shown = ENDS_INSIDE if setting == 'stops' or kind == 'extra-column' else PADDING_SHOWN
+    if not LINE_NAMED.search(transcript):
+        faults.append('the stop names no line: %r' % transcript.decode('latin-1')[:300])
+    elif not shown.search(reason):
+        faults.append('the stop does not come from the values after the record: %r' % reason)
+    return faults
+
+
+def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=None, rest=None):
     """Returns (runs, failures as (kind, text)); None when the case is not ready for import as it is."""
     case = Case(case_dir, work, tool)
     failed = case.prepare()
@@ -316,6 +359,8 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
     more += empty_mutations(name, index, texts, imports) + key_mutations(name, targets, imports)
     more += line_end_mutations(texts, expected, *fixed_input_of(case.copy, modes))
     more += padded_mutations({rel: d for rel, d in texts.items() if b'\x00' not in d}, expected)
+    if rest is not None:
+        more += extra_column_mutations({rel: d for rel, d in texts.items() if b'\x00' not in d}, expected)
     # A field put in quotes is checked once, for every kind that quotes it.
     mutations += [m for m in more if m[0] != 'quoted' or m[2] not in [o[2] for o in mutations]]
 
@@ -351,7 +396,8 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
         if isinstance(status, str):
             failures.append((kind, '%s: %s' % (what, status)))
             continue
-        faults = every_run(status, files, None if kind == 'padded' and kind in allowed_kinds else counts)
+        faults = every_run(status, files, None if kind in ('padded', 'extra-column') and kind in allowed_kinds
+                           else counts)
         if kind == 'quoted':
             quoting_changes = bool(first_difference(want, files))
             if quoting_changes:
@@ -377,20 +423,11 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
                     faults.append(difference)
                 elif difference:
                     faults += stop_faults(status, files, ())
-            elif kind == 'padded':
-                difference = first_difference(want, files, ('the expected files', 'the run'))
-                transcript = files.get('transcript.txt', b'')
-                if difference and READY in transcript:
-                    faults.append(difference)
-                elif difference:
-                    faults += stop_faults(status, files, ())
-                    reason = stop_reason(transcript)
-                    if not LINE_NAMED.search(transcript):
-                        faults.append('the stop names no line: %r' % transcript.decode('latin-1')[:300])
-                    elif not PADDING_SHOWN.search(reason):
-                        faults.append('the stop does not come from the padding: %r' % reason)
-                    else:
-                        print('%s: %s stops: %s' % (name, kind, reason))
+            elif kind in ('padded', 'extra-column'):
+                more_faults = rest_faults(kind, rest, want, status, files)
+                if not more_faults and status == 1:
+                    print('%s: %s stops: %s' % (name, kind, stop_reason(files.get('transcript.txt', b''))))
+                faults += more_faults
             elif kind.startswith('number-quoted') and \
                     'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
                 faults += quoted_number_read(files, want[0])
@@ -409,6 +446,7 @@ def main():
     ap.add_argument('--runner', required=True)
     ap.add_argument('--allowed')
     ap.add_argument('--pending')
+    ap.add_argument('--line-rest', help='line_rest.txt: each reader\'s setting for the rest of a line')
     ap.add_argument('--work', required=True)
     ap.add_argument('--workbook-tool')
     ap.add_argument('--modes', help='the open_modes tool: which systems read fixed-length records')
@@ -416,6 +454,7 @@ def main():
     args = ap.parse_args()
     allowed = load_table(args.allowed)
     pending = load_table(args.pending)
+    line_rest = load_line_rest(args.line_rest)
     os.makedirs(args.work, exist_ok=True)
     runner = CaseRunner(os.path.abspath(args.runner), TIMEOUT)
     tool = os.path.abspath(args.workbook_tool) if args.workbook_tool else None
@@ -436,7 +475,7 @@ def main():
         index = seen.get(slug, 0)
         seen[slug] = index + 1
         result = check_case(case_dir, name, index, runner, os.path.abspath(args.work), tool,
-                            kinds_of(allowed, slug, case_dir), modes)
+                            kinds_of(allowed, slug, case_dir), modes, line_rest.get(slug))
         if result is None:
             print('%s: skipped (not ready for import as it is)' % name)
             continue
