@@ -8,11 +8,14 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
@@ -174,14 +177,36 @@ void TimeClockPlus502189(RunContext& ctx, const TcpFields& f) {
 // ---------------------------------------------------------------------------------------------------------
 // Reader branches.
 
+// "Timeclock Plus" writes exactly one line per record: the eight fields up to the period end, and in some
+// exports the two unused fields after it. The fields a line does not reach are empty. A line that ends before
+// its hours (field 6), or holds more than the record's ten fields, stops the run naming it; so does a last
+// line without its line end that ends with its hours, which may have been cut inside them.
 void BranchTimeClockPlus(RunContext& ctx) {
     OpenRunFiles(ctx);
     TcpFields& f = ctx.state.Fields<TcpFields>();
     const std::array<Into, 10> record = {&f.TCP_EmpNo,  &f.TCP_CoNo,  &f.TCP_Shift, &f.TCP_Dept,
                                          &f.TCP_ECode,  &f.TCP_Hrs,   &f.TCP_SDate, &f.TCP_EDate,
                                          &f.TCP_Blank1, &f.TCP_Blank2};
-    ImportThenRead(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { TimeClockPlus(ctx, f); });
+    constexpr size_t kHours = 6;
+    std::vector<Field> fields;
+    const auto readLine = [&] {
+        int64_t line = 0;
+        do {
+            line = ctx.files.LineNumber(1);
+            if (ReadLineFields(ctx, 1, fields) == ReadResult::EndOfData) return ReadResult::EndOfData;
+        } while (IsBlankLine(fields));
+        if (fields.size() > record.size())
+            throw RunFailure("the record of " + std::to_string(record.size()) + " fields ends inside line " +
+                             std::to_string(line) + ", which holds further fields after it");
+        if (fields.size() < kHours || (fields.size() == kHours && LastLineUnended(ctx, 1)))
+            throw RunFailure("the record ends after " + std::to_string(fields.size()) + " of " +
+                             std::to_string(record.size()) +
+                             " fields, before the end of its hours (field 6)");
+        fields.resize(record.size());
+        for (size_t i = 0; i < record.size(); ++i) StoreField(record[i], fields[i]);
+        return ReadResult::Record;
+    };
+    ImportThenRead(ctx, 1, readLine, [&] { TimeClockPlus(ctx, f); });
 }
 
 void BranchTimeClockPlus5(RunContext& ctx) {
