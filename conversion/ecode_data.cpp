@@ -155,11 +155,18 @@ bool SetEcodes(ECodeData& rs, int32_t colNum, OutputRec& rec, std::string& DolHr
     return true;
 }
 
-std::vector<std::string> MissingCodeMessages(const std::array<std::string, 100>& missingCodeFlags,
+void FlagMissingCode(MissingCodeFlags& flags, int64_t column) {
+    if (column < 1) return;
+    const auto at = static_cast<size_t>(column);
+    if (flags.size() <= at) flags.resize(at + 1);
+    flags[at] = "X";
+}
+
+std::vector<std::string> MissingCodeMessages(const MissingCodeFlags& missingCodeFlags,
                                              std::string_view system) {
     std::vector<std::string> messages;
-    for (int c = 1; c <= 99; ++c) {
-        if (missingCodeFlags[static_cast<size_t>(c)] != "X") continue;
+    for (size_t c = 1; c < missingCodeFlags.size(); ++c) {
+        if (missingCodeFlags[c] != "X") continue;
         const std::string ending = " needs an Earning Code assigned to it.";
         if (system == kAeSystem)
             messages.push_back("Pay Designation " + std::to_string(c) + ending);
@@ -169,8 +176,7 @@ std::vector<std::string> MissingCodeMessages(const std::array<std::string, 100>&
     return messages;
 }
 
-void ReportMissingCodes(const std::array<std::string, 100>& missingCodeFlags, std::string_view system,
-                        Prompts& prompts) {
+void ReportMissingCodes(const MissingCodeFlags& missingCodeFlags, std::string_view system, Prompts& prompts) {
     for (const auto& text : MissingCodeMessages(missingCodeFlags, system)) prompts.MsgBox(text, Buttons::Ok);
 }
 

@@ -92,14 +92,19 @@ Recordset& FilterField(Recordset& rstTemp, std::string_view strField, std::strin
 bool SetEcodes(ECodeData& rs, int32_t colNum, OutputRec& rec, std::string& DolHrs, int32_t& eShift,
                std::string& eSkip);
 
-// The end-of-run report: one message per column 1..99 whose flag is exactly "X", ascending:
+// Entry c is "X" when a line of column c was written with the earning code still "?"; the table grows with
+// the columns flagged (a line of 150 columns reports its column 150 as any other).
+using MissingCodeFlags = std::vector<std::string>;
+// Flags column `column` (from 1; other columns have no report and are not flagged).
+void FlagMissingCode(MissingCodeFlags& flags, int64_t column);
+
+// The end-of-run report: one message per column from 1 whose flag is exactly "X", ascending:
 // "<system> column <c> needs an Earning Code assigned to it.", or for "AE v1.0.28.616"
 // "Pay Designation <c> needs an Earning Code assigned to it.". `system` is the chosen PickTC entry's text.
-std::vector<std::string> MissingCodeMessages(const std::array<std::string, 100>& missingCodeFlags,
+std::vector<std::string> MissingCodeMessages(const MissingCodeFlags& missingCodeFlags,
                                              std::string_view system);
 // Shows those messages one after the other (OK button, the program's title).
-void ReportMissingCodes(const std::array<std::string, 100>& missingCodeFlags, std::string_view system,
-                        Prompts& prompts);
+void ReportMissingCodes(const MissingCodeFlags& missingCodeFlags, std::string_view system, Prompts& prompts);
 
 // What the operator is told about a damaged row of the file (names the file and the line).
 std::string ECodeLoadMessage(const ECodeReadError& error);

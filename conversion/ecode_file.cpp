@@ -18,16 +18,11 @@ bool IsLineEnd(int c) {
 
 // A whole number that fits the 32-bit field; numeric text with a fraction is rounded the way the table's
 // integer fields always took it (halves to even).
-std::optional<int32_t> WholeNumber(std::string_view text) {
-    if (!IsNumeric(text)) return std::nullopt;
-    const double v = CDbl(text);
-    if (!std::isfinite(v) || v < std::numeric_limits<int32_t>::min() - 0.5 ||
-        v > std::numeric_limits<int32_t>::max() + 0.5)
+std::optional<int32_t> FieldWholeNumber(std::string_view text) {
+    const std::optional<int64_t> n = WholeNumber(text);
+    if (!n || *n < std::numeric_limits<int32_t>::min() || *n > std::numeric_limits<int32_t>::max())
         return std::nullopt;
-    const int64_t n = CLng(v);
-    if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return static_cast<int32_t>(n);
+    return static_cast<int32_t>(*n);
 }
 
 std::string Quoted(std::string_view s) {
@@ -127,7 +122,7 @@ std::optional<ECodeRow> ECodeFileReader::Next() {
     ECodeRow row;
     row.Company = std::move(values[0]);
     row.Package = std::move(values[1]);
-    const auto hrsPos = WholeNumber(values[2]);
+    const auto hrsPos = FieldWholeNumber(values[2]);
     if (!hrsPos) {
         Fail("the column number \"" + values[2] + "\" is not a whole number");
         return std::nullopt;
@@ -139,7 +134,7 @@ std::optional<ECodeRow> ECodeFileReader::Next() {
     // The shift is read as a number: an empty field is 0.
     if (Trim(values[6]).empty()) {
         row.Shift = 0;
-    } else if (const auto shift = WholeNumber(values[6])) {
+    } else if (const auto shift = FieldWholeNumber(values[6])) {
         row.Shift = *shift;
     } else {
         Fail("the shift \"" + values[6] + "\" is not a whole number");

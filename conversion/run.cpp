@@ -164,7 +164,7 @@ void ChooseTC(RunContext& ctx) {
     st.ExceptionFile.clear();
 
     // 9-10. Missing-code flags, then the branch.
-    for (auto& f : st.missingCodeFlags) f.clear();
+    st.missingCodeFlags.clear();
     const DispatchResult result = Dispatch(ctx);
     if (result != DispatchResult::Normal || !st.Ready) return;
 

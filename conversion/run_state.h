@@ -90,8 +90,8 @@ struct RunState {
 
     // ---- earning codes ----
     std::shared_ptr<ECodeData> runECodes;  // the run's earning-code table, filtered to the company
-    // Entry c (1..99) is "X" when a line of column c was written with the earning code still "?".
-    std::array<std::string, 100> missingCodeFlags{};
+    // Entry c is "X" when a line of column c was written with the earning code still "?".
+    std::vector<std::string> missingCodeFlags;  // MissingCodeFlags (conversion/ecode_data.h)
 
     // ---- the output record and the streams ----
     OutputRec rec;

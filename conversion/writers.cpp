@@ -103,12 +103,14 @@ TextStream& OpenStream(TextStream& stream, const char* what) {
     return stream;
 }
 
-// Why an hours or amount value cannot go into the import line: written in exponent form ("1E+20"), or with
-// more whole digits than a double holds exactly (15). Payroll reads neither as the number meant. Text that
-// is no number stays as read (the import takes it as it stands). "" when the value can be written.
+// Why an hours or amount value cannot go into the import line: written in exponent form ("1E+20", "1e3",
+// "1d3"), or with more whole digits than a double holds exactly (15). Payroll reads neither as the number
+// meant. Other text that is no number stays as read (the import takes it as it stands). "" when the value
+// can be written.
 std::string Uncarriable(const Value& v) {
     std::string text;
     if (const std::string* t = v.TextIf()) {
+        if (IsExponentForm(*t)) return "it is written in exponent form";
         if (!ParseNumber(*t)) return {};
         text = *t;
     } else if (v.NumberIf()) {
@@ -170,7 +172,7 @@ constexpr std::array<uint8_t, 256> kNumberTextMarks = [] {
     std::array<uint8_t, 256> marks{};
     for (int c = 0; c < 256; ++c)
         if (BreaksLine(static_cast<char>(c)) || c == ',' || c == '"') marks[c] = kNotCarried;
-    marks['e'] = marks['E'] = kExponentLetter;
+    marks['e'] = marks['E'] = marks['d'] = marks['D'] = kExponentLetter;
     return marks;
 }();
 

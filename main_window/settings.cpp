@@ -78,11 +78,10 @@ class SettingsReader {
 };
 
 // A stored number as a whole number; nothing for a text that is not numeric.
-std::optional<int64_t> WholeNumber(const std::string& text) {
-    if (!IsNumeric(text)) return std::nullopt;
-    const double d = CDbl(text);
-    if (!std::isfinite(d) || std::fabs(d) > 1e15) return INT64_MAX;  // far outside every list and check box
-    return CLng(d);
+std::optional<int64_t> StoredWholeNumber(const std::string& text) {
+    if (const std::optional<int64_t> n = WholeNumber(text)) return n;
+    if (IsNumeric(text)) return INT64_MAX;  // past 64 bits: far outside every list and check box
+    return std::nullopt;
 }
 
 std::string PaddedLine(const std::string& value) {
@@ -121,7 +120,7 @@ void MainWindow::Form_Load() {
         if (!in.Next()) throw HeadError(in.EndReason());
         ChosenTC = in.Value();
         int index = 0;
-        if (std::optional<int64_t> n = WholeNumber(ChosenTC)) {
+        if (std::optional<int64_t> n = StoredWholeNumber(ChosenTC)) {
             if (*n < 0 || *n >= static_cast<int64_t>((*this)["PickTC"].items.size()))
                 throw HeadError("Invalid property value: no system at position " + ChosenTC);
             index = static_cast<int>(*n);
@@ -157,7 +156,8 @@ void MainWindow::Form_Load() {
     const std::string inputFolder = in.NextValue();  // line 5
     NumHoursColumns = 6;
     step([&] {
-        if (std::optional<int64_t> n = WholeNumber(in.NextValue()); n && *n >= INT32_MIN && *n <= INT32_MAX)
+        if (std::optional<int64_t> n = StoredWholeNumber(in.NextValue());
+            n && *n >= INT32_MIN && *n <= INT32_MAX)
             NumHoursColumns = static_cast<int>(*n);
     });
     for (const CategoryRow* r : CategoryRowsInStoredOrder()) {
@@ -172,7 +172,7 @@ void MainWindow::Form_Load() {
     auto checkBox = [&](const char* name, const char* fallback) {
         const std::string v = in.NextValue(fallback);
         step([&] {
-            if (std::optional<int64_t> n = WholeNumber(v); n && *n >= 0 && *n <= 2)
+            if (std::optional<int64_t> n = StoredWholeNumber(v); n && *n >= 0 && *n <= 2)
                 SetValue(name, static_cast<int>(*n));
         });
     };
@@ -181,7 +181,7 @@ void MainWindow::Form_Load() {
     for (const char* name : {"cmboWG1", "cmboWG2", "cmboWG3"}) {
         const std::string v = in.NextValue();
         step([&] {
-            const std::optional<int64_t> n = WholeNumber(v);
+            const std::optional<int64_t> n = StoredWholeNumber(v);
             if (!n)
                 SetListIndex(name, 0);
             else if (*n >= -1 && *n <= 4)

@@ -28,8 +28,9 @@ std::string Space(int64_t n);
 std::string FixedWidth(std::string_view s, int64_t width);
 
 // ---- numbers ----
-// The legacy numeric test: blanks around, one sign, digits with at most one decimal point, an exponent;
-// "" and "   " are not numeric; a Value holding a number is numeric, empty is not.
+// The numeric test: blanks around, one sign, a leading "$", digits with thousands commas between digits of
+// the whole part and at most one decimal point; "" and "   " are not numeric, nor is an exponent form ("1e3",
+// "1d3"); a Value holding a number is numeric, empty is not.
 bool IsNumeric(std::string_view s);
 bool IsNumeric(const Value& v);
 // Text arguments go to the text test (without these a std::string or a literal would be ambiguous).
@@ -40,9 +41,11 @@ inline bool IsNumeric(const char* s) {
     return IsNumeric(std::string_view(s));
 }
 // The numeric test and the conversion in one pass: the number when IsNumeric(s), else nothing. Accepts what
-// IsNumeric accepts (blanks around, a sign, a leading "$", thousands commas between digits of the whole part,
-// one decimal point, an exponent "1e3"). For readers that turn unquoted numeric fields into numbers.
+// IsNumeric accepts. For readers that turn unquoted numeric fields into numbers.
 std::optional<double> ParseNumber(std::string_view s);
+// A number written with an exponent ("1e3", "-2.5E-1", "1d3", blanks around): no number to the numeric test,
+// and a value that an hours, amount or pay-rate field cannot carry as written.
+bool IsExponentForm(std::string_view s);
 // Parse as the legacy conversion does; throws ConversionError for non-numeric text.
 double CDbl(std::string_view s);
 double CDbl(const Value& v);
@@ -57,6 +60,18 @@ double Val(std::string_view s);
 // Whole-number conversion: halves go to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
 int64_t CLng(double v);
 int64_t CLng(const Value& v);
+// The whole-number conversion of a field: any number the numeric test accepts, rounded on its decimal digits
+// as written, an exact half to the even neighbour ("00012.5" -> 12, "0046.5" -> 46, "47.5" -> 48), with no
+// 16-bit limit ("40000" -> 40000). Nothing when the text is no number (empty and blank texts included) or
+// past what 64 bits hold. A Value holding a number goes through CLng; an empty Value is nothing.
+std::optional<int64_t> WholeNumber(std::string_view s);
+std::optional<int64_t> WholeNumber(const Value& v);
+inline std::optional<int64_t> WholeNumber(const std::string& s) {
+    return WholeNumber(std::string_view(s));
+}
+inline std::optional<int64_t> WholeNumber(const char* s) {
+    return WholeNumber(std::string_view(s));
+}
 // Rounding to `digits` decimals with halves to even, on the decimal value as written (legacy Round).
 double Round(double v, int digits = 0);
 // Number to text: shortest text that reads back exactly (8.5 -> "8.5", 40 -> "40", 0.1 -> "0.1").

@@ -1,5 +1,6 @@
 // Numbers as the legacy program read and wrote them: the numeric test, the conversions, both roundings and
 // number-to-text. Locale-free: the decimal point is always ".", whatever the machine's settings.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -91,39 +92,31 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Reads a cleaned number text (digits, one point, an exponent; no sign) with from_chars.
+// Reads a cleaned number text (digits and at most one point; no sign) with from_chars.
 std::optional<double> ReadPlain(std::string_view digits, bool negative) {
     double v = 0;
-    auto res = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::general);
+    auto res = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::fixed);
     if (res.ec != std::errc() || res.ptr != digits.data() + digits.size() || !std::isfinite(v)) {
         return std::nullopt;
     }
     return negative ? -v : v;
 }
 
-}  // namespace
-
-std::optional<double> ParseNumber(std::string_view s) {
+// A number as the numeric test reads it: blanks around, a leading "$" (before or after the sign), one sign,
+// digits with thousands commas between digits of the whole part, at most one decimal point. `out` receives
+// the digits and the point (room for s.size() characters); gives the count written, 0 when `s` is no
+// number. `rest` receives what follows the digits when the text stops being a number there ("e3" of "1e3").
+size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_view* rest = nullptr) {
     size_t b = 0, e = s.size();
     while (b < e && s[b] == ' ') ++b;
     while (e > b && s[e - 1] == ' ') --e;
-    if (b == e) return std::nullopt;
+    if (b == e) return 0;
     // A number starts with a digit, a point, a sign or the currency sign: a word is turned away at once.
     const char first = s[b];
-    if (!IsDigit(first) && first != '.' && first != '+' && first != '-' && first != '$') return std::nullopt;
-    // The cleaned text (currency sign and thousands separators removed) goes into a stack buffer; a text too
-    // long for it is still read, through a heap copy.
-    char small[80];
-    std::string big;
-    char* out = small;
-    const size_t cap = e - b;
-    if (cap > sizeof small) {
-        big.resize(cap);
-        out = big.data();
-    }
+    if (!IsDigit(first) && first != '.' && first != '+' && first != '-' && first != '$') return 0;
     size_t n = 0;
     size_t i = b;
-    bool negative = false;
+    negative = false;
     bool currency = false;
     auto takeSign = [&]() {
         if (i < e && (s[i] == '+' || s[i] == '-')) {
@@ -150,7 +143,7 @@ std::optional<double> ParseNumber(std::string_view s) {
             ++intDigits;
         } else if (c == ',' && intDigits > 0) {
             // thousands separator: only between digits of the whole part
-            if (i + 1 >= e || !IsDigit(s[i + 1])) return std::nullopt;
+            if (i + 1 >= e || !IsDigit(s[i + 1])) return 0;
         } else {
             break;
         }
@@ -164,20 +157,85 @@ std::optional<double> ParseNumber(std::string_view s) {
             ++fracDigits;
         }
     }
-    if (intDigits + fracDigits == 0) return std::nullopt;
-    if (i < e && (s[i] == 'e' || s[i] == 'E')) {
-        out[n++] = 'e';
-        ++i;
-        if (i < e && (s[i] == '+' || s[i] == '-')) out[n++] = s[i++];
-        size_t expDigits = 0;
-        while (i < e && IsDigit(s[i])) {
-            out[n++] = s[i++];
-            ++expDigits;
-        }
-        if (expDigits == 0) return std::nullopt;
+    if (intDigits + fracDigits == 0) return 0;
+    if (i != e) {
+        if (rest) *rest = s.substr(i, e - i);
+        return 0;
     }
-    if (i != e) return std::nullopt;
-    return ReadPlain(std::string_view(out, n), negative);
+    return n;
+}
+
+// Runs ScanNumber with a buffer for the cleaned text (on the stack; on the heap for a long text) and hands
+// `use` the digits (empty when the text is no number), the sign and what stopped the scan.
+template <typename Use>
+auto WithScannedNumber(std::string_view s, Use use) {
+    char small[80];
+    std::string big;
+    char* out = small;
+    if (s.size() > sizeof small) {
+        big.resize(s.size());
+        out = big.data();
+    }
+    bool negative = false;
+    std::string_view rest;
+    const size_t n = ScanNumber(s, out, negative, &rest);
+    return use(std::string_view(out, n), negative, rest);
+}
+
+}  // namespace
+
+std::optional<double> ParseNumber(std::string_view s) {
+    return WithScannedNumber(s, [](std::string_view digits, bool negative, std::string_view) {
+        return digits.empty() ? std::nullopt : ReadPlain(digits, negative);
+    });
+}
+
+bool IsExponentForm(std::string_view s) {
+    return WithScannedNumber(s, [](std::string_view, bool, std::string_view rest) {
+        if (rest.empty() || (rest[0] != 'e' && rest[0] != 'E' && rest[0] != 'd' && rest[0] != 'D'))
+            return false;
+        size_t i = 1;
+        if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
+        if (i == rest.size()) return false;
+        for (; i < rest.size(); ++i)
+            if (!IsDigit(rest[i])) return false;
+        return true;
+    });
+}
+
+std::optional<int64_t> WholeNumber(std::string_view s) {
+    return WithScannedNumber(
+        s, [](std::string_view digits, bool negative, std::string_view) -> std::optional<int64_t> {
+            if (digits.empty()) return std::nullopt;
+            // Rounded on the decimal digits as written: the first dropped digit and whether any after it is
+            // not 0 decide, so "2.5000000000000001" is 3 where a double would hold 2.5.
+            const size_t point = std::min(digits.find('.'), digits.size());
+            uint64_t whole = 0;
+            for (size_t k = 0; k < point; ++k) {
+                const auto d = static_cast<uint64_t>(digits[k] - '0');
+                if (whole > (std::numeric_limits<uint64_t>::max() - d) / 10) return std::nullopt;
+                whole = whole * 10 + d;
+            }
+            if (point + 1 < digits.size()) {
+                const char first = digits[point + 1];
+                const bool restNonZero = digits.find_first_not_of('0', point + 2) != std::string_view::npos;
+                if (first > '5' || (first == '5' && (restNonZero || whole % 2 != 0))) ++whole;
+            }
+            constexpr auto kMax = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+            if (whole > kMax + (negative ? 1 : 0)) return std::nullopt;
+            if (!negative) return static_cast<int64_t>(whole);
+            return whole == kMax + 1 ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(whole);
+        });
+}
+
+std::optional<int64_t> WholeNumber(const Value& v) {
+    if (const double* n = v.NumberIf()) {
+        if (!std::isfinite(*n) || *n >= 9.2233720368547758e18 || *n < -9.2233720368547758e18)
+            return std::nullopt;
+        return CLng(*n);
+    }
+    if (const std::string* t = v.TextIf()) return WholeNumber(std::string_view(*t));
+    return std::nullopt;
 }
 
 bool IsNumeric(std::string_view s) {

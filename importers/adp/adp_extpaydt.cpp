@@ -42,10 +42,16 @@ bool PositiveDigits(const std::string& digits) {
     return IsNumeric(digits) && CDbl(digits) > 0;
 }
 
+// A digit field as the whole number it holds ("00012.5" is 12), divided by its implied decimals; the field
+// is a number (tested before).
+double Digits(const std::string& digits, double divisor) {
+    return static_cast<double>(WholeNumber(digits).value_or(0)) / divisor;
+}
+
 // The pay rate has four implied decimals; it is only read when the pay-rate option is ticked.
 Value PayRateOf(const std::string& digits) {
     if (!IsNumeric(digits)) throw RunFailure("pay rate \"" + digits + "\" is not a number");
-    return Value(Format(CDbl(digits) / 10000, "###.00##"));
+    return Value(Format(Digits(digits, 10000), "###.00##"));
 }
 
 void ReadContinuation(RunContext& ctx, AdpExtFields& f) {
@@ -76,15 +82,15 @@ void ADP(RunContext& ctx, AdpExtFields& f, const AdpExtRows& rows) {
     // in other characters there.
     if (AboveZero(Value(rec[kReg]), "regular hours (positions 38-44)")) {
         if (withPayRate) r.PayRate = PayRateOf(rec[kPayRate]);
-        RouteHours(ctx, rows.reg, Value(Format(CDbl(rec[kReg]) / 100, "####.##")));
+        RouteHours(ctx, rows.reg, Value(Format(Digits(rec[kReg], 100), "####.##")));
     }
     if (AboveZero(Value(rec[kOT]), "overtime hours (positions 49-55)")) {
         if (withPayRate) r.PayRate = PayRateOf(rec[kPayRate]);
-        RouteHours(ctx, rows.ot, Value(Format(CDbl(rec[kOT]) / 100, "####.##")));
+        RouteHours(ctx, rows.ot, Value(Format(Digits(rec[kOT], 100), "####.##")));
     }
     if (AboveZero(Value(rec[kTips]), "tips (positions 62-68)")) {
         r.PayRate = Value();
-        RouteAmount(ctx, rows.tips, Value(Format(CDbl(rec[kTips]) / 100, "#####0.00")));
+        RouteAmount(ctx, rows.tips, Value(Format(Digits(rec[kTips], 100), "#####0.00")));
     }
     // Digits in the sales field mean the amount goes on in the next record, even when it is zero.
     if (IsNumeric(rec[kSales])) {
@@ -92,7 +98,7 @@ void ADP(RunContext& ctx, AdpExtFields& f, const AdpExtRows& rows) {
         const std::string digits = rec[kSales] + f.ADPExtRec2[1];
         if (PositiveDigits(digits)) {
             r.PayRate = Value();
-            RouteAmount(ctx, rows.sales, Value(Format(CDbl(digits), "#####0") + ".00"));
+            RouteAmount(ctx, rows.sales, Value(Format(Digits(digits, 1), "#####0") + ".00"));
         }
     }
 }

@@ -50,8 +50,9 @@ ReadResult ReadBriosoRecord(RunContext& ctx, BriosoRecord& rec) {
     if (record.Take(2) == ReadResult::EndOfData) return ReadResult::EndOfData;
     ctx.state.TCcount += 1;
     const std::string type = Trim(rec.fields[1].text);
-    if (!IsNumeric(type)) throw RunFailure("the record type '" + rec.fields[1].text + "' is not a number");
-    rec.type = CLng(CDbl(type));
+    const std::optional<int64_t> kind = WholeNumber(type);
+    if (!kind) throw RunFailure("the record type '" + rec.fields[1].text + "' is not a number");
+    rec.type = *kind;
     if (rec.type == 0) record.Take(kEmployeeFields);
     if (rec.type == 1) record.Take(kHoursFields);
     // Type 2 and types the export does not define: the rest of the line dropped. Employee and hours records

@@ -43,10 +43,9 @@ void BranchMade2Manage(RunContext& ctx) {
             r.Employee_no = Value(Trim(number));
             r.Employee_Name = Value(Trim(lastName) + ", " + Trim(firstName));
             const std::string type = Trim(payType);
-            if (type.empty() || !IsNumeric(type)) return;
             // A pay type is a whole number of any size; only 1 and 2 give lines.
-            const int64_t kind = CLng(CDbl(type));
-            if (kind != 1 && kind != 2) return;
+            const std::optional<int64_t> kind = WholeNumber(type);
+            if (!kind || (*kind != 1 && *kind != 2)) return;
             // Minutes that are no number are not dropped without a word; blank minutes carry nothing.
             if (!IsNumeric(minutes)) {
                 RequireNumberOrBlank(Value(minutes), "the minutes worked");

@@ -38,9 +38,10 @@ bool SameKey(const std::string& a, const std::string& b) {
 
 // A whole number of the cross-reference file (rounded, of any size); a text that is no number stops the run
 // naming the row.
-Value WholeNumber(const std::string& text, std::string_view what) {
-    if (!IsNumeric(text)) throw RunFailure(std::string(what) + " \"" + text + "\" is not a number");
-    return Value(static_cast<double>(CLng(CDbl(text))));
+Value XrefWholeNumber(const std::string& text, std::string_view what) {
+    const std::optional<int64_t> n = WholeNumber(text);
+    if (!n) throw RunFailure(std::string(what) + " \"" + text + "\" is not a number");
+    return Value(static_cast<double>(*n));
 }
 
 // Every row of the cross-reference file named by `path` (the table starts empty each run); a missing file
@@ -59,9 +60,9 @@ std::vector<MicrosXref> LoadXref(RunContext& ctx, const std::string& path, bool 
         },
         [&] {
             if (withBranch)
-                rows.push_back({key, Value(division), WholeNumber(branch, "the branch")});
+                rows.push_back({key, Value(division), XrefWholeNumber(branch, "the branch")});
             else
-                rows.push_back({key, WholeNumber(division, "the division"), Value()});
+                rows.push_back({key, XrefWholeNumber(division, "the division"), Value()});
         },
         CountAt::Never);
     ctx.files.Close(kXrefFile);

@@ -94,11 +94,11 @@ void BranchMnp(RunContext& ctx) {
             if (AmountOf(Value(regular), "Regular") > Currency()) {
                 // A job code is compared as a whole number (rounded); a blank or non-numeric one stops the
                 // run.
-                const std::string job = Trim(jobCode);
-                if (!IsNumeric(job)) throw RunFailure("Job Code \"" + jobCode + "\" is not a number");
+                const std::optional<int64_t> job = WholeNumber(jobCode);
+                if (!job) throw RunFailure("Job Code \"" + jobCode + "\" is not a number");
                 r.Hours = Value(Trim(regular));
                 r.DorE = Value("E");
-                r.Earning_Code = Value(CLng(CDbl(job)) < 1000 ? "01" : "06");
+                r.Earning_Code = Value(*job < 1000 ? "01" : "06");
                 WriteOutputRec(ctx);
             }
             if (AmountOf(Value(overtime), "Overtime #1") > Currency()) {

@@ -144,10 +144,11 @@ std::vector<DivisionEntry> LoadDivisions(RunContext& ctx, const std::string& pat
                 // A blank line is kept: it ends every search there, as the operator's file says.
                 if (!e.department.empty()) {
                     const std::string division = f.size() > 1 ? Trim(f[1].text) : std::string();
-                    if (!IsNumeric(division) || CDbl(division) < -32768.5 || CDbl(division) > 32767.5)
+                    const std::optional<int64_t> n = WholeNumber(division);
+                    if (!n)
                         throw RunFailure("line " + std::to_string(lineNo) + ": the division \"" + division +
-                                         "\" is not a whole number from -32768 to 32767");
-                    e.division = NumberText(std::nearbyint(CDbl(division)));
+                                         "\" is not a whole number");
+                    e.division = std::to_string(*n);
                 }
                 table.push_back(std::move(e));
             }

@@ -162,8 +162,7 @@ void ColumnLine(RunContext& ctx, int column, const Value& value, std::string_vie
         ctx.rec.Amount = Value();
     }
     WriteOutputRec(ctx);
-    if (ctx.rec.Earning_Code.Text() == "?" && column >= 1 && column <= 99)
-        ctx.state.missingCodeFlags[static_cast<size_t>(column)] = "X";
+    if (ctx.rec.Earning_Code.Text() == "?") FlagMissingCode(ctx.state.missingCodeFlags, column);
 }
 
 void UnknownCodeLine(RunContext& ctx, UnknownCode behaviour, std::string_view code, std::string_view message,

@@ -41,17 +41,16 @@ DeptBreakout LoadDeptBreakout(RunContext& ctx) {
 }
 
 int SegmentLength(const std::string& text, std::string_view box) {
-    const std::optional<double> n = ParseNumber(text);
-    if (!n) {
+    const std::optional<int64_t> whole = WholeNumber(text);
+    if (!whole) {
         throw RunFailure("the department break-out setting " + std::string(box) + " \"" + text +
                          "\" is not a number");
     }
-    const int64_t whole = CLng(*n);
-    if (whole < 0 || whole > 10000) {
+    if (*whole < 0 || *whole > 10000) {
         throw RunFailure("the department break-out setting " + std::string(box) + " \"" + text +
                          "\" is not a segment length");
     }
-    return static_cast<int>(whole);
+    return static_cast<int>(*whole);
 }
 
 void TwoSegmentBreakout(const DeptBreakout& s, std::string_view code, Value& Branch, Value& Department) {

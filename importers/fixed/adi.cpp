@@ -25,22 +25,6 @@ struct AdiFields {
     int64_t ADIcounter = 0;  // position of the value being read
 };
 
-// The missing-code report at the end of the run numbers columns 1 to 99; a column beyond them that has no
-// earning code could not be reported, so such a line is refused before it is written.
-void RefuseUnreportableColumn(RunContext& ctx, int column) {
-    if (column <= 99) return;
-    OutputRec probe = ctx.rec;
-    std::string dolHrs = "H", skip = "N";
-    int32_t shift = 1;
-    if (ctx.state.runECodes)
-        SetEcodes(*ctx.state.runECodes, column, probe, dolHrs, shift, skip);
-    else
-        probe.Earning_Code = Value("?");
-    if (skip != "Y" && probe.Earning_Code.Text() == "?")
-        throw RunFailure("column " + std::to_string(column) +
-                         " needs an Earning Code assigned to it (the line has more than 99 columns)");
-}
-
 struct AdiColumn {
     int column;
     std::string value;
@@ -56,7 +40,7 @@ constexpr FixedField kFirstCode{"code", 50, 3};
 // The columns of the line whose value is above zero. The whole line is checked before any of its lines is
 // written: a value that is not a number, or a line that ends before its "$$" group (it has lost its end, so
 // its values cannot be trusted), stops the run with none of the record's lines in the import file.
-std::vector<AdiColumn> ValuedColumns(RunContext& ctx, AdiFields& f) {
+std::vector<AdiColumn> ValuedColumns(AdiFields& f) {
     const std::string& line = f.ADIrec;
     std::vector<AdiColumn> valued;
     int column = 1;
@@ -69,10 +53,7 @@ std::vector<AdiColumn> ValuedColumns(RunContext& ctx, AdiFields& f) {
         std::string value = Mid(line, f.ADIcounter, 9);
         if (!IsNumeric(value))
             throw RunFailure("column " + std::to_string(column) + " value \"" + value + "\" is not a number");
-        if (CDbl(value) > 0) {
-            RefuseUnreportableColumn(ctx, column);
-            valued.push_back({column, std::move(value)});
-        }
+        if (CDbl(value) > 0) valued.push_back({column, std::move(value)});
         code = Mid(line, f.ADIcounter + 9, 3);
         f.ADIcounter += 12;
         ++column;
@@ -81,7 +62,7 @@ std::vector<AdiColumn> ValuedColumns(RunContext& ctx, AdiFields& f) {
 }
 
 void ADI(RunContext& ctx, AdiFields& f) {
-    const std::vector<AdiColumn> valued = ValuedColumns(ctx, f);
+    const std::vector<AdiColumn> valued = ValuedColumns(f);
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     const std::string& line = f.ADIrec;

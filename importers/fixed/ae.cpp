@@ -154,10 +154,11 @@ void AEv1028616(RunContext& ctx, AE1028616Fields& f, ECodeData& table) {
         if (rate != 0 && ctx.Checked("chkPayRate")) r.PayRate = Value(f.AE_Effective_Rate);
     }
 
-    const double designation = NumberOrStop(f.AE_Pay_Designation, "Pay Designation");
-    if (designation < -2147483648.0 || designation > 2147483647.0)
+    const std::optional<int64_t> designation = WholeNumber(f.AE_Pay_Designation);
+    if (!designation) NumberOrStop(f.AE_Pay_Designation, "Pay Designation");  // names what is no number
+    if (!designation || *designation < INT32_MIN || *designation > INT32_MAX)
         throw RunFailure("Pay Designation '" + TextOf(f.AE_Pay_Designation) + "' is out of range");
-    const int64_t column = CLng(designation);
+    const int64_t column = *designation;
     std::string dolHrs = "H", skip = "N";
     int32_t shift = 1;
     SetEcodes(table, static_cast<int32_t>(column), r, dolHrs, shift, skip);
@@ -171,13 +172,7 @@ void AEv1028616(RunContext& ctx, AE1028616Fields& f, ECodeData& table) {
         r.Amount = Value();
     }
     WriteOutputRec(ctx);
-    if (r.Earning_Code.Text() != "?") return;
-    if (column >= 1 && column <= 99) {
-        ctx.state.missingCodeFlags[static_cast<size_t>(column)] = "X";
-        return;
-    }
-    // Only pay designations 1 to 99 can be reported at the end of the run: the run stops here instead.
-    throw RunFailure("Pay Designation " + std::to_string(column) + " needs an Earning Code assigned to it.");
+    if (r.Earning_Code.Text() == "?") FlagMissingCode(ctx.state.missingCodeFlags, column);
 }
 
 void BranchAEv1028616(RunContext& ctx) {

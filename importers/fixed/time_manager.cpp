@@ -172,7 +172,7 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
             r.Hours = Value(Format(*number, "###.#0"));
         }
         WriteOutputRec(ctx);
-        if (r.Earning_Code.Text() == "?") ctx.state.missingCodeFlags[static_cast<size_t>(c)] = "X";
+        if (r.Earning_Code.Text() == "?") FlagMissingCode(ctx.state.missingCodeFlags, c);
     }
 }
 

@@ -14,6 +14,7 @@
 //
 // Hours of blanks are no value: the record writes nothing. Hours that are not a number stop the run naming
 // the record, rather than losing the transaction without a word.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,8 +50,9 @@ ReadResult ReadWhole(RunContext& ctx, std::string& rec) {
 std::string HoursOf(const std::string& rec) {
     const std::string field = Take(rec, kHours);
     if (Trim(field).empty()) return {};
-    if (!IsNumeric(field)) throw RunFailure("the hours \"" + field + "\" are not a number");
-    return Format(CDbl(field) / 100, ".00");
+    const std::optional<int64_t> hundredths = WholeNumber(field);  // a whole number of hundredths
+    if (!hundredths) throw RunFailure("the hours \"" + field + "\" are not a number");
+    return Format(static_cast<double>(*hundredths) / 100, ".00");
 }
 
 // The codes that go to one category row.

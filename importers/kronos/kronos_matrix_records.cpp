@@ -44,9 +44,9 @@ void Kronosv2c(RunContext& ctx, const KronosV2cFields& f, int columns) {
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(Format(f.K2c_EmpNo, "#########")));
     if (ctx.Checked("chkDept")) r.Department = Value(Trim(Format(f.K2c_Dept, "#######")));
-    const std::optional<double> rate = ParseNumber(f.K2c_PayRate);
+    const std::optional<int64_t> rate = WholeNumber(f.K2c_PayRate);
     if (!rate) throw RunFailure("the pay rate \"" + f.K2c_PayRate + "\" is not a number");
-    const int64_t cents = CLng(*rate);
+    const int64_t cents = *rate;
     if (cents != 0 && ctx.Checked("chkPayRate"))
         r.PayRate = Value(Trim(Format(static_cast<double>(cents) / 100, "###.00")));
     if (ctx.Checked("chkSSN")) r.SSN = Value(Trim(Format(f.K2c_SSN, "000000000")));
@@ -117,11 +117,8 @@ int AskColumnCount(RunContext& ctx) {
             StopRun(ctx, "the question \"How many columns?\"", "it was cancelled, so no record was read");
         }
         // An answer far outside the range of a column count ("1e30") is ignored like text, never a failure.
-        const std::optional<double> n = ParseNumber(*answer);
-        if (n && std::isfinite(*n) && std::fabs(*n) < 1e6) {
-            const int64_t whole = CLng(*n);
-            if (whole >= -32768 && whole <= 32767) columns = static_cast<int>(whole);
-        }
+        const std::optional<int64_t> whole = WholeNumber(*answer);
+        if (whole && *whole >= -32768 && *whole <= 32767) columns = static_cast<int>(*whole);
     }
     SetNumHoursColumns(ctx, columns);
     return columns;

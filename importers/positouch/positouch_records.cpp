@@ -147,14 +147,14 @@ struct PosiFltFields {
     std::array<std::string, 20> PosiFltRec;
 };
 
-// A number field of the record divided into its unit. A blank field holds no number and gives no line (its
-// audit line shows it as zero); any other field that is not a whole number stops the run naming it.
+// A number field of the record taken as a whole number ("0046.5" is 46) and divided into its unit. A blank
+// field holds no number and gives no line (its audit line shows it as zero); a field that is no number stops
+// the run naming it.
 double FltNumber(const std::string& field, std::string_view label, double divisor) {
     if (Trim(field).empty()) return 0;
-    const auto n = ParseNumber(field);
-    if (!n || *n != std::trunc(*n))
-        throw RunFailure(std::string(label) + " \"" + field + "\" is not a whole number");
-    return *n / divisor;
+    const std::optional<int64_t> n = WholeNumber(field);
+    if (!n) throw RunFailure(std::string(label) + " \"" + field + "\" is not a whole number");
+    return static_cast<double>(*n) / divisor;
 }
 
 void POSiTouch(RunContext& ctx, const PosiFltFields& f) {

@@ -173,10 +173,10 @@ void Lathern(RunContext& ctx, const std::string& line) {
     RequireClockHours(line, hours);
     // A line without hours (a heading, a blank or a zero line) carries nothing to convert.
     if (!IsNumeric(hours) || CDbl(hours) == 0) return;
-    const std::optional<double> n = ParseNumber(emp);
-    if (!n || *n != std::floor(*n) || std::fabs(*n) > 1e15)
-        throw RunFailure("the employee number \"" + emp + "\" is not a whole number");
-    r.Employee_no = Value(Format(*n, "0"));
+    // The employee number is converted to a whole number and back to text (leading zeros and blanks go).
+    const std::optional<int64_t> n = WholeNumber(emp);
+    if (!n) throw RunFailure("the employee number \"" + emp + "\" is not a whole number");
+    r.Employee_no = Value(std::to_string(*n));
     r.Hours = Value(Format(CDbl(hours), ".00"));
     WriteOutputRec(ctx);
 }

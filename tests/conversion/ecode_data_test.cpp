@@ -293,21 +293,30 @@ class RecordingPrompts : public Prompts {
 TEST_F(ECodeDataTest, UnmappedColumnsAreReportedAtTheEnd) {
     WriteFile(kFixture);
     ECodeData table("123", "Kronos v6");
-    std::array<std::string, 100> flags{};
+    MissingCodeFlags flags;
     OutputRec rec;
     std::string DolHrs, eSkip;
     int32_t eShift = 0;
-    for (int32_t c : {12, 1, 3, 7, 2, 12}) {
+    for (int32_t c : {12, 1, 150, 3, 7, 2, 12, 100}) {
         SetEcodes(table, c, rec, DolHrs, eShift, eSkip);
         if (eSkip == "Y") continue;
-        if (rec.Earning_Code.Text() == "?") flags[static_cast<size_t>(c)] = "X";
+        if (rec.Earning_Code.Text() == "?") FlagMissingCode(flags, c);
     }
+    // The flags grow with the columns read: columns past 99 are reported like the others.
     EXPECT_EQ(MissingCodeMessages(flags, "Kronos v6"),
               (std::vector<std::string>{"Kronos v6 column 2 needs an Earning Code assigned to it.",
-                                        "Kronos v6 column 12 needs an Earning Code assigned to it."}));
+                                        "Kronos v6 column 12 needs an Earning Code assigned to it.",
+                                        "Kronos v6 column 100 needs an Earning Code assigned to it.",
+                                        "Kronos v6 column 150 needs an Earning Code assigned to it."}));
+    // A column below 1 has no report and flags nothing.
+    MissingCodeFlags none;
+    FlagMissingCode(none, 0);
+    FlagMissingCode(none, -3);
+    EXPECT_TRUE(MissingCodeMessages(none, "ADP.csv").empty());
 
-    // Only an exact "X" counts, columns go 1 to 99 in order, and "AE v1.0.28.616" speaks of pay designations.
-    std::array<std::string, 100> more{};
+    // Only an exact "X" counts, columns go in ascending order, and "AE v1.0.28.616" speaks of pay
+    // designations.
+    MissingCodeFlags more(100);
     more[0] = "X";
     more[99] = "X";
     more[5] = "x";
@@ -315,7 +324,7 @@ TEST_F(ECodeDataTest, UnmappedColumnsAreReportedAtTheEnd) {
     EXPECT_EQ(MissingCodeMessages(more, "AE v1.0.28.616"),
               (std::vector<std::string>{"Pay Designation 3 needs an Earning Code assigned to it.",
                                         "Pay Designation 99 needs an Earning Code assigned to it."}));
-    EXPECT_TRUE(MissingCodeMessages(std::array<std::string, 100>{}, "ADP.csv").empty());
+    EXPECT_TRUE(MissingCodeMessages(MissingCodeFlags(100), "ADP.csv").empty());
 
     RecordingPrompts prompts;
     more[3].clear();

@@ -1,6 +1,7 @@
 // The numeric test, the conversions, whole-number rounding and number-to-text.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -38,9 +39,14 @@ TEST(Numeric, TextTest) {
         {"0001", true},
         {".", false},
         {"1.2.3", false},
-        // exponent
-        {"1e3", true},
-        {"1E-2", true},
+        // an exponent form is no number
+        {"1e3", false},
+        {"     1e3", false},
+        {"1E-2", false},
+        {"1.5e+2", false},
+        {"1d3", false},
+        {"1D3", false},
+        {"$1e3", false},
         {"1e", false},
         {"e3", false},
         // currency sign and thousands separators
@@ -69,6 +75,22 @@ TEST(Numeric, TextTest) {
     }
 }
 
+// An exponent form is no number, but the import line's number fields must know one when they see it: payroll
+// would read "1e3" as something other than the text the operator sees.
+TEST(Numeric, ExponentForms) {
+    struct Case {
+        const char* text;
+        bool exponent;
+    };
+    const Case cases[] = {
+        {"1e3", true},   {"     1e3", true}, {"1E3 ", true}, {"-2.5E-1", true}, {"1d3", true},
+        {"1D+03", true}, {".5e2", true},     {"$1e3", true}, {"1,000e3", true}, {"1000", false},
+        {"1e", false},   {"1e+", false},     {"e3", false},  {"1e3x", false},   {"1e3.5", false},
+        {"1 e3", false}, {"1ee3", false},    {"", false},    {"abc", false},    {"1x3", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsExponentForm(c.text), c.exponent) << "\"" << c.text << "\"";
+}
+
 TEST(Numeric, ValuesByKind) {
     EXPECT_FALSE(IsNumeric(Value()));
     EXPECT_TRUE(IsNumeric(Value(0.0)));
@@ -83,8 +105,8 @@ TEST(Numeric, ConversionReadsWhatTheTestAccepts) {
         double value;
     };
     const Case cases[] = {
-        {" 12 ", 12},         {"-8.25", -8.25},   {"+3", 3},     {".5", 0.5},    {"5.", 5}, {"0001", 1},
-        {"0.00", 0},          {"8.50", 8.5},      {"1e3", 1000}, {"1E-2", 0.01}, {"$5", 5}, {"-$5", -5},
+        {" 12 ", 12},         {"-8.25", -8.25},   {"+3", 3},     {".5", 0.5}, {"5.", 5},
+        {"0001", 1},          {"0.00", 0},        {"8.50", 8.5}, {"$5", 5},   {"-$5", -5},
         {"1,234.50", 1234.5}, {"00049.30", 49.3},
     };
     for (const auto& c : cases) {
@@ -92,7 +114,7 @@ TEST(Numeric, ConversionReadsWhatTheTestAccepts) {
         ASSERT_TRUE(ParseNumber(c.text).has_value()) << "\"" << c.text << "\"";
         EXPECT_EQ(*ParseNumber(c.text), c.value) << "\"" << c.text << "\"";
     }
-    for (const char* bad : {"", "  ", "abc", "12abc", "1.2.3", "-"}) {
+    for (const char* bad : {"", "  ", "abc", "12abc", "1.2.3", "-", "1e3", "1E-2", "1d3"}) {
         EXPECT_THROW(CDbl(bad), ConversionError) << "\"" << bad << "\"";
         EXPECT_FALSE(ParseNumber(bad).has_value()) << "\"" << bad << "\"";
     }
@@ -159,6 +181,58 @@ TEST(WholeNumber, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(CLng(Value()), 0);
     EXPECT_THROW(CLng(Value("x")), ConversionError);
     EXPECT_THROW(CLng(1e30), ConversionError);
+}
+
+// The whole-number conversion of a field: any number the field holds, rounded on its digits as written, an
+// exact half to the even neighbour, with no 16-bit limit.
+TEST(WholeNumber, FieldTextsToWholeNumbers) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> whole;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {"00012.5", 12},
+        {"0046.5", 46},
+        {"0047.5", 48},
+        {"0.5", 0},
+        {"1.5", 2},
+        {"-2.5", -2},
+        {"-3.5", -4},
+        {"2.4999", 2},
+        {"2.5001", 3},
+        {"2.5000000000000001", 3},  // past what a double tells apart from 2.5
+        {"2.50000", 2},
+        {".6", 1},
+        {"7.", 7},
+        {" 40000 ", 40000},
+        {"32768", 32768},
+        {"-32769", -32769},
+        {"$1,234.5", 1234},
+        {"-$5.5", -6},
+        {"+3", 3},
+        {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
+        {"9223372036854775807.5", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1e3", std::nullopt},
+        {"1d3", std::nullopt},
+        {"4 6", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WholeNumber(c.text), c.whole) << "\"" << c.text << "\"";
+        EXPECT_EQ(WholeNumber(Value(c.text)), c.whole) << "\"" << c.text << "\"";
+    }
+    // A field that arrived as a number goes through the same rounding; an empty field holds none.
+    EXPECT_EQ(WholeNumber(Value(46.5)), 46);
+    EXPECT_EQ(WholeNumber(Value(40000.0)), 40000);
+    EXPECT_EQ(WholeNumber(Value(-0.5)), 0);
+    EXPECT_EQ(WholeNumber(Value()), std::nullopt);
+    EXPECT_EQ(WholeNumber(Value(1e30)), std::nullopt);
 }
 
 TEST(WholeNumber, RoundToDecimalsHalvesToEven) {
