@@ -347,6 +347,12 @@ class OpenFile {
                     }
                     if (IsLineEnd(buf_[pos_]) && LineEndHere(crs) > 0) throw Misfit(out.size());
                 }
+                // A file holding only the first record's leading part, whatever its two characters, is an
+                // export without records.
+                if (record_ == 1 && NoRecordRemains()) {
+                    failed_ = true;
+                    return RecordRead::End;
+                }
             }
         }
         while (end_ - pos_ < fields && Fill()) {

@@ -254,7 +254,7 @@ class FileNumbers {
     // Where the layout opens with the line end, every record's leading part is a line end (blanks before it
     // allowed) or two characters of any kind on its line, handed on as they stand; the fields run to the
     // layout's length or to the next line end. Lines that are empty (and there, blank) after the last record
-    // are no data.
+    // are no data, and a file holding only the first record's leading part holds no record.
     static constexpr size_t kReadsWholeRecord = static_cast<size_t>(-1);
     RecordRead GetRecord(int n, std::string& out, size_t reads = kReadsWholeRecord);
 

@@ -240,6 +240,16 @@ INSTANTIATE_TEST_SUITE_P(
                        kOpeningOne, Ends::Quietly, ""},
         RecordLineCase{"opening_only_two_blanks", "  ", kFirst, {}, Ends::Quietly, ""},
         RecordLineCase{"opening_only_a_line_end", "\r\n", kFirst, {}, Ends::Quietly, ""},
+        RecordLineCase{"opening_only_two_other_characters", "#~", kFirst, {}, Ends::Quietly, ""},
+        RecordLineCase{
+            "opening_only_two_other_characters_and_an_empty_line", "XY\r\n", kFirst, {}, Ends::Quietly, ""},
+        // After the last record, two characters other than blanks open a record that the data cuts.
+        RecordLineCase{"opening_two_other_characters_after_the_last_record",
+                       "  abcdXY",
+                       kFirst,
+                       {"  abcd"},
+                       Ends::Incomplete,
+                       ""},
         RecordLineCase{
             "opening_cut_inside_a_leading_part", "  abcdX", kFirst, {"  abcd"}, Ends::Incomplete, "X"},
         // The positions counted over the record as handed on: its leading part first.
