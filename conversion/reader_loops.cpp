@@ -103,9 +103,9 @@ ReadResult EndOfFieldData(RunContext& ctx, int fileNo) {
 }
 
 ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
-                      std::span<std::string* const> fields) {
+                      std::span<std::string* const> fields, size_t reads) {
     static thread_local std::string raw;
-    switch (ctx.files.GetRecord(fileNo, raw)) {
+    switch (ctx.files.GetRecord(fileNo, raw, reads)) {
         case RecordRead::End:
             return ReadResult::EndOfData;
         case RecordRead::Incomplete:
@@ -118,7 +118,7 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
         size_t w = static_cast<size_t>(widths[i]);
         std::string& f = *fields[i];
         f.assign(pos < raw.size() ? std::string_view(raw).substr(pos, w) : std::string_view());
-        if (f.size() < w) f.append(w - f.size(), ' ');  // a last record without its line end
+        if (f.size() < w) f.append(w - f.size(), ' ');
         pos += w;
     }
     return ReadResult::Record;

@@ -76,9 +76,11 @@ ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into);
 // end of the data reports it through this.
 ReadResult EndOfFieldData(RunContext& ctx, int fileNo);
 // FixedRecord: the next record of the file's record length, cut by `widths` into `fields` (blanks kept).
-// A record shorter than the record length is complete only when it lacks just its line end.
+// A line that ends before the record length holds blanks where it does not reach. `reads` is the last
+// position the layout reads (FileNumbers::GetRecord): a last line without its line end that ends before it
+// was cut short and stops the run; by default the layout reads every position of its fields.
 ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
-                      std::span<std::string* const> fields);
+                      std::span<std::string* const> fields, size_t reads = FileNumbers::kReadsWholeRecord);
 // Where the reader of file `fileNo` stands, for messages: "line 12 of C:\in\adp.csv".
 std::string ReadPosition(RunContext& ctx, int fileNo);
 // How the loops below name a record: "record 3 (line 4) of C:\in\adp.csv" (the line left out when 0), for an

@@ -26,6 +26,9 @@ constexpr std::array<int, 23> kDetailWidths = {1, 2, 6, 8, 6, 3, 7, 1, 3, 7, 1, 
 enum Detail : size_t { kEmpNo = 2, kDept = 4, kPayRate = 6, kReg = 9, kOT = 12, kTips = 17, kSales = 21 };
 // The continuation record: type, the last three digits of the sales amount, then nothing used.
 constexpr std::array<int, 6> kContinuationWidths = {1, 3, 1, 1, 74, 2};
+// The last positions read: a detail record's sales digits end at 80, a continuation's digits at 4.
+constexpr size_t kDetailReads = 80;
+constexpr size_t kContinuationReads = 4;
 
 struct AdpExtFields {
     std::array<std::string, kDetailWidths.size()> ADPExtRec;
@@ -57,7 +60,7 @@ Value PayRateOf(const std::string& digits) {
 void ReadContinuation(RunContext& ctx, AdpExtFields& f) {
     std::array<std::string*, kContinuationWidths.size()> fields{};
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.ADPExtRec2[i];
-    if (ReadRecord(ctx, 1, kContinuationWidths, fields) == ReadResult::EndOfData)
+    if (ReadRecord(ctx, 1, kContinuationWidths, fields, kContinuationReads) == ReadResult::EndOfData)
         throw RunFailure("the sales amount continues on the next record, but the file ends here");
     const std::string& rest = f.ADPExtRec2[1];
     for (char c : rest)
@@ -111,8 +114,9 @@ void BranchADPExtPayData(RunContext& ctx) {
                           Row(ctx, "Sales"), &ctx.window["chkDept"], &ctx.window["chkPayRate"]};
     std::array<std::string*, kDetailWidths.size()> fields{};
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.ADPExtRec[i];
-    auto read = [&] { return ReadRecord(ctx, 1, kDetailWidths, fields); };
-    if (read() == ReadResult::EndOfData) return;  // the heading record
+    auto read = [&] { return ReadRecord(ctx, 1, kDetailWidths, fields, kDetailReads); };
+    // The heading record, dropped unread.
+    if (ReadRecord(ctx, 1, kDetailWidths, fields, 0) == ReadResult::EndOfData) return;
     ReadThenImport(ctx, 1, read, [&] { ADP(ctx, f, rows); });
 }
 

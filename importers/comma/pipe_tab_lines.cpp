@@ -22,8 +22,9 @@
 // is written as it stands).
 //
 // "Yellow Dog": tab-separated lines of name, regular (Reg), overtime (OT), double-time (Dbl) and PTO (row
-// Tips) hours, the PTO column being the rest of the line; hours that are a number above 0 are written,
-// hours that are neither blank nor a number stop the run naming the line. There is no employee number:
+// Tips) hours, the PTO column being the rest of the line (without the tab the export writes after it); hours
+// that are a number above 0 are written, hours that are neither blank nor a number stop the run naming the
+// line. There is no employee number:
 // lines carry the name only. A heading (the first line that is not blank, none of whose hours columns is
 // a number) writes nothing; lines that are empty after trimming are counted and passed over.
 //
@@ -171,6 +172,14 @@ void BranchVfn(RunContext& ctx) {
         });
 }
 
+// The fifth column: the rest of the line from `start`. The export writes a tab after every column, the last
+// included; that tab ends the column and is no part of it.
+std::string_view LastColumn(std::string_view line, size_t start) {
+    std::string_view rest = line.substr(start);
+    if (!rest.empty() && rest.back() == '\t') rest.remove_suffix(1);
+    return rest;
+}
+
 // A heading: the first line of the file that is not blank, when none of its four hours columns holds a number
 // (they hold the captions).
 bool IsHeading(std::string_view line, bool first) {
@@ -178,8 +187,7 @@ bool IsHeading(std::string_view line, bool first) {
     size_t start = line.find('\t') + 1;
     for (int k = 2; k <= 5; ++k) {
         const size_t t = k < 5 ? line.find('\t', start) : std::string_view::npos;
-        if (IsNumeric(line.substr(start, t == std::string_view::npos ? std::string_view::npos : t - start)))
-            return false;
+        if (IsNumeric(k < 5 ? line.substr(start, t - start) : LastColumn(line, start))) return false;
         start = t + 1;
     }
     return true;
@@ -222,7 +230,7 @@ void BranchYellowDog(RunContext& ctx) {
                         hours = line.substr(start, t - start);
                     start = t + 1;
                 } else {
-                    hours = line.substr(start);
+                    hours = LastColumn(line, start);
                 }
                 if (k == 1 || heading) continue;
                 // Only a number above 0 is hours; negative hours write nothing.

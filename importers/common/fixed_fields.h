@@ -27,8 +27,10 @@ std::string Take(std::string_view rec, const FixedField& field);
 std::string TakeTrimmed(std::string_view rec, const FixedField& field);
 
 // The next fixed-length record of file `fileNo` as one text of its first `width` characters (the fields and
-// not the line end), for its fields to be taken by name. A last record that lacks only its line end is
-// complete; its missing characters read as blanks.
-ReadResult ReadFixedRecord(RunContext& ctx, int fileNo, int width, std::string& rec);
+// not the line end), for its fields to be taken by name. A line that ends early holds blanks where it does
+// not reach; a last line without its line end that ends before position `reads`, the last one the layout
+// reads, was cut short (ReadRecord).
+ReadResult ReadFixedRecord(RunContext& ctx, int fileNo, int width, std::string& rec,
+                           size_t reads = FileNumbers::kReadsWholeRecord);
 
 }  // namespace zentio

@@ -117,7 +117,8 @@ void BranchADI941(RunContext& ctx) {
     OpenRunFiles(ctx);
     Adi941Fields& f = st.Fields<Adi941Fields>();
     ReadThenImport(
-        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kAdi941Length, f.ADI941Rec); }, [&] { ADI941(ctx, f); });
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kAdi941Length, f.ADI941Rec, k941Hours.Last()); },
+        [&] { ADI941(ctx, f); });
 }
 
 }  // namespace

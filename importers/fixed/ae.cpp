@@ -22,6 +22,8 @@ namespace {
 // "AE v1.0.27.6". Widths in order: employee number, name, division, branch, department, -, E/D letter, -,
 // earning type, -, hours, -, -, -, line end.
 constexpr std::array<int, 15> kAe10276Widths = {6, 25, 1, 2, 3, 13, 1, 1, 1, 9, 8, 12, 9, 38, 2};
+// The last position read: the hours end at 70, positions 71-129 are not used.
+constexpr size_t kAe10276Reads = 70;
 
 struct AE10276Rec {
     std::array<std::string, kAe10276Widths.size()> field;
@@ -77,7 +79,8 @@ void BranchAEv10276(RunContext& ctx) {
     std::array<std::string*, kAe10276Widths.size()> targets{};
     for (size_t i = 0; i < targets.size(); ++i) targets[i] = &in.field[i];
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, kAe10276Widths, targets); }, [&] { AEv10276(ctx, in); });
+        ctx, 1, [&] { return ReadRecord(ctx, 1, kAe10276Widths, targets, kAe10276Reads); },
+        [&] { AEv10276(ctx, in); });
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -12,9 +12,10 @@
 namespace zentio {
 namespace {
 
-// Reads one record (without its line end) into `rec`.
-ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec) {
-    return ReadFixedRecord(ctx, 1, length - 2, rec);
+// Reads one record (without its line end) into `rec`; `reads` is the last position its layout reads.
+ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec,
+                     size_t reads = FileNumbers::kReadsWholeRecord) {
+    return ReadFixedRecord(ctx, 1, length - 2, rec, reads);
 }
 
 // A number field; blanks or other text cannot be converted.
@@ -169,6 +170,7 @@ void QquestBranch(RunContext& ctx) {
 
 // ---- RapidPay ----
 constexpr int kRapidPayLength = 129;
+constexpr size_t kRapidPayReads = 102;  // the branch ends at 102; positions 103-127 are not used
 
 constexpr FixedField kRapidEmpNo{"employee number", 1, 6};
 constexpr FixedField kRapidName{"name", 7, 25};
@@ -216,7 +218,8 @@ void RapidPayBranch(RunContext& ctx) {
     OpenRunFiles(ctx);
     std::string rec;
     ReadThenImport(
-        ctx, 1, [&] { return ReadWhole(ctx, kRapidPayLength, rec); }, [&] { ImportRapidPay(ctx, rec); });
+        ctx, 1, [&] { return ReadWhole(ctx, kRapidPayLength, rec, kRapidPayReads); },
+        [&] { ImportRapidPay(ctx, rec); });
 }
 
 void BranchPxp(RunContext& ctx) {

@@ -149,7 +149,8 @@ void Homewatch3(RunContext& ctx, const std::string& rec) {
 }
 
 // The fixed layouts: every record up to the end of the file or to a record whose employee number is blank.
-void RunFixed(RunContext& ctx, int length, void (*import)(RunContext&, const std::string&)) {
+// `reads` is the last position the layout reads (the positions after it are not used).
+void RunFixed(RunContext& ctx, int length, int reads, void (*import)(RunContext&, const std::string&)) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     st.TCcount = 0;
@@ -157,7 +158,8 @@ void RunFixed(RunContext& ctx, int length, void (*import)(RunContext&, const std
     ReadThenImport(
         ctx, 1,
         [&] {
-            if (ReadFixedRecord(ctx, 1, length, rec) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            if (ReadFixedRecord(ctx, 1, length, rec, static_cast<size_t>(reads)) == ReadResult::EndOfData)
+                return ReadResult::EndOfData;
             return TakeTrimmed(rec, kEmpNo).empty() ? ReadResult::EndOfData : ReadResult::Record;
         },
         [&] { import(ctx, rec); });
@@ -167,10 +169,10 @@ void BranchHomewatch(RunContext& ctx) {
     RunHomewatch(ctx);
 }
 void BranchHomewatch2(RunContext& ctx) {
-    RunFixed(ctx, kHomewatch2Length, Homewatch2);
+    RunFixed(ctx, kHomewatch2Length, kHw2Amount.Last(), Homewatch2);
 }
 void BranchHomewatch3(RunContext& ctx) {
-    RunFixed(ctx, kHomewatch3Length, Homewatch3);
+    RunFixed(ctx, kHomewatch3Length, kHw3Hours.Last(), Homewatch3);
 }
 
 }  // namespace

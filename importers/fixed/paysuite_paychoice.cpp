@@ -108,7 +108,8 @@ void BranchPaySuite(RunContext& ctx) {
     OpenRunFiles(ctx);
     PaySuiteFields& f = st.Fields<PaySuiteFields>();
     ReadThenImport(
-        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kPaySuiteLength, f.PaySuiteRec); },
+        ctx, 1,
+        [&] { return ReadFixedRecord(ctx, 1, kPaySuiteLength, f.PaySuiteRec, kPaySuiteFirstName.start); },
         [&] { PaySuite(ctx, f); });
 }
 

@@ -134,7 +134,7 @@ void ReadWextan(RunContext& ctx) {
     WextanFields& f = st.Fields<WextanFields>();
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     ReadThenImport(
-        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kWextanLength, f.WextanRec); },
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kWextanLength, f.WextanRec, kWextanOvertime.Last()); },
         [&] { Wextan(ctx, f, reg, ot); });
 }
 

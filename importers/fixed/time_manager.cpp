@@ -27,6 +27,8 @@ namespace {
 // Record layouts. The generations differ in a lead before the first column (v2.0), the width of the badge
 // column and the width of the wage, rate and hours columns; the columns the importer does not use only shift
 // the positions of the ones it does.
+constexpr int kColumns = 50;
+
 struct TmLayout {
     int lead;             // characters before EMPL
     int badgeWidth;       // BADGE
@@ -42,14 +44,14 @@ struct TmLayout {
     int WrkDeptPos() const { return DeptPos() + 15 + valueWidth + 9 * (15 + valueWidth) + 5 * 10 + 12 * 33; }
     int RatePos() const { return WrkDeptPos() + 15 + 3 * 12; }
     int HoursPos(int column) const { return RatePos() + valueWidth * column; }  // H1 follows R
+    // The last position read: the end of H50 (v2.x has two unused characters after it).
+    size_t Reads() const { return static_cast<size_t>(HoursPos(kColumns) + valueWidth - 1); }
 };
 
 constexpr TmLayout kV28{0, 10, 8, 1185, false};
 constexpr TmLayout kV2x{0, 11, 10, 1312, false};
 constexpr TmLayout kV20{2, 11, 10, 1310, false};
 constexpr TmLayout kV18{0, 10, 8, 1187, true};
-
-constexpr int kColumns = 50;
 
 // The 95 columns of a v2.8 record in order, by width: what the csv form is cut to and a line is cut by.
 constexpr std::array<int, 95> V28Widths() {
@@ -258,11 +260,13 @@ void BranchTMv28csv(RunContext& ctx) {
 void FixedRecords(RunContext& ctx, const TmLayout& layout, bool heading) {
     const TmRun run = StartTmRun(ctx, layout, true);
     std::string raw;
-    const auto read = [&] { return ReadFixedRecord(ctx, 1, layout.recordLength, raw); };
+    const auto read = [&] { return ReadFixedRecord(ctx, 1, layout.recordLength, raw, layout.Reads()); };
     if (heading) {
+        // The heading record is dropped unread: any line is one.
         bool any = false;
-        StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")",
-                      [&] { any = read() == ReadResult::Record; });
+        StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")", [&] {
+            any = ReadFixedRecord(ctx, 1, layout.recordLength, raw, 0) == ReadResult::Record;
+        });
         if (!any) return;
     }
     ReadThenImport(ctx, 1, read, [&] { TimeManagerRecord(ctx, run, raw); });

@@ -15,9 +15,11 @@
 namespace zentio {
 namespace {
 
-// Reads one record (without its two-character line end) into `rec`.
-ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec) {
-    return ReadFixedRecord(ctx, 1, length - 2, rec);
+// Reads one record (without its two-character line end) into `rec`; `reads` is the last position its
+// layout reads.
+ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec,
+                     size_t reads = FileNumbers::kReadsWholeRecord) {
+    return ReadFixedRecord(ctx, 1, length - 2, rec, reads);
 }
 
 // A value in the format "0.00" when it is a number; blank stays blank, other text stays as it stands.
@@ -90,7 +92,8 @@ void TmxBranch(RunContext& ctx) {
     std::string rec;
     // The summary counts the records read; the read that finds the end of the file is no record.
     ReadThenImport(
-        ctx, 1, [&] { return ReadWhole(ctx, kTmxLength, rec); }, [&] { ImportTmx(ctx, rec); });
+        ctx, 1, [&] { return ReadWhole(ctx, kTmxLength, rec, kBranch.Last()); },
+        [&] { ImportTmx(ctx, rec); });
 }
 
 // ---- Time Management Systems ----

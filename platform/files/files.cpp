@@ -308,44 +308,53 @@ class OpenFile {
     // line end (CR LF, LF alone, CR CR LF, or CR alone in a file without LF) stands after them, or before
     // them where the layout opens each record with the line end of the line before. The record is handed on
     // with CR LF in the line end's place, so layouts keep their widths. Blanks between the fields and the
-    // line end pad the line past its layout and are dropped. A line of any other length is no record of the
-    // layout: read on by the record length, it would shift every record after it.
+    // line end pad the line past its layout and are dropped. A line that ends before its layout's length
+    // (its trailing blanks trimmed, as editors and many exporters save it) holds blanks in the positions it
+    // does not reach. A line longer by more than blanks is no record of the layout: read on by the record
+    // length, it would shift every record after it.
     //
-    // Where the layout opens each record with the line end before it, the first record has no line before
-    // it: its two opening characters are not used and hold anything. A file opens either with a line end
-    // (its first line empty, or only blanks), or with two characters of any kind on the first record's
-    // line, handed on as they stand; later records open with their line end.
-    RecordRead GetRecord(std::string& out) {
+    // Only the end of the data cuts a record short: a last line without its line end that ends before
+    // position `reads` (the last position its layout reads) is no record.
+    //
+    // Where the layout opens each record with the line end before it, every record's leading part is a line
+    // end (blanks before it allowed) or two characters of any kind, as a file written without any line end
+    // holds them; the fields follow up to the layout's length or up to the next line end, which opens the
+    // next record. Blanks and line ends after the last record are no record.
+    RecordRead GetRecord(std::string& out, size_t reads) {
         if (mode_ != OpenMode::Record) {
             throw FileReadError(FileReadError::Kind::WrongMode, number_,
                                 "File " + path_ + " is not open for fixed-length records");
         }
-        if (OnlyLineEndsRemain()) {
+        if (NoRecordRemains()) {
             failed_ = true;
             return RecordRead::End;
         }
         out.clear();
         const size_t fields = recordLength_ - 2;
-        const auto misfit = [&](size_t held, size_t layout) {
-            return RecordMisfit("holds " + std::to_string(held) +
-                                " characters before its line end, where its layout holds " +
-                                std::to_string(layout));
-        };
-        size_t opened = 0;  // the first record's opening characters, on its line
+        size_t lead = 0;          // the leading part, where the layout opens with it
+        bool leadOnLine = false;  // two characters of the record's own line, not a line end
         if (lineEndFirst_) {
+            lead = 2;
             if (const size_t opening = EmptyLineAhead()) {
                 pos_ += opening;
                 out = "\r\n";
-            } else if (record_ == 1) {
-                for (size_t crs = 0; opened < 2 && (pos_ < end_ || Fill()); ++opened) {
-                    if (IsLineEnd(buf_[pos_]) && LineEndHere(crs) > 0) throw misfit(opened, fields + 2);
-                    out += buf_[pos_++];
-                }
             } else {
-                throw RecordMisfit("does not open with a line end, as the records of its layout do");
+                leadOnLine = true;
+                for (size_t crs = 0; out.size() < 2; out += buf_[pos_++]) {
+                    if (pos_ == end_ && !Fill()) {
+                        failed_ = true;
+                        return RecordRead::Incomplete;
+                    }
+                    if (IsLineEnd(buf_[pos_]) && LineEndHere(crs) > 0) throw Misfit(out.size());
+                }
+                // A file holding only the first record's leading part, whatever its two characters, is an
+                // export without records.
+                if (record_ == 1 && NoRecordRemains()) {
+                    failed_ = true;
+                    return RecordRead::End;
+                }
             }
         }
-        const size_t lead = out.size();
         while (end_ - pos_ < fields && Fill()) {
         }
         const size_t avail = std::min(end_ - pos_, fields);
@@ -354,40 +363,40 @@ class OpenFile {
         const size_t before = hit ? static_cast<size_t>(hit - s) : avail;
         out.append(s, before);
         pos_ += before;
-        bool ended = true;  // the line end stands after the characters read (not the end of the data)
-        if (before == fields) {
-            const size_t blanks = SkipBlanks();
-            const size_t ending = LineEndAhead();
-            if (ending == kNoLineEnd) {
-                throw RecordMisfit("holds more than the " + std::to_string(fields) +
-                                   " characters of its layout before its line end, and not only blanks after "
-                                   "them");
-            }
-            // CRs that end the fields stand right before the line end and so belong to it, unless blanks
-            // stand between.
-            if (blanks > 0 || !HoldsLineFeed() || out.size() == lead || out.back() != '\r') {
-                if (!lineEndFirst_) {
-                    pos_ += ending;
-                    out += "\r\n";
+        // CRs that end the characters read belong to the line end when an LF or the end of the data follows
+        // them (CRs at the very end of the data end the last line, its LF cut off).
+        bool ended = hit != nullptr;
+        if (HoldsLineFeed() && out.size() > lead && out.back() == '\r' &&
+            (hit != nullptr || LineEndAhead() != kNoLineEnd)) {
+            const size_t keep = std::max(out.find_last_not_of('\r') + 1, lead);
+            out.resize(keep);
+            ended = true;
+        }
+        const size_t held = out.size() - lead;
+        if (held == fields && !ended) {
+            if (!lineEndFirst_) {
+                SkipBlanks();
+                const size_t ending = LineEndAhead();
+                if (ending == kNoLineEnd) {
+                    throw RecordMisfit("holds more than the " + std::to_string(fields) +
+                                       " characters of its layout before its line end, and not only blanks "
+                                       "after them");
                 }
-                ++record_;
-                return RecordRead::Complete;
+                pos_ += ending;
             }
-            ended = ending > 0;
         } else {
-            ended = hit != nullptr;
+            if (leadOnLine && held == 0 && ended) throw Misfit(lead);
+            if (!ended && pos_ == end_ && !Fill() && out.size() < reads) {
+                out.erase(0, lead);
+                failed_ = true;
+                return RecordRead::Incomplete;
+            }
+            if (!lineEndFirst_) SkipLineEnd();
+            out.append(fields - held, ' ');
         }
-        // A short line: the line end (or the end of the data) stands before the layout's last field.
-        if (HoldsLineFeed()) {
-            const size_t keep = out.find_last_not_of('\r');
-            out.resize(keep == std::string::npos || keep < lead ? lead : keep + 1);
-        }
-        out.erase(0, lead);
-        if (!ended) {
-            failed_ = true;
-            return RecordRead::Incomplete;
-        }
-        throw misfit(opened + out.size(), opened + fields);
+        if (!lineEndFirst_) out += "\r\n";
+        ++record_;
+        return RecordRead::Complete;
     }
 
   private:
@@ -500,12 +509,13 @@ class OpenFile {
         return ending > 0 ? blanks + ending : 0;
     }
 
-    // True when nothing but line ends is left (an empty line after the last record): no further record.
-    bool OnlyLineEndsRemain() {
+    // True when no further record is left: nothing but line ends (an empty line after the last record), and
+    // where the layout opens each record with its line end, blanks as well (the leading part of none).
+    bool NoRecordRemains() {
         size_t i = pos_;
         for (;;) {
             for (; i < end_; ++i)
-                if (!IsLineEnd(buf_[i])) return false;
+                if (!IsLineEnd(buf_[i]) && !(lineEndFirst_ && buf_[i] == ' ')) return false;
             const size_t scanned = i - pos_;
             if (!Fill()) return true;
             i = pos_ + scanned;
@@ -531,6 +541,20 @@ class OpenFile {
         size_t crs = 0;
         const size_t n = LineEndHere(crs);
         return n == 0 ? kNoLineEnd : n;
+    }
+
+    // Consumes the line end at the unread character, if one stands there.
+    void SkipLineEnd() {
+        const size_t ending = LineEndAhead();
+        if (ending != kNoLineEnd) pos_ += ending;
+    }
+
+    // The failure of a record whose line ends after `held` characters, where its layout holds more: a line
+    // end inside the two leading characters of a layout that opens with it.
+    FileReadError Misfit(size_t held) {
+        return RecordMisfit("holds " + std::to_string(held) +
+                            " characters before its line end, where its layout holds " +
+                            std::to_string(recordLength_));
     }
 
     // The failure of a fixed-length record whose line does not fit its layout.
@@ -876,8 +900,8 @@ bool FileNumbers::SkipFields(int n, size_t count) {
 bool FileNumbers::LineInput(int n, std::string& out) {
     return Get(n).LineInput(out);
 }
-RecordRead FileNumbers::GetRecord(int n, std::string& out) {
-    return Get(n).GetRecord(out);
+RecordRead FileNumbers::GetRecord(int n, std::string& out, size_t reads) {
+    return Get(n).GetRecord(out, reads);
 }
 
 // ---------------------------------------------------------------------------------------------------------

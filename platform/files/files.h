@@ -85,8 +85,9 @@ class FileReadError : public std::runtime_error {
         Io,                // the host failed the read
         NulCharacter,      // the read reached a NUL character, which no text file holds
         CutCharacter,      // the data of a marked file ends inside a character: the file was cut short
-        RecordLength,      // a fixed-length record whose line is shorter than its layout, or longer by
-                           // more than blanks, followed by its line end
+        RecordLength,      // a fixed-length record whose line is longer than its layout by more than
+                           // blanks, or whose line ends inside the two leading characters of a layout
+                           // that opens with them
         EndsInsideLine,    // a record read over lines ended inside a line that holds further values
     };
     FileReadError(Kind kind, int fileNumber, const std::string& what, size_t fieldsRead = 0)
@@ -162,8 +163,9 @@ enum class RecordRead {
 };
 
 // Where a fixed-length record's line end stands in its layout: after its fields (as a rule), or before them,
-// each record opening with the line end of the line before. There the first record's two opening characters
-// are not used: a line end (the file's first line is empty) or two characters of any kind.
+// each record opening with the line end of the line before. There every record's two opening characters are
+// not used: a line end (blanks before it allowed) or two characters of any kind (a file written without line
+// ends).
 enum class RecordLineEnd { Last, First };
 
 class OpenFile;  // one open file number (files.cpp)
@@ -243,12 +245,18 @@ class FileNumbers {
     // own line end, and CR LF in the line end's place (before the fields where the layout opens with it), so
     // layouts keep their widths whatever ends the line: CR LF, LF alone, CR CR LF (all CRs right before the
     // LF), CR alone in a file without LF, and in any mix. Blanks between the fields and the line end pad the
-    // line and are dropped; a last record that lacks only its line end is complete. A line shorter than the
-    // layout, longer by more than blanks, or (where the layout opens with the line end) not opening with one
-    // is no record: the read throws FileReadError(RecordLength) naming the record. The first record of such a
-    // layout opens with a line end or with two characters of any kind on its line, handed on as they stand.
-    // Lines that are empty after the last record are no data.
-    RecordRead GetRecord(int n, std::string& out);
+    // line and are dropped. A line that ends before the layout's length holds blanks in the positions it
+    // does not reach (its trailing blanks trimmed, as editors and exporters save such files). A last line
+    // without its line end is a record unless it ends before position `reads`, the last position of the
+    // record that its layout reads (counted from 1 over the record as handed on, a leading line end
+    // included): then the data was cut inside it (Incomplete). A line longer by more than blanks is no
+    // record: the read throws FileReadError(RecordLength) naming the record.
+    // Where the layout opens with the line end, every record's leading part is a line end (blanks before it
+    // allowed) or two characters of any kind on its line, handed on as they stand; the fields run to the
+    // layout's length or to the next line end. Lines that are empty (and there, blank) after the last record
+    // are no data, and a file holding only the first record's leading part holds no record.
+    static constexpr size_t kReadsWholeRecord = static_cast<size_t>(-1);
+    RecordRead GetRecord(int n, std::string& out, size_t reads = kReadsWholeRecord);
 
   private:
     OpenFile& Get(int n) const;

@@ -134,9 +134,10 @@ constexpr LayoutStep kDdmgrSteps[] = {
     Row("e29", "O"),    Row("e30", "OT"),  Row("e31", "P"),   Row("e32", "R"), Row("e33", "RA"),
     Row("e34", "REG"),  Row("e35", "S"),   Row("e36", "T"),   Row("e37", "V"), Row("e38", "W"),
     Row("e39", "Y")};
+// Tab-separated lines (shown with the tabs expanded to every fourth column, they read "OAC 972 REG 80  ...").
 constexpr std::string_view kDdmgrLines[] = {
-    "OAC 972 REG 80  12/10/2006  90000   006 00          270",
-    "OAC 17  REG 80  12/10/2006  20040   CLIENT  00          270",
+    "OAC\t972\tREG\t80\t12/10/2006\t90000\t006\t00\t\t\t270",
+    "OAC\t17\tREG\t80\t12/10/2006\t20040\tCLIENT\t00\t\t\t270",
 };
 constexpr Layout kDdmgr{"DDMGR", "InitDDMGR", "*.txt", kDdmgrSteps, kDdmgrLines};
 

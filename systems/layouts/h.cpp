@@ -46,11 +46,13 @@ constexpr LayoutStep kHomewatchSteps[] = {
     Hide("lblLocLook"),  Hide("cmdLookup"), Hide("labLocNum"), Hide("LocNum"),  Hide("cmdAssEcodes"),
     Show("lblEarnCode"), Show("chkDept"),   Row("Reg", "Reg"), Row("OT", "OT"), Row("Hol", "Hol"),
     Row("e15", "Mile"),  Row("e16", "Exp"), Row("e17", "TR")};
+// Tab-separated lines, each field ended by a tab and further tabs after the ninth (with the tabs expanded to
+// every fourth column, lines of 64, 68, 64 and 60 characters).
 constexpr std::string_view kHomewatchLines[] = {
-    "226     CC      1   E   1   10.000  75.000                      ",      // 64 characters
-    "169     CMIN        1   E   1   21.000  1.000                       ",  // 68 characters
-    "190     PC      1   E   1   10.000  96.000                      ",      // 64 characters
-    "167     CC      1   D   4       8.325                       ",          // 60 characters
+    "226\t\tCC\t\t1\tE\t1\t10.000\t75.000\t\t\t\t\t\t",
+    "169\t\tCMIN\t\t1\tE\t1\t21.000\t1.000\t\t\t\t\t\t",
+    "190\t\tPC\t\t1\tE\t1\t10.000\t96.000\t\t\t\t\t\t",
+    "167\t\tCC\t\t1\tD\t4\t\t8.325\t\t\t\t\t\t",
 };
 constexpr Layout kHomewatch{"Homewatch", "InitHomewatch", "*.txt", kHomewatchSteps, kHomewatchLines};
 
@@ -88,9 +90,10 @@ constexpr LayoutStep kHootersSteps[] = {
     Hide("lblLocLook"),   Hide("cmdLookup"),   Hide("labLocNum"),          Hide("LocNum"),
     Hide("cmdAssEcodes"), Show("lblEarnCode"), Tooltip("txtTips", "Tips"), Tooltip("lblTips", "Tips"),
     Row("Reg", "Reg"),    Row("OT", "OT"),     Row("Tips", "Tips")};
+// The heading is tab-separated (with the tabs expanded to every fourth column, "Employee Name   SSNO ...").
 constexpr std::string_view kHootersLines[] = {
-    "Employee Name   SSNO    Job Temp Rate   Reg Hours   O/T Hours   Memo Code   Memo Amount(Server "
-    "Sales)   Earnings 3 Code Earnings 3 Amount(Tips Declared)",
+    "Employee Name\tSSNO\tJob\tTemp Rate\tReg Hours\tO/T Hours\tMemo Code\tMemo Amount(Server "
+    "Sales)\tEarnings 3 Code\tEarnings 3 Amount(Tips Declared)",
     "Mara Quill   900112233   Hooters Girl   3.72   13.28   0   2   471.33   T   90",
     "Lena Ostrander   900445566   Hooters Girl   3.72   10.67   0   0   0       0",
     "Dana Whitcombe   900778899   Hooters Girl   3.79   6.57   0   2   638.02   T   64",

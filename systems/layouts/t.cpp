@@ -167,12 +167,13 @@ constexpr Layout kTimeTrak{"TimeTrak", "initTimeTrak", "*", kTimeTrakSteps, kTim
 constexpr LayoutStep kTimeTraxSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"),    Hide("labLocNum"),
                                          Hide("LocNum"),     Hide("cmdAssEcodes"), Row("Reg", "Reg"),
                                          Row("OT", "OT1"),   Row("Dbl", "OT2")};
+// Tab-separated lines (shown with the tabs expanded to every fourth column, "EmpNo   PchDate PchIn ...").
 constexpr std::string_view kTimeTraxLines[] = {
-    "EmpNo   PchDate PchIn   PchOut  RegHrs  OT1Hrs  OT2Hrs  Dept",
-    "100521  2012-01-19  12:30   16:30   4.000           1",
-    "100478  2012-01-18  08:34   12:00   3.433           1",
-    "100478  2012-01-20  12:30   16:00       3.500       1",
-    "100534  2012-01-20  12:30   15:30   1.000   2.000       12",
+    "EmpNo\tPchDate\tPchIn\tPchOut\tRegHrs\tOT1Hrs\tOT2Hrs\tDept",
+    "100521\t2012-01-19\t12:30\t16:30\t4.000\t\t\t1",
+    "100478\t2012-01-18\t08:34\t12:00\t3.433\t\t\t1",
+    "100478\t2012-01-20\t12:30\t16:00\t\t3.500\t\t1",
+    "100534\t2012-01-20\t12:30\t15:30\t1.000\t2.000\t\t12",
 };
 constexpr Layout kTimeTrax{"TimeTrax", "initTimeTrax", "*.txt;*.dat", kTimeTraxSteps, kTimeTraxLines};
 

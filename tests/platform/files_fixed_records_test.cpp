@@ -1,8 +1,10 @@
 // Fixed-length records read by their own line ends: every line end a file may carry (CR LF, LF alone, the
 // CR CR LF of a file converted twice, CR alone in a file without LF, any mix), blanks padding a line past its
-// layout, a last record with and without its line end, layouts that open each record with the line end (the
-// first record's two unused opening characters in every form), and the lines that fit no record of the
-// layout, which stop the reading naming the record.
+// layout, lines that end before the layout's length (blanks where they do not reach), a last record with and
+// without its line end (cut short only where it ends before the last position its layout reads), layouts
+// that open each record with the line end (every record's two unused leading characters in every form, a
+// file written without any line end), and the lines that fit no record of the layout, which stop the
+// reading naming the record.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +27,7 @@ struct RecordLineCase {
     std::vector<std::string> records;  // handed on, in order
     Ends ends;
     std::string rest;  // Incomplete: the characters of the last record; Stop: the failure's message
+    size_t reads = FileNumbers::kReadsWholeRecord;  // the last position the layout reads
 };
 
 // Records of four characters and their line end: L = 6.
@@ -42,7 +45,7 @@ TEST_P(RecordLines, EachRecordIsReadByItsOwnLineEnd) {
     std::vector<std::string> got;
     std::string rec;
     try {
-        for (RecordRead r; (r = files.GetRecord(1, rec)) != RecordRead::End;) {
+        for (RecordRead r; (r = files.GetRecord(1, rec, c.reads)) != RecordRead::End;) {
             if (r == RecordRead::Incomplete) {
                 EXPECT_EQ(c.ends, Ends::Incomplete);
                 EXPECT_EQ(rec, c.rest);
@@ -65,6 +68,7 @@ TEST_P(RecordLines, EachRecordIsReadByItsOwnLineEnd) {
 const std::vector<std::string> kTwo = {"abcd\r\n", "efgh\r\n"};
 const std::vector<std::string> kThree = {"abcd\r\n", "efgh\r\n", "ijkl\r\n"};
 const std::vector<std::string> kOpeningTwo = {"\r\nabcd", "\r\nefgh"};
+const std::vector<std::string> kOpeningOne = {"\r\nabcd"};
 
 INSTANTIATE_TEST_SUITE_P(
     Platform, RecordLines,
@@ -106,31 +110,32 @@ INSTANTIATE_TEST_SUITE_P(
         // The data ends inside the fields: not a record.
         RecordLineCase{
             "cut_inside_the_last_record", "abcd\r\nef", kLast, {"abcd\r\n"}, Ends::Incomplete, "ef"},
-        RecordLineCase{"cut_after_crs_inside_the_last_record",
-                       "abcd\r\r\nef\r\r",
+        // CRs at the very end of the data end the last line: only its LF is missing.
+        RecordLineCase{"short_last_line_ended_by_crs", "abcd\r\r\nef\r\r", kLast,
+                       std::vector<std::string>{"abcd\r\n", "ef  \r\n"}, Ends::Quietly, ""},
+        // Lines that end before the layout's length, followed by their line end: blanks where they do not
+        // reach, whatever the layout reads.
+        RecordLineCase{"short_line", "abcd\r\nef\r\nghij\r\n", kLast,
+                       std::vector<std::string>{"abcd\r\n", "ef  \r\n", "ghij\r\n"}, Ends::Quietly, ""},
+        RecordLineCase{"short_line_ending_in_cr_cr_lf", "abc\r\r\nefgh\r\r\n", kLast,
+                       std::vector<std::string>{"abc \r\n", "efgh\r\n"}, Ends::Quietly, ""},
+        RecordLineCase{"short_lines_of_every_line_end", "a\r\nbc\ndef\r\r\n", kLast,
+                       std::vector<std::string>{"a   \r\n", "bc  \r\n", "def \r\n"}, Ends::Quietly, ""},
+        RecordLineCase{"short_lines_in_a_file_without_lf", "ab\rc\rdefg", kLast,
+                       std::vector<std::string>{"ab  \r\n", "c   \r\n", "defg\r\n"}, Ends::Quietly, ""},
+        RecordLineCase{"empty_line_between_records", "abcd\r\n\r\nefgh\r\n", kLast,
+                       std::vector<std::string>{"abcd\r\n", "    \r\n", "efgh\r\n"}, Ends::Quietly, ""},
+        // A last line without its line end is whole when it reaches the last position its layout reads.
+        RecordLineCase{"short_last_line_reaching_what_the_layout_reads", "abcd\r\nef", kLast,
+                       std::vector<std::string>{"abcd\r\n", "ef  \r\n"}, Ends::Quietly, "", 2},
+        RecordLineCase{"short_last_line_ending_before_what_the_layout_reads",
+                       "abcd\r\nef",
                        kLast,
                        {"abcd\r\n"},
                        Ends::Incomplete,
-                       "ef"},
-        // Lines of other lengths, followed by their line end.
-        RecordLineCase{"short_line",
-                       "abcd\r\nef\r\nghij\r\n",
-                       kLast,
-                       {"abcd\r\n"},
-                       Ends::Stop,
-                       "record 2 holds 2 characters before its line end, where its layout holds 4"},
-        RecordLineCase{"short_line_ending_in_cr_cr_lf",
-                       "abc\r\r\nefgh\r\r\n",
-                       kLast,
-                       {},
-                       Ends::Stop,
-                       "record 1 holds 3 characters before its line end, where its layout holds 4"},
-        RecordLineCase{"empty_line_between_records",
-                       "abcd\r\n\r\nefgh\r\n",
-                       kLast,
-                       {"abcd\r\n"},
-                       Ends::Stop,
-                       "record 2 holds 0 characters before its line end, where its layout holds 4"},
+                       "ef",
+                       3},
+        RecordLineCase{"record_read_unread", "ab", kLast, {"ab  \r\n"}, Ends::Quietly, "", 0},
         RecordLineCase{
             "long_line",
             "abcd\r\nefghX\r\nijkl\r\n",
@@ -195,32 +200,68 @@ INSTANTIATE_TEST_SUITE_P(
                        std::vector<std::string>{"      ", "\r\nabcd"}, Ends::Quietly, ""},
         RecordLineCase{
             "opening_two_blanks_cut_inside_the_first_record", "  ab", kFirst, {}, Ends::Incomplete, "ab"},
-        RecordLineCase{"opening_two_characters_short_line",
-                       "  ab\r\nefgh",
-                       kFirst,
-                       {},
-                       Ends::Stop,
-                       "record 1 holds 4 characters before its line end, where its layout holds 6"},
+        RecordLineCase{"opening_two_characters_short_line", "  ab\r\nefgh", kFirst,
+                       std::vector<std::string>{"  ab  ", "\r\nefgh"}, Ends::Quietly, ""},
         RecordLineCase{"opening_one_character_before_the_line_end",
                        "X\r\nabcd",
                        kFirst,
                        {},
                        Ends::Stop,
                        "record 1 holds 1 characters before its line end, where its layout holds 6"},
-        RecordLineCase{
-            "opening_two_characters_long_line",
-            "  abcdX\r\nefgh",
-            kFirst,
-            {},
-            Ends::Stop,
-            "record 1 holds more than the 4 characters of its layout before its line end, and not only "
-            "blanks after them"},
-        RecordLineCase{"opening_short_line",
-                       "\r\nabcd\r\nef\r\nghij",
+        // After a record of the layout's length the next record opens: a line end inside its two leading
+        // characters is a line one or two characters too long.
+        RecordLineCase{"opening_two_characters_long_line",
+                       "  abcdX\r\nefgh",
+                       kFirst,
+                       {"  abcd"},
+                       Ends::Stop,
+                       "record 2 holds 1 characters before its line end, where its layout holds 6"},
+        RecordLineCase{"opening_line_two_characters_too_long",
+                       "\r\nabcdXY\r\nefgh",
                        kFirst,
                        {"\r\nabcd"},
                        Ends::Stop,
-                       "record 2 holds 2 characters before its line end, where its layout holds 4"}),
+                       "record 2 holds 2 characters before its line end, where its layout holds 6"},
+        RecordLineCase{"opening_short_line", "\r\nabcd\r\nef\r\nghij", kFirst,
+                       std::vector<std::string>{"\r\nabcd", "\r\nef  ", "\r\nghij"}, Ends::Quietly, ""},
+        // Every record's leading part, the first and each later one: a line end (blanks before it allowed)
+        // or two characters of any kind, as a file written without any line end holds them.
+        RecordLineCase{"opening_without_any_line_end", "  abcd  efgh  ijkl", kFirst,
+                       std::vector<std::string>{"  abcd", "  efgh", "  ijkl"}, Ends::Quietly, ""},
+        RecordLineCase{"opening_other_characters_without_any_line_end", "XYabcd\t.efgh", kFirst,
+                       std::vector<std::string>{"XYabcd", "\t.efgh"}, Ends::Quietly, ""},
+        RecordLineCase{"opening_line_ends_and_two_characters_mixed", "\r\nabcd  efgh   \r\nijkl\nmnop",
+                       kFirst, std::vector<std::string>{"\r\nabcd", "  efgh", "\r\nijkl", "\r\nmnop"},
+                       Ends::Quietly, ""},
+        // Blanks or an empty line after the last record are no record, nor is a first leading part alone.
+        RecordLineCase{"opening_blanks_after_the_last_record", "  abcd  efgh  ", kFirst,
+                       std::vector<std::string>{"  abcd", "  efgh"}, Ends::Quietly, ""},
+        RecordLineCase{"opening_line_end_and_blanks_after_the_last_record", "\r\nabcd\r\n  \r\n", kFirst,
+                       kOpeningOne, Ends::Quietly, ""},
+        RecordLineCase{"opening_only_two_blanks", "  ", kFirst, {}, Ends::Quietly, ""},
+        RecordLineCase{"opening_only_a_line_end", "\r\n", kFirst, {}, Ends::Quietly, ""},
+        RecordLineCase{"opening_only_two_other_characters", "#~", kFirst, {}, Ends::Quietly, ""},
+        RecordLineCase{
+            "opening_only_two_other_characters_and_an_empty_line", "XY\r\n", kFirst, {}, Ends::Quietly, ""},
+        // After the last record, two characters other than blanks open a record that the data cuts.
+        RecordLineCase{"opening_two_other_characters_after_the_last_record",
+                       "  abcdXY",
+                       kFirst,
+                       {"  abcd"},
+                       Ends::Incomplete,
+                       ""},
+        RecordLineCase{
+            "opening_cut_inside_a_leading_part", "  abcdX", kFirst, {"  abcd"}, Ends::Incomplete, "X"},
+        // The positions counted over the record as handed on: its leading part first.
+        RecordLineCase{"opening_short_last_line_reaching_what_the_layout_reads", "\r\nabcd\r\nef", kFirst,
+                       std::vector<std::string>{"\r\nabcd", "\r\nef  "}, Ends::Quietly, "", 4},
+        RecordLineCase{"opening_short_last_line_ending_before_what_the_layout_reads",
+                       "\r\nabcd\r\nef",
+                       kFirst,
+                       {"\r\nabcd"},
+                       Ends::Incomplete,
+                       "ef",
+                       5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

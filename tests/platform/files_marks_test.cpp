@@ -178,12 +178,13 @@ std::vector<EndCase> EndCases() {
          {{"A,1", "B,2"}, Stop{kNul, 3}},
          {{"A|1", "B|2"}, Stop{kNul, 3}},
          {{"A,1\r\n", "B,2\r\n"}, Stop{kNul, 3}}},
-        // The empty line is no record of the fixed length: the record read stops there, before the NUL.
+        // The empty line is a record of blanks (a line ending before its layout's length); the record read
+        // after it stops at the NUL.
         {"nul_after_blank_lines",
          U"A,1\r\n\r\n  \0"s,
          {{"A,1", ""}, Stop{kNul, 3}},
          {{"A|1"}, Stop{kNul, 3}},
-         {{"A,1\r\n"}, Stop{FileReadError::Kind::RecordLength, 2}}},
+         {{"A,1\r\n", "   \r\n"}, Stop{kNul, 3}}},
         {"nul_before_a_ctrl_z_at_the_end",
          U"A,1\r\n\0\x1a"s,
          {{"A,1"}, Stop{kNul, 2}},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -646,6 +647,57 @@ TEST_F(FirstHalf, SampleLinesHaveTheirStatedWidths) {
     win.Select("Aloha v6.2.27");
     EXPECT_EQ(win.Sample()[10].substr(0, 6), "\t\t\t\t\t1");
     EXPECT_EQ(win.Sample()[5], "08/23/2010 -- 09/05/2010");
+}
+
+// Tab-separated exports keep their tabs in the sample: with every tab expanded to the next fourth column the
+// line reads as it is printed, and the tabs stand where the importer cuts its fields.
+TEST_F(FirstHalf, TabSeparatedSamplesKeepTheirTabs) {
+    const auto expand = [](const std::string& line) {
+        std::string shown;
+        for (char c : line) {
+            if (c != '\t') {
+                shown += c;
+                continue;
+            }
+            do shown += ' ';
+            while (shown.size() % 4 != 0);
+        }
+        return shown;
+    };
+    const struct {
+        const char* system;
+        int line;           // sample line, 1 = first after the mask line
+        size_t tabs;        // tab characters in the line
+        const char* shown;  // the line with its tabs expanded
+    } cases[] = {
+        {"DDMGR", 1, 10, "OAC 972 REG 80  12/10/2006  90000   006 00          270"},
+        {"DDMGR", 2, 10, "OAC 17  REG 80  12/10/2006  20040   CLIENT  00          270"},
+        {"Homewatch", 1, 14, "226     CC      1   E   1   10.000  75.000                      "},
+        {"Homewatch", 2, 14, "169     CMIN        1   E   1   21.000  1.000                       "},
+        {"Homewatch", 3, 14, "190     PC      1   E   1   10.000  96.000                      "},
+        {"Homewatch", 4, 14, "167     CC      1   D   4       8.325                       "},
+        {"Hooters", 1, 9,
+         "Employee Name   SSNO    Job Temp Rate   Reg Hours   O/T Hours   Memo Code   Memo Amount(Server "
+         "Sales)   "
+         "Earnings 3 Code Earnings 3 Amount(Tips Declared)"},
+    };
+    Window win;
+    for (const auto& c : cases) {
+        win.Select(c.system);
+        ASSERT_LT(static_cast<size_t>(c.line), win.Sample().size()) << c.system;
+        const std::string& line = win.Sample()[static_cast<size_t>(c.line)];
+        EXPECT_EQ(static_cast<size_t>(std::count(line.begin(), line.end(), '\t')), c.tabs)
+            << c.system << " line " << c.line;
+        EXPECT_EQ(expand(line), c.shown) << c.system << " line " << c.line;
+    }
+    // The fields fall where the importers read them: DDMGR's employee and type, Homewatch's pay code and
+    // quantity (fields 7 and 9), the Hooters heading's tenth column.
+    win.Select("DDMGR");
+    EXPECT_EQ(win.Sample()[2].substr(0, 11), "OAC\t17\tREG\t");
+    win.Select("Homewatch");
+    EXPECT_EQ(win.Sample()[4].substr(0, 22), "167\t\tCC\t\t1\tD\t4\t\t8.325\t");
+    win.Select("Hooters");
+    EXPECT_TRUE(win.Sample()[1].ends_with("\tEarnings 3 Amount(Tips Declared)"));
 }
 
 // ---- The whole list
