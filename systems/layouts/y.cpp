@@ -11,11 +11,12 @@ using namespace layout_steps;
 constexpr LayoutStep kYellowDogSteps[] = {Hide("lblLocLook"), Hide("cmdLookup"),    Hide("labLocNum"),
                                           Hide("LocNum"),     Hide("cmdAssEcodes"), Row("Reg", "Reg"),
                                           Row("OT", "OT"),    Row("Dbl", "Dbl"),    Row("Tips", "PTO")};
+// The export writes a tab after every column, the last included (the heading's last column has none).
 constexpr std::string_view kYellowDogLines[] = {
-    "Employee    Regular Hours   Overtime Hours  Double Time Hours   PTO Hours",
-    "Mara Quill  80  4.08    0   0   ",      // 32 characters
-    "Tomas Reyburn   66.92   0   0   0   ",  // 36 characters
-    "Lena Ostrander  75.45   0   0   0   ",  // 36 characters
+    "Employee\tRegular Hours\tOvertime Hours\tDouble Time Hours\tPTO Hours",
+    "Mara Quill\t80\t4.08\t0\t0\t",
+    "Tomas Reyburn\t66.92\t0\t0\t0\t",
+    "Lena Ostrander\t75.45\t0\t0\t0\t",
 };
 constexpr Layout kYellowDog{"Yellow Dog", "InitYellowDog", "*.txt", kYellowDogSteps, kYellowDogLines};
 

@@ -8,31 +8,11 @@
 
 #include "conversion/dispatch.h"
 #include "conversion/run_frame_fixture.h"
+#include "conversion/temporary_drive_c.h"
 #include "conversion/writers.h"
 
 namespace zentio::test {
 namespace {
-
-// Drive C: of the run (the dialogs' and earning-code files) is a temporary folder, set before the window
-// loads its dialogs.
-class TemporaryDriveC {
-  protected:
-    TemporaryDriveC()
-        : drive_(std::filesystem::temp_directory_path() / ("zentio_aloha_c_" + std::to_string(::getpid()))) {
-        if (const char* old = std::getenv("ZENTIO_DRIVE_C")) old_ = old;
-        std::filesystem::create_directories(drive_);
-        ::setenv("ZENTIO_DRIVE_C", drive_.c_str(), 1);
-    }
-    ~TemporaryDriveC() {
-        if (old_.empty())
-            ::unsetenv("ZENTIO_DRIVE_C");
-        else
-            ::setenv("ZENTIO_DRIVE_C", old_.c_str(), 1);
-        std::filesystem::remove_all(drive_);
-    }
-    std::filesystem::path drive_;
-    std::string old_;
-};
 
 // A report run of the tests below: the system, its cross-reference file (name and lines; no name for a
 // system that asks for none), the report.
@@ -45,7 +25,7 @@ struct ReportRun {
 
 class AlohaTest : private TemporaryDriveC, public RunFrameTest {
   protected:
-    AlohaTest() {
+    AlohaTest() : TemporaryDriveC("aloha") {
         window.SetText("CoNum", "123");
         window.SetText("txtMinWage", "6.75");
         for (const auto& [box, text] : {std::pair{"txtRegDE", "E"},

@@ -10,31 +10,11 @@
 
 #include "conversion/dispatch.h"
 #include "conversion/run_frame_fixture.h"
+#include "conversion/temporary_drive_c.h"
 #include "conversion/writers.h"
 
 namespace zentio::test {
 namespace {
-
-// Drive C: of the run (the dialogs' files) is a temporary folder, set before the window loads its dialogs.
-class TemporaryDriveC {
-  protected:
-    TemporaryDriveC()
-        : drive_(std::filesystem::temp_directory_path() /
-                 ("zentio_currency_c_" + std::to_string(::getpid()))) {
-        if (const char* old = std::getenv("ZENTIO_DRIVE_C")) old_ = old;
-        std::filesystem::create_directories(drive_);
-        ::setenv("ZENTIO_DRIVE_C", drive_.c_str(), 1);
-    }
-    ~TemporaryDriveC() {
-        if (old_.empty())
-            ::unsetenv("ZENTIO_DRIVE_C");
-        else
-            ::setenv("ZENTIO_DRIVE_C", old_.c_str(), 1);
-        std::filesystem::remove_all(drive_);
-    }
-    std::filesystem::path drive_;
-    std::string old_;
-};
 
 // One run: the system, the window's boxes, the input, a side file the run asks for by name (none when
 // `sideName` is empty), and the lines it writes as "code|rate|hours|amount".
@@ -76,6 +56,7 @@ std::string At(std::initializer_list<std::pair<int, std::string>> columns) {
 
 class CurrencyAmountsTest : private TemporaryDriveC, public RunFrameTest {
   protected:
+    CurrencyAmountsTest() : TemporaryDriveC("currency") {}
     std::vector<std::string> Run(const Case& c) {
         Choose(c.system);
         window.SetText("CoNum", "123");

@@ -37,25 +37,13 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'truncation'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'marked_inputs'))
 from case_runner import CaseRunner  # noqa: E402
+from truncation_check import read_case_ini  # noqa: E402
 
 READY = "The file is now ready for import into Corvantis."
 TIMEOUT = 60
-
-
-def read_case_ini(path):
-    out = {}
-    with open(path, 'rb') as f:
-        for raw in f.read().decode('latin-1').splitlines():
-            t = raw.strip()
-            if not t or t.startswith('#') or '=' not in t:
-                continue
-            k, v = t.split('=', 1)
-            v = v.strip()
-            if len(v) >= 2 and v[0] == '"' and v[-1] == '"':
-                v = v[1:-1]
-            out.setdefault(k.strip(), v)
-    return out
 
 
 def read_samples(tool):

@@ -680,6 +680,9 @@ TEST_F(FirstHalf, TabSeparatedSamplesKeepTheirTabs) {
          "Employee Name   SSNO    Job Temp Rate   Reg Hours   O/T Hours   Memo Code   Memo Amount(Server "
          "Sales)   "
          "Earnings 3 Code Earnings 3 Amount(Tips Declared)"},
+        {"Yellow Dog", 1, 4, "Employee    Regular Hours   Overtime Hours  Double Time Hours   PTO Hours"},
+        {"Yellow Dog", 2, 5, "Mara Quill  80  4.08    0   0   "},
+        {"Yellow Dog", 3, 5, "Tomas Reyburn   66.92   0   0   0   "},
     };
     Window win;
     for (const auto& c : cases) {
