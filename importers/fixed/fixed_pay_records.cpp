@@ -1,6 +1,7 @@
 // "PXP-Radavu Vuzava", "Q-quest ETC 200" and "RapidPay": fixed-length records (the record length counts the
 // line end). PXP writes hundredths from its detail records; Q-quest is a printed column report with its own
 // audit lines per employee; RapidPay records carry their own E/D letter and earning code.
+#include <optional>
 #include <string>
 
 #include "conversion/dispatch.h"
@@ -18,13 +19,25 @@ ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec,
     return ReadFixedRecord(ctx, 1, length - 2, rec, reads);
 }
 
+RunFailure NotANumber(const FixedField& field, const std::string& t) {
+    return RunFailure(std::string(field.name) + " (positions " + std::to_string(field.start) + "-" +
+                      std::to_string(field.Last()) + ") holds \"" + t + "\", which is not a number");
+}
+
 // A number field; blanks or other text cannot be converted.
 double NumberField(const std::string& rec, const FixedField& field) {
     const std::string t = TakeTrimmed(rec, field);
-    if (!IsNumeric(t))
-        throw RunFailure(std::string(field.name) + " (positions " + std::to_string(field.start) + "-" +
-                         std::to_string(field.Last()) + ") holds \"" + t + "\", which is not a number");
+    if (!IsNumeric(t)) throw NotANumber(field, t);
     return CDbl(t);
+}
+
+// A field of digits taken as a whole number (a half to the even neighbour: "12.5" is 12); blanks or other
+// text cannot be converted.
+double WholeNumberField(const std::string& rec, const FixedField& field) {
+    const std::string t = TakeTrimmed(rec, field);
+    const std::optional<int64_t> n = WholeNumber(t);
+    if (!n) throw NotANumber(field, t);
+    return static_cast<double>(*n);
 }
 
 // ---- PXP-Radavu Vuzava ----
@@ -54,8 +67,9 @@ void ImportPxp(RunContext& ctx, const PxpRows& rows, const std::string& rec) {
     r.Employee_no = Value(Format(Value(TakeTrimmed(rec, kPxpEmpNo)), "#"));
     r.SSN = Value(Format(Value(TakeTrimmed(rec, kPxpSsn)), "000000000"));
     r.Division = Value(Format(Value(TakeTrimmed(rec, kPxpDivision)), "#"));
-    r.PayRate = Value(Format(NumberField(rec, kPxpPayRate) / 100, ".00"));
-    const auto hundredths = [&](const FixedField& field) { return NumberField(rec, field); };
+    // Rates, hours and amounts are whole numbers of hundredths.
+    r.PayRate = Value(Format(WholeNumberField(rec, kPxpPayRate) / 100, ".00"));
+    const auto hundredths = [&](const FixedField& field) { return WholeNumberField(rec, field); };
     const auto hours = [&](const RowBoxes& row, double n) {
         r.Hours = Value(Format(n / 100, ".00"));
         r.Amount = Value("");
