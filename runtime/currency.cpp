@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "runtime/decimal_digits.h"
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr uint64_t kMaxPositive = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
 constexpr uint64_t kMaxNegative = kMaxPositive + 1;  // the magnitude of the lowest amount
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // m * 10 + digit, false when the magnitude leaves 64 bits.
 bool PushDigit(uint64_t& m, int digit) {
@@ -43,56 +40,36 @@ uint64_t Magnitude(int64_t v) {
 }  // namespace
 
 std::optional<Currency> Currency::Parse(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && s[b] == ' ') ++b;
-    while (e > b && s[e - 1] == ' ') --e;
-    size_t i = b;
+    // The text read as the numeric test reads it, into its digits and point (on the stack; on the heap for
+    // a long text).
+    char small[80];
+    std::string big;
+    char* out = small;
+    if (s.size() > sizeof small) {
+        big.resize(s.size());
+        out = big.data();
+    }
     bool negative = false;
-    bool currency = false;
-    if (i < e && s[i] == '$') {
-        currency = true;
-        ++i;
-    }
-    if (i < e && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
-        if (!currency && i < e && s[i] == '$') ++i;
-    }
+    const std::string_view digits(out, detail::ScanNumber(s, out, negative));
+    if (digits.empty()) return std::nullopt;
+    size_t i = 0;
     uint64_t whole = 0;
-    size_t wholeDigits = 0;
-    bool fits = true;
-    for (; i < e; ++i) {
-        const char c = s[i];
-        if (IsDigit(c)) {
-            fits = fits && PushDigit(whole, c - '0');
-            ++wholeDigits;
-        } else if (c == ',' && wholeDigits > 0) {
-            // thousands separator: only between digits of the whole part
-            if (i + 1 >= e || !IsDigit(s[i + 1])) return std::nullopt;
-        } else {
-            break;
-        }
-    }
+    for (; i < digits.size() && digits[i] != '.'; ++i)
+        if (!PushDigit(whole, digits[i] - '0')) return std::nullopt;
     // Four decimals kept, the fifth decides the rounding, any later non-zero digit breaks a tie.
     uint64_t fraction = 0;
     size_t fractionDigits = 0;
     int decider = 0;
     bool beyond = false;
-    if (i < e && s[i] == '.') {
-        for (++i; i < e && IsDigit(s[i]); ++i) {
-            const int d = s[i] - '0';
-            if (fractionDigits < 4) {
-                fraction = fraction * 10 + static_cast<uint64_t>(d);
-            } else if (fractionDigits == 4) {
-                decider = d;
-            } else {
-                beyond = beyond || d != 0;
-            }
-            ++fractionDigits;
-        }
+    for (++i; i < digits.size(); ++i, ++fractionDigits) {
+        const int d = digits[i] - '0';
+        if (fractionDigits < 4)
+            fraction = fraction * 10 + static_cast<uint64_t>(d);
+        else if (fractionDigits == 4)
+            decider = d;
+        else
+            beyond = beyond || d != 0;
     }
-    if (wholeDigits + fractionDigits == 0 || i != e) return std::nullopt;
-    if (!fits) return std::nullopt;
     for (size_t k = fractionDigits; k < 4; ++k) fraction *= 10;
     if (whole > (std::numeric_limits<uint64_t>::max() - fraction) / static_cast<uint64_t>(kUnitsPerOne)) {
         return std::nullopt;

@@ -1,8 +1,11 @@
 #pragma once
 // Internal to runtime/: a double as the legacy program saw it in text, its 15 significant decimal digits,
 // with decimal rounding on those digits. Number-to-text, display patterns and Round all start from it, so
-// 0.1 + 0.2 is 0.3 and 2.675 is 2.675 to every one of them.
+// 0.1 + 0.2 is 0.3 and 2.675 is 2.675 to every one of them. Also the one reading of a number's text that the
+// numeric test and the number and currency conversions share.
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace zentio::detail {
 
@@ -25,5 +28,12 @@ void RoundDecimal(DecimalDigits& d, int decimals, HalfRule rule);
 
 // Reads the digits back as a double (exactly as the text would be read).
 double FromDecimalDigits(const DecimalDigits& d);
+
+// A number as the numeric test reads it: blanks around, a leading "$" (before or after the sign), one sign,
+// digits with thousands commas between digits of the whole part, at most one decimal point; no exponent.
+// `out` receives the digits and the point (room for s.size() characters); gives the count written, 0 when
+// `s` is no number. `rest` receives what follows the digits when the text stops being a number there ("e3"
+// of "1e3"). The numeric test, the number conversion and the currency conversion all read with it.
+size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_view* rest = nullptr);
 
 }  // namespace zentio::detail

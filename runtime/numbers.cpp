@@ -102,11 +102,28 @@ std::optional<double> ReadPlain(std::string_view digits, bool negative) {
     return negative ? -v : v;
 }
 
-// A number as the numeric test reads it: blanks around, a leading "$" (before or after the sign), one sign,
-// digits with thousands commas between digits of the whole part, at most one decimal point. `out` receives
-// the digits and the point (room for s.size() characters); gives the count written, 0 when `s` is no
-// number. `rest` receives what follows the digits when the text stops being a number there ("e3" of "1e3").
-size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_view* rest = nullptr) {
+// Runs ScanNumber with a buffer for the cleaned text (on the stack; on the heap for a long text) and hands
+// `use` the digits (empty when the text is no number), the sign and what stopped the scan.
+template <typename Use>
+auto WithScannedNumber(std::string_view s, Use use) {
+    char small[80];
+    std::string big;
+    char* out = small;
+    if (s.size() > sizeof small) {
+        big.resize(s.size());
+        out = big.data();
+    }
+    bool negative = false;
+    std::string_view rest;
+    const size_t n = detail::ScanNumber(s, out, negative, &rest);
+    return use(std::string_view(out, n), negative, rest);
+}
+
+}  // namespace
+
+namespace detail {
+
+size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_view* rest) {
     size_t b = 0, e = s.size();
     while (b < e && s[b] == ' ') ++b;
     while (e > b && s[e - 1] == ' ') --e;
@@ -165,24 +182,7 @@ size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_vie
     return n;
 }
 
-// Runs ScanNumber with a buffer for the cleaned text (on the stack; on the heap for a long text) and hands
-// `use` the digits (empty when the text is no number), the sign and what stopped the scan.
-template <typename Use>
-auto WithScannedNumber(std::string_view s, Use use) {
-    char small[80];
-    std::string big;
-    char* out = small;
-    if (s.size() > sizeof small) {
-        big.resize(s.size());
-        out = big.data();
-    }
-    bool negative = false;
-    std::string_view rest;
-    const size_t n = ScanNumber(s, out, negative, &rest);
-    return use(std::string_view(out, n), negative, rest);
-}
-
-}  // namespace
+}  // namespace detail
 
 std::optional<double> ParseNumber(std::string_view s) {
     return WithScannedNumber(s, [](std::string_view digits, bool negative, std::string_view) {
