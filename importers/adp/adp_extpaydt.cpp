@@ -26,8 +26,9 @@ constexpr std::array<int, 23> kDetailWidths = {1, 2, 6, 8, 6, 3, 7, 1, 3, 7, 1, 
 enum Detail : size_t { kEmpNo = 2, kDept = 4, kPayRate = 6, kReg = 9, kOT = 12, kTips = 17, kSales = 21 };
 // The continuation record: type, the last three digits of the sales amount, then nothing used.
 constexpr std::array<int, 6> kContinuationWidths = {1, 3, 1, 1, 74, 2};
-// The last positions read: a detail record's sales digits end at 80, a continuation's digits at 4.
-constexpr size_t kDetailReads = 80;
+// The last positions read: a continuation's digits end at 4. A detail record's line ends with its closing
+// "z" code, wherever it stands (the importer tells a whole last line from a cut one).
+constexpr size_t kDetailReads = 0;
 constexpr size_t kContinuationReads = 4;
 
 struct AdpExtFields {
@@ -74,6 +75,14 @@ void ReadContinuation(RunContext& ctx, AdpExtFields& f) {
 void ADP(RunContext& ctx, AdpExtFields& f, const AdpExtRows& rows) {
     OutputRec& r = ctx.rec;
     const auto& rec = f.ADPExtRec;
+    // A detail line shorter than the record ends with its closing "z" code (a record without tips or sales):
+    // a last line without its line end that ends otherwise was cut short.
+    if (LastLineUnended(ctx, 1)) {
+        std::string line;  // the record's 80 positions, without its line end (the last field)
+        for (size_t i = 0; i + 1 < rec.size(); ++i) line += rec[i];
+        if (!RTrim(line).ends_with('z'))
+            throw RunFailure("the data ends inside the record, before its closing \"z\" code");
+    }
     ResetRecord(ctx);
     r.Employee_no = Value(rec[kEmpNo]);  // as the record holds it
     ctx.state.B.WriteLine("Employee_num: " + rec[kEmpNo]);

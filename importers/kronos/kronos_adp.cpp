@@ -7,6 +7,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/settings_dialogs.h"
 
@@ -69,6 +70,14 @@ std::string_view ChainData(const std::string& chain) {
     return s;
 }
 
+// A record's line holds every code up to the closing "z" (only padding blanks may be missing): a last line
+// without its line end whose walk ends at another code (a blank one where the chain runs out) was cut short
+// inside its chain.
+void RequireWholeChain(RunContext& ctx, const std::string& code) {
+    if (code[0] != 'z' && LastLineUnended(ctx, 1))
+        throw RunFailure("the data ends inside the record's chain of codes, before its closing \"z\" code");
+}
+
 void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
@@ -84,6 +93,7 @@ void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept
         for (const Transaction& candidate : kTransactions)
             if (candidate.code == code) t = &candidate;
         if (!t) {
+            RequireWholeChain(ctx, code);
             ctx.prompts.MsgBox("unexpected transaction type found: " + code, Buttons::Ok, kProgramTitle);
             return;
         }
@@ -147,6 +157,7 @@ void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept
         code = Mid(chain, t->step, 3);
         chain = Mid(chain, t->step + 3);
     }
+    RequireWholeChain(ctx, code);
 }
 
 void BranchKronosADP(RunContext& ctx) {
@@ -155,7 +166,9 @@ void BranchKronosADP(RunContext& ctx) {
     KronosADPRec& in = ctx.state.Fields<KronosADPRec>();
     std::array<std::string*, kWidths.size()> targets{};
     for (size_t i = 0; i < targets.size(); ++i) targets[i] = &in.field[i];
-    auto read = [&] { return ReadRecord(ctx, 1, kWidths, targets); };
+    // A record is read once its first code is there; the chain after it ends at its "z" code.
+    constexpr size_t kFirstCodeEnd = 17;
+    auto read = [&] { return ReadRecord(ctx, 1, kWidths, targets, kFirstCodeEnd); };
     // The first record heads the file and is dropped.
     ReadResult first = ReadResult::EndOfData;
     StopOnFailure(ctx, "the first record of " + ctx.state.INFile, [&] { first = read(); });

@@ -330,6 +330,7 @@ class OpenFile {
             return RecordRead::End;
         }
         out.clear();
+        unended_ = false;
         const size_t fields = recordLength_ - 2;
         size_t lead = 0;          // the leading part, where the layout opens with it
         bool leadOnLine = false;  // two characters of the record's own line, not a line end
@@ -386,11 +387,16 @@ class OpenFile {
             }
         } else {
             if (leadOnLine && held == 0 && ended) throw Misfit(lead);
-            if (!ended && pos_ == end_ && !Fill() && out.size() < reads) {
+            // A last line that ends before the layout's length without its line end: a record unless it ends
+            // before the last position its layout reads; the reader may ask (LastReadUnended) where its own
+            // rules tell a whole record from a cut one.
+            const bool unended = !ended && pos_ == end_ && !Fill();
+            if (unended && out.size() < reads) {
                 out.erase(0, lead);
                 failed_ = true;
                 return RecordRead::Incomplete;
             }
+            unended_ = unended;
             if (!lineEndFirst_) SkipLineEnd();
             out.append(fields - held, ' ');
         }

@@ -197,7 +197,8 @@ class FileNumbers {
     // The number of the line the next read starts on (1 for the first line), for messages naming a line.
     int64_t LineNumber(int n) const;
     // True when the last line or field read from file n ran to the end of the data without a line end (or
-    // ended in a comma there): a last line that lacks its line end, which may have been cut short.
+    // ended in a comma there): a last line that lacks its line end, which may have been cut short. For
+    // fixed-length records: a last record whose line ends before the layout's length without a line end.
     bool LastReadUnended(int n) const;
     // The characters that ended the last line read by LineInput as the file holds them ("\r\n", "\n",
     // "\r\r\n", "\r"; "" for a last line without one), for a reader that keeps a quoted value over lines.
