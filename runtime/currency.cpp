@@ -40,43 +40,37 @@ uint64_t Magnitude(int64_t v) {
 }  // namespace
 
 std::optional<Currency> Currency::Parse(std::string_view s) {
-    // The text read as the numeric test reads it, into its digits and point (on the stack; on the heap for
-    // a long text).
-    char small[80];
-    std::string big;
-    char* out = small;
-    if (s.size() > sizeof small) {
-        big.resize(s.size());
-        out = big.data();
-    }
-    bool negative = false;
-    const std::string_view digits(out, detail::ScanNumber(s, out, negative));
-    if (digits.empty()) return std::nullopt;
-    size_t i = 0;
-    uint64_t whole = 0;
-    for (; i < digits.size() && digits[i] != '.'; ++i)
-        if (!PushDigit(whole, digits[i] - '0')) return std::nullopt;
-    // Four decimals kept, the fifth decides the rounding, any later non-zero digit breaks a tie.
-    uint64_t fraction = 0;
-    size_t fractionDigits = 0;
-    int decider = 0;
-    bool beyond = false;
-    for (++i; i < digits.size(); ++i, ++fractionDigits) {
-        const int d = digits[i] - '0';
-        if (fractionDigits < 4)
-            fraction = fraction * 10 + static_cast<uint64_t>(d);
-        else if (fractionDigits == 4)
-            decider = d;
-        else
-            beyond = beyond || d != 0;
-    }
-    for (size_t k = fractionDigits; k < 4; ++k) fraction *= 10;
-    if (whole > (std::numeric_limits<uint64_t>::max() - fraction) / static_cast<uint64_t>(kUnitsPerOne)) {
-        return std::nullopt;
-    }
-    const uint64_t units = whole * static_cast<uint64_t>(kUnitsPerOne) + fraction;
-    const bool up = decider > 5 || (decider == 5 && (beyond || units % 2 != 0));
-    return Signed(units, up, negative);
+    // The text read as the numeric test reads it, into its digits and point.
+    return detail::WithScannedNumber(
+        s, [](std::string_view digits, bool negative, std::string_view) -> std::optional<Currency> {
+            if (digits.empty()) return std::nullopt;
+            size_t i = 0;
+            uint64_t whole = 0;
+            for (; i < digits.size() && digits[i] != '.'; ++i)
+                if (!PushDigit(whole, digits[i] - '0')) return std::nullopt;
+            // Four decimals kept, the fifth decides the rounding, any later non-zero digit breaks a tie.
+            uint64_t fraction = 0;
+            size_t fractionDigits = 0;
+            int decider = 0;
+            bool beyond = false;
+            for (++i; i < digits.size(); ++i, ++fractionDigits) {
+                const int d = digits[i] - '0';
+                if (fractionDigits < 4)
+                    fraction = fraction * 10 + static_cast<uint64_t>(d);
+                else if (fractionDigits == 4)
+                    decider = d;
+                else
+                    beyond = beyond || d != 0;
+            }
+            for (size_t k = fractionDigits; k < 4; ++k) fraction *= 10;
+            if (whole >
+                (std::numeric_limits<uint64_t>::max() - fraction) / static_cast<uint64_t>(kUnitsPerOne)) {
+                return std::nullopt;
+            }
+            const uint64_t units = whole * static_cast<uint64_t>(kUnitsPerOne) + fraction;
+            const bool up = decider > 5 || (decider == 5 && (beyond || units % 2 != 0));
+            return Signed(units, up, negative);
+        });
 }
 
 std::optional<Currency> Currency::FromNumber(double v) {

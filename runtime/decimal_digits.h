@@ -5,6 +5,7 @@
 // numeric test and the number and currency conversions share.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zentio::detail {
@@ -35,5 +36,22 @@ double FromDecimalDigits(const DecimalDigits& d);
 // `s` is no number. `rest` receives what follows the digits when the text stops being a number there ("e3"
 // of "1e3"). The numeric test, the number conversion and the currency conversion all read with it.
 size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_view* rest = nullptr);
+
+// Runs ScanNumber with a buffer for the cleaned text (on the stack; on the heap for a long text) and hands
+// `use` the digits (empty when the text is no number), the sign and what stopped the scan.
+template <typename Use>
+auto WithScannedNumber(std::string_view s, Use use) {
+    char small[80];
+    std::string big;
+    char* out = small;
+    if (s.size() > sizeof small) {
+        big.resize(s.size());
+        out = big.data();
+    }
+    bool negative = false;
+    std::string_view rest;
+    const size_t n = ScanNumber(s, out, negative, &rest);
+    return use(std::string_view(out, n), negative, rest);
+}
 
 }  // namespace zentio::detail

@@ -102,23 +102,6 @@ std::optional<double> ReadPlain(std::string_view digits, bool negative) {
     return negative ? -v : v;
 }
 
-// Runs ScanNumber with a buffer for the cleaned text (on the stack; on the heap for a long text) and hands
-// `use` the digits (empty when the text is no number), the sign and what stopped the scan.
-template <typename Use>
-auto WithScannedNumber(std::string_view s, Use use) {
-    char small[80];
-    std::string big;
-    char* out = small;
-    if (s.size() > sizeof small) {
-        big.resize(s.size());
-        out = big.data();
-    }
-    bool negative = false;
-    std::string_view rest;
-    const size_t n = detail::ScanNumber(s, out, negative, &rest);
-    return use(std::string_view(out, n), negative, rest);
-}
-
 }  // namespace
 
 namespace detail {
@@ -185,13 +168,13 @@ size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_vie
 }  // namespace detail
 
 std::optional<double> ParseNumber(std::string_view s) {
-    return WithScannedNumber(s, [](std::string_view digits, bool negative, std::string_view) {
+    return detail::WithScannedNumber(s, [](std::string_view digits, bool negative, std::string_view) {
         return digits.empty() ? std::nullopt : ReadPlain(digits, negative);
     });
 }
 
 bool IsExponentForm(std::string_view s) {
-    return WithScannedNumber(s, [](std::string_view, bool, std::string_view rest) {
+    return detail::WithScannedNumber(s, [](std::string_view, bool, std::string_view rest) {
         if (rest.empty() || (rest[0] != 'e' && rest[0] != 'E' && rest[0] != 'd' && rest[0] != 'D'))
             return false;
         size_t i = 1;
@@ -204,7 +187,7 @@ bool IsExponentForm(std::string_view s) {
 }
 
 std::optional<int64_t> WholeNumber(std::string_view s) {
-    return WithScannedNumber(
+    return detail::WithScannedNumber(
         s, [](std::string_view digits, bool negative, std::string_view) -> std::optional<int64_t> {
             if (digits.empty()) return std::nullopt;
             // Rounded on the decimal digits as written: the first dropped digit and whether any after it is
