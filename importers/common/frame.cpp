@@ -1,7 +1,6 @@
 #include "importers/common/frame.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -380,15 +379,10 @@ bool AboveZero(const Value& v, std::string_view what) {
 
 namespace {
 
-// The amount of a value that passed RequireNumberOrBlank and is numeric.
+// The amount of a value that passed RequireNumberOrBlank and is numeric: a number has one unless it lies
+// beyond every currency amount.
 Currency NumericAmount(const Value& v, std::string_view what) {
     if (std::optional<Currency> c = ToCurrency(v)) return *c;
-    // A numeric text that gives no amount is either past the range or in a form no amount is written in
-    // ("1e3").
-    const std::optional<double> n =
-        v.IsNumber() ? std::optional<double>(v.Number()) : ParseNumber(v.RawText());
-    if (n && std::fabs(*n) < 9e14)
-        throw RunFailure(std::string(what) + " \"" + TextOf(v) + "\" is not a number");
     throw RunFailure(std::string(what) + " " + TextOf(v) + " is too large for a currency amount");
 }
 

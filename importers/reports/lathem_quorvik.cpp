@@ -3,7 +3,6 @@
 // report was written as it stands: positions it does not reach are blank. Only the last line, when the data
 // ends without its line end, may have been cut short: it must reach the end of its layout.
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -37,9 +36,6 @@ constexpr FixedField kLathemColumns[] = {
     {"Reg", 38, 10}, {"OT", 48, 11}, {"Dbl", 79, 11}, {"Hol", 90, 10}, {"Tips", 100, 10}};
 constexpr FixedField kLathem6Columns[] = {{"Reg", 38, 12}, {"OT", 50, 11},   {"Dbl", 61, 12},
                                           {"Hol", 73, 11}, {"Tips", 84, 12}, {"Sales", 96, 12}};
-
-// The largest amount a currency number holds.
-constexpr double kCurrencyMax = 922337203685477.5807;
 
 void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const FixedField> columns) {
     OutputRec& r = ctx.rec;
@@ -75,14 +71,12 @@ void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const Fix
             continue;
         }
         // The column is taken as a currency number: 0.00004 and -0.00004 are zero and write no line.
-        const double hours = CDbl(text);
+        // A number has an amount unless it lies beyond every currency amount.
         const std::optional<Currency> amount = Currency::Parse(text);
-        if (!amount && std::fabs(hours) > kCurrencyMax)
-            throw RunFailure("the " + std::string(col.name) + " column \"" + text + "\" is too large");
         if (!amount)
-            throw RunFailure("the " + std::string(col.name) + " column \"" + text + "\" is not a number");
+            throw RunFailure("the " + std::string(col.name) + " column \"" + text + "\" is too large");
         if (amount->IsZero()) continue;
-        r.Hours = Value(Format(hours, "0.00"));
+        r.Hours = Value(Format(CDbl(text), "0.00"));
         CategoryLine(ctx, col.name);
     }
 }
