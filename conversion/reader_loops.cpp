@@ -96,6 +96,10 @@ ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into) {
     return ReadResult::Record;
 }
 
+void UnreadLine(RunContext& ctx, int fileNo) {
+    ctx.files.UnreadLine(fileNo);
+}
+
 ReadResult EndOfFieldData(RunContext& ctx, int fileNo) {
     if (ctx.files.IsOpen(fileNo) && ctx.files.EndsInBlankFragment(fileNo))
         throw BlankFragment(ctx.files.LineNumber(fileNo));

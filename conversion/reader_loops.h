@@ -71,6 +71,10 @@ RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_
 // WholeLine: the next line without its line end. A last line of blanks only, without its line end, is the
 // start of a line cut short (FileNumbers::EndsInBlankFragment): RunFailure.
 ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into);
+// Puts the line that ReadLine just read back (FileNumbers::UnreadLine): a reader that has read a line ahead
+// and finds that it is not the line its rules look for there hands it on, so that the line is read again,
+// by lines or by fields, and handled as the line it is.
+void UnreadLine(RunContext& ctx, int fileNo);
 // The end of the data of a field read: EndOfData, unless the data ends in blanks without a line end after
 // its last line (the start of a line cut short), which throws RunFailure. Every field read that meets the
 // end of the data reports it through this.

@@ -1,7 +1,8 @@
 // Two comma-separated labour reports of the Breadcrumb point-of-sale system. Both importers read the file
 // themselves, one line (a fixed number of fields) at a time.
 //  - "Breadcrumb": 4 title lines, then per employee one detail line per shift (its first field is the
-//    employee number) followed by the employee's total line (field 6 holds "Total") and one further line.
+//    employee number) followed by the employee's total line (field 6 holds "Total") and one further line
+//    without values.
 //    Only the total line's hours and tips are exported, with the pay rate of the employee's first shift.
 //    A store total line (field 6 holds "POS" and "Total") is followed by one line that is dropped.
 //  - "Breadcrumb v2.18.1": 5 title and heading lines, then one line per employee: Employee ID, Last Name,
@@ -70,6 +71,13 @@ class BreadcrumbReader {
     }
     // A whole line read and dropped, not counted.
     bool Drop() { return ReadLine(ctx_, 1, ctx_.state.inRec) == ReadResult::Record; }
+    // The line that follows an employee's total line: the export leaves it without values (",,,,,,") and it
+    // is dropped. A line that holds a value there (the next employee's first shift, written without the
+    // empty line before it) is the report's next line and is read again as such.
+    void DropEmptyLine() {
+        if (ReadLine(ctx_, 1, ctx_.state.inRec) == ReadResult::EndOfData) return;
+        if (ctx_.state.inRec.find_first_not_of(" ,\"\t") != std::string::npos) UnreadLine(ctx_, 1);
+    }
 
   private:
     RunContext& ctx_;
@@ -108,7 +116,7 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
         const Value v = line.At(static_cast<size_t>(kTipRows[i].field));
         if (NonZero(v, kTipRows[i].name)) RouteAmount(ctx, tipRows[i], Value(TextOf(v)));
     }
-    in.Drop();  // the line after the total line
+    in.DropEmptyLine();  // the line after the total line
     return true;
 }
 

@@ -224,7 +224,10 @@ class OpenFile {
 
     bool LineInput(std::string& out) {
         RequireStream();
+        lineStart_ = kNoLine;
         if (Peek() < 0) return Fail();
+        lineStart_ = pos_;  // kept in the buffer until the next read, for UnreadLine
+        lineStartNumber_ = line_;
         out.clear();
         afterComma_ = false;  // the rest of the line is taken whole: no empty field is left pending
         unended_ = false;
@@ -266,8 +269,23 @@ class OpenFile {
         return true;
     }
 
+    // Puts the line that the last read took back: the next read starts at its first character again, on its
+    // line number. Only right after a line read that returned a line.
+    void UnreadLine() {
+        if (lineStart_ == kNoLine)
+            throw std::logic_error("UnreadLine of file " + path_ + " without a line read just before");
+        pos_ = lineStart_;
+        line_ = lineStartNumber_;
+        lineStart_ = kNoLine;
+        failed_ = false;
+        unended_ = false;
+        afterComma_ = false;
+        lastLineEnd_ = {};
+    }
+
     bool ReadField(Field& out) {
         RequireStream();
+        lineStart_ = kNoLine;
         if (!ReadOneField(out)) return Fail();
         return true;
     }
@@ -276,6 +294,7 @@ class OpenFile {
     template <typename Store>
     bool ReadRecord(size_t count, Store&& store) {
         RequireStream();
+        lineStart_ = kNoLine;
         for (size_t i = 0; i < count; ++i) {
             if (!ReadOneField(scratch_)) {
                 Fail();
@@ -296,6 +315,7 @@ class OpenFile {
     // end of the data or of the buffer) is read field by field into storage of the file's own.
     bool ReadViews(std::span<FieldView> out) {
         RequireStream();
+        lineStart_ = kNoLine;
         if (!hostEnd_ && end_ - pos_ < kViewRoom) More();
         if (CutInPlace(out)) return true;
         if (held_.size() < out.size()) held_.resize(out.size());
@@ -455,10 +475,13 @@ class OpenFile {
     // Fill without the failure, for reads that only look ahead: the read that needs the characters fails.
     bool More() {
         if (hostEnd_ || stopped_) return false;
-        if (pos_ > 0) {
-            std::memmove(buf_.get(), buf_.get() + pos_, end_ - pos_);
-            end_ -= pos_;
-            pos_ = 0;
+        // The characters before the unread ones are dropped, those of a line that may still be put back
+        // (UnreadLine) aside.
+        if (const size_t keep = std::min(pos_, lineStart_); keep > 0) {
+            std::memmove(buf_.get(), buf_.get() + keep, end_ - keep);
+            end_ -= keep;
+            pos_ -= keep;
+            if (lineStart_ != kNoLine) lineStart_ -= keep;
             buf_[end_] = '\n';
         }
         if (end_ + 1 >= bufSize_) Reserve(bufSize_ * 2);
@@ -780,6 +803,10 @@ class OpenFile {
     int beforeEndingBlanks_ = -1;   // what stands before blanks that end the data (BeforeEndingBlanks)
     int64_t line_ = 1;
     int64_t record_ = 1;
+    // Where the line last read begins in the buffer, and its number, while it may still be put back.
+    static constexpr size_t kNoLine = static_cast<size_t>(-1);
+    size_t lineStart_ = kNoLine;
+    int64_t lineStartNumber_ = 0;
     Field scratch_;
     std::vector<Field> held_;  // the fields of ReadViews when they could not be cut in place
 };
@@ -905,6 +932,9 @@ bool FileNumbers::SkipFields(int n, size_t count) {
 
 bool FileNumbers::LineInput(int n, std::string& out) {
     return Get(n).LineInput(out);
+}
+void FileNumbers::UnreadLine(int n) {
+    Get(n).UnreadLine();
 }
 RecordRead FileNumbers::GetRecord(int n, std::string& out, size_t reads) {
     return Get(n).GetRecord(out, reads);

@@ -240,6 +240,11 @@ class FileNumbers {
     // Reads the characters up to the next line end into `out`; the line end is consumed, not stored. A last
     // line without a line end is a line. Returns false, storing nothing, when no data is left.
     bool LineInput(int n, std::string& out);
+    // Puts back the line that the last read of file n took (a LineInput that returned a line, with no read
+    // in between): the next read, of a line or of fields, starts at that line's first character, and line
+    // numbers count from it again. For readers whose rules read a line ahead and then find that it is not
+    // the line they looked for: it is read again as the line it is. Throws std::logic_error otherwise.
+    void UnreadLine(int n);
 
     // ---- fixed-length records (OpenMode::Record) ----
     // Reads the next record into `out`: the L - 2 characters of the layout's fields, read up to the record's

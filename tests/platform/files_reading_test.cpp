@@ -2,6 +2,7 @@
 // end test of each open mode.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,37 @@ TEST(WholeLineLong, LineEndSplitAcrossReadsAndLinesLongerThanTheBuffer) {
     ASSERT_TRUE(files.LineInput(1, line));
     EXPECT_EQ(line, "z");
     EXPECT_FALSE(files.LineInput(1, line));
+}
+
+// A line put back is read again, as a line or as fields, on its own line number; a line that stands across
+// the buffer's refill (here its first characters end the first chunk read) comes back whole.
+TEST(WholeLineUnread, ALinePutBackIsReadAgainAsALineOrAsFields) {
+    std::string first(1048570, 'x');
+    TempDrive drive;
+    const std::string path = drive.Write("unread.txt", first + "\r\n7,a b,\"c,d\"\r\nlast\r\n");
+    FileNumbers files;
+    files.Open(1, path, OpenMode::Byte);
+    std::string line;
+    ASSERT_TRUE(files.LineInput(1, line));
+    ASSERT_TRUE(files.LineInput(1, line));
+    EXPECT_EQ(line, "7,a b,\"c,d\"");
+    EXPECT_EQ(files.LineNumber(1), 3);
+    files.UnreadLine(1);
+    EXPECT_EQ(files.LineNumber(1), 2);
+    EXPECT_THROW(files.UnreadLine(1), std::logic_error) << "one line, once";
+    std::vector<Field> rec(3);
+    ASSERT_TRUE(files.ReadFields(1, rec));
+    EXPECT_EQ(rec[0].text, "7");
+    EXPECT_EQ(rec[1].text, "a b");
+    EXPECT_EQ(rec[2].text, "c,d");
+    EXPECT_THROW(files.UnreadLine(1), std::logic_error) << "only right after a line read";
+    ASSERT_TRUE(files.LineInput(1, line));
+    EXPECT_EQ(line, "last");
+    files.UnreadLine(1);
+    ASSERT_TRUE(files.LineInput(1, line));
+    EXPECT_EQ(line, "last");
+    EXPECT_FALSE(files.LineInput(1, line));
+    EXPECT_THROW(files.UnreadLine(1), std::logic_error) << "a read that found no line puts nothing back";
 }
 
 // ---- end test per open mode ----
