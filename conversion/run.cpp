@@ -50,29 +50,6 @@ class BusyPointer {
 
 }  // namespace
 
-std::string UnsafeNamePart(std::string_view text) {
-    for (unsigned char c : text) {
-        if (c < 32 || c == 127) return "it holds a control character";
-        if (c == '\\' || c == '/') return "it holds a path separator";
-        if (c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
-            return std::string("it holds the character ") + static_cast<char>(c);
-    }
-    if (text.find("..") != std::string_view::npos) return "it holds \"..\"";
-    // "." names the folder itself, and the file system drops a name's trailing dots and blanks ("123." and
-    // "123" would be one file); a name of dots only would also hide the file on Linux.
-    if (!text.empty() && text.find_first_not_of('.') == std::string_view::npos) return "it is only dots";
-    if (!text.empty() && text.back() == '.') return "it ends in a dot";
-    if (!text.empty() && text.back() == ' ') return "it ends in a blank";
-    std::string upper = UCase(Trim(text));
-    if (auto dot = upper.find('.'); dot != std::string::npos) upper.resize(dot);
-    static constexpr std::string_view kDevices[] = {
-        "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
-        "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
-    for (auto d : kDevices)
-        if (upper == d) return "it is a reserved device name";
-    return {};
-}
-
 std::string ImportFileName(const RunContext& ctx) {
     const RunState& st = ctx.state;
     const std::string L = Trim(ctx.Text("LocNum"));

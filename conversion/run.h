@@ -18,9 +18,5 @@ void ChooseTC(RunContext& ctx);
 // Import-file name of step 8 of the checks, for the current window texts (empty for "QsrSoft"/"Ampay"
 // without a location, which name their own files).
 std::string ImportFileName(const RunContext& ctx);
-// Refuses texts that would leave the output folder when used in a file name: path separators, "..",
-// control characters, ':' and reserved device names, texts of dots only and texts that end in a dot or a
-// blank. Returns the reason, or "" when the text is fine.
-std::string UnsafeNamePart(std::string_view text);
 
 }  // namespace zentio

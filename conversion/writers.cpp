@@ -482,10 +482,13 @@ void ReleaseRunFiles(RunContext& ctx) {
 
 TextStream CreateRunFile(RunContext& ctx, std::string_view windowsPath) {
     try {
-        TextStream s = ctx.state.outputs.Create(windowsPath);
+        // Every file of the run lies in its output folder, whatever built the file's name.
+        TextStream s = ctx.state.outputs.Create(windowsPath, ctx.state.Output_Path);
         s.KeepLinesWhole();  // importers that write their own lines go through WriteLine
         return s;
     } catch (const FileOpenError& e) {
+        // A name that would leave the output folder is no failure of the disk: it stops the run naming it.
+        if (e.kind() == FileOpenError::Kind::OutsideFolder) throw RunFailure(e.what());
         // An output file that cannot be created is an output that cannot be written.
         throw FileWriteError(e.path(), e.what(), e.error());
     }

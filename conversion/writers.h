@@ -68,7 +68,9 @@ void ReleaseRunFiles(RunContext& ctx);
 
 // Every output file of a run (import file, audit trail, management and exception files) is created through
 // here: under a temporary name beside `windowsPath`, given its final name when the run ends normally. Its
-// lines stay whole (TextStream::KeepLinesWhole). Throws FileOpenError.
+// lines stay whole (TextStream::KeepLinesWhole). A file that cannot be created throws FileWriteError. A path
+// that does not name a file directly in the output folder (state.Output_Path), or whose name UnsafeNamePart
+// refuses, is never created, whatever built it: RunFailure names the file.
 TextStream CreateRunFile(RunContext& ctx, std::string_view windowsPath);
 // Closes the streams and removes the run's output files that have not taken their final names, together with
 // any file of those final names (never the run's input file); the names go to state.removedOutputs.

@@ -7,9 +7,9 @@
 
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
-#include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "platform/paths/paths.h"
 
 namespace zentio {
 namespace {

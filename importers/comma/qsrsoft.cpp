@@ -13,6 +13,7 @@
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "platform/files/files.h"
+#include "platform/paths/paths.h"
 
 namespace zentio {
 namespace {
@@ -109,6 +110,10 @@ void QsrSoftBranch(RunContext& ctx) {
         [&] {
             const std::string here = TextOf(f.compId);
             if (!opened || here != store) {
+                // The store names its import file: a store that would put it outside the output folder, or
+                // that no file name can hold, stops the run before any file of the store is created.
+                if (std::string why = UnsafeNamePart(here); !why.empty())
+                    throw RunFailure("the store \"" + here + "\" cannot name its import file: " + why);
                 // A store whose lines come back after another store's would replace its own import file.
                 if (started.count(here))
                     throw RunFailure(

@@ -58,6 +58,7 @@ class FileOpenError : public std::runtime_error {
         AlreadyExists,     // CreateFolder on an existing folder, CreateTextFile without overwrite
         DriveUnavailable,  // a drive other than C: and Z:
         BadFileNumber,     // outside 1..kMaxFileNumber
+        OutsideFolder,     // an output file whose path leaves the folder it must lie in: never created
         Other,             // anything else the host reports (disk full ...)
     };
     FileOpenError(Kind kind, std::string path, const std::string& what, int error = 0)

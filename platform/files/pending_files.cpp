@@ -21,7 +21,12 @@ bool IsSpecial(const fs::path& host) {
 
 }  // namespace
 
-TextStream PendingFiles::Create(std::string_view windowsPath) {
+TextStream PendingFiles::Create(std::string_view windowsPath, std::string_view folder) {
+    if (const std::string why = FileOutsideFolder(windowsPath, folder); !why.empty()) {
+        const std::string path(windowsPath);
+        throw FileOpenError(FileOpenError::Kind::OutsideFolder, path,
+                            "The file " + path + " is not created: " + why + ".");
+    }
     fs::path host;
     try {
         host = ToHostPath(windowsPath);

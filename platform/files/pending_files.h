@@ -23,7 +23,10 @@ class PendingFiles {
     // `windowsPath` as its path. A file of the same final name created earlier in the run is dropped (its
     // temporary file removed), as creating it again replaced it. A name that stands for a device (no file can
     // take its place) is written directly and never removed. Throws FileOpenError.
-    TextStream Create(std::string_view windowsPath);
+    // Every file lies directly in `folder`, the run's output folder: a path whose folder part is another
+    // folder, or whose name UnsafeNamePart refuses, is never created, whatever built its name; nothing is
+    // touched and FileOpenError (OutsideFolder) names the file.
+    TextStream Create(std::string_view windowsPath, std::string_view folder);
     // Renames every pending file to its final name, replacing what stands there. The streams must be closed.
     // Throws FileWriteError naming the first file that cannot be renamed; the files stay pending then, so
     // that Discard removes them all.

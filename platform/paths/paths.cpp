@@ -239,6 +239,45 @@ std::string JoinWindowsPath(std::string_view folder, std::string_view name) {
     return out;
 }
 
+std::string UnsafeNamePart(std::string_view text) {
+    for (unsigned char c : text) {
+        if (c < 32 || c == 127) return "it holds a control character";
+        if (c == '\\' || c == '/') return "it holds a path separator";
+        if (c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
+            return std::string("it holds the character ") + static_cast<char>(c);
+    }
+    if (text.find("..") != std::string_view::npos) return "it holds \"..\"";
+    // "." names the folder itself, and the file system drops a name's trailing dots and blanks ("123." and
+    // "123" would be one file); a name of dots only would also hide the file on Linux.
+    if (!text.empty() && text.find_first_not_of('.') == std::string_view::npos) return "it is only dots";
+    if (!text.empty() && text.back() == '.') return "it ends in a dot";
+    if (!text.empty() && text.back() == ' ') return "it ends in a blank";
+    std::string upper = UCase(Trim(text));
+    if (auto dot = upper.find('.'); dot != std::string::npos) upper.resize(dot);
+    static constexpr std::string_view kDevices[] = {
+        "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+        "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+    for (auto d : kDevices)
+        if (upper == d) return "it is a reserved device name";
+    return {};
+}
+
+std::string FileOutsideFolder(std::string_view file, std::string_view folder) {
+    const std::string path = NormalizeWindowsPath(file);
+    std::string home = NormalizeWindowsPath(folder);
+    const size_t last = path.rfind('\\');
+    const std::string_view name =
+        last == std::string::npos ? std::string_view(path) : std::string_view(path).substr(last + 1);
+    std::string_view in =
+        last == std::string::npos ? std::string_view() : std::string_view(path).substr(0, last);
+    while (!in.empty() && in.back() == '\\') in.remove_suffix(1);
+    while (!home.empty() && home.back() == '\\') home.pop_back();
+    if (!SameNameIgnoringCase(in, home)) return "it does not lie in the folder " + std::string(folder);
+    if (std::string why = UnsafeNamePart(name); !why.empty())
+        return "its name \"" + std::string(name) + "\" cannot be used: " + why;
+    return {};
+}
+
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && UCase(a) == UCase(b);
 }

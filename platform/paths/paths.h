@@ -97,6 +97,19 @@ std::string WindowsFileName(std::string_view path);
 // folder + name with exactly one backslash between them ("C:\Data" + "x.csv" and "C:\Data\" + "x.csv" both
 // give "C:\Data\x.csv"); an empty folder gives the name alone.
 std::string JoinWindowsPath(std::string_view folder, std::string_view name);
+// Why a text cannot be used as a file name, or as a part of one, inside a folder: a path separator, "..",
+// a control character, a character no Windows name may hold (: * ? " < > |), a reserved device name (CON,
+// NUL, COM1, LPT1 ..., also before a dot), a text of dots only, or one that ends in a dot or a blank (the
+// file system drops those, so "123." and "123" would be one file). Returns the reason ("it holds a path
+// separator"), or "" when the text can be used. Every name the program builds from the operator's texts or
+// from its input (company, location, batch, store) goes through this one check, and so does every file a
+// conversion run creates (FileOutsideFolder).
+std::string UnsafeNamePart(std::string_view text);
+// Why the Windows path `file` does not name a file directly inside the folder `folder`: its folder part is
+// another folder (compared the Windows way, trailing backslashes aside), or its name is one UnsafeNamePart
+// refuses. Returns a sentence naming the file, or "" when the file lies in the folder.
+std::string FileOutsideFolder(std::string_view file, std::string_view folder);
+
 // Names compared the Windows way: without regard to case, for the accented letters of Windows-1252 (e acute,
 // s caron, o with stroke ...) as for ASCII.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

@@ -122,6 +122,31 @@ TEST_F(RunFrameTest, ImportFileNamesOfMaitreDAndQsrSoftWithALocation) {
     EXPECT_EQ(ImportFileName(ctx), "C:\\out\\123_7_ta.txt");
 }
 
+// The step every importer creates its files through keeps them in the output folder, whatever built the
+// name: a path that leaves it stops the run naming the file, and nothing is created anywhere.
+TEST_F(RunFrameTest, ARunFileWhosePathLeavesTheOutputFolderIsNeverCreated) {
+    std::filesystem::create_directories(dir_ / "out");
+    state.Output_Path = folder + "\\out";
+    for (const std::string name : {"\\out\\..\\918_ta.txt", "\\918_ta.txt", "\\out\\a\\b_ta.txt"}) {
+        try {
+            CreateRunFile(ctx, folder + name);
+            ADD_FAILURE() << name << " was created";
+        } catch (const RunFailure& e) {
+            EXPECT_EQ(std::string(e.what()), "The file " + folder + name +
+                                                 " is not created: it does not lie in the folder " + folder +
+                                                 "\\out.");
+        }
+    }
+    EXPECT_THROW(CreateRunFile(ctx, folder + "\\out\\LPT1"), RunFailure);
+    EXPECT_TRUE(state.outputs.Empty());
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "918_ta.txt"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_ / "out"));
+    // A file of the output folder is created as always.
+    TextStream s = CreateRunFile(ctx, folder + "\\out\\918_ta.txt");
+    s.Close();
+    EXPECT_FALSE(state.outputs.Empty());
+}
+
 // Drive C: of the run in the test's folder, for the earning-code table that the run entry loads.
 class RunEntryTest : public RunFrameTest {
   protected:

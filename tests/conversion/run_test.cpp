@@ -53,18 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Ampay", "123", "", "C:\\out", ""},
                       NameCase{"Ampay", "123", "4", "C:\\out", "C:\\out\\123_4_ta.txt"}));
 
-TEST(UnsafeNames, TextsThatWouldLeaveTheOutputFolderAreRefused) {
-    for (const char* ok : {"123", "A-7", "Store 12", "0001", "1.5", ".5", " 12"})
-        EXPECT_EQ(UnsafeNamePart(ok), "") << ok;
-    for (const char* bad : {"..", "a\\b", "a/b", "C:", "x\ty", "con", "LPT1", "nul.txt", "a*b"})
-        EXPECT_NE(UnsafeNamePart(bad), "") << bad;
-    // Names the file system would shorten or hide: "._ta.txt", "Zentio_Audit_..txt", "123 " as "123".
-    EXPECT_EQ(UnsafeNamePart("."), "it is only dots");
-    EXPECT_EQ(UnsafeNamePart("..."), "it holds \"..\"");
-    EXPECT_EQ(UnsafeNamePart("123."), "it ends in a dot");
-    EXPECT_EQ(UnsafeNamePart("12 "), "it ends in a blank");
-}
-
 TEST_F(RunFrameTest, ImportThenReadOnATextFilePassesTheLastLine) {
     const std::string path = WriteInput("t.txt", "one\r\ntwo\r\nthree\r\n");
     files.Open(1, path, OpenMode::Text);

@@ -2,6 +2,8 @@
 // the run with a message naming it, instead of running on through the rest of the input.
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "conversion/dispatch.h"
 #include "conversion/run_frame_fixture.h"
 #include "conversion/writers.h"
@@ -24,15 +26,19 @@ TEST_F(WaspTest, AnImportFileThatCannotBeWrittenStopsTheRunNamingIt) {
         input += "O1002," + std::to_string(100000 + k) + ",39.33,,,,,,Day,200,,\r\n";
     Choose("WASP");
     state.INFile = WriteInput("wasp.csv", input);
+    // The import file is a device that is always full, standing in the output folder under the file's name
+    // (a run creates no file outside its output folder).
     state.Output_Path = folder;
-    state.OUTFile = "Z:\\dev\\full";
+    std::filesystem::create_symlink("/dev/full", dir_ / "full");
+    state.OUTFile = folder + "\\full";
 
     EXPECT_EQ(Dispatch(ctx), DispatchResult::LeftEarly);
     ReleaseRunFiles(ctx);
     ASSERT_FALSE(prompts.Records().empty());
     const PromptRecord& stop = prompts.Records().back();
     EXPECT_EQ(stop.title, "Zentio - WASP - Conversion stopped");
-    EXPECT_NE(stop.text.find("Cannot write (No space left on device): Z:\\dev\\full"), std::string::npos)
+    EXPECT_NE(stop.text.find("Cannot write (No space left on device): " + folder + "\\full"),
+              std::string::npos)
         << stop.text;
     EXPECT_TRUE(state.Stopped());
     EXPECT_LT(state.TCcount, kRecords + 1);

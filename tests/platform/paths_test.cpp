@@ -301,5 +301,72 @@ TEST(WindowsNames, JoinAndFileName) {
     for (const Same& k : names) EXPECT_EQ(SameNameIgnoringCase(k.a, k.b), k.same) << k.a << " " << k.b;
 }
 
+// The one check of every name the program builds from a text (company, location, batch, store) and of every
+// file a run creates: a name that would leave its folder, or that no Windows name may be, is refused with the
+// reason; everything else is a name.
+TEST(UnsafeNamePart, NamesThatWouldLeaveTheFolderOrNoWindowsNameMayBeAreRefused) {
+    for (const char* ok :
+         {"123", "A-7", "Store 12", "0001", "1.5", ".5", " 12", "918", "N\xF3minas", "COM10", "CONSOLE",
+          "123_ta.txt", "Zentio_Audit_123_7.txt", "Quendra Import 123 12012026 .txt"})
+        EXPECT_EQ(UnsafeNamePart(ok), "") << ok;
+    const struct {
+        const char* text;
+        const char* why;
+    } refused[] = {
+        {"..\\918", "it holds a path separator"},
+        {"..\\919", "it holds a path separator"},
+        {"a\\b", "it holds a path separator"},
+        {"a/b", "it holds a path separator"},
+        {"..", "it holds \"..\""},
+        {"...", "it holds \"..\""},
+        {"9..1", "it holds \"..\""},
+        {".", "it is only dots"},
+        {"x\ty", "it holds a control character"},
+        {"x\ry", "it holds a control character"},
+        {"x\x7Fy", "it holds a control character"},
+        {"C:", "it holds the character :"},
+        {"a*b", "it holds the character *"},
+        {"a?b", "it holds the character ?"},
+        {"1\"2", "it holds the character \""},
+        {"a<b", "it holds the character <"},
+        {"a>b", "it holds the character >"},
+        {"a|b", "it holds the character |"},
+        {"con", "it is a reserved device name"},
+        {"LPT1", "it is a reserved device name"},
+        {"nul.txt", "it is a reserved device name"},
+        {"Com9.csv", "it is a reserved device name"},
+        {"PRN", "it is a reserved device name"},
+        {"aux", "it is a reserved device name"},
+        {"123.", "it ends in a dot"},
+        {"12 ", "it ends in a blank"},
+    };
+    for (const auto& r : refused) EXPECT_EQ(UnsafeNamePart(r.text), r.why) << r.text;
+}
+
+TEST(FileOutsideFolder, AFileLiesInItsFolderOnlyByItsFolderPartAndASafeName) {
+    const struct {
+        const char* file;
+        const char* folder;
+        const char* why;
+    } cases[] = {
+        {"C:\\out\\918_ta.txt", "C:\\out", ""},
+        {"c:\\OUT\\918_ta.txt", "C:\\out", ""},
+        {"C:\\out\\918_ta.txt", "C:\\out\\", ""},
+        {"C:\\\\123_ta.txt", "C:\\", ""},
+        {"C:\\out\\..\\x\\123_ta.txt", "C:\\out\\..\\x", ""},  // the folder the operator named
+        {"C:\\out\\..\\918_ta.txt", "C:\\out", "it does not lie in the folder C:\\out"},
+        {"C:\\919_ta.txt", "C:\\out", "it does not lie in the folder C:\\out"},
+        {"C:\\out/../919_ta.txt", "C:\\out", "it does not lie in the folder C:\\out"},
+        {"C:\\out\\sub\\918_ta.txt", "C:\\out", "it does not lie in the folder C:\\out"},
+        {"Z:\\dev\\full", "C:\\out", "it does not lie in the folder C:\\out"},
+        {"918_ta.txt", "C:\\out", "it does not lie in the folder C:\\out"},
+        {"C:\\out\\..", "C:\\out", "its name \"..\" cannot be used: it holds \"..\""},
+        {"C:\\out\\CON", "C:\\out", "its name \"CON\" cannot be used: it is a reserved device name"},
+        {"C:\\out\\a:b_ta.txt", "C:\\out",
+         "its name \"a:b_ta.txt\" cannot be used: it holds the character :"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileOutsideFolder(c.file, c.folder), c.why) << c.file;
+}
+
 }  // namespace
 }  // namespace zentio
