@@ -71,6 +71,18 @@ RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_
 // WholeLine: the next line without its line end. A last line of blanks only, without its line end, is the
 // start of a line cut short (FileNumbers::EndsInBlankFragment): RunFailure.
 ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into);
+// The closing line (or record) of a file whose rules read on until it and have no end at the end of the data:
+// there the end of the data before it is no normal end, since a file cut at a line end looks exactly like a
+// whole one and may have lost its last records. `subject` is what ends ("file", "report"); `name` is what it
+// lacks, as the operator knows it ("\"TOTAL\" record", "closing line \"TOTALS:\"").
+struct ClosingLine {
+    std::string_view subject;
+    std::string_view name;
+};
+// The stop for such a file: RunFailure "the report ends without its closing line \"TOTALS:\"".
+RunFailure EndsWithout(const ClosingLine& closing);
+// WholeLine in such a loop: the next line; at the end of the data, the stop above.
+void ReadLineBefore(RunContext& ctx, int fileNo, std::string& into, const ClosingLine& closing);
 // The end of the data of a field read: EndOfData, unless the data ends in blanks without a line end after
 // its last line (the start of a line cut short), which throws RunFailure. Every field read that meets the
 // end of the data reports it through this.
