@@ -100,6 +100,15 @@ void UnreadLine(RunContext& ctx, int fileNo) {
     ctx.files.UnreadLine(fileNo);
 }
 
+RunFailure EndsWithout(const ClosingLine& closing) {
+    return RunFailure("the " + std::string(closing.subject) + " ends without its " +
+                      std::string(closing.name));
+}
+
+void ReadLineBefore(RunContext& ctx, int fileNo, std::string& into, const ClosingLine& closing) {
+    if (ReadLine(ctx, fileNo, into) == ReadResult::EndOfData) throw EndsWithout(closing);
+}
+
 ReadResult EndOfFieldData(RunContext& ctx, int fileNo) {
     if (ctx.files.IsOpen(fileNo) && ctx.files.EndsInBlankFragment(fileNo))
         throw BlankFragment(ctx.files.LineNumber(fileNo));

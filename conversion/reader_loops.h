@@ -75,6 +75,18 @@ ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into);
 // and finds that it is not the line its rules look for there hands it on, so that the line is read again,
 // by lines or by fields, and handled as the line it is.
 void UnreadLine(RunContext& ctx, int fileNo);
+// The closing line (or record) of a file whose rules read on until it and have no end at the end of the data:
+// there the end of the data before it is no normal end, since a file cut at a line end looks exactly like a
+// whole one and may have lost its last records. `subject` is what ends ("file", "report"); `name` is what it
+// lacks, as the operator knows it ("\"TOTAL\" record", "closing line \"TOTALS:\"").
+struct ClosingLine {
+    std::string_view subject;
+    std::string_view name;
+};
+// The stop for such a file: RunFailure "the report ends without its closing line \"TOTALS:\"".
+RunFailure EndsWithout(const ClosingLine& closing);
+// WholeLine in such a loop: the next line; at the end of the data, the stop above.
+void ReadLineBefore(RunContext& ctx, int fileNo, std::string& into, const ClosingLine& closing);
 // The end of the data of a field read: EndOfData, unless the data ends in blanks without a line end after
 // its last line (the start of a line cut short), which throws RunFailure. Every field read that meets the
 // end of the data reports it through this.

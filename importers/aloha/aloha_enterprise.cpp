@@ -1,7 +1,8 @@
 // "Aloha Enterprise": the payroll export as a workbook, one row per employee and job, grouped by social
-// security number, with total rows and a closing "Grand Total" row. Employees are known by their social
-// security number (column D); only rows holding a numeric one are converted, one line per column that is
-// neither "0" nor empty. The import lines carry no employee number.
+// security number, with total rows and a closing "Grand Total" row, which the export must hold (a sheet
+// without it stops the run after its last used row). Employees are known by their social security number
+// (column D); only rows holding a numeric one are converted, one line per column that is neither "0" nor
+// empty. The import lines carry no employee number.
 #include <memory>
 #include <string>
 
@@ -42,8 +43,12 @@ void AlohaEnterprise(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     StatusGuard status{ctx};
     std::string aeStart = "Start";
-    // A sheet without its "Grand Total" row is read to its last used row.
-    WalkRows(ctx, *sheet, RowWalk(1).Until([&](int64_t) { return Left(aeStart, 5) == "Grand"; }),
+    // Only the "Grand Total" row ends the rows, after it has been read like any other: a sheet without it may
+    // have lost its last employees, so the walk stops the run after the last used row.
+    WalkRows(ctx, *sheet,
+             RowWalk(1)
+                 .Until([&](int64_t) { return Left(aeStart, 5) == "Grand"; })
+                 .ClosedBy("\"Grand Total\" row"),
              [&](int64_t row) {
                  StatusText(ctx, "Processing Aloha Enterprise record: " + std::to_string(st.TCcount));
                  aeStart = sheet->Cell("A", row).Text();

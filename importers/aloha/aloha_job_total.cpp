@@ -36,10 +36,10 @@ std::string CommaField(std::string_view line, int k) {
         line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }
 
-// The next line of the report, which must be there: the report ends with its "TOTALS:" line.
+// The next line of the report, which must be there: only the "TOTALS:" line ends the report.
+constexpr ClosingLine kTotalsLine{"report", "closing line \"TOTALS:\""};
 void NextLine(RunContext& ctx, std::string& line) {
-    if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
-        throw RunFailure("the report ends before its closing line \"TOTALS:\"");
+    ReadLineBefore(ctx, 1, line, kTotalsLine);
 }
 
 // ---- "Aloha v6.5.42" ----
@@ -126,7 +126,7 @@ void AlohaV6542(RunContext& ctx) {
                 run.WriteOvertimeSum();
                 // The detail line's quoted name may hold a line break: it is read on into the next line.
                 if (ReadLineKeepingQuotes(ctx, 1, line) == ReadResult::EndOfData)
-                    throw RunFailure("the report ends before its closing line \"TOTALS:\"");
+                    throw EndsWithout(kTotalsLine);
                 run.TakeEmployee(line);
             } else if (line.starts_with("Total")) {
                 ctx.state.TCcount += 1;

@@ -111,9 +111,9 @@ void RunInfotronics(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            // A report that ends without its "TOTAL" record may have lost employees.
+            // Only the "TOTAL" record ends the records: a file that ends without it may have lost employees.
             if (ReadRecordPart(ctx, 1, {&f.iName}) == ReadResult::EndOfData)
-                throw RunFailure("the file ends without its \"TOTAL\" record");
+                throw EndsWithout({"file", "\"TOTAL\" record"});
             if (f.iName == "TOTAL") return ReadResult::EndOfData;
             if (ReadRecordPart(ctx, 1, rest) == ReadResult::EndOfData)
                 throw RunFailure("the record ends after 1 of 33 fields");

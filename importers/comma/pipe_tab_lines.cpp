@@ -2,7 +2,8 @@
 //
 // "TruTime": a time-clock export cut at "|". The first line is a heading; the employee lines start with "0",
 // one per employee and pay rate; the first line that starts with any other character (the totals line)
-// ends the data. Of each employee line the first six fields are used, each closed by a "|":
+// ends the data, and a file that ends without it stops the run. Of each employee line the first six fields
+// are used, each closed by a "|":
 //   1 five characters of record type and tag, then the employee number (padded with blanks)
 //   2-4 not used
 //   5 the rate field, whose last character is the rate number: 1 regular (row Reg), 2 overtime (row OT),
@@ -83,6 +84,11 @@ void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const 
     if (IsNumeric(hours) && CDbl(hours) != 0) WriteOutputRec(ctx);
 }
 
+// The lines are read until the totals line, and only that line ends them: a file that ends before it (cut at
+// a line end, which looks exactly like a whole file, or empty) may have lost employees, so the run stops
+// there naming the file, with the lines before it converted but no import file kept.
+constexpr ClosingLine kTruTimeTotals{"file", "totals line (a line that does not start with \"0\")"};
+
 void BranchTruTime(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -92,14 +98,13 @@ void BranchTruTime(RunContext& ctx) {
 
     st.TCcount = 0;
     StopOnFailure(ctx, "the heading line of " + st.INFile, [&] {
-        if (ReadLine(ctx, 1, TTrec) == ReadResult::Record) st.TCcount = 1;
+        ReadLineBefore(ctx, 1, TTrec, kTruTimeTotals);
+        st.TCcount = 1;
     });
-    if (st.TCcount == 0) return;  // an empty file: nothing to convert
-    // A file that ends without its totals line ends the data quietly there; the lines before stay converted.
     ReadThenImport(
         ctx, 1,
         [&] {
-            if (ReadLine(ctx, 1, TTrec) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            ReadLineBefore(ctx, 1, TTrec, kTruTimeTotals);
             if (TTrec.empty() || TTrec.front() != '0') {
                 st.TCcount += 1;  // the totals line is counted, then ends the data
                 return ReadResult::EndOfData;

@@ -80,10 +80,9 @@ void BranchDairyQueen(RunContext& ctx) {
     OpenRunFiles(ctx);
 
     DQFields& f = st.Fields<DQFields>();
+    // Only the end-of-report line ends the reading: a report cut off before it may be missing pages.
     auto next = [&](std::string& into) {
-        if (ReadLine(ctx, 1, into) == ReadResult::Record) return true;
-        // A report cut off before its end-of-report line may be missing pages.
-        throw RunFailure("the report ends without its end-of-report line (\"***\")");
+        ReadLineBefore(ctx, 1, into, {"report", "end-of-report line (\"***\")"});
     };
     ReadThenImport(
         ctx, 1,

@@ -69,30 +69,24 @@ void BranchVorrel(RunContext& ctx) {
     VorrelFields& f = st.Fields<VorrelFields>();
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet* sheet = in.sheet;
-    const int64_t lastRow = sheet->LastRow();
     // TCcount is the row counter: the row read is TCcount + 1, and every row read adds 1 once it is done,
     // passed on or not, the "*** FINAL" row included. So it ends as the number of the "*** FINAL" row, and a
     // run that stops at a row reports the rows done before it.
     st.TCcount = 7;
-    bool final = false;
     const auto finalRow = [&](int64_t row) {
-        final = Trim(TextOf(sheet->Cell("A", row))) == kFinal;
+        const bool final = Trim(TextOf(sheet->Cell("A", row))) == kFinal;
         if (final) st.TCcount = row;
         return final;
     };
-    WalkRows(ctx, *sheet, RowWalk(8).Until(finalRow), [&](int64_t row) {
+    // Only the "*** FINAL" row ends the rows: a sheet without it may have lost its last employees, so the
+    // walk stops the run after the last used row.
+    WalkRows(ctx, *sheet, RowWalk(8).Until(finalRow).ClosedBy("\"*** FINAL\" row"), [&](int64_t row) {
         const Worksheet& s = *sheet;
         f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),
              s.Cell("F", row), s.Cell("G", row), s.Cell("H", row)};
         if (!TrimmedText(f.Vorrel_LName).empty()) VORREL(ctx, f);
         st.TCcount = row;
     });
-    // A sheet that ends without its "*** FINAL" row may have lost its last employees.
-    if (!final)
-        StopOnFailure(ctx, "the workbook " + st.INFile, [&] {
-            throw RunFailure("no row reads \"*** FINAL\" in column A (rows 8 to " + std::to_string(lastRow) +
-                             " were converted)");
-        });
 }
 
 // "Vorrel Ascii": a detail line has a digit in its second character. The line that ends a run of detail

@@ -1,5 +1,6 @@
 // The tests that tell a record cut short by the end of the data (a full disk, an interrupted copy) from a
-// complete one: a line that merely lacks its trailing blanks stays complete.
+// complete one: a line that merely lacks its trailing blanks stays complete; and a file whose lines only a
+// closing line ends, which a file cut at a line end does not reach.
 #include "importers/common/cut_short.h"
 
 #include <string>
@@ -113,6 +114,37 @@ TEST_F(RunFrameTest, AFragmentAtTheVeryEndIsNotPassedOverAsALine) {
             while (ReadLine(ctx, 1, line) == ReadResult::Record) RejectEndFragment(ctx, 1, line, c.kindEnd);
         });
         EXPECT_EQ(failure, c.failure) << c.data;
+        files.Close(1);
+    }
+}
+
+TEST_F(RunFrameTest, WhereOnlyTheClosingLineEndsTheLinesTheDataMustReachIt) {
+    // Lines read until one that begins with "TOTALS:"; the end of the data ends nothing.
+    const ClosingLine totals{"report", "closing line \"TOTALS:\""};
+    const std::string stop = "the report ends without its closing line \"TOTALS:\"";
+    struct Case {
+        const char* data;
+        int lines;  // the lines read before the closing line, or before the stop
+        std::string failure;
+    } cases[] = {
+        {"A 1\r\nB 2\r\nTOTALS: 3\r\nafter\r\n", 2, ""},  // nothing after the closing line is read
+        {"A 1\r\nB 2\r\nTOTALS: 3", 2, ""},               // the closing line lacks only its line end
+        {"A 1\r\nB 2\r\n", 2, stop},                      // cut at a line end: looks whole, and is not
+        {"A 1\r\nB 2\r\nTOT", 3, stop},                   // cut inside the closing line
+        {"", 0, stop},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        files.Open(1, WriteInput("c" + std::to_string(++n) + ".txt", c.data), OpenMode::Text);
+        std::string line;
+        int lines = 0;
+        const std::string failure = Failure([&] {
+            for (ReadLineBefore(ctx, 1, line, totals); !line.starts_with("TOTALS:");
+                 ReadLineBefore(ctx, 1, line, totals))
+                ++lines;
+        });
+        EXPECT_EQ(failure, c.failure) << c.data;
+        EXPECT_EQ(lines, c.lines) << c.data;
         files.Close(1);
     }
 }
