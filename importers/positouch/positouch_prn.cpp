@@ -141,12 +141,13 @@ class LineFailure : public RunFailure {
     int64_t line_;
 };
 
-// The rest of an employee's summary line, read as one line after its employee number, when it is the last
-// line of the data without its line end: one that stops before the record's last field (`lastField`, 18 or
-// 21) was cut short. A line in the middle of the data is taken as it stands.
-void RequireWholeSummaryLine(RunContext& ctx, std::string_view line, int lastField) {
+// The rest of an employee's summary line, read as one line after its first `before` fields (the employee
+// number, or the fields up to the wage type), when it is the last line of the data without its line end: one
+// that stops before the record's last field (`lastField`, 18 or 21) was cut short. A line in the middle of
+// the data is taken as it stands.
+void RequireWholeSummaryLine(RunContext& ctx, std::string_view line, int lastField, size_t before = 1) {
     if (!ctx.files.LastReadUnended(1)) return;
-    const size_t fields = SplitFields(line).size() + 1;
+    const size_t fields = SplitFields(line).size() + before;
     if (fields < static_cast<size_t>(lastField))
         throw LineFailure(ctx.files.LineNumber(1) - 1, "the data ends inside the employee record, after " +
                                                            std::to_string(fields) + " of its " +
@@ -468,7 +469,8 @@ void ReadEmployeeRest(RunContext& ctx, PosiPrnFields& f, bool longReport, bool t
     if (testWageType && Trim(f.PosiWageType.Text()).empty()) {
         f.PosiWageType = Value("H");
         std::string& dropped = ctx.state.Build_String;
-        if (ctx.files.LineGoesOn(1)) ReadLine(ctx, 1, dropped);
+        if (ctx.files.LineGoesOn(1) && ReadLine(ctx, 1, dropped) == ReadResult::Record)
+            RequireWholeSummaryLine(ctx, dropped, last, 13);
         ReadLineAfterDamagedRecord(ctx, f);
         ClearSummaryFields(f, 14);  // never the previous employee's values
         ctx.prompts.MsgBox("Problem with " + f.PosiEmpName + ".  Bad Wage Type", Buttons::Ok,
