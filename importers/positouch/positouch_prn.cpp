@@ -450,8 +450,8 @@ void ReadLineAfterDamagedRecord(RunContext& ctx, PosiPrnFields& f) {
     if (read.count == 0) return;
     const Value type = read.count == 2 ? f.lineAfterStart[1].ToValue() : Value();
     if (read.count < 2 || IsType(type, "1") || IsType(type, "0")) {
-        f.lineAfterFieldsRead =
-            static_cast<int>(read.count);  // a record cut after its first field stops there
+        // A line that ends the data after its first field stops the run at the job read, as any such line.
+        f.lineAfterFieldsRead = static_cast<int>(read.count);
         return;
     }
     if (read.lastEndsLine) return;
