@@ -7,8 +7,8 @@
 // A record is the next fields of the file wherever the lines break, as many as its type needs, so a record
 // written over two lines is one record. Columns after a record on its own line are dropped; a record read on
 // from a short line that ends inside the next line (which then holds a record of its own) stops the run
-// naming that line, as does a record type that is no number. Record types the export does not define (3 and
-// above) carry nothing this program knows and are passed over like type 2, counted.
+// naming that line, as does a record type that is no number or one the export does not define (3 and above,
+// or below 0): such a line may carry hours, and dropping it as a type 2 line would lose them without a word.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,11 +53,14 @@ ReadResult ReadBriosoRecord(RunContext& ctx, BriosoRecord& rec) {
     const std::optional<int64_t> kind = WholeNumber(type);
     if (!kind) throw RunFailure("the record type '" + rec.fields[1].text + "' is not a number");
     rec.type = *kind;
+    if (rec.type < 0 || rec.type > 2)
+        throw RunFailure("the record type " + type +
+                         " is none of the export's types (0 employee, 1 hours, 2 other)");
     if (rec.type == 0) record.Take(kEmployeeFields);
     if (rec.type == 1) record.Take(kHoursFields);
-    // Type 2 and types the export does not define: the rest of the line dropped. Employee and hours records
-    // end with their last field: values after it stop the run naming the line.
-    record.Finish(rec.type == 0 || rec.type == 1 ? LineRest::Stops : LineRest::Dropped);
+    // Type 2: the rest of the line dropped. Employee and hours records end with their last field: values
+    // after it stop the run naming the line.
+    record.Finish(rec.type == 2 ? LineRest::Dropped : LineRest::Stops);
     return ReadResult::Record;
 }
 

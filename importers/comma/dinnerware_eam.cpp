@@ -159,9 +159,9 @@ void WriteEamGroup(RunContext& ctx, const EamGroup& g, const std::string& regula
         r.PayRate = Value(g.payRate);
     } else if (g.category == "Overtime") {
         r.Earning_Code = Value("03");
-        // Overtime paid as the regular rate plus the premium; before any regular shift there is no rate to
-        // add the premium to, and the line goes without a rate.
-        r.PayRate = regularRate.empty() ? Value() : Value(AddRates(regularRate, g.payRate));
+        // Overtime paid as the regular rate plus the premium (a group before any regular shift stops the run
+        // when it starts, so there is a regular rate here).
+        r.PayRate = Value(AddRates(regularRate, g.payRate));
     } else {
         // A category the export does not define is an unknown code: "?", for the operator to place.
         r.Earning_Code = Value("?");
@@ -186,6 +186,7 @@ void EAM(RunContext& ctx) {
                                          &rate, Skip, Skip,      Skip, Skip, &job, &category};
     std::optional<EamGroup> group;
     std::string regularRate;
+    bool regularSeen = false;
     // A record that cannot be read or converted stops the run; the shifts summed before it are written first.
     auto writePending = [&] {
         if (group && !group->employee.empty()) WriteEamGroup(ctx, *group, regularRate);
@@ -216,8 +217,24 @@ void EAM(RunContext& ctx) {
                 return;
             }
             if (group && !group->employee.empty()) WriteEamGroup(ctx, *group, regularRate);
+            group.reset();
+            // Overtime is paid as the last regular rate plus the shift's own, both known now: a group that
+            // has no regular rate to add to (none before it, or one left empty), or whose rates are no
+            // amounts, would lose its rate, and stops here at its first shift.
+            if (shift.category == "Overtime" && !shift.employee.empty()) {
+                if (regularRate.empty())
+                    throw RunFailure("the Overtime shift of employee " + shift.employee + " comes " +
+                                     (regularSeen ? "after a Regular shift without a Payrate"
+                                                  : "before any Regular shift") +
+                                     ": there is no regular rate to add its Payrate " + shift.payRate +
+                                     " to");
+                AddRates(regularRate, shift.payRate);
+            }
             group = shift;
-            if (shift.category == "Regular") regularRate = shift.payRate;
+            if (shift.category == "Regular") {
+                regularRate = shift.payRate;
+                regularSeen = true;
+            }
         });
     writePending();
 }

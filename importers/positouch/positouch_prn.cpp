@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "conversion/dispatch.h"
@@ -53,6 +54,11 @@ struct PosiPrnFields {
     // held here until the employee before it has had its summary lines.
     int summaryFieldsRead = 0;
     std::array<Field, 9> nextSummaryStart;
+
+    // The first two fields of the line after a damaged employee record, read to see what it holds: a job
+    // record or the next employee record, which the next job read goes on from.
+    int lineAfterFieldsRead = 0;
+    std::array<Field, 2> lineAfterStart;
 };
 
 constexpr int kSummaryFields = 21;
@@ -135,12 +141,13 @@ class LineFailure : public RunFailure {
     int64_t line_;
 };
 
-// The rest of an employee's summary line, read as one line after its employee number, when it is the last
-// line of the data without its line end: one that stops before the record's last field (`lastField`, 18 or
-// 21) was cut short. A line in the middle of the data is taken as it stands.
-void RequireWholeSummaryLine(RunContext& ctx, std::string_view line, int lastField) {
+// The rest of an employee's summary line, read as one line after its first `before` fields (the employee
+// number, or the fields up to the wage type), when it is the last line of the data without its line end: one
+// that stops before the record's last field (`lastField`, 18 or 21) was cut short. A line in the middle of
+// the data is taken as it stands.
+void RequireWholeSummaryLine(RunContext& ctx, std::string_view line, int lastField, size_t before = 1) {
     if (!ctx.files.LastReadUnended(1)) return;
-    const size_t fields = SplitFields(line).size() + 1;
+    const size_t fields = SplitFields(line).size() + before;
     if (fields < static_cast<size_t>(lastField))
         throw LineFailure(ctx.files.LineNumber(1) - 1, "the data ends inside the employee record, after " +
                                                            std::to_string(fields) + " of its " +
@@ -257,8 +264,11 @@ class PosiPrnImporter {
     // the current employee is done.
     bool ReadJobRecord() {
         std::array<Field, kJobFields> raw;
-        const StreamRead read = ReadSome(ctx_, raw);
-        const size_t got = read.count;
+        // The fields read ahead after a damaged employee record begin the record.
+        const size_t ahead = static_cast<size_t>(std::exchange(f_.lineAfterFieldsRead, 0));
+        std::copy_n(f_.lineAfterStart.begin(), ahead, raw.begin());
+        const StreamRead read = ReadSome(ctx_, std::span(raw).subspan(ahead));
+        const size_t got = ahead + read.count;
         if (got == 0) return false;
         // A read that began on a punch line takes the first field of the line after it. When the data ends
         // inside that field, the last line was cut off before it could show what kind of record it is.
@@ -432,8 +442,26 @@ Found FindEmployee(RunContext& ctx, PosiPrnFields& f, bool longReport) {
     }
 }
 
+// The line after a damaged employee record. A job record (the employee's first, with its hours) or the next
+// employee record is read on from its first two fields as the job records are; a line of any other type (a
+// punch line) is passed over whole, as the search for the next employee passes it.
+void ReadLineAfterDamagedRecord(RunContext& ctx, PosiPrnFields& f) {
+    const StreamRead read = ReadSome(ctx, f.lineAfterStart);
+    if (read.count == 0) return;
+    const Value type = read.count == 2 ? f.lineAfterStart[1].ToValue() : Value();
+    if (read.count < 2 || IsType(type, "1") || IsType(type, "0")) {
+        // A line that ends the data after its first field stops the run at the job read, as any such line.
+        f.lineAfterFieldsRead = static_cast<int>(read.count);
+        return;
+    }
+    if (read.lastEndsLine) return;
+    std::string& dropped = ctx.state.Build_String;
+    ReadLine(ctx, 1, dropped);
+}
+
 // The rest of an employee record after its first fields. From the second employee on, a blank wage type
-// means a damaged record: the rest of its line and the next line are dropped and the operator is told.
+// means a damaged record: the rest of its line is dropped (the fields after the wage type are emptied), the
+// line after it is read as the next record, and the operator is told.
 void ReadEmployeeRest(RunContext& ctx, PosiPrnFields& f, bool longReport, bool testWageType) {
     const int last = longReport ? 21 : 18;
     ReadSummaryFields(ctx, f, f.summaryFieldsRead + 1, 13);
@@ -441,8 +469,9 @@ void ReadEmployeeRest(RunContext& ctx, PosiPrnFields& f, bool longReport, bool t
     if (testWageType && Trim(f.PosiWageType.Text()).empty()) {
         f.PosiWageType = Value("H");
         std::string& dropped = ctx.state.Build_String;
-        ReadLine(ctx, 1, dropped);
-        ReadLine(ctx, 1, dropped);
+        if (ctx.files.LineGoesOn(1) && ReadLine(ctx, 1, dropped) == ReadResult::Record)
+            RequireWholeSummaryLine(ctx, dropped, last, 13);
+        ReadLineAfterDamagedRecord(ctx, f);
         ClearSummaryFields(f, 14);  // never the previous employee's values
         ctx.prompts.MsgBox("Problem with " + f.PosiEmpName + ".  Bad Wage Type", Buttons::Ok,
                            "Zentio - POSiTouch (.prn)");
@@ -467,6 +496,7 @@ void BranchPOSiTouchPRN(RunContext& ctx) {
     }
     PosiPrnFields& f = ctx.state.Fields<PosiPrnFields>();
     f.summaryFieldsRead = 0;
+    f.lineAfterFieldsRead = 0;
     PosiPrnImporter importer(ctx, f, longReport);
 
     bool first = true;

@@ -58,16 +58,15 @@ void SetDQCodes(RunContext& ctx, std::string_view type) {
 
 // Type, hours and rate of a line (columns 92-94, 95-103, 104-111): a line when the hours, taken as currency,
 // are not zero (0.00004 hours are zero). Blank hours are no hours; hours that are not a number stop the run
-// at the line. False when the hours are zero.
-bool DQHoursLine(RunContext& ctx, std::string_view line) {
+// at the line.
+void DQHoursLine(RunContext& ctx, std::string_view line) {
     OutputRec& r = ctx.rec;
     const std::string type = TakeTrimmed(line, kDQType);
     r.Hours = Value(TakeTrimmed(line, kDQHours));
     r.PayRate = Value(TakeTrimmed(line, kDQRate));
-    if (AmountOf(r.Hours, "Hours").IsZero()) return false;
+    if (AmountOf(r.Hours, "Hours").IsZero()) return;
     SetDQCodes(ctx, type);
     WriteOutputRec(ctx);
-    return true;
 }
 
 bool IsDQTotalLine(std::string_view line) {
@@ -106,11 +105,11 @@ void BranchDairyQueen(RunContext& ctx) {
                 r.Employee_no = Value(TakeTrimmed(f.line, kDQEmpNo));
                 r.Division = Value(TakeTrimmed(f.line, kDQDivision));
                 // The employee's second line (social security number; further hours as on a continuation
-                // line) is read in any case; an employee line with no hours of its own ends there, its second
-                // line's hours not looked at.
-                const bool hours = DQHoursLine(ctx, f.line);
+                // line) is read in any case and its hours written as a continuation line's, also when the
+                // employee line has no hours of its own: the line has been read, and its hours are the
+                // employee's.
+                DQHoursLine(ctx, f.line);
                 next(f.second);
-                if (!hours) return;
                 current = f.second;
             }
             if (current.size() > 46) DQHoursLine(ctx, current);

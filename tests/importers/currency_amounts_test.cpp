@@ -232,7 +232,7 @@ TEST_F(CurrencyAmountsTest, ZeroTestsOnTheCurrencyValue) {
         {"txtDblDE", "E"},   {"txtDbl", "03"},   {"txtHolDE", "E"},      {"txtHol", "06"},
         {"txtSalesDE", "E"}, {"txtSales", "05"}, {"txtMinWage", "7.25"}, {"chkXref", "0"}};
     const Case cases[] = {
-        {"Dairy Queen: an employee line of 0.00004 hours ends there, its second line unread",
+        {"Dairy Queen: an employee line of 0.00004 hours writes nothing; its second line writes its own",
          "Dairy Queen",
          With(moreRows),
          DairyQueen("Ann Smith", "101", "REG", "  0.00004", "    9.25") +
@@ -242,7 +242,7 @@ TEST_F(CurrencyAmountsTest, ZeroTestsOnTheCurrencyValue) {
              DairyQueen("", "", "OTW", "  0.00005", "   10.00") + "*** END OF REPORT ***\r\n",
          "",
          "",
-         {"01|10.00|0.00006|", "02|10.00|2.00|"}},
+         {"02|9.25|3.50|", "01|10.00|0.00006|", "02|10.00|2.00|"}},
         {"Lathem: columns of 0.00004, 0.00005 and -0.00004 write nothing; -2 passes",
          "Lathem",
          With(moreRows),
