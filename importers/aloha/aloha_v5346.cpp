@@ -16,6 +16,7 @@
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
+#include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace {
@@ -53,7 +54,8 @@ std::vector<JobDepartment> LoadXRef(RunContext& ctx, const std::string& path) {
     std::vector<JobDepartment> pairs;
     StopOnFailure(ctx, "the cross-reference file " + path, [&] {
         JobDepartment p;
-        while (ReadFields(ctx, 5, {&p.job, &p.department}) == ReadResult::Record) pairs.push_back(p);
+        while (ReadSideRecord(ctx, 5, {&p.job, &p.department}, LineRest::Stops) == ReadResult::Record)
+            pairs.push_back(p);
     });
     ctx.files.Close(5);
     return pairs;

@@ -14,6 +14,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/settings_dialogs.h"
+#include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace {
@@ -277,7 +278,9 @@ void LoadAloha6XRef(RunContext& ctx, std::vector<Aloha6XRefEntry>& table) {
         const int64_t line = ctx.files.LineNumber(3);
         Aloha6XRefEntry e;
         try {
-            if (ReadFields(ctx, 3, {&e.xrCode, &e.xrDorE, &e.xrEarnCode}) == ReadResult::EndOfData) break;
+            if (ReadSideRecord(ctx, 3, {&e.xrCode, &e.xrDorE, &e.xrEarnCode}, LineRest::Stops) ==
+                ReadResult::EndOfData)
+                break;
         } catch (const std::exception& ex) {
             ctx.files.Close(3);
             StopRun(ctx, "line " + std::to_string(line) + " of the cross-reference file " + path, ex.what());

@@ -13,6 +13,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/side_entries.h"
 #include "platform/files/files.h"
 #include "runtime/legacy.h"
 
@@ -43,27 +44,14 @@ std::vector<std::string_view> CutAtCommas(std::string_view line) {
 // The listing's entries by E/D code; the first entry of a code wins.
 std::unordered_map<std::string, EdEntry> LoadEdListing(RunContext& ctx, const std::string& path) {
     std::unordered_map<std::string, EdEntry> listing;
-    StopOnFailure(ctx, "the E/D listing " + path, [&] {
-        ctx.files.Close(kListingFileNo);
-        ctx.files.Open(kListingFileNo, path, OpenMode::Text);
-        try {
-            std::string line;
-            int64_t lineNo = 0;
-            while (ReadLine(ctx, kListingFileNo, line) == ReadResult::Record) {
-                ++lineNo;
-                if (Trim(line).empty()) continue;
-                const std::vector<Field> f = SplitFields(line);
-                if (f.size() < 3)
-                    throw RunFailure("line " + std::to_string(lineNo) + " holds " + std::to_string(f.size()) +
-                                     " of the 3 fields of an entry (E/D code, description, kind)");
-                listing.try_emplace(f[0].text, EdEntry{f[0].text, f[2].text == "Amount"});
-            }
-        } catch (...) {
-            ctx.files.Close(kListingFileNo);
-            throw;
-        }
-        ctx.files.Close(kListingFileNo);
-    });
+    ReadSideEntries(
+        ctx, kListingFileNo, path, "the E/D listing", {3, LineRest::Stops},
+        [](size_t have) {
+            return std::to_string(have) + " of the 3 fields of an entry (E/D code, description, kind)";
+        },
+        [&](const std::vector<Field>& f) {
+            listing.try_emplace(f[0].text, EdEntry{f[0].text, f[2].text == "Amount"});
+        });
     return listing;
 }
 

@@ -22,6 +22,7 @@
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
+#include "importers/common/side_entries.h"
 #include "platform/files/files.h"
 
 namespace zentio {
@@ -57,7 +58,7 @@ void Dinnerware(RunContext& ctx) {
         ReadThenImport(
             ctx, 3,
             [&] {
-                return ReadFields(ctx, 3, {&job, &division});
+                return ReadSideRecord(ctx, 3, {&job, &division}, LineRest::Stops);
             },
             [&] {
                 divisions.push_back({Trim(job.Text()), division});

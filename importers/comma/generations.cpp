@@ -17,6 +17,7 @@
 #include "importers/common/cross_reference.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/side_entries.h"
 #include "platform/files/files.h"
 
 namespace zentio {
@@ -154,7 +155,7 @@ void BranchGenerationsXref(RunContext& ctx) {
         ReadThenImport(
             ctx, 3,
             [&] {
-                return ReadFields(ctx, 3, {&row.payType, &row.dorE, &row.earningCode});
+                return ReadSideRecord(ctx, 3, {&row.payType, &row.dorE, &row.earningCode}, LineRest::Stops);
             },
             [&] { xref.push_back(row); }, CountAt::Never);
         ctx.files.Close(3);

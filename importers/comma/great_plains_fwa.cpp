@@ -21,6 +21,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
+#include "importers/common/side_entries.h"
 #include "platform/files/files.h"
 
 namespace zentio {
@@ -79,7 +80,7 @@ std::vector<std::vector<std::string>> LoadMap(RunContext& ctx, int fileNo, size_
     std::vector<Into> targets;
     for (std::string& s : entry) targets.emplace_back(&s);
     ReadThenImport(
-        ctx, fileNo, [&] { return ReadFields(ctx, fileNo, targets); },
+        ctx, fileNo, [&] { return ReadSideRecord(ctx, fileNo, targets, LineRest::Stops); },
         [&] {
             if (keyItem < items) RequireCarriableKey(entry[keyItem]);
             rows.push_back(entry);

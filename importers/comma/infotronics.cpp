@@ -15,6 +15,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/side_entries.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -151,7 +152,7 @@ void InitITron2ECodefile(RunContext& ctx, Infotronics2Fields& f) {
     }
     std::string name, dorE, code;
     try {
-        while (ReadFields(ctx, 6, {&name, &dorE, &code}) == ReadResult::Record)
+        while (ReadSideRecord(ctx, 6, {&name, &dorE, &code}, LineRest::Stops) == ReadResult::Record)
             f.iTron2ECodes.push_back({Left(name, 10), Left(dorE, 5), Left(code, 5)});
     } catch (const std::exception& e) {
         ctx.files.Close(6);

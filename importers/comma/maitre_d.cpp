@@ -11,6 +11,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace {
@@ -41,8 +42,9 @@ std::vector<RateRow> LoadRates(RunContext& ctx) {
     ReadThenImport(
         ctx, kRateFile,
         [&] {
-            return ReadFields(ctx, kRateFile,
-                              {&employee, Skip, &flag, &rate, Skip, Skip, &department, &team});
+            return ReadSideRecord(ctx, kRateFile,
+                                  {&employee, Skip, &flag, &rate, Skip, Skip, &department, &team},
+                                  LineRest::Stops);
         },
         [&] {
             rows.push_back({Trim(employee), Trim(flag), RateText(Trim(rate)), Trim(department), Trim(team)});

@@ -11,6 +11,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace {
@@ -55,8 +56,8 @@ std::vector<MicrosXref> LoadXref(RunContext& ctx, const std::string& path, bool 
     ReadThenImport(
         ctx, kXrefFile,
         [&] {
-            return withBranch ? ReadFields(ctx, kXrefFile, {&key, &division, &branch})
-                              : ReadFields(ctx, kXrefFile, {&key, &division});
+            return withBranch ? ReadSideRecord(ctx, kXrefFile, {&key, &division, &branch}, LineRest::Stops)
+                              : ReadSideRecord(ctx, kXrefFile, {&key, &division}, LineRest::Stops);
         },
         [&] {
             if (withBranch)

@@ -23,6 +23,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace {
@@ -130,34 +131,25 @@ struct DivisionEntry {
 std::vector<DivisionEntry> LoadDivisions(RunContext& ctx, const std::string& path) {
     std::vector<DivisionEntry> table;
     RequireSideFile(ctx, path, "the division cross-reference file");
-    StopOnFailure(ctx, "the division cross-reference file " + path, [&] {
-        ctx.files.Close(3);
-        ctx.files.Open(3, path, OpenMode::Text);
-        try {
-            std::string line;
-            int64_t lineNo = 0;
-            while (ReadLine(ctx, 3, line) == ReadResult::Record) {
-                ++lineNo;
-                const std::vector<Field> f = SplitFields(line);
-                DivisionEntry e;
-                if (!f.empty()) e.department = TextOf(f[0].ToValue());
-                // A blank line is kept: it ends every search there, as the operator's file says.
-                if (!e.department.empty()) {
-                    const std::string division = f.size() > 1 ? Trim(f[1].text) : std::string();
-                    const std::optional<int64_t> n = WholeNumber(division);
-                    if (!n)
-                        throw RunFailure("line " + std::to_string(lineNo) + ": the division \"" + division +
-                                         "\" is not a whole number");
-                    e.division = std::to_string(*n);
-                }
-                table.push_back(std::move(e));
-            }
-        } catch (...) {
-            ctx.files.Close(3);
-            throw;
-        }
-        ctx.files.Close(3);
-    });
+    // One entry a line, department and division; nothing follows the division.
+    constexpr SideEntry kEntry{2, LineRest::Stops};
+    ReadSideLines(ctx, 3, path, "the division cross-reference file",
+                  [&](const std::string& line, int64_t lineNo) {
+                      std::vector<Field> f = SplitFields(line);
+                      EndSideEntry(f, lineNo, kEntry);
+                      DivisionEntry e;
+                      if (!f.empty()) e.department = TextOf(f[0].ToValue());
+                      // A blank line is kept: it ends every search there, as the operator's file says.
+                      if (!e.department.empty()) {
+                          const std::string division = f.size() > 1 ? Trim(f[1].text) : std::string();
+                          const std::optional<int64_t> n = WholeNumber(division);
+                          if (!n)
+                              throw RunFailure("line " + std::to_string(lineNo) + ": the division \"" +
+                                               division + "\" is not a whole number");
+                          e.division = std::to_string(*n);
+                      }
+                      table.push_back(std::move(e));
+                  });
     return table;
 }
 

@@ -24,15 +24,38 @@ void ReadSideLines(RunContext& ctx, int fileNo, const std::string& path, const s
 }
 
 void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, const std::string& what,
-                     size_t minFields, const std::function<std::string(size_t)>& shortLine,
+                     const SideEntry& layout, const std::function<std::string(size_t)>& shortLine,
                      const std::function<void(const std::vector<Field>&)>& entry) {
     ReadSideLines(ctx, fileNo, path, what, [&](const std::string& line, int64_t lineNo) {
         if (Trim(line).empty()) return;
-        const std::vector<Field> f = SplitFields(line);
-        if (f.size() < minFields)
+        std::vector<Field> f = SplitFields(line);
+        if (f.size() < layout.fields)
             throw RunFailure("line " + std::to_string(lineNo) + " holds " + shortLine(f.size()));
+        EndSideEntry(f, lineNo, layout);
         entry(f);
     });
+}
+
+void EndSideEntry(std::vector<Field>& fields, int64_t lineNo, const SideEntry& layout) {
+    if (fields.size() <= layout.fields) return;
+    if (layout.rest == LineRest::Dropped) {
+        fields.resize(layout.fields);
+        return;
+    }
+    throw RunFailure("the entry of " + std::to_string(layout.fields) + " fields ends inside line " +
+                     std::to_string(lineNo) + ", which holds further fields after it");
+}
+
+ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::span<const Into> targets, LineRest lineRest) {
+    if (lineRest == LineRest::Stops) return ReadFields(ctx, fileNo, targets);
+    std::string rest;
+    return ReadLineRecord(ctx, fileNo, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent,
+                          ShortLine::ReadsOn);
+}
+
+ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::initializer_list<Into> targets,
+                          LineRest lineRest) {
+    return ReadSideRecord(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()), lineRest);
 }
 
 }  // namespace zentio

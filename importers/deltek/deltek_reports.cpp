@@ -28,6 +28,7 @@
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace {
@@ -46,28 +47,15 @@ struct MapEntry {
 // fewer than three fields stops the run naming it. The table is emptied first.
 std::vector<MapEntry> LoadColumnMap(RunContext& ctx, const std::string& path) {
     std::vector<MapEntry> map;
-    StopOnFailure(ctx, "the cross-reference file " + path, [&] {
-        ctx.files.Close(kMapFileNo);
-        ctx.files.Open(kMapFileNo, path, OpenMode::Text);
-        try {
-            std::string line;
-            int64_t lineNo = 0;
-            while (ReadLine(ctx, kMapFileNo, line) == ReadResult::Record) {
-                ++lineNo;
-                if (Trim(line).empty()) continue;
-                const std::vector<Field> f = SplitFields(line);
-                if (f.size() < 3)
-                    throw RunFailure(
-                        "line " + std::to_string(lineNo) + " holds " + std::to_string(f.size()) +
-                        " of the 3 fields of a map entry (column name, E/D letter, earning code)");
-                map.push_back({f[0].text, f[1].text, f[2].text});
-            }
-        } catch (...) {
-            ctx.files.Close(kMapFileNo);
-            throw;
-        }
-        ctx.files.Close(kMapFileNo);
-    });
+    ReadSideEntries(
+        ctx, kMapFileNo, path, "the cross-reference file", {3, LineRest::Stops},
+        [](size_t have) {
+            return std::to_string(have) +
+                   " of the 3 fields of a map entry (column name, E/D letter, earning code)";
+        },
+        [&](const std::vector<Field>& f) {
+            map.push_back({f[0].text, f[1].text, f[2].text});
+        });
     return map;
 }
 

@@ -12,6 +12,7 @@
 #include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace {
@@ -42,7 +43,7 @@ void LoadOtbXref(RunContext& ctx, PosiOtbFields& f) {
         ctx.files.Open(kXrefFileNo, path, OpenMode::Byte);
         try {
             Value key, division;
-            while (ReadFields(ctx, kXrefFileNo, {&key, &division}) == ReadResult::Record)
+            while (ReadSideRecord(ctx, kXrefFileNo, {&key, &division}, LineRest::Stops) == ReadResult::Record)
                 f.xref.push_back({TwoDigits(key), TwoDigits(division)});
         } catch (...) {
             ctx.files.Close(kXrefFileNo);

@@ -13,6 +13,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace {
@@ -61,8 +62,9 @@ void FilPosiPayRates(RunContext& ctx, PosiPayRates& rates) {
             std::array<Value, 10> v;
             std::array<Into, 10> into;
             for (size_t i = 0; i < v.size(); ++i) into[i] = &v[i];
-            if (ReadFields(ctx, kSideFileNo, into) == ReadResult::Record) {  // the heading
-                while (ReadFields(ctx, kSideFileNo, into) == ReadResult::Record)
+            if (ReadSideRecord(ctx, kSideFileNo, into, LineRest::Stops) ==
+                ReadResult::Record) {  // the heading
+                while (ReadSideRecord(ctx, kSideFileNo, into, LineRest::Stops) == ReadResult::Record)
                     rates.table.push_back({Trim(TextOf(v[1])), Trim(TextOf(v[2])), Trim(TextOf(v[3])),
                                            Trim(TextOf(v[5])), Trim(TextOf(v[6]))});
             }

@@ -18,6 +18,7 @@
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
+#include "importers/common/side_entries.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -55,11 +56,10 @@ std::string LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
     StopOnFailure(ctx, path, [&] {
         ctx.files.Open(3, path, OpenMode::Byte);
         Value employee;
-        std::string amount, rest;
+        std::string amount;
         const std::array<Into, 7> fields = {Skip, Skip, &employee, Skip, Skip, Skip, &amount};
         for (int64_t line = ctx.files.LineNumber(3);
-             ReadLineRecord(ctx, 3, fields, LineRest::Dropped, rest, RestRule::MayBeAbsent,
-                            ShortLine::ReadsOn) == ReadResult::Record;
+             ReadSideRecord(ctx, 3, fields, LineRest::Dropped) == ReadResult::Record;
              line = ctx.files.LineNumber(3))
             f.SquirrelTips.push_back({employee, amount, line});
         ctx.files.Close(3);

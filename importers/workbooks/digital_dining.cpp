@@ -33,7 +33,7 @@ using DeptXref = std::vector<std::pair<std::string, std::string>>;  // as writte
 DeptXref LoadDeptXref(RunContext& ctx, const std::string& path) {
     DeptXref table;
     ReadSideEntries(
-        ctx, kXrefFileNo, path, "the cross-reference file", 2,
+        ctx, kXrefFileNo, path, "the cross-reference file", {2, LineRest::Stops},
         [](size_t) {
             return std::string("1 of the 2 fields of an entry (department as written, department to write)");
         },

@@ -32,7 +32,7 @@ struct XrefRow {
 std::vector<XrefRow> LoadXref(RunContext& ctx, const std::string& path) {
     std::vector<XrefRow> table;
     ReadSideEntries(
-        ctx, kXrefFileNo, path, "the cross-reference file", 4,
+        ctx, kXrefFileNo, path, "the cross-reference file", {4, LineRest::Stops},
         [](size_t have) {
             return std::to_string(have) +
                    " of the 4 fields of an entry (employee number, last name, first name, amount)";

@@ -50,7 +50,7 @@ std::vector<DivisionEntry> LoadDivisions(RunContext& ctx) {
     RequireSideFile(ctx, path, what);
     std::vector<DivisionEntry> entries;
     ReadSideEntries(
-        ctx, kXrefFileNo, path, what, 3,
+        ctx, kXrefFileNo, path, what, {3, LineRest::Stops},
         [](size_t have) {
             return std::to_string(have) +
                    " of the 3 fields of an entry (division, a field not used, store number)";

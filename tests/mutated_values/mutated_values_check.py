@@ -2,7 +2,8 @@
 """Mutated values check: every scenario case run again with values that no import line can carry.
 
 usage: mutated_values_check.py --runner zentio-run --allowed allowed.txt [--pending pending.txt]
-                               [--line-rest line_rest.txt] --work DIR [--workbook-tool scenario_workbook] CASE...
+                               [--line-rest line_rest.txt] [--side-rest side_rest.txt] --work DIR
+                               [--workbook-tool scenario_workbook] CASE...
 
 Exports hold what operators and other programs typed: a control character in a name, a line break kept in a
 quoted field, a thousands separator in a quoted number, a doubled quote, a CR alone, lines ending partly in
@@ -60,6 +61,12 @@ again with zentio-run:
                   where its record ends ("ends inside line N").
   extra-column    for the readers named in line_rest.txt, one more column (",X") at the end of every line of
                   each comma-separated text input: judged by the reader's setting as the padding is.
+  side-padded     for the systems named in side_rest.txt, each side file beside the case's input (a text file
+  side-extra-column  of comma-separated entries: a cross-reference, a map, a listing, a rate or tips file) alone
+                  padded (",," before every line end) or with one more column (",X"): judged by the setting of
+                  the side file's loader there: one whose rules drop the rest of the line gives exactly the
+                  case's own files; one that stops stops naming the side file and the line where its entry
+                  ends ("ends inside line N").
 The kinds that put a field in quotes are tried only where the field in quotes alone gives the case's own
 files (kind "quoted"); every choice is made from the case's bytes and its place among its system's cases.
 
@@ -86,6 +93,7 @@ import sys
 from mutations import NUMBER_FIELDS, import_fields, number_mutations, text_mutations
 from line_mutations import QUOTING_KINDS, empty_mutations, key_mutations, padded_mutations, quote_mutations
 from line_mutations import extra_column_mutations
+from line_mutations import extra_column, field_count, padded, record_lines
 from line_mutations import LINE_END_KINDS, line_end_mutations
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -327,7 +335,64 @@ def rest_faults(kind, setting, want, status, files):
     return faults
 
 
-def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=None, rest=None):
+# ---- side files: each loader's setting for the rest of an entry's line (side_rest.txt) ----
+SIDE_KINDS = ('side-padded', 'side-extra-column')
+
+
+def load_side_rest(path):
+    """side_rest.txt: per system (slug) what its side-file loader lets a line hold after an entry's last field:
+    "dropped" or "stops"."""
+    return load_line_rest(path)
+
+
+def side_files_of(case_dir, texts):
+    """The side files of a case (their paths below the case): its text files of comma-separated entries other
+    than its input."""
+    ini = read_case_ini(os.path.join(case_dir, 'case.ini'))
+    path = find_input(case_dir, ini.get('CvInputFile', ''))
+    own = os.path.relpath(path, case_dir) if path else None
+    sides = []
+    for rel, data in sorted(texts.items()):
+        if rel == own or b'\x00' in data:
+            continue
+        lines = [data[a:b] for a, b, _ in record_lines(data) if data[a:b].strip(b' \t\x1a')]
+        if any(field_count(line) > 1 for line in lines):
+            sides.append(rel)
+    return sides
+
+
+def side_mutations(case_dir, texts, expected):
+    """Each side file alone padded by a spreadsheet program, then with one more column."""
+    mutations = []
+    for rel in side_files_of(case_dir, texts):
+        for kind, change, how in (('side-padded', padded, '",," before every line end'),
+                                  ('side-extra-column', extra_column, 'one more column ",X" on every line')):
+            data = change(texts[rel])
+            if data is not None:
+                mutations.append((kind, '%s in the side file %s' % (how, rel), {rel: data}, expected))
+    return mutations
+
+
+def side_faults(setting, rewritten, want, status, files):
+    """A side file's loader that drops the rest of the line gives exactly the case's own files; one that stops
+    stops the run naming the side file and the line where the entry ends."""
+    difference = first_difference(want, files, ('the expected files', 'the run'))
+    transcript = files.get('transcript.txt', b'')
+    if setting == 'dropped':
+        return [difference] if difference else []
+    if READY in transcript:
+        return ['the run did not stop: %s' % (difference or 'the case\'s own files')]
+    faults = stop_faults(status, files, ())
+    reason = stop_reason(transcript)
+    name = os.path.basename(next(iter(rewritten)))
+    if name not in reason:
+        faults.append('the stop does not name the side file %s: %r' % (name, reason))
+    if not ENDS_INSIDE.search(reason):
+        faults.append('the stop does not name the line where the entry ends: %r' % reason)
+    return faults
+
+
+def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=None, rest=None, side=None):
     """Returns (runs, failures as (kind, text)); None when the case is not ready for import as it is."""
     case = Case(case_dir, work, tool)
     failed = case.prepare()
@@ -361,6 +426,8 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
     more += padded_mutations({rel: d for rel, d in texts.items() if b'\x00' not in d}, expected)
     if rest is not None:
         more += extra_column_mutations({rel: d for rel, d in texts.items() if b'\x00' not in d}, expected)
+    if side is not None:
+        more += side_mutations(case.copy, texts, expected)
     # A field put in quotes is checked once, for every kind that quotes it.
     mutations += [m for m in more if m[0] != 'quoted' or m[2] not in [o[2] for o in mutations]]
 
@@ -402,6 +469,14 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
             quoting_changes = bool(first_difference(want, files))
             if quoting_changes:
                 print('%s: %s gives other files; no line break is put into it' % (name, what))
+            for fault in faults:
+                failures.append((kind, '%s: %s' % (what, fault)))
+            continue
+        if kind in SIDE_KINDS:
+            if kind not in allowed_kinds and '*' not in allowed_kinds:
+                faults += side_faults(side, rewritten, want, status, files)
+            elif status == 1:
+                print('%s: %s stops: %s' % (name, kind, stop_reason(files.get('transcript.txt', b''))))
             for fault in faults:
                 failures.append((kind, '%s: %s' % (what, fault)))
             continue
@@ -447,6 +522,7 @@ def main():
     ap.add_argument('--allowed')
     ap.add_argument('--pending')
     ap.add_argument('--line-rest', help='line_rest.txt: each reader\'s setting for the rest of a line')
+    ap.add_argument('--side-rest', help='side_rest.txt: each side-file loader\'s setting for the rest of a line')
     ap.add_argument('--work', required=True)
     ap.add_argument('--workbook-tool')
     ap.add_argument('--modes', help='the open_modes tool: which systems read fixed-length records')
@@ -455,6 +531,7 @@ def main():
     allowed = load_table(args.allowed)
     pending = load_table(args.pending)
     line_rest = load_line_rest(args.line_rest)
+    side_rest = load_side_rest(args.side_rest)
     os.makedirs(args.work, exist_ok=True)
     runner = CaseRunner(os.path.abspath(args.runner), TIMEOUT)
     tool = os.path.abspath(args.workbook_tool) if args.workbook_tool else None
@@ -475,7 +552,7 @@ def main():
         index = seen.get(slug, 0)
         seen[slug] = index + 1
         result = check_case(case_dir, name, index, runner, os.path.abspath(args.work), tool,
-                            kinds_of(allowed, slug, case_dir), modes, line_rest.get(slug))
+                            kinds_of(allowed, slug, case_dir), modes, line_rest.get(slug), side_rest.get(slug))
         if result is None:
             print('%s: skipped (not ready for import as it is)' % name)
             continue
