@@ -202,9 +202,9 @@ std::optional<std::string> SaveECodes(ECodeData& data) {
             if (const auto refusal = RefuseECodeText(value)) {
                 const std::string company = table.At(r, kCompany).Text();
                 data.FilterToCompany(data.Company());
-                return "The earning codes were not saved: a row of company " + company + " holds " +
-                       std::string(kECodeFields[static_cast<size_t>(f)]) + " " + value + ", which " +
-                       std::string(kECodeFileName) + " cannot hold.\r" + *refusal;
+                return "The earning codes were not saved: a row of company " + company + " holds " + value +
+                       " in its field " + std::string(kECodeFields[static_cast<size_t>(f)]) + ".\r" +
+                       *refusal;
             }
         }
     }

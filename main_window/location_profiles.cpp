@@ -155,8 +155,9 @@ void MainWindow::cmdLookup_Click() {
     text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     text += ".\r";
     if (locationProblem_->line > 0)
-        text += "The location profiles from that line on were not loaded. The program leaves the file as it "
-                "is, so that they are not lost, until that line is mended or removed.";
+        text +=
+            "The location profiles from that line on were not loaded. The program leaves the file as it "
+            "is, so that they are not lost, until that line is mended or removed.";
     else
         text += "The location profiles were not loaded.";
     if (!wanted.empty()) {
@@ -191,14 +192,13 @@ void MainWindow::SaveLocations() {
         // The file is left as it is: rewriting it from the rows read would lose the rest.
         if (!wanted.empty()) {
             const bool atLine = locationProblem_ && locationProblem_->line > 0;
-            prompts_.MsgBox("The codes shown for location " + wanted + " were not stored: " +
-                                LocationProblemText() +
-                                ".\rThe file was left as it was, so that no stored profile is lost. " +
-                                (atLine ? "Mend or remove that line, then enter the codes of location " + wanted +
-                                              " again."
-                                        : "Enter the codes of location " + wanted +
-                                              " again once the file can be read."),
-                            Buttons::Ok, kProgramTitle);
+            prompts_.MsgBox(
+                "The codes shown for location " + wanted + " were not stored: " + LocationProblemText() +
+                    ".\rThe file was left as it was, so that no stored profile is lost. " +
+                    (atLine
+                         ? "Mend or remove that line, then enter the codes of location " + wanted + " again."
+                         : "Enter the codes of location " + wanted + " again once the file can be read."),
+                Buttons::Ok, kProgramTitle);
         }
         return;
     }

@@ -181,8 +181,8 @@ class MainWindow : public Form {
     void SaveLocations();
     enum class LocationState { NotRead, Whole, Partial };
     // Reads the location-profile file into the table. A file that cannot be read whole leaves the rows
-    // before the line that stopped the reading in the table and names that line in locationProblem_. A missing
-    // file is created empty when `createMissing`, and otherwise read as empty.
+    // before the line that stopped the reading in the table and names that line in locationProblem_. A
+    // missing file is created empty when `createMissing`, and otherwise read as empty.
     void ReadLocationFile(bool createMissing);
     // "line 3 of c:\Zentora\LocFile.dat cannot be read: ..." for the problem of the last reading.
     std::string LocationProblemText() const;
