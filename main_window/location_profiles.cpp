@@ -169,7 +169,8 @@ void MainWindow::cmdLookup_Click() {
                     " is not among the profiles loaded (it may be stored after that line): the codes shown "
                     "are not stored under it.";
         else
-            text += "\rThe codes shown for location " + wanted + " are not stored.";
+            text +=
+                "\rThe codes shown for location " + wanted + " are not stored while the file cannot be read.";
     }
     prompts_.MsgBox(text, Buttons::Ok, kProgramTitle);
 }
