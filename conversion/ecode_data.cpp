@@ -194,6 +194,20 @@ std::optional<std::string> SaveECodes(ECodeData& data) {
     }
     Recordset& table = data.rsECodes();
     table.ClearFilter();
+    // A value the file cannot hold (a double quote, a line break) would make every row from its line on
+    // unreadable: nothing is written then. The entries refuse such values; this holds whatever put one in.
+    for (size_t r = 0; r < table.RecordCount(); ++r) {
+        for (const ECodeField f : {kCompany, kPackage, kDorE, kErnCd, kHoursOrAmount, kSkip}) {
+            const std::string value = table.At(r, static_cast<size_t>(f)).Text();
+            if (const auto refusal = RefuseECodeText(value)) {
+                const std::string company = table.At(r, kCompany).Text();
+                data.FilterToCompany(data.Company());
+                return "The earning codes were not saved: a row of company " + company + " holds " + value +
+                       " in its field " + std::string(kECodeFields[static_cast<size_t>(f)]) + ".\r" +
+                       *refusal;
+            }
+        }
+    }
     std::optional<std::string> failure;
     try {
         TextStream out = FileSystem().ReplaceTextFile(kECodeFileName);

@@ -21,6 +21,9 @@
 namespace zentio {
 namespace {
 
+// The property a box keeps its typing limit in.
+constexpr const char* kTypingLimit = "zentioTypingLimit";
+
 // "&System Info..." keeps its access key on screen.
 QString Caption(const std::string& caption) {
     return ToQt(caption);
@@ -91,6 +94,7 @@ QWidget* FormDialogView::Box(const std::string& control, int maxLength) {
     auto* e = new QLineEdit(this);
     e->setObjectName(ToQt(control));
     e->setMaxLength(maxLength);
+    e->setProperty(kTypingLimit, maxLength);
     e->setAlignment(Qt::AlignCenter);
     e->setFixedWidth(48);
     connect(e, &QLineEdit::textEdited, this, [this, control](const QString& text) {
@@ -141,8 +145,8 @@ void FormDialogView::Refresh() {
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             b->setText(Caption(c.caption));
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            const QString text = ToQt(c.text);
-            if (e->text() != text) e->setText(text);
+            const QVariant limit = e->property(kTypingLimit);
+            ShowWholeText(e, ToQt(c.text), limit.isValid() ? limit.toInt() : e->maxLength());
         } else if (auto* list = qobject_cast<QListWidget*>(w)) {
             QStringList items;
             for (const std::string& item : c.items) items << ToQt(item);

@@ -16,6 +16,7 @@
 
 #include "conversion/ecode_data.h"
 #include "gui/ecode_editor_model.h"
+#include "main_window/company_number.h"
 #include "main_window/form.h"
 #include "platform/prompts/prompts.h"
 
@@ -91,6 +92,13 @@ void ECodeEditor::Unbind() {
 
 void ECodeEditor::Open(const std::string& coNum, const std::string& system) {
     Unbind();
+    // The company keys every row the editor adds: one the file cannot hold never reaches it.
+    if (const std::string problem = CompanyNumberProblem(coNum); !problem.empty()) {
+        hide();
+        prompts_.MsgBox("Earning codes cannot be assigned to the company number " + coNum + ".\r" + problem,
+                        Buttons::Ok);
+        return;
+    }
     try {
         editECodes_ = std::make_unique<ECodeData>(coNum, system);
     } catch (const std::exception& e) {

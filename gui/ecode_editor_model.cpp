@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 
+#include "main_window/company_number.h"
 #include "platform/prompts/prompts.h"
 
 namespace zentio {
@@ -103,6 +104,13 @@ bool ECodeTableModel::setData(const QModelIndex& index, const QVariant& value, i
         if (const auto refusal = RefuseECodeText(*bytes)) {
             prompts_.MsgBox(*refusal, Buttons::Ok);
             return false;
+        }
+        // A company the main window and the dialogs refuse keys no row either.
+        if (column == kCompany) {
+            if (const std::string problem = CompanyNumberProblem(*bytes); !problem.empty()) {
+                prompts_.MsgBox(problem, Buttons::Ok);
+                return false;
+            }
         }
         stored = Value(*bytes);
     }

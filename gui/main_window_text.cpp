@@ -1,5 +1,8 @@
 #include "gui/main_window_text.h"
 
+#include <QLineEdit>
+#include <algorithm>
+
 #include "runtime/code_page.h"
 
 namespace zentio {
@@ -17,6 +20,14 @@ std::string FromQt(const QString& text) {
     // A character outside the basic plane is two UTF-16 units, each without a byte: one "?" each.
     for (QChar qc : text) out.push_back(ByteOf1252Or(qc.unicode()));
     return out;
+}
+
+void ShowWholeText(QLineEdit* box, const QString& text, int typingLimit) {
+    // Qt cuts a text to the box's maximum length when it is set, so the maximum grows first.
+    const int limit = std::max(typingLimit, static_cast<int>(text.size()));
+    if (box->maxLength() < limit) box->setMaxLength(limit);
+    if (box->text() != text) box->setText(text);
+    if (box->maxLength() != limit) box->setMaxLength(limit);
 }
 
 }  // namespace zentio

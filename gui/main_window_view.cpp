@@ -33,6 +33,8 @@ namespace {
 
 // Entries a folder list shows above the subfolders: the folder itself and its parent.
 constexpr int kFolderHead = 2;
+// A line box's own maximum length, for the boxes the program sets no limit on.
+constexpr int kNoTypingLimit = 32767;
 
 QFrame* Group() {
     auto* f = new QFrame;
@@ -165,7 +167,8 @@ void MainWindowView::Build() {
     connect(exitAction, &QAction::triggered, this, [this] { Handle([&] { model_.Click("Exit"); }); });
     connect(aboutAction, &QAction::triggered, this, [this] { Handle([&] { model_.Click("About"); }); });
 
-    // What a box can hold: one letter in an E/D box, one settings line in the boxes the settings keep.
+    // What the operator can type into a box: one letter in an E/D box, one settings line in the boxes the
+    // settings keep. A box still shows the whole of a longer value it holds.
     for (const CategoryRow& r : CategoryRowsInRowOrder()) {
         maxLength_[r.ed] = 1;
         maxLength_[r.code] = static_cast<int>(kSettingsLineWidth);
@@ -408,10 +411,8 @@ void MainWindowView::Refresh() {
             if (c.kind != ControlKind::PictureBox && label->text() != zentio::ToQt(c.caption))
                 label->setText(zentio::ToQt(c.caption));
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            const QString text = zentio::ToQt(c.text);
-            if (edit->text() != text) edit->setText(text);
-            if (auto it = maxLength_.find(c.name); it != maxLength_.end() && edit->maxLength() != it->second)
-                edit->setMaxLength(it->second);
+            auto it = maxLength_.find(c.name);
+            ShowWholeText(edit, zentio::ToQt(c.text), it != maxLength_.end() ? it->second : kNoTypingLimit);
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             check->setText(zentio::ToQt(c.caption));
             check->setTristate(c.value == 2);

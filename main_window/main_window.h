@@ -21,6 +21,7 @@
 // Events: the Form setters raise "<control>_Change" / "<control>_Click" like an operator's action; the
 // window registers its handlers for them. The view raises "<box>_Validate" when the focus leaves a box.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,12 +42,13 @@ class Prompts;
 
 inline constexpr std::string_view kWindowDesignCaption = "Corvantis Time Import Manager";
 
-// Location profiles: 100 rows of 15 cells (location number, then E/D letter + code of the 14 named rows
-// in stored order).
-inline constexpr int kLocationRows = 100;
-inline constexpr int kLocationCells = 15;
+// Location profiles: rows of 15 cells (location number, then E/D letter + code of the 14 named rows in
+// stored order). The table starts with 100 rows and grows past them: a file of more rows, or a new
+// profile when every row is used, adds rows.
+inline constexpr size_t kLocationRows = 100;
+inline constexpr size_t kLocationCells = 15;
 using LocationRow = std::array<std::string, kLocationCells>;
-using LocationTableRows = std::array<LocationRow, kLocationRows>;
+using LocationTableRows = std::vector<LocationRow>;
 
 // Values the settings file keeps on one line of 60 characters.
 inline constexpr size_t kSettingsLineWidth = 60;
@@ -162,9 +164,10 @@ class MainWindow : public Form {
     // ---- Location profiles
     // ----------------------------------------------------------------------------------
     const LocationTableRows& LocationTable() const { return locationTable_; }
-    void SaveLocationProfile(int row);  // 1 to 100
-    // True when the location-profile file was read into the table this session.
-    bool LocationTableLoaded() const { return locationLoaded_; }
+    // Stores the screen into `row` (from 1); the row after the last one adds a row.
+    void SaveLocationProfile(size_t row);
+    // True when the location-profile file was read whole into the table this session.
+    bool LocationTableLoaded() const { return locationState_ == LocationState::Whole; }
 
   private:
     void BuildControls();
@@ -176,13 +179,28 @@ class MainWindow : public Form {
     std::optional<std::string> ResolveFolder(const std::string& folder) const;
     void DriveChanged(std::string_view driveList, std::string_view folderList);
     void SaveLocations();
+    enum class LocationState { NotRead, Whole, Partial };
+    // Reads the location-profile file into the table. A file that cannot be read whole leaves the rows
+    // before the line that stopped the reading in the table and names that line in locationProblem_. A
+    // missing file is created empty when `createMissing`, and otherwise read as empty.
+    void ReadLocationFile(bool createMissing);
+    // "line 3 of c:\Zentora\LocFile.dat cannot be read: ..." for the problem of the last reading.
+    std::string LocationProblemText() const;
+    // The row a profile of `number` (trimmed, not empty) is stored into: the first row of that number, else
+    // the first free row, else a new row after the last; from 1.
+    size_t LocationRowFor(const std::string& number) const;
 
     Prompts& prompts_;
     std::unique_ptr<DialogHost> dialogs_;
     std::vector<std::string> systems_;
     std::unique_ptr<MainUIProperties> mainUIProps_;
-    LocationTableRows locationTable_{};
-    bool locationLoaded_ = false;
+    LocationTableRows locationTable_ = LocationTableRows(kLocationRows);
+    LocationState locationState_ = LocationState::NotRead;
+    struct LocationFileProblem {
+        int64_t line = 0;  // 0: the file as a whole
+        std::string reason;
+    };
+    std::optional<LocationFileProblem> locationProblem_;
     bool unloaded_ = false;
     struct DesignState {
         std::string caption, tooltip;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "main_window/category_rows.h"
+#include "main_window/company_number.h"
 #include "main_window/main_window.h"
 #include "platform/files/files.h"
 #include "platform/prompts/prompts.h"
@@ -132,7 +133,14 @@ void MainWindow::Form_Load() {
         outputFolder = in.Value();
         SetText("CvOutputPath", outputFolder);
         if (!in.Next()) throw HeadError(in.EndReason());
-        SetText("CoNum", in.Value());
+        // A company number the earning-code and dialog files cannot hold (the settings file was edited by
+        // hand) is refused here, before anything stores it: the box keeps its text.
+        if (const std::string problem = CompanyNumberProblem(in.Value()); problem.empty())
+            SetText("CoNum", in.Value());
+        else
+            prompts_.MsgBox("Line 4 of " + ControlFile + " holds the company number " + in.Value() +
+                                ", which is not used.\r" + problem + "\rPlease type the company number.",
+                            Buttons::Ok, kProgramTitle);
     } catch (const std::exception& e) {
         const auto* open = dynamic_cast<const FileOpenError*>(&e);
         const bool pathNotFound = open && open->kind() == FileOpenError::Kind::PathNotFound;

@@ -257,6 +257,21 @@ TEST_F(ECodeDataTest, DefaultRowReachesTheFileWhenSaved) {
     EXPECT_EQ(ReadFile(), "\"55\",\"ADI\",\"1\",\"E\",\"?\",\"H\",1,\"N\"\r\n");
 }
 
+// A company number the file cannot hold (it keeps every value between double quotes) never reaches it, not
+// even in the default row built for it: the save is refused, naming the value, and the file stays readable.
+TEST_F(ECodeDataTest, ACompanyTheFileCannotHoldIsNeverSaved) {
+    WriteFile(kFixture);
+    ECodeData table("1\"2", "ADI");
+    const auto failure = SaveECodes(table);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure,
+              "The earning codes were not saved: a row of company 1\"2 holds 1\"2 in its field Company.\r"
+              "The earning-code table cannot hold a double quote (\") in a value.\rPlease type the value "
+              "without it.");
+    EXPECT_EQ(ReadFile(), kFixture);
+    EXPECT_EQ(table.rsECodes().RecordCount(), 1u);  // the company's view is in place again
+}
+
 // A save that cannot replace the file says so and leaves what was there.
 TEST_F(ECodeDataTest, FailedSaveSaysSoAndLeavesTheOldFile) {
     WriteFile(kFixture);

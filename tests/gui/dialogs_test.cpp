@@ -2,6 +2,7 @@
 // cmdKv8 and cmdTM show the dialogs modeless, their widgets carry the control names, the operator's choices
 // reach the settings files, and Help > About shows the program's title and version.
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,27 @@ class DialogsGuiTest : public QObject {
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Time Manager Customization"));
         QVERIFY(dlg->findChild<QGroupBox*>(QStringLiteral("empnoframe"))->isVisible());
         QVERIFY(dlg->findChild<QLineEdit*>(QStringLiteral("TeamLen"))->isVisible());
+    }
+
+    // A length the settings file holds with two digits is shown whole; typing is held to one character.
+    void aDialogBoxShowsTheWholeValueItHolds() {
+        QDir(drive_->path()).mkpath("Zentora");
+        std::ofstream(drive_->filePath("Zentora/TimeImport_TMsettings.dat").toStdString(), std::ios::binary)
+            << "\"A7\",\"True\",\"True\",\"True\",\"0\",\"F\",\"12\",\"T\",\"0\",\"F\",\"0\",\"F\"\r\n";
+        Session p;
+        p.Pick(QStringLiteral("Time Manager v2.8"));
+        p.Company(QStringLiteral("A7"));
+        p.model.Dialogs().Set_rsTM("A7");
+        p.Press(QStringLiteral("cmdTM"));
+        auto* dlg = p.view->findChild<TMdeptView*>(QStringLiteral("frmTMdept"));
+        QVERIFY(dlg);
+        auto* brLen = dlg->findChild<QLineEdit*>(QStringLiteral("BrLen"));
+        QCOMPARE(brLen->text(), QStringLiteral("12"));
+        auto* divLen = dlg->findChild<QLineEdit*>(QStringLiteral("DivLen"));
+        divLen->selectAll();
+        QTest::keyClicks(divLen, QStringLiteral("23"));  // 12 + 2: within the 15 of all segments
+        QCOMPARE(divLen->text(), QStringLiteral("2"));
+        QCOMPARE(brLen->text(), QStringLiteral("12"));
     }
 
     void aboutBoxFromTheMenu() {

@@ -227,6 +227,35 @@ class ECodeEditorTest : public QObject {
                                         "\"123\",\"ADI\",\"3\",\"E\",\"03\",\"$\",2,\"N\"\r\n"));
     }
 
+    // A company number the file cannot hold never reaches it: the editor does not open for it (so no default
+    // row is built from it), and the grid's Company cell refuses it as the main window and the dialogs do.
+    void aCompanyTheFileCannotHoldIsRefused() {
+        WriteFile(kFixture);
+        ECodeEditor* editor = Open("1\"2");
+        QVERIFY(!editor->isVisible());
+        QVERIFY(editor->Table() == nullptr);
+        const std::string why =
+            "A company number cannot contain a double quote, a comma or a line break: the earning-code file "
+            "and "
+            "the dialogs' settings files store it between double quotes and have no room for them.";
+        QCOMPARE(Messages(), (std::vector<std::string>{
+                                 "Earning codes cannot be assigned to the company number 1\"2.\r" + why}));
+        QTest::mouseClick(editor->findChild<QPushButton*>("cmdCloseForm"), Qt::LeftButton);
+        QCOMPARE(ReadFile(), kFixture);
+
+        editor = Open("123");
+        QTableView* grid = Grid(editor);
+        TypeInto(grid, 0, 0, "1,2");
+        QCOMPARE(Cell(grid, 0, 0), QString("123"));
+        QCOMPARE(Messages().size(), size_t(2));
+        QCOMPARE(Messages()[1], why);
+        QTest::mouseClick(editor->findChild<QPushButton*>("cmdCloseForm"), Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(ReadFile()),
+                 QString::fromStdString("\"123\",\"ADI\",\"1\",\"E\",\"01\",\"H\",1,\"N\"\r\n"
+                                        "\"456\",\"ADI\",\"1\",\"E\",\"99\",\"H\",1,\"N\"\r\n"
+                                        "\"123\",\"ADI\",\"3\",\"E\",\"03\",\"$\",2,\"N\"\r\n"));
+    }
+
     void cancelLeavesTheFileAndTheNextOpeningReadsItAgain() {
         WriteFile(kFixture);
         ECodeEditor* editor = Open("123");

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/program.h"
@@ -127,6 +128,74 @@ class MainWindowGuiTest : public QObject {
         QCOMPARE(view.findChild<QListWidget*>(QStringLiteral("PickTC"))->currentRow(), 12);
         QCOMPARE(view.findChild<QLineEdit*>(QStringLiteral("CoNum"))->text(), QStringLiteral("8800"));
         QCOMPARE(view.findChild<QLineEdit*>(QStringLiteral("txtOT"))->text(), QStringLiteral("OT7"));
+    }
+
+    // A settings file whose E/D lines hold "DE" and "31" (taken as they stand, and used so by the run): the
+    // boxes show the whole values; the one-letter limit holds for what the operator types.
+    void boxesShowTheWholeValueTheyHold() {
+        const QString file = drive_->path() + "/Zentora/Zentio_Control.dat";
+        {
+            ScriptedPrompts prompts;
+            Program program(prompts);
+            program.window.Form_Load();  // no settings yet: the factory defaults
+            program.window.Unload();
+        }
+        std::string bytes;
+        {
+            std::ifstream in(file.toStdString(), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        QCOMPARE(bytes.size(), size_t(102 * 62));
+        auto line = [&](int n) { return bytes.substr(static_cast<size_t>(n - 1) * 62, 62); };
+        auto setLine = [&](int n, std::string value) {
+            value.resize(60, ' ');
+            bytes.replace(static_cast<size_t>(n - 1) * 62, 60, value);
+        };
+        setLine(7, "DE");  // txtRegDE
+        setLine(9, "31");  // txtOTDE
+        std::ofstream(file.toStdString(), std::ios::binary) << bytes;
+
+        ScriptedPrompts prompts;
+        Program program(prompts);
+        MainWindow& model = program.window;
+        model.Form_Load();
+        QCOMPARE(model.Text("txtRegDE"), std::string("DE"));
+        MainWindowView view(model, prompts);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* regDe = view.findChild<QLineEdit*>(QStringLiteral("txtRegDE"));
+        auto* otDe = view.findChild<QLineEdit*>(QStringLiteral("txtOTDE"));
+        auto* dblDe = view.findChild<QLineEdit*>(QStringLiteral("txtDblDE"));
+        QCOMPARE(regDe->text(), QStringLiteral("DE"));
+        QCOMPARE(otDe->text(), QStringLiteral("31"));
+
+        // Typing elsewhere refreshes every box: they still show the whole values.
+        auto* coNum = view.findChild<QLineEdit*>(QStringLiteral("CoNum"));
+        coNum->setFocus();
+        coNum->selectAll();
+        QTest::keyClicks(coNum, QStringLiteral("4711"));
+        QCOMPARE(regDe->text(), QStringLiteral("DE"));
+        QCOMPARE(otDe->text(), QStringLiteral("31"));
+
+        // What the operator types is held to one letter: in a box of one letter and in one that held two.
+        dblDe->setFocus();
+        dblDe->selectAll();
+        QTest::keyClicks(dblDe, QStringLiteral("DX"));
+        QCOMPARE(dblDe->text(), QStringLiteral("D"));
+        regDe->setFocus();
+        regDe->selectAll();
+        QTest::keyClicks(regDe, QStringLiteral("SX"));
+        QCOMPARE(regDe->text(), QStringLiteral("S"));
+        QCOMPARE(model.Text("txtRegDE"), std::string("S"));
+
+        // Shut-down stores what the boxes show.
+        QVERIFY(view.close());
+        QVERIFY(model.Unloaded());
+        std::ifstream in(file.toStdString(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        QCOMPARE(line(7), "S" + std::string(59, ' ') + "\r\n");
+        QCOMPARE(line(9), "31" + std::string(58, ' ') + "\r\n");
+        QCOMPARE(line(11), "D" + std::string(59, ' ') + "\r\n");
     }
 
     // Folders whose names begin with a dot are hidden on Linux, as hidden folders were on Windows: the folder

@@ -350,20 +350,193 @@ TEST_F(WindowTest, ANulInTheStoredFilesIsReportedAndTheProfilesAreNotSavedOver) 
     WriteFile("Zentora/LocFile.dat", profiles);
     MainWindow& w = NewWindow();
     w.Form_Load();
-    ASSERT_EQ(prompts->messages.size(), 1u);
+    ASSERT_EQ(prompts->messages.size(), 2u);
     EXPECT_TRUE(
         StartsWith(prompts->messages[0],
                    std::string(kDamaged) +
                        "c:\\Zentora\\Zentio_Control.dat: line 20 holds a NUL character (character 0)"))
         << prompts->messages[0];
+    const std::string unread =
+        "Line 2 of c:\\Zentora\\LocFile.dat cannot be read: it holds a NUL character (character 0), which no "
+        "text file holds.\rThe location profiles from that line on were not loaded. The program leaves the "
+        "file as it is, so that they are not lost, until that line is mended or removed.";
+    EXPECT_EQ(prompts->messages[1], unread);
     EXPECT_EQ(w.Text("CoNum"), "4455");
     w.SetText("LocNum", "12");
     w.Click("cmdLookup");
     EXPECT_EQ(w.Text("txtRegDE"), "D");
     EXPECT_EQ(w.Text("txtOT"), "8");
+    ASSERT_EQ(prompts->messages.size(), 3u);
+    EXPECT_EQ(prompts->messages[2],
+              unread +
+                  "\rThe codes shown for location 12 are those stored before that line; "
+                  "changes to them are not stored.");
     w.SetText("LocNum", "7");
     w.Unload();
     EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), profiles);
+    ASSERT_EQ(prompts->messages.size(), 4u);
+    EXPECT_EQ(
+        prompts->messages[3],
+        "The codes shown for location 7 were not stored: line 2 of c:\\Zentora\\LocFile.dat cannot be "
+        "read: it holds a NUL character (character 0), which no text file holds.\rThe file was left as it "
+        "was, so that no stored profile is lost. Mend or remove that line, then enter the codes of "
+        "location 7 again.");
+}
+
+// The factory codes of the 14 named rows after a location number: a profile line as the program writes it.
+std::string FactoryProfile(const std::string& number) {
+    return number + ",E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n";
+}
+
+// A file of more rows than the table starts with: every row is looked up, a new profile is added after the
+// last, and shut-down writes them all.
+TEST_F(WindowTest, ProfilesPastTheHundredthRowAreKept) {
+    WriteFile("Zentora/Zentio_Control.dat", Lines(FactoryValues()));
+    std::string profiles;
+    for (int n = 1; n <= 105; ++n)
+        profiles += std::to_string(n) + ",D" + std::to_string(n) +
+                    ",E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n";
+    WriteFile("Zentora/LocFile.dat", profiles);
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    EXPECT_TRUE(w.LocationTableLoaded());
+    w.SetText("LocNum", "105");
+    w.Click("cmdLookup");
+    EXPECT_EQ(w.Text("txtRegDE"), "D");
+    EXPECT_EQ(w.Text("txtReg"), "105");
+    w.SetText("LocNum", "200");
+    w.SetText("txtReg", "77");
+    w.Click("cmdLookup");  // a new number: its profile goes after the 105 rows
+    ASSERT_EQ(w.LocationTable().size(), 106u);
+    EXPECT_EQ(w.LocationTable()[105][0], "200");
+    w.SetText("txtOT", "30");
+    w.Unload();
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"),
+              profiles + "200,D77,E30,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+}
+
+// A row whose location number is empty is free: a stored number after it still loads, a new profile takes
+// it, and shut-down writes every row, the free one included while no profile took it.
+TEST_F(WindowTest, AFreeRowInTheMiddleEndsNothing) {
+    WriteFile("Zentora/Zentio_Control.dat", Lines(FactoryValues()));
+    const std::string free = ",E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n";
+    const std::string nine = "9,D1,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n";
+    const std::string profiles = FactoryProfile("5") + free + nine;
+    WriteFile("Zentora/LocFile.dat", profiles);
+    {
+        MainWindow& w = NewWindow();
+        w.Form_Load();
+        w.Unload();
+        EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), profiles);
+    }
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    w.SetText("LocNum", "9");
+    w.Click("cmdLookup");
+    EXPECT_EQ(w.Text("txtRegDE"), "D");
+    EXPECT_EQ(w.Text("txtReg"), "1");
+    w.SetText("LocNum", "12");
+    w.Click("cmdLookup");  // new: the free row takes it
+    EXPECT_EQ(w.LocationTable()[1][0], "12");
+    w.SetText("txtOT", "30");
+    w.Unload();
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"),
+              FactoryProfile("5") + "12,D1,E30,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n" + nine);
+}
+
+// A line with a value too many or too few would shift every profile after it: the file is read up to it,
+// the operator is told which line of which file and that the profiles from there on were not loaded, a
+// profile that cannot be stored is named at Lookup and at shut-down, and the file is left as it was.
+TEST_F(WindowTest, ADamagedProfileLineIsNamedAndTheFileKept) {
+    struct Case {
+        const char* name;
+        std::string line2;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"16 values", "12,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69,EXTRA\r\n",
+         "it holds more than the 15 values of a profile (a location number and its 14 codes)"},
+        {"14 values", "12,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62\r\n",
+         "it holds fewer than the 15 values of a profile (a location number and its 14 codes), so the "
+         "profile runs on into line 3"},
+    };
+    for (const Case& c : cases) {
+        WriteFile("Zentora/Zentio_Control.dat", Lines(FactoryValues()));
+        const std::string profiles = FactoryProfile("5") + c.line2 + FactoryProfile("7");
+        WriteFile("Zentora/LocFile.dat", profiles);
+        MainWindow& w = NewWindow();
+        w.Form_Load();
+        const std::string unread = "Line 2 of c:\\Zentora\\LocFile.dat cannot be read: " + c.reason +
+                                   ".\rThe location profiles from that line on were not loaded. The program "
+                                   "leaves the file as it is, so that they are not lost, until that line is "
+                                   "mended or removed.";
+        ASSERT_EQ(prompts->messages.size(), 1u) << c.name;
+        EXPECT_EQ(prompts->messages[0], unread) << c.name;
+        EXPECT_FALSE(w.LocationTableLoaded()) << c.name;
+        EXPECT_EQ(w.LocationTable()[0][0], "5") << c.name;
+
+        w.SetText("LocNum", "12");
+        w.Click("cmdLookup");
+        ASSERT_EQ(prompts->messages.size(), 2u) << c.name;
+        EXPECT_EQ(prompts->messages[1],
+                  unread +
+                      "\rLocation 12 is not among the profiles loaded (it may be stored "
+                      "after that line): the codes shown are not stored under it.")
+            << c.name;
+        w.SetText("txtOT", "30");
+        w.Unload();
+        ASSERT_EQ(prompts->messages.size(), 3u) << c.name;
+        EXPECT_EQ(
+            prompts->messages[2],
+            "The codes shown for location 12 were not stored: line 2 of c:\\Zentora\\LocFile.dat cannot "
+            "be read: " +
+                c.reason +
+                ".\rThe file was left as it was, so that no stored profile is lost. Mend or remove that "
+                "line, then enter the codes of location 12 again.")
+            << c.name;
+        EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), profiles) << c.name;
+    }
+}
+
+// A start-up that stopped before reading the profiles: shut-down reads them then, so the profile on the
+// screen is added to them rather than lost or written over them.
+TEST_F(WindowTest, AProfileEnteredAfterAFailedStartUpIsStored) {
+    WriteFile("Zentora/Zentio_Control.dat", Lines({"1", "2"}));
+    WriteFile("Zentora/LocFile.dat", FactoryProfile("12"));
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    w.SetText("LocNum", "7");
+    w.SetText("txtReg", "20");
+    w.Unload();
+    EXPECT_EQ(prompts->messages.size(), 1u);
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"),
+              FactoryProfile("12") + "7,E20,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+}
+
+// A company number the earning-code and dialog files cannot hold, found on the settings file's line 4 (the
+// file was edited by hand), is refused with a message and never stored.
+TEST_F(WindowTest, ASavedCompanyTheFilesCannotHoldIsRefused) {
+    for (const std::string company : {"1\"2", "1,2"}) {
+        std::vector<std::string> v = FactoryValues();
+        v[3] = company;
+        WriteFile("Zentora/Zentio_Control.dat", Lines(v));
+        MainWindow& w = NewWindow();
+        w.Form_Load();
+        ASSERT_EQ(prompts->messages.size(), 1u) << company;
+        EXPECT_EQ(
+            prompts->messages[0],
+            "Line 4 of c:\\Zentora\\Zentio_Control.dat holds the company number " + company +
+                ", which is not used.\rA company number cannot contain a double quote, a comma or a line "
+                "break: the earning-code file and the dialogs' settings files store it between double "
+                "quotes and have no room for them.\rPlease type the company number.");
+        EXPECT_EQ(w.Text("CoNum"), "Company Number") << company;
+        w.Unload();
+        EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat").substr(3 * 62, 62), Line("Company Number"))
+            << company;
+    }
 }
 
 TEST_F(WindowTest, FailedStartUpLeavesTheProfileFileAlone) {
