@@ -1,7 +1,9 @@
 // Printed Kronos hours reports saved as text: "Kronos TimeKeeper 3", "Kronos TimeKeeper 3a",
 // "Kronos Hours Summary" and "Kronos Summary". For the first three the branch reads the report line by line
-// and recognises the employee lines; the importer then reads that employee's category lines itself and hands
-// back the line it stopped on, from which the branch goes on. "Kronos Summary" hands every line to its
+// and recognises the employee lines; the importer then reads that employee's category lines itself, and the
+// branch goes on after the line it stopped on. An Hours Summary block whose line after the employee line (and
+// any page headings) is not its "Days worked" line hands that line back to the branch as its next line: it
+// may be the next employee's line. "Kronos Summary" hands every line to its
 // importer. Reading stops after a line that begins "Summary" or at the end of the file. The category lines of
 // a block are written as they are read, so a report whose last block has no closing "-----" or blank line,
 // or that has no "Summary" line, ends quietly at the end of the file with every value read written. Only
@@ -101,16 +103,21 @@ std::string LineWhere(RunContext& ctx) {
     return "line " + std::to_string(ctx.files.LineNumber(1) - 1) + " of " + ctx.state.INFile;
 }
 
-// The report's last line, read without its line end, that holds a category of `table` (`upper`: compared
-// upper-cased) or the start of one, and ends before that category's hours, was cut between the two: the run
-// stops naming the line (`named`: by its number, for a line the importer read itself).
+// The report's last line, read without its line end, that holds a category's name and ends before that
+// category's hours was cut between the two: the run stops naming the line (`named`: by its number, for a line
+// the importer read itself). A line the rules already take as a category line (`categoryLine`) holds a
+// category wherever a text stands at a category's positions: an unknown one is told, and its hours are
+// reported or written. In a line whose kind the cut may have hidden, only a category of `table` (`upper`:
+// compared upper-cased) or the start of one is a category; other text (a "Days worked" or account line) is
+// left to the rules.
 template <size_t N>
 void RequireHoursAfterCategories(RunContext& ctx, std::string_view line,
                                  std::span<const CategoryColumn> columns, const Category (&table)[N],
-                                 bool upper, bool named) {
+                                 bool upper, bool categoryLine, bool named) {
     if (!LastLineUnended(ctx, 1)) return;
     RequireHoursAfterCategories(
-        ctx, 1, line, columns, [&](std::string_view t) { return BeginsCategory(table, t, upper); },
+        ctx, 1, line, columns,
+        [&](std::string_view t) { return categoryLine || BeginsCategory(table, t, upper); },
         named ? LineWhere(ctx) : std::string("the line"));
 }
 
@@ -128,15 +135,16 @@ void KronosTimeKeeper3(RunContext& ctx) {
     while (true) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
-        // A last line cut between a category and its hours may have lost the decimal point that makes it a
-        // category line: it is tested before the line's kind.
-        RequireHoursAfterCategories(ctx, line, kTk3Columns, kTk3Categories, false, true);
+        // A category line holds a decimal point. A last line cut between a category and its hours may have
+        // lost it: it is tested before the line's kind.
+        const bool categoryLine = line.find('.') != std::string::npos;
+        RequireHoursAfterCategories(ctx, line, kTk3Columns, kTk3Categories, false, categoryLine, true);
         // Hours under a category holding a character no line can carry stop the record before the test for
         // a decimal point, which would pass the line over and lose them.
         for (const CategoryColumn& col : kTk3Columns)
             if (Find(kTk3Categories, TakeTrimmed(line, col.category)))
                 RequireNoLineBreaker(Value(TakeTrimmed(line, col.hours)), "the hours");
-        if (line.find('.') != std::string::npos) {
+        if (categoryLine) {
             for (const CategoryColumn& col : kTk3Columns) {
                 const std::string category = TakeTrimmed(line, col.category);
                 const std::string hours = TakeTrimmed(line, col.hours);
@@ -199,10 +207,11 @@ void KronosTimeKeeper3a(RunContext& ctx) {
     while (true) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
-        // A last line cut between a category and its hours may end before the colon that makes it a
-        // category line: it is tested before the line's kind.
-        RequireHoursAfterCategories(ctx, line, kTk3aColumns, kTk3aCategories, true, true);
-        if (line.size() >= 23 && line[22] == ':') {
+        // A category line holds a colon at position 23. A last line cut between a category and its hours may
+        // end before it: it is tested before the line's kind.
+        const bool categoryLine = line.size() >= 23 && line[22] == ':';
+        RequireHoursAfterCategories(ctx, line, kTk3aColumns, kTk3aCategories, true, categoryLine, true);
+        if (categoryLine) {
             for (const CategoryColumn& col : kTk3aColumns) {
                 const std::string hoursText = TakeTrimmed(line, col.hours);
                 if (hoursText.empty()) continue;
@@ -245,7 +254,9 @@ bool KronosHoursSummary(RunContext& ctx) {
         // The blank line that closes the block (blanks that end the data without a line end, the start of a
         // category line cut off, are refused by the read).
         if (Trim(st.inRec).empty()) break;
-        RequireHoursAfterCategories(ctx, st.inRec, kHoursSummaryColumns, kHoursSummaryCategories, true, true);
+        // Every line up to the closing blank line is a category line.
+        RequireHoursAfterCategories(ctx, st.inRec, kHoursSummaryColumns, kHoursSummaryCategories, true, true,
+                                    true);
         for (const CategoryColumn& col : kHoursSummaryColumns) {
             const std::string hours = TakeTrimmed(st.inRec, col.hours);
             if (hours.find('.') == std::string::npos) {
@@ -302,9 +313,9 @@ void KronosSummary(RunContext& ctx) {
         r.Shift = Value(shift);
         return;
     }
-    // The report's closing "Summary" line carries no hours of its own and is never taken as cut.
-    if (!line.starts_with("Summary"))
-        RequireHoursAfterCategories(ctx, line, kSummaryColumns, kSummaryCategories, false, false);
+    // The report's closing "Summary" line is handed over as every line is: one that holds only its caption
+    // (or "Totals:") holds no category and is never taken as cut.
+    RequireHoursAfterCategories(ctx, line, kSummaryColumns, kSummaryCategories, false, false, false);
     for (const CategoryColumn& col : kSummaryColumns) {
         const std::string hours = TakeTrimmed(line, col.hours);
         if (hours.empty()) continue;
