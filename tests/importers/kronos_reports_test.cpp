@@ -118,6 +118,9 @@ const LastLine kLastLines[] = {
     // ---- the line reaches the hours, or holds no category: read ----
     {kTk3, TK3_HEAD "                   REGULAR:      40.00", "",
      "\"5002\",\"Last, Five\",226,,,E,01,,40.00"},
+    // A category without hours in a line that goes on past them was written so, not cut.
+    {kTk3, TK3_HEAD "                   REGULAR:            OVERTIME       2.50", "",
+     "\"5002\",\"Last, Five\",226,,,E,02,,2.50"},
     // Cut inside its hours, the line has no decimal point left: a line that is no category line, passed over.
     {kTk3, TK3_HEAD "                   REGULAR:      4", "", ""},
     // "Days worked" and account lines hold text at a category's positions that is no category.
