@@ -55,6 +55,26 @@ void RequireReaches(std::string_view line, const FixedField& v, bool startOnly) 
                      (inside ? ", inside " : ", before ") + std::string(v.name) + " (" + Positions(v) + ")");
 }
 
+void RequireHoursAfterCategories(RunContext& ctx, int fileNo, std::string_view line,
+                                 std::span<const CategoryColumn> columns,
+                                 FunctionRef<bool(std::string_view)> beginsCategory,
+                                 std::string_view lineName) {
+    if (!LastLineUnended(ctx, fileNo)) return;
+    for (const CategoryColumn& col : columns) {
+        const size_t hoursFirst = static_cast<size_t>(col.hours.start - 1);
+        // Some character of the hours stands in the line: the line reads what it holds.
+        if (line.size() > hoursFirst && line.find_first_not_of(' ', hoursFirst) != std::string_view::npos)
+            continue;
+        const std::string name = TakeTrimmed(line, col.category);
+        if (name.empty() || !beginsCategory(name)) continue;
+        const bool inside = line.size() < static_cast<size_t>(col.category.Last());
+        throw RunFailure(std::string(lineName) + " ends at position " + std::to_string(line.size()) +
+                         (inside ? ", inside the " : ", after the ") + std::string(col.category.name) +
+                         " \"" + name + "\" (" + Positions(col.category) + "), before its hours (" +
+                         Positions(col.hours) + ")");
+    }
+}
+
 void RequireWholeSsn(std::string_view line, int n) {
     size_t start = 0;
     for (int k = 1; k < n; ++k) {

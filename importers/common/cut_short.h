@@ -10,10 +10,12 @@
 // at its positions), or before a value the layout always fills.
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "conversion/reader_loops.h"
 #include "conversion/run_context.h"
 #include "importers/common/fixed_fields.h"
 #include "platform/files/files.h"
@@ -48,6 +50,25 @@ void RequireNumbersFinished(std::string_view line, std::initializer_list<FixedFi
 // (for a right-aligned number) or before its first position (`startOnly`, for a left-aligned value whose
 // trailing blanks may be missing).
 void RequireReaches(std::string_view line, const FixedField& value, bool startOnly = false);
+
+// A column of a printed report's category line: the category's name at fixed positions, its hours after it.
+struct CategoryColumn {
+    FixedField category, hours;
+};
+
+// The report's last line, when the data ends inside it (no line end), was cut between a category's name and
+// its hours where it holds a category's name, whole or begun, and no character of that category's hours:
+// the line ends inside the name, after it, or in the blanks before the hours. RunFailure naming the line as
+// `lineName` ("the line", "line 7 of C:\in\report.txt"). `beginsCategory` tells, from the layout's own
+// category table, whether a trimmed text is a category name or the start of one; any other text at the
+// category's positions (a "Days worked" line, an account line) is no category and the line is left to the
+// rules. A line that reaches a category's hours reads what it holds: where the data ends inside or after a
+// value, it cannot be told from a shorter value. Lines in the middle of the data are not tested; the caller
+// does not test lines that its rules take as noise or as the report's closing line, which carry no hours.
+void RequireHoursAfterCategories(RunContext& ctx, int fileNo, std::string_view line,
+                                 std::span<const CategoryColumn> columns,
+                                 FunctionRef<bool(std::string_view)> beginsCategory,
+                                 std::string_view lineName);
 
 // A social security number read as field `n` (1-based) of a comma-separated line: when it is the line's last
 // field and holds some but fewer than nine digits (dashes aside), the line was cut short inside it.

@@ -1,12 +1,15 @@
 // Printed Kronos hours reports saved as text: "Kronos TimeKeeper 3", "Kronos TimeKeeper 3a",
 // "Kronos Hours Summary" and "Kronos Summary". For the first three the branch reads the report line by line
-// and recognises the employee lines; the importer then reads that employee's category lines itself and hands
-// back the line it stopped on, from which the branch goes on. "Kronos Summary" hands every line to its
+// and recognises the employee lines; the importer then reads that employee's category lines itself, and the
+// branch goes on after the line it stopped on. An Hours Summary block whose line after the employee line (and
+// any page headings) is not its "Days worked" line hands that line back to the branch as its next line: it
+// may be the next employee's line. "Kronos Summary" hands every line to its
 // importer. Reading stops after a line that begins "Summary" or at the end of the file. The category lines of
 // a block are written as they are read, so a report whose last block has no closing "-----" or blank line,
 // or that has no "Summary" line, ends quietly at the end of the file with every value read written. Only
-// the report's last line, when it has no line end, may have been cut: a category whose hours it does not
-// reach, or right-aligned hours it ends inside, stop the run naming the line.
+// the report's last line, when it has no line end, may have been cut: one that holds a category's name and
+// ends before that category's hours stops the run naming the line; one that ends inside or after hours reads
+// what it holds, as a shorter value would be read.
 #include <cmath>
 #include <span>
 #include <string>
@@ -32,10 +35,6 @@ struct Category {
 
 constexpr Category kTk3Categories[] = {{"REGULAR:", "Reg"}, {"OVERTIME", "OT"}};
 
-// A category column of a report line: the category's name and its hours.
-struct CategoryColumn {
-    FixedField category, hours;
-};
 constexpr CategoryColumn kTk3Columns[] = {
     {{"pay category", 20, 8}, {"the hours", 30, 9}},
     {{"pay category", 40, 8}, {"the hours", 50, 9}},
@@ -83,6 +82,16 @@ const Category* Find(const Category (&table)[N], std::string_view text) {
     return nullptr;
 }
 
+// Whether a trimmed text at a category's positions is a category of the table or the start of one (a name
+// the end of the data cut), compared as the table compares (`upper`: upper-cased).
+template <size_t N>
+bool BeginsCategory(const Category (&table)[N], std::string_view text, bool upper) {
+    const std::string key = upper ? UCase(text) : std::string(text);
+    for (const Category& c : table)
+        if (c.text.starts_with(key)) return true;
+    return false;
+}
+
 // The reset every employee block starts with: the number, name and department just taken from the employee
 // line stay.
 void ResetBlock(RunContext& ctx) {
@@ -94,24 +103,28 @@ std::string LineWhere(RunContext& ctx) {
     return "line " + std::to_string(ctx.files.LineNumber(1) - 1) + " of " + ctx.state.INFile;
 }
 
+// The report's last line, read without its line end, that holds a category's name and ends before that
+// category's hours was cut between the two: the run stops naming the line (`named`: by its number, for a line
+// the importer read itself). A line the rules already take as a category line (`categoryLine`) holds a
+// category wherever a text stands at a category's positions: an unknown one is told, and its hours are
+// reported or written. In a line whose kind the cut may have hidden, only a category of `table` (`upper`:
+// compared upper-cased) or the start of one is a category; other text (a "Days worked" or account line) is
+// left to the rules.
+template <size_t N>
+void RequireHoursAfterCategories(RunContext& ctx, std::string_view line,
+                                 std::span<const CategoryColumn> columns, const Category (&table)[N],
+                                 bool upper, bool categoryLine, bool named) {
+    if (!LastLineUnended(ctx, 1)) return;
+    RequireHoursAfterCategories(
+        ctx, 1, line, columns,
+        [&](std::string_view t) { return categoryLine || BeginsCategory(table, t, upper); },
+        named ? LineWhere(ctx) : std::string("the line"));
+}
+
 // Reads the next line of the report into inRec; false at the end of the file (the block then ends quietly:
 // every line of it has been converted, its closing line is not needed).
 bool NextLine(RunContext& ctx) {
     return ReadLine(ctx, 1, ctx.state.inRec) == ReadResult::Record;
-}
-
-// The category columns of the report's last line when the data ends inside it (no line end): a category
-// whose hours the line does not reach was cut off before them, and hours that stand right-aligned in their
-// positions (`rightAligned`) were cut off when the line ends inside them. Hours printed short of their
-// column's end cannot show a cut; for them only the first test is made.
-void RequireColumnsWhole(RunContext& ctx, std::string_view line, std::span<const CategoryColumn> columns,
-                         bool rightAligned) {
-    if (!LastLineUnended(ctx, 1)) return;
-    for (const CategoryColumn& col : columns) {
-        if (Trim(Take(line, col.category)).empty()) continue;
-        RequireReaches(line, col.hours, !rightAligned);
-        if (rightAligned) RequireNumbersFinished(line, {col.hours});
-    }
 }
 
 // ---- Kronos TimeKeeper 3: two columns of decimal hours ----
@@ -122,13 +135,16 @@ void KronosTimeKeeper3(RunContext& ctx) {
     while (true) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
+        // A category line holds a decimal point. A last line cut between a category and its hours may have
+        // lost it: it is tested before the line's kind.
+        const bool categoryLine = line.find('.') != std::string::npos;
+        RequireHoursAfterCategories(ctx, line, kTk3Columns, kTk3Categories, false, categoryLine, true);
         // Hours under a category holding a character no line can carry stop the record before the test for
         // a decimal point, which would pass the line over and lose them.
         for (const CategoryColumn& col : kTk3Columns)
             if (Find(kTk3Categories, TakeTrimmed(line, col.category)))
                 RequireNoLineBreaker(Value(TakeTrimmed(line, col.hours)), "the hours");
-        if (line.find('.') != std::string::npos) {
-            RequireColumnsWhole(ctx, line, kTk3Columns, false);
+        if (categoryLine) {
             for (const CategoryColumn& col : kTk3Columns) {
                 const std::string category = TakeTrimmed(line, col.category);
                 const std::string hours = TakeTrimmed(line, col.hours);
@@ -191,8 +207,11 @@ void KronosTimeKeeper3a(RunContext& ctx) {
     while (true) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
-        if (line.size() >= 23 && line[22] == ':') {
-            RequireColumnsWhole(ctx, line, kTk3aColumns, true);
+        // A category line holds a colon at position 23. A last line cut between a category and its hours may
+        // end before it: it is tested before the line's kind.
+        const bool categoryLine = line.size() >= 23 && line[22] == ':';
+        RequireHoursAfterCategories(ctx, line, kTk3aColumns, kTk3aCategories, true, categoryLine, true);
+        if (categoryLine) {
             for (const CategoryColumn& col : kTk3aColumns) {
                 const std::string hoursText = TakeTrimmed(line, col.hours);
                 if (hoursText.empty()) continue;
@@ -215,25 +234,29 @@ void KronosTimeKeeper3a(RunContext& ctx) {
 }
 
 // ---- Kronos Hours Summary: up to three categories a line ----
-void KronosHoursSummary(RunContext& ctx) {
+// True when the block ends at a line that is not its "Days worked" line: that line was read for the block and
+// not looked at, and the reader takes it as its next line (it may be the next employee's line).
+bool KronosHoursSummary(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     ResetBlock(ctx);
     // Page-heading lines between the employee line and its "Days worked" line are passed over. The block
     // closes with a blank line; the end of the file ends it as well.
     do {
-        if (!NextLine(ctx)) return;
+        if (!NextLine(ctx)) return false;
     } while (st.inRec.find("Hours Summary") != std::string::npos ||
              st.inRec.find("Previous") != std::string::npos ||
              st.inRec.find("Selected") != std::string::npos);
-    if (st.inRec.find("Days worked") == std::string::npos) return;
-    if (!NextLine(ctx)) return;  // the account line
-    if (!NextLine(ctx)) return;
+    if (st.inRec.find("Days worked") == std::string::npos) return true;
+    if (!NextLine(ctx)) return false;  // the account line
+    if (!NextLine(ctx)) return false;
     for (;;) {
         // The blank line that closes the block (blanks that end the data without a line end, the start of a
         // category line cut off, are refused by the read).
         if (Trim(st.inRec).empty()) break;
-        RequireColumnsWhole(ctx, st.inRec, kHoursSummaryColumns, true);
+        // Every line up to the closing blank line is a category line.
+        RequireHoursAfterCategories(ctx, st.inRec, kHoursSummaryColumns, kHoursSummaryCategories, true, true,
+                                    true);
         for (const CategoryColumn& col : kHoursSummaryColumns) {
             const std::string hours = TakeTrimmed(st.inRec, col.hours);
             if (hours.find('.') == std::string::npos) {
@@ -256,8 +279,9 @@ void KronosHoursSummary(RunContext& ctx) {
             r.Hours = Value(hours);
             CategoryLine(ctx, c->row);
         }
-        if (!NextLine(ctx)) return;
+        if (!NextLine(ctx)) return false;
     }
+    return false;
 }
 
 // ---- Kronos Summary: every line of the report is passed on ----
@@ -289,7 +313,9 @@ void KronosSummary(RunContext& ctx) {
         r.Shift = Value(shift);
         return;
     }
-    RequireColumnsWhole(ctx, line, kSummaryColumns, true);
+    // The report's closing "Summary" line is handed over as every line is: one that holds only its caption
+    // (or "Totals:") holds no category and is never taken as cut.
+    RequireHoursAfterCategories(ctx, line, kSummaryColumns, kSummaryCategories, false, false, false);
     for (const CategoryColumn& col : kSummaryColumns) {
         const std::string hours = TakeTrimmed(line, col.hours);
         if (hours.empty()) continue;
@@ -355,12 +381,15 @@ void BranchReport(RunContext& ctx, Report report) {
             const std::string& line = st.inRec;
             OutputRec& r = ctx.rec;
             if (report == Report::HoursSummary) {
-                if (!IsNumeric(Take(line, kSummaryLineAccount))) return;
-                r.Department = Value("");
-                r.Employee_Name = Value(TakeTrimmed(line, kEmployeeName));
-                r.Employee_no = Value(TakeTrimmed(line, kSummaryLineEmpNo));
-                st.TCcount += 1;
-                KronosHoursSummary(ctx);
+                // A line the block read and handed back (the next employee's line among them) is taken here
+                // as the reader's next line, as if read by the loop.
+                while (IsNumeric(Take(line, kSummaryLineAccount))) {
+                    r.Department = Value("");
+                    r.Employee_Name = Value(TakeTrimmed(line, kEmployeeName));
+                    r.Employee_no = Value(TakeTrimmed(line, kSummaryLineEmpNo));
+                    st.TCcount += 1;
+                    if (!KronosHoursSummary(ctx)) return;
+                }
                 return;
             }
             const std::string empNo = TakeTrimmed(line, kTkEmpNo);
