@@ -462,7 +462,7 @@ def main():
     if args.modes:
         listing = subprocess.run([args.modes], capture_output=True, check=True).stdout.decode('latin-1')
         modes = {text: (mode, opening == 'opening')
-                 for text, mode, _, opening in (row.split('\t') for row in listing.splitlines())}
+                 for text, mode, _, opening in (row.split('\t')[:4] for row in listing.splitlines())}
 
     failed = False
     checked = runs = 0

@@ -390,8 +390,8 @@ def main():
     modes = {}
     listing = subprocess.run([args.modes], capture_output=True, check=True).stdout.decode('latin-1')
     for row in listing.splitlines():
-        text, mode, length = row.split('\t')[:3]
-        modes[text] = (mode, int(length))
+        text, mode, length, _, reads = row.split('\t')[:5]
+        modes[text] = (mode, int(length), int(reads))
     allowed = load_allowed(args.allowed)
     requires_next = load_requires_next(args.requires_next)
     os.makedirs(args.work, exist_ok=True)
