@@ -130,18 +130,19 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
     }
     if (const int values = layout.blankSeparatedValues; values > 0) {
         // A record of values separated by blanks: a last line without its line end that holds fewer values
-        // was cut short. A value may end at any position, so an LF alone that ends a line before the record's
-        // length, in a file whose records end in CR LF, may have split any of them: a line break inside a
-        // value, whatever the parts hold.
+        // was cut short.
         const int held = BlankSeparatedValues(raw, values);
         if (held < values && held > 0 && ctx.files.LastReadUnended(fileNo))
             throw RunFailure("the last record is incomplete (" + std::to_string(held) + " of its " +
                              std::to_string(values) + " values)");
-        if (ctx.files.LastRecordEndedAtStrayLineFeed(fileNo))
-            throw RunFailure(
-                "the record ends at an LF alone before its length, where the file's records end "
-                "in CR LF: a line break inside a value");
     }
+    // A layout without fields at positions (values separated by blanks, or a record dropped unread) cannot
+    // tell where a line break inside a value left its line: an LF alone that ends the line before the
+    // record's length, in a file whose records end in CR LF, may have split any of them.
+    if (layout.fields.empty() && ctx.files.LastRecordEndedAtStrayLineFeed(fileNo))
+        throw RunFailure(
+            "the record ends at an LF alone before its length, where the file's records end in CR "
+            "LF: a line break inside a value");
     size_t pos = 0;
     for (size_t i = 0; i < widths.size() && i < fields.size(); ++i) {
         size_t w = static_cast<size_t>(widths[i]);

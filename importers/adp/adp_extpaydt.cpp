@@ -137,7 +137,11 @@ void BranchADPExtPayData(RunContext& ctx) {
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.ADPExtRec[i];
     auto read = [&] { return ReadRecord(ctx, 1, kDetailWidths, fields, kDetailLayout); };
     // The heading record, dropped unread.
-    if (ReadRecord(ctx, 1, kDetailWidths, fields, kUnreadRecord) == ReadResult::EndOfData) return;
+    bool heading = false;
+    StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")", [&] {
+        heading = ReadRecord(ctx, 1, kDetailWidths, fields, kUnreadRecord) == ReadResult::Record;
+    });
+    if (!heading) return;
     ReadThenImport(ctx, 1, read, [&] { ADP(ctx, f, rows); });
 }
 

@@ -405,18 +405,26 @@ class OpenFile {
             }
             // An LF alone that ends the line before the last position the layout reads, in a file whose
             // records end in CR LF, is a line break inside a value, not the end of a trimmed record: read on,
-            // the two parts of the record would be taken for two records.
-            if (loneLineFeed && out.size() < reads && RecordsEndInCrLf()) {
-                throw RecordMisfit("ends at an LF alone after position " + std::to_string(out.size()) +
-                                   ", before position " + std::to_string(std::min(reads, lead + fields)) +
-                                   " that its layout reads, where the file's records end in CR LF: a line "
-                                   "break inside a value");
+            // the two parts of the record would be taken for two records. So is the line after such an LF
+            // that ends before that position: the rest of the record it split.
+            if ((loneLineFeed || afterLoneLineFeed_) && out.size() < reads && RecordsEndInCrLf()) {
+                const std::string position = std::to_string(std::min(reads, lead + fields));
+                throw RecordMisfit(
+                    (loneLineFeed ? "ends at an LF alone after position " + std::to_string(out.size())
+                                  : "follows a line that an LF alone ended inside its record, and ends after "
+                                    "position " +
+                                        std::to_string(out.size())) +
+                    ", before position " + position +
+                    " that its layout reads, where the file's records end in CR LF: a line break inside a "
+                    "value");
             }
             unended_ = unended;
             endedAtLoneLineFeed_ = loneLineFeed;
+            afterLoneLineFeed_ = loneLineFeed;
             if (!lineEndFirst_) SkipLineEnd();
             out.append(fields - held, ' ');
         }
+        if (held == fields) afterLoneLineFeed_ = false;
         if (!lineEndFirst_) out += "\r\n";
         ++record_;
         return RecordRead::Complete;
@@ -818,6 +826,7 @@ class OpenFile {
     bool afterComma_ = false;  // the last separator was a comma: an empty field follows even at the end
     bool unended_ = false;     // the last line or field read ran to the end of the data without a line end
     bool endedAtLoneLineFeed_ = false;  // the last record's line ended early at an LF without a CR before it
+    bool afterLoneLineFeed_ = false;    // and so the record being read begins after such an LF
     std::string_view lastLineEnd_;      // the line end that ended the last line read ("" without one)
     std::string longLineEnd_;           // its characters, when more than one CR stood before the LF
     int beforeEndingBlanks_ = -1;       // what stands before blanks that end the data (BeforeEndingBlanks)
