@@ -130,9 +130,9 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
     }
     if (const int values = layout.blankSeparatedValues; values > 0) {
         // A record of values separated by blanks: a last line without its line end that holds fewer values
-        // was cut short.
+        // (blanks alone included, the start of a record whose first value follows blanks) was cut short.
         const int held = BlankSeparatedValues(raw, values);
-        if (held < values && held > 0 && ctx.files.LastReadUnended(fileNo))
+        if (held < values && ctx.files.LastReadUnended(fileNo))
             throw RunFailure("the last record is incomplete (" + std::to_string(held) + " of its " +
                              std::to_string(values) + " values)");
     }
