@@ -115,10 +115,25 @@ ReadResult EndOfFieldData(RunContext& ctx, int fileNo) {
     return ReadResult::EndOfData;
 }
 
+namespace {
+// The number of values separated by blanks that `text` holds, up to `most`.
+int BlankSeparatedValues(std::string_view text, int most) {
+    int n = 0;
+    for (size_t i = 0; n < most;) {
+        i = text.find_first_not_of(" \r\n", i);
+        if (i == std::string_view::npos) break;
+        ++n;
+        i = text.find_first_of(" \r\n", i);
+        if (i == std::string_view::npos) break;
+    }
+    return n;
+}
+}  // namespace
+
 ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
-                      std::span<std::string* const> fields, size_t reads) {
+                      std::span<std::string* const> fields, const RecordLayout& layout) {
     static thread_local std::string raw;
-    switch (ctx.files.GetRecord(fileNo, raw, reads)) {
+    switch (ctx.files.GetRecord(fileNo, raw, layout.LastRead())) {
         case RecordRead::End:
             return ReadResult::EndOfData;
         case RecordRead::Incomplete:
@@ -126,6 +141,21 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
         case RecordRead::Complete:
             break;
     }
+    if (const int values = layout.blankSeparatedValues; values > 0) {
+        // A record of values separated by blanks: a last line without its line end that holds fewer values
+        // (blanks alone included, the start of a record whose first value follows blanks) was cut short.
+        const int held = BlankSeparatedValues(raw, values);
+        if (held < values && ctx.files.LastReadUnended(fileNo))
+            throw RunFailure("the last record is incomplete (" + std::to_string(held) + " of its " +
+                             std::to_string(values) + " values)");
+    }
+    // A layout without fields at positions (values separated by blanks, or a record dropped unread) cannot
+    // tell where a line break inside a value left its line: an LF alone that ends the line before the
+    // record's length, in a file whose records end in CR LF, may have split any of them.
+    if (layout.fields.empty() && ctx.files.LastRecordEndedAtStrayLineFeed(fileNo))
+        throw RunFailure(
+            "the record ends at an LF alone before its length, where the file's records end in CR "
+            "LF: a line break inside a value");
     size_t pos = 0;
     for (size_t i = 0; i < widths.size() && i < fields.size(); ++i) {
         size_t w = static_cast<size_t>(widths[i]);

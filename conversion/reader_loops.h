@@ -19,6 +19,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "conversion/record_layout.h"
 #include "conversion/run_context.h"
 
 namespace zentio {
@@ -92,11 +93,13 @@ void ReadLineBefore(RunContext& ctx, int fileNo, std::string& into, const Closin
 // end of the data reports it through this.
 ReadResult EndOfFieldData(RunContext& ctx, int fileNo);
 // FixedRecord: the next record of the file's record length, cut by `widths` into `fields` (blanks kept).
-// A line that ends before the record length holds blanks where it does not reach. `reads` is the last
-// position the layout reads (FileNumbers::GetRecord): a last line without its line end that ends before it
-// was cut short and stops the run; by default the layout reads every position of its fields.
+// A line that ends before the record length holds blanks where it does not reach. `layout` names the fields
+// the reader takes: a last line without its line end that ends before the last position they reach was cut
+// short, and so was one that an LF alone ends there in a file of CR LF records (a line break inside a value,
+// FileNumbers::GetRecord): both stop the run. A layout of values separated by blanks holds its record when
+// the line holds its values.
 ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
-                      std::span<std::string* const> fields, size_t reads = FileNumbers::kReadsWholeRecord);
+                      std::span<std::string* const> fields, const RecordLayout& layout);
 // Where the reader of file `fileNo` stands, for messages: "line 12 of C:\in\adp.csv".
 std::string ReadPosition(RunContext& ctx, int fileNo);
 // How the loops below name a record: "record 3 (line 4) of C:\in\adp.csv" (the line left out when 0), for an

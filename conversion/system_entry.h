@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/record_layout.h"
 #include "platform/files/files.h"
 #include "runtime/value.h"
 
@@ -37,12 +38,15 @@ struct InputOpenMode {
 using BranchFn = void (*)(RunContext&);
 using ClearFn = void (*)(RunContext&);
 
-// What an importer family registers for one system: the reader branch that the dispatch runs, and for the
-// few systems whose fields the closing step empties (ClearData), the function that empties them.
+// What an importer family registers for one system: the reader branch that the dispatch runs, for the
+// few systems whose fields the closing step empties (ClearData), the function that empties them, and for a
+// system read as fixed-length records, the layout its reader reads them with (the fields it takes, from
+// which the last position read follows).
 struct BranchEntry {
     std::string_view text;
     BranchFn branch = nullptr;
     ClearFn clearData = nullptr;
+    const RecordLayout* records = nullptr;
 };
 using BranchTable = std::span<const BranchEntry>;
 using ReaderTableFn = BranchTable (*)();

@@ -26,10 +26,18 @@ constexpr std::array<int, 23> kDetailWidths = {1, 2, 6, 8, 6, 3, 7, 1, 3, 7, 1, 
 enum Detail : size_t { kEmpNo = 2, kDept = 4, kPayRate = 6, kReg = 9, kOT = 12, kTips = 17, kSales = 21 };
 // The continuation record: type, the last three digits of the sales amount, then nothing used.
 constexpr std::array<int, 6> kContinuationWidths = {1, 3, 1, 1, 74, 2};
-// The last positions read: a continuation's digits end at 4. A detail record's line ends with its closing
-// "z" code, wherever it stands (the importer tells a whole last line from a cut one).
-constexpr size_t kDetailReads = 0;
-constexpr size_t kContinuationReads = 4;
+// The fields the importer takes. From the department on, a detail record holds codes and values up to its
+// closing "z" code, wherever that stands (the importer tells a whole line from a cut or split one by it).
+constexpr FixedField kDetailFields[] = {FieldOfWidths(kDetailWidths, kEmpNo, "employee number"),
+                                        FieldOfWidths(kDetailWidths, kDept, "department"),
+                                        FieldOfWidths(kDetailWidths, kPayRate, "pay rate"),
+                                        FieldOfWidths(kDetailWidths, kReg, "regular hours"),
+                                        FieldOfWidths(kDetailWidths, kOT, "overtime hours"),
+                                        FieldOfWidths(kDetailWidths, kTips, "tips"),
+                                        FieldOfWidths(kDetailWidths, kSales, "sales")};
+constexpr RecordLayout kDetailLayout{kDetailFields, 0, FieldOfWidths(kDetailWidths, kDept, "").start};
+constexpr FixedField kContinuationFields[] = {FieldOfWidths(kContinuationWidths, 1, "sales digits")};
+constexpr RecordLayout kContinuationLayout{kContinuationFields};
 
 struct AdpExtFields {
     std::array<std::string, kDetailWidths.size()> ADPExtRec;
@@ -61,7 +69,7 @@ Value PayRateOf(const std::string& digits) {
 void ReadContinuation(RunContext& ctx, AdpExtFields& f) {
     std::array<std::string*, kContinuationWidths.size()> fields{};
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.ADPExtRec2[i];
-    if (ReadRecord(ctx, 1, kContinuationWidths, fields, kContinuationReads) == ReadResult::EndOfData)
+    if (ReadRecord(ctx, 1, kContinuationWidths, fields, kContinuationLayout) == ReadResult::EndOfData)
         throw RunFailure("the sales amount continues on the next record, but the file ends here");
     const std::string& rest = f.ADPExtRec2[1];
     for (char c : rest)
@@ -77,11 +85,15 @@ void ADP(RunContext& ctx, AdpExtFields& f, const AdpExtRows& rows) {
     const auto& rec = f.ADPExtRec;
     // A detail line shorter than the record ends with its closing "z" code (a record without tips or sales):
     // a last line without its line end that ends otherwise was cut short.
-    if (LastLineUnended(ctx, 1)) {
+    // So does a line that an LF alone ends otherwise, in a file whose records end in CR LF: a line break
+    // inside a value.
+    if (const bool unended = LastLineUnended(ctx, 1); unended || RecordSplitByStrayLineFeed(ctx, 1)) {
         std::string line;  // the record's 80 positions, without its line end (the last field)
         for (size_t i = 0; i + 1 < rec.size(); ++i) line += rec[i];
         if (!RTrim(line).ends_with('z'))
-            throw RunFailure("the data ends inside the record, before its closing \"z\" code");
+            throw RunFailure(unended ? "the data ends inside the record, before its closing \"z\" code"
+                                     : "an LF alone ends the record's line before its closing \"z\" code, "
+                                       "where the file's records end in CR LF: a line break inside a value");
     }
     ResetRecord(ctx);
     r.Employee_no = Value(rec[kEmpNo]);  // as the record holds it
@@ -123,9 +135,13 @@ void BranchADPExtPayData(RunContext& ctx) {
                           Row(ctx, "Sales"), &ctx.window["chkDept"], &ctx.window["chkPayRate"]};
     std::array<std::string*, kDetailWidths.size()> fields{};
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.ADPExtRec[i];
-    auto read = [&] { return ReadRecord(ctx, 1, kDetailWidths, fields, kDetailReads); };
+    auto read = [&] { return ReadRecord(ctx, 1, kDetailWidths, fields, kDetailLayout); };
     // The heading record, dropped unread.
-    if (ReadRecord(ctx, 1, kDetailWidths, fields, 0) == ReadResult::EndOfData) return;
+    bool heading = false;
+    StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")", [&] {
+        heading = ReadRecord(ctx, 1, kDetailWidths, fields, kUnreadRecord) == ReadResult::Record;
+    });
+    if (!heading) return;
     ReadThenImport(ctx, 1, read, [&] { ADP(ctx, f, rows); });
 }
 
@@ -254,7 +270,7 @@ void BranchADPas400(RunContext& ctx) {
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable AdpExtpaydtBranches() {
     static const BranchEntry kBranches[] = {
-        {"ADP (extpaydt)", BranchADPExtPayData},
+        {"ADP (extpaydt)", BranchADPExtPayData, nullptr, &kDetailLayout},
         {"ADP-AS400", BranchADPas400},
     };
     return kBranches;

@@ -70,6 +70,9 @@ constexpr FixedField kPayType{"pay type", 53, 1};
 constexpr FixedField kRate{"rate", 54, 9};
 constexpr FixedField kHours{"hours", 63, 8};
 constexpr FixedField kAmount{"amount", 81, 9};
+// The fields the importer takes (the name and the E/D letter are not read).
+constexpr FixedField kFields[] = {kEmpNo, kJob, kPayType, kRate, kHours, kAmount};
+constexpr RecordLayout kLayout{kFields};
 
 // Rate, hours and amount: empty when blank, else the number with two decimals ("0007.2500" gives "7.25");
 // a field that is no number is used as it stands.
@@ -84,7 +87,7 @@ void AlohaV6722(RunContext& ctx) {
     std::string rec;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     ReadThenImport(
-        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kRecordLength, rec); },
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kRecordLength, rec, kLayout); },
         [&] {
             ResetRecord(ctx);
             r.Employee_no = Value(Take(rec, kEmpNo));  // as it stands: a short number keeps its blanks
@@ -115,7 +118,7 @@ void BranchAlohaV6722(RunContext& ctx) {
 BranchTable AlohaV65Branches() {
     static const BranchEntry kBranches[] = {
         {"Aloha v6.5.44", BranchAlohaV6544},
-        {"Aloha v6.7.22", BranchAlohaV6722},
+        {"Aloha v6.7.22", BranchAlohaV6722, nullptr, &kLayout},
     };
     return kBranches;
 }

@@ -37,6 +37,13 @@ constexpr std::array<AdsHoursField, 5> kAdsHours = {{
     {14, "Vacation hours"},
 }};
 
+constexpr FixedField kAdsFields[] = {
+    FieldOfWidths(kAdsWidths, 2, "employee number"), FieldOfWidths(kAdsWidths, 4, "regular hours"),
+    FieldOfWidths(kAdsWidths, 5, "overtime hours"),  FieldOfWidths(kAdsWidths, 8, "holiday hours"),
+    FieldOfWidths(kAdsWidths, 9, "vacation flag"),   FieldOfWidths(kAdsWidths, 12, "sick hours"),
+    FieldOfWidths(kAdsWidths, 14, "vacation hours")};
+constexpr RecordLayout kAdsLayout{kAdsFields};
+
 void ADSCustom(RunContext& ctx, const ADSCustomRec& in) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
@@ -80,7 +87,8 @@ void BranchADSCustom(RunContext& ctx) {
     std::array<std::string*, kAdsWidths.size()> targets{};
     for (size_t i = 0; i < targets.size(); ++i) targets[i] = &in.field[i];
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, kAdsWidths, targets); }, [&] { ADSCustom(ctx, in); });
+        ctx, 1, [&] { return ReadRecord(ctx, 1, kAdsWidths, targets, kAdsLayout); },
+        [&] { ADSCustom(ctx, in); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -150,7 +158,7 @@ void BranchAkken(RunContext& ctx) {
 }
 
 constexpr BranchEntry kBranches[] = {
-    {"ADS Custom", BranchADSCustom},
+    {"ADS Custom", BranchADSCustom, nullptr, &kAdsLayout},
     {"Akken", BranchAkken},
 };
 

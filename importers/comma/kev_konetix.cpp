@@ -24,6 +24,8 @@ constexpr FixedField kName{"name", 7, 25};
 constexpr FixedField kDept{"department", 32, 6};
 constexpr FixedField kCode{"EE code", 51, 4};
 constexpr FixedField kHours{"hours", 63, 8};
+constexpr FixedField kKonetixFields[] = {kEmpNo, kName, kDept, kCode, kHours};
+constexpr RecordLayout kKonetixLayout{kKonetixFields};
 
 void Konetix(RunContext& ctx, const std::string& rec) {
     RunState& st = ctx.state;
@@ -120,8 +122,8 @@ void KonetixBranch(RunContext& ctx) {
     st.TCcount = 0;
     std::string rec;
     ReadThenImport(
-        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kKonetixLength, rec); }, [&] { Konetix(ctx, rec); },
-        CountAt::BeforeImport);
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kKonetixLength, rec, kKonetixLayout); },
+        [&] { Konetix(ctx, rec); }, CountAt::BeforeImport);
 }
 
 void KevBranchEntry(RunContext& ctx) {
@@ -136,7 +138,7 @@ void KinnserBranchEntry(RunContext& ctx) {
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable KevKonetixBranches() {
     static const BranchEntry kBranches[] = {
-        {"Konetix v4.1", KonetixBranch},
+        {"Konetix v4.1", KonetixBranch, nullptr, &kKonetixLayout},
         {"KEV", KevBranchEntry},
         {"Kinnser", KinnserBranchEntry},
     };

@@ -9,6 +9,10 @@ bool LastLineUnended(RunContext& ctx, int fileNo) {
     return ctx.files.IsOpen(fileNo) && ctx.files.LastReadUnended(fileNo);
 }
 
+bool RecordSplitByStrayLineFeed(RunContext& ctx, int fileNo) {
+    return ctx.files.IsOpen(fileNo) && ctx.files.LastRecordEndedAtStrayLineFeed(fileNo);
+}
+
 void RejectEndFragment(RunContext& ctx, int fileNo, std::string_view line, size_t kindEnd) {
     if (!LastLineUnended(ctx, fileNo)) return;
     if (line.find_first_not_of(' ') != std::string_view::npos && line.size() >= kindEnd) return;

@@ -12,10 +12,11 @@ std::string TakeTrimmed(std::string_view rec, const FixedField& field) {
     return Trim(Mid(rec, field.start, field.width));
 }
 
-ReadResult ReadFixedRecord(RunContext& ctx, int fileNo, int width, std::string& rec, size_t reads) {
+ReadResult ReadFixedRecord(RunContext& ctx, int fileNo, int width, std::string& rec,
+                           const RecordLayout& layout) {
     const int widths[] = {width};
     std::string* const fields[] = {&rec};
-    return ReadRecord(ctx, fileNo, widths, fields, reads);
+    return ReadRecord(ctx, fileNo, widths, fields, layout);
 }
 
 }  // namespace zentio

@@ -11,15 +11,9 @@
 #include <string_view>
 
 #include "conversion/reader_loops.h"
+#include "conversion/record_layout.h"
 
 namespace zentio {
-
-struct FixedField {
-    std::string_view name;  // as the operator's messages name it
-    int start;              // first position, counted from 1
-    int width;
-    constexpr int Last() const { return start + width - 1; }
-};
 
 // The field as it stands in the record, blanks kept.
 std::string Take(std::string_view rec, const FixedField& field);
@@ -28,9 +22,9 @@ std::string TakeTrimmed(std::string_view rec, const FixedField& field);
 
 // The next fixed-length record of file `fileNo` as one text of its first `width` characters (the fields and
 // not the line end), for its fields to be taken by name. A line that ends early holds blanks where it does
-// not reach; a last line without its line end that ends before position `reads`, the last one the layout
-// reads, was cut short (ReadRecord).
+// not reach; a last line without its line end that ends before the last position `layout` reads was cut
+// short, and so was a record that a line break inside a value ends there (ReadRecord).
 ReadResult ReadFixedRecord(RunContext& ctx, int fileNo, int width, std::string& rec,
-                           size_t reads = FileNumbers::kReadsWholeRecord);
+                           const RecordLayout& layout);
 
 }  // namespace zentio

@@ -244,6 +244,8 @@ constexpr FixedField kFixEmpNo{"employee number", 8, 8};
 constexpr FixedField kFixPayType{"pay type", 95, 1};
 constexpr FixedField kFixHours{"hours", 120, 10};
 constexpr FixedField kFixLabourCode{"labour code", 177, 10};
+constexpr FixedField kFixFields[] = {kFixEmpNo, kFixPayType, kFixHours, kFixLabourCode};
+constexpr RecordLayout kFixLayout{kFixFields};
 
 void BranchDeltek83Fix(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -251,7 +253,7 @@ void BranchDeltek83Fix(RunContext& ctx) {
     st.TCcount = 0;  // the layout carries no name: the record's stays empty
     std::string record;
     ReadThenImport(
-        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kDeltek83FixLength, record); },
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kDeltek83FixLength, record, kFixLayout); },
         [&] {
             ctx.rec.Employee_no = Value(TakeTrimmed(record, kFixEmpNo));
             Deltek83Hours(ctx, TakeTrimmed(record, kFixHours), TakeTrimmed(record, kFixPayType),
@@ -270,7 +272,7 @@ BranchTable DeltekReportsBranches() {
     static const BranchEntry kBranches[] = {
         {"Deltek v6.15", BranchDeltek615},
         {"Deltek v8.3", BranchDeltek83},
-        {"Deltek v8.3 Fixed", BranchDeltek83Fix},
+        {"Deltek v8.3 Fixed", BranchDeltek83Fix, nullptr, &kFixLayout},
     };
     return kBranches;
 }

@@ -66,13 +66,16 @@ void BranchDeltekVision72(RunContext& ctx) {
         });
 }
 
+// Four values separated by blanks, wherever they stand in the record.
+constexpr RecordLayout kDurnseyLayout{{}, 4};
+
 void BranchDeltekDurnsey(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
     std::string record;
     Value* const targets[] = {&r.Employee_no, &r.DorE, &r.Earning_Code, &r.Hours};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, 131, record); },
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, 131, record, kDurnseyLayout); },
         [&] {
             std::string rest = Replace(Replace(Replace(record, "\r\n", ""), "\r", ""), "\n", "");
             for (Value* target : targets) {
@@ -92,7 +95,7 @@ void BranchDeltekDurnsey(RunContext& ctx) {
 BranchTable DeltekVisionDurnseyBranches() {
     static const BranchEntry kBranches[] = {
         {"Deltek Vision v7.2", BranchDeltekVision72},
-        {"Deltek (Durnsey)", BranchDeltekDurnsey},
+        {"Deltek (Durnsey)", BranchDeltekDurnsey, nullptr, &kDurnseyLayout},
     };
     return kBranches;
 }

@@ -89,6 +89,9 @@ constexpr FixedField k941Dept{"department", 32, 6};
 constexpr FixedField k941DorE{"E/D letter", 51, 1};
 constexpr FixedField k941Code{"earning code", 52, 2};
 constexpr FixedField k941Hours{"hours", 64, 7};
+// The fields the importer takes (the name is not written).
+constexpr FixedField k941Fields[] = {k941EmpNo, k941Dept, k941DorE, k941Code, k941Hours};
+constexpr RecordLayout k941Layout{k941Fields};
 
 struct Adi941Fields {
     std::string ADI941Rec;
@@ -117,7 +120,7 @@ void BranchADI941(RunContext& ctx) {
     OpenRunFiles(ctx);
     Adi941Fields& f = st.Fields<Adi941Fields>();
     ReadThenImport(
-        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kAdi941Length, f.ADI941Rec, k941Hours.Last()); },
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kAdi941Length, f.ADI941Rec, k941Layout); },
         [&] { ADI941(ctx, f); });
 }
 
@@ -127,7 +130,7 @@ void BranchADI941(RunContext& ctx) {
 BranchTable AdiBranches() {
     static const BranchEntry kBranches[] = {
         {"ADI", BranchADI},
-        {"ADI v9.4.1", BranchADI941},
+        {"ADI v9.4.1", BranchADI941, nullptr, &k941Layout},
     };
     return kBranches;
 }

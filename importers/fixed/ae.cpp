@@ -22,8 +22,13 @@ namespace {
 // "AE v1.0.27.6". Widths in order: employee number, name, division, branch, department, -, E/D letter, -,
 // earning type, -, hours, -, -, -, line end.
 constexpr std::array<int, 15> kAe10276Widths = {6, 25, 1, 2, 3, 13, 1, 1, 1, 9, 8, 12, 9, 38, 2};
-// The last position read: the hours end at 70, positions 71-129 are not used.
-constexpr size_t kAe10276Reads = 70;
+// The fields the importer takes; positions 71-129 are not used.
+constexpr FixedField kAe10276Fields[] = {
+    FieldOfWidths(kAe10276Widths, 0, "employee number"), FieldOfWidths(kAe10276Widths, 2, "division"),
+    FieldOfWidths(kAe10276Widths, 3, "branch"),          FieldOfWidths(kAe10276Widths, 4, "department"),
+    FieldOfWidths(kAe10276Widths, 6, "E/D letter"),      FieldOfWidths(kAe10276Widths, 8, "earning type"),
+    FieldOfWidths(kAe10276Widths, 10, "hours")};
+constexpr RecordLayout kAe10276Layout{kAe10276Fields};
 
 struct AE10276Rec {
     std::array<std::string, kAe10276Widths.size()> field;
@@ -79,7 +84,7 @@ void BranchAEv10276(RunContext& ctx) {
     std::array<std::string*, kAe10276Widths.size()> targets{};
     for (size_t i = 0; i < targets.size(); ++i) targets[i] = &in.field[i];
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, kAe10276Widths, targets, kAe10276Reads); },
+        ctx, 1, [&] { return ReadRecord(ctx, 1, kAe10276Widths, targets, kAe10276Layout); },
         [&] { AEv10276(ctx, in); });
 }
 
@@ -213,7 +218,7 @@ void BranchAEv1028616(RunContext& ctx) {
 }
 
 constexpr BranchEntry kBranches[] = {
-    {"AE v1.0.27.6", BranchAEv10276},
+    {"AE v1.0.27.6", BranchAEv10276, nullptr, &kAe10276Layout},
     {"AE v1.0.28.616", BranchAEv1028616},
 };
 

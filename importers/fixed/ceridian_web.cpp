@@ -13,6 +13,10 @@ namespace {
 // Field widths in order: not used, not used, employee number, not used, pay code, not used, hours, not used,
 // amount, not used, line end.
 constexpr std::array<int, 11> kWidths = {3, 29, 9, 42, 2, 6, 13, 12, 12, 1, 2};
+constexpr FixedField kFields[] = {FieldOfWidths(kWidths, 2, "employee number"),
+                                  FieldOfWidths(kWidths, 4, "pay code"), FieldOfWidths(kWidths, 6, "hours"),
+                                  FieldOfWidths(kWidths, 8, "amount")};
+constexpr RecordLayout kLayout{kFields};
 
 struct CeridianRec {
     std::array<std::string, kWidths.size()> field;
@@ -66,7 +70,7 @@ void BranchCeridianWeb(RunContext& ctx) {
     std::array<std::string*, kWidths.size()> targets{};
     for (size_t i = 0; i < targets.size(); ++i) targets[i] = &in.field[i];
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, kWidths, targets); },
+        ctx, 1, [&] { return ReadRecord(ctx, 1, kWidths, targets, kLayout); },
         [&] {
             // The employee number is stored back left-aligned; a record without one is passed over uncounted.
             in.EmpNo() = FixedWidth(Trim(in.EmpNo()), 9);
@@ -78,7 +82,7 @@ void BranchCeridianWeb(RunContext& ctx) {
 }
 
 constexpr BranchEntry kBranches[] = {
-    {"Ceridian Web", BranchCeridianWeb},
+    {"Ceridian Web", BranchCeridianWeb, nullptr, &kLayout},
 };
 
 }  // namespace

@@ -13,10 +13,9 @@
 namespace zentio {
 namespace {
 
-// Reads one record (without its line end) into `rec`; `reads` is the last position its layout reads.
-ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec,
-                     size_t reads = FileNumbers::kReadsWholeRecord) {
-    return ReadFixedRecord(ctx, 1, length - 2, rec, reads);
+// Reads one record (without its line end) into `rec`, its fields those of `layout`.
+ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec, const RecordLayout& layout) {
+    return ReadFixedRecord(ctx, 1, length - 2, rec, layout);
 }
 
 RunFailure NotANumber(const FixedField& field, const std::string& t) {
@@ -56,6 +55,11 @@ constexpr FixedField kPxpSales{"Sales hours", 148, 15};
 constexpr FixedField kPxpHoliday{"holiday hours", 163, 15};
 constexpr FixedField kPxpDisb{"Disb amount", 178, 15};
 constexpr FixedField kPxpMisc{"Misc amount", 193, 15};
+constexpr FixedField kPxpType{"record type", 1, 1};
+constexpr FixedField kPxpFields[] = {kPxpType,    kPxpEmpNo,    kPxpSsn,  kPxpDivision, kPxpPayRate,
+                                     kPxpRegular, kPxpOvertime, kPxpTips, kPxpDbl,      kPxpSales,
+                                     kPxpHoliday, kPxpDisb,     kPxpMisc};
+constexpr RecordLayout kPxpLayout{kPxpFields};
 
 struct PxpRows {
     RowBoxes reg, ot, tips, dbl, sales, hol, misc, disb;
@@ -107,7 +111,7 @@ void PxpBranch(RunContext& ctx) {
                        Row(ctx, "Sales"), Row(ctx, "Hol"), Row(ctx, "Misc"), Row(ctx, "Disb")};
     std::string rec;
     ReadThenImport(
-        ctx, 1, [&] { return ReadWhole(ctx, kPxpLength, rec); },
+        ctx, 1, [&] { return ReadWhole(ctx, kPxpLength, rec, kPxpLayout); },
         [&] {
             if (Left(rec, 1) == "D") ImportPxp(ctx, rows, rec);  // batch and other records only count
         });
@@ -134,6 +138,23 @@ constexpr QquestColumn kQquestColumns[] = {
     {"Tips", {"HolHrs", 114, 6}, {"the rate", 120, 10}}, {"Sales", {"Sick", 130, 6}, {"the rate", 136, 10}},
     {"Misc", {"VacHrs", 146, 6}, {"the rate", 152, 10}},
 };
+
+constexpr FixedField kQquestFields[] = {kQquestEmpNo,
+                                        kQquestPayDate,
+                                        kQquestSsn,
+                                        kQquestRegHours,
+                                        kQquestRegRate,
+                                        kQquestColumns[1].hours,
+                                        kQquestColumns[1].rate,
+                                        kQquestColumns[2].hours,
+                                        kQquestColumns[2].rate,
+                                        kQquestColumns[3].hours,
+                                        kQquestColumns[3].rate,
+                                        kQquestColumns[4].hours,
+                                        kQquestColumns[4].rate,
+                                        kQquestDisb,
+                                        kQquestTotHours};
+constexpr RecordLayout kQquestLayout{kQquestFields};
 
 void ImportQquest(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
@@ -174,17 +195,18 @@ void QquestBranch(RunContext& ctx) {
     // The column heading and the rule line under it.
     for (int k = 0; k < 2; ++k) {
         bool more = false;
-        StopOnFailure(ctx, ReadPosition(ctx, 1),
-                      [&] { more = ReadWhole(ctx, kQquestLength, rec) == ReadResult::Record; });
+        StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+            more = ReadWhole(ctx, kQquestLength, rec, kUnreadRecord) == ReadResult::Record;
+        });
         if (!more) return;
     }
     ReadThenImport(
-        ctx, 1, [&] { return ReadWhole(ctx, kQquestLength, rec); }, [&] { ImportQquest(ctx, rec); });
+        ctx, 1, [&] { return ReadWhole(ctx, kQquestLength, rec, kQquestLayout); },
+        [&] { ImportQquest(ctx, rec); });
 }
 
 // ---- RapidPay ----
 constexpr int kRapidPayLength = 129;
-constexpr size_t kRapidPayReads = 102;  // the branch ends at 102; positions 103-127 are not used
 
 constexpr FixedField kRapidEmpNo{"employee number", 1, 6};
 constexpr FixedField kRapidName{"name", 7, 25};
@@ -199,6 +221,11 @@ constexpr FixedField kRapidAmount{"amount", 81, 9};
 constexpr FixedField kRapidSeq{"sequence", 90, 1};
 constexpr FixedField kRapidDivision{"division", 91, 6};
 constexpr FixedField kRapidBranch{"branch", 97, 6};
+// The fields the importer takes; positions 103-127 are not used.
+constexpr FixedField kRapidFields[] = {
+    kRapidEmpNo, kRapidName,  kRapidDepartment, kRapidJob, kRapidShift,    kRapidDorE,  kRapidCode,
+    kRapidRate,  kRapidHours, kRapidAmount,     kRapidSeq, kRapidDivision, kRapidBranch};
+constexpr RecordLayout kRapidLayout{kRapidFields};
 
 void ImportRapidPay(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
@@ -232,7 +259,7 @@ void RapidPayBranch(RunContext& ctx) {
     OpenRunFiles(ctx);
     std::string rec;
     ReadThenImport(
-        ctx, 1, [&] { return ReadWhole(ctx, kRapidPayLength, rec, kRapidPayReads); },
+        ctx, 1, [&] { return ReadWhole(ctx, kRapidPayLength, rec, kRapidLayout); },
         [&] { ImportRapidPay(ctx, rec); });
 }
 
@@ -251,9 +278,9 @@ void BranchRapidPay(RunContext& ctx) {
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable FixedPayRecordsBranches() {
     static const BranchEntry kBranches[] = {
-        {"PXP-Radavu Vuzava", BranchPxp},
-        {"Q-quest ETC 200", BranchQquest},
-        {"RapidPay", BranchRapidPay},
+        {"PXP-Radavu Vuzava", BranchPxp, nullptr, &kPxpLayout},
+        {"Q-quest ETC 200", BranchQquest, nullptr, &kQquestLayout},
+        {"RapidPay", BranchRapidPay, nullptr, &kRapidLayout},
     };
     return kBranches;
 }

@@ -115,6 +115,10 @@ constexpr FixedField kHw3Kind{"deduction or earning", 51, 2};
 constexpr FixedField kHw3Code{"earning code", 53, 2};
 constexpr FixedField kHw3Rate{"pay rate", 55, 8};
 constexpr FixedField kHw3Hours{"hours", 63, 8};
+constexpr FixedField kHw2Fields[] = {kEmpNo, kHw2PayCode, kHw2Rate, kHw2Hours, kHw2Amount};
+constexpr RecordLayout kHw2Layout{kHw2Fields};
+constexpr FixedField kHw3Fields[] = {kEmpNo, kHw3Kind, kHw3Code, kHw3Rate, kHw3Hours};
+constexpr RecordLayout kHw3Layout{kHw3Fields};
 
 void Homewatch2(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
@@ -149,8 +153,9 @@ void Homewatch3(RunContext& ctx, const std::string& rec) {
 }
 
 // The fixed layouts: every record up to the end of the file or to a record whose employee number is blank.
-// `reads` is the last position the layout reads (the positions after it are not used).
-void RunFixed(RunContext& ctx, int length, int reads, void (*import)(RunContext&, const std::string&)) {
+// `layout` names the fields the importer takes (the positions after them are not used).
+void RunFixed(RunContext& ctx, int length, const RecordLayout& layout,
+              void (*import)(RunContext&, const std::string&)) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     st.TCcount = 0;
@@ -158,7 +163,7 @@ void RunFixed(RunContext& ctx, int length, int reads, void (*import)(RunContext&
     ReadThenImport(
         ctx, 1,
         [&] {
-            if (ReadFixedRecord(ctx, 1, length, rec, static_cast<size_t>(reads)) == ReadResult::EndOfData)
+            if (ReadFixedRecord(ctx, 1, length, rec, layout) == ReadResult::EndOfData)
                 return ReadResult::EndOfData;
             return TakeTrimmed(rec, kEmpNo).empty() ? ReadResult::EndOfData : ReadResult::Record;
         },
@@ -169,10 +174,10 @@ void BranchHomewatch(RunContext& ctx) {
     RunHomewatch(ctx);
 }
 void BranchHomewatch2(RunContext& ctx) {
-    RunFixed(ctx, kHomewatch2Length, kHw2Amount.Last(), Homewatch2);
+    RunFixed(ctx, kHomewatch2Length, kHw2Layout, Homewatch2);
 }
 void BranchHomewatch3(RunContext& ctx) {
-    RunFixed(ctx, kHomewatch3Length, kHw3Hours.Last(), Homewatch3);
+    RunFixed(ctx, kHomewatch3Length, kHw3Layout, Homewatch3);
 }
 
 }  // namespace
@@ -181,8 +186,8 @@ void BranchHomewatch3(RunContext& ctx) {
 BranchTable HomewatchBranches() {
     static const BranchEntry kBranches[] = {
         {"Homewatch", BranchHomewatch},
-        {"Homewatch 2", BranchHomewatch2},
-        {"Homewatch 3", BranchHomewatch3},
+        {"Homewatch 2", BranchHomewatch2, nullptr, &kHw2Layout},
+        {"Homewatch 3", BranchHomewatch3, nullptr, &kHw3Layout},
     };
     return kBranches;
 }

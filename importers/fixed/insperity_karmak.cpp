@@ -36,6 +36,9 @@ constexpr FixedField kInsDept{"department", 35, 2};
 constexpr FixedField kInsCode{"pay code", 55, 2};
 constexpr FixedField kInsHours{"hours", 66, 8};
 constexpr FixedField kInsDate{"date", 74, 8};
+// The fields the importer takes (the date is not read).
+constexpr FixedField kInsperityFields[] = {kInsEmpNo, kInsName, kInsDept, kInsCode, kInsHours};
+constexpr RecordLayout kInsperityLayout{kInsperityFields};
 
 constexpr std::pair<std::string_view, std::string_view> kInsperityCodes[] = {
     {"RE", "Reg"}, {"OT", "OT"}, {"DT", "Dbl"}, {"HO", "Hol"}, {"JU", "Tips"}, {"VA", "Sales"},
@@ -64,7 +67,8 @@ void BranchInsperityImpl(RunContext& ctx) {
     OpenRunFiles(ctx);
     std::string rec;
     ReadThenImport(
-        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kInsperityLength, rec); }, [&] { Insperity(ctx, rec); });
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kInsperityLength, rec, kInsperityLayout); },
+        [&] { Insperity(ctx, rec); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -77,6 +81,9 @@ constexpr FixedField kJanFirstName{"first name", 79, 25};
 constexpr FixedField kJanPayType{"pay type", 109, 2};
 constexpr FixedField kJanHours{"hours", 122, 8};
 constexpr FixedField kJanOvertime{"overtime hours", 131, 8};
+constexpr FixedField kJantekFields[] = {kJanEmpNo,   kJanLastName, kJanFirstName,
+                                        kJanPayType, kJanHours,    kJanOvertime};
+constexpr RecordLayout kJantekLayout{kJantekFields};
 
 constexpr std::pair<std::string_view, std::string_view> kJantekCodes[] = {
     {"0", "1"}, {"1", "4"}, {"2", "5"}, {"5", "6"}, {"9", "7"}, {"10", "1"}};
@@ -106,7 +113,8 @@ void BranchJantekImpl(RunContext& ctx) {
     OpenRunFiles(ctx);
     std::string rec;
     ReadThenImport(
-        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kJantekLength, rec); }, [&] { Jantek(ctx, rec); });
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kJantekLength, rec, kJantekLayout); },
+        [&] { Jantek(ctx, rec); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -331,8 +339,12 @@ void BranchJobSource(RunContext& ctx) {
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable InsperityKarmakBranches() {
     static const BranchEntry kBranches[] = {
-        {"Insperity", BranchInsperity},        {"Jantek v9.0", BranchJantek}, {"Interlink", BranchInterlink},
-        {"Infor Factory", BranchInforFactory}, {"KanTime", BranchKanTime},    {"Karmak", BranchKarmak},
+        {"Insperity", BranchInsperity, nullptr, &kInsperityLayout},
+        {"Jantek v9.0", BranchJantek, nullptr, &kJantekLayout},
+        {"Interlink", BranchInterlink},
+        {"Infor Factory", BranchInforFactory},
+        {"KanTime", BranchKanTime},
+        {"Karmak", BranchKarmak},
         {"Job Source", BranchJobSource},
     };
     return kBranches;

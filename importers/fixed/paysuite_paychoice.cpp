@@ -40,8 +40,12 @@ constexpr FixedField kPaySuiteSign{"sign", 24, 1};
 constexpr FixedField kPaySuiteRate{"pay rate", 25, 8};
 constexpr FixedField kPaySuiteJob{"job", 33, 5};
 constexpr FixedField kPaySuiteEmpNo{"employee number", 45, 6};
-constexpr FixedField kPaySuiteLastName{"last name", 51, 16};
-constexpr FixedField kPaySuiteFirstName{"first name", 67, 15};
+constexpr FixedField kPaySuiteLastName{"last name", 51, 16, true};
+constexpr FixedField kPaySuiteFirstName{"first name", 67, 15, true};
+constexpr FixedField kPaySuiteFields[] = {kPaySuiteCode,  kPaySuiteKind,     kPaySuiteValue,
+                                          kPaySuiteSign,  kPaySuiteRate,     kPaySuiteJob,
+                                          kPaySuiteEmpNo, kPaySuiteLastName, kPaySuiteFirstName};
+constexpr RecordLayout kPaySuiteLayout{kPaySuiteFields};
 
 struct PaySuiteFields {
     std::string PaySuiteRec;
@@ -108,8 +112,7 @@ void BranchPaySuite(RunContext& ctx) {
     OpenRunFiles(ctx);
     PaySuiteFields& f = st.Fields<PaySuiteFields>();
     ReadThenImport(
-        ctx, 1,
-        [&] { return ReadFixedRecord(ctx, 1, kPaySuiteLength, f.PaySuiteRec, kPaySuiteFirstName.start); },
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kPaySuiteLength, f.PaySuiteRec, kPaySuiteLayout); },
         [&] { PaySuite(ctx, f); });
 }
 
@@ -136,7 +139,7 @@ void BranchPayChoice(RunContext& ctx) {
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable PaysuitePaychoiceBranches() {
     static const BranchEntry kBranches[] = {
-        {"PaySuite", BranchPaySuite},
+        {"PaySuite", BranchPaySuite, nullptr, &kPaySuiteLayout},
         {"PayChoice", BranchPayChoice},
     };
     return kBranches;

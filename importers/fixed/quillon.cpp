@@ -22,6 +22,11 @@ namespace {
 // hours (right-aligned), -, line end.
 constexpr std::array<int, 11> kQuillonWidths = {6, 28, 3, 13, 1, 2, 1, 8, 8, 150, 2};
 enum QuillonField { kEmpNo = 0, kDept = 2, kDorE = 4, kCode = 5, kHours = 8 };
+constexpr FixedField kQuillonFields[] = {
+    FieldOfWidths(kQuillonWidths, kEmpNo, "employee number"),
+    FieldOfWidths(kQuillonWidths, kDept, "department"), FieldOfWidths(kQuillonWidths, kDorE, "E/D letter"),
+    FieldOfWidths(kQuillonWidths, kCode, "earning code"), FieldOfWidths(kQuillonWidths, kHours, "hours")};
+constexpr RecordLayout kQuillonLayout{kQuillonFields};
 
 struct QuillonRec {
     std::array<std::string, kQuillonWidths.size()> field;
@@ -49,7 +54,8 @@ void BranchQuillon(RunContext& ctx) {
     std::array<std::string*, kQuillonWidths.size()> targets{};
     for (size_t i = 0; i < targets.size(); ++i) targets[i] = &in.field[i];
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, kQuillonWidths, targets); }, [&] { Quillon(ctx, in); });
+        ctx, 1, [&] { return ReadRecord(ctx, 1, kQuillonWidths, targets, kQuillonLayout); },
+        [&] { Quillon(ctx, in); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -110,7 +116,7 @@ void BranchVivuderOzud(RunContext& ctx) {
 }
 
 constexpr BranchEntry kBranches[] = {
-    {"Quillon", BranchQuillon},
+    {"Quillon", BranchQuillon, nullptr, &kQuillonLayout},
     {"Vivuder Ozud", BranchVivuderOzud},
 };
 

@@ -111,6 +111,8 @@ constexpr FixedField kWextanName{"name", 22, 34};
 constexpr FixedField kWextanSsn{"SSN", 56, 11};
 constexpr FixedField kWextanRegular{"regular hours", 77, 6};
 constexpr FixedField kWextanOvertime{"overtime hours", 93, 6};
+constexpr FixedField kWextanFields[] = {kWextanName, kWextanSsn, kWextanRegular, kWextanOvertime};
+constexpr RecordLayout kWextanLayout{kWextanFields};
 
 struct WextanFields {
     std::string WextanRec;
@@ -134,7 +136,7 @@ void ReadWextan(RunContext& ctx) {
     WextanFields& f = st.Fields<WextanFields>();
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     ReadThenImport(
-        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kWextanLength, f.WextanRec, kWextanOvertime.Last()); },
+        ctx, 1, [&] { return ReadFixedRecord(ctx, 1, kWextanLength, f.WextanRec, kWextanLayout); },
         [&] { Wextan(ctx, f, reg, ot); });
 }
 
@@ -151,7 +153,7 @@ void BranchWextan(RunContext& ctx) {
 BranchTable SeiWextanBranches() {
     static const BranchEntry kBranches[] = {
         {"SEI", BranchSEI},
-        {"Wextan", BranchWextan},
+        {"Wextan", BranchWextan, nullptr, &kWextanLayout},
     };
     return kBranches;
 }

@@ -36,22 +36,43 @@ struct TmLayout {
     int recordLength;     // record length, line end included (v2.8: the cut line, no line end)
     bool shiftWithBlank;  // v1.8 writes the shift number as the number's text, leading blank included
 
-    int EmplPos() const { return lead + 1; }
-    int LnamePos() const { return lead + 11; }
-    int BadgePos() const { return lead + 41; }
-    int DeptPos() const { return BadgePos() + badgeWidth; }
+    constexpr int EmplPos() const { return lead + 1; }
+    constexpr int LnamePos() const { return lead + 11; }
+    constexpr int BadgePos() const { return lead + 41; }
+    constexpr int DeptPos() const { return BadgePos() + badgeWidth; }
     // DEPT, WAGE, nine department and wage pairs, five rule columns of 10, twelve user columns of 33.
-    int WrkDeptPos() const { return DeptPos() + 15 + valueWidth + 9 * (15 + valueWidth) + 5 * 10 + 12 * 33; }
-    int RatePos() const { return WrkDeptPos() + 15 + 3 * 12; }
-    int HoursPos(int column) const { return RatePos() + valueWidth * column; }  // H1 follows R
-    // The last position read: the end of H50 (v2.x has two unused characters after it).
-    size_t Reads() const { return static_cast<size_t>(HoursPos(kColumns) + valueWidth - 1); }
+    constexpr int WrkDeptPos() const {
+        return DeptPos() + 15 + valueWidth + 9 * (15 + valueWidth) + 5 * 10 + 12 * 33;
+    }
+    constexpr int RatePos() const { return WrkDeptPos() + 15 + 3 * 12; }
+    constexpr int HoursPos(int column) const { return RatePos() + valueWidth * column; }  // H1 follows R
 };
 
 constexpr TmLayout kV28{0, 10, 8, 1185, false};
 constexpr TmLayout kV2x{0, 11, 10, 1312, false};
 constexpr TmLayout kV20{2, 11, 10, 1310, false};
 constexpr TmLayout kV18{0, 10, 8, 1187, true};
+
+// The columns a record's importer reads (positions counted over the record as read, v2.0's leading line end
+// included): EMPL or BADGE, LNAME, DEPT or WRKDEPT, R and H1 to H50. v2.x has two unused characters after
+// H50.
+constexpr std::array<FixedField, 6 + kColumns> TmFields(const TmLayout& l) {
+    std::array<FixedField, 6 + kColumns> f{};
+    f[0] = {"EMPL", l.EmplPos(), 10};
+    f[1] = {"LNAME", l.LnamePos(), 30, true};
+    f[2] = {"BADGE", l.BadgePos(), l.badgeWidth};
+    f[3] = {"DEPT", l.DeptPos(), 15};
+    f[4] = {"WRKDEPT", l.WrkDeptPos(), 15};
+    f[5] = {"R", l.RatePos(), l.valueWidth};
+    for (int c = 1; c <= kColumns; ++c) f[static_cast<size_t>(5 + c)] = {"H", l.HoursPos(c), l.valueWidth};
+    return f;
+}
+constexpr auto kV2xFields = TmFields(kV2x);
+constexpr auto kV20Fields = TmFields(kV20);
+constexpr auto kV18Fields = TmFields(kV18);
+constexpr RecordLayout kV2xRecords{kV2xFields};
+constexpr RecordLayout kV20Records{kV20Fields};
+constexpr RecordLayout kV18Records{kV18Fields};
 
 // The 95 columns of a v2.8 record in order, by width: what the csv form is cut to and a line is cut by.
 constexpr std::array<int, 95> V28Widths() {
@@ -257,15 +278,15 @@ void BranchTMv28csv(RunContext& ctx) {
 // ---------------------------------------------------------------------------------------------------------
 // "Time Manager v2.x", "v2.0" and "v1.8": fixed-length records. v2.x and v1.8 begin with a heading record.
 // A last record that is not whole stops the run with the record named.
-void FixedRecords(RunContext& ctx, const TmLayout& layout, bool heading) {
+void FixedRecords(RunContext& ctx, const TmLayout& layout, const RecordLayout& records, bool heading) {
     const TmRun run = StartTmRun(ctx, layout, true);
     std::string raw;
-    const auto read = [&] { return ReadFixedRecord(ctx, 1, layout.recordLength, raw, layout.Reads()); };
+    const auto read = [&] { return ReadFixedRecord(ctx, 1, layout.recordLength, raw, records); };
     if (heading) {
         // The heading record is dropped unread: any line is one.
         bool any = false;
         StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")", [&] {
-            any = ReadFixedRecord(ctx, 1, layout.recordLength, raw, 0) == ReadResult::Record;
+            any = ReadFixedRecord(ctx, 1, layout.recordLength, raw, kUnreadRecord) == ReadResult::Record;
         });
         if (!any) return;
     }
@@ -273,19 +294,21 @@ void FixedRecords(RunContext& ctx, const TmLayout& layout, bool heading) {
 }
 
 void BranchTMv2x(RunContext& ctx) {
-    FixedRecords(ctx, kV2x, true);
+    FixedRecords(ctx, kV2x, kV2xRecords, true);
 }
 void BranchTMv20(RunContext& ctx) {
-    FixedRecords(ctx, kV20, false);
+    FixedRecords(ctx, kV20, kV20Records, false);
 }
 void BranchTMv18(RunContext& ctx) {
-    FixedRecords(ctx, kV18, true);
+    FixedRecords(ctx, kV18, kV18Records, true);
 }
 
 constexpr BranchEntry kBranches[] = {
-    {"Time Manager v2.8 csv", BranchTMv28csv}, {"Time Manager v2.8", BranchTMv28},
-    {"Time Manager v2.x", BranchTMv2x},        {"Time Manager v2.0", BranchTMv20},
-    {"Time Manager v1.8", BranchTMv18},
+    {"Time Manager v2.8 csv", BranchTMv28csv},
+    {"Time Manager v2.8", BranchTMv28},
+    {"Time Manager v2.x", BranchTMv2x, nullptr, &kV2xRecords},
+    {"Time Manager v2.0", BranchTMv20, nullptr, &kV20Records},
+    {"Time Manager v1.8", BranchTMv18, nullptr, &kV18Records},
 };
 
 }  // namespace

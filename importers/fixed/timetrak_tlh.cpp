@@ -40,9 +40,16 @@ constexpr FixedField kCode{"hours type", 78, 3};
 constexpr FixedField kShift{"shift", 81, 1};
 constexpr FixedField kHours{"hours", 94, 8};
 
+// The fields each system takes: TimeTrak all of them, TLH the employee number, shift, hours type and hours.
+constexpr FixedField kTimeTrakFields[] = {kEmpNo,      kJob,  kDivision, kBranch,
+                                          kDepartment, kCode, kShift,    kHours};
+constexpr RecordLayout kTimeTrakLayout{kTimeTrakFields};
+constexpr FixedField kTlhFields[] = {kEmpNo, kCode, kShift, kHours};
+constexpr RecordLayout kTlhLayout{kTlhFields};
+
 // The record without its two-character line end, cut by 1-based column below.
-ReadResult ReadWhole(RunContext& ctx, std::string& rec) {
-    return ReadFixedRecord(ctx, 1, kRecordLength - 2, rec);
+ReadResult ReadWhole(RunContext& ctx, std::string& rec, const RecordLayout& layout) {
+    return ReadFixedRecord(ctx, 1, kRecordLength - 2, rec, layout);
 }
 
 // The hours field (columns 94-101) as the value to write: hundredths / 100 with ".00". Empty when the field
@@ -136,20 +143,20 @@ void TLH(RunContext& ctx, const std::string& rec) {
     CodeLine(ctx, rec, kTlhCodes, "Unknown TLH Pay Code: ", "Zentio: TLH");
 }
 
-template <void (*Importer)(RunContext&, const std::string&)>
+template <void (*Importer)(RunContext&, const std::string&), const RecordLayout& kLayout>
 void RecordBranch(RunContext& ctx) {
     OpenRunFiles(ctx);
     std::string rec;
     ReadThenImport(
-        ctx, 1, [&] { return ReadWhole(ctx, rec); }, [&] { Importer(ctx, rec); });
+        ctx, 1, [&] { return ReadWhole(ctx, rec, kLayout); }, [&] { Importer(ctx, rec); });
 }
 
 }  // namespace
 
 BranchTable TimeTrakTlhBranches() {
     static const BranchEntry kBranches[] = {
-        {"TimeTrak", RecordBranch<TT>},
-        {"TLH", RecordBranch<TLH>},
+        {"TimeTrak", RecordBranch<TT, kTimeTrakLayout>, nullptr, &kTimeTrakLayout},
+        {"TLH", RecordBranch<TLH, kTlhLayout>, nullptr, &kTlhLayout},
     };
     return kBranches;
 }

@@ -15,11 +15,9 @@
 namespace zentio {
 namespace {
 
-// Reads one record (without its two-character line end) into `rec`; `reads` is the last position its
-// layout reads.
-ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec,
-                     size_t reads = FileNumbers::kReadsWholeRecord) {
-    return ReadFixedRecord(ctx, 1, length - 2, rec, reads);
+// Reads one record (without its two-character line end) into `rec`, its fields those of `layout`.
+ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec, const RecordLayout& layout) {
+    return ReadFixedRecord(ctx, 1, length - 2, rec, layout);
 }
 
 // A value in the format "0.00" when it is a number; blank stays blank, other text stays as it stands.
@@ -45,6 +43,10 @@ constexpr FixedField kRate{"pay rate", 54, 9};
 constexpr FixedField kHours{"hours", 63, 8};
 constexpr FixedField kAmount{"amount", 81, 9};
 constexpr FixedField kBranch{"branch", 100, 3};
+constexpr FixedField kTmxFields[] = {kEmpNo, kDepartment, kPayCode, kRate, kHours, kAmount, kBranch};
+constexpr RecordLayout kTmxLayout{kTmxFields};
+constexpr FixedField kTmsFields[] = {kEmpNo, kPayCode, kHours};
+constexpr RecordLayout kTmsLayout{kTmsFields};
 
 void ImportTmx(RunContext& ctx, const std::string& rec) {
     OutputRec& r = ctx.rec;
@@ -92,8 +94,7 @@ void TmxBranch(RunContext& ctx) {
     std::string rec;
     // The summary counts the records read; the read that finds the end of the file is no record.
     ReadThenImport(
-        ctx, 1, [&] { return ReadWhole(ctx, kTmxLength, rec, kBranch.Last()); },
-        [&] { ImportTmx(ctx, rec); });
+        ctx, 1, [&] { return ReadWhole(ctx, kTmxLength, rec, kTmxLayout); }, [&] { ImportTmx(ctx, rec); });
 }
 
 // ---- Time Management Systems ----
@@ -142,15 +143,15 @@ void TmsBranch(RunContext& ctx) {
     OpenRunFiles(ctx);
     std::string rec;
     ReadThenImport(
-        ctx, 1, [&] { return ReadWhole(ctx, kTmsLength, rec); }, [&] { ImportTms(ctx, rec); });
+        ctx, 1, [&] { return ReadWhole(ctx, kTmsLength, rec, kTmsLayout); }, [&] { ImportTms(ctx, rec); });
 }
 
 }  // namespace
 
 BranchTable TmxTmsBranches() {
     static const BranchEntry kBranches[] = {
-        {"TMX", TmxBranch},
-        {"Time Management Systems", TmsBranch},
+        {"TMX", TmxBranch, nullptr, &kTmxLayout},
+        {"Time Management Systems", TmsBranch, nullptr, &kTmsLayout},
     };
     return kBranches;
 }

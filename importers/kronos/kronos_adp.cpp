@@ -17,6 +17,11 @@ namespace {
 // Fields: not used (1), not used (4), employee number (5), not used (4), first code (3), the chain (65: the
 // first code's value, then code, value, code, value ..., and the record's line end).
 constexpr std::array<int, 6> kWidths = {1, 4, 5, 4, 3, 65};
+// The fields at fixed positions; the chain after the first code is read up to its closing "z" code, wherever
+// that stands (RequireWholeChain).
+constexpr FixedField kFields[] = {FieldOfWidths(kWidths, 2, "employee number"),
+                                  FieldOfWidths(kWidths, 4, "first code")};
+constexpr RecordLayout kLayout{kFields};
 
 struct KronosADPRec {
     std::array<std::string, kWidths.size()> field;
@@ -73,9 +78,16 @@ std::string_view ChainData(const std::string& chain) {
 // A record's line holds every code up to the closing "z" (only padding blanks may be missing): a last line
 // without its line end whose walk ends at another code (a blank one where the chain runs out) was cut short
 // inside its chain.
+// So does a line that an LF alone ends before that code, in a file whose records end in CR LF: a line break
+// inside a value.
 void RequireWholeChain(RunContext& ctx, const std::string& code) {
-    if (code[0] != 'z' && LastLineUnended(ctx, 1))
+    if (code[0] == 'z') return;
+    if (LastLineUnended(ctx, 1))
         throw RunFailure("the data ends inside the record's chain of codes, before its closing \"z\" code");
+    if (RecordSplitByStrayLineFeed(ctx, 1))
+        throw RunFailure(
+            "an LF alone ends the record's line inside its chain of codes, before its closing "
+            "\"z\" code, where the file's records end in CR LF: a line break inside a value");
 }
 
 void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept) {
@@ -167,8 +179,7 @@ void BranchKronosADP(RunContext& ctx) {
     std::array<std::string*, kWidths.size()> targets{};
     for (size_t i = 0; i < targets.size(); ++i) targets[i] = &in.field[i];
     // A record is read once its first code is there; the chain after it ends at its "z" code.
-    constexpr size_t kFirstCodeEnd = 17;
-    auto read = [&] { return ReadRecord(ctx, 1, kWidths, targets, kFirstCodeEnd); };
+    auto read = [&] { return ReadRecord(ctx, 1, kWidths, targets, kLayout); };
     // The first record heads the file and is dropped.
     ReadResult first = ReadResult::EndOfData;
     StopOnFailure(ctx, "the first record of " + ctx.state.INFile, [&] { first = read(); });
@@ -181,7 +192,7 @@ void BranchKronosADP(RunContext& ctx) {
 // The systems this file reads, for the registry (importers/registry.cpp).
 BranchTable KronosAdpBranches() {
     static const BranchEntry kBranches[] = {
-        {"Kronos/ADP", BranchKronosADP},
+        {"Kronos/ADP", BranchKronosADP, nullptr, &kLayout},
     };
     return kBranches;
 }

@@ -144,6 +144,15 @@ void BranchPosiCsv(RunContext& ctx) {
 // "POSiTouch (.flt)": record type, employee number, start and end dates, job code, then amounts each
 // followed by its sign character, then the rest of the record.
 constexpr std::array<int, 20> kFltWidths = {2, 10, 6, 6, 5, 6, 1, 6, 1, 6, 1, 6, 1, 8, 1, 8, 1, 8, 1, 38};
+// The fields the importer takes (the sign characters and the rest of the record are not read).
+constexpr FixedField kFltFields[] = {
+    FieldOfWidths(kFltWidths, 0, "record type"), FieldOfWidths(kFltWidths, 1, "employee number"),
+    FieldOfWidths(kFltWidths, 2, "start date"),  FieldOfWidths(kFltWidths, 3, "end date"),
+    FieldOfWidths(kFltWidths, 4, "job code"),    FieldOfWidths(kFltWidths, 5, "reg_hours"),
+    FieldOfWidths(kFltWidths, 7, "reg_rate"),    FieldOfWidths(kFltWidths, 9, "ot_hours"),
+    FieldOfWidths(kFltWidths, 11, "ot_rate"),    FieldOfWidths(kFltWidths, 13, "Tips"),
+    FieldOfWidths(kFltWidths, 15, "Sales"),      FieldOfWidths(kFltWidths, 17, "Misc_pay")};
+constexpr RecordLayout kFltLayout{kFltFields};
 
 struct PosiFltFields {
     std::array<std::string, 20> PosiFltRec;
@@ -210,7 +219,8 @@ void BranchPosiFlt(RunContext& ctx) {
     std::array<std::string*, 20> fields{};
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.PosiFltRec[i];
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecord(ctx, 1, kFltWidths, fields); }, [&] { POSiTouch(ctx, f); });
+        ctx, 1, [&] { return ReadRecord(ctx, 1, kFltWidths, fields, kFltLayout); },
+        [&] { POSiTouch(ctx, f); });
 }
 
 }  // namespace
@@ -219,7 +229,7 @@ void BranchPosiFlt(RunContext& ctx) {
 BranchTable PositouchRecordsBranches() {
     static const BranchEntry kBranches[] = {
         {"POSiTouch (.csv)", BranchPosiCsv},
-        {"POSiTouch (.flt)", BranchPosiFlt},
+        {"POSiTouch (.flt)", BranchPosiFlt, nullptr, &kFltLayout},
     };
     return kBranches;
 }

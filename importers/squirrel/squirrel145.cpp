@@ -26,6 +26,12 @@ struct XrefEntry {
     std::string name, code;
 };
 
+// The cross-reference file's records: a job name (1-30) and its code (31-33).
+constexpr std::array<int, 3> kXrefWidths = {30, 3, 2};
+constexpr FixedField kXrefFields[] = {FixedField{"job name", 1, 30, true},
+                                      FieldOfWidths(kXrefWidths, 1, "code")};
+constexpr RecordLayout kXrefLayout{kXrefFields};
+
 // The whole cross-reference file, emptied and loaded at each run, as many entries as it holds.
 std::vector<XrefEntry> LoadCrossRef(RunContext& ctx, const std::string& path) {
     RequireSideFile(ctx, path, "the Squirrel cross-reference file");
@@ -33,9 +39,8 @@ std::vector<XrefEntry> LoadCrossRef(RunContext& ctx, const std::string& path) {
     StopOnFailure(ctx, path, [&] {
         ctx.files.Open(5, path, OpenMode::Record, 35);
         std::string name, code, end;
-        const std::array<int, 3> widths = {30, 3, 2};
         const std::array<std::string*, 3> fields = {&name, &code, &end};
-        while (ReadRecord(ctx, 5, widths, fields) == ReadResult::Record)
+        while (ReadRecord(ctx, 5, kXrefWidths, fields, kXrefLayout) == ReadResult::Record)
             table.push_back({Trim(name), Trim(code)});
         ctx.files.Close(5);
     });

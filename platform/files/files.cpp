@@ -203,6 +203,7 @@ class OpenFile {
     int64_t LineNumber() const { return mode_ == OpenMode::Record ? record_ : line_; }
 
     bool LastReadUnended() const { return unended_; }
+    bool LastRecordEndedAtStrayLineFeed() { return endedAtLoneLineFeed_ && RecordsEndInCrLf(); }
     bool LineGoesOn() const { return afterComma_; }
     std::string_view LastLineEnd() const { return lastLineEnd_; }
     // Blanks that end the data after its last line end: after an LF, or a CR in a file without any LF, or
@@ -351,6 +352,7 @@ class OpenFile {
         }
         out.clear();
         unended_ = false;
+        endedAtLoneLineFeed_ = false;
         const size_t fields = recordLength_ - 2;
         size_t lead = 0;          // the leading part, where the layout opens with it
         bool leadOnLine = false;  // two characters of the record's own line, not a line end
@@ -387,6 +389,10 @@ class OpenFile {
         // CRs that end the characters read belong to the line end when an LF or the end of the data follows
         // them (CRs at the very end of the data end the last line, its LF cut off).
         bool ended = hit != nullptr;
+        // The line end found is an LF without a CR before it.
+        const bool loneLineFeed =
+            hit != nullptr && *hit == '\n' && !(out.size() > lead && out.back() == '\r');
+        if (hit != nullptr && !loneLineFeed && *hit == '\n') crLineFeeds_ = CrLineFeeds::Some;
         if (HoldsLineFeed() && out.size() > lead && out.back() == '\r' &&
             (hit != nullptr || LineEndAhead() != kNoLineEnd)) {
             const size_t keep = std::max(out.find_last_not_of('\r') + 1, lead);
@@ -403,6 +409,7 @@ class OpenFile {
                                        " characters of its layout before its line end, and not only blanks "
                                        "after them");
                 }
+                if (ending > 1 && HoldsLineFeed()) crLineFeeds_ = CrLineFeeds::Some;
                 pos_ += ending;
             }
         } else {
@@ -416,16 +423,57 @@ class OpenFile {
                 failed_ = true;
                 return RecordRead::Incomplete;
             }
+            // An LF alone that ends the line before the last position the layout reads, in a file whose
+            // records end in CR LF, is a line break inside a value, not the end of a trimmed record: read on,
+            // the two parts of the record would be taken for two records. So is the line after such an LF
+            // that ends before that position: the rest of the record it split.
+            if ((loneLineFeed || afterLoneLineFeed_) && out.size() < reads && RecordsEndInCrLf()) {
+                const std::string position = std::to_string(std::min(reads, lead + fields));
+                throw RecordMisfit(
+                    (loneLineFeed ? "ends at an LF alone after position " + std::to_string(out.size())
+                                  : "follows a line that an LF alone ended inside its record, and ends after "
+                                    "position " +
+                                        std::to_string(out.size())) +
+                    ", before position " + position +
+                    " that its layout reads, where the file's records end in CR LF: a line break inside a "
+                    "value");
+            }
             unended_ = unended;
+            endedAtLoneLineFeed_ = loneLineFeed;
+            afterLoneLineFeed_ = loneLineFeed;
             if (!lineEndFirst_) SkipLineEnd();
             out.append(fields - held, ' ');
         }
+        if (held == fields) afterLoneLineFeed_ = false;
         if (!lineEndFirst_) out += "\r\n";
         ++record_;
         return RecordRead::Complete;
     }
 
   private:
+    // The line end of the file's records, told apart from a line break inside a value: a file that holds a
+    // CR LF anywhere (CRs right before an LF) was written with records that end in CR LF, since an export
+    // ends its records alike, and an LF alone in it is a line break a value brought along; a file without
+    // any holds records that end in LF alone (or CR alone), and there every line end ends a record. A file
+    // of two exports joined, one in each form, reads as one in CR LF. Asked only for a line that ends at an
+    // LF alone before the last position its layout reads: the records read so far answer, then the data
+    // ahead (the buffer, then the rest of the file, read once).
+    bool RecordsEndInCrLf() {
+        if (crLineFeeds_ == CrLineFeeds::Unknown) {
+            bool found = false;
+            for (size_t i = 1; i < end_ && !found; ++i) found = buf_[i] == '\n' && buf_[i - 1] == '\r';
+            if (!found && !hostEnd_ && !stopped_) {
+                try {
+                    found = source_->HoldsAhead("\r\n");
+                } catch (const std::system_error& e) {
+                    throw FileReadError(FileReadError::Kind::Io, number_, Describe(e.what(), path_));
+                }
+            }
+            crLineFeeds_ = found ? CrLineFeeds::Some : CrLineFeeds::None;
+        }
+        return crLineFeeds_ == CrLineFeeds::Some;
+    }
+
     void RequireStream() const {
         if (mode_ == OpenMode::Record) {
             throw FileReadError(
@@ -789,6 +837,8 @@ class OpenFile {
     bool lineEndFirst_;  // the layout opens each record with its line end
     // Whether the file holds an LF (HoldsLineFeed); without one a CR alone ends its lines (the old Mac form).
     enum class LineFeeds { Unknown, Some, None } lineFeeds_ = LineFeeds::Unknown;
+    // Whether the records end in CR LF (RecordsEndInCrLf); Some as soon as one record has.
+    enum class CrLineFeeds { Unknown, Some, None } crLineFeeds_ = CrLineFeeds::Unknown;
     std::optional<TextSource> source_;  // the file's characters
     std::unique_ptr<char[]> buf_;       // the read buffer: unread data from pos_ to end_, then a stop byte
     size_t bufSize_ = 0;
@@ -798,9 +848,11 @@ class OpenFile {
     bool failed_ = false;      // a read ran out of data (the end state of byte and record files)
     bool afterComma_ = false;  // the last separator was a comma: an empty field follows even at the end
     bool unended_ = false;     // the last line or field read ran to the end of the data without a line end
-    std::string_view lastLineEnd_;  // the line end that ended the last line read ("" without one)
-    std::string longLineEnd_;       // its characters, when more than one CR stood before the LF
-    int beforeEndingBlanks_ = -1;   // what stands before blanks that end the data (BeforeEndingBlanks)
+    bool endedAtLoneLineFeed_ = false;  // the last record's line ended early at an LF without a CR before it
+    bool afterLoneLineFeed_ = false;    // and so the record being read begins after such an LF
+    std::string_view lastLineEnd_;      // the line end that ended the last line read ("" without one)
+    std::string longLineEnd_;           // its characters, when more than one CR stood before the LF
+    int beforeEndingBlanks_ = -1;       // what stands before blanks that end the data (BeforeEndingBlanks)
     int64_t line_ = 1;
     int64_t record_ = 1;
     // Where the line last read begins in the buffer, and its number, while it may still be put back.
@@ -894,6 +946,10 @@ bool FileNumbers::Eof(int n) {
 int64_t FileNumbers::LineNumber(int n) const {
     return Get(n).LineNumber();
 }
+bool FileNumbers::LastRecordEndedAtStrayLineFeed(int n) {
+    return Get(n).LastRecordEndedAtStrayLineFeed();
+}
+
 bool FileNumbers::LastReadUnended(int n) const {
     return Get(n).LastReadUnended();
 }

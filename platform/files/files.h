@@ -262,8 +262,15 @@ class FileNumbers {
     // allowed) or two characters of any kind on its line, handed on as they stand; the fields run to the
     // layout's length or to the next line end. Lines that are empty (and there, blank) after the last record
     // are no data, and a file holding only the first record's leading part holds no record.
+    // An LF alone (no CR before it) that ends a line before position `reads`, in a file whose records end in
+    // CR LF (the file holds a CR LF anywhere), is a line break inside a value: the read throws
+    // FileReadError(RecordLength) naming the record, never hands on the two parts as records. In a file
+    // without CR LF every LF ends a record, trimmed or not.
     static constexpr size_t kReadsWholeRecord = static_cast<size_t>(-1);
     RecordRead GetRecord(int n, std::string& out, size_t reads = kReadsWholeRecord);
+    // Whether the record last read ended before its layout's length at an LF alone, in a file whose records
+    // end in CR LF (for a layout whose reader tells by the record's values where it was cut).
+    bool LastRecordEndedAtStrayLineFeed(int n);
 
   private:
     OpenFile& Get(int n) const;

@@ -162,7 +162,11 @@ size_t TextSource::ReadPlain(char* out, size_t room) {
 }
 
 bool TextSource::HoldsAhead(char c) const {
-    if (done_) return false;
+    return HoldsAhead(std::string_view(&c, 1));
+}
+
+bool TextSource::HoldsAhead(std::string_view pattern) const {
+    if (done_ || pattern.empty()) return false;
     const size_t pending = rawEnd_ - rawPos_;
     const size_t rest = static_cast<size_t>(std::max<off_t>(layout_.dataEnd - offset_, 0));
     if (pending + rest == 0) return false;
@@ -173,11 +177,19 @@ bool TextSource::HoldsAhead(char c) const {
         std::memcpy(ahead.raw_.get(), raw_.get() + rawPos_, pending);
         ahead.rawEnd_ = pending;
     }
-    // No more characters lie ahead than bytes.
+    // No more characters lie ahead than bytes. The characters of the pattern but its last that end one read
+    // stand before the next, so a pattern across two reads is found.
+    const size_t keep = pattern.size() - 1;
     const size_t room = std::min(kScanChunk, pending + rest);
-    const auto chunk = std::make_unique_for_overwrite<char[]>(room);
-    while (const size_t got = ahead.Read(chunk.get(), room)) {
-        if (std::memchr(chunk.get(), c, got) != nullptr) return true;
+    const auto chunk = std::make_unique_for_overwrite<char[]>(room + keep);
+    size_t held = 0;
+    while (const size_t got = ahead.Read(chunk.get() + held, room)) {
+        const std::string_view text(chunk.get(), held + got);
+        if (keep == 0 ? std::memchr(text.data(), pattern[0], text.size()) != nullptr
+                      : text.find(pattern) != std::string_view::npos)
+            return true;
+        held = std::min(keep, text.size());
+        std::memmove(chunk.get(), text.data() + text.size() - held, held);
     }
     return false;
 }

@@ -58,6 +58,8 @@ class TextSource {
     // True when the characters that further reads would give hold `c` (before the end of the data or a
     // stop). Reads ahead through a copy of its own, so the reading stays where it is. Throws as Read does.
     bool HoldsAhead(char c) const;
+    // The same for a text of several characters (which may lie across two reads).
+    bool HoldsAhead(std::string_view pattern) const;
 
   private:
     size_t ReadPlain(char* out, size_t room);

@@ -88,17 +88,19 @@ TEST_F(FrameTest, FixedRecordsAreReadWholeAndTheirFieldsTakenByName) {
     files.Open(1, WriteInput("fix.txt", "0042 Mara \r\n7    Tomas\r\n9    Ann  "), OpenMode::Record, 12);
     constexpr FixedField kEmpNo{"employee number", 1, 4};
     constexpr FixedField kName{"name", 6, 5};
+    static constexpr FixedField kFields[] = {kEmpNo, kName};
+    constexpr RecordLayout kLayout{kFields};
     std::string rec;
     const std::pair<std::string, std::string> expected[] = {
         {"0042", "Mara "}, {"7   ", "Tomas"}, {"9   ", "Ann  "}};
     for (const auto& [empNo, name] : expected) {
-        ASSERT_EQ(ReadFixedRecord(ctx, 1, 10, rec), ReadResult::Record);
+        ASSERT_EQ(ReadFixedRecord(ctx, 1, 10, rec, kLayout), ReadResult::Record);
         EXPECT_EQ(rec.size(), 10u);
         EXPECT_EQ(Take(rec, kEmpNo), empNo);
         EXPECT_EQ(Take(rec, kName), name);
         EXPECT_EQ(TakeTrimmed(rec, kName), Trim(name));
     }
-    EXPECT_EQ(ReadFixedRecord(ctx, 1, 10, rec), ReadResult::EndOfData);
+    EXPECT_EQ(ReadFixedRecord(ctx, 1, 10, rec, kLayout), ReadResult::EndOfData);
     // A text shorter than the layout gives what it holds of a field, nothing past its end.
     EXPECT_EQ(Take("0042 Ma", kName), "Ma");
     EXPECT_EQ(Take("0042", kName), "");

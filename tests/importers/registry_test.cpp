@@ -65,6 +65,73 @@ std::map<std::string, std::set<std::string>> ScenarioSystems() {
     return bySlug;
 }
 
+// Every system read as fixed-length records names the layout its reader reads them with, so the last position
+// a record must reach is worked out from the fields the reader takes; a system of another mode names none.
+// The positions are those the systems' descriptions give, by hand: the end of the last field read (a name
+// that stands at its field's start counts from there), the positions "not used" after it left out.
+TEST(Registry, EveryFixedRecordReaderNamesItsLayoutAndItsLastPositionReadFollowsFromIt) {
+    const std::pair<std::string_view, size_t> kLastRead[] = {
+        {"ADI v9.4.1", 70},
+        {"ADP (extpaydt)", 9},  // the employee number; from the department on, codes up to the closing "z"
+        {"ADS Custom", 104},
+        {"AE v1.0.27.6", 70},
+        {"Aloha v6.7.22", 89},
+        {"Quillon", 70},
+        {"Ceridian Web", 128},
+        {"Deltek (Durnsey)", 0},  // four values separated by blanks, wherever they stand
+        {"Deltek v8.3 Fixed", 186},
+        {"Homewatch 2", 92},
+        {"Homewatch 3", 70},
+        {"Insperity", 73},
+        {"Jantek v9.0", 138},
+        {"Konetix v4.1", 70},
+        {"Kronos/ADP", 17},  // the first code; the chain after it runs to its closing "z"
+        {"PaySuite", 67},    // the first name, a text that may end anywhere in its positions
+        {"POSiTouch (.flt)", 83},
+        {"PXP-Radavu Vuzava", 207},
+        {"Q-quest ETC 200", 209},
+        {"RapidPay", 102},
+        {"Wextan", 98},
+        {"Time Manager v2.x", 1308},  // two characters not used after H50
+        {"Time Manager v2.0", 1310},  // the two leading characters counted
+        {"Time Manager v1.8", 1185},
+        {"Time Management Systems", 70},
+        {"TimeTrak", 101},
+        {"TLH", 101},
+        {"TMX", 102},
+    };
+    std::set<std::string_view> named;
+    for (const auto& [text, last] : kLastRead) named.insert(text);
+    for (const SystemEntry& e : Registry()) {
+        const BranchEntry* branch = FindBranch(e);
+        if (branch == nullptr) continue;
+        if (e.open.mode != OpenMode::Record || !e.open.opened) {
+            EXPECT_EQ(branch->records, nullptr) << e.text << " is not read as fixed-length records";
+            continue;
+        }
+        EXPECT_TRUE(named.contains(e.text)) << e.text << " is not in the table above";
+        ASSERT_NE(branch->records, nullptr) << e.text << " reads fixed-length records without a layout";
+        const RecordLayout& layout = *branch->records;
+        // The record as its reader gets it: the fields, with the leading line end where the layout opens with
+        // it.
+        const int width = e.open.recordLength - (e.open.recordLineEnd == RecordLineEnd::First ? 0 : 2);
+        for (const FixedField& f : layout.fields) {
+            EXPECT_GE(f.start, 1) << e.text << ": " << f.name;
+            EXPECT_LE(f.Last(), width) << e.text << ": " << f.name << " lies past the record's fields";
+        }
+        EXPECT_TRUE(layout.fields.empty() != (layout.blankSeparatedValues == 0))
+            << e.text << ": fields at positions or values separated by blanks, one of the two";
+    }
+    for (const auto& [text, last] : kLastRead) {
+        const SystemEntry* e = FindSystem(Registry(), text);
+        ASSERT_NE(e, nullptr) << text;
+        EXPECT_EQ(e->open.mode, OpenMode::Record) << text;
+        const BranchEntry* branch = FindBranch(*e);
+        ASSERT_TRUE(branch != nullptr && branch->records != nullptr) << text;
+        EXPECT_EQ(branch->records->LastRead(), last) << text;
+    }
+}
+
 TEST(Registry, OneRowPerListEntryEachWithALayoutAndAnOpenMode) {
     ASSERT_EQ(Registry().size(), 229u);
     std::set<std::string_view> texts, slugs;

@@ -56,6 +56,9 @@ again with zentio-run:
                   reads a fixed number of fields per record over lines, whose record ends inside the line;
                   or one whose rules read a value to the end of its line, padding included, and refuse it).
                   A stop for another reason (a value shifted by the padding further on) is a fault.
+  stray-lf        an LF alone inside a value of the first and of the last fixed-length record of an input
+                  whose records end in CR LF (stray_line_feed.py): a stop naming the record, or exactly the
+                  case's own files; never ready with the record split in two.
                   A reader named in line_rest.txt is judged by its setting there: one that drops the rest of
                   the line must give exactly the case's own files, one that stops must stop naming the line
                   where its record ends ("ends inside line N").
@@ -95,6 +98,7 @@ from line_mutations import QUOTING_KINDS, empty_mutations, key_mutations, padded
 from line_mutations import extra_column_mutations
 from line_mutations import extra_column, field_count, padded, record_lines
 from line_mutations import LINE_END_KINDS, line_end_mutations
+from stray_line_feed import stray_line_feed_mutations
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'truncation'))
@@ -392,7 +396,8 @@ def side_faults(setting, rewritten, want, status, files):
     return faults
 
 
-def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=None, rest=None, side=None):
+def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=None, rest=None, side=None,
+               layouts=None):
     """Returns (runs, failures as (kind, text)); None when the case is not ready for import as it is."""
     case = Case(case_dir, work, tool)
     failed = case.prepare()
@@ -423,6 +428,9 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
     more = quote_mutations(name, index, sources, texts, expected, imports)
     more += empty_mutations(name, index, texts, imports) + key_mutations(name, targets, imports)
     more += line_end_mutations(texts, expected, *fixed_input_of(case.copy, modes))
+    system = read_case_ini(os.path.join(case.copy, 'case.ini')).get('system', '')
+    more += stray_line_feed_mutations(texts, expected, *fixed_input_of(case.copy, modes),
+                                      *(layouts or {}).get(system, (0, 0)))
     more += padded_mutations({rel: d for rel, d in texts.items() if b'\x00' not in d}, expected)
     if rest is not None:
         more += extra_column_mutations({rel: d for rel, d in texts.items() if b'\x00' not in d}, expected)
@@ -498,6 +506,9 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
                     faults.append(difference)
                 elif difference:
                     faults += stop_faults(status, files, ())
+            elif kind == 'stray-lf':
+                if first_difference(want, files, ('the expected files', 'the run')):
+                    faults += stop_faults(status, files, ())
             elif kind in ('padded', 'extra-column'):
                 more_faults = rest_faults(kind, rest, want, status, files)
                 if not more_faults and status == 1:
@@ -536,10 +547,12 @@ def main():
     runner = CaseRunner(os.path.abspath(args.runner), TIMEOUT)
     tool = os.path.abspath(args.workbook_tool) if args.workbook_tool else None
     modes = {}
+    layouts = {}  # the last position a fixed-record layout reads, and its values separated by blanks
     if args.modes:
         listing = subprocess.run([args.modes], capture_output=True, check=True).stdout.decode('latin-1')
         modes = {text: (mode, opening == 'opening')
-                 for text, mode, _, opening in (row.split('\t') for row in listing.splitlines())}
+                 for text, mode, _, opening in (row.split('\t')[:4] for row in listing.splitlines())}
+        layouts = {row[0]: (int(row[4]), int(row[5])) for row in (r.split('\t') for r in listing.splitlines())}
 
     failed = False
     checked = runs = 0
@@ -552,7 +565,8 @@ def main():
         index = seen.get(slug, 0)
         seen[slug] = index + 1
         result = check_case(case_dir, name, index, runner, os.path.abspath(args.work), tool,
-                            kinds_of(allowed, slug, case_dir), modes, line_rest.get(slug), side_rest.get(slug))
+                            kinds_of(allowed, slug, case_dir), modes, line_rest.get(slug), side_rest.get(slug),
+                            layouts)
         if result is None:
             print('%s: skipped (not ready for import as it is)' % name)
             continue

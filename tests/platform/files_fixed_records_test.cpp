@@ -119,8 +119,33 @@ INSTANTIATE_TEST_SUITE_P(
                        std::vector<std::string>{"abcd\r\n", "ef  \r\n", "ghij\r\n"}, Ends::Quietly, ""},
         RecordLineCase{"short_line_ending_in_cr_cr_lf", "abc\r\r\nefgh\r\r\n", kLast,
                        std::vector<std::string>{"abc \r\n", "efgh\r\n"}, Ends::Quietly, ""},
+        // Line ends of every form in one file: a line that an LF alone ends reaches what the layout reads.
         RecordLineCase{"short_lines_of_every_line_end", "a\r\nbc\ndef\r\r\n", kLast,
-                       std::vector<std::string>{"a   \r\n", "bc  \r\n", "def \r\n"}, Ends::Quietly, ""},
+                       std::vector<std::string>{"a   \r\n", "bc  \r\n", "def \r\n"}, Ends::Quietly, "", 2},
+        // An LF alone that ends a line before the last position read, where the records end in CR LF, is a
+        // line break inside a value: the record stops, its two parts are never two records. The first record
+        // is told by the CR LF further on; a file wholly in LF holds trimmed records, as any line end does.
+        RecordLineCase{"lf_alone_inside_a_record_of_a_cr_lf_file", "abcd\r\nab\ncd\r\nefgh\r\n", kLast,
+                       std::vector<std::string>{"abcd\r\n"}, Ends::Stop,
+                       "record 2 ends at an LF alone after position 2, before position 3 that its layout "
+                       "reads, where the file's records end in CR LF: a line break inside a value",
+                       3},
+        RecordLineCase{"lf_alone_inside_the_first_record",
+                       "a\nbcd\r\nefgh\r\n",
+                       kLast,
+                       {},
+                       Ends::Stop,
+                       "record 1 ends at an LF alone after position 1, before position 4 that its layout "
+                       "reads, where the file's records end in CR LF: a line break inside a value"},
+        RecordLineCase{"lf_alone_inside_a_record_opening_with_its_line_end", "\r\nabcd\r\na\nbc", kFirst,
+                       kOpeningOne, Ends::Stop,
+                       "record 2 ends at an LF alone after position 3, before position 6 that its layout "
+                       "reads, where the file's records end in CR LF: a line break inside a value"},
+        RecordLineCase{"trimmed_records_of_a_file_wholly_in_lf", "ab\nc\nefgh\n", kLast,
+                       std::vector<std::string>{"ab  \r\n", "c   \r\n", "efgh\r\n"}, Ends::Quietly, ""},
+        RecordLineCase{"trimmed_records_ending_in_cr_lf_before_what_the_layout_reads", "ab\r\nc\r\nefgh\r\n",
+                       kLast, std::vector<std::string>{"ab  \r\n", "c   \r\n", "efgh\r\n"}, Ends::Quietly, "",
+                       4},
         RecordLineCase{"short_lines_in_a_file_without_lf", "ab\rc\rdefg", kLast,
                        std::vector<std::string>{"ab  \r\n", "c   \r\n", "defg\r\n"}, Ends::Quietly, ""},
         RecordLineCase{"empty_line_between_records", "abcd\r\n\r\nefgh\r\n", kLast,

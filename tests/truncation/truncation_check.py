@@ -22,6 +22,13 @@ Where the cuts fall:
   - right after the last line that requires a further one ("after-line"), line end included: a job total
     without its figures line, the first line of a record written over two. requires_next.txt names those
     lines per system; such a cut must stop the run.
+  - fixed-length records saved trimmed ("trimmed-last"): the trailing blanks of every line removed, as editors
+    and many exporters save such files, and the last record without its line end. Where its line still
+    reaches the last position its layout reads (open_modes works it out from the fields the reader takes;
+    for a record of values separated by blanks, where it holds them all; for a chain of codes closed by a
+    "z" code, where it ends with that code) the run gives exactly the complete input's files; where it ends
+    before a field read, the run stops. A file of records written without line ends has its last record
+    after the whole records before it.
 
 The input saved as Unicode text (UTF-16 with its byte-order mark) is cut too, at the first and the last cut
 above ("utf16-at"): each must give exactly what the plain cut gives, transcript included, since the program
@@ -327,6 +334,8 @@ def check_case(case_dir, slug, modes, runner, allowed, requires_next):
                 break
 
     failures = []
+    if mode[0] == 'record':
+        failures += trimmed_last(case_dir, rel, data, mode, runner, complete, allowed.get(slug, set()))
     plain = {}  # offset -> what the plain cut gave
     for offset, kind, span in cuts:
         st, transcript, files = runner.run(case_dir, rel, data[:offset])
@@ -375,6 +384,57 @@ def check_case(case_dir, slug, modes, runner, allowed, requires_next):
     return len(cuts) + len(marked) + (1 if marked else 0), failures
 
 
+def trimmed(data):
+    """`data` with the trailing blanks of every line removed and no line end after its last record (nor the
+    blank lines after it), and that record's line."""
+    out = bytearray()
+    last = b''
+    keep = at = 0
+    for start, end in lines_of(data):
+        line = data[start:end].rstrip(b' ')
+        out += data[at:start] + line
+        at = end
+        if line:
+            last = line
+            keep = len(out)
+    return bytes(out[:keep]), last
+
+
+def trimmed_last(case_dir, rel, data, mode, runner, complete, kinds):
+    """The trimmed-last run of a fixed-record case: its failures."""
+    cut, last = trimmed(data)
+    if not last or cut == data:
+        return []
+    _, length, reads, opening, values, chain = mode
+    if values:
+        whole = len(last.split()) >= values
+        reach = '%d of its %d values' % (min(len(last.split()), values), values)
+    else:
+        held = len(last) + (2 if opening else 0)  # a record that opens with its line end counts it
+        if opening and len(last) > length - 2:
+            held = (len(last) - 1) % length + 1  # records written without line ends, each opening with two
+        whole = held >= reads and (not chain or last.endswith(b'z'))
+        reach = 'position %d, the layout reading to %d%s' % (held, reads, ' and its "z" code' if chain else '')
+    st, transcript, files = runner.run(case_dir, rel, cut)
+    where = 'trimmed-last (every line trimmed, the last record ...%r without its line end, reaching %s)' % (
+        last.decode('latin-1')[-30:], reach)
+    if st != 'ok':
+        return ['%s: %s' % (where, st)]
+    if 'trimmed-last' in kinds or '*' in kinds:
+        return []
+    if whole:
+        if READY not in transcript:
+            return ['%s: the run stopped: %s' % (where, ' '.join(transcript.strip().split('\n')[1:3]))]
+        if files != complete:
+            return ['%s: "ready for import" with other files: %s' % (where, first_difference(complete, files))]
+        return []
+    if READY in transcript:
+        return ['%s: "ready for import" though the record ends before a field its layout reads' % where]
+    if files:
+        return ['%s: the run stopped but left %s' % (where, ', '.join(sorted(files)))]
+    return []
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--runner', required=True)
@@ -390,8 +450,8 @@ def main():
     modes = {}
     listing = subprocess.run([args.modes], capture_output=True, check=True).stdout.decode('latin-1')
     for row in listing.splitlines():
-        text, mode, length = row.split('\t')[:3]
-        modes[text] = (mode, int(length))
+        text, mode, length, opening, reads, values, chain = row.split('\t')[:7]
+        modes[text] = (mode, int(length), int(reads), opening == 'opening', int(values), chain == 'chain')
     allowed = load_allowed(args.allowed)
     requires_next = load_requires_next(args.requires_next)
     os.makedirs(args.work, exist_ok=True)
