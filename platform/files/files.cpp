@@ -464,7 +464,8 @@ class OpenFile {
             for (size_t i = 1; i < end_ && !found; ++i) found = buf_[i] == '\n' && buf_[i - 1] == '\r';
             if (!found && !hostEnd_ && !stopped_) {
                 try {
-                    found = source_->HoldsAhead("\r\n");
+                    // A CR that ends the buffer and an LF that opens the data ahead are a CR LF too.
+                    found = source_->HoldsAhead("\r\n", std::string_view(buf_.get(), end_));
                 } catch (const std::system_error& e) {
                     throw FileReadError(FileReadError::Kind::Io, number_, Describe(e.what(), path_));
                 }

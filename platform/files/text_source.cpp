@@ -165,7 +165,7 @@ bool TextSource::HoldsAhead(char c) const {
     return HoldsAhead(std::string_view(&c, 1));
 }
 
-bool TextSource::HoldsAhead(std::string_view pattern) const {
+bool TextSource::HoldsAhead(std::string_view pattern, std::string_view before) const {
     if (done_ || pattern.empty()) return false;
     const size_t pending = rawEnd_ - rawPos_;
     const size_t rest = static_cast<size_t>(std::max<off_t>(layout_.dataEnd - offset_, 0));
@@ -182,7 +182,8 @@ bool TextSource::HoldsAhead(std::string_view pattern) const {
     const size_t keep = pattern.size() - 1;
     const size_t room = std::min(kScanChunk, pending + rest);
     const auto chunk = std::make_unique_for_overwrite<char[]>(room + keep);
-    size_t held = 0;
+    size_t held = std::min(keep, before.size());
+    if (held > 0) std::memcpy(chunk.get(), before.data() + before.size() - held, held);
     while (const size_t got = ahead.Read(chunk.get() + held, room)) {
         const std::string_view text(chunk.get(), held + got);
         if (keep == 0 ? std::memchr(text.data(), pattern[0], text.size()) != nullptr

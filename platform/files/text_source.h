@@ -58,8 +58,9 @@ class TextSource {
     // True when the characters that further reads would give hold `c` (before the end of the data or a
     // stop). Reads ahead through a copy of its own, so the reading stays where it is. Throws as Read does.
     bool HoldsAhead(char c) const;
-    // The same for a text of several characters (which may lie across two reads).
-    bool HoldsAhead(std::string_view pattern) const;
+    // The same for a text of several characters (which may lie across two reads). `before` is what the
+    // caller already holds right before the data ahead: a pattern that begins in it and ends ahead is found.
+    bool HoldsAhead(std::string_view pattern, std::string_view before = {}) const;
 
   private:
     size_t ReadPlain(char* out, size_t room);

@@ -5,12 +5,15 @@
 // that open each record with the line end (every record's two unused leading characters in every form, a
 // file written without any line end), and the lines that fit no record of the layout, which stop the
 // reading naming the record.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/files/files.h"
+#include "platform/files/text_source.h"
 #include "temp_drive.h"
 
 namespace zentio {
@@ -288,6 +291,29 @@ INSTANTIATE_TEST_SUITE_P(
                        "ef",
                        5}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Whether a file's records end in CR LF is looked up in the data ahead when the records read so far cannot
+// tell: a CR that ends what the reading holds and an LF that opens the data ahead are a CR LF as well.
+TEST(RecordLineEndAhead, ACrLfAcrossWhatIsHeldAndTheDataAheadIsFound) {
+    testing::TempDrive drive;
+    drive.Write("split.txt", "ab\r\ncd\nef");
+    const int fd = ::open((drive.root() / "split.txt").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    {
+        TextSource source(fd, ReadTextLayout(fd));
+        char held[3];
+        ASSERT_EQ(source.Read(held, 3), 3u);  // "ab\r": the LF after the CR lies ahead
+        const std::string_view before(held, 3);
+        EXPECT_FALSE(source.HoldsAhead("\r\n")) << "ahead alone: LF, cd, LF, ef";
+        EXPECT_TRUE(source.HoldsAhead("\r\n", before));
+        EXPECT_FALSE(source.HoldsAhead("\r\n", before.substr(0, 2))) << "no CR ends what is held";
+        EXPECT_TRUE(source.HoldsAhead("\nef", "")) << "a pattern wholly ahead";
+        char rest[8];
+        EXPECT_EQ(std::string_view(rest, source.Read(rest, 8)), "\ncd\nef")
+            << "the reading stays where it is";
+    }
+    ::close(fd);
+}
 
 }  // namespace
 }  // namespace zentio
