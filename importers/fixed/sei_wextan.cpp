@@ -60,10 +60,15 @@ bool SEI(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
     const std::string regular = TakeTrimmed(employeeLine, kRegular);
     const std::string overtime = TakeTrimmed(employeeLine, kOvertime);
     // An employee whose SSN line never comes would lose its hours: that stops the run naming the employee.
+    // So does the next employee's line met before it: passed over, its hours would be lost and its SSN taken
+    // for the employee before.
     while (Take(st.inRec, kSsnCaption) != "SSN") {
         if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData)
             throw RunFailure("the employee " + TakeTrimmed(employeeLine, kEmpNo) +
                              " has no SSN line before the end of the report");
+        if (Take(st.inRec, kSsnCaption) != "SSN" && IsEmployeeLine(st.inRec))
+            throw RunFailure("the employee " + TakeTrimmed(employeeLine, kEmpNo) +
+                             " has no SSN line before the line of employee " + TakeTrimmed(st.inRec, kEmpNo));
     }
     r.SSN = Value(Replace(Take(st.inRec, kSsn), "-", ""));
     // The SSN line ends with the number (nine digits, with or without its dashes): the last line of the data
