@@ -140,6 +140,12 @@ constexpr FixedField kDataTrakName{"name", 1, 20};
 constexpr FixedField kDeptCaption{"DEPT caption", 40, 4};
 constexpr FixedField kDept{"department", 46, 4};
 
+// An employee line, as the report's lines are told apart: at least 5 characters, not a "DEPT" line, and a
+// digit first.
+bool IsDataTrakEmployeeLine(std::string_view line) {
+    return line.size() >= 5 && Take(line, kDeptCaption) != "DEPT" && line[0] >= '0' && line[0] <= '9';
+}
+
 void DataTrak(RunContext& ctx, const std::string& line, bool lastUnended, std::string& name) {
     OutputRec& r = ctx.rec;
     // Only the end of the data cuts a line short: a last employee line without its line end always reaches
@@ -163,6 +169,11 @@ void DataTrak(RunContext& ctx, const std::string& line, bool lastUnended, std::s
     r.Employee_no = Value(TakeTrimmed(line, kDataTrakEmpNo));
     // The name line; at the end of the report the name stays empty and the values are still written.
     if (ReadLine(ctx, 1, name) == ReadResult::EndOfData) name.clear();
+    // The next employee's line where the name line belongs: taken for a name, its values would be lost.
+    if (IsDataTrakEmployeeLine(name))
+        throw RunFailure("the line after the employee line of " + TextOf(r.Employee_no) +
+                         " is the employee line of " + TakeTrimmed(name, kDataTrakEmpNo) +
+                         ", where its name line belongs");
     r.Employee_Name = Value(TakeTrimmed(name, kDataTrakName));
     for (size_t i = 0; i < values.size(); ++i) {
         const std::string_view row = kDataTrakColumns[i].name;
@@ -195,7 +206,7 @@ void BranchDataTrak(RunContext& ctx) {
                 ctx.rec.Department = Value(TakeTrimmed(line, kDept));
                 return;
             }
-            if (line[0] < '0' || line[0] > '9') return;
+            if (!IsDataTrakEmployeeLine(line)) return;
             ++st.TCcount;
             DataTrak(ctx, line, unended, f.name);
         },
