@@ -127,14 +127,38 @@ bool NextLine(RunContext& ctx) {
     return ReadLine(ctx, 1, ctx.state.inRec) == ReadResult::Record;
 }
 
+// The employee line: the Hours Summary's, and the TimeKeeper reports'.
+constexpr FixedField kEmployeeName{"name", 1, 30};
+constexpr FixedField kSummaryLineEmpNo{"employee number", 31, 10};
+constexpr FixedField kSummaryLineAccount{"home account", 45, 5};
+constexpr FixedField kTkEmpNo{"employee number", 34, 6};
+constexpr FixedField kTkAccount{"account", 45, 10};
+
+// A TimeKeeper report's employee line: a number in positions 34-39 and a name in the first five positions.
+bool IsTkEmployeeLine(std::string_view line) {
+    return NumericKey(TakeTrimmed(line, kTkEmpNo)) && !Trim(Left(line, 5)).empty();
+}
+
+// A TimeKeeper block reads on to its closing "-----" line: the next employee's line met before it would be
+// passed over as a line without categories, and that employee's hours taken for this one. The run stops
+// naming both.
+void RequireClosedBefore(RunContext& ctx, const std::string& line) {
+    // Category lines leave their first five positions blank: their hours may stand in 34-39.
+    if (!Trim(Left(line, 5)).empty() && IsTkEmployeeLine(line))
+        throw RunFailure("the block of employee " + TextOf(ctx.rec.Employee_no) +
+                         " has no closing \"-----\" line before the line of employee " +
+                         TakeTrimmed(line, kTkEmpNo));
+}
+
 // ---- Kronos TimeKeeper 3: two columns of decimal hours ----
 void KronosTimeKeeper3(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     ResetBlock(ctx);
-    while (true) {
+    for (bool first = true;; first = false) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
+        if (!first) RequireClosedBefore(ctx, line);
         // A category line holds a decimal point. A last line cut between a category and its hours may have
         // lost it: it is tested before the line's kind.
         const bool categoryLine = line.find('.') != std::string::npos;
@@ -204,9 +228,10 @@ void KronosTimeKeeper3a(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     ResetBlock(ctx);
-    while (true) {
+    for (bool first = true;; first = false) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return;
+        if (!first) RequireClosedBefore(ctx, line);
         // A category line holds a colon at position 23. A last line cut between a category and its hours may
         // end before it: it is tested before the line's kind.
         const bool categoryLine = line.size() >= 23 && line[22] == ':';
@@ -358,13 +383,6 @@ void BranchKronosSummary(RunContext& ctx) {
 // ---- the shared reader branch ----
 enum class Report { TimeKeeper3, TimeKeeper3a, HoursSummary };
 
-// The employee line: the Hours Summary's, and the TimeKeeper reports'.
-constexpr FixedField kEmployeeName{"name", 1, 30};
-constexpr FixedField kSummaryLineEmpNo{"employee number", 31, 10};
-constexpr FixedField kSummaryLineAccount{"home account", 45, 5};
-constexpr FixedField kTkEmpNo{"employee number", 34, 6};
-constexpr FixedField kTkAccount{"account", 45, 10};
-
 void BranchReport(RunContext& ctx, Report report) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -392,9 +410,8 @@ void BranchReport(RunContext& ctx, Report report) {
                 }
                 return;
             }
-            const std::string empNo = TakeTrimmed(line, kTkEmpNo);
-            r.Employee_no = Value(empNo);
-            if (!NumericKey(empNo) || Trim(Left(line, 5)).empty()) return;
+            r.Employee_no = Value(TakeTrimmed(line, kTkEmpNo));
+            if (!IsTkEmployeeLine(line)) return;
             r.Employee_Name = Value(TakeTrimmed(line, kEmployeeName));
             std::string dept;
             if (takeDept) {
