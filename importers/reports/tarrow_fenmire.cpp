@@ -58,6 +58,14 @@ bool DetailLine(std::string_view line) {
     return IsDate(TakeTrimmed(line, kDate)) || (Left(line, 4) != "DATE" && IsNumeric(job5));
 }
 
+// The next employee's header line met inside a block: an employee number of digits in positions 1-5 and a
+// name from position 13 on.
+bool HeaderLine(std::string_view line) {
+    const std::string key = Trim(Left(line, 5));
+    return !key.empty() && key.find_first_not_of("0123456789") == std::string::npos &&
+           !Trim(Mid(line, 13)).empty();
+}
+
 struct TfRows {
     std::array<RowBoxes, kCodeCount> rows;
 };
@@ -70,7 +78,14 @@ void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
     while (!EndOfBlock(st.inRec)) {
         if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData) return;
         const std::string& line = st.inRec;
-        if (!DetailLine(line)) continue;
+        if (!DetailLine(line)) {
+            // Passed over, the next employee's header would give that employee's detail lines to this one.
+            if (HeaderLine(line) && !EndOfBlock(line))
+                throw RunFailure("the block of employee " + TextOf(r.Employee_no) +
+                                 " has no closing rule of dashes before the header line of employee " +
+                                 Trim(Left(line, 5)));
+            continue;
+        }
         if (LastLineUnended(ctx, 1)) {
             RequireReaches(line, kHours);
             RequireNumbersFinished(line, {kHours, kRate, kAmount});
