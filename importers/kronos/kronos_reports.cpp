@@ -2,8 +2,8 @@
 // "Kronos Hours Summary" and "Kronos Summary". For the first three the branch reads the report line by line
 // and recognises the employee lines; the importer then reads that employee's category lines itself, and the
 // branch goes on after the line it stopped on. An Hours Summary block whose line after the employee line (and
-// any page headings) is not its "Days worked" line hands that line back to the branch as its next line: it
-// may be the next employee's line. "Kronos Summary" hands every line to its
+// any page headings) is not its "Days worked" line puts that line back for the branch to read as its next
+// line: it may be the next employee's line. "Kronos Summary" hands every line to its
 // importer. Reading stops after a line that begins "Summary" or at the end of the file. The category lines of
 // a block are written as they are read, so a report whose last block has no closing "-----" or blank line,
 // or that has no "Summary" line, ends quietly at the end of the file with every value read written. Only
@@ -259,22 +259,26 @@ void KronosTimeKeeper3a(RunContext& ctx) {
 }
 
 // ---- Kronos Hours Summary: up to three categories a line ----
-// True when the block ends at a line that is not its "Days worked" line: that line was read for the block and
-// not looked at, and the reader takes it as its next line (it may be the next employee's line).
-bool KronosHoursSummary(RunContext& ctx) {
+// A block whose line after the employee line (and any page headings) is not its "Days worked" line ends
+// there: that line was read for the block and not looked at, so it is put back for the reader to read as its
+// next line (it may be the next employee's line).
+void KronosHoursSummary(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     ResetBlock(ctx);
     // Page-heading lines between the employee line and its "Days worked" line are passed over. The block
     // closes with a blank line; the end of the file ends it as well.
     do {
-        if (!NextLine(ctx)) return false;
+        if (!NextLine(ctx)) return;
     } while (st.inRec.find("Hours Summary") != std::string::npos ||
              st.inRec.find("Previous") != std::string::npos ||
              st.inRec.find("Selected") != std::string::npos);
-    if (st.inRec.find("Days worked") == std::string::npos) return true;
-    if (!NextLine(ctx)) return false;  // the account line
-    if (!NextLine(ctx)) return false;
+    if (st.inRec.find("Days worked") == std::string::npos) {
+        UnreadLine(ctx, 1);
+        return;
+    }
+    if (!NextLine(ctx)) return;  // the account line
+    if (!NextLine(ctx)) return;
     for (;;) {
         // The blank line that closes the block (blanks that end the data without a line end, the start of a
         // category line cut off, are refused by the read).
@@ -304,9 +308,8 @@ bool KronosHoursSummary(RunContext& ctx) {
             r.Hours = Value(hours);
             CategoryLine(ctx, c->row);
         }
-        if (!NextLine(ctx)) return false;
+        if (!NextLine(ctx)) return;
     }
-    return false;
 }
 
 // ---- Kronos Summary: every line of the report is passed on ----
@@ -399,15 +402,12 @@ void BranchReport(RunContext& ctx, Report report) {
             const std::string& line = st.inRec;
             OutputRec& r = ctx.rec;
             if (report == Report::HoursSummary) {
-                // A line the block read and handed back (the next employee's line among them) is taken here
-                // as the reader's next line, as if read by the loop.
-                while (IsNumeric(Take(line, kSummaryLineAccount))) {
-                    r.Department = Value("");
-                    r.Employee_Name = Value(TakeTrimmed(line, kEmployeeName));
-                    r.Employee_no = Value(TakeTrimmed(line, kSummaryLineEmpNo));
-                    st.TCcount += 1;
-                    if (!KronosHoursSummary(ctx)) return;
-                }
+                if (!IsNumeric(Take(line, kSummaryLineAccount))) return;
+                r.Department = Value("");
+                r.Employee_Name = Value(TakeTrimmed(line, kEmployeeName));
+                r.Employee_no = Value(TakeTrimmed(line, kSummaryLineEmpNo));
+                st.TCcount += 1;
+                KronosHoursSummary(ctx);
                 return;
             }
             r.Employee_no = Value(TakeTrimmed(line, kTkEmpNo));

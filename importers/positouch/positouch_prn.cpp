@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "conversion/dispatch.h"
@@ -54,11 +53,6 @@ struct PosiPrnFields {
     // held here until the employee before it has had its summary lines.
     int summaryFieldsRead = 0;
     std::array<Field, 9> nextSummaryStart;
-
-    // The first two fields of the line after a damaged employee record, read to see what it holds: a job
-    // record or the next employee record, which the next job read goes on from.
-    int lineAfterFieldsRead = 0;
-    std::array<Field, 2> lineAfterStart;
 };
 
 constexpr int kSummaryFields = 21;
@@ -264,11 +258,8 @@ class PosiPrnImporter {
     // the current employee is done.
     bool ReadJobRecord() {
         std::array<Field, kJobFields> raw;
-        // The fields read ahead after a damaged employee record begin the record.
-        const size_t ahead = static_cast<size_t>(std::exchange(f_.lineAfterFieldsRead, 0));
-        std::copy_n(f_.lineAfterStart.begin(), ahead, raw.begin());
-        const StreamRead read = ReadSome(ctx_, std::span(raw).subspan(ahead));
-        const size_t got = ahead + read.count;
+        const StreamRead read = ReadSome(ctx_, raw);
+        const size_t got = read.count;
         if (got == 0) return false;
         // A read that began on a punch line takes the first field of the line after it. When the data ends
         // inside that field, the last line was cut off before it could show what kind of record it is.
@@ -443,20 +434,15 @@ Found FindEmployee(RunContext& ctx, PosiPrnFields& f, bool longReport) {
 }
 
 // The line after a damaged employee record. A job record (the employee's first, with its hours) or the next
-// employee record is read on from its first two fields as the job records are; a line of any other type (a
-// punch line) is passed over whole, as the search for the next employee passes it.
-void ReadLineAfterDamagedRecord(RunContext& ctx, PosiPrnFields& f) {
-    const StreamRead read = ReadSome(ctx, f.lineAfterStart);
-    if (read.count == 0) return;
-    const Value type = read.count == 2 ? f.lineAfterStart[1].ToValue() : Value();
-    if (read.count < 2 || IsType(type, "1") || IsType(type, "0")) {
-        // A line that ends the data after its first field stops the run at the job read, as any such line.
-        f.lineAfterFieldsRead = static_cast<int>(read.count);
-        return;
-    }
-    if (read.lastEndsLine) return;
-    std::string& dropped = ctx.state.Build_String;
-    ReadLine(ctx, 1, dropped);
+// employee record is put back, to be read as the job records are; a line of any other type (a punch line) is
+// passed over whole, as the search for the next employee passes it.
+void ReadLineAfterDamagedRecord(RunContext& ctx) {
+    std::string& line = ctx.state.Build_String;
+    if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return;
+    const std::vector<Field> fields = SplitFields(line);
+    const Value type = fields.size() >= 2 ? fields[1].ToValue() : Value();
+    // A line that ends the data after its first field stops the run at the job read, as any such line.
+    if (fields.size() < 2 || IsType(type, "1") || IsType(type, "0")) UnreadLine(ctx, 1);
 }
 
 // The rest of an employee record after its first fields. From the second employee on, a blank wage type
@@ -471,7 +457,7 @@ void ReadEmployeeRest(RunContext& ctx, PosiPrnFields& f, bool longReport, bool t
         std::string& dropped = ctx.state.Build_String;
         if (ctx.files.LineGoesOn(1) && ReadLine(ctx, 1, dropped) == ReadResult::Record)
             RequireWholeSummaryLine(ctx, dropped, last, 13);
-        ReadLineAfterDamagedRecord(ctx, f);
+        ReadLineAfterDamagedRecord(ctx);
         ClearSummaryFields(f, 14);  // never the previous employee's values
         ctx.prompts.MsgBox("Problem with " + f.PosiEmpName + ".  Bad Wage Type", Buttons::Ok,
                            "Zentio - POSiTouch (.prn)");
@@ -496,7 +482,6 @@ void BranchPOSiTouchPRN(RunContext& ctx) {
     }
     PosiPrnFields& f = ctx.state.Fields<PosiPrnFields>();
     f.summaryFieldsRead = 0;
-    f.lineAfterFieldsRead = 0;
     PosiPrnImporter importer(ctx, f, longReport);
 
     bool first = true;
