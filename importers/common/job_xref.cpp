@@ -32,8 +32,7 @@ void LoadJobXref(RunContext& ctx, std::vector<JobXref>& xref) {
         [](size_t have) {
             return std::to_string(have) +
                    " of the 6 fields of an entry (company number, job code, two fields not used, department, "
-                   "a "
-                   "field not used)";
+                   "a field not used)";
         },
         [&](const std::vector<Field>& f) {
             xref.push_back({XrefText(f[0]), XrefText(f[1]), XrefText(f[4]), Trim(f[4].text)});

@@ -460,8 +460,7 @@ class OpenFile {
     // ahead (the buffer, then the rest of the file, read once).
     bool RecordsEndInCrLf() {
         if (crLineFeeds_ == CrLineFeeds::Unknown) {
-            bool found = false;
-            for (size_t i = 1; i < end_ && !found; ++i) found = buf_[i] == '\n' && buf_[i - 1] == '\r';
+            bool found = std::string_view(buf_.get(), end_).find("\r\n") != std::string_view::npos;
             if (!found && !hostEnd_ && !stopped_) {
                 try {
                     // A CR that ends the buffer and an LF that opens the data ahead are a CR LF too.

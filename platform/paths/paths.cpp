@@ -263,18 +263,17 @@ std::string UnsafeNamePart(std::string_view text) {
 }
 
 std::string FileOutsideFolder(std::string_view file, std::string_view folder) {
+    const auto withoutEndingBackslashes = [](std::string path) {
+        while (!path.empty() && path.back() == '\\') path.pop_back();
+        return path;
+    };
     const std::string path = NormalizeWindowsPath(file);
-    std::string home = NormalizeWindowsPath(folder);
-    const size_t last = path.rfind('\\');
-    const std::string_view name =
-        last == std::string::npos ? std::string_view(path) : std::string_view(path).substr(last + 1);
-    std::string_view in =
-        last == std::string::npos ? std::string_view() : std::string_view(path).substr(0, last);
-    while (!in.empty() && in.back() == '\\') in.remove_suffix(1);
-    while (!home.empty() && home.back() == '\\') home.pop_back();
-    if (!SameNameIgnoringCase(in, home)) return "it does not lie in the folder " + std::string(folder);
+    if (!SameNameIgnoringCase(withoutEndingBackslashes(ExtractInputPath(path)),
+                              withoutEndingBackslashes(NormalizeWindowsPath(folder))))
+        return "it does not lie in the folder " + std::string(folder);
+    const std::string name = WindowsFileName(path);
     if (std::string why = UnsafeNamePart(name); !why.empty())
-        return "its name \"" + std::string(name) + "\" cannot be used: " + why;
+        return "its name \"" + name + "\" cannot be used: " + why;
     return {};
 }
 
