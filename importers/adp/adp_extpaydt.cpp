@@ -83,18 +83,12 @@ void ReadContinuation(RunContext& ctx, AdpExtFields& f) {
 void ADP(RunContext& ctx, AdpExtFields& f, const AdpExtRows& rows) {
     OutputRec& r = ctx.rec;
     const auto& rec = f.ADPExtRec;
-    // A detail line shorter than the record ends with its closing "z" code (a record without tips or sales):
-    // a last line without its line end that ends otherwise was cut short.
-    // So does a line that an LF alone ends otherwise, in a file whose records end in CR LF: a line break
-    // inside a value.
-    if (const bool unended = LastLineUnended(ctx, 1); unended || RecordSplitByStrayLineFeed(ctx, 1)) {
+    // A detail line shorter than the record ends with its closing "z" code (a record without tips or sales).
+    RequireClosedChain(ctx, 1, [&] {
         std::string line;  // the record's 80 positions, without its line end (the last field)
         for (size_t i = 0; i + 1 < rec.size(); ++i) line += rec[i];
-        if (!RTrim(line).ends_with('z'))
-            throw RunFailure(unended ? "the data ends inside the record, before its closing \"z\" code"
-                                     : "an LF alone ends the record's line before its closing \"z\" code, "
-                                       "where the file's records end in CR LF: a line break inside a value");
-    }
+        return RTrim(line).ends_with('z');
+    });
     ResetRecord(ctx);
     r.Employee_no = Value(rec[kEmpNo]);  // as the record holds it
     ctx.state.B.WriteLine("Employee_num: " + rec[kEmpNo]);

@@ -9,8 +9,15 @@ bool LastLineUnended(RunContext& ctx, int fileNo) {
     return ctx.files.IsOpen(fileNo) && ctx.files.LastReadUnended(fileNo);
 }
 
-bool RecordSplitByStrayLineFeed(RunContext& ctx, int fileNo) {
-    return ctx.files.IsOpen(fileNo) && ctx.files.LastRecordEndedAtStrayLineFeed(fileNo);
+void RequireClosedChain(RunContext& ctx, int fileNo, FunctionRef<bool()> closed) {
+    const bool unended = LastLineUnended(ctx, fileNo);
+    if (!unended && !(ctx.files.IsOpen(fileNo) && ctx.files.LastRecordEndedAtStrayLineFeed(fileNo))) return;
+    if (closed()) return;
+    if (unended)
+        throw RunFailure("the data ends inside the record's chain of codes, before its closing \"z\" code");
+    throw RunFailure(
+        "an LF alone ends the record's line inside its chain of codes, before its closing \"z\" code, where "
+        "the file's records end in CR LF: a line break inside a value");
 }
 
 void RejectEndFragment(RunContext& ctx, int fileNo, std::string_view line, size_t kindEnd) {

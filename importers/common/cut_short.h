@@ -28,11 +28,12 @@ namespace zentio {
 // what follows. True when the line (or field) last read from file `fileNo` ran to the end of the data without
 // a line end: the one line that may have been cut short, so the tests below apply to it.
 bool LastLineUnended(RunContext& ctx, int fileNo);
-// True when the fixed-length record last read from file `fileNo` ended before its layout's length at an LF
-// alone, in a file whose records end in CR LF: a line break inside a value may have split it, so a reader
-// that tells by the record's own codes where it ends (a chain closed by its "z" code) stops where the line
-// ends before that code, as it does for a last line cut short.
-bool RecordSplitByStrayLineFeed(RunContext& ctx, int fileNo);
+// A fixed-length record whose chain of codes ends at its closing "z" code, its line allowed to end right
+// after that code, read from file `fileNo`. Where its line ended before the record's length without that code
+// (`closed` false) it was cut or split inside the chain: a last line without its line end was cut short, and
+// a line that an LF alone ended, in a file whose records end in CR LF, was split by a line break inside a
+// value. Both stop the run (RunFailure). `closed` is asked only where the line ended early.
+void RequireClosedChain(RunContext& ctx, int fileNo, FunctionRef<bool()> closed);
 
 // A fragment at the very end of the data: the last line, read without its line end, that is blank or ends
 // before position `kindEnd` (the last position of what tells the line's kind, such as a key field). It may be

@@ -75,19 +75,11 @@ std::string_view ChainData(const std::string& chain) {
     return s;
 }
 
-// A record's line holds every code up to the closing "z" (only padding blanks may be missing): a last line
-// without its line end whose walk ends at another code (a blank one where the chain runs out) was cut short
-// inside its chain.
-// So does a line that an LF alone ends before that code, in a file whose records end in CR LF: a line break
-// inside a value.
+// A record's line holds every code up to the closing "z" (only padding blanks may be missing): a line that
+// ends early whose walk ends at another code (a blank one where the chain runs out) was cut or split inside
+// its chain (RequireClosedChain).
 void RequireWholeChain(RunContext& ctx, const std::string& code) {
-    if (code[0] == 'z') return;
-    if (LastLineUnended(ctx, 1))
-        throw RunFailure("the data ends inside the record's chain of codes, before its closing \"z\" code");
-    if (RecordSplitByStrayLineFeed(ctx, 1))
-        throw RunFailure(
-            "an LF alone ends the record's line inside its chain of codes, before its closing "
-            "\"z\" code, where the file's records end in CR LF: a line break inside a value");
+    RequireClosedChain(ctx, 1, [&] { return code[0] == 'z'; });
 }
 
 void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept) {
