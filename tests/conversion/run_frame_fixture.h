@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "conversion/run_context.h"
 #include "conversion/writers.h"
@@ -84,5 +86,13 @@ class RunFrameTest : public ::testing::Test {
     FileNumbers files;
     RunContext ctx;
 };
+
+// A system's name as a test's name: its letters and digits ("Jantek v9.0" gives "Jantekv90").
+inline std::string SystemTestName(std::string_view system) {
+    std::string name;
+    for (char ch : system)
+        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+    return name;
+}
 
 }  // namespace zentio::test

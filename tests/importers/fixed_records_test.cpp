@@ -6,7 +6,6 @@
 // value of a record whose file ends its records in CR LF is a line break inside the value: the run stops
 // naming the record, never reads its two parts as two records. (Deltek (Durnsey), whose records are four
 // values separated by blanks, has its scenario cases: short_last_record, last_record_cut_before_its_hours.)
-#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -177,15 +176,8 @@ TEST_P(TrimmedRecords, AnLfAloneInsideAValueStopsTheRunNamingTheRecord) {
     EXPECT_EQ(Read("import.txt"), "");
 }
 
-std::string NameOf(std::string_view system) {
-    std::string name;
-    for (char ch : system)
-        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Layouts, TrimmedRecords, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return NameOf(info.param.system); });
+                         [](const auto& info) { return SystemTestName(info.param.system); });
 
 }  // namespace
 }  // namespace zentio::test

@@ -4,7 +4,6 @@
 // what it writes without them; every other reader stops at the first such line, naming it, and leaves no
 // import file.
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,16 +117,8 @@ TEST_P(ValuesAfterTheRecord, StopTheRunNamingTheLine) {
     EXPECT_EQ(Read("import.txt"), "");
 }
 
-// A case's name in the test list: the system's letters and digits.
-std::string NameOf(std::string_view system) {
-    std::string name;
-    for (char ch : system)
-        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Readers, ValuesAfterTheRecord, ::testing::ValuesIn(kStops),
-                         [](const auto& info) { return NameOf(info.param.system); });
+                         [](const auto& info) { return SystemTestName(info.param.system); });
 
 // Readers whose layouts drop the rest of the line write the same import with and without values there: one
 // more column after the first record, the padding after every other line.
@@ -169,7 +160,7 @@ TEST_P(RestDropped, WritesTheSameAsWithoutIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, RestDropped, ::testing::ValuesIn(kDrops),
-                         [](const auto& info) { return NameOf(info.param.system); });
+                         [](const auto& info) { return SystemTestName(info.param.system); });
 
 // "Ziviz's DINE": the heading names 31 columns, and an export may write the 31 alone or one unused column
 // after them: both convert alike, the last record included.
