@@ -40,13 +40,32 @@ void EndRecord(RunContext& ctx, int fileNo, size_t fields) {
     try {
         ctx.files.EndRecord(fileNo, fields);
     } catch (const FileReadError& e) {
-        if (e.kind() == FileReadError::Kind::EndsInsideLine) throw RunFailure(e.what());
+        if (e.kind() == FileReadError::Kind::EndsInsideLine) throw FailureOf(e);
         throw;
     }
 }
 
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields) {
-    return RunFailure(zentio::RecordEndsInsideLine(fileNo, ctx.files.PathOf(fileNo), line, fields).what());
+    return FailureOf(zentio::RecordEndsInsideLine(fileNo, ctx.files.PathOf(fileNo), line, fields));
+}
+
+RunFailure ShortRecord(RunContext& ctx, int fileNo, int64_t have, int64_t need, Unit unit,
+                       std::string subject) {
+    const bool open = ctx.files.IsOpen(fileNo);
+    // The data ended inside the record (the line without its line end, or no line after it): cut short.
+    // A line that ended with its line end before its record did, more lines after it: a line break.
+    const bool cut = !open || ctx.files.LastReadUnended(fileNo) || ctx.files.Eof(fileNo);
+    RunFailure f(cut ? Fault::CutShort : Fault::LineBreak);
+    f.Holds(have, need, unit).Subject(std::move(subject));
+    if (open) f.OnLine(ctx.files.LastReadLine(fileNo));
+    return f;
+}
+
+StopFacts PlaceOf(RunContext& ctx, int fileNo, int64_t line) {
+    StopFacts at;
+    at.file = FileName(ctx, fileNo);
+    at.line = line;
+    return at;
 }
 
 ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::initializer_list<Into> targets) {
@@ -59,8 +78,8 @@ ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::span<const Into> tar
         if (!ctx.files.ReadFieldViews(fileNo, fields)) return EndOfFieldData(ctx, fileNo);
     } catch (const FileReadError& e) {
         if (e.kind() == FileReadError::Kind::IncompleteRecord)
-            throw RunFailure("the record ends after " + std::to_string(e.fieldsRead()) + " of " +
-                             std::to_string(targets.size()) + " fields");
+            throw ShortRecord(ctx, fileNo, static_cast<int64_t>(e.fieldsRead()),
+                              static_cast<int64_t>(targets.size()), Unit::Fields);
         throw;
     }
     for (size_t i = 0; i < targets.size(); ++i) {
@@ -82,17 +101,16 @@ ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::span<const Into> tar
 }
 
 namespace {
-RunFailure BlankFragment(int64_t line) {
-    return RunFailure(
-        "line " + std::to_string(line) +
-        " holds only blanks and ends the data without a line end: a line cut short at its start");
+// Blanks that end the data without a line end: the start of a line, cut off after its first blanks.
+RunFailure BlankFragment(int64_t line, std::string_view blanks) {
+    return RunFailure(Fault::CutShort).Value(std::string(blanks)).OnLine(line);
 }
 }  // namespace
 
 ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into) {
     if (!ctx.files.LineInput(fileNo, into)) return ReadResult::EndOfData;
     if (ctx.files.LastReadUnended(fileNo) && into.find_first_not_of(' ') == std::string::npos)
-        throw BlankFragment(ctx.files.LineNumber(fileNo) - 1);
+        throw BlankFragment(ctx.files.LineNumber(fileNo) - 1, into);
     return ReadResult::Record;
 }
 
@@ -100,18 +118,20 @@ void UnreadLine(RunContext& ctx, int fileNo) {
     ctx.files.UnreadLine(fileNo);
 }
 
-RunFailure EndsWithout(const ClosingLine& closing) {
-    return RunFailure("the " + std::string(closing.subject) + " ends without its " +
-                      std::string(closing.name));
+RunFailure EndsWithout(RunContext& ctx, int fileNo, const ClosingLine& closing) {
+    RunFailure f(Fault::ClosingLineMissing);
+    f.Expected("its " + std::string(closing.name));
+    if (ctx.files.IsOpen(fileNo)) f.AtEnd(ctx.files.LineNumber(fileNo) - 1);
+    return f;
 }
 
 void ReadLineBefore(RunContext& ctx, int fileNo, std::string& into, const ClosingLine& closing) {
-    if (ReadLine(ctx, fileNo, into) == ReadResult::EndOfData) throw EndsWithout(closing);
+    if (ReadLine(ctx, fileNo, into) == ReadResult::EndOfData) throw EndsWithout(ctx, fileNo, closing);
 }
 
 ReadResult EndOfFieldData(RunContext& ctx, int fileNo) {
     if (ctx.files.IsOpen(fileNo) && ctx.files.EndsInBlankFragment(fileNo))
-        throw BlankFragment(ctx.files.LineNumber(fileNo));
+        throw BlankFragment(ctx.files.LineNumber(fileNo), " ");
     return ReadResult::EndOfData;
 }
 
@@ -137,7 +157,10 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
         case RecordRead::End:
             return ReadResult::EndOfData;
         case RecordRead::Incomplete:
-            throw RunFailure("the last record is incomplete (" + std::to_string(raw.size()) + " characters)");
+            throw RunFailure(Fault::CutShort)
+                .Holds(static_cast<int64_t>(raw.size()), static_cast<int64_t>(layout.LastRead()),
+                       Unit::Characters)
+                .OnLine(ctx.files.LastReadLine(fileNo));
         case RecordRead::Complete:
             break;
     }
@@ -146,16 +169,15 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
         // (blanks alone included, the start of a record whose first value follows blanks) was cut short.
         const int held = BlankSeparatedValues(raw, values);
         if (held < values && ctx.files.LastReadUnended(fileNo))
-            throw RunFailure("the last record is incomplete (" + std::to_string(held) + " of its " +
-                             std::to_string(values) + " values)");
+            throw RunFailure(Fault::CutShort)
+                .Holds(held, values, Unit::Values)
+                .OnLine(ctx.files.LastReadLine(fileNo));
     }
     // A layout without fields at positions (values separated by blanks, or a record dropped unread) cannot
     // tell where a line break inside a value left its line: an LF alone that ends the line before the
     // record's length, in a file whose records end in CR LF, may have split any of them.
     if (layout.fields.empty() && ctx.files.LastRecordEndedAtStrayLineFeed(fileNo))
-        throw RunFailure(
-            "the record ends at an LF alone before its length, where the file's records end in CR "
-            "LF: a line break inside a value");
+        throw RunFailure(Fault::LineBreak).OnLine(ctx.files.LastReadLine(fileNo));
     size_t pos = 0;
     for (size_t i = 0; i < widths.size() && i < fields.size(); ++i) {
         size_t w = static_cast<size_t>(widths[i]);
@@ -200,7 +222,7 @@ int64_t ReadThenImport(RunContext& ctx, int fileNo, const ReadFn& read, const Im
             passed = current;
             PassOn(ctx, import, count);
         } catch (const std::exception& e) {
-            StopRun(ctx, RecordWhere(ctx, fileNo, current, line), e.what());
+            StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
         }
     }
     return passed;
@@ -214,33 +236,37 @@ int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const Im
     try {
         have = read() == ReadResult::Record;
     } catch (const std::exception& e) {
-        StopRun(ctx, RecordWhere(ctx, fileNo, 1, line), e.what());
+        StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
     }
     while (have) {
         ++passed;
         try {
             PassOn(ctx, import, count);
         } catch (const std::exception& e) {
-            StopRun(ctx, RecordWhere(ctx, fileNo, passed, line), e.what());
+            StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
         }
         line = LineOf(ctx, fileNo);
         try {
             have = read() == ReadResult::Record;
         } catch (const std::exception& e) {
-            StopRun(ctx, RecordWhere(ctx, fileNo, passed + 1, line), e.what());
+            StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
         }
     }
     return passed;
 }
 
 void WorkbookRows(RunContext& ctx, int64_t firstRow, const std::function<bool(int64_t)>& stop,
-                  const std::function<void(int64_t)>& import) {
+                  const std::function<void(int64_t)>& import, std::string_view sheet) {
+    StopFacts at;
+    at.file = ctx.state.INFile;
+    at.sheet = std::string(sheet);
     for (int64_t row = firstRow;; ++row) {
         try {
             if (stop(row)) break;
             import(row);
         } catch (const std::exception& e) {
-            StopRun(ctx, "row " + std::to_string(row) + " of " + ctx.state.INFile, e.what());
+            at.row = row;
+            StopRun(ctx, e, at);
         }
     }
 }
@@ -250,6 +276,14 @@ void StopOnFailure(RunContext& ctx, std::string_view where, const std::function<
         step();
     } catch (const std::exception& e) {
         StopRun(ctx, where, e.what());
+    }
+}
+
+void StopOnFailure(RunContext& ctx, const StopFacts& at, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        StopRun(ctx, e, at);
     }
 }
 

@@ -69,6 +69,15 @@ void EndRecord(RunContext& ctx, int fileNo, size_t fields);
 // The same failure for a reader that learns only after reading on that its record of `fields` fields ended
 // inside line `line` of file `fileNo` (the field after it, on that line, begins the next record).
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields);
+// A line or record of file `fileNo` that holds `have` of the `need` fields (characters, values) its record
+// holds, found right after it was read: cut short where the data ended inside it (its line without a line
+// end, or nothing after it), a line break inside the record where its line ended and more follows. Names the
+// line last read. `subject` names the record where it is more than "a record" ("an employee record").
+RunFailure ShortRecord(RunContext& ctx, int fileNo, int64_t have, int64_t need, Unit unit,
+                       std::string subject = {});
+// The place of a fault in file `fileNo` on line `line` (the file's path, or INFile where the number is not
+// open), for StopRun and StopOnFailure.
+StopFacts PlaceOf(RunContext& ctx, int fileNo, int64_t line);
 // WholeLine: the next line without its line end. A last line of blanks only, without its line end, is the
 // start of a line cut short (FileNumbers::EndsInBlankFragment): RunFailure.
 ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into);
@@ -84,8 +93,9 @@ struct ClosingLine {
     std::string_view subject;
     std::string_view name;
 };
-// The stop for such a file: RunFailure "the report ends without its closing line \"TOTALS:\"".
-RunFailure EndsWithout(const ClosingLine& closing);
+// The stop for such a file, at its end after its last line: "The file ends without its closing line
+// "TOTALS:"."
+RunFailure EndsWithout(RunContext& ctx, int fileNo, const ClosingLine& closing);
 // WholeLine in such a loop: the next line; at the end of the data, the stop above.
 void ReadLineBefore(RunContext& ctx, int fileNo, std::string& into, const ClosingLine& closing);
 // The end of the data of a field read: EndOfData, unless the data ends in blanks without a line end after
@@ -145,12 +155,15 @@ int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const Im
                        CountAt count = CountAt::BeforeImport);
 // WorkbookRows: from `firstRow` up to, not including, the first row for which `stop(row)` holds (or past the
 // sheet's last used row, which the stop test must check); per row `import(row)` reads the cells and imports.
-// The branch counts. Failures stop the run naming the workbook and row.
+// The branch counts. Failures stop the run naming the workbook, the worksheet `sheet` and the row (the cell,
+// where the failure names its column).
 void WorkbookRows(RunContext& ctx, int64_t firstRow, const std::function<bool(int64_t)>& stop,
-                  const std::function<void(int64_t)>& import);
+                  const std::function<void(int64_t)>& import, std::string_view sheet = {});
 
-// Runs `step` and turns a failure into a stop of the run naming `where` (for reads before a loop, side files,
-// self-reading importers).
+// Runs `step` and turns a failure into a stop of the run at the place `at` (for reads before a loop, side
+// files, self-reading importers): the failure's own facts first, `at` where it says nothing of its place.
+void StopOnFailure(RunContext& ctx, const StopFacts& at, const std::function<void()>& step);
+// The same with a place worded by the caller.
 void StopOnFailure(RunContext& ctx, std::string_view where, const std::function<void()>& step);
 
 }  // namespace zentio

@@ -160,8 +160,7 @@ void Zentio(RunContext& ctx) {
     st.runECodes.reset();
     st.RecCount = 0;
     st.TCcount = 0;
-    st.stoppedAt.clear();
-    st.stopAdvice.clear();
+    st.stopped = {};
     st.removedOutputs.clear();
     st.exceptionFileCreated = false;
 

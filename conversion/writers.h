@@ -88,7 +88,7 @@ void RequireCarriable(const Value& v, NumberField field);
 // A text holding a character that BreaksLine throws the same failure, naming it `what`: an hours, amount or
 // pay-rate value holding one stops the record before any test of the system's own (a pay rate holding one
 // is not "no number, so empty"), since no line could carry it.
-void RequireNoLineBreaker(const Value& v, std::string_view what);
+void RequireNoLineBreaker(const Value& v, const ValueName& what);
 
 // The pieces of the writers, for tests and for importers that need the same rules.
 // The ".00" zero test of the writer: true when v is a number that formats to zero with two decimals.

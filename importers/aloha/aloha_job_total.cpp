@@ -126,7 +126,7 @@ void AlohaV6542(RunContext& ctx) {
                 run.WriteOvertimeSum();
                 // The detail line's quoted name may hold a line break: it is read on into the next line.
                 if (ReadLineKeepingQuotes(ctx, 1, line) == ReadResult::EndOfData)
-                    throw EndsWithout(kTotalsLine);
+                    throw EndsWithout(ctx, 1, kTotalsLine);
                 run.TakeEmployee(line);
             } else if (line.starts_with("Total")) {
                 ctx.state.TCcount += 1;

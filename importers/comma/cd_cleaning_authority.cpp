@@ -44,14 +44,10 @@ std::vector<std::string_view> CutAtCommas(std::string_view line) {
 // The listing's entries by E/D code; the first entry of a code wins.
 std::unordered_map<std::string, EdEntry> LoadEdListing(RunContext& ctx, const std::string& path) {
     std::unordered_map<std::string, EdEntry> listing;
-    ReadSideEntries(
-        ctx, kListingFileNo, path, "the E/D listing", {3, LineRest::Stops},
-        [](size_t have) {
-            return std::to_string(have) + " of the 3 fields of an entry (E/D code, description, kind)";
-        },
-        [&](const std::vector<Field>& f) {
-            listing.try_emplace(f[0].text, EdEntry{f[0].text, f[2].text == "Amount"});
-        });
+    ReadSideEntries(ctx, kListingFileNo, path, "E/D listing",
+                    {3, LineRest::Stops, "E/D code, description, kind"}, [&](const std::vector<Field>& f) {
+                        listing.try_emplace(f[0].text, EdEntry{f[0].text, f[2].text == "Amount"});
+                    });
     return listing;
 }
 

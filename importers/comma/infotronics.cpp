@@ -114,7 +114,7 @@ void RunInfotronics(RunContext& ctx) {
         [&] {
             // Only the "TOTAL" record ends the records: a file that ends without it may have lost employees.
             if (ReadRecordPart(ctx, 1, {&f.iName}) == ReadResult::EndOfData)
-                throw EndsWithout({"file", "\"TOTAL\" record"});
+                throw EndsWithout(ctx, 1, {"file", "\"TOTAL\" record"});
             if (f.iName == "TOTAL") return ReadResult::EndOfData;
             if (ReadRecordPart(ctx, 1, rest) == ReadResult::EndOfData)
                 throw RunFailure("the record ends after 1 of 33 fields");

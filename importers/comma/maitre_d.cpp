@@ -34,7 +34,7 @@ std::vector<RateRow> LoadRates(RunContext& ctx) {
     // The box offers the file's name; the answer is appended to the input file's folder.
     const std::string path = AskSideFileName(ctx, "What is the name of your employee rate file?", "", folder,
                                              "maitre d rate file.csv");
-    RequireSideFile(ctx, path, "the employee rate file");
+    RequireSideFile(ctx, path, "employee rate file");
     StopOnFailure(ctx, "the employee rate file " + path,
                   [&] { ctx.files.Open(kRateFile, path, OpenMode::Byte); });
     std::vector<RateRow> rows;

@@ -48,7 +48,7 @@ Value XrefWholeNumber(const std::string& text, std::string_view what) {
 // Every row of the cross-reference file named by `path` (the table starts empty each run); a missing file
 // stops the run naming it.
 std::vector<MicrosXref> LoadXref(RunContext& ctx, const std::string& path, bool withBranch) {
-    RequireSideFile(ctx, path, "the cross reference file");
+    RequireSideFile(ctx, path, "cross reference file");
     StopOnFailure(ctx, "the cross reference file " + path,
                   [&] { ctx.files.Open(kXrefFile, path, OpenMode::Byte); });
     std::vector<MicrosXref> rows;

@@ -130,10 +130,10 @@ struct DivisionEntry {
 
 std::vector<DivisionEntry> LoadDivisions(RunContext& ctx, const std::string& path) {
     std::vector<DivisionEntry> table;
-    RequireSideFile(ctx, path, "the division cross-reference file");
+    RequireSideFile(ctx, path, "division cross-reference file");
     // One entry a line, department and division; nothing follows the division.
-    constexpr SideEntry kEntry{2, LineRest::Stops};
-    ReadSideLines(ctx, 3, path, "the division cross-reference file",
+    constexpr SideEntry kEntry{2, LineRest::Stops, "department, division"};
+    ReadSideLines(ctx, 3, path, "division cross-reference file",
                   [&](const std::string& line, int64_t lineNo) {
                       std::vector<Field> f = SplitFields(line);
                       EndSideEntry(f, lineNo, kEntry);

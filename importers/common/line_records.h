@@ -105,9 +105,11 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_lis
 // A field stored in a read target as the delimited reads store it: an untyped field becomes a number when it
 // is an unquoted number, a text field keeps its characters, a skipped target takes nothing.
 void StoreField(const Into& target, const Field& field);
-// Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
-// ("a detail record").
-void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);
+// Stops the record (RunFailure) unless the line just read from file `fileNo` holds exactly `count` fields:
+// fewer are a record cut short or split by a line break (ShortRecord), more are values after its last field;
+// `what` names the record kind ("a detail record").
+void RequireFieldCount(RunContext& ctx, int fileNo, const std::vector<Field>& fields, size_t count,
+                       std::string_view what);
 
 // Reports read line by line by the importer itself.
 // The next line of file `fileNo` into `line`; false at the end of the data. A read that fails stops the run

@@ -40,15 +40,27 @@ DeptBreakout LoadDeptBreakout(RunContext& ctx) {
     return s;
 }
 
+namespace {
+
+// A segment's length box by the caption of its row in the department break-out dialog.
+std::string SegmentCaption(std::string_view box) {
+    constexpr std::pair<std::string_view, std::string_view> kRows[] = {
+        {"DivLen", "Division"}, {"BrLen", "Branch"}, {"DeptLen", "Department"}, {"TeamLen", "Team"}};
+    for (const auto& [name, caption] : kRows)
+        if (name == box) return std::string(caption);
+    return std::string(box);
+}
+
+}  // namespace
+
 int SegmentLength(const std::string& text, std::string_view box) {
     const std::optional<int64_t> whole = WholeNumber(text);
-    if (!whole) {
-        throw RunFailure("the department break-out setting " + std::string(box) + " \"" + text +
-                         "\" is not a number");
-    }
-    if (*whole < 0 || *whole > 10000) {
-        throw RunFailure("the department break-out setting " + std::string(box) + " \"" + text +
-                         "\" is not a segment length");
+    if (!whole || *whole < 0 || *whole > 10000) {
+        throw RunFailure(Fault::WindowValue)
+            .Subject("the Segment Length of " + SegmentCaption(box) +
+                     " in the Time Manager Customization dialog")
+            .Value(text)
+            .Expected("a whole number of characters");
     }
     return static_cast<int>(*whole);
 }

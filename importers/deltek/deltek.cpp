@@ -64,7 +64,7 @@ void ReadSideLines(RunContext& ctx, const std::string& path, std::string_view wh
 // name;number;pay type - a line without two semicolons takes no entry.
 void Deltek_LoadEmps(RunContext& ctx, DeltekFields& f) {
     f.DeltekEmpTable.clear();
-    ReadSideLines(ctx, f.DeltekEmpFile, "the employee file", [&](const std::string& line) {
+    ReadSideLines(ctx, f.DeltekEmpFile, "employee file", [&](const std::string& line) {
         const size_t first = line.find(';');
         if (first == std::string::npos) return;
         const size_t second = line.find(';', first + 1);
@@ -78,7 +78,7 @@ void Deltek_LoadEmps(RunContext& ctx, DeltekFields& f) {
 // code;name - the name is everything after the first semicolon, further semicolons included.
 void Deltek_LoadDepts(RunContext& ctx, DeltekFields& f) {
     f.DeltekDeptTable.clear();
-    ReadSideLines(ctx, f.DeltekDeptFile, "the department file", [&](const std::string& line) {
+    ReadSideLines(ctx, f.DeltekDeptFile, "department file", [&](const std::string& line) {
         const size_t first = line.find(';');
         if (first == std::string::npos) return;
         f.DeltekDeptTable.push_back(

@@ -47,15 +47,11 @@ struct MapEntry {
 // fewer than three fields stops the run naming it. The table is emptied first.
 std::vector<MapEntry> LoadColumnMap(RunContext& ctx, const std::string& path) {
     std::vector<MapEntry> map;
-    ReadSideEntries(
-        ctx, kMapFileNo, path, "the cross-reference file", {3, LineRest::Stops},
-        [](size_t have) {
-            return std::to_string(have) +
-                   " of the 3 fields of a map entry (column name, E/D letter, earning code)";
-        },
-        [&](const std::vector<Field>& f) {
-            map.push_back({f[0].text, f[1].text, f[2].text});
-        });
+    ReadSideEntries(ctx, kMapFileNo, path, "cross-reference file",
+                    {3, LineRest::Stops, "column name, E/D letter, earning code"},
+                    [&](const std::vector<Field>& f) {
+                        map.push_back({f[0].text, f[1].text, f[2].text});
+                    });
     return map;
 }
 

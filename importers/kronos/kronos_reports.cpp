@@ -104,21 +104,19 @@ std::string LineWhere(RunContext& ctx) {
 }
 
 // The report's last line, read without its line end, that holds a category's name and ends before that
-// category's hours was cut between the two: the run stops naming the line (`named`: by its number, for a line
-// the importer read itself). A line the rules already take as a category line (`categoryLine`) holds a
-// category wherever a text stands at a category's positions: an unknown one is told, and its hours are
-// reported or written. In a line whose kind the cut may have hidden, only a category of `table` (`upper`:
-// compared upper-cased) or the start of one is a category; other text (a "Days worked" or account line) is
-// left to the rules.
+// category's hours was cut between the two: the run stops naming the line. A line the rules already take as a
+// category line (`categoryLine`) holds a category wherever a text stands at a category's positions: an
+// unknown one is told, and its hours are reported or written. In a line whose kind the cut may have hidden,
+// only a category of `table` (`upper`: compared upper-cased) or the start of one is a category; other text (a
+// "Days worked" or account line) is left to the rules.
 template <size_t N>
 void RequireHoursAfterCategories(RunContext& ctx, std::string_view line,
                                  std::span<const CategoryColumn> columns, const Category (&table)[N],
-                                 bool upper, bool categoryLine, bool named) {
+                                 bool upper, bool categoryLine) {
     if (!LastLineUnended(ctx, 1)) return;
-    RequireHoursAfterCategories(
-        ctx, 1, line, columns,
-        [&](std::string_view t) { return categoryLine || BeginsCategory(table, t, upper); },
-        named ? LineWhere(ctx) : std::string("the line"));
+    RequireHoursAfterCategories(ctx, 1, line, columns, [&](std::string_view t) {
+        return categoryLine || BeginsCategory(table, t, upper);
+    });
 }
 
 // Reads the next line of the report into inRec; false at the end of the file (the block then ends quietly:
@@ -162,7 +160,7 @@ void KronosTimeKeeper3(RunContext& ctx) {
         // A category line holds a decimal point. A last line cut between a category and its hours may have
         // lost it: it is tested before the line's kind.
         const bool categoryLine = line.find('.') != std::string::npos;
-        RequireHoursAfterCategories(ctx, line, kTk3Columns, kTk3Categories, false, categoryLine, true);
+        RequireHoursAfterCategories(ctx, line, kTk3Columns, kTk3Categories, false, categoryLine);
         // Hours under a category holding a character no line can carry stop the record before the test for
         // a decimal point, which would pass the line over and lose them.
         for (const CategoryColumn& col : kTk3Columns)
@@ -235,7 +233,7 @@ void KronosTimeKeeper3a(RunContext& ctx) {
         // A category line holds a colon at position 23. A last line cut between a category and its hours may
         // end before it: it is tested before the line's kind.
         const bool categoryLine = line.size() >= 23 && line[22] == ':';
-        RequireHoursAfterCategories(ctx, line, kTk3aColumns, kTk3aCategories, true, categoryLine, true);
+        RequireHoursAfterCategories(ctx, line, kTk3aColumns, kTk3aCategories, true, categoryLine);
         if (categoryLine) {
             for (const CategoryColumn& col : kTk3aColumns) {
                 const std::string hoursText = TakeTrimmed(line, col.hours);
@@ -284,8 +282,7 @@ void KronosHoursSummary(RunContext& ctx) {
         // category line cut off, are refused by the read).
         if (Trim(st.inRec).empty()) break;
         // Every line up to the closing blank line is a category line.
-        RequireHoursAfterCategories(ctx, st.inRec, kHoursSummaryColumns, kHoursSummaryCategories, true, true,
-                                    true);
+        RequireHoursAfterCategories(ctx, st.inRec, kHoursSummaryColumns, kHoursSummaryCategories, true, true);
         for (const CategoryColumn& col : kHoursSummaryColumns) {
             const std::string hours = TakeTrimmed(st.inRec, col.hours);
             if (hours.find('.') == std::string::npos) {
@@ -343,7 +340,7 @@ void KronosSummary(RunContext& ctx) {
     }
     // The report's closing "Summary" line is handed over as every line is: one that holds only its caption
     // (or "Totals:") holds no category and is never taken as cut.
-    RequireHoursAfterCategories(ctx, line, kSummaryColumns, kSummaryCategories, false, false, false);
+    RequireHoursAfterCategories(ctx, line, kSummaryColumns, kSummaryCategories, false, false);
     for (const CategoryColumn& col : kSummaryColumns) {
         const std::string hours = TakeTrimmed(line, col.hours);
         if (hours.empty()) continue;

@@ -37,7 +37,7 @@ std::string TwoDigits(const Value& v) {
 void LoadOtbXref(RunContext& ctx, PosiOtbFields& f) {
     f.xref.clear();
     const std::string path = SideFileFolder(ctx, SideFolder::InputFolder) + "POSiTouch OTB_CrossRef.txt";
-    RequireSideFile(ctx, path, "the cross-reference file");
+    RequireSideFile(ctx, path, "cross-reference file");
     StopOnFailure(ctx, "the cross-reference file " + path, [&] {
         ctx.files.Close(kXrefFileNo);
         ctx.files.Open(kXrefFileNo, path, OpenMode::Byte);

@@ -54,7 +54,7 @@ bool SameKey(const std::string& a, const std::string& b) {
 void FilPosiPayRates(RunContext& ctx, PosiPayRates& rates) {
     rates.table.clear();
     const std::string path = SideFileFolder(ctx, SideFolder::InputFolder) + "PAYRJOBD.csv";
-    RequireSideFile(ctx, path, "the pay-rate file");
+    RequireSideFile(ctx, path, "pay-rate file");
     StopOnFailure(ctx, "the pay-rate file " + path, [&] {
         ctx.files.Close(kSideFileNo);
         ctx.files.Open(kSideFileNo, path, OpenMode::Byte);

@@ -116,8 +116,8 @@ void BranchDavadevidez(RunContext& ctx) {
 
     DavadevidezRun run{{}, false, Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "WaitOT"), Row(ctx, "Tips")};
     const std::string xref = SideFileFolder(ctx, SideFolder::InputFileText) + std::string(kXrefName);
-    RequireSideFile(ctx, xref, "the cross-reference file");
-    ReadSideLines(ctx, 2, xref, "the cross-reference file",
+    RequireSideFile(ctx, xref, "cross-reference file");
+    ReadSideLines(ctx, 2, xref, "cross-reference file",
                   [&](const std::string& line, int64_t) { run.xref.push_back(line); });
 
     std::string line, total;  // total: where the job total waiting for its figures stands

@@ -34,7 +34,7 @@ constexpr RecordLayout kXrefLayout{kXrefFields};
 
 // The whole cross-reference file, emptied and loaded at each run, as many entries as it holds.
 std::vector<XrefEntry> LoadCrossRef(RunContext& ctx, const std::string& path) {
-    RequireSideFile(ctx, path, "the Squirrel cross-reference file");
+    RequireSideFile(ctx, path, "Squirrel cross-reference file");
     std::vector<XrefEntry> table;
     StopOnFailure(ctx, path, [&] {
         ctx.files.Open(5, path, OpenMode::Record, 35);

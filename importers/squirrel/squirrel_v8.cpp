@@ -51,7 +51,7 @@ std::string LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
         ctx.prompts.InputBox("What is the name of your Tips file?", kProgramTitle, "Vaduve Tip File.csv");
     if (!answer || Trim(*answer).empty()) StopRun(ctx, "the tips file prompt", "no tips file was named");
     const std::string path = SideFilePath(folder, *answer);
-    RequireSideFile(ctx, path, "the tips file");
+    RequireSideFile(ctx, path, "tips file");
     f.SquirrelTips.clear();
     StopOnFailure(ctx, path, [&] {
         ctx.files.Open(3, path, OpenMode::Byte);

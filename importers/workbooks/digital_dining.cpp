@@ -33,10 +33,8 @@ using DeptXref = std::vector<std::pair<std::string, std::string>>;  // as writte
 DeptXref LoadDeptXref(RunContext& ctx, const std::string& path) {
     DeptXref table;
     ReadSideEntries(
-        ctx, kXrefFileNo, path, "the cross-reference file", {2, LineRest::Stops},
-        [](size_t) {
-            return std::string("1 of the 2 fields of an entry (department as written, department to write)");
-        },
+        ctx, kXrefFileNo, path, "cross-reference file",
+        {2, LineRest::Stops, "department as written, department to write"},
         [&](const std::vector<Field>& f) { table.emplace_back(Trim(f[0].text), Trim(f[1].text)); });
     return table;
 }

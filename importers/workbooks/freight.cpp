@@ -76,7 +76,7 @@ void BranchFreight(RunContext& ctx) {
                     "its name does not hold \"" + std::string(kPasses[k].from) +
                         "\", so the next workbook of the period cannot be named");
     }
-    for (const std::string& path : paths) RequireSideFile(ctx, path, "the workbook");
+    for (const std::string& path : paths) RequireSideFile(ctx, path, "workbook");
 
     for (size_t k = 0; k < kPasses.size(); ++k) {
         st.INFile = paths[k];  // failures name the workbook being read

@@ -31,17 +31,13 @@ struct XrefRow {
 // this run's entries, as many as the file has; a line with fewer fields stops the run naming it.
 std::vector<XrefRow> LoadXref(RunContext& ctx, const std::string& path) {
     std::vector<XrefRow> table;
-    ReadSideEntries(
-        ctx, kXrefFileNo, path, "the cross-reference file", {4, LineRest::Stops},
-        [](size_t have) {
-            return std::to_string(have) +
-                   " of the 4 fields of an entry (employee number, last name, first name, amount)";
-        },
-        [&](const std::vector<Field>& f) {
-            table.push_back({Trim(TextOf(f[0].ToValue())),
-                             Trim(TextOf(f[1].ToValue()) + ", " + TextOf(f[2].ToValue())),
-                             Trim(TextOf(f[3].ToValue()))});
-        });
+    ReadSideEntries(ctx, kXrefFileNo, path, "cross-reference file",
+                    {4, LineRest::Stops, "employee number, last name, first name, amount"},
+                    [&](const std::vector<Field>& f) {
+                        table.push_back({Trim(TextOf(f[0].ToValue())),
+                                         Trim(TextOf(f[1].ToValue()) + ", " + TextOf(f[2].ToValue())),
+                                         Trim(TextOf(f[3].ToValue()))});
+                    });
     return table;
 }
 
@@ -77,7 +73,7 @@ void BranchRoroDize(RunContext& ctx) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputFileText);
     const std::string path = AskSideFileName(ctx, "What is the name of your cross reference file?", "",
                                              folder, "Ostmere Street.csv");
-    RequireSideFile(ctx, path, "the cross-reference file");
+    RequireSideFile(ctx, path, "cross-reference file");
     const std::vector<XrefRow> xref = LoadXref(ctx, path);
 
     const InputSheet in = OpenInputSheet(ctx);

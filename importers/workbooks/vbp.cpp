@@ -49,15 +49,11 @@ std::vector<DivisionEntry> LoadDivisions(RunContext& ctx) {
     const std::string path = folder + *answer;
     RequireSideFile(ctx, path, what);
     std::vector<DivisionEntry> entries;
-    ReadSideEntries(
-        ctx, kXrefFileNo, path, what, {3, LineRest::Stops},
-        [](size_t have) {
-            return std::to_string(have) +
-                   " of the 3 fields of an entry (division, a field not used, store number)";
-        },
-        [&](const std::vector<Field>& f) {
-            entries.push_back({f[0].ToValue(), Trim(f[2].text)});
-        });
+    ReadSideEntries(ctx, kXrefFileNo, path, what,
+                    {3, LineRest::Stops, "division, a field not used, store number"},
+                    [&](const std::vector<Field>& f) {
+                        entries.push_back({f[0].ToValue(), Trim(f[2].text)});
+                    });
     return entries;
 }
 

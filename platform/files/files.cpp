@@ -151,7 +151,7 @@ FileReadError StopAt(TextStop stop, int fileNumber, const std::string& path, int
                      const std::string& where) {
     if (stop == TextStop::Nul)
         return FileReadError(FileReadError::Kind::NulCharacter, fileNumber, path, line,
-                             where + " holds a NUL character (character 0)");
+                             where + " holds a NUL character");
     return FileReadError(FileReadError::Kind::CutCharacter, fileNumber, path, line,
                          "the data ends inside a character in " + where + ": the file was cut short");
 }
@@ -202,6 +202,27 @@ class OpenFile {
 
     int64_t LineNumber() const { return mode_ == OpenMode::Record ? record_ : line_; }
 
+    // The line the last read stood on: the line a whole-line read took, the line the last field read ended
+    // on (the reader stands after it on that line, or at the start of the next), the record last read.
+    int64_t LastReadLine() const {
+        if (mode_ == OpenMode::Record) return record_ > 1 ? record_ - 1 : 1;
+        if (lastWasLine_) return lineStartNumber_;
+        return afterComma_ || unended_ ? line_ : line_ - 1;
+    }
+
+    // What the line holds after the last field read, up to `most` characters, without reading it.
+    std::string PeekRestOfLine(size_t most) {
+        std::string rest;
+        for (size_t k = 0; rest.size() < most; ++k) {
+            if (pos_ + k >= end_ && !More()) break;
+            const char c = buf_[pos_ + k];
+            if (c == '\n' || (c == '\r' && !HoldsLineFeed())) break;
+            rest += c;
+        }
+        while (!rest.empty() && rest.back() == '\r') rest.pop_back();
+        return rest;
+    }
+
     bool LastReadUnended() const { return unended_; }
     bool LastRecordEndedAtStrayLineFeed() { return endedAtLoneLineFeed_ && RecordsEndInCrLf(); }
     bool LineGoesOn() const { return afterComma_; }
@@ -229,6 +250,7 @@ class OpenFile {
         if (Peek() < 0) return Fail();
         lineStart_ = pos_;  // kept in the buffer until the next read, for UnreadLine
         lineStartNumber_ = line_;
+        lastWasLine_ = true;
         out.clear();
         afterComma_ = false;  // the rest of the line is taken whole: no empty field is left pending
         unended_ = false;
@@ -287,6 +309,7 @@ class OpenFile {
     bool ReadField(Field& out) {
         RequireStream();
         lineStart_ = kNoLine;
+        lastWasLine_ = false;
         if (!ReadOneField(out)) return Fail();
         return true;
     }
@@ -296,15 +319,17 @@ class OpenFile {
     bool ReadRecord(size_t count, Store&& store) {
         RequireStream();
         lineStart_ = kNoLine;
+        lastWasLine_ = false;
         for (size_t i = 0; i < count; ++i) {
             if (!ReadOneField(scratch_)) {
                 Fail();
                 if (i == 0) return false;
-                throw FileReadError(FileReadError::Kind::IncompleteRecord, number_,
-                                    "The data of file " + path_ + " ends inside a record (line " +
-                                        std::to_string(line_) + ", " + std::to_string(i) + " of " +
-                                        std::to_string(count) + " fields read)",
-                                    i);
+                FileReadError cut(FileReadError::Kind::IncompleteRecord, number_,
+                                  "The data of file " + path_ + " ends inside a record (line " +
+                                      std::to_string(line_) + ", " + std::to_string(i) + " of " +
+                                      std::to_string(count) + " fields read)",
+                                  i);
+                throw cut.Counts(static_cast<int64_t>(i), static_cast<int64_t>(count));
             }
             store(i, scratch_);
         }
@@ -317,6 +342,7 @@ class OpenFile {
     bool ReadViews(std::span<FieldView> out) {
         RequireStream();
         lineStart_ = kNoLine;
+        lastWasLine_ = false;
         if (!hostEnd_ && end_ - pos_ < kViewRoom) More();
         if (CutInPlace(out)) return true;
         if (held_.size() < out.size()) held_.resize(out.size());
@@ -526,6 +552,10 @@ class OpenFile {
         // The characters before the unread ones are dropped, those of a line that may still be put back
         // (UnreadLine) aside.
         if (const size_t keep = std::min(pos_, lineStart_); keep > 0) {
+            size_t k = keep;
+            while (k > 0 && buf_[k - 1] != '\n' && buf_[k - 1] != '\r') --k;
+            lineCharsDropped_ =
+                k == 0 ? lineCharsDropped_ + static_cast<int64_t>(keep) : static_cast<int64_t>(keep - k);
             std::memmove(buf_.get(), buf_.get() + keep, end_ - keep);
             end_ -= keep;
             pos_ -= keep;
@@ -669,7 +699,12 @@ class OpenFile {
             line = line_ + std::count(buf_.get() + pos_, buf_.get() + end_, HoldsLineFeed() ? '\n' : '\r');
             where = "line " + std::to_string(line);
         }
-        return StopAt(source_->stop(), number_, path_, line, where);
+        // The stop stands right after the data: its place in its line counts the characters after the last
+        // line end (those the buffer dropped too).
+        size_t k = end_;
+        while (k > 0 && buf_[k - 1] != '\n' && buf_[k - 1] != '\r') --k;
+        const int64_t column = static_cast<int64_t>(end_ - k) + (k == 0 ? lineCharsDropped_ : 0) + 1;
+        return StopAt(source_->stop(), number_, path_, line, where).AtColumn(column);
     }
 
     // True when nothing but blanks and line ends is left: such a tail holds no field.
@@ -859,6 +894,9 @@ class OpenFile {
     static constexpr size_t kNoLine = static_cast<size_t>(-1);
     size_t lineStart_ = kNoLine;
     int64_t lineStartNumber_ = 0;
+    bool lastWasLine_ = false;  // the last read was a whole-line read
+    // The characters of the current line that the buffer has dropped (More), for the place of a NUL.
+    int64_t lineCharsDropped_ = 0;
     Field scratch_;
     std::vector<Field> held_;  // the fields of ReadViews when they could not be cut in place
 };
@@ -868,7 +906,9 @@ class OpenFile {
 FileReadError RecordEndsInsideLine(int fileNumber, std::string path, int64_t line, size_t fields) {
     const std::string what = "the record of " + std::to_string(fields) + " fields ends inside line " +
                              std::to_string(line) + ", which holds further fields after it";
-    return FileReadError(FileReadError::Kind::EndsInsideLine, fileNumber, std::move(path), line, what);
+    FileReadError e(FileReadError::Kind::EndsInsideLine, fileNumber, std::move(path), line, what);
+    e.Counts(-1, static_cast<int64_t>(fields));
+    return e;
 }
 
 Value Field::ToValue() const {
@@ -957,8 +997,17 @@ bool FileNumbers::LineGoesOn(int n) const {
     return Get(n).LineGoesOn();
 }
 void FileNumbers::EndRecord(int n, size_t fields) {
-    const OpenFile& f = Get(n);
-    if (f.LineGoesOn()) throw RecordEndsInsideLine(n, f.path(), f.LineNumber(), fields);
+    OpenFile& f = Get(n);
+    if (f.LineGoesOn()) {
+        FileReadError e = RecordEndsInsideLine(n, f.path(), f.LineNumber(), fields);
+        throw e.Beyond("," + f.PeekRestOfLine(kRestShown));
+    }
+}
+int64_t FileNumbers::LastReadLine(int n) const {
+    return Get(n).LastReadLine();
+}
+std::string FileNumbers::PeekRestOfLine(int n, size_t most) {
+    return Get(n).PeekRestOfLine(most);
 }
 std::string_view FileNumbers::LastLineEnd(int n) const {
     return Get(n).LastLineEnd();
@@ -1026,12 +1075,14 @@ class TextFileStream::Buffer : public std::streambuf {
         if (got == 0) {
             if (source_->stop() == TextStop::None) return traits_type::eof();
             const int64_t line = lineEnds_ + 1;
-            throw StopAt(source_->stop(), 0, path_, line, "line " + std::to_string(line));
+            throw StopAt(source_->stop(), 0, path_, line, "line " + std::to_string(line))
+                .AtColumn(column_ + 1);
         }
         for (size_t i = 0; i < got; ++i) {
             const char c = chunk_[i];
             lineEnds_ += c == '\r' || (c == '\n' && !afterCarriageReturn_);
             afterCarriageReturn_ = c == '\r';
+            column_ = c == '\r' || c == '\n' ? 0 : column_ + 1;
         }
         setg(chunk_.data(), chunk_.data(), chunk_.data() + got);
         return traits_type::to_int_type(*gptr());
@@ -1043,6 +1094,7 @@ class TextFileStream::Buffer : public std::streambuf {
     std::optional<TextSource> source_;
     std::array<char, 1 << 16> chunk_;
     int64_t lineEnds_ = 0;  // in the characters handed on
+    int64_t column_ = 0;    // the characters handed on after the last line end
     bool afterCarriageReturn_ = false;
 };
 

@@ -313,10 +313,16 @@ TEST_F(RunFrameTest, SummaryLinesPerSystem) {
     state.Fields<HomeProTotal>().TotHomeProHours = 41.5;
     EXPECT_NE(RunSummary(ctx).find("\r41.5 hours converted.\r"), std::string::npos);
     Choose("ADP.csv");
-    state.stoppedAt = "record 3 (line 4) of C:\\in\\adp.csv";
+    state.stopped = {"line 4 of C:\\in\\adp.csv", "The file ends after 5 of the 11 fields of a record.",
+                     "The file looks incomplete: export it again, then run the conversion again."};
     const std::string s = RunSummary(ctx);
     EXPECT_EQ(s.find("ready for import into Corvantis."), std::string::npos);
-    EXPECT_NE(s.find("The conversion stopped at record 3 (line 4) of C:\\in\\adp.csv."), std::string::npos);
+    // The stop line says where, what and what to do.
+    EXPECT_NE(
+        s.find("The conversion stopped at line 4 of C:\\in\\adp.csv. The file ends after 5 of the 11 fields "
+               "of a record. The file is NOT ready for import into Corvantis. The file looks incomplete: "
+               "export it again, then run the conversion again."),
+        std::string::npos);
     // A stopped run offers no file: it names the files it removed.
     EXPECT_EQ(s.find("has also been prepared"), std::string::npos);
     EXPECT_EQ(s.find("C:\\out\\123_ta.txt"), std::string::npos);

@@ -47,7 +47,7 @@ class AlohaTest : private TemporaryDriveC, public RunFrameTest {
         window.SetText("CvInputFile", state.INFile);
         state.Output_Path = folder;
         state.OUTFile = folder + "\\import.txt";
-        state.stoppedAt.clear();
+        state.stopped = {};
         state.TCcount = 0;
         if (!xrefName.empty()) prompts.Push(xrefName);
         DispatchResult result = Dispatch(ctx);
@@ -140,7 +140,7 @@ TEST_F(AlohaTest, AMissingCrossReferenceFileStopsTheRunAndIsNotCreated) {
         SCOPED_TRACE(system);
         EXPECT_EQ(Run(system, V6File({"0120000100 z"}), "absent.txt"), DispatchResult::LeftEarly);
         EXPECT_FALSE(std::filesystem::exists(dir_ / "absent.txt"));
-        EXPECT_EQ(state.stoppedAt, "the cross-reference file " + folder + "\\absent.txt");
+        EXPECT_EQ(state.stopped.where, "the cross-reference file " + folder + "\\absent.txt");
         EXPECT_EQ(Read("import.txt"), "");
     }
 }
@@ -300,7 +300,7 @@ TEST_F(AlohaTest, AReportThatEndsAfterAJobTotalStopsTheRun) {
         // "Aloha v5.3.20" reads its cross-reference file by its fixed name and asks for none.
         const bool asks = *run.xrefName && std::string_view(run.system) != "Aloha v5.3.20";
         ASSERT_EQ(Run(run.system, run.input, asks ? run.xrefName : ""), DispatchResult::LeftEarly);
-        EXPECT_EQ(state.stoppedAt, "the end of " + state.INFile);
+        EXPECT_EQ(state.stopped.where, "the end of " + state.INFile);
         EXPECT_NE(StopMessage(Messages())
                       .find("the report ended after the job total line of BAR without the job's totals line"),
                   std::string::npos)

@@ -42,7 +42,7 @@ const std::string kReport =
 TEST_F(DavadevidezTest, AMissingCrossReferenceStopsTheRunAndIsNotCreated) {
     EXPECT_EQ(Run(kReport), DispatchResult::LeftEarly);
     EXPECT_FALSE(XrefExists());
-    EXPECT_EQ(state.stoppedAt, "the cross-reference file " + folder + "\\DavadEvidez_XRef.txt");
+    EXPECT_EQ(state.stopped.where, "the cross-reference file " + folder + "\\DavadEvidez_XRef.txt");
     EXPECT_EQ(Read("import.txt"), "");
 }
 

@@ -29,7 +29,7 @@ class KronosReportsTest : public RunFrameTest {
         Choose(system);
         state.INFile = WriteInput("report.txt", report);
         window.SetText("CvInputFile", state.INFile);
-        state.stoppedAt.clear();
+        state.stopped = {};
         const size_t shown = prompts.Records().size();
         state.Output_Path = folder;
         state.OUTFile = folder + "\\import.txt";

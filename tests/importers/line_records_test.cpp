@@ -58,8 +58,8 @@ TEST_F(LineRecordsTest, ReadLineFieldsTakesTheFieldsOfOneLineWhateverTheirCount)
     EXPECT_FALSE(IsBlankLine(f));
     ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
     EXPECT_EQ(texts(f), (std::vector<std::string>{"H", "03"}));
-    EXPECT_THROW(RequireFieldCount(f, 3, "a header record"), RunFailure);
-    EXPECT_NO_THROW(RequireFieldCount(f, 2, "a header record"));
+    EXPECT_THROW(RequireFieldCount(ctx, 1, f, 3, "a header record"), RunFailure);
+    EXPECT_NO_THROW(RequireFieldCount(ctx, 1, f, 2, "a header record"));
     ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
     EXPECT_EQ(texts(f), (std::vector<std::string>{"last"}));
     // The blank lines after the last line are the end of the data.

@@ -79,7 +79,7 @@ TEST_F(WorkbookWalkTest, ARowThatFailsStopsTheRunCountedOrNotAsTheSystemCounts) 
         state.TCcount = 0;
         EXPECT_THROW(WalkRows(ctx, *sheet, RowWalk(2).Counting(count), failAt3), DispatchLeft);
         EXPECT_EQ(state.TCcount, expected);
-        EXPECT_EQ(state.stoppedAt, "row 3 of C:\\in\\hours.xlsx");
+        EXPECT_EQ(state.stopped.where, "row 3 of C:\\in\\hours.xlsx");
     }
     EXPECT_NE(prompts.Records().back().text.find("Hours \"x\" is not a number"), std::string::npos);
 }
@@ -106,7 +106,7 @@ TEST_F(WorkbookWalkTest, AReportMustReachItsClosingRow) {
     ended = false;
     EXPECT_THROW(WalkRows(ctx, *cut, closing(), [&](int64_t row) { rows.push_back(row); }), DispatchLeft);
     EXPECT_EQ(rows, (std::vector<int64_t>{1, 2}));
-    EXPECT_EQ(state.stoppedAt, "row 3 of C:\\in\\report.xlsx");
+    EXPECT_EQ(state.stopped.where, "row 3 of C:\\in\\report.xlsx");
     EXPECT_NE(
         prompts.Records().back().text.find("the report ends at row 2 without its \"Legal Disclaimer\" row"),
         std::string::npos);
