@@ -49,15 +49,20 @@ RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_
     return FailureOf(zentio::RecordEndsInsideLine(fileNo, ctx.files.PathOf(fileNo), line, fields));
 }
 
-RunFailure ShortRecord(RunContext& ctx, int fileNo, int64_t have, int64_t need, Unit unit,
-                       std::string subject) {
+RunFailure EndsEarly(RunContext& ctx, int fileNo) {
     const bool open = ctx.files.IsOpen(fileNo);
     // The data ended inside the record (the line without its line end, or no line after it): cut short.
     // A line that ended with its line end before its record did, more lines after it: a line break.
     const bool cut = !open || ctx.files.LastReadUnended(fileNo) || ctx.files.Eof(fileNo);
     RunFailure f(cut ? Fault::CutShort : Fault::LineBreak);
-    f.Holds(have, need, unit).Subject(std::move(subject));
     if (open) f.OnLine(ctx.files.LastReadLine(fileNo));
+    return f;
+}
+
+RunFailure ShortRecord(RunContext& ctx, int fileNo, int64_t have, int64_t need, Unit unit,
+                       std::string subject) {
+    RunFailure f = EndsEarly(ctx, fileNo);
+    f.Holds(have, need, unit).Subject(std::move(subject));
     return f;
 }
 

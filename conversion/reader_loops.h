@@ -75,6 +75,10 @@ RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_
 // line last read. `subject` names the record where it is more than "a record" ("an employee record").
 RunFailure ShortRecord(RunContext& ctx, int fileNo, int64_t have, int64_t need, Unit unit,
                        std::string subject = {});
+// The kind alone, for a line just read from file `fileNo` that ends before a value its record holds: cut
+// short where the data ended there, a line break where more lines follow; on the line last read. The caller
+// adds what the line ends inside or before.
+RunFailure EndsEarly(RunContext& ctx, int fileNo);
 // The place of a fault in file `fileNo` on line `line` (the file's path, or INFile where the number is not
 // open), for StopRun and StopOnFailure.
 StopFacts PlaceOf(RunContext& ctx, int fileNo, int64_t line);

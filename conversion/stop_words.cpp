@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include "platform/files/files.h"
 #include "platform/paths/paths.h"
@@ -84,11 +85,11 @@ std::string FileNoun(const StopFacts& f) {
     return f.sheet.empty() && f.row == 0 ? "the file" : "the workbook";
 }
 
-// The first invisible character of a value, or 0.
-char FirstInvisible(std::string_view v) {
+// The first invisible character of a value, if it holds one.
+std::optional<char> FirstInvisible(std::string_view v) {
     for (const char c : v)
         if (!InvisibleName(c).empty()) return c;
-    return 0;
+    return std::nullopt;
 }
 
 // Whether a text holds only separators and blanks: a spreadsheet's padding of empty fields.
@@ -107,7 +108,7 @@ std::string CutShortWhat(const StopFacts& f) {
     const std::string file = FileNoun(f);
     if (f.have >= 0 && f.need > 0 && f.place.Known() && f.unit == Unit::Characters) {
         const bool inside = f.place.by == Place::By::Characters && f.have >= f.place.first;
-        return file + " ends at character " + Count(f.have) + (inside ? ", inside " : ", before ") +
+                return file + " ends at character " + Count(f.have) + " of the line" + (inside ? ", inside " : ", before ") +
                SubjectWords(f);
     }
     if (f.have >= 0 && f.need > 0) {
@@ -116,8 +117,11 @@ std::string CutShortWhat(const StopFacts& f) {
         if (!f.expected.empty()) s += ", before " + f.expected;
         return s;
     }
-    if (f.value && f.subject.empty() && f.expected.empty())
-        return file + " ends with " + Quoted(*f.value) + ", a line too short to show what kind of line it is";
+        if (f.value && f.subject.empty() && f.expected.empty()) {
+        const bool blanks = f.value->find_first_not_of(' ') == std::string::npos;
+        return file + " ends with " + (blanks ? std::string("a line of blanks") : Quoted(*f.value)) +
+               ", too short to show what kind of line it is";
+    }
     if (!f.expected.empty())
         return file + " ends" + (f.subject.empty() ? std::string() : " after " + SubjectWords(f)) +
                ", before " + f.expected;
@@ -132,7 +136,9 @@ std::string LineBreakWhat(const StopFacts& f) {
         return ValueOf(f) + " holds a line break";
     }
     if (f.have >= 0 && f.place.Known()) {
-        return "the line ends at character " + Count(f.have) + ", before " + SubjectWords(f) + ": " + split;
+        const bool inside = f.place.by == Place::By::Characters && f.have >= f.place.first;
+        return "the line ends at character " + Count(f.have) + (inside ? ", inside " : ", before ") +
+               SubjectWords(f) + ": " + split;
     }
     if (f.have >= 0 && f.need > 0) {
         return "the line ends after " + Count(f.have) + " of the " + Count(f.need) + " " +
@@ -177,8 +183,8 @@ std::string NumberNotCarriedAdvice(const StopFacts& f) {
 }
 
 std::string InvisibleWhat(const StopFacts& f) {
-    const char c = FirstInvisible(f.value.value_or(""));
-    return ValueOf(f) + " holds " + (c ? InvisibleName(c) : std::string("an invisible character")) +
+    const std::optional<char> c = FirstInvisible(f.value.value_or(""));
+    return ValueOf(f) + " holds " + (c ? InvisibleName(*c) : std::string("an invisible character")) +
            ", an invisible character that no line of the import file can carry";
 }
 
@@ -252,9 +258,9 @@ std::string What(Fault fault, const StopFacts& f) {
         case Fault::FormulaWithoutResult:
         case Fault::OutputNotWritten:
             return f.detail;
-        case Fault::NameRefused:
-            return ValueOf(f) +
-                   " cannot name a file: " + (f.detail.empty() ? "no file name may hold it" : f.detail);
+                case Fault::NameRefused:
+            if (!f.value) return f.detail;
+            return ValueOf(f) + " cannot name a file: " + (f.detail.empty() ? "no file name may hold it" : f.detail);
         case Fault::WindowValue:
             return ValueOf(f) + " is not " + (f.expected.empty() ? "what the box asks for" : f.expected);
         case Fault::Unworded:
@@ -356,7 +362,11 @@ std::string Where(const StopFacts& f, std::string_view input) {
     if (!f.sheet.empty() || f.row > 0) {
         std::string book = " in the workbook " + file;
         if (!f.role.empty()) book = " in the " + f.role + " " + file;
-        const std::string sheet = f.sheet.empty() ? std::string() : " of the worksheet \"" + f.sheet + "\"";
+                const std::string sheet = f.sheet.empty() ? std::string() : " of the worksheet \"" + f.sheet + "\"";
+        if (f.atEnd) {
+            const std::string end = "the end" + sheet + book;
+            return f.row > 0 ? end + ", after its last row (row " + Count(f.row) + ")" : end + ", which holds no row";
+        }
         if (f.row > 0 && f.place.by == Place::By::Column)
             return "cell " + f.place.column + Count(f.row) + sheet + book;
         if (f.row > 0) return "row " + Count(f.row) + sheet + book;
@@ -401,24 +411,28 @@ std::string InvisibleName(char ch) {
 
 std::string Quoted(std::string_view value) {
     std::string s = "\"";
-    for (const char c : value) {
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        const auto u = static_cast<unsigned char>(c);
         if (c == ' ' || InvisibleName(c).empty()) {
             s += c;
-            continue;
-        }
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\t')
+        } else if (c == '\t') {
             s += "[tab]";
-        else if (c == '\n' || c == '\r')
+        } else if (c == '\n' || c == '\r') {
+            // CR LF, and the CRs before an LF, are one line break.
+            while (c == '\r' && i + 1 < value.size() && (value[i + 1] == '\r' || value[i + 1] == '\n')) {
+                if (value[++i] == '\n') break;
+            }
             s += "[line break]";
-        else if (u == 0)
+        } else if (u == 0) {
             s += "[NUL]";
-        else if (u == 0xA0)
+        } else if (u == 0xA0) {
             s += "[non-breaking space]";
-        else if (u == 0x7F)
+        } else if (u == 0x7F) {
             s += "[Ctrl-Backspace]";
-        else
+        } else {
             s += "[" + InvisibleName(c) + "]";
+        }
     }
     return s + "\"";
 }
@@ -489,8 +503,8 @@ const char* RunFailure::what() const noexcept {
 RunFailure FailureOf(const std::exception& e) {
     if (const auto* r = dynamic_cast<const RunFailure*>(&e)) return *r;
     if (const auto* w = dynamic_cast<const FileWriteError*>(&e)) {
-        RunFailure out(Fault::OutputNotWritten);
-        out.In(w->path()).Detail("The file " + w->path() + " could not be written.");
+                RunFailure out(Fault::OutputNotWritten);
+        out.In(w->path(), "output file").Detail("The file could not be written.");
         out.facts().have = w->error();
         return out;
     }
@@ -538,12 +552,8 @@ RunFailure FailureOf(const std::exception& e) {
             case K::NotFound:
             case K::PathNotFound:
                 return RunFailure(Fault::SideFileMissing).In(o->path());
-            case K::OutsideFolder: {
-                RunFailure out(Fault::NameRefused);
-                out.Subject("the file name").Value(WindowsFileName(o->path()));
-                out.Detail(o->what());
-                return out;
-            }
+                        case K::OutsideFolder:
+                return RunFailure(Fault::NameRefused).Detail(o->what());
             case K::AccessDenied:
                 return RunFailure(Fault::FileUnreadable).In(o->path()).Detail("the program may not open it");
             default:

@@ -161,10 +161,10 @@ bool HoldsUncarriedCharacter(std::string_view t) {
 
 // The full test of CheckCarriable, for the values its first look lets through.
 [[gnu::noinline]] void CheckCarriableFully(const Value& v, const char* label, bool numberForm) {
-    if (const std::string* t = v.TextIf(); t && HoldsUncarriedCharacter(*t))
-        ThrowUncarriable(label, v, Refusal::Character);
     if (const Refusal why = numberForm ? NumberFormRefusal(v) : Refusal::None; why != Refusal::None)
         ThrowUncarriable(label, v, why);
+    if (const std::string* t = v.TextIf(); t && HoldsUncarriedCharacter(*t))
+        ThrowUncarriable(label, v, Refusal::Character);
 }
 
 // The characters of a short text that CheckCarriable looks at twice: an exponent letter, and what a number
@@ -209,12 +209,12 @@ void WriteRecord(RunContext& ctx, bool other) {
     // A line that carries nothing: both values zero, or both empty.
     if (FormatsToZero(r.Hours) && FormatsToZero(r.Amount)) return;
     if (IsEmptyText(r.Hours) && IsEmptyText(r.Amount)) return;
-    CheckCarriable(r.Hours, "Hours", true);
-    CheckCarriable(r.Amount, "Amount", true);
-    CheckCarriable(r.PayRate, "Pay rate", false);
+    CheckCarriable(r.Hours, "the hours", true);
+    CheckCarriable(r.Amount, "the amount", true);
+    CheckCarriable(r.PayRate, "the pay rate", false);
     // An employee number is the key of every line of the record: one holding a control character or a line
     // break is no key that the payroll could match, and stops the run (the loop names the record).
-    RequireNoLineBreaker(r.Employee_no, "Employee number");
+    RequireNoLineBreaker(r.Employee_no, "the employee number");
     ApplyShiftRule(r);
     TextStream& out =
         other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");
@@ -274,11 +274,11 @@ std::string AuditEmpNo(const Value& v) {
 void RequireCarriable(const Value& v, NumberField field) {
     switch (field) {
         case NumberField::Hours:
-            return CheckCarriable(v, "Hours", true);
+            return CheckCarriable(v, "the hours", true);
         case NumberField::Amount:
-            return CheckCarriable(v, "Amount", true);
+            return CheckCarriable(v, "the amount", true);
         case NumberField::PayRate:
-            return CheckCarriable(v, "Pay rate", false);
+            return CheckCarriable(v, "the pay rate", false);
     }
 }
 

@@ -46,28 +46,48 @@ std::vector<Field> SplitFieldsAtLeast(std::string_view line, size_t needed) {
 
 namespace {
 
-// The line ends at `length`, inside or before the value `v` of its layout.
-RunFailure EndsAt(size_t length, const FixedField& v) {
-    return RunFailure(Fault::CutShort)
-        .Named({v.name, CharactersFrom(v.start, v.width)})
+// The line ends at `length`, inside or before the value `v` of its layout: `f` says whether the data ended
+// there.
+RunFailure EndsAt(RunFailure f, size_t length, const FixedField& v) {
+    f.Named({v.name, CharactersFrom(v.start, v.width)})
         .Holds(static_cast<int64_t>(length), v.Last(), Unit::Characters);
+    return f;
+}
+
+// The first number of `numbers` that `line` ends inside after it has begun, or nullptr.
+const FixedField* Unfinished(std::string_view line, std::initializer_list<FixedField> numbers) {
+    for (const FixedField& v : numbers) {
+        const size_t first = static_cast<size_t>(v.start - 1), end = first + static_cast<size_t>(v.width);
+        if (line.size() <= first || line.size() >= end) continue;
+        if (line.find_first_not_of(' ', first) == std::string_view::npos) continue;
+        return &v;
+    }
+    return nullptr;
+}
+
+bool Reaches(std::string_view line, const FixedField& v, bool startOnly) {
+    return line.size() >= static_cast<size_t>(startOnly ? v.start : v.Last());
 }
 
 }  // namespace
 
 void RequireNumbersFinished(std::string_view line, std::initializer_list<FixedField> numbers) {
-    for (const FixedField& v : numbers) {
-        const size_t first = static_cast<size_t>(v.start - 1), end = first + static_cast<size_t>(v.width);
-        if (line.size() <= first || line.size() >= end) continue;
-        if (line.find_first_not_of(' ', first) == std::string_view::npos) continue;
-        throw EndsAt(line.size(), v);
-    }
+    if (const FixedField* v = Unfinished(line, numbers))
+        throw EndsAt(RunFailure(Fault::CutShort), line.size(), *v);
 }
 
 void RequireReaches(std::string_view line, const FixedField& v, bool startOnly) {
-    const size_t need = static_cast<size_t>(startOnly ? v.start : v.Last());
-    if (line.size() >= need) return;
-    throw EndsAt(line.size(), v);
+    if (!Reaches(line, v, startOnly)) throw EndsAt(RunFailure(Fault::CutShort), line.size(), v);
+}
+
+void RequireNumbersFinished(RunContext& ctx, int fileNo, std::string_view line,
+                            std::initializer_list<FixedField> numbers) {
+    if (const FixedField* v = Unfinished(line, numbers))
+        throw EndsAt(EndsEarly(ctx, fileNo), line.size(), *v);
+}
+
+void RequireReaches(RunContext& ctx, int fileNo, std::string_view line, const FixedField& v, bool startOnly) {
+    if (!Reaches(line, v, startOnly)) throw EndsAt(EndsEarly(ctx, fileNo), line.size(), v);
 }
 
 void RequireHoursAfterCategories(RunContext& ctx, int fileNo, std::string_view line,

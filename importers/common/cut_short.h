@@ -60,6 +60,13 @@ void RequireNumbersFinished(std::string_view line, std::initializer_list<FixedFi
 // (for a right-aligned number) or before its first position (`startOnly`, for a left-aligned value whose
 // trailing blanks may be missing).
 void RequireReaches(std::string_view line, const FixedField& value, bool startOnly = false);
+// The same two tests for the line just read from file `fileNo`, which may be a line in the middle of the
+// data: there the line ended early at a line break inside the record, at the end of the data it was cut
+// short (EndsEarly); the stop names the line.
+void RequireNumbersFinished(RunContext& ctx, int fileNo, std::string_view line,
+                            std::initializer_list<FixedField> numbers);
+void RequireReaches(RunContext& ctx, int fileNo, std::string_view line, const FixedField& value,
+                    bool startOnly = false);
 
 // A column of a printed report's category line: the category's name at fixed positions, its hours after it.
 struct CategoryColumn {

@@ -27,7 +27,7 @@ void RequireKeyWithoutControl(std::string_view key) {
 
 void RequireCarriableKey(std::string_view key) {
     if (std::find_if(key.begin(), key.end(), BreaksLine) != key.end())
-        RequireNoLineBreaker(Value(std::string(key)), "Employee number");
+        RequireNoLineBreaker(Value(std::string(key)), "the employee number");
 }
 
 void RequireKeyWithoutControl(const Value& key) {

@@ -40,7 +40,11 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
         if (!walk.closingRow.empty()) {
             if (ends(row)) return true;
             if (row > lastRow)
-                throw RunFailure(Fault::ClosingLineMissing).Expected("its " + walk.closingRow).InRow(lastRow);
+                {
+                RunFailure f(Fault::ClosingLineMissing);
+                f.Expected("its " + walk.closingRow).InRow(lastRow).facts().atEnd = true;
+                throw f;
+            }
             return false;
         }
         return row > lastRow || ends(row);

@@ -147,13 +147,17 @@ namespace {
 
 // The failure of a read that reaches the point where the data stops early (a NUL character, or the end of a
 // marked file inside a character), which lies in `where` ("line 4", "record 2").
+// `column` is the place in its line where the data stops (1 for the first character).
 FileReadError StopAt(TextStop stop, int fileNumber, const std::string& path, int64_t line,
-                     const std::string& where) {
-    if (stop == TextStop::Nul)
-        return FileReadError(FileReadError::Kind::NulCharacter, fileNumber, path, line,
-                             where + " holds a NUL character");
-    return FileReadError(FileReadError::Kind::CutCharacter, fileNumber, path, line,
-                         "the data ends inside a character in " + where + ": the file was cut short");
+                     const std::string& where, int64_t column) {
+    if (stop == TextStop::Nul) {
+        FileReadError e(FileReadError::Kind::NulCharacter, fileNumber, path, line,
+                        where + " holds a NUL character at character " + std::to_string(column));
+        return e.AtColumn(column);
+    }
+        return FileReadError(FileReadError::Kind::CutCharacter, fileNumber, path, line,
+                         "the data ends inside a character in " + where + ": the file was cut short")
+        .AtColumn(column);
 }
 
 }  // namespace
@@ -704,7 +708,7 @@ class OpenFile {
         size_t k = end_;
         while (k > 0 && buf_[k - 1] != '\n' && buf_[k - 1] != '\r') --k;
         const int64_t column = static_cast<int64_t>(end_ - k) + (k == 0 ? lineCharsDropped_ : 0) + 1;
-        return StopAt(source_->stop(), number_, path_, line, where).AtColumn(column);
+        return StopAt(source_->stop(), number_, path_, line, where, column);
     }
 
     // True when nothing but blanks and line ends is left: such a tail holds no field.
@@ -1075,8 +1079,7 @@ class TextFileStream::Buffer : public std::streambuf {
         if (got == 0) {
             if (source_->stop() == TextStop::None) return traits_type::eof();
             const int64_t line = lineEnds_ + 1;
-            throw StopAt(source_->stop(), 0, path_, line, "line " + std::to_string(line))
-                .AtColumn(column_ + 1);
+            throw StopAt(source_->stop(), 0, path_, line, "line " + std::to_string(line), column_ + 1);
         }
         for (size_t i = 0; i < got; ++i) {
             const char c = chunk_[i];

@@ -339,20 +339,37 @@ TEST_F(LineRecordsTest, ValuesAfterALinesRecordStopUnlessTheLayoutDropsThem) {
     struct Case {
         const char* bytes;
         Texts records;   // the three fields of each record read before the stop, joined by "|"
-        int64_t stopAt;  // the line the stop names; 0: no stop
+                int64_t stopAt;  // the line the stop names; 0: no stop
+        const char* what;  // what the stop says is on that line
         Texts dropped;   // the records where the layout drops the rest of the line
     };
     // Records of three fields, one a line.
     const Case cases[] = {
-        {"a,1,x\r\nb,2,y", {"a|1|x", "b|2|y"}, 0, {"a|1|x", "b|2|y"}},
+                {"a,1,x\r\nb,2,y", {"a|1|x", "b|2|y"}, 0, "", {"a|1|x", "b|2|y"}},
         // A comma inside an unquoted name.
-        {"a,1,x\r\nSmith, Ann,2,y\r\n", {"a|1|x"}, 2, {"a|1|x", "Smith|Ann|2"}},
-        {"\"Smith, Ann\",2,y\r\n", {"Smith, Ann|2|y"}, 0, {"Smith, Ann|2|y"}},
+        {"a,1,x\r\nSmith, Ann,2,y\r\n",
+         {"a|1|x"},
+         2,
+         "The line holds more after field 3, the last field of its record: \",y\".",
+         {"a|1|x", "Smith|Ann|2"}},
+        {"\"Smith, Ann\",2,y\r\n", {"Smith, Ann|2|y"}, 0, "", {"Smith, Ann|2|y"}},
         // One more column.
-        {"a,1,x\r\nb,2,y,more\r\n", {"a|1|x"}, 2, {"a|1|x", "b|2|y"}},
+        {"a,1,x\r\nb,2,y,more\r\n",
+         {"a|1|x"},
+         2,
+         "The line holds more after field 3, the last field of its record: \",more\".",
+         {"a|1|x", "b|2|y"}},
         // A spreadsheet's padding; one empty field on a last line without its line end.
-        {"a,1,x,,\r\nb,2,y,,\r\n", {}, 1, {"a|1|x", "b|2|y"}},
-        {"a,1,x\r\nb,2,y,", {"a|1|x"}, 2, {"a|1|x", "b|2|y"}},
+        {"a,1,x,,\r\nb,2,y,,\r\n",
+         {},
+         1,
+         "The line holds empty fields after field 3, the last field of its record: \",,\".",
+         {"a|1|x", "b|2|y"}},
+        {"a,1,x\r\nb,2,y,",
+         {"a|1|x"},
+         2,
+         "The line holds empty fields after field 3, the last field of its record: \",\".",
+         {"a|1|x", "b|2|y"}},
     };
     for (const Case& c : cases) {
         for (const LineRest lineRest : {LineRest::Stops, LineRest::Dropped}) {
@@ -365,15 +382,13 @@ TEST_F(LineRecordsTest, ValuesAfterALinesRecordStopUnlessTheLayoutDropsThem) {
             try {
                 while (ReadLineRecord(ctx, 1, targets, lineRest, rest) == ReadResult::Record)
                     got.push_back(name + "|" + number + "|" + code);
-            } catch (const RunFailure& e) {
-                stop = e.what();
+                        } catch (const RunFailure& e) {
+                EXPECT_EQ(e.fault(), Fault::ValuesAfterLastField) << c.bytes;
+                stop = std::string(e.what()) + " (line " + std::to_string(e.facts().line) + ")";
             }
             const bool stops = lineRest == LineRest::Stops && c.stopAt > 0;
             EXPECT_EQ(got, lineRest == LineRest::Stops ? c.records : c.dropped) << c.bytes;
-            EXPECT_EQ(stop, !stops ? ""
-                                   : "the record of 3 fields ends inside line " + std::to_string(c.stopAt) +
-                                         ", which holds further fields after it")
-                << c.bytes;
+                        EXPECT_EQ(stop, !stops ? "" : c.what + std::string(" (line ") + std::to_string(c.stopAt) + ")") << c.bytes;
         }
     }
 }
