@@ -14,8 +14,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/program.h"
@@ -369,6 +369,9 @@ class EveryEntryTest : public QObject {
                 QVERIFY2(atEntry.empty(), atEntry.empty() ? "" : atEntry.front().c_str());
             else
                 QVERIFY2(!atEntry.empty(), "refused without a message");
+            // Location 14's profile is on the damaged line itself: the message must not place it after it.
+            if (c.place == Place::LocationFile && c.value.size() < 60)
+                QVERIFY(atEntry.back().find("(it may be stored on or after that line)") != std::string::npos);
 
             // ---- the session goes on: a code, a new location, an earning-code row, both dialogs saved, for
             // the company the window shows
