@@ -162,13 +162,20 @@ void MainWindow::Form_Load() {
     SettingsReader in(files);
     // A value its box could not keep in the stored files (a hand-edited line) is refused with a message
     // naming the line and the value; the box keeps what it shows, and the next shut-down stores that. A
-    // missing line takes its default or the buffer's text as it always did (the guards of shut-down and of
-    // Lookup still keep such a value out of the location profiles).
+    // missing line takes its default or the buffer's text as it always did, without a word; where the
+    // buffer holds a text the box could not keep (an earlier line's "42" for an E/D letter), the box takes
+    // the line's own default instead, the letter "E" or the row's factory code.
     auto Accepts = [this](int line, const std::string& value, bool read = true) {
-        if (!read) return true;
         const std::string box = BoxOfLine(line);
         const std::string problem = StoredValueProblem(box, value);
         if (problem.empty()) return true;
+        if (!read) {
+            for (const CategoryRow* r : CategoryRowsInStoredOrder()) {
+                if (box == r->ed) SetText(box, "E");
+                if (box == r->code) SetText(box, r->factoryCode);
+            }
+            return false;
+        }
         const std::string what = BoxDescription(box);
         prompts_.MsgBox("Line " + std::to_string(line) + " of " + ControlFile + " holds " + what + " " +
                             MessageQuote(value) + ", which is not used.\r" + problem + "\rThe box keeps " +

@@ -172,6 +172,21 @@ TEST_F(WindowTest, NonNumericFirstLineSelectsTheFirstEntry) {
     EXPECT_EQ(w.ChosenTC, "Kronos v8");
     EXPECT_EQ(w.Text("CoNum"), "42");  // blanks around a saved value do not come back
     EXPECT_EQ(w.Text("CvInputFile"), "C:\\x.csv");
+    // The missing lines take the buffer's "42", as they always did, except where a location profile could
+    // not keep it: an E/D letter of a named row takes the line's own default.
+    EXPECT_EQ(w.Text("txtReg"), "42");
+    EXPECT_EQ(w.Text("txtMisc"), "42");
+    w.SetText("txtRegDE", "S");
+    ASSERT_TRUE(w.Enter("LocNum", "8"));
+    w.Click("cmdLookup");
+    EXPECT_EQ(w.Text("txtRegDE"), "S");
+    EXPECT_EQ(w.Text("txtMiscDE"), "E");
+    w.Unload();
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), "8,S42,E42,E42,E42,E42,E42,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+    MainWindow& again = NewWindow();
+    again.Form_Load();
+    EXPECT_TRUE(prompts->messages.empty());
 }
 
 TEST_F(WindowTest, ShortFilesTakeDefaultsAndTheBufferWithoutAMessage) {
