@@ -61,11 +61,6 @@ std::string UnwritableValue(std::string_view value) {
            ", which the file has no room for inside a value";
 }
 
-std::string Capitalised(std::string text) {
-    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
 bool HoldsAnything(const LocationRow& row) {
     for (const std::string& cell : row)
         if (!Trim(cell).empty()) return true;

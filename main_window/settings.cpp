@@ -2,7 +2,6 @@
 //
 // The file is 102 lines of 60 characters (value left-aligned, padded with blanks, CR LF), one line per saved
 // control in a fixed order, so a settings folder copied from an operator's Windows machine loads as it is.
-#include <cctype>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -124,11 +123,6 @@ std::vector<std::string> StoredLines(const std::string& path) {
         // What was read is kept; the other lines are written empty.
     }
     return lines;
-}
-
-std::string Capitalised(std::string text) {
-    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
 }
 
 std::string PaddedLine(const std::string& value) {

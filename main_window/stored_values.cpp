@@ -1,5 +1,7 @@
 #include "main_window/stored_values.h"
 
+#include <cctype>
+
 #include "main_window/category_rows.h"
 #include "main_window/company_number.h"
 #include "main_window/main_window.h"
@@ -79,6 +81,11 @@ std::string MessageQuote(std::string_view text) {
         shown += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
     }
     return shown + "\"";
+}
+
+std::string Capitalised(std::string text) {
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
 }
 
 }  // namespace zentio

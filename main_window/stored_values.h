@@ -32,4 +32,7 @@ std::string TypedValueProblem(std::string_view box, std::string_view text);
 // message keeps its lines.
 std::string MessageQuote(std::string_view text);
 
+// `text` with its first letter in upper case, to open a message with a phrase built for its middle.
+std::string Capitalised(std::string text);
+
 }  // namespace zentio
