@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "main_window/stored_values.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -117,6 +118,18 @@ std::optional<ECodeRow> ECodeFileReader::Next() {
         if (!f) return std::nullopt;
         values[i] = std::move(f->text);
         previous = f->end;
+    }
+
+    // The file is written without escaping, one row to a line: a value holding a double quote (written
+    // without quotes around it) or a line break (inside quotes) would be written back as a line that cannot
+    // be read, so it is refused here, where it enters.
+    for (const std::string& value : values) {
+        const size_t at = value.find_first_of("\"\r\n");
+        if (at == std::string::npos) continue;
+        Fail("the value " + MessageQuote(value) + " holds " +
+             (value[at] == '"' ? "a double quote" : "a line break") +
+             ", which the earning-code table cannot hold in a value");
+        return std::nullopt;
     }
 
     ECodeRow row;

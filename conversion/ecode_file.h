@@ -39,7 +39,8 @@ struct ECodeReadError {
 // Reads rows one at a time from the file's bytes. Blank lines between rows are passed over; a row may run
 // over several lines, as line ends only separate fields. Reading stops at the first row that cannot be read
 // (fewer than eight fields before the end of the data, a column number or shift that is no whole number, an
-// unterminated quote, text after a closing quote); Error() then says where.
+// unterminated quote, text after a closing quote, a value holding a double quote or a line break, which the
+// file could not write back); Error() then says where.
 class ECodeFileReader {
   public:
     explicit ECodeFileReader(std::istream& in) : in_(in) {}

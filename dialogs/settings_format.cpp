@@ -41,6 +41,11 @@ std::optional<std::string> Convert(const Recordset::FieldDef& def, const std::st
             return std::nullopt;
         }
         case FieldType::Text:
+            // The file is written without escaping: a double quote (read from a doubled one) would be
+            // written back as the end of the value, and the rest of the line would be lost.
+            if (text.find('"') != std::string::npos)
+                return Quoted(text) + " holds a double quote, which the file cannot keep inside a value (" +
+                       def.name + ")";
             if (def.size > 0 && text.size() > static_cast<size_t>(def.size))
                 return Quoted(text) + " is longer than the " + std::to_string(def.size) + " character" +
                        (def.size == 1 ? "" : "s") + " of " + def.name;

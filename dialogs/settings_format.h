@@ -6,8 +6,9 @@
 // number holding a double quote, a comma or a line break is refused when it is typed.
 //
 // Reading takes the values one after the other as comma-separated fields (a line end also ends a value), so a
-// row is the next N values whatever the line breaks; each value must convert to its field's type. Reading
-// stops at the first row that cannot be read and says on which line it starts.
+// row is the next N values whatever the line breaks; each value must convert to its field's type, and a text
+// must hold no double quote (a quoted value may hold a comma or a line break: it is written back the same).
+// Reading stops at the first row that cannot be read and says on which line it starts.
 #include <cstdint>
 #include <optional>
 #include <string>

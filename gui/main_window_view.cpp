@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/dialog_views.h"
 #include "gui/ecode_editor.h"
@@ -33,7 +34,7 @@ namespace {
 
 // Entries a folder list shows above the subfolders: the folder itself and its parent.
 constexpr int kFolderHead = 2;
-// A line box's own maximum length, for the boxes the program sets no limit on.
+// A line box's own maximum length: the boxes set no limit of their own.
 constexpr int kNoTypingLimit = 32767;
 
 QFrame* Group() {
@@ -115,8 +116,17 @@ W* MainWindowView::Bind(W* widget, const std::string& control) {
     widgets_[control] = widget;
     if constexpr (std::is_same_v<W, QLineEdit>) {
         widget->installEventFilter(this);
-        connect(widget, &QLineEdit::textEdited, this, [this, control](const QString& text) {
-            if (!refreshing_) Handle([&] { model_.Enter(control, FromQt(text)); });
+        // The box takes whatever is typed or pasted, and the model decides: a keystroke past what the box
+        // holds, or a paste that would be cut, is refused with a message saying why, and the box shows what
+        // it held again, the cursor where the typing or the paste began.
+        connect(widget, &QLineEdit::textEdited, this, [this, control, widget](const QString& text) {
+            if (refreshing_) return;
+            const QString before = zentio::ToQt(model_.Text(control));
+            const int cursor = widget->cursorPosition();
+            Handle([&] { model_.Enter(control, FromQt(text)); });
+            if (text != before && widget->text() == before)
+                widget->setCursorPosition(
+                    std::max(0, cursor - static_cast<int>(text.size() - before.size())));
         });
     } else if constexpr (std::is_same_v<W, QCheckBox>) {
         connect(widget, &QCheckBox::clicked, this, [this, control](bool on) {
@@ -166,15 +176,6 @@ void MainWindowView::Build() {
     help->addAction(aboutAction);
     connect(exitAction, &QAction::triggered, this, [this] { Handle([&] { model_.Click("Exit"); }); });
     connect(aboutAction, &QAction::triggered, this, [this] { Handle([&] { model_.Click("About"); }); });
-
-    // What the operator can type into a box: one letter in an E/D box, one settings line in the boxes the
-    // settings keep. A box still shows the whole of a longer value it holds.
-    for (const CategoryRow& r : CategoryRowsInRowOrder()) {
-        maxLength_[r.ed] = 1;
-        maxLength_[r.code] = static_cast<int>(kSettingsLineWidth);
-    }
-    for (const char* box : {"CoNum", "txtMinWage", "txtMiscText"})
-        maxLength_[box] = static_cast<int>(kSettingsLineWidth);
 
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
@@ -411,8 +412,8 @@ void MainWindowView::Refresh() {
             if (c.kind != ControlKind::PictureBox && label->text() != zentio::ToQt(c.caption))
                 label->setText(zentio::ToQt(c.caption));
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            auto it = maxLength_.find(c.name);
-            ShowWholeText(edit, zentio::ToQt(c.text), it != maxLength_.end() ? it->second : kNoTypingLimit);
+            // No box cuts what is typed or pasted: what a box may hold is the model's to say (Enter).
+            ShowWholeText(edit, zentio::ToQt(c.text), kNoTypingLimit);
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             check->setText(zentio::ToQt(c.caption));
             check->setTristate(c.value == 2);

@@ -50,7 +50,6 @@ class MainWindowView : public QMainWindow {
     MainWindow& model_;
     Prompts& prompts_;
     std::map<std::string, QWidget*> widgets_;
-    std::map<std::string, int> maxLength_;
     bool refreshing_ = false;
     std::unique_ptr<DialogViews> dialogViews_;
     QPointer<ECodeEditor> ecodeEditor_;

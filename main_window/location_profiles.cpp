@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "main_window/category_rows.h"
 #include "main_window/main_window.h"
+#include "main_window/stored_values.h"
 #include "platform/files/files.h"
 #include "platform/prompts/prompts.h"
 #include "runtime/legacy.h"
@@ -43,6 +48,19 @@ std::string ReadFailure(const FileReadError& e, int64_t start) {
     }
 }
 
+// Why a value read from the file cannot be kept: the file is written without quotes, so a value that holds
+// a comma, a double quote or a line break (a spreadsheet program saved the file again with such a value in
+// quotes) would be written back as a line that shifts every value after it.
+std::string UnwritableValue(std::string_view value) {
+    const size_t at = value.find_first_of(",\"\r\n");
+    if (at == std::string_view::npos) return {};
+    const std::string what = value[at] == ','   ? "a comma"
+                             : value[at] == '"' ? "a double quote"
+                                                : "a line break";
+    return "the value " + MessageQuote(value) + " holds " + what +
+           ", which the file has no room for inside a value";
+}
+
 bool HoldsAnything(const LocationRow& row) {
     for (const std::string& cell : row)
         if (!Trim(cell).empty()) return true;
@@ -64,6 +82,7 @@ void MainWindow::ReadLocationFile(bool createMissing) {
         }
         if (e.kind() == FileOpenError::Kind::NotFound && !createMissing) {
             locationTable_.assign(kLocationRows, LocationRow{});
+            locationLines_.assign(kLocationRows, 0);
             locationState_ = LocationState::Whole;
             locationProblem_.reset();
             return;
@@ -82,8 +101,22 @@ void MainWindow::ReadLocationFile(bool createMissing) {
 
     LocationTableRows rows;
     rows.reserve(kLocationRows);
+    std::vector<int64_t> lines;
     std::optional<LocationFileProblem> problem;
     std::array<Field, kLocationCells> fields;
+    // A row whose values can all be written back as they were read is kept; the first that cannot stops the
+    // reading as a damaged line does.
+    auto keep = [&](LocationRow row, int64_t start) {
+        for (const std::string& value : row) {
+            if (std::string why = UnwritableValue(value); !why.empty()) {
+                problem = LocationFileProblem{start, std::move(why)};
+                return false;
+            }
+        }
+        rows.push_back(std::move(row));
+        lines.push_back(start);
+        return true;
+    };
     for (;;) {
         const int64_t start = files.LineNumber(kLocationFileNumber);
         LocationRow row;
@@ -91,12 +124,12 @@ void MainWindow::ReadLocationFile(bool createMissing) {
             if (!files.ReadFields(kLocationFileNumber, fields)) break;
             files.EndRecord(kLocationFileNumber, fields.size());
             for (size_t i = 0; i < fields.size(); ++i) row[i] = std::move(fields[i].text);
-            rows.push_back(std::move(row));
+            if (!keep(std::move(row), start)) break;
         } catch (const FileReadError& e) {
             if (e.kind() == FileReadError::Kind::IncompleteRecord) {
                 // The end of the file cut the last row short: it keeps the fields read.
                 for (size_t i = 0; i < e.fieldsRead() && i < fields.size(); ++i) row[i] = fields[i].text;
-                rows.push_back(std::move(row));
+                keep(std::move(row), start);
             } else {
                 // A line that cannot be read (a value too many or too few, which would shift every row after
                 // it; a NUL character): the rows before it are used, and the file is never saved over from
@@ -108,7 +141,9 @@ void MainWindow::ReadLocationFile(bool createMissing) {
     }
     files.Close(kLocationFileNumber);
     if (rows.size() < kLocationRows) rows.resize(kLocationRows);
+    lines.resize(rows.size(), 0);
     locationTable_ = std::move(rows);
+    locationLines_ = std::move(lines);
     locationProblem_ = std::move(problem);
     locationState_ = locationProblem_ ? LocationState::Partial : LocationState::Whole;
 }
@@ -130,29 +165,83 @@ size_t MainWindow::LocationRowFor(const std::string& number) const {
     return locationTable_.size() + 1;
 }
 
+std::string MainWindow::StoredProfileProblem(size_t row) const {
+    const LocationRow& cells = locationTable_[row];
+    const auto rows = ProfileRows();
+    for (size_t c = 0; c < rows.size(); ++c) {
+        const std::string cell = Trim(cells[c + 1]);
+        const std::pair<const std::string&, std::string> boxes[] = {{rows[c]->ed, Left(cell, 1)},
+                                                                    {rows[c]->code, Mid(cell, 2)}};
+        for (const auto& [box, value] : boxes) {
+            const std::string problem = StoredValueProblem(box, value);
+            if (problem.empty()) continue;
+            const int64_t line = row < locationLines_.size() ? locationLines_[row] : 0;
+            const std::string length =
+                value.size() > kSettingsLineWidth ? " (" + std::to_string(value.size()) + " characters)" : "";
+            return "the profile of location " + Trim(cells[0]) +
+                   (line > 0 ? ", on line " + std::to_string(line) + " of " + LocFile + "," : "") +
+                   " holds " + BoxDescription(box) + " " + MessageQuote(value) + length +
+                   ", which is not used.\r" + problem;
+        }
+    }
+    return {};
+}
+
+std::string MainWindow::ScreenProfileProblem() const {
+    // The cells SaveLocationProfile builds: the location number, each letter as it stands, each code trimmed.
+    std::vector<std::pair<std::string, std::string>> values = {{"LocNum", Text("LocNum")}};
+    for (const CategoryRow* r : ProfileRows()) {
+        values.emplace_back(r->ed, Text(r->ed));
+        values.emplace_back(r->code, Trim(Text(r->code)));
+    }
+    for (const auto& [box, value] : values) {
+        if (const std::string problem = StoredValueProblem(box, value); !problem.empty())
+            return BoxDescription(box) + " " + MessageQuote(value) + " cannot be stored.\r" + problem;
+    }
+    return {};
+}
+
 void MainWindow::cmdLookup_Click() {
     ReadLocationFile(true);
+    refusedLocation_.clear();
     const std::string wanted = Trim(Text("LocNum"));
     const bool opened = locationState_ != LocationState::NotRead;
     bool found = false;
+    std::string refusal;
     if (opened && !wanted.empty()) {
-        const auto rows = ProfileRows();
-        for (const LocationRow& row : locationTable_) {
-            if (Trim(row[0]) != wanted) continue;
-            // A later row with the same number loads again: the last one wins.
+        // Rows of the same number load one after the other: the last one is what the boxes show.
+        std::optional<size_t> shown;
+        for (size_t i = 0; i < locationTable_.size(); ++i)
+            if (Trim(locationTable_[i][0]) == wanted) shown = i;
+        if (shown) {
             found = true;
-            for (size_t c = 0; c < rows.size(); ++c) {
-                const std::string cell = Trim(row[c + 1]);
-                SetText(rows[c]->ed, Left(cell, 1));
-                SetText(rows[c]->code, Mid(cell, 2));
+            // A value its box cannot hold (a code longer than a settings line) would be refused at shut-down
+            // with the whole session: the profile is refused here, before any box takes it.
+            if (const std::string problem = StoredProfileProblem(*shown); !problem.empty()) {
+                refusedLocation_ = wanted;
+                refusal =
+                    Capitalised(problem) + "\rThe codes of location " + wanted +
+                    " were not loaded, and the codes shown are not stored under it. Correct that line of "
+                    "the file, then press Lookup again.";
+            } else {
+                const auto rows = ProfileRows();
+                for (size_t c = 0; c < rows.size(); ++c) {
+                    const std::string cell = Trim(locationTable_[*shown][c + 1]);
+                    SetText(rows[c]->ed, Left(cell, 1));
+                    SetText(rows[c]->code, Mid(cell, 2));
+                }
             }
+        } else if (const std::string problem = ScreenProfileProblem(); !problem.empty()) {
+            refusal = "The codes shown cannot be stored under location " + wanted + ": " + problem +
+                      "\rType the value as the box asks, then press Lookup again.";
+        } else {
+            SaveLocationProfile(LocationRowFor(wanted));
         }
-        if (!found) SaveLocationProfile(LocationRowFor(wanted));
     }
+    if (!refusal.empty()) prompts_.MsgBox(refusal, Buttons::Ok, kProgramTitle);
     if (!locationProblem_) return;
 
-    std::string text = LocationProblemText();
-    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    std::string text = Capitalised(LocationProblemText());
     text += ".\r";
     if (locationProblem_->line > 0)
         text +=
@@ -160,14 +249,14 @@ void MainWindow::cmdLookup_Click() {
             "is, so that they are not lost, until that line is mended or removed.";
     else
         text += "The location profiles were not loaded.";
-    if (!wanted.empty()) {
+    if (!wanted.empty() && refusedLocation_.empty()) {
         if (found)
             text += "\rThe codes shown for location " + wanted +
                     " are those stored before that line; changes to them are not stored.";
         else if (opened)
             text += "\rLocation " + wanted +
-                    " is not among the profiles loaded (it may be stored after that line): the codes shown "
-                    "are not stored under it.";
+                    " is not among the profiles loaded (it may be stored on or after that line): the codes "
+                    "shown are not stored under it.";
         else
             text +=
                 "\rThe codes shown for location " + wanted + " are not stored while the file cannot be read.";
@@ -178,6 +267,8 @@ void MainWindow::cmdLookup_Click() {
 void MainWindow::SaveLocationProfile(size_t row) {
     if (row < 1 || row > locationTable_.size() + 1) return;
     if (row > locationTable_.size()) locationTable_.emplace_back();
+    locationLines_.resize(locationTable_.size(), 0);
+    locationLines_[row - 1] = 0;  // the row now holds the screen, not a line of the file
     LocationRow& cells = locationTable_[row - 1];
     cells[0] = Text("LocNum");
     const auto rows = ProfileRows();
@@ -203,7 +294,30 @@ void MainWindow::SaveLocations() {
         }
         return;
     }
-    if (!wanted.empty()) SaveLocationProfile(LocationRowFor(wanted));
+    if (!wanted.empty()) {
+        std::string notStored;
+        if (wanted == refusedLocation_) {
+            // The stored profile was never shown: the screen is not stored over it.
+            for (size_t i = locationTable_.size(); i-- > 0;) {
+                if (Trim(locationTable_[i][0]) != wanted) continue;
+                notStored = StoredProfileProblem(i);
+                if (!notStored.empty())
+                    notStored +=
+                        "\rThe file keeps that profile as it was. Correct that line of the file, then "
+                        "enter the codes of location " +
+                        wanted + " again.";
+                break;
+            }
+        } else if (const std::string problem = ScreenProfileProblem(); !problem.empty()) {
+            notStored = problem + "\rThe location profile file keeps what it held for location " + wanted +
+                        "; every other profile was stored.";
+        }
+        if (notStored.empty())
+            SaveLocationProfile(LocationRowFor(wanted));
+        else
+            prompts_.MsgBox("The codes shown for location " + wanted + " were not stored: " + notStored,
+                            Buttons::Ok, kProgramTitle);
+    }
     // With nothing to store, a file that is not there is not created.
     if (std::none_of(locationTable_.begin(), locationTable_.end(), HoldsAnything) &&
         !FileSystem().FileExists(LocFile))

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "main_window/category_rows.h"
-#include "main_window/company_number.h"
+#include "main_window/stored_values.h"
 #include "platform/clock/clock.h"
 #include "platform/paths/file_mask.h"
 #include "platform/paths/paths.h"
@@ -589,33 +589,7 @@ void MainWindow::filInput_Click() {
 // ---------------------------------------------------------------------------------------------------
 
 std::string MainWindow::EntryProblem(std::string_view box, std::string_view text) const {
-    const CategoryRow* row = nullptr;
-    bool isEd = false;
-    for (const CategoryRow& r : CategoryRowsInRowOrder()) {
-        if (r.ed == box || r.code == box) {
-            row = &r;
-            isEd = r.ed == box;
-            break;
-        }
-    }
-    const bool stored = row || box == "CoNum" || box == "txtMinWage" || box == "txtMiscText" ||
-                        box == "LocNum" || box == "CvInputFile" || box == "CvOutputPath";
-    if (stored && text.find_first_of("\r\n") != std::string_view::npos)
-        return "This box cannot hold a line break: the settings are stored one value to a line.";
-    if (isEd && text.size() > 1) return "The E/D box holds one letter.";
-    const bool sixty = row || box == "CoNum" || box == "txtMinWage" || box == "txtMiscText";
-    if (sixty && text.size() > kSettingsLineWidth)
-        return "This box holds at most 60 characters: the settings file keeps no more.";
-    if (box == "CoNum") {
-        // The company number keys the rows of the earning-code and dialog settings files, which have no
-        // quoting: refuse here what those files cannot hold.
-        if (std::string problem = CompanyNumberProblem(text); !problem.empty()) return problem;
-    }
-    const bool named = row && !row->factoryCode.empty();
-    if ((named || box == "LocNum") && text.find_first_of(",\"") != std::string_view::npos)
-        return "A location number, earning code or E/D letter cannot contain a comma or a double quote: the "
-               "location profile file (LocFile.dat) has no room for them.";
-    return {};
+    return TypedValueProblem(box, text);
 }
 
 bool MainWindow::Enter(std::string_view box, std::string text) {
@@ -625,6 +599,8 @@ bool MainWindow::Enter(std::string_view box, std::string text) {
     if (problem.empty() && (box == "CvInputFile" || box == "CvOutputPath") &&
         std::count(text.begin(), text.end(), '?') > std::count(Text(box).begin(), Text(box).end(), '?'))
         problem = UnusableNameMessage(UnusableName(text));
+    else if (!problem.empty())
+        problem += "\rThe box keeps what it held.";
     if (!problem.empty()) {
         prompts_.MsgBox(problem, Buttons::Ok, kProgramTitle);
         return false;

@@ -139,12 +139,14 @@ class MainWindow : public Form {
     void RefreshFileList();
 
     // ---- What the operator types -------------------------------------------------------------------------
-    // Text typed into a box. A value the settings file or the location profiles cannot hold (longer than a
-    // settings line, a line break, a comma or double quote in a location number or in a named row's code
-    // or letter), and a "?" added to the input or output path (no file or folder name holds one), are
-    // refused with a message and the box keeps its text; returns false then.
+    // Text typed or pasted into a box. A value a stored file cannot hold (main_window/stored_values.h: longer
+    // than a settings line, a line break, a comma or double quote in a location number or in a named row's
+    // code or letter), a second letter in an E/D box, and a "?" added to the input or output path (no file
+    // or folder name holds one), are refused with a message saying why, and the box keeps its text; returns
+    // false then. The view hands over the whole text the box would hold, so a keystroke past the limit and a
+    // paste that would be cut are both refused, never cut.
     bool Enter(std::string_view box, std::string text);
-    // Why a text cannot be kept in a box; empty when it can.
+    // Why a text cannot be typed into a box; empty when it can.
     std::string EntryProblem(std::string_view box, std::string_view text) const;
     // The focus leaves a box: raises "<box>_Validate" (the E/D check where the box has one).
     void LeaveBox(std::string_view box);
@@ -157,8 +159,8 @@ class MainWindow : public Form {
     // Unloads the window (Form_Unload once); the view calls it when the window closes.
     void Unload();
     bool Unloaded() const { return unloaded_; }
-    // The 102 values the settings file stores for the window as it stands, unpadded. Throws
-    // std::length_error naming the line when a value does not fit its line.
+    // The 102 values the settings file stores for the window as it stands, unpadded, as they stand (a value
+    // that no line can hold is kept from the file at shut-down, Form_Unload).
     std::vector<std::string> SettingsValues() const;
 
     // ---- Location profiles
@@ -168,6 +170,9 @@ class MainWindow : public Form {
     void SaveLocationProfile(size_t row);
     // True when the location-profile file was read whole into the table this session.
     bool LocationTableLoaded() const { return locationState_ == LocationState::Whole; }
+    // The line of the location-profile file each row of the table was read from (from 1; 0 for a row added
+    // this session), in table order.
+    const std::vector<int64_t>& LocationLines() const { return locationLines_; }
 
   private:
     void BuildControls();
@@ -189,12 +194,23 @@ class MainWindow : public Form {
     // The row a profile of `number` (trimmed, not empty) is stored into: the first row of that number, else
     // the first free row, else a new row after the last; from 1.
     size_t LocationRowFor(const std::string& number) const;
+    // Why the screen cannot be stored as the profile of the location in LocNum ("the Reg code "5,5" cannot
+    // be stored.\r" and the reason); "" when it can.
+    std::string ScreenProfileProblem() const;
+    // A value of the profile in `row` (from 0) that its box cannot hold: "the profile of location 14, on line
+    // 2 of c:\Zentora\LocFile.dat, holds the Reg code "..." (70 characters), which is not used.\r" and the
+    // reason; "" when every value can be shown.
+    std::string StoredProfileProblem(size_t row) const;
 
     Prompts& prompts_;
     std::unique_ptr<DialogHost> dialogs_;
     std::vector<std::string> systems_;
     std::unique_ptr<MainUIProperties> mainUIProps_;
     LocationTableRows locationTable_ = LocationTableRows(kLocationRows);
+    std::vector<int64_t> locationLines_ = std::vector<int64_t>(kLocationRows, 0);
+    // The location whose stored profile the last Lookup refused to show (its codes are not loaded, and the
+    // screen is not stored over them); empty when none.
+    std::string refusedLocation_;
     LocationState locationState_ = LocationState::NotRead;
     struct LocationFileProblem {
         int64_t line = 0;  // 0: the file as a whole

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "main_window/category_rows.h"
-#include "main_window/company_number.h"
 #include "main_window/main_window.h"
+#include "main_window/stored_values.h"
 #include "platform/files/files.h"
 #include "platform/prompts/prompts.h"
 #include "runtime/legacy.h"
@@ -41,6 +43,7 @@ class SettingsReader {
     explicit SettingsReader(FileNumbers& files) : files_(files) {}
 
     bool Next() {
+        read_ = false;
         if (ended_) return false;
         std::string line;
         try {
@@ -54,6 +57,7 @@ class SettingsReader {
             return false;
         }
         buffer_ = FixedWidth(line, kSettingsLineWidth);
+        read_ = true;
         return true;
     }
     void Default(std::string_view value) { buffer_ = FixedWidth(value, kSettingsLineWidth); }
@@ -67,6 +71,8 @@ class SettingsReader {
         Default(fallback);
         return NextValue();
     }
+    // True when the last line asked for was read from the file, false when it took a default or the buffer.
+    bool LineRead() const { return read_; }
     // Why the lines ended before the file's end (a NUL character): empty when the file was read to its end.
     const std::string& Failure() const { return failure_; }
     std::string EndReason() const { return failure_.empty() ? "Input past end of file" : failure_; }
@@ -75,6 +81,7 @@ class SettingsReader {
     FileNumbers& files_;
     std::string buffer_ = std::string(kSettingsLineWidth, ' ');
     bool ended_ = false;
+    bool read_ = false;
     std::string failure_;
 };
 
@@ -83,6 +90,39 @@ std::optional<int64_t> StoredWholeNumber(const std::string& text) {
     if (const std::optional<int64_t> n = WholeNumber(text)) return n;
     if (IsNumeric(text)) return INT64_MAX;  // past 64 bits: far outside every list and check box
     return std::nullopt;
+}
+
+// The box each line of the settings file fills (lines counted from 1); "" for the lines that hold numbers
+// or a folder list's path.
+std::string BoxOfLine(int line) {
+    if (line == 2) return "CvInputFile";
+    if (line == 3) return "CvOutputPath";
+    if (line == 4) return "CoNum";
+    if (line >= 7 && line <= 90) {
+        const CategoryRow* r = CategoryRowsInStoredOrder()[static_cast<size_t>((line - 7) / 2)];
+        return (line - 7) % 2 == 0 ? r->ed : r->code;
+    }
+    if (line == 101) return "txtMinWage";
+    if (line == 102) return "txtMiscText";
+    return {};
+}
+
+// The lines of the settings file as it stands (up to 102), for the lines shut-down keeps; none when it
+// cannot be read.
+std::vector<std::string> StoredLines(const std::string& path) {
+    std::vector<std::string> lines;
+    try {
+        FileNumbers files;
+        files.Open(kSettingsFileNumber, path, OpenMode::Text);
+        std::string line;
+        while (lines.size() < static_cast<size_t>(kSettingsLines) &&
+               files.LineInput(kSettingsFileNumber, line))
+            lines.push_back(line);
+        files.Close(kSettingsFileNumber);
+    } catch (const std::exception&) {
+        // What was read is kept; the other lines are written empty.
+    }
+    return lines;
 }
 
 std::string PaddedLine(const std::string& value) {
@@ -114,6 +154,30 @@ void MainWindow::Form_Load() {
     }
 
     SettingsReader in(files);
+    // A value its box could not keep in the stored files (a hand-edited line) is refused with a message
+    // naming the line and the value; the box keeps what it shows, and the next shut-down stores that. A
+    // missing line takes its default or the buffer's text as it always did, without a word; where the
+    // buffer holds a text the box could not keep (an earlier line's "42" for an E/D letter), the box takes
+    // the line's own default instead, the letter "E" or the row's factory code.
+    auto Accepts = [this](int line, const std::string& value, bool read = true) {
+        const std::string box = BoxOfLine(line);
+        const std::string problem = StoredValueProblem(box, value);
+        if (problem.empty()) return true;
+        if (!read) {
+            for (const CategoryRow* r : CategoryRowsInStoredOrder()) {
+                if (box == r->ed) SetText(box, "E");
+                if (box == r->code) SetText(box, r->factoryCode);
+            }
+            return false;
+        }
+        const std::string what = BoxDescription(box);
+        prompts_.MsgBox("Line " + std::to_string(line) + " of " + ControlFile + " holds " + what + " " +
+                            MessageQuote(value) + ", which is not used.\r" + problem + "\rThe box keeps " +
+                            MessageQuote(Text(box)) + ". Type " + what +
+                            " as the box asks, or correct that line of the file.",
+                        Buttons::Ok, kProgramTitle);
+        return false;
+    };
     std::string inputFile, outputFolder;
     try {
         // Line 1: the chosen system. Selecting it lays the window out at once; every later line is then
@@ -131,16 +195,14 @@ void MainWindow::Form_Load() {
         inputFile = in.Value();
         if (!in.Next()) throw HeadError(in.EndReason());
         outputFolder = in.Value();
-        SetText("CvOutputPath", outputFolder);
+        if (Accepts(3, outputFolder))
+            SetText("CvOutputPath", outputFolder);
+        else
+            outputFolder.clear();
         if (!in.Next()) throw HeadError(in.EndReason());
         // A company number the earning-code and dialog files cannot hold (the settings file was edited by
         // hand) is refused here, before anything stores it: the box keeps its text.
-        if (const std::string problem = CompanyNumberProblem(in.Value()); problem.empty())
-            SetText("CoNum", in.Value());
-        else
-            prompts_.MsgBox("Line 4 of " + ControlFile + " holds the company number " + in.Value() +
-                                ", which is not used.\r" + problem + "\rPlease type the company number.",
-                            Buttons::Ok, kProgramTitle);
+        if (Accepts(4, in.Value())) SetText("CoNum", in.Value());
     } catch (const std::exception& e) {
         const auto* open = dynamic_cast<const FileOpenError*>(&e);
         const bool pathNotFound = open && open->kind() == FileOpenError::Kind::PathNotFound;
@@ -168,14 +230,22 @@ void MainWindow::Form_Load() {
             n && *n >= INT32_MIN && *n <= INT32_MAX)
             NumHoursColumns = static_cast<int>(*n);
     });
+    int line = 7;
     for (const CategoryRow* r : CategoryRowsInStoredOrder()) {
         // Rows Reg to Misc have no default of their own: a missing line takes the buffer's text.
         const bool ownDefault = !(r->key == "Reg" || r->key == "OT" || r->key == "Dbl" || r->key == "Tips" ||
                                   r->key == "Sales" || r->key == "Misc");
         const std::string ed = ownDefault ? in.NextValue("E") : in.NextValue();
-        step([&] { SetText(r->ed, ed); });
+        const bool edRead = in.LineRead();
+        step([&] {
+            if (Accepts(line, ed, edRead)) SetText(r->ed, ed);
+        });
         const std::string code = ownDefault ? in.NextValue(r->factoryCode) : in.NextValue();
-        step([&] { SetText(r->code, code); });
+        const bool codeRead = in.LineRead();
+        step([&] {
+            if (Accepts(line + 1, code, codeRead)) SetText(r->code, code);
+        });
+        line += 2;
     }
     auto checkBox = [&](const char* name, const char* fallback) {
         const std::string v = in.NextValue(fallback);
@@ -198,9 +268,15 @@ void MainWindow::Form_Load() {
     }
     checkBox("chkJob", "0");
     const std::string minWage = in.NextValue();
-    step([&] { SetText("txtMinWage", minWage); });
+    const bool minWageRead = in.LineRead();
+    step([&] {
+        if (Accepts(101, minWage, minWageRead)) SetText("txtMinWage", minWage);
+    });
     const std::string miscText = in.NextValue();
-    step([&] { SetText("txtMiscText", miscText); });
+    const bool miscTextRead = in.LineRead();
+    step([&] {
+        if (Accepts(102, miscText, miscTextRead)) SetText("txtMiscText", miscText);
+    });
 
     // The folders and the input file kept aside: the saved input folder first (its change handler puts the
     // folder into CvInputFile), then the saved input file over it, then the output folder.
@@ -208,7 +284,9 @@ void MainWindow::Form_Load() {
         if (!inputFolder.empty() && SetFolder("dirInput", inputFolder))
             (*this)["drvInput"].path = LCase((*this)["dirInput"].path.substr(0, 2));
     });
-    step([&] { SetText("CvInputFile", inputFile); });
+    step([&] {
+        if (Accepts(2, inputFile)) SetText("CvInputFile", inputFile);
+    });
     step([&] {
         if (!outputFolder.empty() && SetFolder("dirOutput", outputFolder))
             (*this)["drvOutput"].path = LCase((*this)["dirOutput"].path.substr(0, 2));
@@ -269,14 +347,6 @@ std::vector<std::string> MainWindow::SettingsValues() const {
     v.push_back(Text("txtMinWage"));
     v.push_back(Text("txtMiscText"));
 
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (v[i].size() > kSettingsLineWidth)
-            throw std::length_error(" - line " + std::to_string(i + 1) + " of the settings file would hold " +
-                                    std::to_string(v[i].size()) + " characters; a line keeps at most 60.");
-        if (v[i].find_first_of("\r\n") != std::string::npos)
-            throw std::length_error(" - line " + std::to_string(i + 1) +
-                                    " of the settings file would hold a line break.");
-    }
     return v;
 }
 
@@ -291,11 +361,38 @@ void MainWindow::Form_Unload() {
     if (LocFile.empty()) LocFile = kLocFile;
     try {
         // Every line is built before anything is written, and the file is written beside the old one and
-        // renamed over it: a value that cannot be stored leaves the old settings whole.
+        // renamed over it. A value no line can hold (every entry refuses one; this holds whatever put it in
+        // the box) keeps the line the file held: the rest of the session is stored all the same.
         const std::vector<std::string> values = SettingsValues();
+        std::vector<std::string> lines;
+        std::vector<std::string> old;
+        bool oldRead = false;
+        std::string notStored;
+        for (size_t i = 0; i < values.size(); ++i) {
+            const int line = static_cast<int>(i + 1);
+            const std::string box = BoxOfLine(line);
+            std::string problem = StoredValueProblem(box, values[i]);
+            if (problem.empty() && values[i].size() > kSettingsLineWidth)
+                problem = "A line of the settings file keeps at most 60 characters.";
+            if (problem.empty()) {
+                lines.push_back(PaddedLine(values[i]));
+                continue;
+            }
+            if (!oldRead) {
+                old = StoredLines(ControlFile);
+                oldRead = true;
+            }
+            lines.push_back(i < old.size() ? old[i] : PaddedLine(""));
+            notStored += (notStored.empty() ? "" : "\r\r") +
+                         Capitalised(box.empty() ? "the value" : BoxDescription(box)) + " " +
+                         MessageQuote(values[i]) + " was not stored.\r" + problem + "\rLine " +
+                         std::to_string(line) + " of " + ControlFile + " keeps what it held before.";
+        }
         TextStream out = fs.ReplaceTextFile(ControlFile);
-        for (const std::string& v : values) out.WriteLine(PaddedLine(v));
+        for (const std::string& l : lines) out.WriteLine(l);
         out.Close();
+        if (!notStored.empty())
+            prompts_.MsgBox(notStored + "\rEvery other setting was stored.", Buttons::Ok, kProgramTitle);
         SaveLocations();
     } catch (const std::exception& e) {
         prompts_.MsgBox(std::string("Unable to store Zentio_Control Information.") + e.what(), Buttons::Ok,

@@ -101,6 +101,36 @@ TEST_F(Kv8Test, DamagedFileIsReportedAndNotSavedOver) {
         "Line 2 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: ");
 }
 
+// A company written with a doubled quote reads as one double quote, which the file could not write back: the
+// line is named with the value, and the file is not saved over. A comma or a line break inside the quotes is
+// written back the same, so such a company is kept as it stands.
+TEST_F(Kv8Test, CompanyWithADoubleQuoteIsReportedAndOneWithACommaIsKept) {
+    ExpectReportedAndNotSavedOver(
+        "\"A\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n"
+        "\"B\"\"2\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n",
+        "Line 2 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: \"B\"2\" holds a double quote, "
+        "which "
+        "the file cannot keep inside a value (Company).");
+
+    const std::string kept =
+        "\"B,2\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n"
+        "\"C\r\n3\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n";
+    WriteFile(kFile, kept);
+    auto d = Load();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(d->rsK8().TotalRows(), 2u);
+    Company("A");
+    d->Set_rsK8("A");
+    d->SetListIndex("List1", 2);
+    d->Click("cmdClose");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(ReadFile(kFile),
+              kept + "\"A\",\"True\",\"True\",\"True\",\"2\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n");
+    auto again = Load();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(again->rsK8().TotalRows(), 3u);
+}
+
 // The file saved again by a spreadsheet program, two empty fields padded before every line end: the first
 // row's values end inside its line, and reading on would shift every row after it. The file is reported
 // naming that line and is not saved over.

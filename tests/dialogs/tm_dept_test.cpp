@@ -233,6 +233,11 @@ TEST_F(TMdeptTest, DamagedFileIsReportedByLineAndNeverSavedOver) {
              "\"3\",\"True\",\"True\",\"True\",\"0\",\"TF\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n",
          3, 2},
         {"last row cut short", good + "\"2\",\"True\",\"True\",\"True\",\"0\"\r\n", 2, 1},
+        // A doubled quote reads as one, which the file could not write back.
+        {"company with a double quote",
+         good + "\"2\"\"4\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n" +
+             good,
+         2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

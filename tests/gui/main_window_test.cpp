@@ -4,6 +4,7 @@
 #include "main_window/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,8 +131,9 @@ class MainWindowGuiTest : public QObject {
         QCOMPARE(view.findChild<QLineEdit*>(QStringLiteral("txtOT"))->text(), QStringLiteral("OT7"));
     }
 
-    // A settings file whose E/D lines hold "DE" and "31" (taken as they stand, and used so by the run): the
-    // boxes show the whole values; the one-letter limit holds for what the operator types.
+    // A settings file whose E/D lines of the numbered rows hold "DE" and "31" (taken as they stand, and used
+    // so by the run; no location profile keeps those rows): the boxes show the whole values. What the
+    // operator types is held to one letter, and a letter past it says why it is not taken.
     void boxesShowTheWholeValueTheyHold() {
         const QString file = drive_->path() + "/Zentora/Zentio_Control.dat";
         {
@@ -151,51 +153,102 @@ class MainWindowGuiTest : public QObject {
             value.resize(60, ' ');
             bytes.replace(static_cast<size_t>(n - 1) * 62, 60, value);
         };
-        setLine(7, "DE");  // txtRegDE
-        setLine(9, "31");  // txtOTDE
+        setLine(35, "DE");  // txt15DE
+        setLine(37, "31");  // txt16DE
         std::ofstream(file.toStdString(), std::ios::binary) << bytes;
 
         ScriptedPrompts prompts;
         Program program(prompts);
         MainWindow& model = program.window;
         model.Form_Load();
-        QCOMPARE(model.Text("txtRegDE"), std::string("DE"));
+        QVERIFY(prompts.Records().empty());
+        QCOMPARE(model.Text("txt15DE"), std::string("DE"));
         MainWindowView view(model, prompts);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        auto* regDe = view.findChild<QLineEdit*>(QStringLiteral("txtRegDE"));
-        auto* otDe = view.findChild<QLineEdit*>(QStringLiteral("txtOTDE"));
+        auto* de15 = view.findChild<QLineEdit*>(QStringLiteral("txt15DE"));
+        auto* de16 = view.findChild<QLineEdit*>(QStringLiteral("txt16DE"));
         auto* dblDe = view.findChild<QLineEdit*>(QStringLiteral("txtDblDE"));
-        QCOMPARE(regDe->text(), QStringLiteral("DE"));
-        QCOMPARE(otDe->text(), QStringLiteral("31"));
+        QCOMPARE(de15->text(), QStringLiteral("DE"));
+        QCOMPARE(de16->text(), QStringLiteral("31"));
 
         // Typing elsewhere refreshes every box: they still show the whole values.
         auto* coNum = view.findChild<QLineEdit*>(QStringLiteral("CoNum"));
         coNum->setFocus();
         coNum->selectAll();
         QTest::keyClicks(coNum, QStringLiteral("4711"));
-        QCOMPARE(regDe->text(), QStringLiteral("DE"));
-        QCOMPARE(otDe->text(), QStringLiteral("31"));
+        QCOMPARE(de15->text(), QStringLiteral("DE"));
+        QCOMPARE(de16->text(), QStringLiteral("31"));
 
         // What the operator types is held to one letter: in a box of one letter and in one that held two.
+        const std::string oneLetter = "The E/D box holds one letter.\rThe box keeps what it held.";
         dblDe->setFocus();
         dblDe->selectAll();
         QTest::keyClicks(dblDe, QStringLiteral("DX"));
         QCOMPARE(dblDe->text(), QStringLiteral("D"));
-        regDe->setFocus();
-        regDe->selectAll();
-        QTest::keyClicks(regDe, QStringLiteral("SX"));
-        QCOMPARE(regDe->text(), QStringLiteral("S"));
-        QCOMPARE(model.Text("txtRegDE"), std::string("S"));
+        QCOMPARE(prompts.Records().size(), size_t(1));
+        QCOMPARE(prompts.Records()[0].text, oneLetter);
+        de15->setFocus();
+        de15->selectAll();
+        QTest::keyClicks(de15, QStringLiteral("SX"));
+        QCOMPARE(de15->text(), QStringLiteral("S"));
+        QCOMPARE(model.Text("txt15DE"), std::string("S"));
+        QCOMPARE(prompts.Records().size(), size_t(2));
+        QCOMPARE(prompts.Records()[1].text, oneLetter);
 
         // Shut-down stores what the boxes show.
         QVERIFY(view.close());
         QVERIFY(model.Unloaded());
         std::ifstream in(file.toStdString(), std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        QCOMPARE(line(7), "S" + std::string(59, ' ') + "\r\n");
-        QCOMPARE(line(9), "31" + std::string(58, ' ') + "\r\n");
+        QCOMPARE(line(35), "S" + std::string(59, ' ') + "\r\n");
+        QCOMPARE(line(37), "31" + std::string(58, ' ') + "\r\n");
         QCOMPARE(line(11), "D" + std::string(59, ' ') + "\r\n");
+    }
+
+    // Typing past the 60 characters the settings keep stops with a message saying why, at the keystroke; a
+    // paste that would be cut is refused whole with the same message, the box keeping what it held and the
+    // cursor where the paste began.
+    void typingAndPastingPastTheLimitSayWhy() {
+        ScriptedPrompts prompts;
+        Program program(prompts);
+        MainWindow& model = program.window;
+        model.Form_Load();  // no settings yet: one message, then the factory defaults
+        MainWindowView view(model, prompts);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const std::string tooLong =
+            "This box holds at most 60 characters: the settings file keeps no more.\rThe box keeps what it "
+            "held.";
+        const QString sixty(60, QLatin1Char('7'));
+        for (const char* name : {"CoNum", "txtReg", "txt15"}) {
+            auto* box = view.findChild<QLineEdit*>(QString::fromLatin1(name));
+            QVERIFY2(box, name);
+            const size_t before = prompts.Records().size();
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, sixty + "89");
+            QCOMPARE(box->text(), sixty);
+            QCOMPARE(model.Text(name), sixty.toStdString());
+            // The 61st and the 62nd keystroke each say why they were not taken.
+            QCOMPARE(prompts.Records().size(), before + 2);
+            QCOMPARE(prompts.Records().back().text, tooLong);
+
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("12"));
+            box->setCursorPosition(1);
+            QGuiApplication::clipboard()->setText(QString(60, QLatin1Char('x')));
+            box->paste();  // 62 characters: refused whole, never cut to 60
+            QCOMPARE(box->text(), QStringLiteral("12"));
+            QCOMPARE(box->cursorPosition(), 1);
+            QCOMPARE(model.Text(name), std::string("12"));
+            QCOMPARE(prompts.Records().size(), before + 3);
+            QCOMPARE(prompts.Records().back().text, tooLong);
+            QGuiApplication::clipboard()->setText(QString(58, QLatin1Char('x')));
+            box->paste();  // 60 characters: taken
+            QCOMPARE(model.Text(name), "1" + std::string(58, 'x') + "2");
+            QCOMPARE(prompts.Records().size(), before + 3);
+        }
     }
 
     // Folders whose names begin with a dot are hidden on Linux, as hidden folders were on Windows: the folder

@@ -172,6 +172,21 @@ TEST_F(WindowTest, NonNumericFirstLineSelectsTheFirstEntry) {
     EXPECT_EQ(w.ChosenTC, "Kronos v8");
     EXPECT_EQ(w.Text("CoNum"), "42");  // blanks around a saved value do not come back
     EXPECT_EQ(w.Text("CvInputFile"), "C:\\x.csv");
+    // The missing lines take the buffer's "42", as they always did, except where a location profile could
+    // not keep it: an E/D letter of a named row takes the line's own default.
+    EXPECT_EQ(w.Text("txtReg"), "42");
+    EXPECT_EQ(w.Text("txtMisc"), "42");
+    w.SetText("txtRegDE", "S");
+    ASSERT_TRUE(w.Enter("LocNum", "8"));
+    w.Click("cmdLookup");
+    EXPECT_EQ(w.Text("txtRegDE"), "S");
+    EXPECT_EQ(w.Text("txtMiscDE"), "E");
+    w.Unload();
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), "8,S42,E42,E42,E42,E42,E42,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+    MainWindow& again = NewWindow();
+    again.Form_Load();
+    EXPECT_TRUE(prompts->messages.empty());
 }
 
 TEST_F(WindowTest, ShortFilesTakeDefaultsAndTheBufferWithoutAMessage) {
@@ -239,20 +254,39 @@ TEST_F(WindowTest, LineWidthsAndRefusedValues) {
     EXPECT_EQ(out.substr(186, 62), std::string(60, '9') + "\r\n");
 }
 
-TEST_F(WindowTest, ValueTooLongForItsLineLeavesTheOldSettingsWhole) {
-    const std::string old = Lines(FactoryValues());
-    WriteFile("Zentora/Zentio_Control.dat", old);
-    WriteFile("Zentora/LocFile.dat", "12,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+// A value no line of the settings file can hold, put into a box by the program itself (every entry refuses
+// one): shut-down keeps that line as the file held it and stores the rest of the session, the screen is not
+// stored as a profile, and the operator is told both.
+TEST_F(WindowTest, AValueNoLineCanHoldKeepsItsLineAndTheRestOfTheSessionIsStored) {
+    WriteFile("Zentora/Zentio_Control.dat", Lines(FactoryValues()));
+    const std::string profiles = "12,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n";
+    WriteFile("Zentora/LocFile.dat", profiles);
     MainWindow& w = NewWindow();
     w.Form_Load();
-    w.SetText("txtOT", std::string(61, '3'));  // as a loaded profile could bring it; typing refuses it
+    const std::string longCode(61, '3');
+    w.SetText("txtOT", longCode);
+    w.SetText("CoNum", "4455");
     w.SetText("LocNum", "40");
     w.Unload();
-    ASSERT_EQ(prompts->messages.size(), 1u);
-    EXPECT_TRUE(StartsWith(prompts->messages[0], "Unable to store Zentio_Control Information."));
-    EXPECT_NE(prompts->messages[0].find("line 10"), std::string::npos);
-    EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat"), old);
-    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), "12,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+    const std::string tooLong = "This box holds at most 60 characters: the settings file keeps no more.";
+    ASSERT_EQ(prompts->messages.size(), 2u);
+    EXPECT_EQ(prompts->messages[0], "The OT code \"" + longCode + "\" was not stored.\r" + tooLong +
+                                        "\rLine 10 of c:\\Zentora\\Zentio_Control.dat keeps what it held "
+                                        "before.\rEvery other setting was stored.");
+    EXPECT_EQ(prompts->messages[1], "The codes shown for location 40 were not stored: the OT code \"" +
+                                        longCode + "\" cannot be stored.\r" + tooLong +
+                                        "\rThe location profile file keeps what it held for location 40; "
+                                        "every other profile was stored.");
+    std::vector<std::string> v = FactoryValues();
+    v[3] = "4455";
+    EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat"), Lines(v));
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), profiles);
+
+    MainWindow& again = NewWindow();
+    again.Form_Load();
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(again.Text("CoNum"), "4455");
+    EXPECT_EQ(again.Text("txtOT"), "3");
 }
 
 // ---- Location profiles ------------------------------------------------------------------------------------
@@ -455,12 +489,24 @@ TEST_F(WindowTest, ADamagedProfileLineIsNamedAndTheFileKept) {
         std::string line2;
         std::string reason;
     };
+    const std::string noRoom = ", which the file has no room for inside a value";
     const Case cases[] = {
         {"16 values", "12,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69,EXTRA\r\n",
          "it holds more than the 15 values of a profile (a location number and its 14 codes)"},
         {"14 values", "12,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62\r\n",
          "it holds fewer than the 15 values of a profile (a location number and its 14 codes), so the "
          "profile runs on into line 3"},
+        // Saved again by a spreadsheet program: 15 values as it reads them, 16 once written back unquoted.
+        {"quoted comma", "12,\"E2,E3\",E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69,E70\r\n",
+         "the value \"E2,E3\" holds a comma" + noRoom},
+        {"double quote", "12,E2\"x,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n",
+         "the value \"E2\"x\" holds a double quote" + noRoom},
+        {"doubled quote", "12,\"E2\"\"x\",E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n",
+         "the value \"E2\"x\" holds a double quote" + noRoom},
+        {"line break", "12,\"E2\r\nE3\",E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69,E70\r\n",
+         "the value \"E2 E3\" holds a line break" + noRoom},
+        {"quoted comma in the number", "\"1,2\",E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n",
+         "the value \"1,2\" holds a comma" + noRoom},
     };
     for (const Case& c : cases) {
         WriteFile("Zentora/Zentio_Control.dat", Lines(FactoryValues()));
@@ -482,8 +528,8 @@ TEST_F(WindowTest, ADamagedProfileLineIsNamedAndTheFileKept) {
         ASSERT_EQ(prompts->messages.size(), 2u) << c.name;
         EXPECT_EQ(prompts->messages[1],
                   unread +
-                      "\rLocation 12 is not among the profiles loaded (it may be stored "
-                      "after that line): the codes shown are not stored under it.")
+                      "\rLocation 12 is not among the profiles loaded (it may be stored on "
+                      "or after that line): the codes shown are not stored under it.")
             << c.name;
         w.SetText("txtOT", "30");
         w.Unload();
@@ -498,6 +544,60 @@ TEST_F(WindowTest, ADamagedProfileLineIsNamedAndTheFileKept) {
             << c.name;
         EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), profiles) << c.name;
     }
+}
+
+// A stored profile whose code no box can hold (longer than a settings line) is refused at Lookup, naming the
+// location, the line and the code: the boxes keep what they showed, the screen is never stored over that
+// profile, and the rest of the session is stored at shut-down.
+TEST_F(WindowTest, AProfileCodeNoBoxCanHoldIsRefusedAtLookup) {
+    const std::string longCode(70, '7');
+    const std::string fourteen = "14,E" + longCode + ",E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n";
+    const std::string profiles = FactoryProfile("5") + fourteen;
+    const std::string tooLong = "This box holds at most 60 characters: the settings file keeps no more.";
+    const std::string holds =
+        "he profile of location 14, on line 2 of c:\\Zentora\\LocFile.dat, holds the Reg code \"" + longCode +
+        "\" (70 characters), which is not used.\r" + tooLong;
+    WriteFile("Zentora/Zentio_Control.dat", Lines(FactoryValues()));
+    WriteFile("Zentora/LocFile.dat", profiles);
+    {
+        MainWindow& w = NewWindow();
+        w.Form_Load();
+        EXPECT_TRUE(prompts->messages.empty());
+        w.SetText("LocNum", "14");
+        w.Click("cmdLookup");
+        ASSERT_EQ(prompts->messages.size(), 1u);
+        EXPECT_EQ(
+            prompts->messages[0],
+            "T" + holds +
+                "\rThe codes of location 14 were not loaded, and the codes shown are not stored under it. "
+                "Correct that line of the file, then press Lookup again.");
+        EXPECT_EQ(w.Text("txtReg"), "2");
+        EXPECT_EQ(w.Text("txtOT"), "3");
+        w.SetText("txtOT", "30");
+        w.Unload();
+        ASSERT_EQ(prompts->messages.size(), 2u);
+        EXPECT_EQ(prompts->messages[1],
+                  "The codes shown for location 14 were not stored: t" + holds +
+                      "\rThe file keeps that profile as it was. Correct that line of the "
+                      "file, then enter the codes of location 14 again.");
+        EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), profiles);
+    }
+    // The refusal holds for that location only: a Lookup of another one loads it and stores the screen
+    // under it, the long profile kept as it stands.
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(w.Text("txtOT"), "30");  // the change made in the session before was stored
+    w.SetText("LocNum", "14");
+    w.Click("cmdLookup");
+    w.SetText("LocNum", "5");
+    w.Click("cmdLookup");
+    EXPECT_EQ(w.Text("txtOT"), "3");
+    w.SetText("txtReg", "20");
+    w.Unload();
+    EXPECT_EQ(prompts->messages.size(), 1u);
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"),
+              "5,E20,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n" + fourteen);
 }
 
 // A start-up that stopped before reading the profiles: shut-down reads them then, so the profile on the
@@ -516,26 +616,74 @@ TEST_F(WindowTest, AProfileEnteredAfterAFailedStartUpIsStored) {
               FactoryProfile("12") + "7,E20,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
 }
 
-// A company number the earning-code and dialog files cannot hold, found on the settings file's line 4 (the
-// file was edited by hand), is refused with a message and never stored.
-TEST_F(WindowTest, ASavedCompanyTheFilesCannotHoldIsRefused) {
-    for (const std::string company : {"1\"2", "1,2"}) {
+// A value the stored files cannot hold, found on a line of the settings file (the file was edited by hand),
+// is refused with a message naming the file, the line and the value: the box keeps what it showed, and every
+// file written afterwards reads back without a word. A value the files can hold is kept as it stands.
+TEST_F(WindowTest, ASavedValueTheStoredFilesCannotHoldIsRefused) {
+    const std::string company =
+        "A company number cannot contain a double quote, a comma or a line break: the earning-code file and "
+        "the dialogs' settings files store it between double quotes and have no room for them.";
+    const std::string profile =
+        "A location number, earning code or E/D letter cannot contain a comma or a double quote: the "
+        "location "
+        "profile file (LocFile.dat) has no room for them.";
+    struct Case {
+        int line;
+        std::string value;
+        const char* box;
+        std::string what;  // the box as the message names it; "" when the value is kept
+        std::string problem;
+        std::string kept;  // what the box holds afterwards
+    };
+    const Case cases[] = {
+        {4, "1\"2", "CoNum", "the company number", company, "Company Number"},
+        {4, "1,2", "CoNum", "the company number", company, "Company Number"},
+        {8, "5,5", "txtReg", "the Reg code", profile, "Reg"},
+        {10, "6\"6", "txtOT", "the OT code", profile, "OT"},
+        {23, ",", "txtHolDE", "the Hol E/D letter", profile, "E"},
+        {25, "\"", "txtAdjHde", "the AdjH E/D letter", profile, "E"},
+        {7, "DE", "txtRegDE", "the Reg E/D letter",
+         "The location profile file (LocFile.dat) keeps one E/D letter before each code of this row.", "E"},
+        {101, "7\r25", "txtMinWage", "the minimum wage",
+         "This box cannot hold a line break: the settings are stored one value to a line.", "6.75"},
+        // No profile keeps the numbered rows, and the settings file holds a comma or more letters there.
+        {36, "5,5", "txt15", "", "", "5,5"},
+        {35, "DE", "txt15DE", "", "", "DE"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.line) + " " + c.value;
         std::vector<std::string> v = FactoryValues();
-        v[3] = company;
+        v[static_cast<size_t>(c.line - 1)] = c.value;
         WriteFile("Zentora/Zentio_Control.dat", Lines(v));
+        WriteFile("Zentora/LocFile.dat", "");
         MainWindow& w = NewWindow();
         w.Form_Load();
-        ASSERT_EQ(prompts->messages.size(), 1u) << company;
-        EXPECT_EQ(
-            prompts->messages[0],
-            "Line 4 of c:\\Zentora\\Zentio_Control.dat holds the company number " + company +
-                ", which is not used.\rA company number cannot contain a double quote, a comma or a line "
-                "break: the earning-code file and the dialogs' settings files store it between double "
-                "quotes and have no room for them.\rPlease type the company number.");
-        EXPECT_EQ(w.Text("CoNum"), "Company Number") << company;
+        if (c.what.empty()) {
+            EXPECT_TRUE(prompts->messages.empty()) << name;
+        } else {
+            ASSERT_EQ(prompts->messages.size(), 1u) << name;
+            EXPECT_EQ(prompts->messages[0],
+                      "Line " + std::to_string(c.line) + " of c:\\Zentora\\Zentio_Control.dat holds " +
+                          c.what + " \"" + (c.line == 101 ? std::string("7 25") : c.value) +
+                          "\", which is not used.\r" + c.problem + "\rThe box keeps \"" + c.kept +
+                          "\". Type " + c.what + " as the box asks, or correct that line of the file.")
+                << name;
+        }
+        EXPECT_EQ(w.Text(c.box), c.kept) << name;
+        // A new location stores the screen; shut-down writes both files, and both read back in silence.
+        w.SetText("LocNum", "77");
+        w.Click("cmdLookup");
         w.Unload();
-        EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat").substr(3 * 62, 62), Line("Company Number"))
-            << company;
+        EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat").substr(static_cast<size_t>(c.line - 1) * 62, 62),
+                  Line(c.kept))
+            << name;
+        prompts->messages.clear();
+        MainWindow& again = NewWindow();
+        again.Form_Load();
+        again.SetText("LocNum", "77");
+        again.Click("cmdLookup");
+        EXPECT_TRUE(prompts->messages.empty()) << name;
+        EXPECT_EQ(again.Text(c.box), c.kept) << name;
     }
 }
 

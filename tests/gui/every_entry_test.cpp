@@ -1,0 +1,461 @@
+// One check over every place a value enters the program's stored files: typed and pasted into the main
+// window's boxes, read from the settings file, brought in by a location profile, read from the earning-code
+// file and typed into its grid, read from the two dialogs' files. Each place gets a comma, a double quote, a
+// line break and 61 characters. At entry the value is kept whole, or refused with a message; then the
+// operator goes on with the session (a code, a new location, an earning-code row, both dialogs saved) and
+// leaves by File > Exit. Every stored file is then read back by a new session: it reads without a message
+// (a damaged file the operator was told of is left as it was, and tells the same again), and every change
+// of the session is there.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/program.h"
+#include "conversion/ecode_data.h"
+#include "dialogs/company_settings_dialog.h"
+#include "gui/ecode_editor.h"
+#include "gui/main_window_view.h"
+#include "main_window/main_window.h"
+#include "platform/prompts/prompts.h"
+
+using namespace zentio;
+
+namespace {
+
+const std::string kComma = "5,5";
+const std::string kQuote = "5\"5";
+const std::string kBreak = "5\r\n5";
+const std::string kLong(61, '7');
+const std::string kSixty(60, '7');
+
+enum class Place { Typed, Pasted, SettingsFile, LocationFile, ECodeFile, ECodeGrid, TMFile, K8File };
+enum class Outcome { Kept, Refused };
+
+struct Case {
+    const char* name;
+    Place place;
+    std::string target;  // the box; for the files of every company, unused
+    std::string value;   // what enters, as typed, pasted or held by the file
+    Outcome outcome;
+    // What the place holds after entry: the box's text; the earning code of the entered row ("" when that
+    // row is not loaded); the company of the dialog file's row ("" when no row holds it).
+    std::string held;
+};
+
+// The settings lines of the boxes the check enters.
+int SettingsLine(const std::string& box) {
+    if (box == "CoNum") return 4;
+    if (box == "txtReg") return 8;
+    if (box == "txtHolDE") return 23;
+    return 36;  // txt15
+}
+
+// A value as a file of quoted values writes it: a double quote doubled.
+std::string Doubled(const std::string& value) {
+    std::string out;
+    for (const char c : value) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out;
+}
+
+const std::string kProfile5 = "5,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n";
+const std::string kECode1 = "\"123\",\"ADI\",\"1\",\"E\",\"01\",\"H\",1,\"N\"\r\n";
+const std::string kECode456 = "\"456\",\"ADI\",\"1\",\"E\",\"99\",\"H\",1,\"N\"\r\n";
+const std::string kTM123 =
+    "\"123\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n";
+const std::string kK8123 = "\"123\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n";
+
+std::vector<Case> Cases() {
+    const auto K = Outcome::Kept;
+    const auto R = Outcome::Refused;
+    // Worked out from the rules of each place:
+    // - the company number and the 14 named rows (Reg, Hol ...) refuse a comma and a double quote (the
+    //   earning-code, dialog and location files keep them unquoted or between quotes without escaping); the
+    //   numbered rows (15 ...) keep both, as only the settings file stores them;
+    // - no box takes more than 60 characters, an E/D box one letter, and none a line break; a one-line box
+    //   takes the Return key as no character;
+    // - a settings line is read as its first 60 characters, as it always was; a line break inside a line is
+    //   a carriage return alone;
+    // - a location line holding a quoted comma, a double quote or a line break is a damaged line; a profile
+    //   code of 61 characters is refused at Lookup;
+    // - the earning-code file keeps a comma and 61 characters between its quotes, and cannot keep a double
+    //   quote or a line break; its grid refuses the same;
+    // - the dialogs' files keep a comma, a line break and 61 characters between their quotes, and cannot
+    //   write a double quote back.
+    return {
+        {"typed comma into CoNum", Place::Typed, "CoNum", kComma, R, "55"},
+        {"typed quote into CoNum", Place::Typed, "CoNum", kQuote, R, "55"},
+        {"typed line break into CoNum", Place::Typed, "CoNum", kBreak, K, "55"},
+        {"typed 61 into CoNum", Place::Typed, "CoNum", kLong, R, kSixty},
+        {"typed comma into txtReg", Place::Typed, "txtReg", kComma, R, "55"},
+        {"typed quote into txtReg", Place::Typed, "txtReg", kQuote, R, "55"},
+        {"typed line break into txtReg", Place::Typed, "txtReg", kBreak, K, "55"},
+        {"typed 61 into txtReg", Place::Typed, "txtReg", kLong, R, kSixty},
+        {"typed comma into txtHolDE", Place::Typed, "txtHolDE", ",", R, "E"},
+        {"typed quote into txtHolDE", Place::Typed, "txtHolDE", "\"", R, "E"},
+        {"typed line break into txtHolDE", Place::Typed, "txtHolDE", "\r\n", K, "E"},
+        {"typed 61 into txtHolDE", Place::Typed, "txtHolDE", kLong, R, "7"},
+        {"typed comma into txt15", Place::Typed, "txt15", kComma, K, kComma},
+        {"typed quote into txt15", Place::Typed, "txt15", kQuote, K, kQuote},
+        {"typed line break into txt15", Place::Typed, "txt15", kBreak, K, "55"},
+        {"typed 61 into txt15", Place::Typed, "txt15", kLong, R, kSixty},
+
+        {"pasted comma into CoNum", Place::Pasted, "CoNum", kComma, R, "123"},
+        {"pasted quote into CoNum", Place::Pasted, "CoNum", kQuote, R, "123"},
+        {"pasted line break into CoNum", Place::Pasted, "CoNum", kBreak, R, "123"},
+        {"pasted 61 into CoNum", Place::Pasted, "CoNum", kLong, R, "123"},
+        {"pasted comma into txtReg", Place::Pasted, "txtReg", kComma, R, "2"},
+        {"pasted quote into txtReg", Place::Pasted, "txtReg", kQuote, R, "2"},
+        {"pasted line break into txtReg", Place::Pasted, "txtReg", kBreak, R, "2"},
+        {"pasted 61 into txtReg", Place::Pasted, "txtReg", kLong, R, "2"},
+        {"pasted comma into txtHolDE", Place::Pasted, "txtHolDE", ",", R, "E"},
+        {"pasted quote into txtHolDE", Place::Pasted, "txtHolDE", "\"", R, "E"},
+        {"pasted line break into txtHolDE", Place::Pasted, "txtHolDE", "\r\n", R, "E"},
+        {"pasted 61 into txtHolDE", Place::Pasted, "txtHolDE", kLong, R, "E"},
+        {"pasted comma into txt15", Place::Pasted, "txt15", kComma, K, kComma},
+        {"pasted quote into txt15", Place::Pasted, "txt15", kQuote, K, kQuote},
+        {"pasted line break into txt15", Place::Pasted, "txt15", kBreak, R, ""},
+        {"pasted 61 into txt15", Place::Pasted, "txt15", kLong, R, ""},
+
+        {"settings comma for CoNum", Place::SettingsFile, "CoNum", kComma, R, "Company Number"},
+        {"settings quote for CoNum", Place::SettingsFile, "CoNum", kQuote, R, "Company Number"},
+        {"settings line break for CoNum", Place::SettingsFile, "CoNum", "5\r5", R, "Company Number"},
+        {"settings 61 for CoNum", Place::SettingsFile, "CoNum", kLong, K, kSixty},
+        {"settings comma for txtReg", Place::SettingsFile, "txtReg", kComma, R, "Reg"},
+        {"settings quote for txtReg", Place::SettingsFile, "txtReg", kQuote, R, "Reg"},
+        {"settings line break for txtReg", Place::SettingsFile, "txtReg", "5\r5", R, "Reg"},
+        {"settings 61 for txtReg", Place::SettingsFile, "txtReg", kLong, K, kSixty},
+        {"settings comma for txtHolDE", Place::SettingsFile, "txtHolDE", ",", R, "E"},
+        {"settings quote for txtHolDE", Place::SettingsFile, "txtHolDE", "\"", R, "E"},
+        {"settings line break for txtHolDE", Place::SettingsFile, "txtHolDE", "5\r5", R, "E"},
+        {"settings 61 for txtHolDE", Place::SettingsFile, "txtHolDE", kLong, R, "E"},
+        {"settings comma for txt15", Place::SettingsFile, "txt15", kComma, K, kComma},
+        {"settings quote for txt15", Place::SettingsFile, "txt15", kQuote, K, kQuote},
+        {"settings line break for txt15", Place::SettingsFile, "txt15", "5\r5", R, ""},
+        {"settings 61 for txt15", Place::SettingsFile, "txt15", kLong, K, kSixty},
+
+        // The Reg code of location 14's profile; the boxes keep the settings' codes when it is refused.
+        {"profile quoted comma", Place::LocationFile, "", "\"E" + kComma + "\"", R, "2"},
+        {"profile quote", Place::LocationFile, "", "E" + kQuote, R, "2"},
+        {"profile line break", Place::LocationFile, "", "\"E" + kBreak + "\"", R, "2"},
+        {"profile 61", Place::LocationFile, "", "E" + kLong, R, "2"},
+
+        {"earning-code file comma", Place::ECodeFile, "", kComma, K, kComma},
+        {"earning-code file quote", Place::ECodeFile, "", kQuote, R, ""},
+        {"earning-code file line break", Place::ECodeFile, "", kBreak, R, ""},
+        {"earning-code file 61", Place::ECodeFile, "", kLong, K, kLong},
+
+        {"earning-code grid comma", Place::ECodeGrid, "", kComma, K, kComma},
+        {"earning-code grid quote", Place::ECodeGrid, "", kQuote, R, "01"},
+        {"earning-code grid line break", Place::ECodeGrid, "", kBreak, R, "01"},
+        {"earning-code grid 61", Place::ECodeGrid, "", kLong, K, kLong},
+
+        {"department file comma", Place::TMFile, "", kComma, K, kComma},
+        {"department file quote", Place::TMFile, "", kQuote, R, ""},
+        {"department file line break", Place::TMFile, "", kBreak, K, kBreak},
+        {"department file 61", Place::TMFile, "", kLong, K, kLong},
+        {"Kronos v8 file comma", Place::K8File, "", kComma, K, kComma},
+        {"Kronos v8 file quote", Place::K8File, "", kQuote, R, ""},
+        {"Kronos v8 file line break", Place::K8File, "", kBreak, K, kBreak},
+        {"Kronos v8 file 61", Place::K8File, "", kLong, K, kLong},
+    };
+}
+
+}  // namespace
+
+class EveryEntryTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QTemporaryDir> drive_;
+
+    std::string Path(const std::string& name) const {
+        return drive_->path().toStdString() + "/Zentora/" + name;
+    }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static std::vector<std::string> Texts(const ScriptedPrompts& prompts, size_t from = 0) {
+        std::vector<std::string> texts;
+        for (size_t i = from; i < prompts.Records().size(); ++i) texts.push_back(prompts.Records()[i].text);
+        return texts;
+    }
+    static CompanySettingsDialog* Dialog(MainWindow& window, const char* name) {
+        return dynamic_cast<CompanySettingsDialog*>(window.Dialogs().Find(name));
+    }
+    // Whether a dialog's table holds a row of `company`.
+    static bool HoldsCompany(CompanySettingsDialog* dialog, const std::string& company) {
+        Recordset& table = dialog->Table();
+        table.ClearFilter();
+        for (size_t r = 0; r < table.TotalRows(); ++r)
+            if (table.RowValue(r, 0).Text() == company) return true;
+        return false;
+    }
+
+    // The stored files of an operator who has used the program: the factory settings (a session without a
+    // settings file writes them), a profile of location 5, two companies' earning codes and dialog rows.
+    void StoredFiles(const Case& c) {
+        {
+            ScriptedPrompts prompts;
+            Program program(prompts);
+            program.window.Form_Load();
+            program.window.SetText("CoNum", "123");
+            program.window.Unload();
+        }
+        std::string settings = Read("Zentio_Control.dat");
+        QCOMPARE(settings.size(), size_t(102 * 62));
+        if (c.place == Place::SettingsFile) {
+            std::string line = c.value;
+            if (line.size() < 60) line.resize(60, ' ');
+            settings.replace(static_cast<size_t>(SettingsLine(c.target) - 1) * 62, 60, line);
+        }
+        Write("Zentio_Control.dat", settings);
+
+        const std::string profile14 = "14," + (c.place == Place::LocationFile ? c.value : std::string("E2")) +
+                                      ",E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n";
+        Write("LocFile.dat", kProfile5 + profile14);
+        const std::string code = c.place == Place::ECodeFile ? c.value : std::string("02");
+        Write("TimeImport_EarnCodes.dat", kECode1 + "\"123\",\"ADI\",\"2\",\"E\",\"" + Doubled(code) +
+                                              "\",\"H\",1,\"N\"\r\n" + kECode456);
+        const std::string tmCompany = c.place == Place::TMFile ? Doubled(c.value) : std::string("456");
+        Write("TimeImport_TMsettings.dat",
+              kTM123 + "\"" + tmCompany +
+                  "\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n");
+        const std::string k8Company = c.place == Place::K8File ? Doubled(c.value) : std::string("456");
+        Write("TimeImport_K8settings.dat",
+              kK8123 + "\"" + k8Company +
+                  "\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n");
+    }
+
+    static QLineEdit* Box(MainWindowView& view, const std::string& name) {
+        return view.findChild<QLineEdit*>(QString::fromStdString(name));
+    }
+    static void Type(MainWindowView& view, const std::string& box, const std::string& text) {
+        QLineEdit* edit = Box(view, box);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        // A line break is the Return key (CR LF one press of it).
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+            if (text[i] == '\r' || text[i] == '\n')
+                QTest::keyClick(edit, Qt::Key_Return);
+            else
+                QTest::keyClicks(edit, QString(QLatin1Char(text[i])));
+        }
+    }
+    static void Paste(QLineEdit* edit, const std::string& text) {
+        QGuiApplication::clipboard()->setText(
+            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        edit->setFocus();
+        edit->selectAll();
+        edit->paste();
+    }
+    static QTableView* Grid(MainWindowView& view) {
+        auto* editor = view.findChild<ECodeEditor*>(QStringLiteral("frmECode"));
+        return editor && editor->isVisible() ? editor->findChild<QTableView*>(QStringLiteral("ECodeGrid"))
+                                             : nullptr;
+    }
+    // Pastes into a cell of the grid through its own cell editor, then confirms with Enter.
+    static void PasteIntoCell(QTableView* grid, int row, int column, const std::string& text) {
+        const QModelIndex index = grid->model()->index(row, column);
+        grid->setCurrentIndex(index);
+        grid->edit(index);
+        auto* line = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(line);
+        Paste(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static bool Editable(QTableView* grid) {
+        return grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable;
+    }
+    static QString Cell(QTableView* grid, int row, int column) {
+        return grid->model()->index(row, column).data().toString();
+    }
+
+  private slots:
+    void init() {
+        drive_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(drive_->isValid());
+        qputenv("ZENTIO_DRIVE_C", drive_->path().toLocal8Bit());
+        QVERIFY(QDir(drive_->path()).mkpath("Zentora"));
+    }
+
+    void everyPlaceOfEntry_data() {
+        QTest::addColumn<int>("index");
+        const std::vector<Case> cases = Cases();
+        for (size_t i = 0; i < cases.size(); ++i) QTest::newRow(cases[i].name) << static_cast<int>(i);
+    }
+
+    void everyPlaceOfEntry() {
+        QFETCH(int, index);
+        const Case c = Cases()[static_cast<size_t>(index)];
+        StoredFiles(c);
+        if (QTest::currentTestFailed()) return;
+        std::map<std::string, std::string> before;
+        for (const char* f : {"LocFile.dat", "TimeImport_EarnCodes.dat", "TimeImport_TMsettings.dat",
+                              "TimeImport_K8settings.dat"})
+            before[f] = Read(f);
+
+        std::vector<std::string> startMessages;
+        std::string company;
+        {
+            ScriptedPrompts prompts;
+            Program program(prompts);
+            MainWindow& window = program.window;
+            window.Form_Load();
+            startMessages = Texts(prompts);
+            MainWindowView view(window, prompts);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+            // ---- the value enters
+            std::string held;
+            switch (c.place) {
+                case Place::Typed:
+                    Type(view, c.target, c.value);
+                    held = window.Text(c.target);
+                    break;
+                case Place::Pasted:
+                    Paste(Box(view, c.target), c.value);
+                    held = window.Text(c.target);
+                    break;
+                case Place::SettingsFile:
+                    held = window.Text(c.target);
+                    break;
+                case Place::LocationFile:
+                    Type(view, "LocNum", "14");
+                    QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("cmdLookup")),
+                                      Qt::LeftButton);
+                    held = window.Text("txtReg");
+                    break;
+                case Place::ECodeFile:
+                case Place::ECodeGrid: {
+                    QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("cmdAssEcodes")),
+                                      Qt::LeftButton);
+                    QTableView* grid = Grid(view);
+                    QVERIFY(grid);
+                    if (c.place == Place::ECodeGrid) PasteIntoCell(grid, 0, kErnCd, c.value);
+                    const int row = c.place == Place::ECodeGrid ? 0 : 1;
+                    if (grid->model()->rowCount() > row)
+                        held = Cell(grid, row, kErnCd).toLatin1().toStdString();
+                    break;
+                }
+                case Place::TMFile:
+                    held = HoldsCompany(Dialog(window, "frmTMdept"), c.value) ? c.value : "";
+                    break;
+                case Place::K8File:
+                    held = HoldsCompany(Dialog(window, "frmKv8"), c.value) ? c.value : "";
+                    break;
+            }
+            const std::vector<std::string> atEntry = Texts(prompts);
+            QCOMPARE(held, c.held);
+            if (c.outcome == Outcome::Kept)
+                QVERIFY2(atEntry.empty(), atEntry.empty() ? "" : atEntry.front().c_str());
+            else
+                QVERIFY2(!atEntry.empty(), "refused without a message");
+            // Location 14's profile is on the damaged line itself: the message must not place it after it.
+            if (c.place == Place::LocationFile && c.value.size() < 60)
+                QVERIFY(atEntry.back().find("(it may be stored on or after that line)") != std::string::npos);
+
+            // ---- the session goes on: a code, a new location, an earning-code row, both dialogs saved, for
+            // the company the window shows
+            company = window.Text("CoNum");
+            Type(view, "txtOT", "31");
+            Type(view, "LocNum", "77");
+            QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("cmdLookup")), Qt::LeftButton);
+            if (!Grid(view))
+                QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("cmdAssEcodes")),
+                                  Qt::LeftButton);
+            QTableView* grid = Grid(view);
+            QVERIFY(grid);
+            if (Editable(grid)) PasteIntoCell(grid, 0, kShift, "3");
+            auto* editor = view.findChild<ECodeEditor*>(QStringLiteral("frmECode"));
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdCloseForm")),
+                              Qt::LeftButton);
+            for (const char* name : {"frmTMdept", "frmKv8"}) {
+                CompanySettingsDialog* dialog = Dialog(window, name);
+                QVERIFY(dialog);
+                dialog->SelectCompany(company);
+                dialog->SetValue("rdoBadge", 1);
+                dialog->Click("cmdClose");
+            }
+            const size_t beforeExit = prompts.Records().size();
+            view.findChild<QAction*>(QStringLiteral("Exit"))->trigger();
+            QVERIFY(window.Unloaded());
+            // Shut-down refuses nothing of the session; the one thing it does not store, the profile of a new
+            // location while the profiles could not all be read, the operator was told of at Lookup.
+            const bool profilesUnread = c.place == Place::LocationFile && c.value.size() < 60;
+            QCOMPARE(Texts(prompts, beforeExit).size(), size_t(profilesUnread ? 1 : 0));
+        }
+
+        // ---- every stored file read back by a new session
+        // A damaged file the operator was told of at entry is left as it was, and tells the same again.
+        const bool damagedFile =
+            c.outcome == Outcome::Refused &&
+            (((c.place == Place::LocationFile) && c.value.size() < 60) || c.place == Place::ECodeFile ||
+             c.place == Place::TMFile || c.place == Place::K8File);
+        const std::map<Place, const char*> fileOf = {{Place::LocationFile, "LocFile.dat"},
+                                                     {Place::ECodeFile, "TimeImport_EarnCodes.dat"},
+                                                     {Place::TMFile, "TimeImport_TMsettings.dat"},
+                                                     {Place::K8File, "TimeImport_K8settings.dat"}};
+        if (damagedFile) QCOMPARE(Read(fileOf.at(c.place)), before.at(fileOf.at(c.place)));
+
+        ScriptedPrompts prompts;
+        Program program(prompts);
+        MainWindow& window = program.window;
+        window.Form_Load();
+        const bool damagedAtStart = damagedFile && c.place != Place::ECodeFile;
+        QCOMPARE(Texts(prompts), damagedAtStart ? startMessages : std::vector<std::string>{});
+        ECodeData codes(company, "ADI");
+        QCOMPARE(codes.FullyLoaded(), !(damagedFile && c.place == Place::ECodeFile));
+
+        // Every change of the session is there.
+        QCOMPARE(window.Text("txtOT"), std::string("31"));
+        if (c.place == Place::Typed || c.place == Place::Pasted || c.place == Place::SettingsFile)
+            QCOMPARE(window.Text(c.target), c.held);
+        const bool locationsStored = !(damagedFile && c.place == Place::LocationFile);
+        if (locationsStored) {
+            window.SetText("txtOT", "0");
+            window.SetText("LocNum", "77");
+            window.Click("cmdLookup");
+            QCOMPARE(Texts(prompts), damagedAtStart ? startMessages : std::vector<std::string>{});
+            QCOMPARE(window.Text("txtOT"), std::string("31"));
+        }
+        if (codes.FullyLoaded()) {
+            QCOMPARE(codes.ViewRow(0).Shift, 3);
+            if (c.place == Place::ECodeFile && c.outcome == Outcome::Kept)
+                QCOMPARE(codes.ViewRow(1).ErnCd, c.value);
+            if (c.place == Place::ECodeGrid) QCOMPARE(codes.ViewRow(0).ErnCd, c.held);
+        }
+        for (const auto& [place, name] :
+             {std::pair{Place::TMFile, "frmTMdept"}, std::pair{Place::K8File, "frmKv8"}}) {
+            CompanySettingsDialog* dialog = Dialog(window, name);
+            QVERIFY(dialog);
+            const bool saved = !(damagedFile && c.place == place);
+            if (!saved) continue;
+            dialog->SelectCompany(company);
+            QCOMPARE((*dialog)["rdoBadge"].value, 1);
+            if (c.place == place) QVERIFY(HoldsCompany(dialog, c.value));
+        }
+        QCOMPARE(Texts(prompts), damagedAtStart ? startMessages : std::vector<std::string>{});
+    }
+};
+
+QTEST_MAIN(EveryEntryTest)
+#include "every_entry_test.moc"
