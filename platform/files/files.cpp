@@ -155,7 +155,7 @@ FileReadError StopAt(TextStop stop, int fileNumber, const std::string& path, int
                         where + " holds a NUL character at character " + std::to_string(column));
         return e.AtColumn(column);
     }
-        return FileReadError(FileReadError::Kind::CutCharacter, fileNumber, path, line,
+    return FileReadError(FileReadError::Kind::CutCharacter, fileNumber, path, line,
                          "the data ends inside a character in " + where + ": the file was cut short")
         .AtColumn(column);
 }
@@ -209,12 +209,13 @@ class OpenFile {
     // The line the last read stood on: the line a whole-line read took, the line the last field read ended
     // on (the reader stands after it on that line, or at the start of the next), the record last read.
     int64_t LastReadLine() const {
-        if (mode_ == OpenMode::Record) return record_ > 1 ? record_ - 1 : 1;
+        if (mode_ == OpenMode::Record) return recordRead_;
         if (lastWasLine_) return lineStartNumber_;
         return afterComma_ || unended_ ? line_ : line_ - 1;
     }
 
-    // What the line holds after the last field read, up to `most` characters, without reading it.
+    // What the line holds from the unread character on (after the last field read), up to `most` characters,
+    // without reading it.
     std::string PeekRestOfLine(size_t most) {
         std::string rest;
         for (size_t k = 0; rest.size() < most; ++k) {
@@ -372,6 +373,7 @@ class OpenFile {
     // holds them; the fields follow up to the layout's length or up to the next line end, which opens the
     // next record. Blanks and line ends after the last record are no record.
     RecordRead GetRecord(std::string& out, size_t reads) {
+        recordRead_ = record_;
         if (mode_ != OpenMode::Record) {
             throw FileReadError(FileReadError::Kind::WrongMode, number_,
                                 "File " + path_ + " is not open for fixed-length records");
@@ -435,9 +437,12 @@ class OpenFile {
                 SkipBlanks();
                 const size_t ending = LineEndAhead();
                 if (ending == kNoLineEnd) {
-                    throw RecordMisfit("holds more than the " + std::to_string(fields) +
-                                       " characters of its layout before its line end, and not only blanks "
-                                       "after them");
+                    FileReadError e =
+                        RecordMisfit("holds more than the " + std::to_string(fields) +
+                                     " characters of its layout before its line end, and not only "
+                                     "blanks after them");
+                    e.Counts(-1, static_cast<int64_t>(lead + fields));
+                    throw e.Beyond(PeekRestOfLine(FileNumbers::kRestShown));
                 }
                 if (ending > 1 && HoldsLineFeed()) crLineFeeds_ = CrLineFeeds::Some;
                 pos_ += ending;
@@ -459,7 +464,7 @@ class OpenFile {
             // that ends before that position: the rest of the record it split.
             if ((loneLineFeed || afterLoneLineFeed_) && out.size() < reads && RecordsEndInCrLf()) {
                 const std::string position = std::to_string(std::min(reads, lead + fields));
-                throw RecordMisfit(
+                FileReadError e = RecordMisfit(
                     (loneLineFeed ? "ends at an LF alone after position " + std::to_string(out.size())
                                   : "follows a line that an LF alone ended inside its record, and ends after "
                                     "position " +
@@ -467,6 +472,9 @@ class OpenFile {
                     ", before position " + position +
                     " that its layout reads, where the file's records end in CR LF: a line break inside a "
                     "value");
+                e.Counts(static_cast<int64_t>(out.size()),
+                         static_cast<int64_t>(std::min(reads, lead + fields)));
+                throw e.LineBreak();
             }
             unended_ = unended;
             endedAtLoneLineFeed_ = loneLineFeed;
@@ -663,9 +671,11 @@ class OpenFile {
     // The failure of a record whose line ends after `held` characters, where its layout holds more: a line
     // end inside the two leading characters of a layout that opens with it.
     FileReadError Misfit(size_t held) {
-        return RecordMisfit("holds " + std::to_string(held) +
-                            " characters before its line end, where its layout holds " +
-                            std::to_string(recordLength_));
+        FileReadError e = RecordMisfit("holds " + std::to_string(held) +
+                                       " characters before its line end, where its layout holds " +
+                                       std::to_string(recordLength_));
+        e.Counts(static_cast<int64_t>(held), static_cast<int64_t>(recordLength_));
+        return e.LineBreak();
     }
 
     // The failure of a fixed-length record whose line does not fit its layout.
@@ -894,6 +904,7 @@ class OpenFile {
     int beforeEndingBlanks_ = -1;       // what stands before blanks that end the data (BeforeEndingBlanks)
     int64_t line_ = 1;
     int64_t record_ = 1;
+    int64_t recordRead_ = 0;  // the record the last read took or failed in
     // Where the line last read begins in the buffer, and its number, while it may still be put back.
     static constexpr size_t kNoLine = static_cast<size_t>(-1);
     size_t lineStart_ = kNoLine;

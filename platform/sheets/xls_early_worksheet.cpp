@@ -78,10 +78,10 @@ class EarlyXlsReader : public Workbook::Reader {
         const uint16_t type = bof.U16();
         const std::string name = version->name;
         if (type == 0x0100) {
-            Fail(
-                "is an " + name + " workbook of several sheets, which this program cannot read.",
-                "Open " + shown_ +
-                    " in a spreadsheet program and save it as an Excel workbook (.xlsx), then run it again.");
+            Fail("is an " + name + " workbook of several sheets, which this program cannot read.",
+                 "Open " + shown_ +
+                     " in a spreadsheet program and save it as an Excel workbook (.xlsx), then run the "
+                     "conversion again.");
         }
         if (type == 0x0020)
             Fail("is an " + name + " chart, not a worksheet: it holds no cells to read.", {},

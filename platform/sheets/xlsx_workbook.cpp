@@ -367,7 +367,8 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
         if (workbookPart.empty() && package->Has("xl/workbook.bin")) workbookPart = "xl/workbook.bin";
         if (EndsWith(LowerAscii(workbookPart), ".bin")) {
             fail("is an Excel binary workbook (.xlsb), a format this program cannot read.",
-                 "Open " + shown + " in Excel and save it as an Excel workbook (.xlsx), then run it again.");
+                 "Open " + shown +
+                     " in Excel and save it as an Excel workbook (.xlsx), then run the conversion again.");
         }
         if (!workbookPart.empty()) {
             reader = std::make_unique<XlsxReader>(std::move(package), path, shown, workbookPart);

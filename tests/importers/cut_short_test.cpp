@@ -99,8 +99,9 @@ TEST_F(RunFrameTest, RequiredRestTellsACutLastLineFromAShortLineWithItsEnd) {
     EXPECT_EQ(ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest, RestRule::Required),
               ReadResult::Record);
     EXPECT_EQ(b, "2");
-    EXPECT_EQ(FailureAt([&] { ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest, RestRule::Required); }),
-              "The file ends after field 2, before the fields that follow it on its line. (line 3)");
+    EXPECT_EQ(
+        FailureAt([&] { ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest, RestRule::Required); }),
+        "The file ends after field 2, before the fields that follow it on its line. (line 3)");
 }
 
 // Only the last line, read without its line end, can be a fragment of a cut line: blank, or ending before
@@ -114,7 +115,8 @@ TEST_F(RunFrameTest, AFragmentAtTheVeryEndIsNotPassedOverAsALine) {
     } cases[] = {
         {"1001 A\r\n  \r\nX\r\n1002 B\r\n", 2, ""},  // every line ends: blank and short lines as written
         // Blanks alone at the end are refused by the read itself, whatever the line's kind.
-        {"1001 A\r\n ", 1, "The file ends with a line of blanks, too short to show what kind of line it is. (line 2)"},
+        {"1001 A\r\n ", 1,
+         "The file ends with a line of blanks, too short to show what kind of line it is. (line 2)"},
         {"1001 A\r\n1", 2, "The file ends with \"1\", too short to show what kind of line it is. (line 2)"},
         {"1001 A\r\n10", 2, ""},  // reaches what tells its kind
         {"1001 A\r\n1002 B", 1, ""},
@@ -141,9 +143,9 @@ TEST_F(RunFrameTest, WhereOnlyTheClosingLineEndsTheLinesTheDataMustReachIt) {
         int lines;  // the lines read before the closing line, or before the stop
         std::string failure;
     } cases[] = {
-        {"A 1\r\nB 2\r\nTOTALS: 3\r\nafter\r\n", 2, ""},  // nothing after the closing line is read
-        {"A 1\r\nB 2\r\nTOTALS: 3", 2, ""},               // the closing line lacks only its line end
-        {"A 1\r\nB 2\r\n", 2, stop + "2, at the end)"},  // cut at a line end: looks whole, and is not
+        {"A 1\r\nB 2\r\nTOTALS: 3\r\nafter\r\n", 2, ""},    // nothing after the closing line is read
+        {"A 1\r\nB 2\r\nTOTALS: 3", 2, ""},                 // the closing line lacks only its line end
+        {"A 1\r\nB 2\r\n", 2, stop + "2, at the end)"},     // cut at a line end: looks whole, and is not
         {"A 1\r\nB 2\r\nTOT", 3, stop + "3, at the end)"},  // cut inside the closing line
         {"", 0, stop + "0, at the end)"},
     };

@@ -338,14 +338,14 @@ TEST_F(LineRecordsTest, ARecordsFirstFieldGivesItsCountAndFurtherColumnsOfItsLas
 TEST_F(LineRecordsTest, ValuesAfterALinesRecordStopUnlessTheLayoutDropsThem) {
     struct Case {
         const char* bytes;
-        Texts records;   // the three fields of each record read before the stop, joined by "|"
-                int64_t stopAt;  // the line the stop names; 0: no stop
+        Texts records;     // the three fields of each record read before the stop, joined by "|"
+        int64_t stopAt;    // the line the stop names; 0: no stop
         const char* what;  // what the stop says is on that line
-        Texts dropped;   // the records where the layout drops the rest of the line
+        Texts dropped;     // the records where the layout drops the rest of the line
     };
     // Records of three fields, one a line.
     const Case cases[] = {
-                {"a,1,x\r\nb,2,y", {"a|1|x", "b|2|y"}, 0, "", {"a|1|x", "b|2|y"}},
+        {"a,1,x\r\nb,2,y", {"a|1|x", "b|2|y"}, 0, "", {"a|1|x", "b|2|y"}},
         // A comma inside an unquoted name.
         {"a,1,x\r\nSmith, Ann,2,y\r\n",
          {"a|1|x"},
@@ -382,13 +382,14 @@ TEST_F(LineRecordsTest, ValuesAfterALinesRecordStopUnlessTheLayoutDropsThem) {
             try {
                 while (ReadLineRecord(ctx, 1, targets, lineRest, rest) == ReadResult::Record)
                     got.push_back(name + "|" + number + "|" + code);
-                        } catch (const RunFailure& e) {
+            } catch (const RunFailure& e) {
                 EXPECT_EQ(e.fault(), Fault::ValuesAfterLastField) << c.bytes;
                 stop = std::string(e.what()) + " (line " + std::to_string(e.facts().line) + ")";
             }
             const bool stops = lineRest == LineRest::Stops && c.stopAt > 0;
             EXPECT_EQ(got, lineRest == LineRest::Stops ? c.records : c.dropped) << c.bytes;
-                        EXPECT_EQ(stop, !stops ? "" : c.what + std::string(" (line ") + std::to_string(c.stopAt) + ")") << c.bytes;
+            EXPECT_EQ(stop, !stops ? "" : c.what + std::string(" (line ") + std::to_string(c.stopAt) + ")")
+                << c.bytes;
         }
     }
 }
