@@ -108,8 +108,8 @@ std::string CutShortWhat(const StopFacts& f) {
     const std::string file = FileNoun(f);
     if (f.have >= 0 && f.need > 0 && f.place.Known() && f.unit == Unit::Characters) {
         const bool inside = f.place.by == Place::By::Characters && f.have >= f.place.first;
-                return file + " ends at character " + Count(f.have) + " of the line" + (inside ? ", inside " : ", before ") +
-               SubjectWords(f);
+        return file + " ends at character " + Count(f.have) + " of the line" +
+               (inside ? ", inside " : ", before ") + SubjectWords(f);
     }
     if (f.have >= 0 && f.need > 0) {
         std::string s = file + " ends after " + Count(f.have) + " of the " + Count(f.need) + " " +
@@ -117,7 +117,7 @@ std::string CutShortWhat(const StopFacts& f) {
         if (!f.expected.empty()) s += ", before " + f.expected;
         return s;
     }
-        if (f.value && f.subject.empty() && f.expected.empty()) {
+    if (f.value && f.subject.empty() && f.expected.empty()) {
         const bool blanks = f.value->find_first_not_of(' ') == std::string::npos;
         return file + " ends with " + (blanks ? std::string("a line of blanks") : Quoted(*f.value)) +
                ", too short to show what kind of line it is";
@@ -258,9 +258,10 @@ std::string What(Fault fault, const StopFacts& f) {
         case Fault::FormulaWithoutResult:
         case Fault::OutputNotWritten:
             return f.detail;
-                case Fault::NameRefused:
+        case Fault::NameRefused:
             if (!f.value) return f.detail;
-            return ValueOf(f) + " cannot name a file: " + (f.detail.empty() ? "no file name may hold it" : f.detail);
+            return ValueOf(f) +
+                   " cannot name a file: " + (f.detail.empty() ? "no file name may hold it" : f.detail);
         case Fault::WindowValue:
             return ValueOf(f) + " is not " + (f.expected.empty() ? "what the box asks for" : f.expected);
         case Fault::Unworded:
@@ -362,10 +363,11 @@ std::string Where(const StopFacts& f, std::string_view input) {
     if (!f.sheet.empty() || f.row > 0) {
         std::string book = " in the workbook " + file;
         if (!f.role.empty()) book = " in the " + f.role + " " + file;
-                const std::string sheet = f.sheet.empty() ? std::string() : " of the worksheet \"" + f.sheet + "\"";
+        const std::string sheet = f.sheet.empty() ? std::string() : " of the worksheet \"" + f.sheet + "\"";
         if (f.atEnd) {
             const std::string end = "the end" + sheet + book;
-            return f.row > 0 ? end + ", after its last row (row " + Count(f.row) + ")" : end + ", which holds no row";
+            return f.row > 0 ? end + ", after its last row (row " + Count(f.row) + ")"
+                             : end + ", which holds no row";
         }
         if (f.row > 0 && f.place.by == Place::By::Column)
             return "cell " + f.place.column + Count(f.row) + sheet + book;
@@ -503,7 +505,7 @@ const char* RunFailure::what() const noexcept {
 RunFailure FailureOf(const std::exception& e) {
     if (const auto* r = dynamic_cast<const RunFailure*>(&e)) return *r;
     if (const auto* w = dynamic_cast<const FileWriteError*>(&e)) {
-                RunFailure out(Fault::OutputNotWritten);
+        RunFailure out(Fault::OutputNotWritten);
         out.In(w->path(), "output file").Detail("The file could not be written.");
         out.facts().have = w->error();
         return out;
@@ -552,7 +554,7 @@ RunFailure FailureOf(const std::exception& e) {
             case K::NotFound:
             case K::PathNotFound:
                 return RunFailure(Fault::SideFileMissing).In(o->path());
-                        case K::OutsideFolder:
+            case K::OutsideFolder:
                 return RunFailure(Fault::NameRefused).Detail(o->what());
             case K::AccessDenied:
                 return RunFailure(Fault::FileUnreadable).In(o->path()).Detail("the program may not open it");

@@ -39,8 +39,7 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
         if (walk.count == RowCount::RowNumber) count = row;
         if (!walk.closingRow.empty()) {
             if (ends(row)) return true;
-            if (row > lastRow)
-                {
+            if (row > lastRow) {
                 RunFailure f(Fault::ClosingLineMissing);
                 f.Expected("its " + walk.closingRow).InRow(lastRow).facts().atEnd = true;
                 throw f;

@@ -211,7 +211,8 @@ TEST_F(ECodeDataTest, ANulCharacterIsReportedByItsLineAndNeverSavedOver) {
     EXPECT_EQ(table.LoadError()->line, 3);
     EXPECT_EQ(table.rsECodes().TotalRows(), 2u);
     EXPECT_EQ(ECodeLoadMessage(*table.LoadError()),
-              "Line 3 of c:\\Zentora\\TimeImport_EarnCodes.dat cannot be read: line 3 holds a NUL character at character 21."
+              "Line 3 of c:\\Zentora\\TimeImport_EarnCodes.dat cannot be read: line 3 holds a NUL character "
+              "at character 21."
               "\rThe earning codes from that line on were not loaded.");
     EXPECT_TRUE(SaveECodes(table).has_value());
     EXPECT_EQ(ReadFile(), damaged);

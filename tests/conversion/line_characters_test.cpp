@@ -34,8 +34,8 @@ const Character kCharacters[] = {
      "holds Ctrl-Z, an invisible character that no line of the import file can carry", true},
     {"tab", "\t", "\t", "\t", "\t", "[tab]", nullptr, false},
     {"comma", ",", ",", " ", ",", ",", "holds a comma, which no number of the import file can carry", false},
-    {"quote", "\"", " ", " ", "\"", "\"", "holds a double quote, which no number of the import file can carry",
-     false},
+    {"quote", "\"", " ", " ", "\"", "\"",
+     "holds a double quote, which no number of the import file can carry", false},
 };
 
 // `shape` with its '%' (if any) replaced by `c`.

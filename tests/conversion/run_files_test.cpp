@@ -226,8 +226,9 @@ TEST_P(FullDiskTest, TheBoxesAdviseAboutTheOutputAndNoFileIsLeft) {
         ASSERT_EQ(boxes.size(), 2u);
         const PromptRecord& stop = boxes.front();
         EXPECT_EQ(stop.title, "Zentio - ADP.csv - Conversion stopped");
-                // The box names the output file, not a line of the input, which is sound.
-        EXPECT_NE(stop.text.find("The conversion stopped at the output file " + out + "\\"), std::string::npos)
+        // The box names the output file, not a line of the input, which is sound.
+        EXPECT_NE(stop.text.find("The conversion stopped at the output file " + out + "\\"),
+                  std::string::npos)
             << stop.text;
         EXPECT_NE(stop.text.find(":\rThe file could not be written.\r\r" + advice +
                                  " No import file is kept from a run that stopped."),
@@ -236,7 +237,8 @@ TEST_P(FullDiskTest, TheBoxesAdviseAboutTheOutputAndNoFileIsLeft) {
         EXPECT_LT(state.TCcount, kRecords);
     } else {
         EXPECT_EQ(boxes.size(), 1u);
-                EXPECT_NE(summary.text.find("The conversion stopped at the output file " + out + "\\"), std::string::npos)
+        EXPECT_NE(summary.text.find("The conversion stopped at the output file " + out + "\\"),
+                  std::string::npos)
             << summary.text;
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir_ / "out"));

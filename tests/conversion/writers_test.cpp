@@ -198,7 +198,7 @@ TEST_F(RunFrameTest, NumbersInExponentFormOrWithMoreThan15WholeDigitsAreRefused)
     state.ChosenTC = "ADP.csv";
     OpenStreams();
     const std::pair<Value, const char*> refused[] = {
-                {Value(1e308), "1E+308"},
+        {Value(1e308), "1E+308"},
         {Value(1e20), "1E+20"},
         {Value(1e15), "1E+15"},
         {Value(-2e16), "-2E+16"},
@@ -212,20 +212,21 @@ TEST_F(RunFrameTest, NumbersInExponentFormOrWithMoreThan15WholeDigitsAreRefused)
         ctx.rec.Hours = value;
         try {
             WriteOutputRec(ctx);
-                    ADD_FAILURE() << "written: " << TextOf(value);
-                } catch (const RunFailure& e) {
+            ADD_FAILURE() << "written: " << TextOf(value);
+        } catch (const RunFailure& e) {
             // A number in exponent form names its form; one of more than 15 whole digits, thousands
             // separators aside, says how many payroll reads.
             const std::string shown = message ? message : TextOf(value);
-            EXPECT_EQ(std::string(e.what()),
-                      "The value \"" + shown + "\" of the hours " +
-                          (message ? "is written in exponent form, which payroll does not read as the number meant."
-                                   : "is not a number of at most 15 whole digits, as payroll reads them."));
+            EXPECT_EQ(
+                std::string(e.what()),
+                "The value \"" + shown + "\" of the hours " +
+                    (message ? "is written in exponent form, which payroll does not read as the number meant."
+                             : "is not a number of at most 15 whole digits, as payroll reads them."));
         }
         // The same value as an amount.
         ctx.rec.Hours = Value();
         ctx.rec.Amount = value;
-                EXPECT_THROW(WriteOutputRec(ctx), RunFailure) << TextOf(value);
+        EXPECT_THROW(WriteOutputRec(ctx), RunFailure) << TextOf(value);
     }
     EXPECT_EQ(state.RecCount, 0);
     for (const Value& fine :
@@ -316,7 +317,7 @@ TEST_F(RunFrameTest, SummaryLinesPerSystem) {
     state.stopped = {"line 4 of C:\\in\\adp.csv", "The file ends after 5 of the 11 fields of a record.",
                      "The file looks incomplete: export it again, then run the conversion again."};
     const std::string s = RunSummary(ctx);
-        EXPECT_EQ(s.find("now ready for import"), std::string::npos);
+    EXPECT_EQ(s.find("now ready for import"), std::string::npos);
     // The stop line says where, what and what to do.
     EXPECT_NE(
         s.find("The conversion stopped at line 4 of C:\\in\\adp.csv. The file ends after 5 of the 11 fields "
