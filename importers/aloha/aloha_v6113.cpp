@@ -55,7 +55,7 @@ std::string AskWorkbookPath(RunContext& ctx) {
 CodeBook ReadCodeBook(RunContext& ctx, const std::string& path) {
     CodeBook book;
     const std::string what = "the cross-reference workbook " + path;
-    const InputSheet in = OpenSheet(ctx, path, what);
+    const InputSheet in = OpenSheet(ctx, path, "cross-reference workbook");
     const Worksheet& sheet = *in.sheet;
     // A cell that cannot be read (a formula saved without its result) stops the run naming this workbook.
     StopOnFailure(ctx, what, [&] {

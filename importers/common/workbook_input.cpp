@@ -7,9 +7,12 @@
 
 namespace zentio {
 
-InputSheet OpenSheet(RunContext& ctx, std::string_view path, std::string_view what) {
+InputSheet OpenSheet(RunContext& ctx, std::string_view path, std::string_view role) {
     InputSheet in;
-    StopOnFailure(ctx, what, [&] {
+    StopFacts at;
+    at.file = std::string(path);
+    at.role = std::string(role);
+    StopOnFailure(ctx, at, [&] {
         in.book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(path));
         in.sheet = &in.book->Sheet(1);
     });
@@ -17,14 +20,7 @@ InputSheet OpenSheet(RunContext& ctx, std::string_view path, std::string_view wh
 }
 
 InputSheet OpenInputSheet(RunContext& ctx) {
-    InputSheet in;
-    StopFacts at;
-    at.file = ctx.state.INFile;
-    StopOnFailure(ctx, at, [&] {
-        in.book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(ctx.state.INFile));
-        in.sheet = &in.book->Sheet(1);
-    });
-    return in;
+    return OpenSheet(ctx, ctx.state.INFile);
 }
 
 void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,

@@ -38,7 +38,7 @@ bool NotZero(const Value& v) {
 
 void FreightWorkbook(RunContext& ctx, const std::string& path, int lastColumn) {
     OutputRec& r = ctx.rec;
-    const InputSheet in = OpenSheet(ctx, path, "the workbook " + path);
+    const InputSheet in = OpenSheet(ctx, path);
     const Worksheet* sheet = in.sheet;
     // The first blank column A (or the end of the used rows) ends the grid; a totals row below the
     // employees is therefore not converted.
