@@ -20,13 +20,40 @@ void CopyOption(const Form& form, std::string_view name, bool& into) {
     if (form.Has(name)) into = form[name].value != 0;
 }
 
+// A company whose settings row may lie on or after the damaged line of its dialog's file has only the
+// dialog's defaults: the run stops rather than convert with settings the operator did not choose.
+void RequireSettingsRead(const std::optional<UnreadSettings>& unread, const std::string& company) {
+    if (!unread) return;
+    RunFailure f(Fault::StoredFileLine);
+    f.In(unread->file, unread->settingsName + " file");
+    if (unread->line > 0) f.OnLine(unread->line);
+    f.Detail("The " + unread->settingsName + " of company " + company + " could not be read: " +
+             (unread->line > 0 ? "this line cannot be read (" + unread->reason +
+                                     "), and the company's settings may stand on it or after it."
+                               : "the file cannot be opened (" + unread->reason + ")."));
+    f.Expected("The conversion uses no other settings than yours. " +
+               std::string(unread->line > 0 ? "Correct or remove the line in a text editor"
+                                            : "Make the file readable") +
+               ", then start the program again (it reads the settings when it starts), check the company's "
+               "settings in the " +
+               unread->dialogName + " window, and run the conversion again.");
+    throw f;
+}
+
 }  // namespace
+
+void SelectTMdeptCompany(RunContext& ctx) {
+    MainWindow* mw = WindowOf(ctx);
+    if (!mw) return;
+    mw->Dialogs().Set_rsTM(ctx.Text("CoNum"));
+    RequireSettingsRead(mw->Dialogs().TMdeptUnread(ctx.Text("CoNum")), ctx.Text("CoNum"));
+}
 
 DeptBreakout LoadDeptBreakout(RunContext& ctx) {
     DeptBreakout s;
     MainWindow* mw = WindowOf(ctx);
     if (!mw) return s;
-    mw->Dialogs().Set_rsTM(ctx.Text("CoNum"));
+    SelectTMdeptCompany(ctx);
     const Form* form = mw->Dialogs().Find("frmTMdept");
     if (!form) return s;
     CopyText(*form, "DivLen", s.DivLen);
@@ -109,6 +136,7 @@ Kv8Settings LoadKv8Settings(RunContext& ctx) {
     MainWindow* mw = WindowOf(ctx);
     if (!mw) return s;
     mw->Dialogs().Set_rsK8(ctx.Text("CoNum"));
+    RequireSettingsRead(mw->Dialogs().Kv8Unread(ctx.Text("CoNum")), ctx.Text("CoNum"));
     const Form* form = mw->Dialogs().Find("frmKv8");
     if (!form) return s;
     CopyOption(*form, "rdoEmp", s.rdoEmp);

@@ -12,8 +12,8 @@
 #include "conversion/ecode_data.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "dialogs/dialog_access.h"
 #include "importers/common/frame.h"
+#include "importers/common/settings_dialogs.h"
 
 namespace zentio {
 namespace {
@@ -185,7 +185,7 @@ void AEv1028616(RunContext& ctx, AE1028616Fields& f, ECodeData& table) {
 
 void BranchAEv1028616(RunContext& ctx) {
     OpenRunFiles(ctx);
-    DialogsOf(ctx.window).Set_rsTM(ctx.Text("CoNum"));
+    SelectTMdeptCompany(ctx);
     AE1028616Fields& f = ctx.state.Fields<AE1028616Fields>();
     ECodeData& table = CompanyTable(ctx);
     if (ReadLine(ctx, 1, ctx.state.Build_String) == ReadResult::EndOfData) return;  // the heading line
