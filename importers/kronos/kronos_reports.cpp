@@ -326,6 +326,8 @@ constexpr FixedField kSummaryName{"name", 1, 30};
 constexpr FixedField kSummaryTotals{"totals caption", 3, 7};
 constexpr FixedField kSummaryShift{"shift", 28, 1};
 constexpr FixedField kSummaryEmpNo{"employee number", 31, 9};
+// The report's closing line begins with this caption; the reading ends after it.
+constexpr std::string_view kSummaryCaption = "Summary";
 
 void KronosSummary(RunContext& ctx) {
     // A copy: writing a line puts the audit text in Build_String.
@@ -380,10 +382,14 @@ void BranchKronosSummary(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            if (line.starts_with("Summary")) return ReadResult::EndOfData;
+            if (line.starts_with(kSummaryCaption)) return ReadResult::EndOfData;
             return ReadLine(ctx, 1, line);
         },
         [&] {
+            // A last line without its line end shorter than the closing line's caption ("Summary", the
+            // shortest text that tells a line's kind) may be the start of any line, the closing one with its
+            // figures included: it is never passed over as noise.
+            RejectEndFragment(ctx, 1, line, kSummaryCaption.size());
             st.Build_String = line;
             KronosSummary(ctx);
         },
