@@ -11,6 +11,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -149,9 +150,10 @@ bool IsDataTrakEmployeeLine(std::string_view line) {
 // The line after an employee line is its name line whatever it begins with ("2ND SHIFT LEAD KIM", "3M
 // TEMPS, JOHN"): only a line that is an employee line by all it holds stands in its place, the next
 // employee's number in columns 1-9 and a number in a value column, which no name line holds there (a name
-// in columns 1-20, a job after it; the report's dollars line under an employee begins with the name).
+// in columns 1-20, a job after it; the report's dollars line under an employee begins with the name). A
+// number in columns 1-9 holding a control character stops the run naming the line (keys.h).
 bool EmployeeLineInNamePlace(std::string_view line) {
-    if (!IsDataTrakEmployeeLine(line) || !IsNumeric(TakeTrimmed(line, kDataTrakEmpNo))) return false;
+    if (!IsDataTrakEmployeeLine(line) || !NumericKey(TakeTrimmed(line, kDataTrakEmpNo))) return false;
     for (const FixedField& column : kDataTrakColumns)
         if (const std::string value = TakeTrimmed(line, column); !value.empty() && IsNumeric(value))
             return true;
