@@ -528,13 +528,10 @@ class OpenFile {
         return endBefore_ == LineEndForm::CrLf || rest.end == LineEndForm::CrLf;
     }
 
-    // The line end of the file's records, told apart from a line break inside a value: a file that holds a
-    // CR LF anywhere (CRs right before an LF) was written with records that end in CR LF, since an export
-    // ends its records alike, and an LF alone in it is a line break a value brought along; a file without
-    // any holds records that end in LF alone (or CR alone), and there every line end ends a record. A file
-    // of two exports joined, one in each form, reads as one in CR LF. Asked only for a line that ends at an
-    // LF alone before the last position its layout reads: the records read so far answer, then the data
-    // ahead (the buffer, then the rest of the file, read once).
+    // Whether the file holds a CR LF anywhere (CRs right before an LF): a file without any ends every line in
+    // LF alone (or CR alone), and there every LF ends a record, so LineBreakInsideValue needs no look. Asked
+    // only for a line that ends at an LF alone before the layout's length: the records read so far answer,
+    // then the data ahead (the buffer, then the rest of the file, read once).
     bool RecordsEndInCrLf() {
         if (crLineFeeds_ == CrLineFeeds::Unknown) {
             bool found = std::string_view(buf_.get(), end_).find("\r\n") != std::string_view::npos;
