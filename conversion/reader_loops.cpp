@@ -150,12 +150,10 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
                              std::to_string(values) + " values)");
     }
     // A layout without fields at positions (values separated by blanks, or a record dropped unread) cannot
-    // tell where a line break inside a value left its line: an LF alone that ends the line before the
-    // record's length, in a file whose records end in CR LF, may have split any of them.
+    // tell where a line break inside a value left its line (FileNumbers::GetRecord): it may have split any
+    // of them.
     if (layout.fields.empty() && ctx.files.LastRecordEndedAtStrayLineFeed(fileNo))
-        throw RunFailure(
-            "the record ends at an LF alone before its length, where the file's records end in CR "
-            "LF: a line break inside a value");
+        throw RunFailure("the record is broken off before its end by a line break inside a value");
     size_t pos = 0;
     for (size_t i = 0; i < widths.size() && i < fields.size(); ++i) {
         size_t w = static_cast<size_t>(widths[i]);

@@ -16,8 +16,7 @@ void RequireClosedChain(RunContext& ctx, int fileNo, FunctionRef<bool()> closed)
     if (unended)
         throw RunFailure("the data ends inside the record's chain of codes, before its closing \"z\" code");
     throw RunFailure(
-        "an LF alone ends the record's line inside its chain of codes, before its closing \"z\" code, where "
-        "the file's records end in CR LF: a line break inside a value");
+        "the record is broken off by a line break inside a value, before its closing \"z\" code");
 }
 
 void RejectEndFragment(RunContext& ctx, int fileNo, std::string_view line, size_t kindEnd) {

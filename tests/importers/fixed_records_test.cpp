@@ -169,8 +169,8 @@ TEST_P(TrimmedRecords, AnLfAloneInsideAValueStopsTheRunNamingTheRecord) {
     EXPECT_EQ(Run(split + "\r\n" + Padded() + "\r\n"), DispatchResult::LeftEarly);
     const std::string transcript = prompts.Transcript();
     EXPECT_NE(transcript.find("record 1 (line 1) of " + folder +
-                              "\\in.dat:\nrecord 1 ends at an LF alone after position " +
-                              std::to_string(c.lastRead - 1)),
+                              "\\in.dat:\nrecord 1 is broken off after position " +
+                              std::to_string(c.lastRead - 1) + " by a line break inside a value"),
               std::string::npos)
         << transcript;
     EXPECT_EQ(Read("import.txt"), "");
