@@ -179,8 +179,8 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
                 .OnLine(ctx.files.LastReadLine(fileNo));
     }
     // A layout without fields at positions (values separated by blanks, or a record dropped unread) cannot
-    // tell where a line break inside a value left its line: an LF alone that ends the line before the
-    // record's length, in a file whose records end in CR LF, may have split any of them.
+    // tell where a line break inside a value left its line (FileNumbers::GetRecord): it may have split any
+    // of them.
     if (layout.fields.empty() && ctx.files.LastRecordEndedAtStrayLineFeed(fileNo))
         throw RunFailure(Fault::LineBreak).OnLine(ctx.files.LastReadLine(fileNo));
     size_t pos = 0;

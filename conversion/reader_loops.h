@@ -109,9 +109,9 @@ ReadResult EndOfFieldData(RunContext& ctx, int fileNo);
 // FixedRecord: the next record of the file's record length, cut by `widths` into `fields` (blanks kept).
 // A line that ends before the record length holds blanks where it does not reach. `layout` names the fields
 // the reader takes: a last line without its line end that ends before the last position they reach was cut
-// short, and so was one that an LF alone ends there in a file of CR LF records (a line break inside a value,
-// FileNumbers::GetRecord): both stop the run. A layout of values separated by blanks holds its record when
-// the line holds its values.
+// short, and so was one that a line break inside a value ends there (an LF alone among records that end in
+// CR LF, FileNumbers::GetRecord): both stop the run. A layout of values separated by blanks holds its record
+// when the line holds its values.
 ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
                       std::span<std::string* const> fields, const RecordLayout& layout);
 // Where the reader of file `fileNo` stands, for messages: "line 12 of C:\in\adp.csv".

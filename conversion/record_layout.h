@@ -2,8 +2,8 @@
 // The layout of a fixed-length record as its reader reads it: the named fields it takes, each with its first
 // position (counted from 1 over the record as the reader gets it, a leading line end included) and its width.
 // The last position a layout reads is worked out from those fields, never kept beside them: a last line
-// without its line end that ends before it was cut short, and an LF alone that ends a line before it, in a
-// file whose records end in CR LF, is a line break inside a value (FileNumbers::GetRecord).
+// without its line end that ends before it was cut short, and an LF alone that ends a line before it among
+// records that end in CR LF is a line break inside a value (FileNumbers::GetRecord).
 #include <algorithm>
 #include <array>
 #include <cstddef>

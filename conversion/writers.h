@@ -52,7 +52,7 @@ inline constexpr std::string_view kStoppedSummaryTitle = "Zentio - Conversion st
 
 // Ends the run: closes A, B, x, file 1 and file 9, drops the earning-code table, gives the output files their
 // final names (a run that stopped removes them instead, DiscardRunFiles), shows the summary, then ClearData.
-// The summary of a run that stopped (state.stoppedAt) says where it stopped, names the files it removed and
+// The summary of a run that stopped (state.stopped) says where it stopped, names the files it removed and
 // never says that the file is ready for import.
 void CloseFiles(RunContext& ctx);
 // Empties the carry-over fields of the chosen system (its dispatch entry's clear function), if it has any.

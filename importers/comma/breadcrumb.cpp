@@ -14,6 +14,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
@@ -71,15 +72,28 @@ class BreadcrumbReader {
     }
     // A whole line read and dropped, not counted.
     bool Drop() { return ReadLine(ctx_, 1, ctx_.state.inRec) == ReadResult::Record; }
-    // The line that follows an employee's total line: the export leaves it without values (",,,,,,") and it
-    // is dropped. A line that holds a value there (the next employee's first shift, written without the
-    // empty line before it) is the report's next line and is read again as such.
-    void DropEmptyLine() {
+    // The line that follows an employee's total line is dropped: the export leaves it without values
+    // (",,,,,,"), and a footer ("Printed <date>"), a heading or a blank line there carries none the rules
+    // read either. Only a shift line there (the next employee's first shift, written without the empty line
+    // before it) is a line the rules would read and write: it is the report's next line and is read again
+    // as such.
+    void DropLineAfterTotal() {
         if (ReadLine(ctx_, 1, ctx_.state.inRec) == ReadResult::EndOfData) return;
-        if (ctx_.state.inRec.find_first_not_of(" ,\"\t") != std::string::npos) UnreadLine(ctx_, 1);
+        if (StartsShiftLine(ctx_.state.inRec)) UnreadLine(ctx_, 1);
     }
 
   private:
+    // Whether a whole line's first field, read as the field reads take it (blanks before it dropped, a
+    // quoted value whole), is the number that makes it a shift line.
+    static bool StartsShiftLine(std::string_view line) {
+        const std::vector<CommaField> cut = CutKeepingQuotedValues(line);
+        if (cut.empty()) return false;
+        Field first;
+        first.quoted = QuotedValue(cut.front().raw, first.text);
+        if (!first.quoted) first.text = Trim(cut.front().raw);
+        return IsShiftLine(first);
+    }
+
     RunContext& ctx_;
 };
 
@@ -116,7 +130,7 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
         const Value v = line.At(static_cast<size_t>(kTipRows[i].field));
         if (NonZero(v, kTipRows[i].name)) RouteAmount(ctx, tipRows[i], Value(TextOf(v)));
     }
-    in.DropEmptyLine();  // the line after the total line
+    in.DropLineAfterTotal();
     return true;
 }
 

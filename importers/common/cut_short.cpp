@@ -14,9 +14,7 @@ void RequireClosedChain(RunContext& ctx, int fileNo, FunctionRef<bool()> closed)
     if (!unended && !(ctx.files.IsOpen(fileNo) && ctx.files.LastRecordEndedAtStrayLineFeed(fileNo))) return;
     if (closed()) return;
     RunFailure f(unended ? Fault::CutShort : Fault::LineBreak);
-    f.Subject("the record's codes")
-        .Expected("the code \"z\" that closes them")
-        .OnLine(ctx.files.LastReadLine(fileNo));
+    f.Expected("the code \"z\" that closes the record's codes").OnLine(ctx.files.LastReadLine(fileNo));
     throw f;
 }
 

@@ -31,8 +31,9 @@ bool LastLineUnended(RunContext& ctx, int fileNo);
 // A fixed-length record whose chain of codes ends at its closing "z" code, its line allowed to end right
 // after that code, read from file `fileNo`. Where its line ended before the record's length without that code
 // (`closed` false) it was cut or split inside the chain: a last line without its line end was cut short, and
-// a line that an LF alone ended, in a file whose records end in CR LF, was split by a line break inside a
-// value. Both stop the run (RunFailure). `closed` is asked only where the line ended early.
+// a line that a line break inside a value ended (FileNumbers::GetRecord tells one from a record's own line
+// end by the records around it) was split there. Both stop the run (RunFailure). `closed` is asked only where
+// the line ended early.
 void RequireClosedChain(RunContext& ctx, int fileNo, FunctionRef<bool()> closed);
 
 // A fragment at the very end of the data: the last line, read without its line end, that is blank or ends

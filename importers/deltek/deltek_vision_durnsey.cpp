@@ -12,6 +12,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
@@ -69,6 +70,11 @@ void BranchDeltekVision72(RunContext& ctx) {
 // Four values separated by blanks, wherever they stand in the record.
 constexpr RecordLayout kDurnseyLayout{{}, 4};
 
+// A value that begins a number and holds no digit yet: a sign, a currency sign or a decimal point alone.
+bool BegunNumber(std::string_view value) {
+    return !value.empty() && value.find_first_not_of("+-$.") == std::string_view::npos;
+}
+
 void BranchDeltekDurnsey(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
@@ -78,13 +84,19 @@ void BranchDeltekDurnsey(RunContext& ctx) {
         ctx, 1, [&] { return ReadFixedRecord(ctx, 1, 131, record, kDurnseyLayout); },
         [&] {
             std::string rest = Replace(Replace(Replace(record, "\r\n", ""), "\r", ""), "\n", "");
+            std::string value;
             for (Value* target : targets) {
                 rest = Trim(rest);
                 const size_t blank = rest.find(' ');
-                const std::string value = rest.substr(0, blank);
+                value = rest.substr(0, blank);
                 *target = Value(value);
                 rest.erase(0, value.size());
             }
+            // The hours are written as they stand. In the last record, read without its line end, hours that
+            // are the start of a number and no number yet ("." of ".5") were cut by the end of the data:
+            // unlike shorter hours, that shows.
+            if (LastLineUnended(ctx, 1) && BegunNumber(value))
+                throw RunFailure("the data ends inside the hours (\"" + value + "\"), before their digits");
             WriteOutputRec(ctx);
         });
 }

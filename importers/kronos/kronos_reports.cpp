@@ -132,14 +132,21 @@ constexpr FixedField kSummaryLineAccount{"home account", 45, 5};
 constexpr FixedField kTkEmpNo{"employee number", 34, 6};
 constexpr FixedField kTkAccount{"account", 45, 10};
 
-// A TimeKeeper report's employee line: a number in positions 34-39 and a name in the first five positions.
+constexpr FixedField kTkBetweenNameAndNumber{"positions between the name and the number", 31, 3};
+
+// A TimeKeeper report's employee line, by all its layout holds: a name in positions 1-30 (its first five
+// not blank), the employee number in positions 34-39, nothing between them. A line whose number field
+// continues a text begun before it is no employee line, though its first characters and positions 34-39
+// look like one: the report's subtotal line "Subtotals for Department  022 : 12345" (a department named by
+// a number, from position 33), or an account heading "For acct            001 : 226 12345678".
 bool IsTkEmployeeLine(std::string_view line) {
-    return NumericKey(TakeTrimmed(line, kTkEmpNo)) && !Trim(Left(line, 5)).empty();
+    return NumericKey(TakeTrimmed(line, kTkEmpNo)) && !Trim(Left(line, 5)).empty() &&
+           TakeTrimmed(line, kTkBetweenNameAndNumber).empty();
 }
 
 // A TimeKeeper block reads on to its closing "-----" line: the next employee's line met before it would be
 // passed over as a line without categories, and that employee's hours taken for this one. The run stops
-// naming both.
+// naming both. Every other line of the block (page headings, subtotal lines, blank lines) is passed over.
 void RequireClosedBefore(RunContext& ctx, const std::string& line) {
     // Category lines leave their first five positions blank: their hours may stand in 34-39.
     if (!Trim(Left(line, 5)).empty() && IsTkEmployeeLine(line))
@@ -316,6 +323,8 @@ constexpr FixedField kSummaryName{"name", 1, 30};
 constexpr FixedField kSummaryTotals{"totals caption", 3, 7};
 constexpr FixedField kSummaryShift{"shift", 28, 1};
 constexpr FixedField kSummaryEmpNo{"employee number", 31, 9};
+// The report's closing line begins with this caption; the reading ends after it.
+constexpr std::string_view kSummaryCaption = "Summary";
 
 void KronosSummary(RunContext& ctx) {
     // A copy: writing a line puts the audit text in Build_String.
@@ -370,10 +379,14 @@ void BranchKronosSummary(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
-            if (line.starts_with("Summary")) return ReadResult::EndOfData;
+            if (line.starts_with(kSummaryCaption)) return ReadResult::EndOfData;
             return ReadLine(ctx, 1, line);
         },
         [&] {
+            // A last line without its line end shorter than the closing line's caption ("Summary", the
+            // shortest text that tells a line's kind) may be the start of any line, the closing one with its
+            // figures included: it is never passed over as noise.
+            RejectEndFragment(ctx, 1, line, kSummaryCaption.size());
             st.Build_String = line;
             KronosSummary(ctx);
         },

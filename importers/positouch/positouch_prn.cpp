@@ -23,6 +23,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 
@@ -434,15 +435,21 @@ Found FindEmployee(RunContext& ctx, PosiPrnFields& f, bool longReport) {
 }
 
 // The line after a damaged employee record. A job record (the employee's first, with its hours) or the next
-// employee record is put back, to be read as the job records are; a line of any other type (a punch line) is
-// passed over whole, as the search for the next employee passes it.
+// employee record is put back, to be read as the job records are; a line of any other type (a punch line) or
+// without one (a blank line) carries nothing the rules read there and is passed over whole, as the rules
+// drop that line and as the search for the next employee passes it.
 void ReadLineAfterDamagedRecord(RunContext& ctx) {
     std::string& line = ctx.state.Build_String;
     if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return;
     const std::vector<Field> fields = SplitFields(line);
-    const Value type = fields.size() >= 2 ? fields[1].ToValue() : Value();
-    // A line that ends the data after its first field stops the run at the job read, as any such line.
-    if (fields.size() < 2 || IsType(type, "1") || IsType(type, "0")) UnreadLine(ctx, 1);
+    if (fields.size() < 2) {
+        // A last line that ends the data after its first field may be the start of any record: put back, it
+        // stops the run at the job read, as any such line.
+        if (LastLineUnended(ctx, 1)) UnreadLine(ctx, 1);
+        return;
+    }
+    const Value type = fields[1].ToValue();
+    if (IsType(type, "1") || IsType(type, "0")) UnreadLine(ctx, 1);
 }
 
 // The rest of an employee record after its first fields. From the second employee on, a blank wage type

@@ -11,6 +11,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -146,6 +147,19 @@ bool IsDataTrakEmployeeLine(std::string_view line) {
     return line.size() >= 5 && Take(line, kDeptCaption) != "DEPT" && line[0] >= '0' && line[0] <= '9';
 }
 
+// The line after an employee line is its name line whatever it begins with ("2ND SHIFT LEAD KIM", "3M
+// TEMPS, JOHN"): only a line that is an employee line by all it holds stands in its place, the next
+// employee's number in columns 1-9 and a number in a value column, which no name line holds there (a name
+// in columns 1-20, a job after it; the report's dollars line under an employee begins with the name). A
+// number in columns 1-9 holding a control character stops the run naming the line (keys.h).
+bool EmployeeLineInNamePlace(std::string_view line) {
+    if (!IsDataTrakEmployeeLine(line) || !NumericKey(TakeTrimmed(line, kDataTrakEmpNo))) return false;
+    for (const FixedField& column : kDataTrakColumns)
+        if (const std::string value = TakeTrimmed(line, column); !value.empty() && IsNumeric(value))
+            return true;
+    return false;
+}
+
 void DataTrak(RunContext& ctx, const std::string& line, bool lastUnended, std::string& name) {
     OutputRec& r = ctx.rec;
     // Only the end of the data cuts a line short: a last employee line without its line end always reaches
@@ -170,7 +184,7 @@ void DataTrak(RunContext& ctx, const std::string& line, bool lastUnended, std::s
     // The name line; at the end of the report the name stays empty and the values are still written.
     if (ReadLine(ctx, 1, name) == ReadResult::EndOfData) name.clear();
     // The next employee's line where the name line belongs: taken for a name, its values would be lost.
-    if (IsDataTrakEmployeeLine(name))
+    if (EmployeeLineInNamePlace(name))
         throw RunFailure("the line after the employee line of " + TextOf(r.Employee_no) +
                          " is the employee line of " + TakeTrimmed(name, kDataTrakEmpNo) +
                          ", where its name line belongs");

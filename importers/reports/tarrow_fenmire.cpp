@@ -58,12 +58,20 @@ bool DetailLine(std::string_view line) {
     return IsDate(TakeTrimmed(line, kDate)) || (Left(line, 4) != "DATE" && IsNumeric(job5));
 }
 
+// An employee's header line holds the employee number in positions 1-5 and the name from position 13, with
+// nothing between them: a page's title line whose firm name begins with five digits ("10101 FOODS INC",
+// followed by "PAYROLL CHECK DATA" and the page number) is no header line, though its first five characters
+// are a number.
+bool NothingBeforeName(std::string_view line) {
+    return Trim(Mid(line, 6, 7)).empty();
+}
+
 // The next employee's header line met inside a block: an employee number of digits in positions 1-5 and a
 // name from position 13 on.
 bool HeaderLine(std::string_view line) {
     const std::string key = Trim(Left(line, 5));
     return !key.empty() && key.find_first_not_of("0123456789") == std::string::npos &&
-           !Trim(Mid(line, 13)).empty();
+           NothingBeforeName(line) && !Trim(Mid(line, 13)).empty();
 }
 
 struct TfRows {
@@ -79,6 +87,7 @@ void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
         if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData) return;
         const std::string& line = st.inRec;
         if (!DetailLine(line)) {
+            // Column headings, page breaks (a title line, its DATE line) and blank lines are passed over.
             // Passed over, the next employee's header would give that employee's detail lines to this one.
             if (HeaderLine(line) && !EndOfBlock(line))
                 throw RunFailure("the block of employee " + TextOf(r.Employee_no) +
@@ -131,7 +140,7 @@ void BranchTarrowFenmire(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
             const std::string& line = st.inRec;
-            if (!NumericKey(Left(line, 5))) return;
+            if (!NumericKey(Left(line, 5)) || !NothingBeforeName(line)) return;
             ctx.rec.Employee_Name = Value(Trim(Mid(line, 13)));
             ctx.rec.Employee_no = Value(Trim(Left(line, 5)));
             st.TCcount += 1;

@@ -229,7 +229,7 @@ class OpenFile {
     }
 
     bool LastReadUnended() const { return unended_; }
-    bool LastRecordEndedAtStrayLineFeed() { return endedAtLoneLineFeed_ && RecordsEndInCrLf(); }
+    bool LastRecordEndedAtStrayLineFeed() const { return endedAtStrayLineFeed_; }
     bool LineGoesOn() const { return afterComma_; }
     std::string_view LastLineEnd() const { return lastLineEnd_; }
     // Blanks that end the data after its last line end: after an LF, or a CR in a file without any LF, or
@@ -384,17 +384,19 @@ class OpenFile {
         }
         out.clear();
         unended_ = false;
-        endedAtLoneLineFeed_ = false;
+        endedAtStrayLineFeed_ = false;
         const size_t fields = recordLength_ - 2;
         size_t lead = 0;          // the leading part, where the layout opens with it
         bool leadOnLine = false;  // two characters of the record's own line, not a line end
         if (lineEndFirst_) {
             lead = 2;
             if (const size_t opening = EmptyLineAhead()) {
+                endBefore_ = EndingAt(pos_ + opening);
                 pos_ += opening;
                 out = "\r\n";
             } else {
                 leadOnLine = true;
+                endBefore_ = LineEndForm::None;
                 for (size_t crs = 0; out.size() < 2; out += buf_[pos_++]) {
                     if (pos_ == end_ && !Fill()) {
                         failed_ = true;
@@ -424,19 +426,25 @@ class OpenFile {
         // The line end found is an LF without a CR before it.
         const bool loneLineFeed =
             hit != nullptr && *hit == '\n' && !(out.size() > lead && out.back() == '\r');
-        if (hit != nullptr && !loneLineFeed && *hit == '\n') crLineFeeds_ = CrLineFeeds::Some;
+        // How the line ends, where it ends before the layout's length.
+        LineEndForm ending = !ended         ? LineEndForm::None
+                             : *hit == '\r' ? LineEndForm::Cr
+                             : loneLineFeed ? LineEndForm::Lf
+                                            : LineEndForm::CrLf;
+        if (ending == LineEndForm::CrLf) crLineFeeds_ = CrLineFeeds::Some;
         if (HoldsLineFeed() && out.size() > lead && out.back() == '\r' &&
             (hit != nullptr || LineEndAhead() != kNoLineEnd)) {
             const size_t keep = std::max(out.find_last_not_of('\r') + 1, lead);
             out.resize(keep);
             ended = true;
+            ending = LineEndForm::CrLf;
         }
         const size_t held = out.size() - lead;
         if (held == fields && !ended) {
             if (!lineEndFirst_) {
                 SkipBlanks();
-                const size_t ending = LineEndAhead();
-                if (ending == kNoLineEnd) {
+                const size_t length = LineEndAhead();
+                if (length == kNoLineEnd) {
                     FileReadError e =
                         RecordMisfit("holds more than the " + std::to_string(fields) +
                                      " characters of its layout before its line end, and not only "
@@ -444,9 +452,11 @@ class OpenFile {
                     e.Counts(-1, static_cast<int64_t>(lead + fields));
                     throw e.Beyond(PeekRestOfLine(FileNumbers::kRestShown));
                 }
-                if (ending > 1 && HoldsLineFeed()) crLineFeeds_ = CrLineFeeds::Some;
-                pos_ += ending;
+                endBefore_ = length == 0 ? LineEndForm::None : EndingAt(pos_ + length);
+                if (endBefore_ == LineEndForm::CrLf) crLineFeeds_ = CrLineFeeds::Some;
+                pos_ += length;
             }
+            afterStrayLineFeed_ = false;
         } else {
             if (leadOnLine && held == 0 && ended) throw Misfit(lead);
             // A last line that ends before the layout's length without its line end: a record unless it ends
@@ -458,44 +468,108 @@ class OpenFile {
                 failed_ = true;
                 return RecordRead::Incomplete;
             }
-            // An LF alone that ends the line before the last position the layout reads, in a file whose
-            // records end in CR LF, is a line break inside a value, not the end of a trimmed record: read on,
-            // the two parts of the record would be taken for two records. So is the line after such an LF
-            // that ends before that position: the rest of the record it split.
-            if ((loneLineFeed || afterLoneLineFeed_) && out.size() < reads && RecordsEndInCrLf()) {
+            // An LF alone that ends the line inside the record (LineBreakInsideValue) is no record's end:
+            // read on, the two parts of the record would be taken for two records. Where the line ends
+            // before the last position the layout reads, the run stops naming the record; so it does where
+            // the line after such an LF, the rest of the record it split, ends before that position.
+            const bool stray = loneLineFeed && LineBreakInsideValue(held);
+            if ((stray || afterStrayLineFeed_) && out.size() < reads) {
                 const std::string position = std::to_string(std::min(reads, lead + fields));
                 FileReadError e = RecordMisfit(
-                    (loneLineFeed ? "ends at an LF alone after position " + std::to_string(out.size())
-                                  : "follows a line that an LF alone ended inside its record, and ends after "
-                                    "position " +
-                                        std::to_string(out.size())) +
-                    ", before position " + position +
-                    " that its layout reads, where the file's records end in CR LF: a line break inside a "
-                    "value");
+                    (stray ? "is broken off after position " + std::to_string(out.size()) +
+                                 " by a line break inside a value"
+                           : "holds the rest of the record before it, broken off by a line break inside a "
+                             "value, and ends after position " +
+                                 std::to_string(out.size())) +
+                    ", before position " + position + ", which is read");
                 e.Counts(static_cast<int64_t>(out.size()),
                          static_cast<int64_t>(std::min(reads, lead + fields)));
                 throw e.LineBreak();
             }
             unended_ = unended;
-            endedAtLoneLineFeed_ = loneLineFeed;
-            afterLoneLineFeed_ = loneLineFeed;
-            if (!lineEndFirst_) SkipLineEnd();
+            endedAtStrayLineFeed_ = stray;
+            afterStrayLineFeed_ = stray;
+            if (!lineEndFirst_) {
+                endBefore_ = ending;
+                SkipLineEnd();
+            }
             out.append(fields - held, ' ');
         }
-        if (held == fields) afterLoneLineFeed_ = false;
         if (!lineEndFirst_) out += "\r\n";
         ++record_;
         return RecordRead::Complete;
     }
 
   private:
-    // The line end of the file's records, told apart from a line break inside a value: a file that holds a
-    // CR LF anywhere (CRs right before an LF) was written with records that end in CR LF, since an export
-    // ends its records alike, and an LF alone in it is a line break a value brought along; a file without
-    // any holds records that end in LF alone (or CR alone), and there every line end ends a record. A file
-    // of two exports joined, one in each form, reads as one in CR LF. Asked only for a line that ends at an
-    // LF alone before the last position its layout reads: the records read so far answer, then the data
-    // ahead (the buffer, then the rest of the file, read once).
+    // How a line ends: not at all (the end of the data, or no line before the first), with CR LF (any CRs
+    // right before the LF), with an LF alone, or with a CR alone (a file without any LF).
+    enum class LineEndForm : unsigned char { None, CrLf, Lf, Cr };
+
+    // The form of the line end whose last character stands right before buf_[at].
+    LineEndForm EndingAt(size_t at) const {
+        if (buf_[at - 1] == '\r') return LineEndForm::Cr;
+        return at - 1 > pos_ && buf_[at - 2] == '\r' ? LineEndForm::CrLf : LineEndForm::Lf;
+    }
+
+    // The line that starts right after the unread character, looked at no further than `most` characters:
+    // whether one stands there (any character, or a line end), how it ends (None where the data ends first,
+    // or where it runs past the look), how many characters it holds before its line end (`raw`, the look's
+    // length where it runs past it), and how many up to its last one that is no blank (`length`).
+    struct LineAhead {
+        bool exists = false;
+        LineEndForm end = LineEndForm::None;
+        size_t raw = 0, length = 0;
+    };
+    LineAhead NextLine(size_t most) {
+        while (end_ - pos_ < most + 2 && More()) {
+        }
+        LineAhead line;
+        const size_t from = pos_ + 1;
+        if (from >= end_) return line;
+        line.exists = true;
+        const size_t stop = std::min(end_, from + most);
+        const char* s = buf_.get() + from;
+        const char* lf = static_cast<const char*>(std::memchr(s, '\n', stop - from));
+        size_t n = lf ? static_cast<size_t>(lf - s) : stop - from;
+        if (lf != nullptr || stop == end_) {
+            // CRs right before the LF, or at the very end of the data, end the line.
+            const size_t chars = n;
+            while (n > 0 && s[n - 1] == '\r') --n;
+            line.end = n < chars ? LineEndForm::CrLf : lf != nullptr ? LineEndForm::Lf : LineEndForm::None;
+        }
+        line.raw = n;
+        while (n > 0 && s[n - 1] == ' ') --n;
+        line.length = n;
+        return line;
+    }
+
+    // Whether the LF alone at the unread character, which ends a record's line after `held` characters of its
+    // layout, is a line break inside a value rather than the line end of a record written in LF. The records'
+    // own line end is that of the records around the line, not of the file as a whole: a file of two exports
+    // joined, or with a heading written apart, ends some records in CR LF and others in LF alone, and among
+    // records that end in LF such an LF ends a record, trimmed or whole. A line break inside a value leaves
+    // the rest of its record on the line after it, so the two lines fit the layout's length together; and
+    //  - where the record was written at the layout's length, the two hold that length between them exactly
+    //    (the LF put in, or in the place of one character): a record split in two, whatever the lines around;
+    //  - where it was trimmed, the length cannot tell: the records around it do. The line before the LF and
+    //    the rest's own line end both end in CR LF (the first record has no line before it, the last rest may
+    //    have no line end: the other tells), never in LF alone.
+    // A line the LF ends with nothing after it ends the data's last record. The look goes no further than
+    // the next line; a file that holds no CR LF at all has no such LF, and is read without it.
+    bool LineBreakInsideValue(size_t held) {
+        if (!RecordsEndInCrLf()) return false;
+        const size_t fields = recordLength_ - 2;
+        const LineAhead rest = NextLine(fields - held + kViewRoom);
+        if (!rest.exists || held + rest.length > fields) return false;
+        if (held + rest.raw + 1 >= fields && held + rest.raw <= fields) return true;
+        if (endBefore_ == LineEndForm::Lf || rest.end == LineEndForm::Lf) return false;
+        return endBefore_ == LineEndForm::CrLf || rest.end == LineEndForm::CrLf;
+    }
+
+    // Whether the file holds a CR LF anywhere (CRs right before an LF): a file without any ends every line in
+    // LF alone (or CR alone), and there every LF ends a record, so LineBreakInsideValue needs no look. Asked
+    // only for a line that ends at an LF alone before the layout's length: the records read so far answer,
+    // then the data ahead (the buffer, then the rest of the file, read once).
     bool RecordsEndInCrLf() {
         if (crLineFeeds_ == CrLineFeeds::Unknown) {
             bool found = std::string_view(buf_.get(), end_).find("\r\n") != std::string_view::npos;
@@ -897,11 +971,12 @@ class OpenFile {
     bool failed_ = false;      // a read ran out of data (the end state of byte and record files)
     bool afterComma_ = false;  // the last separator was a comma: an empty field follows even at the end
     bool unended_ = false;     // the last line or field read ran to the end of the data without a line end
-    bool endedAtLoneLineFeed_ = false;  // the last record's line ended early at an LF without a CR before it
-    bool afterLoneLineFeed_ = false;    // and so the record being read begins after such an LF
-    std::string_view lastLineEnd_;      // the line end that ended the last line read ("" without one)
-    std::string longLineEnd_;           // its characters, when more than one CR stood before the LF
-    int beforeEndingBlanks_ = -1;       // what stands before blanks that end the data (BeforeEndingBlanks)
+    bool endedAtStrayLineFeed_ = false;  // the last record's line ended early at a line break inside a value
+    bool afterStrayLineFeed_ = false;    // and so the record being read begins after such a line break
+    LineEndForm endBefore_ = LineEndForm::None;  // how the line before the record being read ended
+    std::string_view lastLineEnd_;  // the line end that ended the last line read ("" without one)
+    std::string longLineEnd_;       // its characters, when more than one CR stood before the LF
+    int beforeEndingBlanks_ = -1;   // what stands before blanks that end the data (BeforeEndingBlanks)
     int64_t line_ = 1;
     int64_t record_ = 1;
     int64_t recordRead_ = 0;  // the record the last read took or failed in

@@ -300,14 +300,21 @@ class FileNumbers {
     // allowed) or two characters of any kind on its line, handed on as they stand; the fields run to the
     // layout's length or to the next line end. Lines that are empty (and there, blank) after the last record
     // are no data, and a file holding only the first record's leading part holds no record.
-    // An LF alone (no CR before it) that ends a line before position `reads`, in a file whose records end in
-    // CR LF (the file holds a CR LF anywhere), is a line break inside a value: the read throws
-    // FileReadError(RecordLength) naming the record, never hands on the two parts as records. In a file
-    // without CR LF every LF ends a record, trimmed or not.
+    // The records' own line end is that of the records around the line, not of the file as a whole (a file
+    // of two exports joined, or with a heading written apart, ends some records in CR LF and others in LF
+    // alone). An LF alone (no CR before it) that ends a line early is a line break inside a value where the
+    // line after it is the rest of the same record: the two fit the layout's length, and either hold it
+    // exactly between them (a record written at its length, split in two) or the lines around them end in
+    // CR LF, none in LF alone (the line before the LF, the rest's own line end; the first record has no line
+    // before it, and the last rest may have no line end: the other tells). Where such an LF ends the line
+    // before position `reads`, or the rest after it ends there, the read throws FileReadError(RecordLength)
+    // naming the record, never hands on the two parts as records. Everywhere else an LF ends a record,
+    // trimmed or not (a lone LF with nothing after it ends the last one). The look goes no further than the
+    // line after the LF, and a file without any CR LF needs none.
     static constexpr size_t kReadsWholeRecord = static_cast<size_t>(-1);
     RecordRead GetRecord(int n, std::string& out, size_t reads = kReadsWholeRecord);
-    // Whether the record last read ended before its layout's length at an LF alone, in a file whose records
-    // end in CR LF (for a layout whose reader tells by the record's values where it was cut).
+    // Whether the record last read ended before its layout's length at a line break inside a value, as the
+    // read above tells one (for a layout whose reader tells by the record's values where it was cut).
     bool LastRecordEndedAtStrayLineFeed(int n);
 
   private:

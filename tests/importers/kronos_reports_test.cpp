@@ -2,7 +2,7 @@
 // ends before that category's hours, the end of the data cut it between the two and the run stops naming
 // the line; where it reaches the hours it reads what it holds, as a line with its line end would be read.
 // Lines that hold no category (a "Days worked" or account line, a totals line, a closing "Summary" line with
-// its caption alone) are never taken as cut.
+// its caption alone) are never taken as cut; a fragment too short to show what kind of line it is always is.
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +115,16 @@ const LastLine kLastLines[] = {
      "32-37)",
      ""},
 
+    // A fragment shorter than the closing line's caption "Summary" cannot show its kind: it may be that line
+    // cut, its figures lost.
+    {kKs, KS_HEAD "S", "the data ends inside a line (\"S\"), too short to show what kind of line it is", ""},
+    {kKs, KS_HEAD "Sum", "the data ends inside a line (\"Sum\"), too short to show what kind of line it is",
+     ""},
+    {kKs, KS_HEAD "Summar",
+     "the data ends inside a line (\"Summar\"), too short to show what kind of line it is", ""},
+    {kKs, KS_HEAD "  Tot",
+     "the data ends inside a line (\"  Tot\"), too short to show what kind of line it is", ""},
+
     // ---- the line reaches the hours, or holds no category: read ----
     {kTk3, TK3_HEAD "                   REGULAR:      40.00", "",
      "\"5002\",\"Last, Five\",226,,,E,01,,40.00"},
@@ -136,6 +146,9 @@ const LastLine kLastLines[] = {
     // with its caption alone or "Totals:" it holds no category.
     {kKs, KS_HEAD "Summary                 REG:    99.00", "", "\"1001\",\"Quill, Mara\",,,,E,01,,99.00"},
     {kKs, KS_HEAD "Summary                 Totals:", "", ""},
+    {kKs, KS_HEAD "Summary", "", ""},
+    // A short line in the middle of the data is read as written.
+    {kKs, KS_HEAD "Sum\r\n                       REG:    4.00", "", "\"1001\",\"Quill, Mara\",,,,E,01,,4.00"},
     {kKs, KS_HEAD "  Totals:              REG:", "", ""},
 };
 

@@ -125,25 +125,84 @@ INSTANTIATE_TEST_SUITE_P(
         // Line ends of every form in one file: a line that an LF alone ends reaches what the layout reads.
         RecordLineCase{"short_lines_of_every_line_end", "a\r\nbc\ndef\r\r\n", kLast,
                        std::vector<std::string>{"a   \r\n", "bc  \r\n", "def \r\n"}, Ends::Quietly, "", 2},
-        // An LF alone that ends a line before the last position read, where the records end in CR LF, is a
-        // line break inside a value: the record stops, its two parts are never two records. The first record
-        // is told by the CR LF further on; a file wholly in LF holds trimmed records, as any line end does.
+        // An LF alone that ends a line before the last position read, where the line after it can be the rest
+        // of the record and the records around it end in CR LF, is a line break inside a value: the record
+        // stops, its two parts are never two records. The first record has no line before it and the last
+        // none after it: the others tell.
         RecordLineCase{"lf_alone_inside_a_record_of_a_cr_lf_file", "abcd\r\nab\ncd\r\nefgh\r\n", kLast,
                        std::vector<std::string>{"abcd\r\n"}, Ends::Stop,
-                       "record 2 ends at an LF alone after position 2, before position 3 that its layout "
-                       "reads, where the file's records end in CR LF: a line break inside a value",
+                       "record 2 is broken off after position 2 by a line break inside a value, before "
+                       "position 3, which is read",
                        3},
         RecordLineCase{"lf_alone_inside_the_first_record",
                        "a\nbcd\r\nefgh\r\n",
                        kLast,
                        {},
                        Ends::Stop,
-                       "record 1 ends at an LF alone after position 1, before position 4 that its layout "
-                       "reads, where the file's records end in CR LF: a line break inside a value"},
+                       "record 1 is broken off after position 1 by a line break inside a value, before "
+                       "position 4, which is read"},
+        RecordLineCase{"lf_alone_inside_the_last_record", "abcd\r\nab\ncd\r\n", kLast,
+                       std::vector<std::string>{"abcd\r\n"}, Ends::Stop,
+                       "record 2 is broken off after position 2 by a line break inside a value, before "
+                       "position 4, which is read"},
+        RecordLineCase{"lf_alone_inside_the_last_record_without_its_line_end", "abcd\r\nab\ncd", kLast,
+                       std::vector<std::string>{"abcd\r\n"}, Ends::Stop,
+                       "record 2 is broken off after position 2 by a line break inside a value, before "
+                       "position 4, which is read"},
         RecordLineCase{"lf_alone_inside_a_record_opening_with_its_line_end", "\r\nabcd\r\na\nbc", kFirst,
                        kOpeningOne, Ends::Stop,
-                       "record 2 ends at an LF alone after position 3, before position 6 that its layout "
-                       "reads, where the file's records end in CR LF: a line break inside a value"},
+                       "record 2 is broken off after position 3 by a line break inside a value, before "
+                       "position 6, which is read"},
+        // The line after such an LF, where the part before it reached every position read, is the rest of
+        // the record: it stops where it ends before the last position read.
+        RecordLineCase{"rest_of_a_record_after_an_lf_alone_past_what_is_read", "abcd\r\nabc\nd\r\nefgh\r\n",
+                       kLast, std::vector<std::string>{"abcd\r\n", "abc \r\n"}, Ends::Stop,
+                       "record 3 holds the rest of the record before it, broken off by a line break inside a "
+                       "value, and ends after position 1, before position 3, which is read",
+                       3},
+        // The records' own line end is that of the records around the line: where they end in LF, an LF
+        // ends a trimmed record, whatever other lines of the file end in.
+        RecordLineCase{"trimmed_records_after_a_heading_written_apart_in_cr_lf", "abcd\r\nabc\nefg\nijk\n",
+                       kLast, std::vector<std::string>{"abcd\r\n", "abc \r\n", "efg \r\n", "ijk \r\n"},
+                       Ends::Quietly, ""},
+        RecordLineCase{"trimmed_records_in_lf_and_the_last_line_in_cr_lf", "abc\nefg\nijk\r\n", kLast,
+                       std::vector<std::string>{"abc \r\n", "efg \r\n", "ijk \r\n"}, Ends::Quietly, ""},
+        RecordLineCase{"two_exports_joined_cr_lf_first", "a\r\nb\r\nc\nd\n", kLast,
+                       std::vector<std::string>{"a   \r\n", "b   \r\n", "c   \r\n", "d   \r\n"},
+                       Ends::Quietly, ""},
+        RecordLineCase{"two_exports_joined_lf_first", "a\nb\nc\r\nd\r\n", kLast,
+                       std::vector<std::string>{"a   \r\n", "b   \r\n", "c   \r\n", "d   \r\n"},
+                       Ends::Quietly, ""},
+        // A line that an LF alone ends with nothing after it ends the data's last record.
+        RecordLineCase{"trimmed_last_record_ended_by_an_lf_alone", "abcd\r\nab\n", kLast,
+                       std::vector<std::string>{"abcd\r\n", "ab  \r\n"}, Ends::Quietly, ""},
+        // CR LF and LF alternating: the line after an LF alone and the one it ends cannot be one record when
+        // together they are longer than the layout. Shorter, they cannot be told from a record split by a
+        // line break inside a value among records that end in CR LF: that stops.
+        RecordLineCase{
+            "cr_lf_and_lf_alternating_records_longer_than_half_the_layout", "abc\r\nabc\nabc\r\nab\n", kLast,
+            std::vector<std::string>{"abc \r\n", "abc \r\n", "abc \r\n", "ab  \r\n"}, Ends::Quietly, ""},
+        RecordLineCase{"cr_lf_and_lf_alternating_short_records", "a\r\nb\nc\r\nd\n", kLast,
+                       std::vector<std::string>{"a   \r\n"}, Ends::Stop,
+                       "record 2 is broken off after position 1 by a line break inside a value, before "
+                       "position 4, which is read"},
+        // A record written at its layout's length and split in two by an LF alone: the two lines hold its
+        // length exactly, whatever line ends stand around them.
+        RecordLineCase{"record_of_the_layout_length_split_among_lines_ending_in_lf", "abcd\r\nab\ncd\nefgh\n",
+                       kLast, std::vector<std::string>{"abcd\r\n"}, Ends::Stop,
+                       "record 2 is broken off after position 2 by a line break inside a value, before "
+                       "position 4, which is read"},
+        RecordLineCase{"record_of_the_layout_length_split_by_an_lf_in_the_place_of_a_character",
+                       "efgh\nab\nd\r\nefgh\n", kLast, std::vector<std::string>{"efgh\r\n"}, Ends::Stop,
+                       "record 2 is broken off after position 2 by a line break inside a value, before "
+                       "position 4, which is read"},
+        // Each LF alone is judged by its own neighbours: in the part of a joined file written in CR LF, one
+        // inside a record stops.
+        RecordLineCase{"lf_alone_inside_a_record_of_the_cr_lf_part_of_a_joined_file",
+                       "abc\nefg\nijk\r\na\nb\r\nmnop\r\n", kLast,
+                       std::vector<std::string>{"abc \r\n", "efg \r\n", "ijk \r\n"}, Ends::Stop,
+                       "record 4 is broken off after position 1 by a line break inside a value, before "
+                       "position 4, which is read"},
         RecordLineCase{"trimmed_records_of_a_file_wholly_in_lf", "ab\nc\nefgh\n", kLast,
                        std::vector<std::string>{"ab  \r\n", "c   \r\n", "efgh\r\n"}, Ends::Quietly, ""},
         RecordLineCase{"trimmed_records_ending_in_cr_lf_before_what_the_layout_reads", "ab\r\nc\r\nefgh\r\n",

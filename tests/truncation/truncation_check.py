@@ -38,7 +38,11 @@ An input saved with a mark already is cut only as it is.
 
 allowed.txt names the cuts that may give other files and still be complete by the system's layout:
   <slug> <kind> <reason>      kind: mid, end, first, after-line, fixed-last, fixed-middle, or * for every
-                              kind; <kind>@<n> is only the cut after the n-th character of its line
+                              kind; <kind>@<n> is only the cut after the n-th character of its line; for a
+                              record of values separated by blanks, <kind>@after-values is only a cut after
+                              the record's last value (the values whole, blanks after them cut), and
+                              <kind>@in-last-value only one inside that value (part of it left), wherever
+                              the record's blanks put them
 Only the end of the data cuts a record: a cut that leaves a complete line before it is never made inside the
 data, so every cut is at the end. requires_next.txt names the lines after which a system's rules require a further line:
   <slug> <regular expression>   a line (without its line end) that the expression matches from its start
@@ -250,6 +254,20 @@ def load_requires_next(path):
     return patterns
 
 
+def value_places(line, at, mode):
+    """Where a cut after the at-th character of a record's line falls among its values, for a record of values
+    separated by blanks (the mode's value count): 'after-values' after the end of its last value, 'in-last-value'
+    inside that value. None for other layouts, or a line that holds fewer values."""
+    values = mode[4] if mode[0] == 'record' else 0
+    spans = [(m.start(), m.end()) for m in re.finditer(rb'[^ \r\n]+', line)]
+    if values <= 0 or len(spans) < values:
+        return []
+    start, end = spans[values - 1]
+    if at >= end:
+        return ['after-values']
+    return ['in-last-value'] if start < at else []
+
+
 def show_cut(line, at):
     text = line.decode('latin-1')
     return text[:at] + '|<cut>|' + text[at:]
@@ -353,7 +371,10 @@ def check_case(case_dir, slug, modes, runner, allowed, requires_next):
         if files == complete and kind != 'after-line':
             continue
         kinds = allowed.get(slug, set())
-        if kind in kinds or '%s@%d' % (kind, offset - span[0]) in kinds or '*' in kinds:
+        at = offset - span[0]
+        if kind in kinds or '%s@%d' % (kind, at) in kinds or '*' in kinds:
+            continue
+        if any('%s@%s' % (kind, where) in kinds for where in value_places(data[span[0]:span[1]], at, mode)):
             continue
         if kind == 'after-line':
             failures.append('%s: "ready for import" though the data ends where a further line is required'
