@@ -31,9 +31,29 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> t
 }
 
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets) {
+    const int64_t first = ctx.files.IsOpen(fileNo) ? ctx.files.LineNumber(fileNo) : 0;
     const ReadResult got = ReadRecordPart(ctx, fileNo, targets);
-    if (got == ReadResult::Record) EndRecord(ctx, fileNo, targets.size());
+    if (got != ReadResult::Record) return got;
+    try {
+        EndRecord(ctx, fileNo, targets.size());
+    } catch (const RunFailure& e) {
+        // A record begun on an earlier line that ends inside this one: the line it began on was short.
+        if (e.fault() == Fault::ValuesAfterLastField && e.facts().line > first && first > 0)
+            throw RecordRunsOn(first, -1, targets.size());
+        throw;
+    }
     return got;
+}
+
+RunFailure RecordRunsOn(int64_t firstLine, int64_t onFirstLine, size_t fields) {
+    const std::string need = std::to_string(fields);
+    RunFailure f(Fault::UnexpectedLine);
+    f.Subject("the line")
+        .Detail((onFirstLine > 0 ? "holds " + std::to_string(onFirstLine) + " of the " + need
+                                 : "holds fewer than the " + need) +
+                " fields of a record, and the record cannot be completed from the lines after it")
+        .OnLine(firstLine);
+    return f;
 }
 
 void EndRecord(RunContext& ctx, int fileNo, size_t fields) {

@@ -69,6 +69,11 @@ void EndRecord(RunContext& ctx, int fileNo, size_t fields);
 // The same failure for a reader that learns only after reading on that its record of `fields` fields ended
 // inside line `line` of file `fileNo` (the field after it, on that line, begins the next record).
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields);
+// A record of `fields` fields begun on line `firstLine` (holding `onFirstLine` of them, -1 where not known)
+// and read on into later lines, that ends inside a line holding further values: its first line was short of
+// fields (values lost from it), and completing it from the lines after it would take a record of their own
+// apart. The stop names the line the record began on.
+RunFailure RecordRunsOn(int64_t firstLine, int64_t onFirstLine, size_t fields);
 // A line or record of file `fileNo` that holds `have` of the `need` fields (characters, values) its record
 // holds, found right after it was read: cut short where the data ended inside it (its line without a line
 // end, or nothing after it), a line break inside the record where its line ended and more follows. Names the

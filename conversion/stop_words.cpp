@@ -125,7 +125,9 @@ std::string CutShortWhat(const StopFacts& f) {
     if (!f.expected.empty())
         return file + " ends" + (f.subject.empty() ? std::string() : " after " + SubjectWords(f)) +
                ", before " + f.expected;
-    if (!f.subject.empty()) return file + " ends inside " + SubjectWords(f);
+    if (!f.subject.empty())
+        return file + " ends inside " + SubjectWords(f) +
+               (f.value ? ", after " + Quoted(*f.value) : std::string());
     return file + " ends in the middle of a record";
 }
 

@@ -103,7 +103,11 @@ ReadResult RecordOverLines::Take(size_t count) {
         const bool ended = !ctx_.files.LineGoesOn(fileNo_);
         if (fields_.empty() && ended && f.text.empty() && !f.quoted)
             continue;  // a blank line between records
-        if (lastEnded_) overLines_ = true;
+        if (fields_.empty()) firstLine_ = ctx_.files.LastReadLine(fileNo_);
+        if (lastEnded_ && !overLines_) {
+            overLines_ = true;
+            onFirstLine_ = static_cast<int64_t>(fields_.size());
+        }
         fields_.push_back(std::move(f));
         lastEnded_ = ended;
         ++k;
@@ -114,9 +118,12 @@ ReadResult RecordOverLines::Take(size_t count) {
 void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t trailing) {
     if (rest) rest->clear();
     if (lastEnded_) return;
-    if (lineRest == LineRest::Stops) return EndRecord(ctx_, fileNo_, fields_.size());
-    const int64_t line = ctx_.files.LineNumber(fileNo_);
-    size_t more = 0;
+    if (lineRest == LineRest::Stops) {
+        if (!overLines_) return EndRecord(ctx_, fileNo_, fields_.size());
+        if (ctx_.files.LineGoesOn(fileNo_)) throw RecordRunsOn(firstLine_, onFirstLine_, fields_.size());
+        return;
+    }
+        size_t more = 0;
     for (bool lineEnded = false; !lineEnded;) {
         const int64_t before = ctx_.files.LineNumber(fileNo_);
         Field f;
@@ -128,7 +135,7 @@ void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t traili
         ++more;
         lineEnded = EndedItsLine(ctx_, fileNo_, before, f);
     }
-    if (overLines_ && more > trailing) throw RecordEndsInsideLine(ctx_, fileNo_, line, fields_.size());
+    if (overLines_ && more > trailing) throw RecordRunsOn(firstLine_, onFirstLine_, fields_.size());
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,

@@ -76,8 +76,10 @@ class RecordOverLines {
     RunContext& ctx_;
     int fileNo_;
     std::vector<Field>& fields_;
-    bool overLines_ = false;  // a field before the last one taken ended its line
-    bool lastEnded_ = false;  // the last field taken ended its line or the data
+    bool overLines_ = false;   // a field before the last one taken ended its line
+    bool lastEnded_ = false;   // the last field taken ended its line or the data
+    int64_t firstLine_ = 0;    // the line the record begins on
+    int64_t onFirstLine_ = 0;  // the fields on that line, where the record runs over lines
 };
 // One record of `count` fields; `lineRest` and `rest` as for RecordOverLines::Finish.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,

@@ -57,6 +57,8 @@ const WordsCase kCases[] = {
          .OnLine(9),
      "line 9 of C:\\in\\a.csv",
      "The file ends at character 31 of the line, inside the hours (characters 29-36).", kIncomplete},
+    {"cut short inside a value", RunFailure(Fault::CutShort).Subject("the hours").Value(".").OnLine(7),
+     "line 7 of C:\\in\\a.csv", "The file ends inside the hours, after \".\".", kIncomplete},
     {"cut short, a fragment", RunFailure(Fault::CutShort).Value("Su").OnLine(12), "line 12 of C:\\in\\a.csv",
      "The file ends with \"Su\", too short to show what kind of line it is.", kIncomplete},
     {"closing line missing",

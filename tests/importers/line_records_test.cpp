@@ -92,6 +92,21 @@ TEST_F(LineRecordsTest, ARecordOverLinesIsReadOnFromTheNextLineButMustEndItsLine
             RunFailure)
             << bytes;
     }
+    // A line short of fields, a whole record after it: the record begun on line 2 cannot be completed from
+    // line 3, which would be taken apart. The stop names line 2, where the fields were lost.
+    files.Close(2);
+    files.Open(2, WriteInput("c.csv", "1,2,3\r\n4\r\n5,6,7\r\n"), OpenMode::Byte);
+    ASSERT_EQ(ReadRecordOverLines(ctx, 2, 3, f), ReadResult::Record);
+    try {
+        ReadRecordOverLines(ctx, 2, 3, f);
+        ADD_FAILURE() << "read";
+    } catch (const RunFailure& e) {
+        EXPECT_EQ(e.facts().line, 2);
+        EXPECT_EQ(
+            std::string(e.what()),
+            "The line holds 1 of the 3 fields of a record, and the record cannot be completed from the lines "
+            "after it.");
+    }
 }
 
 TEST_F(LineRecordsTest, ARecordOverLinesFillsEveryKindOfTarget) {
