@@ -73,7 +73,7 @@ RunFailure EndsEarly(RunContext& ctx, int fileNo) {
     const bool open = ctx.files.IsOpen(fileNo);
     // The data ended inside the record (the line without its line end, or no line after it): cut short.
     // A line that ended with its line end before its record did, more lines after it: a line break.
-    const bool cut = !open || ctx.files.LastReadUnended(fileNo) || ctx.files.Eof(fileNo);
+    const bool cut = !open || ctx.files.LastReadUnended(fileNo) || ctx.files.DataEnded(fileNo);
     RunFailure f(cut ? Fault::CutShort : Fault::LineBreak);
     if (open) f.OnLine(ctx.files.LastReadLine(fileNo));
     return f;

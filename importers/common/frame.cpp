@@ -379,7 +379,8 @@ void RequireNumberOrBlank(const Value& v, const ValueName& what) {
 RunFailure NotANumber(const ValueName& what, std::string_view text) {
     // A value holding a comma or a double quote that is no number is most often a number written with a
     // thousands separator, or one cut at it: the import line could not carry it as it stands anyway.
-    const bool carried = text.find_first_of(",\"") == std::string_view::npos;
+    // A number in exponent form ("1e3") is one payroll would not read as meant either.
+    const bool carried = text.find_first_of(",\"") == std::string_view::npos && !IsExponentForm(text);
     return RunFailure(carried ? Fault::NotANumber : Fault::NumberNotCarried)
         .Named(what)
         .Value(std::string(text));

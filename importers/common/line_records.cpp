@@ -123,7 +123,7 @@ void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t traili
         if (ctx_.files.LineGoesOn(fileNo_)) throw RecordRunsOn(firstLine_, onFirstLine_, fields_.size());
         return;
     }
-        size_t more = 0;
+    size_t more = 0;
     for (bool lineEnded = false; !lineEnded;) {
         const int64_t before = ctx_.files.LineNumber(fileNo_);
         Field f;

@@ -229,6 +229,9 @@ class OpenFile {
     }
 
     bool LastReadUnended() const { return unended_; }
+    // True when nothing but blanks and line ends is left of the data (no further record in record mode):
+    // looks ahead only.
+    bool DataEnded() { return mode_ == OpenMode::Record ? NoRecordRemains() : OnlyBlanksRemain(); }
     bool LastRecordEndedAtStrayLineFeed() const { return endedAtStrayLineFeed_; }
     bool LineGoesOn() const { return afterComma_; }
     std::string_view LastLineEnd() const { return lastLineEnd_; }
@@ -796,6 +799,7 @@ class OpenFile {
     }
 
     // True when nothing but blanks and line ends is left: such a tail holds no field.
+
     bool OnlyBlanksRemain() {
         size_t i = pos_;
         for (;;) {
@@ -1092,6 +1096,9 @@ void FileNumbers::EndRecord(int n, size_t fields) {
         FileReadError e = RecordEndsInsideLine(n, f.path(), f.LineNumber(), fields);
         throw e.Beyond("," + f.PeekRestOfLine(kRestShown));
     }
+}
+bool FileNumbers::DataEnded(int n) {
+    return Get(n).DataEnded();
 }
 int64_t FileNumbers::LastReadLine(int n) const {
     return Get(n).LastReadLine();

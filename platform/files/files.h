@@ -234,6 +234,10 @@ class FileNumbers {
     // What the line holds after the last field read, up to `most` characters, without reading it: the
     // values after a record's last field, for the message that names them.
     static constexpr size_t kRestShown = 40;
+    // True when nothing but blanks and line ends is left of the data after the last read, whatever the
+    // file's mode (Eof of a byte file turns true only after a read found nothing): for telling a line that
+    // the end of the data cut from one that ends early with more lines after it.
+    bool DataEnded(int n);
     std::string PeekRestOfLine(int n, size_t most = kRestShown);
     // True when the last line or field read from file n ran to the end of the data without a line end (or
     // ended in a comma there): a last line that lacks its line end, which may have been cut short. For
