@@ -24,6 +24,13 @@ int64_t LineOf(RunContext& ctx, int fileNo) {
     return ctx.files.IsOpen(fileNo) ? ctx.files.LineNumber(fileNo) : 0;
 }
 
+// The line a record just read stands on, where the file can tell better than the line the read began at: a
+// fixed-length record's data line (a file of records that open with a line end may begin with one).
+int64_t RecordLine(RunContext& ctx, int fileNo, int64_t before) {
+    return ctx.files.IsOpen(fileNo) && ctx.files.IsRecordFile(fileNo) ? ctx.files.LastReadLine(fileNo)
+                                                                      : before;
+}
+
 }  // namespace
 
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> targets) {
@@ -240,10 +247,11 @@ int64_t ReadThenImport(RunContext& ctx, int fileNo, const ReadFn& read, const Im
                        CountAt count) {
     int64_t passed = 0;
     for (;;) {
-        const int64_t line = LineOf(ctx, fileNo);
+        int64_t line = LineOf(ctx, fileNo);
         const int64_t current = passed + 1;
         try {
             if (read() == ReadResult::EndOfData) break;
+            line = RecordLine(ctx, fileNo, line);
             passed = current;
             PassOn(ctx, import, count);
         } catch (const std::exception& e) {
@@ -260,6 +268,7 @@ int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const Im
     bool have = false;
     try {
         have = read() == ReadResult::Record;
+        line = RecordLine(ctx, fileNo, line);
     } catch (const std::exception& e) {
         StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
     }
@@ -273,6 +282,7 @@ int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const Im
         line = LineOf(ctx, fileNo);
         try {
             have = read() == ReadResult::Record;
+            line = RecordLine(ctx, fileNo, line);
         } catch (const std::exception& e) {
             StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
         }

@@ -204,12 +204,12 @@ class OpenFile {
         return failed_;
     }
 
-    int64_t LineNumber() const { return mode_ == OpenMode::Record ? record_ : line_; }
+    int64_t LineNumber() const { return mode_ == OpenMode::Record ? record_ + leadLines_ : line_; }
 
     // The line the last read stood on: the line a whole-line read took, the line the last field read ended
     // on (the reader stands after it on that line, or at the start of the next), the record last read.
     int64_t LastReadLine() const {
-        if (mode_ == OpenMode::Record) return recordRead_;
+        if (mode_ == OpenMode::Record) return recordRead_ + leadLines_;
         if (lastWasLine_) return lineStartNumber_;
         return afterComma_ || unended_ ? line_ : line_ - 1;
     }
@@ -229,6 +229,7 @@ class OpenFile {
     }
 
     bool LastReadUnended() const { return unended_; }
+    bool IsRecordFile() const { return mode_ == OpenMode::Record; }
     // True when nothing but blanks and line ends is left of the data (no further record in record mode):
     // looks ahead only.
     bool DataEnded() { return mode_ == OpenMode::Record ? NoRecordRemains() : OnlyBlanksRemain(); }
@@ -394,6 +395,8 @@ class OpenFile {
         if (lineEndFirst_) {
             lead = 2;
             if (const size_t opening = EmptyLineAhead()) {
+                // A file that opens with a line end holds the first record's data on its second line.
+                if (record_ == 1) leadLines_ = 1;
                 endBefore_ = EndingAt(pos_ + opening);
                 pos_ += opening;
                 out = "\r\n";
@@ -984,6 +987,7 @@ class OpenFile {
     int64_t line_ = 1;
     int64_t record_ = 1;
     int64_t recordRead_ = 0;  // the record the last read took or failed in
+    int64_t leadLines_ = 0;   // the line end a file of records that open with one begins with
     // Where the line last read begins in the buffer, and its number, while it may still be put back.
     static constexpr size_t kNoLine = static_cast<size_t>(-1);
     size_t lineStart_ = kNoLine;
@@ -1060,6 +1064,9 @@ void FileNumbers::CloseAll() {
 
 bool FileNumbers::IsOpen(int n) const {
     return n >= 1 && n <= kMaxFileNumber && files_[n] != nullptr;
+}
+bool FileNumbers::IsRecordFile(int n) const {
+    return IsOpen(n) && Get(n).IsRecordFile();
 }
 
 std::string FileNumbers::PathOf(int n) const {

@@ -222,11 +222,14 @@ class FileNumbers {
     void Close(int n);
     void CloseAll();
     bool IsOpen(int n) const;
+    // True when file n is open for fixed-length records.
+    bool IsRecordFile(int n) const;
     // The Windows path the number was opened with ("" when not open), for messages.
     std::string PathOf(int n) const;
     // The end test of the file's mode (see the top of this file). Throws FileReadError(NotOpen).
     bool Eof(int n);
-    // The number of the line the next read starts on (1 for the first line), for messages naming a line.
+    // The number of the line the next read starts on (1 for the first line), for messages naming a line; in
+    // a file of fixed-length records, the line of the next record's data.
     int64_t LineNumber(int n) const;
     // The line the last read stood on (the line a whole-line read took, the line the last field read ended
     // on, the record last read), for the message of a fault found in what was read.
