@@ -408,7 +408,8 @@ std::string InvisibleName(char ch) {
     if (c == '\n' || c == '\r') return "a line break";
     if (c == 0) return "a NUL character";
     if (c == 0xA0) return "a non-breaking space";
-    if (c == 0x7F) return "Ctrl-Backspace (character 127)";
+    if (c == 0x1B) return "Esc";
+    if (c == 0x7F) return "Del";
     if (c < 32) return std::string("Ctrl-") + static_cast<char>('A' + c - 1);
     return {};
 }
@@ -432,8 +433,6 @@ std::string Quoted(std::string_view value) {
             s += "[NUL]";
         } else if (u == 0xA0) {
             s += "[non-breaking space]";
-        } else if (u == 0x7F) {
-            s += "[Ctrl-Backspace]";
         } else {
             s += "[" + InvisibleName(c) + "]";
         }

@@ -209,6 +209,10 @@ TEST(StopWords, AValueIsQuotedAsItStandsWithItsInvisibleCharactersNamed) {
                      3),
          "\"4[NUL]2\""},
         {"\x1A", "\"[Ctrl-Z]\""},
+        {"20\x1B"
+         "2",
+         "\"20[Esc]2\""},
+        {"\x7F", "\"[Del]\""},
         {"", "\"\""},
     };
     for (const auto& [value, shown] : cases) EXPECT_EQ(Quoted(value), shown) << shown;
