@@ -123,8 +123,8 @@ std::string CutShortWhat(const StopFacts& f) {
                ", too short to show what kind of line it is";
     }
     if (!f.expected.empty())
-        return file + " ends" + (f.subject.empty() ? std::string() : " after " + SubjectWords(f)) +
-               ", before " + f.expected;
+        return file + " ends" + (f.subject.empty() ? std::string() : " after " + SubjectWords(f) + ",") +
+               " before " + f.expected;
     if (!f.subject.empty())
         return file + " ends inside " + SubjectWords(f) +
                (f.value ? ", after " + Quoted(*f.value) : std::string());
