@@ -153,7 +153,7 @@ void UnreadLine(RunContext& ctx, int fileNo) {
 RunFailure EndsWithout(RunContext& ctx, int fileNo, const ClosingLine& closing) {
     RunFailure f(Fault::ClosingLineMissing);
     f.Expected("its " + std::string(closing.name));
-    if (ctx.files.IsOpen(fileNo)) f.AtEnd(ctx.files.LineNumber(fileNo) - 1);
+    if (ctx.files.IsOpen(fileNo)) f.AtEnd(ctx.files.LastReadLine(fileNo));
     return f;
 }
 

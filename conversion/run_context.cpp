@@ -35,11 +35,9 @@ RunFailure WithWhere(RunFailure f, std::string_view where) {
 
 void FillPlace(StopFacts& f, const StopFacts& at) {
     const bool sameFile = f.file.empty() || f.file == at.file;
-    if (f.file.empty()) {
-        f.file = at.file;
-        f.role = at.role;
-    }
     if (!sameFile) return;
+    if (f.file.empty()) f.file = at.file;
+    if (f.role.empty()) f.role = at.role;
     if (f.line == 0 && !f.atEnd) f.line = at.line;
     if (f.sheet.empty()) f.sheet = at.sheet;
     if (f.row == 0) f.row = at.row;

@@ -128,6 +128,7 @@ struct StopFacts {
     Unit unit = Unit::Fields;          // what those count
     std::string expected;              // what the rules look for there, as the operator finds it in the file
     std::string detail;                // a further fact of the system's own, as a clause
+    std::string advice;                // what to do, where the workbook layer knows better (FailureOf only)
 };
 
 // A failure in the middle of a run: its kind and its facts. what() gives the sentence the operator reads

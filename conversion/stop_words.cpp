@@ -66,7 +66,9 @@ std::string PlaceWords(const Place& p) {
 
 // The value's subject with its place: "the regular hours (characters 29-36)", "field 5", "Reg Hours".
 std::string SubjectWords(const StopFacts& f) {
-    const std::string place = PlaceWords(f.place);
+    // A column of a workbook row is named by the cell the place names already.
+    const bool cellNamed = f.place.by == Place::By::Column && f.row > 0;
+    const std::string place = cellNamed ? std::string() : PlaceWords(f.place);
     if (f.subject.empty()) return place;
     if (place.empty()) return f.subject;
     return f.subject + " (" + place + ")";
@@ -161,6 +163,8 @@ std::string ValuesAfterWhat(const StopFacts& f) {
         s = "the line holds more after " + last + ", the last " + (characters ? "character" : "field") +
             " of its record";
     if (f.value && !f.value->empty()) s += ": " + Quoted(*f.value);
+    // Why the line holds more, where the reader can tell (a comma in a name that is not in quotes).
+    if (!f.detail.empty()) s += "; " + f.detail;
     return s;
 }
 
@@ -212,6 +216,9 @@ std::string What(Fault fault, const StopFacts& f) {
         case Fault::ValuesAfterLastField:
             return ValuesAfterWhat(f);
         case Fault::NotANumber:
+            // An empty value where the rules want a number says so, not that "" is no number.
+            if (f.value && f.value->find_first_not_of(' ') == std::string::npos && !SubjectWords(f).empty())
+                return SubjectWords(f) + " is empty, where a number belongs";
             return ValueOf(f) + " is not a number";
         case Fault::NotOfItsKind:
             return WithDetail(
@@ -265,7 +272,10 @@ std::string What(Fault fault, const StopFacts& f) {
             return ValueOf(f) +
                    " cannot name a file: " + (f.detail.empty() ? "no file name may hold it" : f.detail);
         case Fault::WindowValue:
-            return ValueOf(f) + " is not " + (f.expected.empty() ? "what the box asks for" : f.expected);
+            if (f.value && f.value->find_first_not_of(' ') == std::string::npos)
+                return WithDetail(f.subject + " is empty", f);
+            return WithDetail(
+                ValueOf(f) + " is not " + (f.expected.empty() ? "what the box asks for" : f.expected), f);
         case Fault::Unworded:
             return f.detail;
     }
@@ -285,6 +295,10 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
                    " looks incomplete, as an export or a copy that was interrupted leaves it: " +
                    (side ? "copy it again, " : "export or copy it again, ") + again;
         case Fault::LineBreak:
+            if (!f.sheet.empty() || f.row > 0)
+                return "Delete the line break in the cell (typed with Alt+Enter), or export the workbook "
+                       "again, " +
+                       again;
             return "Join the record's lines into one line in a text editor, or export the file again, " +
                    again;
         case Fault::ValuesAfterLastField: {
@@ -299,6 +313,7 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
         }
         case Fault::NotANumber:
         case Fault::NotOfItsKind:
+            if (side) return "Correct the value in " + noun + " " + f.file + ", " + again;
             return "Correct the value in " + noun + ", or export the file again, " + again;
         case Fault::NumberNotCarried:
             return NumberNotCarriedAdvice(f);
@@ -330,17 +345,23 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
             return f.expected.empty() ? "Correct or delete the line in a text editor, " + again : f.expected;
         case Fault::QuestionUnanswered:
             return "Run the conversion again and answer the question" +
-                   (f.question.empty() ? std::string(".") : " \"" + f.question + "\".");
+                   (f.question.empty() ? std::string(".")
+                                       : " \"" + f.question + "\"" + (f.question.ends_with('.') ? "" : "."));
         case Fault::WorkbookDamaged:
             return "Open the workbook in a spreadsheet program and save it again, or choose the right "
                    "file, " +
                    again;
         case Fault::WorkbookWrong:
+            if (side)
+                return "Put the right " + f.role + " in the folder " + SideFileFolder(f) + ", as " +
+                       SideFileName(f) + ", " + again;
             return "Choose the workbook that " + std::string(system) + " exports, " + again;
         case Fault::FormulaWithoutResult:
-            return "Open the workbook in a spreadsheet program and save it, so that the results of its "
-                   "formulas are "
-                   "saved with them, " +
+            if (!f.advice.empty()) return f.advice;
+            return "Open " + noun + " " + f.file +
+                   " in a spreadsheet program and save it, so that the results of its formulas are saved "
+                   "with "
+                   "them, " +
                    again;
         case Fault::NameRefused:
             return "Correct the value in the file, " + again;
@@ -491,7 +512,10 @@ std::string NulAdvice(std::string_view path, bool isInput, std::string_view syst
 
 StopWords WordStop(const RunFailure& failure, std::string_view system, std::string_view input) {
     const StopFacts& f = failure.facts();
-    return {Where(f, input), Sentence(What(failure.fault(), f)), Advice(failure.fault(), f, system, input)};
+    // A value of the window lies in its box, whatever line of the input needed it.
+    const std::string where =
+        failure.fault() == Fault::WindowValue && !f.subject.empty() ? f.subject : Where(f, input);
+    return {where, Sentence(What(failure.fault(), f)), Advice(failure.fault(), f, system, input)};
 }
 
 const char* RunFailure::what() const noexcept {
@@ -572,6 +596,13 @@ RunFailure FailureOf(const std::exception& e) {
         RunFailure out(fault);
         out.Detail(b->what());
         if (!b->File().empty()) out.facts().file = b->File();
+        if (b->Row() > 0) {
+            // A cell that cannot be read is named by its place; the advice names the workbook and the cell.
+            out.At(Column(b->Column())).InRow(b->Row());
+            out.facts().sheet = b->Sheet();
+            out.Detail("The cell holds a formula saved without its result.");
+            out.facts().advice = b->Advice();
+        }
         return out;
     }
     if (const auto* c = dynamic_cast<const ConversionError*>(&e)) {

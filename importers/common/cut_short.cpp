@@ -100,7 +100,7 @@ void RequireHoursAfterCategories(RunContext& ctx, int fileNo, std::string_view l
         const std::string name = TakeTrimmed(line, col.category);
         if (name.empty() || !beginsCategory(name)) continue;
         throw RunFailure(Fault::CutShort)
-                        .Named({"the hours of \"" + name + "\"", CharactersFrom(col.hours.start, col.hours.width)})
+            .Named({"the hours of \"" + name + "\"", CharactersFrom(col.hours.start, col.hours.width)})
             .Holds(static_cast<int64_t>(line.size()), col.hours.Last(), Unit::Characters)
             .OnLine(ctx.files.LastReadLine(fileNo));
     }

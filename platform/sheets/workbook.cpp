@@ -225,14 +225,15 @@ CellValue Worksheet::At(int64_t row, int64_t col) const {
         // The program does not calculate formulas; the spreadsheet saves the result when it saves the file.
         const std::string cell = ColumnLetters(col) + std::to_string(row);
         const std::string book = workbook_.empty() ? "the workbook" : "the workbook \"" + workbook_ + "\"";
-        throw WorkbookError(workbook_,
-                            "Cell " + cell + " of worksheet \"" + name_ + "\" in " + book +
-                                " holds a formula saved without its result.",
-                            "Open " + (workbook_.empty() ? std::string("the workbook") : workbook_) +
-                                " in a spreadsheet program and save it, so that the result of the formula in "
-                                "cell " +
-                                cell + " is saved with it, then run the conversion again.",
-                            WorkbookError::Kind::FormulaWithoutResult);
+        WorkbookError e(
+            workbook_,
+            "Cell " + cell + " of worksheet \"" + name_ + "\" in " + book +
+                " holds a formula saved without its result.",
+            "Open " + (workbook_.empty() ? std::string("the workbook") : workbook_) +
+                " in a spreadsheet program and save it, so that the result of the formula in cell " + cell +
+                " is saved with it, then run the conversion again.",
+            WorkbookError::Kind::FormulaWithoutResult);
+        throw e.AtCell(name_, ColumnLetters(col), row);
     }
     return store_->ValueOf(*e);
 }

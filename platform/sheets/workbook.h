@@ -58,11 +58,23 @@ class WorkbookError : public std::runtime_error {
     const std::string& File() const { return file_; }
     const std::string& Advice() const { return advice_; }
     Kind kind() const { return kind_; }
+    // For a cell that cannot be read: its worksheet, column letters and row.
+    const std::string& Sheet() const { return sheet_; }
+    const std::string& Column() const { return column_; }
+    int64_t Row() const { return row_; }
+    WorkbookError& AtCell(std::string sheet, std::string column, int64_t row) {
+        sheet_ = std::move(sheet);
+        column_ = std::move(column);
+        row_ = row;
+        return *this;
+    }
 
   private:
     std::string file_;
     std::string advice_;
     Kind kind_;
+    std::string sheet_, column_;
+    int64_t row_ = 0;
 };
 
 enum class CellKind { Empty, Number, Text, Boolean, Date, Time, DateTime, Error };

@@ -159,8 +159,12 @@ const WordsCase kCases[] = {
      "The workbook \"C:\\in\\x.xlsx\" is damaged and cannot be read.",
      "Open the workbook in a spreadsheet program and save it again, or choose the right file, " + kAgain},
     {"name refused",
-     RunFailure(Fault::NameRefused).Subject("the store").Value("A:B").Detail("it holds the character :"),
-     "C:\\in\\a.csv", "The value \"A:B\" of the store cannot name a file: it holds the character :.",
+     RunFailure(Fault::NameRefused)
+         .Subject("the store")
+         .Value("A:B")
+         .Detail("it holds \":\", which no file name may hold"),
+     "C:\\in\\a.csv",
+     "The value \"A:B\" of the store cannot name a file: it holds \":\", which no file name may hold.",
      "Correct the value in the file, " + kAgain},
     {"output not written", Output(), "the output file C:\\out\\123_ta.txt", "The file could not be written.",
      "The output could not be written because the disk is full: free space on the disk of C:\\out, " +
@@ -170,7 +174,7 @@ const WordsCase kCases[] = {
          .Subject("the Segment Length of Branch in the Time Manager Customization dialog")
          .Value("x")
          .Expected("a whole number of characters"),
-     "C:\\in\\a.csv",
+     "the Segment Length of Branch in the Time Manager Customization dialog",
      "The value \"x\" of the Segment Length of Branch in the Time Manager Customization dialog is not a "
      "whole "
      "number of characters.",

@@ -79,11 +79,12 @@ TEST_F(WorkbookWalkTest, ARowThatFailsStopsTheRunCountedOrNotAsTheSystemCounts) 
         state.TCcount = 0;
         EXPECT_THROW(WalkRows(ctx, *sheet, RowWalk(2).Counting(count), failAt3), DispatchLeft);
         EXPECT_EQ(state.TCcount, expected);
-        // The cell the value stands in: its column and the row the walk stood on.
+        // The cell the value stands in: its column and the row the walk stood on (the sentence need not name
+        // the column again).
         EXPECT_EQ(state.stopped.where,
                   "cell E3 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx");
     }
-    EXPECT_NE(prompts.Records().back().text.find("The value \"x\" of the hours (column E) is not a number."),
+    EXPECT_NE(prompts.Records().back().text.find("The value \"x\" of the hours is not a number."),
               std::string::npos);
 }
 
