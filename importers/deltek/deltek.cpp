@@ -174,9 +174,8 @@ void BranchDeltek(RunContext& ctx) {
     DeltekFields& f = st.Fields<DeltekFields>();
     f.DeltekEmpFile = AskDeltekFile(ctx, "Where is the Employee File?", "Zentio - Deltek - Employees",
                                     "Employee File.txt", "Employee File Not Found", "employee file");
-    f.DeltekDeptFile =
-        AskDeltekFile(ctx, "Where is the Department File?", "Zentio - Deltek - Departments",
-                      "Department File.txt", "Department File Not Found", "department file");
+    f.DeltekDeptFile = AskDeltekFile(ctx, "Where is the Department File?", "Zentio - Deltek - Departments",
+                                     "Department File.txt", "Department File Not Found", "department file");
     Deltek_LoadEmps(ctx, f);
     Deltek_LoadDepts(ctx, f);
 

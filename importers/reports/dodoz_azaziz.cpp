@@ -127,7 +127,8 @@ void BranchDodozAzaziz(RunContext& ctx) {
         }
         // The heading's next line: read at once, whatever it holds.
         const std::string headingLine = line;
-        if (!ReadNextLine(ctx, 1, line)) StopRun(ctx, EndsAfter(ctx, headingLine, "the employee's first line"));
+        if (!ReadNextLine(ctx, 1, line))
+            StopRun(ctx, EndsAfter(ctx, headingLine, "the employee's first line"));
         StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)), [&] {
             const size_t comma = line.find(',');
             if (comma == std::string::npos)

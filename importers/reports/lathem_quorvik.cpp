@@ -65,7 +65,8 @@ void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const Fix
     if (!employee) return;
     for (const FixedField& col : columns) {
         const std::string text = TakeTrimmed(line, col);
-        const ValueName name{"the " + std::string(col.name) + " column", CharactersFrom(col.start, col.width)};
+        const ValueName name{"the " + std::string(col.name) + " column",
+                             CharactersFrom(col.start, col.width)};
         if (!IsNumeric(text)) {
             // A blank column carries nothing; a text that is no number is not dropped without a word.
             RequireNumberOrBlank(Value(text), name);

@@ -25,9 +25,8 @@ namespace zentio {
 namespace {
 
 // The export's headings, field by field.
-constexpr std::string_view kHeadings[] = {"COID Full Path", "Employee ID",
-                                          "First Name",     "Last Name",
-                                          "Total Hours",    "Total Rate Table 1 Amount"};
+constexpr std::string_view kHeadings[] = {"COID Full Path", "Employee ID", "First Name",
+                                          "Last Name",      "Total Hours", "Total Rate Table 1 Amount"};
 constexpr size_t kFields = std::size(kHeadings);
 
 // Where field `n` (1-based) of `line` ends, double quotes honoured as a quoted value keeps its commas: the
