@@ -227,19 +227,28 @@ void Deltek83Hours(RunContext& ctx, const std::string& hours, std::string_view p
 constexpr size_t kDeltek83Fields = 9;
 struct Deltek83Record {
     std::vector<Field> fields;
-    int64_t hoursLine = 0;  // the line the hours stand on: a record may run over lines
+    // Where the hours (field 5) stand: their line and their field in that line (a record may run over lines).
+    int64_t hoursLine = 0, hoursInLine = 0;
 };
 
-// The next record of nine fields, wherever the lines break: read in two parts, so that the hours (field 5)
-// are known with their line.
+// The next record of nine fields, wherever the lines break, read field by field so that the hours are known
+// with their place.
 ReadResult ReadDeltek83(RunContext& ctx, Deltek83Record& f) {
     RecordOverLines record(ctx, 1, f.fields);
+    int64_t line = 0, inLine = 0;
     try {
-        if (record.Take(5) == ReadResult::EndOfData) return ReadResult::EndOfData;
-        f.hoursLine = ctx.files.LastReadLine(1);
-        record.Take(kDeltek83Fields - 5);
+        for (size_t k = 0; k < kDeltek83Fields; ++k) {
+            if (record.Take(1) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            const int64_t now = ctx.files.LastReadLine(1);
+            inLine = now == line ? inLine + 1 : 1;
+            line = now;
+            if (k == 4) {
+                f.hoursLine = line;
+                f.hoursInLine = inLine;
+            }
+        }
     } catch (RunFailure& e) {
-        if (e.facts().need > 0) e.facts().need = kDeltek83Fields;  // the fields of the record, not of a part
+        if (e.facts().need > 0) e.facts().need = kDeltek83Fields;  // the fields of the record, not of one
         throw;
     }
     record.Finish(LineRest::Stops);
@@ -263,7 +272,7 @@ void BranchDeltek83(RunContext& ctx) {
             ctx.rec.Employee_no = Value(Trim(text(2)));
             ctx.rec.Employee_Name = Value(Trim(text(3)));
             try {
-                Deltek83Hours(ctx, Trim(text(5)), Trim(text(4)), text(6), {"Hours", FieldNo(5)});
+                Deltek83Hours(ctx, Trim(text(5)), Trim(text(4)), text(6), {"Hours", FieldNo(f.hoursInLine)});
             } catch (RunFailure& e) {
                 if (e.facts().line == 0) e.OnLine(f.hoursLine);
                 throw;

@@ -11,6 +11,7 @@
 // that ends the employee number, rather than ending the reading as if the report were done. Hours or tips of
 // the totals that are neither blank nor a number stop the run naming them. The end of the data right after a
 // heading or a "Total" line, or inside the first characters of a "Total" or "***" line, was cut short there.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,60 +29,52 @@ namespace {
 constexpr size_t kTotalsFields = 16;
 
 struct Totals {
-    Value payRate, reg, ot;
-    std::string tips;
-    // The lines the regular hours, the overtime hours and the tips stand on: the totals may run over lines.
-    int64_t regLine = 0, otLine = 0, tipsLine = 0;
+    std::vector<Field> fields;
+    // Where each field stands: its line and its number in that line (the totals may run over lines).
+    std::array<int64_t, kTotalsFields> line{}, inLine{};
 };
 
-// The totals: the next 16 fields after the "Total" line, wherever the lines break. EndOfData when no field is
-// left.
+// The totals: the next 16 fields after the "Total" line, wherever the lines break, each with its place.
+// EndOfData when no field is left.
 ReadResult ReadTotals(RunContext& ctx, Totals& t) {
-    static thread_local std::vector<Field> fields;
-    RecordOverLines record(ctx, 1, fields);
-    // Read in parts, so that each value the rules test is known with its line: up to the regular hours (7),
-    // the overtime hours (9), the tips (12) and the rest.
+    RecordOverLines record(ctx, 1, t.fields);
     try {
-        if (record.Take(7) == ReadResult::EndOfData) return ReadResult::EndOfData;
-        t.regLine = ctx.files.LastReadLine(1);
-        record.Take(2);
-        t.otLine = ctx.files.LastReadLine(1);
-        record.Take(3);
-        t.tipsLine = ctx.files.LastReadLine(1);
-        record.Take(kTotalsFields - 12);
+        for (size_t k = 0; k < kTotalsFields; ++k) {
+            if (record.Take(1) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            t.line[k] = ctx.files.LastReadLine(1);
+            t.inLine[k] = k > 0 && t.line[k - 1] == t.line[k] ? t.inLine[k - 1] + 1 : 1;
+        }
     } catch (RunFailure& f) {
-        if (f.facts().need > 0) f.facts().need = kTotalsFields;  // the fields of the totals, not of a part
+        if (f.facts().need > 0) f.facts().need = kTotalsFields;  // the fields of the totals, not of one
         throw;
     }
     record.Finish(LineRest::Stops);
-    t.payRate = fields[5].ToValue();
-    t.reg = fields[6].ToValue();
-    t.ot = fields[8].ToValue();
-    t.tips = fields[11].text;
     return ReadResult::Record;
 }
 
-// A value of the totals tested for a number above 0, named on its own line when it is no number.
-bool AboveZeroOn(const Value& v, const ValueName& what, int64_t line) {
+// Field `n` of the totals tested for a number above 0 and named `heading`; a value that is no number is named
+// on its own line, by its field in that line.
+bool AboveZeroAt(const Totals& t, size_t n, std::string_view heading, const Value& v) {
     try {
-        return AboveZero(v, what);
+        return AboveZero(v, {heading, FieldNo(t.inLine[n - 1])});
     } catch (RunFailure& f) {
-        if (f.facts().line == 0) f.OnLine(line);
+        if (f.facts().line == 0) f.OnLine(t.line[n - 1]);
         throw;
     }
 }
 
 void WriteTotals(RunContext& ctx, const std::string& empNum, const Totals& t) {
     OutputRec& r = ctx.rec;
+    const Value payRate = t.fields[5].ToValue(), regular = t.fields[6].ToValue(),
+                overtime = t.fields[8].ToValue();
+    const Value tips(t.fields[11].text);
     r.Employee_no = Value(Replace(empNum, "\"", ""));
-    r.PayRate = Value(Format(t.payRate, "0.00"));
-    const Value tips(t.tips);
+    r.PayRate = Value(Format(payRate, "0.00"));
     // All three are tested before a line goes out.
-    const bool reg = AboveZeroOn(t.reg, {"Reg. Hrs", FieldNo(7)}, t.regLine),
-               ot = AboveZeroOn(t.ot, {"OT Hrs", FieldNo(9)}, t.otLine),
-               tipped = AboveZeroOn(tips, {"CC Tips", FieldNo(12)}, t.tipsLine);
-    if (reg) RouteHours(ctx, "Reg", Value(Trim(TextOf(t.reg))));
-    if (ot) RouteHours(ctx, "OT", Value(Trim(TextOf(t.ot))));
+    const bool reg = AboveZeroAt(t, 7, "Reg. Hrs", regular), ot = AboveZeroAt(t, 9, "OT Hrs", overtime),
+               tipped = AboveZeroAt(t, 12, "CC Tips", tips);
+    if (reg) RouteHours(ctx, "Reg", Value(Trim(TextOf(regular))));
+    if (ot) RouteHours(ctx, "OT", Value(Trim(TextOf(overtime))));
     if (tipped) {
         r.PayRate = Value("");
         RouteAmount(ctx, "Tips", Value(Trim(TextOf(tips))));
