@@ -54,8 +54,11 @@ std::vector<AdiColumn> ValuedColumns(RunContext& ctx, AdiFields& f) {
                         CharactersFrom(f.ADIcounter - 3, 12)})
                 .Holds(static_cast<int64_t>(line.size()), f.ADIcounter + 8, Unit::Characters);
         std::string value = Mid(line, f.ADIcounter, 9);
-        if (!IsNumeric(value))
-            throw NotANumber({"code \"" + Trim(code) + "\"", CharactersFrom(f.ADIcounter, 9)}, value);
+        if (!IsNumeric(value)) {
+            // The value is named by the code before it ("OT"), as the operator finds it in the line.
+            const std::string named = Trim(code).empty() ? "a blank code" : "code \"" + Trim(code) + "\"";
+            throw NotANumber({named, CharactersFrom(f.ADIcounter, 9)}, value);
+        }
         if (CDbl(value) > 0) valued.push_back({column, std::move(value)});
         code = Mid(line, f.ADIcounter + 9, 3);
         f.ADIcounter += 12;
