@@ -6,6 +6,7 @@
 // "Kronos v8D": records of 13 fields, no heading: employee number, date, division, branch, department,
 // team, regular, overtime, double-time and holiday hours, a fifth hours column that is never converted,
 // the week-ending date and the shift. A record whose first field is blank ends the input.
+#include <algorithm>
 #include <array>
 
 #include "conversion/reader_loops.h"
@@ -99,9 +100,9 @@ struct KronosV8DFields {
     std::string K8dReg, K8dOT, K8dDbl, K8dHol;
     Value K8dCat5, K8dWEdate;
     std::string K8dShift;
-    // The line each field after the employee number was read from (a record may run over lines), for the
-    // message of a value that is wrong: entry 0 is field 2.
-    std::array<int64_t, 12> lines{};
+    // The line each field was read from (a record may run over lines), for the message of a value that is
+    // wrong: entry 0 is field 1.
+    std::array<int64_t, 13> lines{};
 };
 
 void KronosV8D(RunContext& ctx, const KronosV8DFields& f) {
@@ -124,11 +125,20 @@ void KronosV8D(RunContext& ctx, const KronosV8DFields& f) {
                  {&f.K8dHol, "Hol", "the holiday hours", 10}};
     for (const auto& h : hours) {
         const Value value(*h.text);
+        // The value's line, and its field as that line counts them: a record starts its line, so the fields
+        // of the record before it on the same line come first.
+        const auto k = static_cast<size_t>(h.field - 1);
+        const int64_t line = f.lines[k];
+        const int64_t onLine =
+            1 + std::count(f.lines.begin(), f.lines.begin() + static_cast<std::ptrdiff_t>(k), line);
         double n = 0;
         try {
-            n = NumberOf(value, {h.what, FieldNo(h.field)});
+            // A character no line can carry is named as such before the value is taken as a number.
+            const ValueName what(h.what, FieldNo(onLine));
+            RequireNumberOrBlank(value, what);
+            n = NumberOf(value, what);
         } catch (RunFailure& failure) {
-            failure.OnLine(f.lines[static_cast<size_t>(h.field - 2)]);
+            failure.OnLine(line);
             throw;
         }
         if (n != 0) RouteHours(ctx, h.row, value);
@@ -142,7 +152,7 @@ void ReadRestOfV8DRecord(RunContext& ctx, std::span<const Into> rest, std::span<
     for (size_t i = 0; i < rest.size(); ++i) {
         if (ReadRecordPart(ctx, 1, {rest[i]}) == ReadResult::EndOfData)
             throw ShortRecord(ctx, 1, static_cast<int64_t>(i + 1), static_cast<int64_t>(total), Unit::Fields);
-        lines[i] = ctx.files.LastReadLine(1);
+        lines[i + 1] = ctx.files.LastReadLine(1);
     }
     EndRecord(ctx, 1, total);
 }
@@ -163,6 +173,7 @@ void BranchKronosV8D(RunContext& ctx) {
             return ReadResult::EndOfData;
         }
         first = false;
+        f.lines[0] = ctx.files.LastReadLine(1);
         ReadRestOfV8DRecord(ctx, rest, f.lines);
         return ReadResult::Record;
     };

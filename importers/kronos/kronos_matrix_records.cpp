@@ -29,8 +29,11 @@ double ColumnNumber(const Value& v, int column, int firstField, bool emptyIsZero
     const std::string& t = v.RawText();
     if (emptyIsZero && Trim(t).empty()) return 0;
     const std::optional<double> n = ParseNumber(t);
-    if (!n)
-        throw NotANumber({"time category " + std::to_string(column), FieldNo(firstField + column - 1)}, t);
+    if (!n) {
+        const ValueName what("time category " + std::to_string(column), FieldNo(firstField + column - 1));
+        RequireNumberOrBlank(v, what);  // a character no line can carry is named as such
+        throw NotANumber(what, t);
+    }
     return *n;
 }
 
@@ -81,8 +84,7 @@ void Kronosv8(RunContext& ctx, const KronosV8Fields& f, const Kv8Settings& kv8, 
     r.Employee_no = Value(Format(kv8.rdoEmp ? f.Employee_Num : f.BadgeNum, "#######"));
     r.Employee_Name = f.Emp_Name;
     if (kv8.rdoPRyes) {
-        if (!f.Reg_Rate.IsEmpty() && !IsNumeric(f.Reg_Rate) && !Trim(f.Reg_Rate.Text()).empty())
-            throw NotANumber({"the regular rate", FieldNo(13)}, f.Reg_Rate.Text());
+        RequireNumberOrBlank(f.Reg_Rate, {"the regular rate", FieldNo(13)});
         r.PayRate = Value(Format(f.Reg_Rate, "###.00"));
     }
     if (kv8.rdoDeptYes) r.Department = f.DeptWrk;

@@ -11,6 +11,7 @@
 // v6 layouts: every key is also the department of the lines of its row. "Kronos v6 Column M" also writes
 // header field 7 (the column-M hours) through the Reg and OT rows, with header field 3 as department and the
 // last character of header field 5 as shift.
+#include <algorithm>
 #include <array>
 
 #include "conversion/reader_loops.h"
@@ -96,9 +97,9 @@ void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
     for (size_t i = 1; i < headerFields; ++i) restOfHeader.emplace_back(&f.header[i]);
     if (v6) row.push_back(Skip);
     for (int c = 1; c <= kColumns; ++c) row.emplace_back(&f.values[static_cast<size_t>(c)]);
-    // The field of value column 1 in a row (after the key, and in v6 layouts the field not used), and the
+    // The target of value column 1 in a row (after the key, and in v6 layouts the field not used), and the
     // line each target of the row was read from.
-    const int64_t firstValueField = v6 ? 3 : 2;
+    const size_t firstValue = v6 ? 1 : 0;
     std::vector<int64_t> rowLines(row.size());
 
     for (int i = 0; i < 4; ++i)
@@ -132,13 +133,22 @@ void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
             ReadWhole(ctx, row, row.size() + 1, "a row", rowLines);
             for (int c = 1; c <= kColumns; ++c) {
                 const Value& v = f.values[static_cast<size_t>(c)];
-                // A value column is named by its time category, the number the earning-code table gives it.
-                const ValueName what("time category " + std::to_string(c), FieldNo(firstValueField + c - 1));
                 double n = 0;
                 try {
-                    n = NumberOf(v, what);
+                    // A character no line can carry is named as such before the value is taken as a number.
+                    RequireNumberOrBlank(v, "");
+                    n = NumberOf(v, "");
                 } catch (RunFailure& failure) {
-                    throw failure.OnLine(rowLines[static_cast<size_t>(firstValueField + c - 3)]);
+                    // A value column is named by its time category, the number the earning-code table gives
+                    // it, and by its line and field there: a row starts its line with its key, and a row
+                    // written over two lines has its later values on the next.
+                    const size_t k = firstValue + static_cast<size_t>(c) - 1;
+                    const int64_t line = rowLines[k];
+                    const int64_t onLine =
+                        1 + (at.line == line ? 1 : 0) +
+                        std::count(rowLines.begin(), rowLines.begin() + static_cast<std::ptrdiff_t>(k), line);
+                    failure.Named({"time category " + std::to_string(c), FieldNo(onLine)}).OnLine(line);
+                    throw;
                 }
                 if (n > 0) ColumnLine(ctx, c, v, "###.#0", "####.#0");
             }

@@ -78,7 +78,10 @@ std::vector<std::string> OtbFields(std::string_view line) {
 
 double Number(const std::string& text, const ValueName& what) {
     const auto n = ParseNumber(text);
-    if (!n) throw NotANumber(what, text);
+    if (!n) {
+        RequireNumberOrBlank(Value(text), what);  // a character no line can carry is named as such
+        throw NotANumber(what, text);
+    }
     return *n;
 }
 

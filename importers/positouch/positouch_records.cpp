@@ -170,6 +170,7 @@ double FltNumber(const std::string& field, const FixedField& layout, double divi
     const std::optional<int64_t> n = WholeNumber(field);
     if (!n) {
         const ValueName what(layout.name, CharactersFrom(layout.start, layout.width));
+        RequireNumberOrBlank(Value(field), what);  // a character no line can carry is named as such
         if (!IsNumeric(field)) throw NotANumber(what, field);
         throw RunFailure(Fault::NotOfItsKind).Named(what).Value(field).Expected("a number payroll can hold");
     }

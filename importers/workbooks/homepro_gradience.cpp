@@ -47,7 +47,10 @@ void BranchHomePro(RunContext& ctx) {
             f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),
                  s.Cell("E", row), s.Cell("F", row), s.Cell("G", row), TextOf(s.Cell("H", row))};
             // A text that is no number in the hours column stops the run at its row: the total needs it.
-            const double hours = NumberOf(Value(Trim(TextOf(f.HPHours))), {"Hours", Column("D")});
+            const Value text(Trim(TextOf(f.HPHours)));
+            const ValueName what("Hours", Column("D"));
+            RequireNumberOrBlank(text, what);  // a character no line can carry is named as such
+            const double hours = NumberOf(text, what);
             TotHomeProHours += hours;
             r.Employee_no = Value(Format(f.HPAgencyID, "0"));
             if (hours > 0) RouteHours(ctx, hoursRow, f.HPHours);
@@ -79,7 +82,8 @@ void BranchGradience(RunContext& ctx) {
         [&] {
             // A line in the middle of the file is read as it stands: a field it does not reach is empty, one
             // it ends inside is shortened. Only the last line, when the data ends without its line end, may
-                        // have been cut: it must reach its sequence number (position 92), and an SSN begun is whole. A line
+            // have been cut: it must reach its sequence number (position 92), and an SSN begun is whole. A
+            // line
             // that ends inside its hours is named so.
             if (LastLineUnended(ctx, 1)) {
                 RequireNumbersFinished(ctx, 1, inRec, {kGradienceHours});

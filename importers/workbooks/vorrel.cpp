@@ -38,7 +38,7 @@ std::string TrimmedText(const Value& v) {
 std::string SummaryAmount(const Value& v, const ValueName& what) {
     const std::string t = TrimmedText(v);
     if (t.empty()) return {};
-    NumberOf(Value(t), what);
+    RequireNumberOrBlank(Value(t), what);  // a character no line can carry is named as such
     return Format(Value(t), ".00");
 }
 
@@ -154,6 +154,7 @@ bool Positive(const Value& v, const ValueName& what, bool quiet = false) {
     const std::string t = TrimmedText(v);
     if (t.empty()) return false;
     if (quiet && !IsNumeric(t)) return false;
+    RequireNumberOrBlank(Value(t), what);  // a character no line can carry is named as such
     return NumberOf(Value(t), what) > 0;
 }
 
