@@ -20,14 +20,20 @@ namespace {
 
 constexpr int kMaxColumns = 99;
 
-// A column's value as a number. Columns of these layouts always hold a number; anything else (for
-// "Kronos v2c" an empty column too) cannot be converted and stops the run at this record.
-double ColumnNumber(const Value& v, int column, bool emptyIsZero) {
+// A value column's value as a number. Columns of these layouts always hold a number; anything else (for
+// "Kronos v2c" an empty column too) cannot be converted and stops the run at this record, naming the value
+// column by its time category (the number the earning-code table gives it) and the field it stands in
+// (`firstField` is the field of value column 1).
+double ColumnNumber(const Value& v, int column, int firstField, bool emptyIsZero) {
     if (v.IsNumber()) return v.Number();
     const std::string& t = v.RawText();
     if (emptyIsZero && Trim(t).empty()) return 0;
     const std::optional<double> n = ParseNumber(t);
-    if (!n) throw RunFailure("column " + std::to_string(column) + " \"" + t + "\" is not a number");
+    if (!n) {
+        const ValueName what("time category " + std::to_string(column), FieldNo(firstField + column - 1));
+        RequireNumberOrBlank(v, what);  // a character no line can carry is named as such
+        throw NotANumber(what, t);
+    }
     return *n;
 }
 
@@ -45,13 +51,20 @@ void Kronosv2c(RunContext& ctx, const KronosV2cFields& f, int columns) {
     r.Employee_no = Value(Trim(Format(f.K2c_EmpNo, "#########")));
     if (ctx.Checked("chkDept")) r.Department = Value(Trim(Format(f.K2c_Dept, "#######")));
     const std::optional<int64_t> rate = WholeNumber(f.K2c_PayRate);
-    if (!rate) throw RunFailure("the pay rate \"" + f.K2c_PayRate + "\" is not a number");
+    if (!rate) {
+        const ValueName what("the pay rate", FieldNo(4));
+        if (!IsNumeric(f.K2c_PayRate)) throw NotANumber(what, f.K2c_PayRate);
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named(what)
+            .Value(f.K2c_PayRate)
+            .Expected("a pay rate in cents that payroll can hold");
+    }
     const int64_t cents = *rate;
     if (cents != 0 && ctx.Checked("chkPayRate"))
         r.PayRate = Value(Trim(Format(static_cast<double>(cents) / 100, "###.00")));
     if (ctx.Checked("chkSSN")) r.SSN = Value(Trim(Format(f.K2c_SSN, "000000000")));
     for (int c = 1; c <= columns; ++c) {
-        const double v = ColumnNumber(Value(f.K2cHours[static_cast<size_t>(c)]), c, false);
+        const double v = ColumnNumber(Value(f.K2cHours[static_cast<size_t>(c)]), c, 5, false);
         if (v != 0) ColumnLine(ctx, c, Value(v / 100), "###.#0", "####.#0");
     }
 }
@@ -71,8 +84,7 @@ void Kronosv8(RunContext& ctx, const KronosV8Fields& f, const Kv8Settings& kv8, 
     r.Employee_no = Value(Format(kv8.rdoEmp ? f.Employee_Num : f.BadgeNum, "#######"));
     r.Employee_Name = f.Emp_Name;
     if (kv8.rdoPRyes) {
-        if (!f.Reg_Rate.IsEmpty() && !IsNumeric(f.Reg_Rate) && !Trim(f.Reg_Rate.Text()).empty())
-            throw RunFailure("the regular rate \"" + f.Reg_Rate.Text() + "\" is not a number");
+        RequireNumberOrBlank(f.Reg_Rate, {"the regular rate", FieldNo(13)});
         r.PayRate = Value(Format(f.Reg_Rate, "###.00"));
     }
     if (kv8.rdoDeptYes) r.Department = f.DeptWrk;
@@ -96,7 +108,7 @@ void Kronosv8(RunContext& ctx, const KronosV8Fields& f, const Kv8Settings& kv8, 
     if (IsNumeric(r.PayRate) && CDbl(r.PayRate) == 0) r.PayRate = Value();
     for (int c = 1; c <= columns; ++c) {
         const Value& v = f.K8Hours[static_cast<size_t>(c)];
-        if (ColumnNumber(v, c, true) != 0) ColumnLine(ctx, c, v, "###.#0", "####.#0");
+        if (ColumnNumber(v, c, 14, true) != 0) ColumnLine(ctx, c, v, "###.#0", "####.#0");
     }
 }
 
@@ -114,7 +126,7 @@ int AskColumnCount(RunContext& ctx) {
             ctx.prompts.InputBox(prompt, "How many columns?", std::to_string(columns));
         if (!answer) {
             SetNumHoursColumns(ctx, columns);
-            StopRun(ctx, "the question \"How many columns?\"", "it was cancelled, so no record was read");
+            StopRun(ctx, Unanswered("How many columns?"));
         }
         // An answer far outside the range of a column count ("1e30") is ignored like text, never a failure.
         const std::optional<int64_t> whole = WholeNumber(*answer);

@@ -69,15 +69,20 @@ Mapping ReadMapping(RunContext& ctx, const std::string& mappingPath) {
                                {"Department", "Reading in Department mappings...", "B", &m.departments}};
     int64_t counter = 0;  // the mapping row being read, for the failure message
     for (const SheetPart& part : parts) {
-        int64_t rowAt = 0;  // the row of this worksheet being read when a cell fails
+        int64_t rowAt = 0;          // the row of this worksheet being read when a cell fails
+        std::string_view columnAt;  // and the cell's column
+        bool found = false;         // the worksheet is there
         try {
             const Worksheet& sheet = book->Sheet(part.sheet);
+            found = true;
             StatusText(ctx, part.status);
             const int64_t rows = sheet.UsedRowCount();
             int64_t r = 1;
             for (; r <= rows; ++r) {
                 counter = rowAt = r;
+                columnAt = "A";
                 const std::string code = CellText(sheet, "A", r, false);
+                columnAt = part.translation;
                 part.map->try_emplace(code, CellText(sheet, part.translation, r, false));
             }
             counter = r;
@@ -87,8 +92,9 @@ Mapping ReadMapping(RunContext& ctx, const std::string& mappingPath) {
             // mapping workbook lacks, a cell that cannot be read (a formula saved without its result).
             RunFailure why = FailureOf(e);
             why.In(mappingPath, std::string(kMappingRole));
-            why.facts().sheet = std::string(part.sheet);
-            if (rowAt > 0) why.InRow(rowAt);
+            // A worksheet the workbook lacks is no place in it: the stop names the workbook.
+            if (found) why.facts().sheet = std::string(part.sheet);
+            if (rowAt > 0) why.InRow(rowAt).At(Column(columnAt));
             Fail(ctx,
                  "There was an error reading the mapping data in your mapping file on the " +
                      (counter > 0 ? std::to_string(counter) : std::string()) + " record.",
@@ -150,7 +156,7 @@ void KronOskrel(RunContext& ctx) {
                  r.Job = Value();
                  r.Shift = Value(cell("L"));
                  // Hours that are no number are not dropped without a word: the run stops naming them.
-                 if (!AboveZero(r.Hours, "the hours")) return;
+                 if (!AboveZero(r.Hours, {"the hours", Column("D")})) return;
                  const auto code = m.payCodes.find(cell("E"));
                  const auto row_ = code == m.payCodes.end() ? rows.end() : rows.find(UCase(code->second));
                  if (row_ != rows.end()) {
