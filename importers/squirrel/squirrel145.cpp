@@ -36,7 +36,10 @@ constexpr RecordLayout kXrefLayout{kXrefFields};
 std::vector<XrefEntry> LoadCrossRef(RunContext& ctx, const std::string& path) {
     RequireSideFile(ctx, path, "Squirrel cross-reference file");
     std::vector<XrefEntry> table;
-    StopOnFailure(ctx, path, [&] {
+    StopFacts at;
+    at.file = path;
+    at.role = "Squirrel cross-reference file";
+    StopOnFailure(ctx, at, [&] {
         ctx.files.Open(5, path, OpenMode::Record, 35);
         std::string name, code, end;
         const std::array<std::string*, 3> fields = {&name, &code, &end};
