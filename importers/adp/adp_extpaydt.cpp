@@ -76,11 +76,12 @@ Value PayRateOf(const std::string& digits) {
 void ReadContinuation(RunContext& ctx, AdpExtFields& f) {
     std::array<std::string*, kContinuationWidths.size()> fields{};
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.ADPExtRec2[i];
+    const int64_t detailLine = ctx.files.LastReadLine(1);  // the file's last record, when none follows
     if (ReadRecord(ctx, 1, kContinuationWidths, fields, kContinuationLayout) == ReadResult::EndOfData)
         throw RunFailure(Fault::CutShort)
             .Named(DetailValue(kSales, "sales amount"))
             .Expected("the record that holds its last three digits")
-            .AtEnd(ctx.files.LastReadLine(1));
+            .AtEnd(detailLine);
     // The digits stand in the record just read, on the line after the detail record.
     const std::string& rest = f.ADPExtRec2[1];
     for (char c : rest)
@@ -193,8 +194,16 @@ bool IsAs400Heading(const std::array<std::string, 11>& fld) {
     return UCase(fld[2]) == "FILE #" || UCase(fld[3]) == "REG HOURS";
 }
 
+// The columns of a line, by the export's own headings, for the messages.
+constexpr std::array<std::string_view, 11> kAs400Columns = {
+    "CO CODE",        "BATCH ID",  "FILE #",      "REG HOURS",       "O/T HOURS",        "HOURS 3 CODE",
+    "HOURS 3 AMOUNT", "MEMO CODE", "MEMO AMOUNT", "EARNINGS 3 CODE", "EARNINGS 3 AMOUNT"};
+// A column of a line by its heading and field number (1-based).
+ValueName As400Column(size_t field) {
+    return {kAs400Columns[field - 1], FieldNo(static_cast<int64_t>(field))};
+}
 // Names of the value columns, for a value that is no number.
-constexpr std::string_view kAs400PairValues[] = {"HOURS 3 AMOUNT", "MEMO AMOUNT", "EARNINGS 3 AMOUNT"};
+constexpr std::string_view kAs400PairValues[] = {kAs400Columns[6], kAs400Columns[8], kAs400Columns[10]};
 
 // The values in double quotes of a line, by the field (1-based, counted at every comma) each opens at:
 // `quoted[n]` is the value that opens at field n + 1, without its quotes. A value that does not close on its
@@ -208,9 +217,13 @@ std::array<std::string, 11> QuotedValues(std::string_view line, bool cut) {
         const size_t open = f.raw.find_first_not_of(' ');
         if (open != std::string_view::npos && f.raw[open] == '"') {
             if (std::count(f.raw.begin(), f.raw.end(), '"') % 2 != 0) {
-                const Place at = FieldNo(static_cast<int64_t>(field));
-                if (cut) throw RunFailure(Fault::CutShort).Named({"a value in double quotes", at});
-                throw RunFailure(Fault::LineBreak).At(at).Value(std::string(f.raw.substr(open + 1)) + "\n");
+                const ValueName name = field <= quoted.size()
+                                           ? As400Column(field)
+                                           : ValueName("a value", FieldNo(static_cast<int64_t>(field)));
+                if (cut) throw RunFailure(Fault::CutShort).Named(name);
+                throw RunFailure(Fault::LineBreak)
+                    .Named(name)
+                    .Value(std::string(f.raw.substr(open + 1)) + "\n");
             }
             if (field <= quoted.size()) QuotedValue(f.raw.substr(open), quoted[field - 1]);
         }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/cross_reference.h"
@@ -89,10 +90,9 @@ std::vector<JobXRef> LoadJobXRef(RunContext& ctx, const LaborLayout& layout) {
             table.push_back(std::move(e));
         }
     } catch (const std::exception& ex) {
-        StopFacts at = PlaceOf(ctx, 3, ctx.files.LastReadLine(3));
-        at.role = "cross-reference file";
+        const StopFacts at = PlaceOf(ctx, 3, ctx.files.LastReadLine(3));
         ctx.files.Close(3);
-        StopRun(ctx, ex, at);
+        StopRun(ctx, FailureOf(ex).In(path, "cross-reference file"), at);
     }
     ctx.files.Close(3);
     return table;

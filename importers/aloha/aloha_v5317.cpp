@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/cross_reference.h"
@@ -56,9 +57,7 @@ std::vector<XRefEntry> LoadXRef(RunContext& ctx, const EmployeeLayout& layout) {
         OpenCrossReference(ctx, 2, "What is the name of the cross reference file you will use?",
                            layout.system, layout.xrefDefault);
     std::vector<XRefEntry> table;
-    StopFacts at = PlaceOf(ctx, 2, 0);
-    at.role = "cross-reference file";
-    StopOnFailure(ctx, at, [&] {
+    try {
         std::string line;
         while (ReadLine(ctx, 2, line) == ReadResult::Record) {
             XRefEntry e;
@@ -69,7 +68,11 @@ std::vector<XRefEntry> LoadXRef(RunContext& ctx, const EmployeeLayout& layout) {
             }
             table.push_back(std::move(e));
         }
-    });
+    } catch (const std::exception& e) {
+        const StopFacts at = PlaceOf(ctx, 2, ctx.files.LastReadLine(2));
+        ctx.files.Close(2);
+        StopRun(ctx, FailureOf(e).In(path, "cross-reference file"), at);
+    }
     ctx.files.Close(2);
     return table;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/frame.h"
@@ -56,9 +57,8 @@ std::vector<JobDepartment> LoadXRef(RunContext& ctx, const std::string& path) {
         while (ReadSideRecord(ctx, 5, {&p.job, &p.department}, LineRest::Stops) == ReadResult::Record)
             pairs.push_back(p);
     } catch (const std::exception& e) {
-        StopFacts at = PlaceOf(ctx, 5, ctx.files.LastReadLine(5));
-        at.role = kXRefRole;
-        StopRun(ctx, e, at);
+        StopRun(ctx, FailureOf(e).In(path, std::string(kXRefRole)),
+                PlaceOf(ctx, 5, ctx.files.LastReadLine(5)));
     }
     ctx.files.Close(5);
     return pairs;

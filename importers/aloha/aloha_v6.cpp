@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/cross_reference.h"
 #include "importers/common/cut_short.h"
@@ -286,10 +287,9 @@ void LoadAloha6XRef(RunContext& ctx, std::vector<Aloha6XRefEntry>& table) {
                 ReadResult::EndOfData)
                 break;
         } catch (const std::exception& ex) {
-            StopFacts at = PlaceOf(ctx, 3, line);
-            at.role = "cross-reference file";
+            const StopFacts at = PlaceOf(ctx, 3, line);
             ctx.files.Close(3);
-            StopRun(ctx, ex, at);
+            StopRun(ctx, FailureOf(ex).In(at.file, "cross-reference file"), at);
         }
         table.push_back(std::move(e));
     }

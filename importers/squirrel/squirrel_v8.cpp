@@ -15,6 +15,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
@@ -61,8 +62,6 @@ std::string LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
     RequireSideFile(ctx, path, kTipsRole);
     f.SquirrelTips.clear();
     StopFacts at;
-    at.file = path;
-    at.role = kTipsRole;
     try {
         ctx.files.Open(3, path, OpenMode::Byte);
         Value employee;
@@ -78,7 +77,7 @@ std::string LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
     } catch (const std::exception& e) {
         if (ctx.files.IsOpen(3)) at.line = ctx.files.LastReadLine(3);
         ctx.files.Close(3);
-        StopRun(ctx, e, at);
+        StopRun(ctx, FailureOf(e).In(path, std::string(kTipsRole)), at);
     }
     return path;
 }
