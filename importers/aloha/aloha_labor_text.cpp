@@ -121,8 +121,7 @@ void RefuseValuesAfter(std::string_view line, int last) {
     if (comma == std::string_view::npos) return;
     const std::string_view rest = line.substr(comma);
     const bool padding = rest.find_first_not_of(", ") == std::string_view::npos;
-    // A number written with a thousands comma and without quotes ("1,250.00") is the value's own: its test
-    // names it.
+    // A number written with a thousands comma and without quotes ("1,250.00") is the value's own, read whole.
     if (!padding && IsNumeric(Replace(line.substr(start), ",", ""))) return;
     throw RunFailure(Fault::ValuesAfterLastField).Holds(-1, last, Unit::Fields).Value(std::string(rest));
 }
@@ -138,7 +137,7 @@ void RequireNumberLine(RunContext& ctx, std::string_view line, int n) {
                                  : n - 1;
         throw RunFailure(Fault::CutShort)
             .Holds(have, n, Unit::Fields)
-            .Subject("the employee's number line")
+            .Subject("the line with the social security number")
             .OnLine(ctx.files.LastReadLine(1));
     }
     RequireWholeSsn(line, n);
@@ -173,8 +172,9 @@ ReadResult ReadRecordLines(RunContext& ctx, int fileNo, size_t count, RecordLine
             if (over.Take(1) == ReadResult::EndOfData)
                 return ReadResult::EndOfData;  // before its first field
         } catch (RunFailure& f) {
-            // The data ended after k of the record's fields.
-            if (f.fault() == Fault::CutShort || f.fault() == Fault::LineBreak)
+            // The data ended after k of the record's fields (a fragment of blanks before its first field is a
+            // stop of its own).
+            if (k > 0 && (f.fault() == Fault::CutShort || f.fault() == Fault::LineBreak))
                 f.Holds(static_cast<int64_t>(k), static_cast<int64_t>(count), Unit::Fields);
             throw;
         }

@@ -2,7 +2,9 @@
 // What the Aloha labour reports read line by line share ("Aloha v6.1.1.3", "Aloha v5.3.17", "Aloha v6.7.38",
 // "Aloha v5.3.20", "Aloha v5.3.46" and the comma-separated labour reports of
 // importers/aloha/aloha_labor.cpp): the cutting of a comma-separated report line, the job name of a job total
-// line, the employee header text, the usable-value test. Internal to these importer files.
+// line, the employee header text, the usable-value test; and the records that the comma-separated Aloha
+// reports read over lines ("Aloha v5.3.13", "Aloha v5.3.26", "Aloha Labor Scheduler (5.3.19)", "Aloha
+// v5.3.46", "Aloha v6.5.44", the v12 reports), with the line of each field. Internal to these importer files.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -59,7 +61,8 @@ void RequireTotalsFields(RunContext& ctx, std::string_view line, int tips);
 // A totals line whose last value (field `last`) the layout reads to the end of the line or by its width:
 // commas after that field are the empty fields a spreadsheet program pads at the end of every line when it
 // saves the report again, or another column, and stop the line (RunFailure) rather than be read as part of
-// the value. A value that reads as a number without its commas ("1,250.00") is left to the value's test.
+// the value. A value that reads as a number without its commas ("1,250.00") is no padding: it is read whole,
+// and the import line refuses its comma.
 void RefuseValuesAfter(std::string_view line, int last);
 // A number line holds its social security number (field `n`) whole: one that ends before it, or inside it
 // (fewer than nine digits in the line's last field), was cut short.

@@ -1,7 +1,8 @@
 // Aloha details the scenario files do not show: a second run in the same window holds only its own
 // cross-reference entries, the tables take every line of a long file and every job of an employee, a
 // cross-reference file that is missing is not created; and, across the Aloha reports, what a line in the
-// middle of the data means, records written over two lines, and where only the end of the data stops a run.
+// middle of the data means, records written over two lines, where only the end of the data stops a run, and
+// where a stop points: the line that holds the value, the end of a file without its closing line.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -384,7 +385,7 @@ TEST_F(AlohaTest, ANumberLineThatTheEndOfTheDataCutStopsTheRun) {
          "***  Tomas Reyburn  Emp # 2870 ***,,,,,,,,,,,,,\r\nTotal SERVER:,,,,,,,,,,,,,\r\n"
          ",,,,8.00,5.00,,,,,,,,\r\nTTL Emp Tomas Reyburn,,,,,,,,,,,,,\r\n,,,,,,,,,,,,,\r\n,,123-4"},
     };
-    const char* why[] = {"The file ends after 3 of the 4 fields of the employee's number line.",
+    const char* why[] = {"The file ends after 3 of the 4 fields of the line with the social security number.",
                          "The file ends inside the social security number (field 3)."};
     for (size_t i = 0; i < std::size(runs); ++i) {
         SCOPED_TRACE(runs[i].system);
