@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "conversion/dispatch.h"
+#include "conversion/stop_words.h"
 #include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace aloha::labor_text {
@@ -68,38 +70,145 @@ bool Usable(std::string_view v) {
     return n && *n > 0;
 }
 
-std::string Tested(std::string v, std::string_view what) {
+std::string Tested(std::string v, const ValueName& what) {
     RequireNumberOrBlank(Value(v), what);
     return v;
 }
 
+std::string QuotedAt(std::string_view line, int n) {
+    int field = 1;
+    for (const CommaField& f : CutKeepingQuotedValues(line)) {
+        if (field > n) break;
+        const size_t open = f.raw.find_first_not_of(' ');
+        std::string value;
+        if (field == n && open != std::string_view::npos && f.raw[open] == '"') {
+            QuotedValue(f.raw.substr(open), value);
+            return value;
+        }
+        field += 1 + static_cast<int>(std::count(f.raw.begin(), f.raw.end(), ','));
+    }
+    return {};
+}
+
+void RefuseOpenQuote(std::string_view line, bool cut) {
+    size_t field = 1;
+    for (const CommaField& f : CutKeepingQuotedValues(line)) {
+        const size_t open = f.raw.find_first_not_of(' ');
+        if (open != std::string_view::npos && f.raw[open] == '"' &&
+            std::count(f.raw.begin(), f.raw.end(), '"') % 2 != 0) {
+            // The value runs to the end of the line without its closing quote: its line break follows, or
+            // the end of the data cut it.
+            const Place at = FieldNo(static_cast<int64_t>(field));
+            if (cut) throw RunFailure(Fault::CutShort).Named({"a value in double quotes", at});
+            throw RunFailure(Fault::LineBreak).At(at).Value(std::string(f.raw.substr(open + 1)) + "\n");
+        }
+        field += 1 + static_cast<size_t>(std::count(f.raw.begin(), f.raw.end(), ','));
+    }
+}
+
 void RequireTotalsFields(RunContext& ctx, std::string_view line, int tips) {
+    RefuseOpenQuote(line, LastLineUnended(ctx, 1));
     RefuseQuotedComma(line);
     if (!LastLineUnended(ctx, 1)) return;
-    RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1,
+    RequireFields(ctx, 1, static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1,
                   static_cast<size_t>(tips));
+}
+
+void RefuseValuesAfter(std::string_view line, int last) {
+    const size_t start = FieldStart(line, last);
+    if (start == std::string_view::npos) return;
+    const size_t comma = line.find(',', start);
+    if (comma == std::string_view::npos) return;
+    const std::string_view rest = line.substr(comma);
+    const bool padding = rest.find_first_not_of(", ") == std::string_view::npos;
+    // A number written with a thousands comma and without quotes ("1,250.00") is the value's own, read whole.
+    if (!padding && IsNumeric(Replace(line.substr(start), ",", ""))) return;
+    throw RunFailure(Fault::ValuesAfterLastField).Holds(-1, last, Unit::Fields).Value(std::string(rest));
 }
 
 void RequireNumberLine(RunContext& ctx, std::string_view line, int n) {
     if (!LastLineUnended(ctx, 1)) return;
     const size_t start = FieldStart(line, n);
     if (start == std::string_view::npos ||
-        (line.find(',', start) == std::string_view::npos && Trim(line.substr(start)).empty()))
-        throw RunFailure("the line ends before the social security number (field " + std::to_string(n) + ")");
+        (line.find(',', start) == std::string_view::npos && Trim(line.substr(start)).empty())) {
+        // The line's fields before the social security number are all it holds.
+        const int64_t have = start == std::string_view::npos
+                                 ? static_cast<int64_t>(std::count(line.begin(), line.end(), ',')) + 1
+                                 : n - 1;
+        throw RunFailure(Fault::CutShort)
+            .Holds(have, n, Unit::Fields)
+            .Subject("the line with the social security number")
+            .OnLine(ctx.files.LastReadLine(1));
+    }
     RequireWholeSsn(line, n);
 }
 
+RunFailure JobTotalWithoutTotals(RunContext& ctx, std::string_view jobName) {
+    RunFailure f(Fault::CutShort);
+    f.Subject("the job total line of " + std::string(jobName)).Expected("the job's totals line");
+    f.AtEnd(ctx.files.IsOpen(1) ? ctx.files.LineNumber(1) - 1 : 0);
+    return f;
+}
+
 void StopJobTotalWithoutTotals(RunContext& ctx, std::string_view jobName) {
-    StopRun(ctx, "the end of " + ctx.state.INFile,
-            "the report ended after the job total line of " + std::string(jobName) +
-                " without the job's totals line");
+    StopRun(ctx, JobTotalWithoutTotals(ctx, jobName));
 }
 
 void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee, std::string_view awaited) {
     const std::string who = employee.empty() ? std::string("the last employee") : std::string(employee);
-    StopRun(ctx, "the end of " + ctx.state.INFile,
-            "the report ended before " + std::string(awaited) + " of " + who + ": " + std::to_string(jobs) +
-                (jobs == 1 ? " job" : " jobs") + " of this employee could not be written");
+    RunFailure f(Fault::ClosingLineMissing);
+    f.Expected(std::string(awaited) + " of " + who)
+        .Detail(std::to_string(jobs) + (jobs == 1 ? " job" : " jobs") +
+                " of this employee could not be written");
+    f.AtEnd(ctx.files.IsOpen(1) ? ctx.files.LineNumber(1) - 1 : 0);
+    StopRun(ctx, f);
+}
+
+ReadResult ReadRecordLines(RunContext& ctx, int fileNo, size_t count, RecordLines& record, bool& restOnLine) {
+    RecordOverLines over(ctx, fileNo, record.fields);
+    record.lines.clear();
+    for (size_t k = 0; k < count; ++k) {
+        try {
+            if (over.Take(1) == ReadResult::EndOfData)
+                return ReadResult::EndOfData;  // before its first field
+        } catch (RunFailure& f) {
+            // The data ended after k of the record's fields (a fragment of blanks before its first field is a
+            // stop of its own).
+            if (k > 0 && (f.fault() == Fault::CutShort || f.fault() == Fault::LineBreak))
+                f.Holds(static_cast<int64_t>(k), static_cast<int64_t>(count), Unit::Fields);
+            throw;
+        }
+        record.lines.push_back(ctx.files.LastReadLine(fileNo));
+    }
+    restOnLine = !over.EndsItsLine();
+    return ReadResult::Record;
+}
+
+void OnRecordLines(RunContext& ctx, int fileNo, const RecordLines& record,
+                   const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        RunFailure f = FailureOf(e);
+        StopFacts at = PlaceOf(ctx, fileNo, record.lines.empty() ? 0 : record.lines.front());
+        if (const std::optional<std::string>& v = f.facts().value) {
+            for (size_t k = 0; k < record.fields.size() && k < record.lines.size(); ++k) {
+                const std::string& text = record.fields[k].text;
+                if (text != *v && Trim(text) != Trim(*v)) continue;
+                at.line = record.lines[k];
+                // A field named by its number in the record is named by its number in its own line.
+                Place& place = f.facts().place;
+                if (place.by == Place::By::Field && place.first == static_cast<int64_t>(k) + 1) {
+                    place.first = place.last =
+                        1 + std::count(record.lines.begin(), record.lines.begin() + static_cast<ptrdiff_t>(k),
+                                       record.lines[k]);
+                }
+                break;
+            }
+        }
+        FillPlace(f.facts(), at);
+        StopRun(ctx, f);
+    }
 }
 
 }  // namespace aloha::labor_text
