@@ -1,0 +1,58 @@
+#include "importers/comma/record_places.h"
+
+#include "importers/common/line_records.h"
+
+namespace zentio {
+
+ReadResult RecordPlaces::Read(RunContext& ctx, int fileNo, std::span<const Into> targets) {
+    static thread_local std::vector<Field> fields;
+    RecordOverLines record(ctx, fileNo, fields);
+    spots_.clear();
+    int64_t ended = 0;  // the line the field last taken ended on
+    for (size_t k = 0; k < targets.size(); ++k) {
+        // A field after one that ended its line stands first on the next line (inside a record an empty line
+        // is an empty field, so no line is passed over there).
+        const bool newLine = k == 0 || record.EndsItsLine();
+        try {
+            if (record.Take(1) == ReadResult::EndOfData) return ReadResult::EndOfData;
+        } catch (RunFailure& e) {
+            // The data ended inside the record: it holds the fields taken of all of its fields.
+            if (e.facts().need >= 0) e.facts().need = static_cast<int64_t>(targets.size());
+            throw;
+        }
+        if (k == 0)
+            spots_.push_back({ctx.files.LastReadLine(fileNo), 1});
+        else if (newLine)
+            spots_.push_back({ended + 1, 1});
+        else
+            spots_.push_back({ended, spots_.back().onLine + 1});
+        ended = ctx.files.LastReadLine(fileNo);
+    }
+    record.Finish(LineRest::Stops);
+    for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], fields[k]);
+    return ReadResult::Record;
+}
+
+void RecordPlaces::Import(std::span<const NamedField> values, const ImportFn& import) const {
+    try {
+        import();
+    } catch (RunFailure& e) {
+        StopFacts& f = e.facts();
+        if (f.line == 0 && !f.atEnd && f.file.empty() && !f.place.Known()) {
+            for (const NamedField& v : values) {
+                if (v.subject != f.subject || v.field == 0 || v.field > spots_.size()) continue;
+                const Spot& spot = spots_[v.field - 1];
+                f.line = spot.line;
+                f.place = FieldNo(spot.onLine);
+                break;
+            }
+        }
+        throw;
+    }
+}
+
+int64_t RecordPlaces::LineOf(size_t field) const {
+    return field == 0 || field > spots_.size() ? 0 : spots_[field - 1].line;
+}
+
+}  // namespace zentio
