@@ -37,22 +37,21 @@ void RecordPlaces::Import(std::span<const NamedField> values, const ImportFn& im
     try {
         import();
     } catch (RunFailure& e) {
-        StopFacts& f = e.facts();
-        if (f.line == 0 && !f.atEnd && f.file.empty() && !f.place.Known()) {
-            for (const NamedField& v : values) {
-                if (v.subject != f.subject || v.field == 0 || v.field > spots_.size()) continue;
-                const Spot& spot = spots_[v.field - 1];
-                f.line = spot.line;
-                f.place = FieldNo(spot.onLine);
-                break;
-            }
-        }
+        Place(e, values);
         throw;
     }
 }
 
-int64_t RecordPlaces::LineOf(size_t field) const {
-    return field == 0 || field > spots_.size() ? 0 : spots_[field - 1].line;
+void RecordPlaces::Place(RunFailure& failure, std::span<const NamedField> values) const {
+    StopFacts& f = failure.facts();
+    if (f.line != 0 || f.atEnd || !f.file.empty() || f.place.Known()) return;
+    for (const NamedField& v : values) {
+        if (v.subject != f.subject || v.field == 0 || v.field > spots_.size()) continue;
+        const Spot& spot = spots_[v.field - 1];
+        f.line = spot.line;
+        f.place = FieldNo(spot.onLine);
+        return;
+    }
 }
 
 }  // namespace zentio

@@ -37,8 +37,11 @@ class RecordPlaces {
     // Runs `import` on the record last read; a stop it makes about one of the `values` (by its name) and
     // that names no place of its own is given the line that holds that value and its field on that line.
     void Import(std::span<const NamedField> values, const ImportFn& import) const;
-    // The line of the record's field `field` (1-based), 0 before a record was read.
-    int64_t LineOf(size_t field) const;
+    // The same for a stop made later, from a copy of the places kept with what the record gave (sums written
+    // once the employee's records are read).
+    void Place(RunFailure& failure, std::span<const NamedField> values) const;
+    // The line the record read last began on; 0 before a record was read.
+    int64_t Line() const { return spots_.empty() ? 0 : spots_.front().line; }
 
   private:
     struct Spot {

@@ -103,7 +103,7 @@ void BranchTempWizard(RunContext& ctx) {
                                          &f.TW_Earn3,  Skip,           Skip,
                                          &f.TW_Dept};
     // The heading line names the columns.
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { ReadLine(ctx, 1, ctx.state.inRec); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { ReadLine(ctx, 1, ctx.state.inRec); });
     ReadThenImport(
         ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { TempWizard(ctx, f); });
 }
