@@ -14,10 +14,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 
@@ -34,6 +36,12 @@ class RecordPlaces {
     // before it passed over, a line holding values after its last field stops the run), with the place of
     // every field noted.
     ReadResult Read(RunContext& ctx, int fileNo, std::span<const Into> targets);
+    // The same into `fields` for a record whose length its first field gives (`countOf`), the line it ends
+    // on judged by `lineRest` as ReadRecordOverLines of that kind judges it (the rest of the line into
+    // `rest`).
+    ReadResult Read(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,
+                    std::vector<Field>& fields, LineRest lineRest = LineRest::Stops,
+                    std::string* rest = nullptr);
     // Runs `import` on the record last read; a stop it makes about one of the `values` (by its name) and
     // that names no place of its own is given the line that holds that value and its field on that line.
     void Import(std::span<const NamedField> values, const ImportFn& import) const;
@@ -44,11 +52,15 @@ class RecordPlaces {
     int64_t Line() const { return spots_.empty() ? 0 : spots_.front().line; }
 
   private:
+    // Takes `count` more fields of a record of `total`, noting where each stands.
+    ReadResult Take(RecordOverLines& record, RunContext& ctx, int fileNo, size_t count, size_t total);
+
     struct Spot {
         int64_t line = 0;    // the line the field stands on, as an editor counts lines
         int64_t onLine = 0;  // its field number on that line
     };
     std::vector<Spot> spots_;
+    int64_t ended_ = 0;  // the line the field taken last ended on
 };
 
 }  // namespace zentio
