@@ -130,8 +130,8 @@ void QsrSoftBranch(RunContext& ctx) {
                         .Named({"the store", FieldNo(1)})
                         .Value(here)
                         .Detail(
-                            "comes back after another store's lines: its import file would be written anew, "
-                            "losing its first lines. The lines of each store must stand together");
+                            "comes back after another store's lines, which would write its import file anew "
+                            "and lose its first lines");
                 store = here;
                 started.insert(store);
                 st.OUTFile = st.Output_Path + "\\" + store + "_ta.txt";
