@@ -53,15 +53,21 @@ void RunMillennium(RunContext& ctx, Millennium kind) {
         targets[4] = Into::Text(&r.Amount);
         targets[5] = Into::Text(&r.PayRate);
     }
-    // A record is the next 4, 14 or 21 fields wherever the lines break.
+    // A record is the next 4, 14 or 21 fields wherever the lines break. A stop about one of its values
+    // names the line and field that hold it.
+    static constexpr NamedField kValues[] = {
+        {1, "the employee number"}, {4, "the hours"}, {5, "the amount"}, {6, "the pay rate"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, targets); },
+        ctx, 1, [&] { return places.Read(ctx, 1, targets); },
         [&] {
-            r.Employee_no = Value(employee);
-            r.DorE = Value(letter);
-            r.Earning_Code = Value(code);
-            if (kind == Millennium::Soneto) SonetoCodeRules(r);
-            WriteOutputRec(ctx);
+            places.Import(kValues, [&] {
+                r.Employee_no = Value(employee);
+                r.DorE = Value(letter);
+                r.Earning_Code = Value(code);
+                if (kind == Millennium::Soneto) SonetoCodeRules(r);
+                WriteOutputRec(ctx);
+            });
         });
 }
 

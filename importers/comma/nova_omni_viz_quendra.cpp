@@ -82,12 +82,15 @@ void BranchNovaTime(RunContext& ctx) {
     into[6] = Into::Text(&f.rec[6]);
     into[14] = Into::Text(&f.rec[14]);
     if (ReadRecordOverLines(ctx, 1, into) == ReadResult::EndOfData) return;
+    // A stop about the employee number or the hours names the line and field that hold it.
+    static constexpr NamedField kValues[] = {{4, "the employee number"}, {9, "the hours"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, into); },
+        ctx, 1, [&] { return places.Read(ctx, 1, into); },
         [&] {
             if (Trim(TextOf(f.rec[3])).empty()) return;  // no employee number: not counted, not converted
             ++st.TCcount;
-            NovaTime(ctx, f);
+            places.Import(kValues, [&] { NovaTime(ctx, f); });
         },
         CountAt::Never);
 }

@@ -64,13 +64,16 @@ void PrcBranch(RunContext& ctx) {
     PrcFields f;
     const Into record[] = {Skip,          Skip,          &f.empNo, Skip, Skip,
                            &f.salaryType, &f.hourlyRate, Skip,     Skip, &f.value};
-    const auto read = [&] { return ReadRecordOverLines(ctx, 1, record); };
+    // The value goes out as hours or as an amount: a stop about it names the line and field that hold it.
+    static constexpr NamedField kValues[] = {{10, "the hours"}, {10, "the amount"}};
+    RecordPlaces places;
+    const auto read = [&] { return places.Read(ctx, 1, record); };
     // The heading record is dropped; an empty file has nothing to convert.
     bool heading = false;
     StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
                   [&] { heading = read() == ReadResult::Record; });
     if (!heading) return;
-    ImportThenRead(ctx, 1, read, [&] { ImportPrc(ctx, f); });
+    ImportThenRead(ctx, 1, read, [&] { places.Import(kValues, [&] { ImportPrc(ctx, f); }); });
 }
 
 // ---- QuickBooks ----
@@ -175,8 +178,12 @@ void QwestBranch(RunContext& ctx) {
     OpenRunFiles(ctx);
     QwestFields f;
     const Into record[] = {&f.empNo, &f.dept, Skip, Skip, Skip, &f.payCode, &f.hours, Skip, Skip, Skip};
+    // The value goes out as hours or, for tips, as an amount: a stop about it names its line and field.
+    static constexpr NamedField kValues[] = {{7, "the hours"}, {7, "the amount"}};
+    RecordPlaces places;
     ImportThenRead(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { ImportQwest(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kValues, [&] { ImportQwest(ctx, f); }); });
 }
 
 // ---- R-Power ----

@@ -66,8 +66,12 @@ void BranchTimeGuardian(RunContext& ctx) {
     const std::array<Into, 19> record = {
         Skip,     Skip, Skip, &g.empNo, &g.ssn, &g.lastName, &g.firstName, Skip, Skip, &g.payCode,
         &g.hours, Skip, Skip, Skip,     Skip,   &g.dept,     Skip,         Skip, Skip};
+    // A stop about the employee number or the hours names the line and field that hold it.
+    static constexpr NamedField kValues[] = {{4, "the employee number"}, {11, "the hours"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { TimeGuardian(ctx, g); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kValues, [&] { TimeGuardian(ctx, g); }); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -215,12 +219,16 @@ void BranchTimeforceDCOG(RunContext& ctx) {
     // The employee number goes out as the export wrote it ("0100" stays 0100).
     const std::array<Into, 9> record = {
         &t.name, Into::Text(&t.empNum), Skip, &t.type, Skip, &t.hours, &t.rate, &t.ot, &t.dept};
+    // A stop about the employee number, the hours or the rate names the line and field that hold it.
+    static constexpr NamedField kValues[] = {
+        {2, "the employee number"}, {6, "the hours"}, {7, "the pay rate"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
             if (TextOf(t.name).empty()) return;
             st.TCcount += 1;
-            TimeforceDCOG(ctx, t, divisions);
+            places.Import(kValues, [&] { TimeforceDCOG(ctx, t, divisions); });
         },
         CountAt::Never);
 }
