@@ -23,7 +23,8 @@
 // is written as it stands).
 //
 // "Yellow Dog": tab-separated lines of name, regular (Reg), overtime (OT), double-time (Dbl) and PTO (row
-// Tips) hours, the PTO column being the rest of the line (without the tab the export writes after it); hours
+// Tips) hours, the PTO column being the rest of the line (without the tab the export writes after it; a
+// further tab there begins values after the line's last column and stops the run); hours
 // that are a number above 0 are written, hours that are neither blank nor a number stop the run naming the
 // line. There is no employee number:
 // lines carry the name only. A heading (the first line that is not blank, none of whose hours columns is
@@ -222,6 +223,15 @@ void BranchYellowDog(RunContext& ctx) {
             // A line that cannot be cut into its five columns writes none of them.
             const auto tabs = std::count(line.begin(), line.end(), '\t');
             if (tabs < 4) throw ShortRecord(ctx, 1, tabs + 1, 5, Unit::Fields);
+            // The PTO column ends at the tab the export writes after it: a further tab begins values after
+            // the line's last column (the empty columns a spreadsheet program pads at the end of every line,
+            // one more column), which would be read as PTO hours.
+            size_t pto = 0;
+            for (int k = 0; k < 4; ++k) pto = line.find('\t', pto) + 1;
+            if (const size_t beyond = LastColumn(line, pto).find('\t'); beyond != std::string_view::npos)
+                throw RunFailure(Fault::ValuesAfterLastField)
+                    .Holds(-1, 5, Unit::Fields)
+                    .Value(line.substr(pto + beyond));
             const bool heading = IsHeading(line, first);
             first = false;
             // The heading's captions are no hours; on any other line hours that are neither blank nor a

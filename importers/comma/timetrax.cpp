@@ -1,8 +1,8 @@
 // "TimeTrax": tab-separated punches after one heading line. The hours are added up per employee and
 // department (exact texts) and each group writes its Reg, OT and Dbl lines, in the order of its first line.
-// A line without its seven tabs, hours that are neither blank nor a number, an employee number holding a
-// control character, and a last line of blanks without its line end (the start of a line the data lost) stop
-// the run naming the line.
+// A line without its seven tabs, a tab after the department (the last column, the rest of the line), hours
+// that are neither blank nor a number, an employee number holding a control character, and a last line of
+// blanks without its line end (the start of a line the data lost) stop the run naming the line.
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -57,6 +57,13 @@ void TimeTraxBranch(RunContext& ctx) {
                 p = tab + 1;
             }
             cols[7] = line.substr(p);
+            // The department is the rest of the line: a tab in it begins values after the line's last column
+            // (the empty columns a spreadsheet program pads at the end of every line, one more column), which
+            // would go out as part of the department.
+            if (const size_t beyond = cols[7].find('\t'); beyond != std::string::npos)
+                throw RunFailure(Fault::ValuesAfterLastField)
+                    .Holds(-1, 8, Unit::Fields)
+                    .Value(cols[7].substr(beyond));
             // The employee number is the key of the group its hours join, written once the input is read:
             // one holding a control character stops the run here, at its line.
             RequireCarriableKey(cols[0]);
