@@ -11,6 +11,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/comma/record_places.h"
 #include "importers/common/frame.h"
 #include "importers/common/job_xref.h"
 #include "importers/common/line_records.h"
@@ -81,9 +82,13 @@ void BranchRBI(RunContext& ctx) {
                            Into::Text(&f.indirectTips),
                            Into::Text(&f.deds),
                            &f.adjDedAmt};
-    // Records are read wherever the lines break; a record that ends inside a line stops the run.
+    // Records are read wherever the lines break; a record that ends inside a line stops the run. A stop
+    // about the employee or the hourly rate names the line and field that hold it.
+    static constexpr NamedField kValues[] = {{6, "the employee number"}, {8, "the pay rate"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { RBI(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kValues, [&] { RBI(ctx, f); }); });
 }
 
 }  // namespace
