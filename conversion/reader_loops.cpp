@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "conversion/plain_number.h"
+#include "runtime/legacy.h"
 
 namespace zentio {
 namespace {
@@ -40,15 +41,21 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> t
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets) {
     const int64_t first = ctx.files.IsOpen(fileNo) ? ctx.files.LineNumber(fileNo) : 0;
     const ReadResult got = ReadRecordPart(ctx, fileNo, targets);
-    if (got != ReadResult::Record) return got;
-    try {
-        EndRecord(ctx, fileNo, targets.size());
-    } catch (const RunFailure& e) {
-        // A record begun on an earlier line that ends inside this one: the line it began on was short.
-        if (e.fault() == Fault::ValuesAfterLastField && e.facts().line > first && first > 0)
-            throw RecordRunsOn(first, -1, targets.size());
-        throw;
+    if (got != ReadResult::Record || !ctx.files.LineGoesOn(fileNo)) return got;  // the record ended its line
+    // A record begun on an earlier line that ends inside this one: the line it began on was short, unless
+    // the lines were widened alike. The fields the record took from each line are known where it began on
+    // the line before; the field views stay valid up to the next read.
+    const int64_t last = ctx.files.LineNumber(fileNo);
+    const size_t onLast = ctx.files.FieldsReadOnLine(fileNo);
+    if (first > 0 && last > first) {
+        if (last != first + 1 || onLast >= targets.size()) throw RecordRunsOn(first, -1, targets.size());
+        const size_t onFirst = targets.size() - onLast;
+        const FieldView& end = FieldBuffer(targets.size())[onFirst - 1];
+        const std::string firstEnd(end.text);
+        if (!LinesWidened(ctx, fileNo, firstEnd, end.quoted))
+            throw RecordRunsOn(first, static_cast<int64_t>(onFirst), targets.size());
     }
+    EndRecord(ctx, fileNo, targets.size());
     return got;
 }
 
@@ -61,6 +68,23 @@ RunFailure RecordRunsOn(int64_t firstLine, int64_t onFirstLine, size_t fields) {
                 " fields of a record, and the record cannot be completed from the lines after it")
         .OnLine(firstLine);
     return f;
+}
+
+bool LinesWidened(RunContext& ctx, int fileNo, std::string_view firstLineEnd, bool quoted) {
+    const std::string end = Trim(firstLineEnd);
+    if (end.empty()) return !quoted;
+    // The last value of the line the record ended inside: after its last comma outside quotes.
+    constexpr size_t kMost = 1 << 16;
+    const std::string rest = ctx.files.PeekRestOfLine(fileNo, kMost);
+    size_t start = 0;
+    bool inQuotes = false;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '"') inQuotes = !inQuotes;
+        if (rest[i] == ',' && !inQuotes) start = i + 1;
+    }
+    std::string last = Trim(std::string_view(rest).substr(start));
+    if (last.size() >= 2 && last.front() == '"' && last.back() == '"') last = last.substr(1, last.size() - 2);
+    return last == end;
 }
 
 void EndRecord(RunContext& ctx, int fileNo, size_t fields) {

@@ -74,6 +74,13 @@ RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_
 // fields (values lost from it), and completing it from the lines after it would take a record of their own
 // apart. The stop names the line the record began on.
 RunFailure RecordRunsOn(int64_t firstLine, int64_t onFirstLine, size_t fields);
+// Right after a record read over lines ended inside a line: whether its lines look widened alike rather
+// than its first line short of fields. A spreadsheet program that saves a file again pads every line with
+// the same empty fields, and an extra column gives every line the same value at its end: then the record's
+// first line ends (`firstLineEnd`, quoted or not) in an empty field, or in the value the line it ended
+// inside ends in, and the stop names the values after the record (ValuesAfterLastField) with the advice
+// for such a file. Otherwise the first line lost fields, and the stop names it (RecordRunsOn).
+bool LinesWidened(RunContext& ctx, int fileNo, std::string_view firstLineEnd, bool quoted);
 // A line or record of file `fileNo` that holds `have` of the `need` fields (characters, values) its record
 // holds, found right after it was read: cut short where the data ended inside it (its line without a line
 // end, or nothing after it), a line break inside the record where its line ended and more follows. Names the

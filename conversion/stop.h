@@ -128,7 +128,7 @@ struct StopFacts {
     Unit unit = Unit::Fields;          // what those count
     std::string expected;              // what the rules look for there, as the operator finds it in the file
     std::string detail;                // a further fact of the system's own, as a clause
-    std::string advice;                // what to do, where the workbook layer knows better (FailureOf only)
+    std::string advice;  // what to do, where the reader knows the likely cause better than the kind
 };
 
 // A failure in the middle of a run: its kind and its facts. what() gives the sentence the operator reads
@@ -192,6 +192,12 @@ class RunFailure : public std::exception {
     }
     RunFailure& InRow(int64_t row) {
         facts_.row = row;
+        return *this;
+    }
+    // Advice in place of the kind's own, where the reader knows the likely cause (an answer given to a
+    // question that shapes the record, say).
+    RunFailure& Advice(std::string a) {
+        facts_.advice = std::move(a);
         return *this;
     }
 

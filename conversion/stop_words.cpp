@@ -218,7 +218,7 @@ std::string What(Fault fault, const StopFacts& f) {
         case Fault::NotANumber:
             // An empty value where the rules want a number says so, not that "" is no number.
             if (f.value && f.value->find_first_not_of(' ') == std::string::npos && !SubjectWords(f).empty())
-                return SubjectWords(f) + " is empty, where a number belongs";
+                return "the value of " + SubjectWords(f) + " is empty, where a number belongs";
             return ValueOf(f) + " is not a number";
         case Fault::NotOfItsKind:
             return WithDetail(
@@ -288,6 +288,7 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
     const std::string again(kAgain);
     const bool side = !f.role.empty();
     const std::string noun = FileNoun(f);
+    if (!f.advice.empty()) return f.advice;
     switch (fault) {
         case Fault::CutShort:
         case Fault::ClosingLineMissing:
@@ -357,7 +358,6 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
                        SideFileName(f) + ", " + again;
             return "Choose the workbook that " + std::string(system) + " exports, " + again;
         case Fault::FormulaWithoutResult:
-            if (!f.advice.empty()) return f.advice;
             return "Open " + noun + " " + f.file +
                    " in a spreadsheet program and save it, so that the results of its formulas are saved "
                    "with "

@@ -118,11 +118,17 @@ ReadResult RecordOverLines::Take(size_t count) {
 void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t trailing) {
     if (rest) rest->clear();
     if (lastEnded_) return;
+    // Asked before the rest is read, while the line's fields are still ahead.
+    const bool shortFirstLine =
+        overLines_ && onFirstLine_ > 0 &&
+        !LinesWidened(ctx_, fileNo_, fields_[static_cast<size_t>(onFirstLine_ - 1)].text,
+                      fields_[static_cast<size_t>(onFirstLine_ - 1)].quoted);
     if (lineRest == LineRest::Stops) {
-        if (!overLines_) return EndRecord(ctx_, fileNo_, fields_.size());
-        if (ctx_.files.LineGoesOn(fileNo_)) throw RecordRunsOn(firstLine_, onFirstLine_, fields_.size());
-        return;
+        if (shortFirstLine && ctx_.files.LineGoesOn(fileNo_))
+            throw RecordRunsOn(firstLine_, onFirstLine_, fields_.size());
+        return EndRecord(ctx_, fileNo_, fields_.size());
     }
+    const int64_t line = ctx_.files.LineNumber(fileNo_);
     size_t more = 0;
     for (bool lineEnded = false; !lineEnded;) {
         const int64_t before = ctx_.files.LineNumber(fileNo_);
@@ -135,7 +141,10 @@ void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t traili
         ++more;
         lineEnded = EndedItsLine(ctx_, fileNo_, before, f);
     }
-    if (overLines_ && more > trailing) throw RecordRunsOn(firstLine_, onFirstLine_, fields_.size());
+    if (overLines_ && more > trailing) {
+        if (shortFirstLine) throw RecordRunsOn(firstLine_, onFirstLine_, fields_.size());
+        throw RecordEndsInsideLine(ctx_, fileNo_, line, fields_.size());
+    }
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
@@ -157,9 +158,26 @@ void BranchKronosV8(RunContext& ctx) {
     for (Value& custom : f.Custom) record.emplace_back(&custom);
     for (Value* v : {&f.DeptDefault, &f.DeptWrk, &f.Reg_Rate}) record.emplace_back(v);
     for (int c = 1; c <= columns; ++c) record.emplace_back(&f.K8Hours[static_cast<size_t>(c)]);
-    // A record is the next 13 + N fields wherever the lines break.
-    ImportThenRead(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { Kronosv8(ctx, f, kv8, columns); });
+    // A record is the next 13 + N fields wherever the lines break. A record that does not fit the lines
+    // most often means the operator's column count is not the export's: the advice says so.
+    const auto read = [&] {
+        try {
+            return ReadRecordOverLines(ctx, 1, record);
+        } catch (const std::exception& e) {
+            RunFailure failure = FailureOf(e);
+            const Fault fault = failure.fault();
+            if (fault == Fault::UnexpectedLine || fault == Fault::CutShort ||
+                fault == Fault::ValuesAfterLastField)
+                failure.Advice("The answer " + std::to_string(columns) +
+                               " to the question \"How many columns?\" makes every record " +
+                               std::to_string(record.size()) +
+                               " fields long: if the export holds another number of value columns, run the "
+                               "conversion again and answer that number; otherwise export the file again and "
+                               "run the conversion again.");
+            throw failure;
+        }
+    };
+    ImportThenRead(ctx, 1, read, [&] { Kronosv8(ctx, f, kv8, columns); });
 }
 
 }  // namespace

@@ -235,6 +235,7 @@ class OpenFile {
     bool DataEnded() { return mode_ == OpenMode::Record ? NoRecordRemains() : OnlyBlanksRemain(); }
     bool LastRecordEndedAtStrayLineFeed() const { return endedAtStrayLineFeed_; }
     bool LineGoesOn() const { return afterComma_; }
+    size_t FieldsReadOnLine() const { return fieldsOnLine_; }
     std::string_view LastLineEnd() const { return lastLineEnd_; }
     // Blanks that end the data after its last line end: after an LF, or a CR in a file without any LF, or
     // with nothing before them.
@@ -262,6 +263,7 @@ class OpenFile {
         lastWasLine_ = true;
         out.clear();
         afterComma_ = false;  // the rest of the line is taken whole: no empty field is left pending
+        fieldsOnLine_ = 0;
         unended_ = false;
         lastLineEnd_ = {};
         for (;;) {
@@ -312,6 +314,7 @@ class OpenFile {
         failed_ = false;
         unended_ = false;
         afterComma_ = false;
+        fieldsOnLine_ = 0;
         lastLineEnd_ = {};
     }
 
@@ -828,6 +831,7 @@ class OpenFile {
             if (c == ',') {
                 ++pos_;
                 afterComma_ = true;
+                ++fieldsOnLine_;
                 return;
             }
             size_t crs = 0;
@@ -835,6 +839,7 @@ class OpenFile {
                 if (const size_t length = LineEndHere(crs)) {
                     pos_ += length;
                     ++line_;
+                    fieldsOnLine_ = 0;
                     return;
                 }
             }
@@ -852,6 +857,7 @@ class OpenFile {
         int64_t line = line_;
         bool afterComma = afterComma_;
         bool unended = false;
+        size_t onLine = fieldsOnLine_;
         for (FieldView& f : out) {
             while (*p == ' ') ++p;
             if (p == end) return false;
@@ -873,6 +879,7 @@ class OpenFile {
             const char c = *p++;
             if (c == ',') {
                 afterComma = true;
+                ++onLine;
                 continue;
             }
             // CR LF as a rule; a CR alone is left to ReadOneField, and so is a CR before any LF was seen.
@@ -890,9 +897,11 @@ class OpenFile {
                 }
             }
             ++line;
+            onLine = 0;
         }
         pos_ = static_cast<size_t>(p - b);
         line_ = line;
+        fieldsOnLine_ = onLine;
         afterComma_ = afterComma;
         unended_ = unended;
         return true;
@@ -977,6 +986,7 @@ class OpenFile {
     bool stopped_ = false;     // the data stops at a NUL or inside a character: a read beyond it fails
     bool failed_ = false;      // a read ran out of data (the end state of byte and record files)
     bool afterComma_ = false;  // the last separator was a comma: an empty field follows even at the end
+    size_t fieldsOnLine_ = 0;  // the fields read so far that ended with a comma on the current line
     bool unended_ = false;     // the last line or field read ran to the end of the data without a line end
     bool endedAtStrayLineFeed_ = false;  // the last record's line ended early at a line break inside a value
     bool afterStrayLineFeed_ = false;    // and so the record being read begins after such a line break
@@ -1096,6 +1106,9 @@ bool FileNumbers::LastReadUnended(int n) const {
 }
 bool FileNumbers::LineGoesOn(int n) const {
     return Get(n).LineGoesOn();
+}
+size_t FileNumbers::FieldsReadOnLine(int n) const {
+    return Get(n).FieldsReadOnLine();
 }
 void FileNumbers::EndRecord(int n, size_t fields) {
     OpenFile& f = Get(n);

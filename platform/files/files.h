@@ -276,6 +276,9 @@ class FileNumbers {
     // True when the last field read was followed by a comma: its line holds at least one more value (an
     // empty one at the least). False after a field that ended its line or the data.
     bool LineGoesOn(int n) const;
+    // How many fields of the current line the reads have taken so far (each ended by a comma): 0 at the
+    // start of a line. With the rest of the line, what the line holds on its own.
+    size_t FieldsReadOnLine(int n) const;
     // The end of a record of `fields` fields: throws RecordEndsInsideLine (FileReadError, naming the line)
     // when the line goes on after the field last read. Every reader that reads a fixed number of fields per
     // record over lines ends each record with this step, unless its rules say what the rest of such a line

@@ -81,6 +81,18 @@ const WordsCase kCases[] = {
     {"not a number", RunFailure(Fault::NotANumber).Named({"Reg Hours", FieldNo(6)}).Value("n/a").OnLine(2),
      "line 2 of C:\\in\\a.csv", "The value \"n/a\" of Reg Hours (field 6) is not a number.",
      "Correct the value in the file, or export the file again, " + kAgain},
+    {"not a number, empty",
+     RunFailure(Fault::NotANumber).Named({"the rate", CharactersFrom(115, 12)}).Value("   ").OnLine(6),
+     "line 6 of C:\\in\\a.csv",
+     "The value of the rate (characters 115-126) is empty, where a number belongs.",
+     "Correct the value in the file, or export the file again, " + kAgain},
+    {"advice of the reader",
+     RunFailure(Fault::UnexpectedLine)
+         .Detail("holds 15 of the 16 fields of a record")
+         .OnLine(1)
+         .Advice("Answer the column count the export holds."),
+     "line 1 of C:\\in\\a.csv", "The line holds 15 of the 16 fields of a record.",
+     "Answer the column count the export holds."},
     {"not of its kind",
      RunFailure(Fault::NotOfItsKind)
          .Subject("the work date")

@@ -109,6 +109,44 @@ TEST_F(LineRecordsTest, ARecordOverLinesIsReadOnFromTheNextLineButMustEndItsLine
     }
 }
 
+// A record read over lines that ends inside a line: a first line short of fields is named as such, but lines
+// widened alike (padded with empty fields, or given an extra column, as a spreadsheet program saves a file
+// again) are named by the values after the record, whichever read took the record.
+TEST_F(LineRecordsTest, AShortFirstLineIsToldFromLinesWidenedAlike) {
+    struct Case {
+        const char* bytes;
+        Fault fault;
+        int64_t line;
+    };
+    const Case cases[] = {
+        {"1,2,3\r\n4,5,6,7,8,9\r\n", Fault::UnexpectedLine, 1},      // line 1 lost three fields
+        {"1,2,3,,\r\n4,5,6,,\r\n", Fault::ValuesAfterLastField, 2},  // a record over two lines, padded
+        {"1,2,3,X\r\n4,5,6,X\r\n", Fault::ValuesAfterLastField, 2},  // the same with an extra column
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (const bool views : {false, true}) {
+            const std::string name = "w" + std::to_string(++n) + ".csv";
+            files.Close(3);
+            files.Open(3, WriteInput(name, c.bytes), OpenMode::Byte);
+            std::vector<Field> f;
+            Value v[6];
+            const Into targets[] = {Into(&v[0]), Into(&v[1]), Into(&v[2]),
+                                    Into(&v[3]), Into(&v[4]), Into(&v[5])};
+            try {
+                if (views)
+                    ReadFields(ctx, 3, targets);
+                else
+                    ReadRecordOverLines(ctx, 3, 6, f);
+                ADD_FAILURE() << c.bytes << " read";
+            } catch (const RunFailure& e) {
+                EXPECT_EQ(e.fault(), c.fault) << c.bytes << (views ? " (views)" : "");
+                EXPECT_EQ(e.facts().line, c.line) << c.bytes << (views ? " (views)" : "");
+            }
+        }
+    }
+}
+
 TEST_F(LineRecordsTest, ARecordOverLinesFillsEveryKindOfTarget) {
     // A record of four over two lines, then one on its own line after a blank line.
     files.Open(1, WriteInput("t.csv", "0042,x\r\n08.50,\"0100\"\r\n\r\n7,y,2.25,03\r\n"), OpenMode::Byte);
