@@ -21,8 +21,6 @@
 namespace zentio {
 namespace {
 
-using aloha::labor_text::OnRecordLines;
-using aloha::labor_text::ReadRecordLines;
 using aloha::labor_text::RecordLines;
 
 // ---- "Aloha v5.3.13" ----
@@ -41,7 +39,7 @@ constexpr size_t kV5313Fields = 14;
 // the report.
 ReadResult ReadV5313(RunContext& ctx, V5313Fields& f, RecordLines& record) {
     bool restOnLine = false;
-    if (ReadRecordLines(ctx, 1, kV5313Fields, record, restOnLine) == ReadResult::EndOfData)
+    if (record.places.ReadPart(ctx, 1, kV5313Fields, record.fields, restOnLine) == ReadResult::EndOfData)
         return ReadResult::EndOfData;
     const std::vector<Field>& fields = record.fields;
     f.ASempno = fields[0].ToValue();
@@ -51,7 +49,7 @@ ReadResult ReadV5313(RunContext& ctx, V5313Fields& f, RecordLines& record) {
                                   &f.ASotRate, &f.ASotHrs,  &f.AStotHrs,  &f.AStotPay,
                                   &f.AStips,   &f.ASblank1, &f.ASblank2};
     for (size_t i = 0; i < std::size(texts); ++i) *texts[i] = fields[i + 3].text;
-    if (!(f.ASempno == Value("TOTALS:"))) EndRecord(ctx, 1, kV5313Fields);
+    if (!(f.ASempno == Value("TOTALS:"))) record.places.EndRecord(ctx, 1);
     return ReadResult::Record;
 }
 
@@ -116,7 +114,8 @@ void BranchV5313(RunContext& ctx) {
     if (!have) return;
     // The first record's key is tested where it is read, so that a key holding a control character stops the
     // run naming its line.
-    OnRecordLines(ctx, 1, record, [&] { RequireKeyWithoutControl(f.ASempno); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, record.places.Line()),
+                  [&] { record.places.Import([&] { RequireKeyWithoutControl(f.ASempno); }); });
     if (!NumericKey(f.ASempno)) {
         ctx.prompts.MsgBox(
             "Expected Employee Number in the 1st column of the 8th line.\r\rfound: " + f.ASempno.Text(),
@@ -126,7 +125,7 @@ void BranchV5313(RunContext& ctx) {
                                .Value(f.ASempno.Text())
                                .Expected("the report's first employee line (an employee number in its first "
                                          "field)")
-                               .OnLine(record.lines.front()));
+                               .OnLine(record.places.Line()));
     }
     // The loop ends at the "TOTALS:" record wherever it stands (also right after a page break), or at the end
     // of the file: a report without that record ends there quietly, every record read converted.
@@ -150,7 +149,7 @@ void BranchV5313(RunContext& ctx) {
             }
             return ReadResult::Record;
         },
-        [&] { OnRecordLines(ctx, 1, record, [&] { AlohaV5313(ctx, f); }); });
+        [&] { record.places.Import([&] { AlohaV5313(ctx, f); }); });
 }
 
 // ---- "Aloha v5.3.26" ----
@@ -184,10 +183,10 @@ void AlohaV5326(RunContext& ctx) {
         [&] {
             if (stop) return ReadResult::EndOfData;
             // A report without its "TOTALS" record ends at the end of the file, as at that record.
-            return ReadRecordLines(ctx, 1, kFields, record, restOnLine);
+            return record.places.ReadPart(ctx, 1, kFields, record.fields, restOnLine);
         },
         [&] {
-            OnRecordLines(ctx, 1, record, [&] {
+            record.places.Import([&] {
                 const auto value = [&](size_t n) { return fields[n - 1].ToValue(); };
                 const Value first = value(1);
                 if (first == Value("TOTALS")) {
@@ -212,7 +211,7 @@ void AlohaV5326(RunContext& ctx) {
                     if (usable(value(6), "the other-wage amount")) RouteAmount(ctx, ow, value(6));
                 }
                 if (!restOnLine) return;
-                if (!wrote) EndRecord(ctx, 1, kFields);
+                if (!wrote) record.places.EndRecord(ctx, 1);
                 std::string rest;
                 ReadLine(ctx, 1, rest);  // the rest of the line after a record that gave lines
             });
@@ -239,14 +238,14 @@ void AlohaLaborSched(RunContext& ctx) {
         ctx, 1,
         [&] {
             bool restOnLine = false;
-            if (ReadRecordLines(ctx, 1, kFields, record, restOnLine) == ReadResult::EndOfData ||
+            if (record.places.ReadPart(ctx, 1, kFields, record.fields, restOnLine) == ReadResult::EndOfData ||
                 Trim(f[0].text) != "0")
                 return ReadResult::EndOfData;
-            EndRecord(ctx, 1, kFields);
+            record.places.EndRecord(ctx, 1);
             return ReadResult::Record;
         },
         [&] {
-            OnRecordLines(ctx, 1, record, [&] {
+            record.places.Import([&] {
                 const std::string word = Trim(f[1].text);
                 if (word == "TOTALS:" && summary) summary = false;
                 if (summary && NumericKey(word)) {

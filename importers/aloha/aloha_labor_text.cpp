@@ -164,53 +164,6 @@ void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee, 
     StopRun(ctx, f);
 }
 
-ReadResult ReadRecordLines(RunContext& ctx, int fileNo, size_t count, RecordLines& record, bool& restOnLine) {
-    RecordOverLines over(ctx, fileNo, record.fields);
-    record.lines.clear();
-    for (size_t k = 0; k < count; ++k) {
-        try {
-            if (over.Take(1) == ReadResult::EndOfData)
-                return ReadResult::EndOfData;  // before its first field
-        } catch (RunFailure& f) {
-            // The data ended after k of the record's fields (a fragment of blanks before its first field is a
-            // stop of its own).
-            if (k > 0 && (f.fault() == Fault::CutShort || f.fault() == Fault::LineBreak))
-                f.Holds(static_cast<int64_t>(k), static_cast<int64_t>(count), Unit::Fields);
-            throw;
-        }
-        record.lines.push_back(ctx.files.LastReadLine(fileNo));
-    }
-    restOnLine = !over.EndsItsLine();
-    return ReadResult::Record;
-}
-
-void OnRecordLines(RunContext& ctx, int fileNo, const RecordLines& record,
-                   const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        RunFailure f = FailureOf(e);
-        StopFacts at = PlaceOf(ctx, fileNo, record.lines.empty() ? 0 : record.lines.front());
-        if (const std::optional<std::string>& v = f.facts().value) {
-            for (size_t k = 0; k < record.fields.size() && k < record.lines.size(); ++k) {
-                const std::string& text = record.fields[k].text;
-                if (text != *v && Trim(text) != Trim(*v)) continue;
-                at.line = record.lines[k];
-                // A field named by its number in the record is named by its number in its own line.
-                Place& place = f.facts().place;
-                if (place.by == Place::By::Field && place.first == static_cast<int64_t>(k) + 1) {
-                    place.first = place.last =
-                        1 + std::count(record.lines.begin(), record.lines.begin() + static_cast<ptrdiff_t>(k),
-                                       record.lines[k]);
-                }
-                break;
-            }
-        }
-        FillPlace(f.facts(), at);
-        StopRun(ctx, f);
-    }
-}
-
 }  // namespace aloha::labor_text
 
 }  // namespace zentio

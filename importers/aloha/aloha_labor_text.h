@@ -13,6 +13,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/run_context.h"
+#include "importers/common/record_places.h"
 #include "platform/files/files.h"
 
 namespace zentio::aloha::labor_text {
@@ -77,19 +78,11 @@ RunFailure JobTotalWithoutTotals(RunContext& ctx, std::string_view jobName);
                                     std::string_view awaited);
 
 // Records of the comma-separated reports read over lines ("the next N fields wherever the lines break"), with
-// the line each field ends on, so that a fault in one of their values names the line that holds it rather
-// than the line the record began on.
+// the place of each field, so that a fault in one of their values names the line that holds it rather than
+// the line the record began on.
 struct RecordLines {
     std::vector<Field> fields;
-    std::vector<int64_t> lines;  // the line each field of `fields` ends on
+    RecordPlaces places;
 };
-// One record of `count` fields of file `fileNo`, read as ReadRecordOverLines reads it (blank lines before it
-// passed over, data that ends inside it cut it short); `restOnLine` tells whether its last line holds fields
-// after it (the next read starts there).
-ReadResult ReadRecordLines(RunContext& ctx, int fileNo, size_t count, RecordLines& record, bool& restOnLine);
-// Runs `step` on such a record; a failure that names no line of its own stops the run at the line of the
-// record's field that holds the value it quotes (the record's first line where none does), a field named by
-// its number in the record then named by its number in that line.
-void OnRecordLines(RunContext& ctx, int fileNo, const RecordLines& record, const std::function<void()>& step);
 
 }  // namespace zentio::aloha::labor_text

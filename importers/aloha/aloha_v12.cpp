@@ -16,8 +16,6 @@
 namespace zentio {
 namespace {
 
-using aloha::labor_text::OnRecordLines;
-using aloha::labor_text::ReadRecordLines;
 using aloha::labor_text::RecordLines;
 
 // What sets "Aloha v12.3.34" and "Aloha v12.3.57" apart: the totals record's width and field numbers, and
@@ -46,7 +44,8 @@ RunFailure EndsWithoutTotals(RunContext& ctx, std::string_view after) {
 const std::vector<Field>& ReadTotals(RunContext& ctx, RecordLines& totals, int count,
                                      std::string_view after) {
     bool restOnLine = false;
-    if (ReadRecordLines(ctx, 1, static_cast<size_t>(count), totals, restOnLine) == ReadResult::EndOfData)
+    if (totals.places.ReadPart(ctx, 1, static_cast<size_t>(count), totals.fields, restOnLine) ==
+        ReadResult::EndOfData)
         throw EndsWithoutTotals(ctx, after);
     return totals.fields;
 }
@@ -93,7 +92,7 @@ void Report(RunContext& ctx, const V12Layout& layout) {
                 const std::vector<Field>& t = ReadTotals(ctx, totals, layout.fields, line);
                 ctx.state.TCcount += 1;
                 // A fault in a value of the totals names the line that holds it.
-                OnRecordLines(ctx, 1, totals, [&] {
+                totals.places.Import([&] {
                     r.PayRate = Value(t[layout.rate - 1].text);
                     const std::string& reg = t[layout.reg - 1].text;
                     const std::string& ot = t[layout.ot - 1].text;
@@ -141,7 +140,7 @@ void EmployeeTotalReport(RunContext& ctx) {
             if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData) throw EndsWithoutTotals(ctx, totalLine);
             const std::vector<Field>& t = ReadTotals(ctx, totals, 6, totalLine);
             // A fault in a value of the totals names the line that holds it.
-            OnRecordLines(ctx, 1, totals, [&] {
+            totals.places.Import([&] {
                 // The totals repeat the employee number in their first field. The lines are written under
                 // the number of the "TTL Emp" line, but a repeated number holding a control character is no
                 // blank field to pass over either: the record stops.
@@ -150,7 +149,7 @@ void EmployeeTotalReport(RunContext& ctx) {
             });
             const std::string hours = t[4].text, overtime = t[5].text;
             ReadLine(ctx, 1, dropped);  // the rest of the totals line
-            OnRecordLines(ctx, 1, totals, [&] {
+            totals.places.Import([&] {
                 if (Trim(hours) != "0") RouteHours(ctx, reg, Value(hours));
                 if (Trim(overtime) != "0") RouteHours(ctx, ot, Value(overtime));
             });

@@ -115,15 +115,15 @@ void BranchAlohaV5346(RunContext& ctx) {
         [&] {
             if (ended) return ReadResult::EndOfData;
             bool restOnLine = false;
-            if (ReadRecordLines(ctx, 1, kFields, record, restOnLine) == ReadResult::EndOfData)
+            if (record.places.ReadPart(ctx, 1, kFields, record.fields, restOnLine) == ReadResult::EndOfData)
                 return ReadResult::EndOfData;
             for (size_t i = 0; i < kFields; ++i) f[i] = record.fields[i].text;
             // The record that ends the report may hold more; any other would shift the records after it.
-            if (f[0] == "0") EndRecord(ctx, 1, kFields);
+            if (f[0] == "0") record.places.EndRecord(ctx, 1);
             return ReadResult::Record;
         },
         [&] {
-            OnRecordLines(ctx, 1, record, [&] {
+            record.places.Import([&] {
                 if (f[0] != "0") {
                     ended = true;
                     return;

@@ -18,8 +18,6 @@
 namespace zentio {
 namespace {
 
-using aloha::labor_text::OnRecordLines;
-using aloha::labor_text::ReadRecordLines;
 using aloha::labor_text::RecordLines;
 
 // ---- "Aloha v6.5.44" ----
@@ -36,9 +34,9 @@ void AlohaV6544(RunContext& ctx) {
     const std::vector<Field>& fields = record.fields;
     const auto read = [&] {
         bool restOnLine = false;
-        if (ReadRecordLines(ctx, 1, 11, record, restOnLine) == ReadResult::EndOfData)
+        if (record.places.ReadPart(ctx, 1, 11, record.fields, restOnLine) == ReadResult::EndOfData)
             return ReadResult::EndOfData;
-        if (restOnLine) EndRecord(ctx, 1, 11);
+        if (restOnLine) record.places.EndRecord(ctx, 1);
         fileNo = fields[2].ToValue();
         dept = fields[3].ToValue();
         reg = fields[4].ToValue();
@@ -55,7 +53,7 @@ void AlohaV6544(RunContext& ctx) {
     const RowBoxes tips = Row(ctx, "Tips");
     // A fault in a value of a record written over lines names the line that holds it.
     ReadThenImport(ctx, 1, read, [&] {
-        OnRecordLines(ctx, 1, record, [&] {
+        record.places.Import([&] {
             r.Amount = Value();
             r.Employee_no = fileNo;
             r.Department = dept;

@@ -26,35 +26,12 @@
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "importers/common/side_entries.h"
 #include "platform/files/files.h"
 
 namespace zentio {
 namespace {
-
-// A record of targets.size() fields read over lines as ReadRecordOverLines reads it (`lineRest`, `rest` and
-// `trailing` as there), with the line each field ended on in `lines`: a value found wrong after the read is
-// named on the line that holds it, not on the line its record began on.
-ReadResult ReadRecordWithLines(RunContext& ctx, int fileNo, std::span<const Into> targets,
-                               std::vector<int64_t>& lines, LineRest lineRest = LineRest::Stops,
-                               std::string* rest = nullptr, size_t trailing = 0) {
-    static thread_local std::vector<Field> fields;
-    RecordOverLines record(ctx, fileNo, fields);
-    lines.clear();
-    for (size_t k = 0; k < targets.size(); ++k) {
-        try {
-            if (record.Take(1) == ReadResult::EndOfData) return ReadResult::EndOfData;
-        } catch (RunFailure& failure) {
-            // The data ended after k of the record's fields, not of the one field asked for.
-            failure.facts().need = static_cast<int64_t>(targets.size());
-            throw;
-        }
-        lines.push_back(ctx.files.LastReadLine(fileNo));
-    }
-    record.Finish(lineRest, rest, trailing);
-    for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], fields[k]);
-    return ReadResult::Record;
-}
 
 // Runs the test of a value read from line `line`: a stop it throws names that line.
 template <class Test>
@@ -140,15 +117,13 @@ void Dinnerware(RunContext& ctx) {
     if (!heading) return;
 
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
-    std::vector<int64_t> lines;
+    RecordPlaces places;
     // The values tested are named by the heading's column names.
     auto nonZero = [&](const Value& v, std::string_view name, size_t field) {
-        return OnItsLine(lines[field - 1], [&] {
-            return NonZero(v, {name, FieldNo(static_cast<int64_t>(field))});
-        });
+        return places.At(field, [&] { return NonZero(v, {name, FieldNo(static_cast<int64_t>(field))}); });
     };
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordWithLines(ctx, 1, record, lines); },
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
             r.Division = Value();
             const std::string job = Trim(f.DinnerJob.Text());
@@ -247,7 +222,7 @@ void EAM(RunContext& ctx) {
     const std::array<Into, 21> record = {&name, Skip, &employee, Skip, Skip, Skip, Skip,
                                          Skip,  Skip, Skip,      Skip, Skip, Skip, &hours,
                                          &rate, Skip, Skip,      Skip, Skip, &job, &category};
-    std::vector<int64_t> lines;  // the line each value of the shift stands on
+    RecordPlaces places;  // the line each value of the shift stands on
     std::optional<EamGroup> group;
     EamRate regularRate;  // of the last Regular group
     bool regularSeen = false;
@@ -268,13 +243,13 @@ void EAM(RunContext& ctx) {
         ctx, 1,
         [&] {
             // 21 values wherever the lines break, then the rest of the line (BreakHours) dropped.
-            return orWritePending(
-                [&] { return ReadRecordWithLines(ctx, 1, record, lines, LineRest::Dropped, &rest, 1); });
+            return orWritePending([&] { return places.Read(ctx, 1, record, LineRest::Dropped, &rest, 1); });
         },
         [&] {
-            const double shiftHours = orWritePending([&] { return HoursOf(hours, lines[13]); });
-            const EamGroup shift{Unquoted(name),     Unquoted(employee), Unquoted(rate),    Unquoted(job),
-                                 Unquoted(category), shiftHours,         {rate, lines[14]}, lines[0]};
+            const double shiftHours = orWritePending([&] { return HoursOf(hours, places.LineOf(14)); });
+            const EamGroup shift{
+                Unquoted(name), Unquoted(employee),        Unquoted(rate), Unquoted(job), Unquoted(category),
+                shiftHours,     {rate, places.LineOf(15)}, places.Line()};
             if (group && group->employee == shift.employee && group->payRate == shift.payRate &&
                 group->job == shift.job && group->category == shift.category) {
                 group->hours += shift.hours;
@@ -293,7 +268,7 @@ void EAM(RunContext& ctx) {
                                                         : "comes before any Regular shift") +
                                 ": there is no regular rate to add its Payrate " + Quoted(shift.payRate) +
                                 " to")
-                        .OnLine(lines[20]);
+                        .OnLine(places.LineOf(21));
                 RateOf(regularRate);
                 RateOf(shift.rate);
             }
@@ -318,16 +293,14 @@ void ERestaurant(RunContext& ctx) {
     const std::array<Into, 12> record = {Skip,  Skip, &fileNo, &regular, &overtime, Skip,
                                          &rate, Skip, Skip,    Skip,     Skip,      Skip};
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
-    std::vector<int64_t> lines;
+    RecordPlaces places;
     // The hours are named by the heading's column names, on the line that holds them.
     auto nonZero = [&](const Value& v, std::string_view name, size_t field) {
-        return OnItsLine(lines[field - 1], [&] {
-            return NonZero(v, {name, FieldNo(static_cast<int64_t>(field))});
-        });
+        return places.At(field, [&] { return NonZero(v, {name, FieldNo(static_cast<int64_t>(field))}); });
     };
     // Twelve values a record, wherever the lines break.
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordWithLines(ctx, 1, record, lines); },
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
             r.Employee_no = Value(Trim(fileNo.Text()));
             const std::string payRate = Trim(rate.Text());
