@@ -245,17 +245,6 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
     return ReadResult::Record;
 }
 
-std::string RecordWhere(RunContext& ctx, int fileNo, int64_t record, int64_t line) {
-    std::string w = "record " + std::to_string(record);
-    if (line > 0) w += " (line " + std::to_string(line) + ")";
-    w += " of " + FileName(ctx, fileNo);
-    return w;
-}
-
-std::string ReadPosition(RunContext& ctx, int fileNo) {
-    return "line " + std::to_string(LineOf(ctx, fileNo)) + " of " + FileName(ctx, fileNo);
-}
-
 namespace {
 
 // One record: count where the branch counts, import. A failure names the record and its first line.
@@ -327,14 +316,6 @@ void WorkbookRows(RunContext& ctx, int64_t firstRow, const std::function<bool(in
             at.row = row;
             StopRun(ctx, e, at);
         }
-    }
-}
-
-void StopOnFailure(RunContext& ctx, std::string_view where, const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        StopRun(ctx, where, e.what());
     }
 }
 

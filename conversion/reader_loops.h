@@ -126,11 +126,6 @@ ReadResult EndOfFieldData(RunContext& ctx, int fileNo);
 // when the line holds its values.
 ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
                       std::span<std::string* const> fields, const RecordLayout& layout);
-// Where the reader of file `fileNo` stands, for messages: "line 12 of C:\in\adp.csv".
-std::string ReadPosition(RunContext& ctx, int fileNo);
-// How the loops below name a record: "record 3 (line 4) of C:\in\adp.csv" (the line left out when 0), for an
-// importer that writes a record's lines after the loop has moved on (sums written at the end).
-std::string RecordWhere(RunContext& ctx, int fileNo, int64_t record, int64_t line);
 
 enum class CountAt {
     BeforeImport,  // TCcount + 1, then the importer (most branches)
@@ -179,7 +174,5 @@ void WorkbookRows(RunContext& ctx, int64_t firstRow, const std::function<bool(in
 // Runs `step` and turns a failure into a stop of the run at the place `at` (for reads before a loop, side
 // files, self-reading importers): the failure's own facts first, `at` where it says nothing of its place.
 void StopOnFailure(RunContext& ctx, const StopFacts& at, const std::function<void()>& step);
-// The same with a place worded by the caller.
-void StopOnFailure(RunContext& ctx, std::string_view where, const std::function<void()>& step);
 
 }  // namespace zentio

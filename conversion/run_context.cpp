@@ -25,12 +25,6 @@ StopWords Words(RunContext& ctx, const RunFailure& failure) {
     return words;
 }
 
-// A place worded by a caller, kept as it is.
-RunFailure WithWhere(RunFailure f, std::string_view where) {
-    f.facts().wherePhrase = std::string(where);
-    return f;
-}
-
 }  // namespace
 
 void FillPlace(StopFacts& f, const StopFacts& at) {
@@ -66,41 +60,9 @@ void StopRun(RunContext& ctx, const std::exception& e, const StopFacts& at) {
     StopRun(ctx, failure);
 }
 
-void StopRun(RunContext& ctx, std::string_view where, std::string_view why) {
-    // The failure being handled, when there is one, gives the kind of a stop that lies with the output or
-    // with the file as a whole (an output that could not be written, a NUL character, a workbook to save
-    // again or to choose again) and with it the advice.
-    RunFailure failure(std::string{why});
-    if (const std::exception_ptr current = std::current_exception()) {
-        try {
-            std::rethrow_exception(current);
-        } catch (const std::exception& e) {
-            const RunFailure known = FailureOf(e);
-            switch (known.fault()) {
-                case Fault::OutputNotWritten:
-                case Fault::NulCharacter:
-                case Fault::WorkbookDamaged:
-                case Fault::WorkbookWrong:
-                case Fault::FormulaWithoutResult:
-                    failure = known;
-                    failure.facts().detail = std::string(why);
-                    break;
-                default:
-                    break;
-            }
-        } catch (...) {
-        }
-    }
-    StopRun(ctx, WithWhere(failure, where));
-}
-
 void LeaveDispatch(RunContext& ctx, const RunFailure& why) {
     Words(ctx, why);
     throw DispatchLeft{};
-}
-
-void LeaveDispatch(RunContext& ctx, std::string_view where) {
-    LeaveDispatch(ctx, WithWhere(RunFailure(std::string()), where));
 }
 
 }  // namespace zentio

@@ -83,8 +83,6 @@ struct RunContext {
 // failure says nothing of its place: the file a loop reads, the line its record began on, the worksheet
 // and row of a workbook walk. A failure that names another file keeps its own place.
 [[noreturn]] void StopRun(RunContext& ctx, const std::exception& e, const StopFacts& at);
-// A stop still worded by its caller: `where` ("the question \"How many columns?\"") and `why`.
-[[noreturn]] void StopRun(RunContext& ctx, std::string_view where, std::string_view why);
 
 // Fills the place of `f` from `at` where `f` says nothing of it (see StopRun).
 void FillPlace(StopFacts& f, const StopFacts& at);
@@ -94,7 +92,5 @@ void FillPlace(StopFacts& f, const StopFacts& at);
 // missing-code report is skipped, `Ready` stays as it is, so the closing step still runs and its summary
 // says the conversion stopped, where and why.
 [[noreturn]] void LeaveDispatch(RunContext& ctx, const RunFailure& why);
-// The same with a place worded by the caller.
-[[noreturn]] void LeaveDispatch(RunContext& ctx, std::string_view where);
 
 }  // namespace zentio

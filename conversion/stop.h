@@ -70,8 +70,6 @@ enum class Fault : uint8_t {
     OutputNotWritten,
     // A value of the window that the run needs (the period end date ...) is not what its box asks for.
     WindowValue,
-    // A stop still worded by the code that found it (its text as `detail`).
-    Unworded,
 };
 
 // What a count counts.
@@ -111,14 +109,13 @@ struct ValueName {
 // and the workbook's sheet and row where the reader left them out.
 struct StopFacts {
     // ---- where ----
-    std::string file;         // the file the fault is in, as the operator names it (C:\in\adp.csv)
-    std::string role;         // what the file is to the run when it is not the input ("cross-reference file")
-    int64_t line = 0;         // the line the fault is on, as an editor counts lines (0: not known)
-    bool atEnd = false;       // the fault is the end of the file: after its last line (`line`, 0 when empty)
-    std::string sheet;        // in a workbook: the worksheet
-    int64_t row = 0;          // in a workbook: the row (the cell is the place's column and this row)
-    std::string question;     // a question the run asked, where the fault is its answer
-    std::string wherePhrase;  // a place worded by the code that found the fault
+    std::string file;      // the file the fault is in, as the operator names it (C:\in\adp.csv)
+    std::string role;      // what the file is to the run when it is not the input ("cross-reference file")
+    int64_t line = 0;      // the line the fault is on, as an editor counts lines (0: not known)
+    bool atEnd = false;    // the fault is the end of the file: after its last line (`line`, 0 when empty)
+    std::string sheet;     // in a workbook: the worksheet
+    int64_t row = 0;       // in a workbook: the row (the cell is the place's column and this row)
+    std::string question;  // a question the run asked, where the fault is its answer
     // ---- what ----
     std::string subject;  // what the value, line or record is to the operator ("the regular hours")
     Place place;          // where the value stands in its line or row
@@ -136,8 +133,6 @@ struct StopFacts {
 class RunFailure : public std::exception {
   public:
     explicit RunFailure(Fault fault, StopFacts facts = {}) : fault_(fault), facts_(std::move(facts)) {}
-    // A stop worded where it was found.
-    explicit RunFailure(std::string text) : fault_(Fault::Unworded) { facts_.detail = std::move(text); }
 
     Fault fault() const { return fault_; }
     const StopFacts& facts() const { return facts_; }

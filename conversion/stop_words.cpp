@@ -276,8 +276,6 @@ std::string What(Fault fault, const StopFacts& f) {
                 return WithDetail(f.subject + " is empty", f);
             return WithDetail(
                 ValueOf(f) + " is not " + (f.expected.empty() ? "what the box asks for" : f.expected), f);
-        case Fault::Unworded:
-            return f.detail;
     }
     return f.detail;
 }
@@ -370,8 +368,6 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
         case Fault::WindowValue:
             return "Type it in its box as the box asks" +
                    (f.expected.empty() ? std::string() : " (" + f.expected + ")") + ", " + again;
-        case Fault::Unworded:
-            break;
     }
     return "Correct the input, " + again;
 }
@@ -379,7 +375,6 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
 // ---- where ----
 
 std::string Where(const StopFacts& f, std::string_view input) {
-    if (!f.wherePhrase.empty()) return f.wherePhrase;
     if (!f.question.empty() && f.file.empty()) return "the question \"" + f.question + "\"";
     const std::string file = f.file.empty() ? std::string(input) : f.file;
     const std::string named = f.role.empty() ? file : "the " + f.role + " " + file;
@@ -619,7 +614,8 @@ RunFailure FailureOf(const std::exception& e) {
     if (dynamic_cast<const std::bad_alloc*>(&e)) {
         return RunFailure(Fault::FileUnreadable).Detail("there is not enough memory to read it");
     }
-    return RunFailure(Fault::UnexpectedLine).Detail(e.what());
+    // A failure of no kind the readers know: the line cannot be read, and the failure says why.
+    return RunFailure(Fault::UnexpectedLine).Detail(std::string("cannot be read: ") + e.what());
 }
 
 }  // namespace zentio

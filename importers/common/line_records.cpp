@@ -221,11 +221,4 @@ bool ReadNextLine(RunContext& ctx, int fileNo, std::string& line) {
     return got == ReadResult::Record;
 }
 
-std::string LastLineWhere(RunContext& ctx, int fileNo) {
-    // The reader stands at the start of the line after the one last read.
-    std::string file = ctx.files.PathOf(fileNo);
-    if (file.empty()) file = ctx.state.INFile;
-    return "line " + std::to_string(ctx.files.LineNumber(fileNo) - 1) + " of " + file;
-}
-
 }  // namespace zentio

@@ -117,7 +117,5 @@ void RequireFieldCount(RunContext& ctx, int fileNo, const std::vector<Field>& fi
 // The next line of file `fileNo` into `line`; false at the end of the data. A read that fails stops the run
 // naming the line it stood on.
 bool ReadNextLine(RunContext& ctx, int fileNo, std::string& line);
-// "line N of <file>": the line last read from file `fileNo`, for the messages of a run that stops there.
-std::string LastLineWhere(RunContext& ctx, int fileNo);
 
 }  // namespace zentio
