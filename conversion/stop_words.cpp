@@ -265,8 +265,9 @@ std::string What(Fault fault, const StopFacts& f) {
         case Fault::WorkbookDamaged:
         case Fault::WorkbookWrong:
         case Fault::FormulaWithoutResult:
-        case Fault::OutputNotWritten:
             return f.detail;
+        case Fault::OutputNotWritten:
+            return f.detail.empty() ? FileNoun(f) + " could not be written" : f.detail;
         case Fault::NameRefused:
             if (!f.value) return f.detail;
             return ValueOf(f) +
@@ -526,7 +527,7 @@ RunFailure FailureOf(const std::exception& e) {
     if (const auto* r = dynamic_cast<const RunFailure*>(&e)) return *r;
     if (const auto* w = dynamic_cast<const FileWriteError*>(&e)) {
         RunFailure out(Fault::OutputNotWritten);
-        out.In(w->path(), "output file").Detail("The file could not be written.");
+        out.In(w->path(), "output file");
         out.facts().have = w->error();
         return out;
     }

@@ -230,7 +230,7 @@ TEST_P(FullDiskTest, TheBoxesAdviseAboutTheOutputAndNoFileIsLeft) {
         EXPECT_NE(stop.text.find("The conversion stopped at the output file " + out + "\\"),
                   std::string::npos)
             << stop.text;
-        EXPECT_NE(stop.text.find(":\rThe file could not be written.\r\r" + advice +
+        EXPECT_NE(stop.text.find(":\rThe output file could not be written.\r\r" + advice +
                                  " No import file is kept from a run that stopped."),
                   std::string::npos)
             << stop.text;

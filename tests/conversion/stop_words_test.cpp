@@ -42,7 +42,7 @@ RunFailure InWorkbook(Fault fault, std::string_view detail) {
 
 RunFailure Output() {
     RunFailure f(Fault::OutputNotWritten);
-    f.In("C:\\out\\123_ta.txt", "output file").Detail("The file could not be written.");
+    f.In("C:\\out\\123_ta.txt", "output file");
     f.facts().have = ENOSPC;
     return f;
 }
@@ -178,7 +178,8 @@ const WordsCase kCases[] = {
      "C:\\in\\a.csv",
      "The value \"A:B\" of the store cannot name a file: it holds \":\", which no file name may hold.",
      "Correct the value in the file, " + kAgain},
-    {"output not written", Output(), "the output file C:\\out\\123_ta.txt", "The file could not be written.",
+    {"output not written", Output(), "the output file C:\\out\\123_ta.txt",
+     "The output file could not be written.",
      "The output could not be written because the disk is full: free space on the disk of C:\\out, " +
          kAgain},
     {"window value",
