@@ -590,7 +590,14 @@ RunFailure FailureOf(const std::exception& e) {
             fault = Fault::WorkbookWrong;
         if (b->kind() == K::FormulaWithoutResult) fault = Fault::FormulaWithoutResult;
         RunFailure out(fault);
-        out.Detail(b->what());
+        // The place names the workbook already: the sentence does not name it again.
+        std::string text = b->what();
+        const std::string named = "The workbook \"" + b->File() + "\" ";
+        if (!b->File().empty() && text.starts_with(named)) {
+            const std::string rest = text.substr(named.size());
+            text = (rest.starts_with("is not a workbook") ? "The file " : "The workbook ") + rest;
+        }
+        out.Detail(text);
         if (!b->File().empty()) out.facts().file = b->File();
         if (b->Row() > 0) {
             // A cell that cannot be read is named by its place; the advice names the workbook and the cell.
