@@ -66,6 +66,7 @@ RunFailure RecordRunsOn(int64_t firstLine, int64_t onFirstLine, size_t fields) {
         .Detail((onFirstLine > 0 ? "holds " + std::to_string(onFirstLine) + " of the " + need
                                  : "holds fewer than the " + need) +
                 " fields of a record, and the record cannot be completed from the lines after it")
+        .Holds(onFirstLine > 0 ? onFirstLine : -1, static_cast<int64_t>(fields), Unit::Fields)
         .OnLine(firstLine);
     return f;
 }

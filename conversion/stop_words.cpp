@@ -331,6 +331,8 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
             return NulAdvice(file, !side && SameNameIgnoringCase(file, input), system);
         }
         case Fault::UnexpectedLine:
+            // A side file is kept by the operator: its line is corrected, not exported again.
+            if (side) return "Correct the line in " + noun + " " + f.file + ", " + again;
             return "The file may have been changed by hand, or may not be the export of " +
                    std::string(system) + ": export the file again, or choose the right file, " + again;
         case Fault::SideFileMissing:

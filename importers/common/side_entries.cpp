@@ -57,10 +57,19 @@ void EndSideEntry(std::vector<Field>& fields, int64_t lineNo, const SideEntry& l
 }
 
 ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::span<const Into> targets, LineRest lineRest) {
-    if (lineRest == LineRest::Stops) return ReadFields(ctx, fileNo, targets);
-    std::string rest;
-    return ReadLineRecord(ctx, fileNo, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent,
-                          ShortLine::ReadsOn);
+    try {
+        if (lineRest == LineRest::Stops) return ReadFields(ctx, fileNo, targets);
+        std::string rest;
+        return ReadLineRecord(ctx, fileNo, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent,
+                              ShortLine::ReadsOn);
+    } catch (const RunFailure& e) {
+        // A line short of the fields of its entry: in a side file, which the operator keeps, a line to
+        // correct (the caller names what an entry holds), not an export to take again.
+        if (e.fault() != Fault::UnexpectedLine || e.facts().need <= 0) throw;
+        RunFailure line(Fault::SideFileLine);
+        line.Holds(e.facts().have, e.facts().need, Unit::Fields).OnLine(e.facts().line);
+        throw line;
+    }
 }
 
 ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::initializer_list<Into> targets,

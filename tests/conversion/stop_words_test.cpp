@@ -145,6 +145,16 @@ const WordsCase kCases[] = {
      "The file may have been changed by hand, or may not be the export of ADP.csv: export the file again, or "
      "choose the right file, " +
          kAgain},
+    {"unexpected line in a side file",
+     RunFailure(Fault::UnexpectedLine)
+         .In("C:\\in\\xref.csv", "cross-reference file")
+         .Detail("holds 1 of the 3 fields of a record, and the record cannot be completed from the lines "
+                 "after it")
+         .OnLine(4),
+     "line 4 of the cross-reference file C:\\in\\xref.csv",
+     "The line holds 1 of the 3 fields of a record, and the record cannot be completed from the lines after "
+     "it.",
+     "Correct the line in the cross-reference file C:\\in\\xref.csv, " + kAgain},
     {"side file missing", RunFailure(Fault::SideFileMissing).In("C:\\in\\xref.csv", "cross-reference file"),
      "the cross-reference file C:\\in\\xref.csv",
      "The cross-reference file xref.csv is not in the folder C:\\in.",
