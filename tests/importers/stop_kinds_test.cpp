@@ -263,7 +263,7 @@ TEST_P(StopKinds, NameThePlaceTheFaultAndWhatToDo) {
 
     ASSERT_TRUE(state.Stopped()) << c.kind;
     EXPECT_EQ(state.stopped.where, Filled(c.where, state.INFile, folder));
-    if (!c.what.empty()) EXPECT_EQ(state.stopped.what, Filled(c.what, state.INFile, folder));
+    EXPECT_EQ(state.stopped.what, Filled(c.what, state.INFile, folder));
     EXPECT_EQ(state.stopped.advice, Filled(c.advice, state.INFile, folder));
     // The program's own terms never reach the operator.
     for (const char* term : {"LF", "layout", "RunFailure", "std::", "(character 0)"})
