@@ -214,7 +214,8 @@ const KindCase kCases[] = {
      {},
      {},
      "{in}",
-     "",
+     "The workbook is damaged and cannot be read (its table of contents is missing or damaged (the file may "
+     "be cut short)).",
      "Open the workbook in a spreadsheet program and save it again, or choose the right file, " + kAgain},
     {"name refused",
      "QsrSoft",
