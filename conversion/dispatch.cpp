@@ -34,9 +34,9 @@ DispatchResult Dispatch(RunContext& ctx) {
     } catch (const std::exception& e) {
         // A failure outside the branch's loops (a header that cannot be read, a side-file loader ...).
         try {
-            std::string where = "the input file ";
-            where += ctx.state.INFile;
-            StopRun(ctx, where, e.what());
+            StopFacts at;
+            at.file = ctx.state.INFile;
+            StopRun(ctx, e, at);
         } catch (const DispatchLeft&) {
         }
         return DispatchResult::LeftEarly;

@@ -75,7 +75,13 @@ void ECodeData::Load() {
     } catch (const FileReadError& e) {
         // A NUL character, a file cut inside a character: the rows from that line on are not loaded, and the
         // table is not saved over the file.
-        loadError_ = ECodeReadError{e.line(), e.what()};
+        std::string reason = e.what();
+        if (e.kind() == FileReadError::Kind::NulCharacter)
+            reason = "it holds a NUL character at character " + std::to_string(e.column()) +
+                     ", which no text file holds";
+        else if (e.kind() == FileReadError::Kind::CutCharacter)
+            reason = "the file ends inside a character there: it was cut short";
+        loadError_ = ECodeReadError{e.line(), reason};
     }
 
     // The default row lives in memory only until the editor saves; it is left out when the file was read
@@ -180,9 +186,15 @@ void ReportMissingCodes(const MissingCodeFlags& missingCodeFlags, std::string_vi
     for (const auto& text : MissingCodeMessages(missingCodeFlags, system)) prompts.MsgBox(text, Buttons::Ok);
 }
 
-std::string ECodeLoadMessage(const ECodeReadError& error) {
-    return "Line " + std::to_string(error.line) + " of " + std::string(kECodeFileName) +
-           " cannot be read: " + error.reason + ".\rThe earning codes from that line on were not loaded.";
+std::string ECodeLoadMessage(const ECodeReadError& error, bool forRun) {
+    std::string text = "Line " + std::to_string(error.line) + " of " + std::string(kECodeFileName) +
+                       " cannot be read: " + error.reason +
+                       ".\rThe earning codes from that line on were not loaded";
+    text += forRun ? ", so the conversion was not run." : ", and the table is not saved over the file.";
+    text += "\rCorrect or delete that line in a text editor (each row is one line of 8 values: ";
+    for (int f = 0; f < 8; ++f) text += std::string(f ? ", " : "") + std::string(ECodeColumnTitle(f));
+    text += forRun ? "), then run the conversion again." : "), then open the earning codes again.";
+    return text;
 }
 
 std::optional<std::string> SaveECodes(ECodeData& data) {
@@ -202,9 +214,8 @@ std::optional<std::string> SaveECodes(ECodeData& data) {
             if (const auto refusal = RefuseECodeText(value)) {
                 const std::string company = table.At(r, kCompany).Text();
                 data.FilterToCompany(data.Company());
-                return "The earning codes were not saved: a row of company " + company + " holds " + value +
-                       " in its field " + std::string(kECodeFields[static_cast<size_t>(f)]) + ".\r" +
-                       *refusal;
+                return "The earning codes were not saved: a row of company " + company + " holds \"" + value +
+                       "\" in its column \"" + std::string(ECodeColumnTitle(f)) + "\".\r" + *refusal;
             }
         }
     }

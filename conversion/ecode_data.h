@@ -106,8 +106,10 @@ std::vector<std::string> MissingCodeMessages(const MissingCodeFlags& missingCode
 // Shows those messages one after the other (OK button, the program's title).
 void ReportMissingCodes(const MissingCodeFlags& missingCodeFlags, std::string_view system, Prompts& prompts);
 
-// What the operator is told about a damaged row of the file (names the file and the line).
-std::string ECodeLoadMessage(const ECodeReadError& error);
+// What the operator is told about a damaged row of the file: the file, the line where the row begins, what
+// is wrong there, and how to go on: before a conversion (`forRun`) that the conversion was not run, in the
+// earning-code editor that the table is shown but not saved over the file.
+std::string ECodeLoadMessage(const ECodeReadError& error, bool forRun);
 
 // Save Changes: normalises every row of every company (NormaliseECodeRow, stored back into the table) and
 // rewrites the whole file in table order, through a temporary file renamed over the old one. Refuses a

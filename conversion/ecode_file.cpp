@@ -108,16 +108,26 @@ std::optional<ECodeRow> ECodeFileReader::Next() {
 
     std::string values[kFieldCount];
     FieldEnd previous = FieldEnd::Comma;
+    int onFirstLine = 0;  // the values on the row's first line, where a line end falls inside the row
     for (int i = 0; i < kFieldCount; ++i) {
         // A comma before the end of the data still opens one (empty) field; a line end does not.
         if (previous == FieldEnd::EndOfData || (previous == FieldEnd::LineEnd && Peek() == kEof)) {
-            Fail("it holds " + std::to_string(i) + " of the 8 fields of a row");
+            Fail("it holds " + std::to_string(i) + " of the 8 values of a row");
             return std::nullopt;
         }
+        if (previous == FieldEnd::LineEnd && onFirstLine == 0) onFirstLine = i;
         auto f = ReadField();
         if (!f) return std::nullopt;
         values[i] = std::move(f->text);
         previous = f->end;
+    }
+    // A row may run over lines, but it ends where a line ends: values after its eighth would be read as the
+    // next row's and shift every row after it. Such a row was damaged where it began: a line short of values
+    // (completed from the next line), or one with a ninth value.
+    if (previous == FieldEnd::Comma) {
+        Fail(onFirstLine > 0 ? "it holds " + std::to_string(onFirstLine) + " of the 8 values of a row"
+                             : "it holds more than the 8 values of a row");
+        return std::nullopt;
     }
 
     // The file is written without escaping, one row to a line: a value holding a double quote (written
@@ -137,7 +147,7 @@ std::optional<ECodeRow> ECodeFileReader::Next() {
     row.Package = std::move(values[1]);
     const auto hrsPos = FieldWholeNumber(values[2]);
     if (!hrsPos) {
-        Fail("the column number \"" + values[2] + "\" is not a whole number");
+        Fail("its " + std::string(ECodeColumnTitle(2)) + " \"" + values[2] + "\" is not a whole number");
         return std::nullopt;
     }
     row.HrsPos = *hrsPos;
@@ -150,11 +160,18 @@ std::optional<ECodeRow> ECodeFileReader::Next() {
     } else if (const auto shift = FieldWholeNumber(values[6])) {
         row.Shift = *shift;
     } else {
-        Fail("the shift \"" + values[6] + "\" is not a whole number");
+        Fail("its " + std::string(ECodeColumnTitle(6)) + " \"" + values[6] + "\" is not a whole number");
         return std::nullopt;
     }
     row.Skip = std::move(values[7]);
     return row;
+}
+
+std::string_view ECodeColumnTitle(int field, bool payDesignation) {
+    static constexpr std::string_view kTitles[] = {"Company",   "Time Clock", "Time Category#", "D or E",
+                                                   "Earn Code", "$ or H",     "Shift",          "Skip? Y/N"};
+    if (field == 2 && payDesignation) return "Pay Designation";
+    return field >= 0 && field < 8 ? kTitles[field] : std::string_view();
 }
 
 std::string ECodeLine(const ECodeRow& row) {

@@ -1,9 +1,11 @@
 #pragma once
 // The earning-code file c:\Zentora\TimeImport_EarnCodes.dat: one row of the per-company earning-code table
 // per line, eight comma-separated fields, every field in double quotes except the shift, lines ending in
-// CR LF, no header. The file is read as a stream of comma-delimited fields (eight make a row), the way the
-// program always read it; the reader also keeps the line number where each row starts, so a damaged line
-// can be named to the operator.
+// CR LF, no header. The file is read as comma-delimited fields, eight to a row, the way the program always
+// read it: a row may run over lines, as line ends separate fields, but it ends where a line ends. A row
+// whose eighth value is followed by more on its line was damaged where it began (a line short of values,
+// completed from the next line, or a line with a ninth value): it is named by the line where it begins,
+// never reported a line late by the row it shifted.
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -30,17 +32,22 @@ struct ECodeRow {
     bool operator==(const ECodeRow&) const = default;
 };
 
+// The title of a field (in file order, 0 for the company) as the earning-code editor heads its column
+// ("Earn Code", "$ or H"): the words of every message about a row. The column number's title is "Pay
+// Designation" for the system "AE v1.0.28.616".
+std::string_view ECodeColumnTitle(int field, bool payDesignation = false);
+
 // A row that could not be read: the line where it starts (1-based) and what was wrong.
 struct ECodeReadError {
     int64_t line = 0;
     std::string reason;
 };
 
-// Reads rows one at a time from the file's bytes. Blank lines between rows are passed over; a row may run
-// over several lines, as line ends only separate fields. Reading stops at the first row that cannot be read
-// (fewer than eight fields before the end of the data, a column number or shift that is no whole number, an
-// unterminated quote, text after a closing quote, a value holding a double quote or a line break, which the
-// file could not write back); Error() then says where.
+// Reads rows one at a time from the file's bytes. Blank lines between rows are passed over. Reading stops at
+// the first row that cannot be read (fewer than eight values before the end of the data, a row that does not
+// end where a line ends, a column number or shift that is no whole number, an unterminated quote, text after
+// a closing quote, a value holding a double quote or a line break, which the file could not write back);
+// Error() then says where, in the editor's column titles.
 class ECodeFileReader {
   public:
     explicit ECodeFileReader(std::istream& in) : in_(in) {}

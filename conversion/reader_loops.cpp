@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "conversion/plain_number.h"
+#include "runtime/legacy.h"
 
 namespace zentio {
 namespace {
@@ -24,6 +25,13 @@ int64_t LineOf(RunContext& ctx, int fileNo) {
     return ctx.files.IsOpen(fileNo) ? ctx.files.LineNumber(fileNo) : 0;
 }
 
+// The line a record just read stands on, where the file can tell better than the line the read began at: a
+// fixed-length record's data line (a file of records that open with a line end may begin with one).
+int64_t RecordLine(RunContext& ctx, int fileNo, int64_t before) {
+    return ctx.files.IsOpen(fileNo) && ctx.files.IsRecordFile(fileNo) ? ctx.files.LastReadLine(fileNo)
+                                                                      : before;
+}
+
 }  // namespace
 
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> targets) {
@@ -31,22 +39,90 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> t
 }
 
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets) {
+    const int64_t first = ctx.files.IsOpen(fileNo) ? ctx.files.LineNumber(fileNo) : 0;
     const ReadResult got = ReadRecordPart(ctx, fileNo, targets);
-    if (got == ReadResult::Record) EndRecord(ctx, fileNo, targets.size());
+    if (got != ReadResult::Record || !ctx.files.LineGoesOn(fileNo)) return got;  // the record ended its line
+    // A record begun on an earlier line that ends inside this one: the line it began on was short, unless
+    // the lines were widened alike. The fields the record took from each line are known where it began on
+    // the line before; the field views stay valid up to the next read.
+    const int64_t last = ctx.files.LineNumber(fileNo);
+    const size_t onLast = ctx.files.FieldsReadOnLine(fileNo);
+    if (first > 0 && last > first) {
+        if (last != first + 1 || onLast >= targets.size()) throw RecordRunsOn(first, -1, targets.size());
+        const size_t onFirst = targets.size() - onLast;
+        const FieldView& end = FieldBuffer(targets.size())[onFirst - 1];
+        const std::string firstEnd(end.text);
+        if (!LinesWidened(ctx, fileNo, firstEnd, end.quoted))
+            throw RecordRunsOn(first, static_cast<int64_t>(onFirst), targets.size());
+    }
+    EndRecord(ctx, fileNo, targets.size());
     return got;
+}
+
+RunFailure RecordRunsOn(int64_t firstLine, int64_t onFirstLine, size_t fields) {
+    const std::string need = std::to_string(fields);
+    RunFailure f(Fault::UnexpectedLine);
+    f.Subject("the line")
+        .Detail((onFirstLine > 0 ? "holds " + std::to_string(onFirstLine) + " of the " + need
+                                 : "holds fewer than the " + need) +
+                " fields of a record, and the record cannot be completed from the lines after it")
+        .Holds(onFirstLine > 0 ? onFirstLine : -1, static_cast<int64_t>(fields), Unit::Fields)
+        .OnLine(firstLine);
+    return f;
+}
+
+bool LinesWidened(RunContext& ctx, int fileNo, std::string_view firstLineEnd, bool quoted) {
+    const std::string end = Trim(firstLineEnd);
+    if (end.empty()) return !quoted;
+    // The last value of the line the record ended inside: after its last comma outside quotes.
+    constexpr size_t kMost = 1 << 16;
+    const std::string rest = ctx.files.PeekRestOfLine(fileNo, kMost);
+    size_t start = 0;
+    bool inQuotes = false;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '"') inQuotes = !inQuotes;
+        if (rest[i] == ',' && !inQuotes) start = i + 1;
+    }
+    std::string last = Trim(std::string_view(rest).substr(start));
+    if (last.size() >= 2 && last.front() == '"' && last.back() == '"') last = last.substr(1, last.size() - 2);
+    return last == end;
 }
 
 void EndRecord(RunContext& ctx, int fileNo, size_t fields) {
     try {
         ctx.files.EndRecord(fileNo, fields);
     } catch (const FileReadError& e) {
-        if (e.kind() == FileReadError::Kind::EndsInsideLine) throw RunFailure(e.what());
+        if (e.kind() == FileReadError::Kind::EndsInsideLine) throw FailureOf(e);
         throw;
     }
 }
 
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields) {
-    return RunFailure(zentio::RecordEndsInsideLine(fileNo, ctx.files.PathOf(fileNo), line, fields).what());
+    return FailureOf(zentio::RecordEndsInsideLine(fileNo, ctx.files.PathOf(fileNo), line, fields));
+}
+
+RunFailure EndsEarly(RunContext& ctx, int fileNo) {
+    const bool open = ctx.files.IsOpen(fileNo);
+    // The data ended inside the record (the line without its line end, or no line after it): cut short.
+    // A line that ended with its line end before its record did, more lines after it: a line break.
+    const bool cut = !open || ctx.files.LastReadUnended(fileNo) || ctx.files.DataEnded(fileNo);
+    RunFailure f(cut ? Fault::CutShort : Fault::LineBreak);
+    if (open) f.OnLine(ctx.files.LastReadLine(fileNo));
+    return f;
+}
+
+RunFailure ShortRecord(RunContext& ctx, int fileNo, int64_t have, int64_t need, Unit unit,
+                       std::string subject) {
+    RunFailure f = EndsEarly(ctx, fileNo);
+    f.Holds(have, need, unit).Subject(std::move(subject));
+    return f;
+}
+
+StopFacts PlaceOf(RunContext& ctx, int fileNo, int64_t line) {
+    StopFacts at;
+    at.file = FileName(ctx, fileNo);
+    at.line = line;
+    return at;
 }
 
 ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::initializer_list<Into> targets) {
@@ -59,8 +135,8 @@ ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::span<const Into> tar
         if (!ctx.files.ReadFieldViews(fileNo, fields)) return EndOfFieldData(ctx, fileNo);
     } catch (const FileReadError& e) {
         if (e.kind() == FileReadError::Kind::IncompleteRecord)
-            throw RunFailure("the record ends after " + std::to_string(e.fieldsRead()) + " of " +
-                             std::to_string(targets.size()) + " fields");
+            throw ShortRecord(ctx, fileNo, static_cast<int64_t>(e.fieldsRead()),
+                              static_cast<int64_t>(targets.size()), Unit::Fields);
         throw;
     }
     for (size_t i = 0; i < targets.size(); ++i) {
@@ -82,17 +158,16 @@ ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::span<const Into> tar
 }
 
 namespace {
-RunFailure BlankFragment(int64_t line) {
-    return RunFailure(
-        "line " + std::to_string(line) +
-        " holds only blanks and ends the data without a line end: a line cut short at its start");
+// Blanks that end the data without a line end: the start of a line, cut off after its first blanks.
+RunFailure BlankFragment(int64_t line, std::string_view blanks) {
+    return RunFailure(Fault::CutShort).Value(std::string(blanks)).OnLine(line);
 }
 }  // namespace
 
 ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into) {
     if (!ctx.files.LineInput(fileNo, into)) return ReadResult::EndOfData;
     if (ctx.files.LastReadUnended(fileNo) && into.find_first_not_of(' ') == std::string::npos)
-        throw BlankFragment(ctx.files.LineNumber(fileNo) - 1);
+        throw BlankFragment(ctx.files.LineNumber(fileNo) - 1, into);
     return ReadResult::Record;
 }
 
@@ -100,18 +175,20 @@ void UnreadLine(RunContext& ctx, int fileNo) {
     ctx.files.UnreadLine(fileNo);
 }
 
-RunFailure EndsWithout(const ClosingLine& closing) {
-    return RunFailure("the " + std::string(closing.subject) + " ends without its " +
-                      std::string(closing.name));
+RunFailure EndsWithout(RunContext& ctx, int fileNo, const ClosingLine& closing) {
+    RunFailure f(Fault::ClosingLineMissing);
+    f.Expected("its " + std::string(closing.name));
+    if (ctx.files.IsOpen(fileNo)) f.AtEnd(ctx.files.LastReadLine(fileNo));
+    return f;
 }
 
 void ReadLineBefore(RunContext& ctx, int fileNo, std::string& into, const ClosingLine& closing) {
-    if (ReadLine(ctx, fileNo, into) == ReadResult::EndOfData) throw EndsWithout(closing);
+    if (ReadLine(ctx, fileNo, into) == ReadResult::EndOfData) throw EndsWithout(ctx, fileNo, closing);
 }
 
 ReadResult EndOfFieldData(RunContext& ctx, int fileNo) {
     if (ctx.files.IsOpen(fileNo) && ctx.files.EndsInBlankFragment(fileNo))
-        throw BlankFragment(ctx.files.LineNumber(fileNo));
+        throw BlankFragment(ctx.files.LineNumber(fileNo), " ");
     return ReadResult::EndOfData;
 }
 
@@ -137,7 +214,10 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
         case RecordRead::End:
             return ReadResult::EndOfData;
         case RecordRead::Incomplete:
-            throw RunFailure("the last record is incomplete (" + std::to_string(raw.size()) + " characters)");
+            throw RunFailure(Fault::CutShort)
+                .Holds(static_cast<int64_t>(raw.size()), static_cast<int64_t>(layout.LastRead()),
+                       Unit::Characters)
+                .OnLine(ctx.files.LastReadLine(fileNo));
         case RecordRead::Complete:
             break;
     }
@@ -146,14 +226,15 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
         // (blanks alone included, the start of a record whose first value follows blanks) was cut short.
         const int held = BlankSeparatedValues(raw, values);
         if (held < values && ctx.files.LastReadUnended(fileNo))
-            throw RunFailure("the last record is incomplete (" + std::to_string(held) + " of its " +
-                             std::to_string(values) + " values)");
+            throw RunFailure(Fault::CutShort)
+                .Holds(held, values, Unit::Values)
+                .OnLine(ctx.files.LastReadLine(fileNo));
     }
     // A layout without fields at positions (values separated by blanks, or a record dropped unread) cannot
     // tell where a line break inside a value left its line (FileNumbers::GetRecord): it may have split any
     // of them.
     if (layout.fields.empty() && ctx.files.LastRecordEndedAtStrayLineFeed(fileNo))
-        throw RunFailure("the record is broken off before its end by a line break inside a value");
+        throw RunFailure(Fault::LineBreak).OnLine(ctx.files.LastReadLine(fileNo));
     size_t pos = 0;
     for (size_t i = 0; i < widths.size() && i < fields.size(); ++i) {
         size_t w = static_cast<size_t>(widths[i]);
@@ -163,17 +244,6 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
         pos += w;
     }
     return ReadResult::Record;
-}
-
-std::string RecordWhere(RunContext& ctx, int fileNo, int64_t record, int64_t line) {
-    std::string w = "record " + std::to_string(record);
-    if (line > 0) w += " (line " + std::to_string(line) + ")";
-    w += " of " + FileName(ctx, fileNo);
-    return w;
-}
-
-std::string ReadPosition(RunContext& ctx, int fileNo) {
-    return "line " + std::to_string(LineOf(ctx, fileNo)) + " of " + FileName(ctx, fileNo);
 }
 
 namespace {
@@ -191,14 +261,15 @@ int64_t ReadThenImport(RunContext& ctx, int fileNo, const ReadFn& read, const Im
                        CountAt count) {
     int64_t passed = 0;
     for (;;) {
-        const int64_t line = LineOf(ctx, fileNo);
+        int64_t line = LineOf(ctx, fileNo);
         const int64_t current = passed + 1;
         try {
             if (read() == ReadResult::EndOfData) break;
+            line = RecordLine(ctx, fileNo, line);
             passed = current;
             PassOn(ctx, import, count);
         } catch (const std::exception& e) {
-            StopRun(ctx, RecordWhere(ctx, fileNo, current, line), e.what());
+            StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
         }
     }
     return passed;
@@ -211,43 +282,49 @@ int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const Im
     bool have = false;
     try {
         have = read() == ReadResult::Record;
+        line = RecordLine(ctx, fileNo, line);
     } catch (const std::exception& e) {
-        StopRun(ctx, RecordWhere(ctx, fileNo, 1, line), e.what());
+        StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
     }
     while (have) {
         ++passed;
         try {
             PassOn(ctx, import, count);
         } catch (const std::exception& e) {
-            StopRun(ctx, RecordWhere(ctx, fileNo, passed, line), e.what());
+            StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
         }
         line = LineOf(ctx, fileNo);
         try {
             have = read() == ReadResult::Record;
+            line = RecordLine(ctx, fileNo, line);
         } catch (const std::exception& e) {
-            StopRun(ctx, RecordWhere(ctx, fileNo, passed + 1, line), e.what());
+            StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
         }
     }
     return passed;
 }
 
 void WorkbookRows(RunContext& ctx, int64_t firstRow, const std::function<bool(int64_t)>& stop,
-                  const std::function<void(int64_t)>& import) {
+                  const std::function<void(int64_t)>& import, std::string_view sheet) {
+    StopFacts at;
+    at.file = ctx.state.INFile;
+    at.sheet = std::string(sheet);
     for (int64_t row = firstRow;; ++row) {
         try {
             if (stop(row)) break;
             import(row);
         } catch (const std::exception& e) {
-            StopRun(ctx, "row " + std::to_string(row) + " of " + ctx.state.INFile, e.what());
+            at.row = row;
+            StopRun(ctx, e, at);
         }
     }
 }
 
-void StopOnFailure(RunContext& ctx, std::string_view where, const std::function<void()>& step) {
+void StopOnFailure(RunContext& ctx, const StopFacts& at, const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& e) {
-        StopRun(ctx, where, e.what());
+        StopRun(ctx, e, at);
     }
 }
 

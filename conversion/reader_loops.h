@@ -69,6 +69,31 @@ void EndRecord(RunContext& ctx, int fileNo, size_t fields);
 // The same failure for a reader that learns only after reading on that its record of `fields` fields ended
 // inside line `line` of file `fileNo` (the field after it, on that line, begins the next record).
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields);
+// A record of `fields` fields begun on line `firstLine` (holding `onFirstLine` of them, -1 where not known)
+// and read on into later lines, that ends inside a line holding further values: its first line was short of
+// fields (values lost from it), and completing it from the lines after it would take a record of their own
+// apart. The stop names the line the record began on.
+RunFailure RecordRunsOn(int64_t firstLine, int64_t onFirstLine, size_t fields);
+// Right after a record read over lines ended inside a line: whether its lines look widened alike rather
+// than its first line short of fields. A spreadsheet program that saves a file again pads every line with
+// the same empty fields, and an extra column gives every line the same value at its end: then the record's
+// first line ends (`firstLineEnd`, quoted or not) in an empty field, or in the value the line it ended
+// inside ends in, and the stop names the values after the record (ValuesAfterLastField) with the advice
+// for such a file. Otherwise the first line lost fields, and the stop names it (RecordRunsOn).
+bool LinesWidened(RunContext& ctx, int fileNo, std::string_view firstLineEnd, bool quoted);
+// A line or record of file `fileNo` that holds `have` of the `need` fields (characters, values) its record
+// holds, found right after it was read: cut short where the data ended inside it (its line without a line
+// end, or nothing after it), a line break inside the record where its line ended and more follows. Names the
+// line last read. `subject` names the record where it is more than "a record" ("an employee record").
+RunFailure ShortRecord(RunContext& ctx, int fileNo, int64_t have, int64_t need, Unit unit,
+                       std::string subject = {});
+// The kind alone, for a line just read from file `fileNo` that ends before a value its record holds: cut
+// short where the data ended there, a line break where more lines follow; on the line last read. The caller
+// adds what the line ends inside or before.
+RunFailure EndsEarly(RunContext& ctx, int fileNo);
+// The place of a fault in file `fileNo` on line `line` (the file's path, or INFile where the number is not
+// open), for StopRun and StopOnFailure.
+StopFacts PlaceOf(RunContext& ctx, int fileNo, int64_t line);
 // WholeLine: the next line without its line end. A last line of blanks only, without its line end, is the
 // start of a line cut short (FileNumbers::EndsInBlankFragment): RunFailure.
 ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into);
@@ -84,8 +109,9 @@ struct ClosingLine {
     std::string_view subject;
     std::string_view name;
 };
-// The stop for such a file: RunFailure "the report ends without its closing line \"TOTALS:\"".
-RunFailure EndsWithout(const ClosingLine& closing);
+// The stop for such a file, at its end after its last line: "The file ends without its closing line
+// "TOTALS:"."
+RunFailure EndsWithout(RunContext& ctx, int fileNo, const ClosingLine& closing);
 // WholeLine in such a loop: the next line; at the end of the data, the stop above.
 void ReadLineBefore(RunContext& ctx, int fileNo, std::string& into, const ClosingLine& closing);
 // The end of the data of a field read: EndOfData, unless the data ends in blanks without a line end after
@@ -100,11 +126,6 @@ ReadResult EndOfFieldData(RunContext& ctx, int fileNo);
 // when the line holds its values.
 ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
                       std::span<std::string* const> fields, const RecordLayout& layout);
-// Where the reader of file `fileNo` stands, for messages: "line 12 of C:\in\adp.csv".
-std::string ReadPosition(RunContext& ctx, int fileNo);
-// How the loops below name a record: "record 3 (line 4) of C:\in\adp.csv" (the line left out when 0), for an
-// importer that writes a record's lines after the loop has moved on (sums written at the end).
-std::string RecordWhere(RunContext& ctx, int fileNo, int64_t record, int64_t line);
 
 enum class CountAt {
     BeforeImport,  // TCcount + 1, then the importer (most branches)
@@ -145,12 +166,13 @@ int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const Im
                        CountAt count = CountAt::BeforeImport);
 // WorkbookRows: from `firstRow` up to, not including, the first row for which `stop(row)` holds (or past the
 // sheet's last used row, which the stop test must check); per row `import(row)` reads the cells and imports.
-// The branch counts. Failures stop the run naming the workbook and row.
+// The branch counts. Failures stop the run naming the workbook, the worksheet `sheet` and the row (the cell,
+// where the failure names its column).
 void WorkbookRows(RunContext& ctx, int64_t firstRow, const std::function<bool(int64_t)>& stop,
-                  const std::function<void(int64_t)>& import);
+                  const std::function<void(int64_t)>& import, std::string_view sheet = {});
 
-// Runs `step` and turns a failure into a stop of the run naming `where` (for reads before a loop, side files,
-// self-reading importers).
-void StopOnFailure(RunContext& ctx, std::string_view where, const std::function<void()>& step);
+// Runs `step` and turns a failure into a stop of the run at the place `at` (for reads before a loop, side
+// files, self-reading importers): the failure's own facts first, `at` where it says nothing of its place.
+void StopOnFailure(RunContext& ctx, const StopFacts& at, const std::function<void()>& step);
 
 }  // namespace zentio

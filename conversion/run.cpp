@@ -160,8 +160,7 @@ void Zentio(RunContext& ctx) {
     st.runECodes.reset();
     st.RecCount = 0;
     st.TCcount = 0;
-    st.stoppedAt.clear();
-    st.stopAdvice.clear();
+    st.stopped = {};
     st.removedOutputs.clear();
     st.exceptionFileCreated = false;
 
@@ -171,7 +170,7 @@ void Zentio(RunContext& ctx) {
             auto table = std::make_shared<ECodeData>(ctx.window);
             table->FilterToCompany(ctx.Text("CoNum"));
             if (table->LoadError()) {
-                ctx.prompts.MsgBox(ECodeLoadMessage(*table->LoadError()), Buttons::Ok, kProgramTitle);
+                ctx.prompts.MsgBox(ECodeLoadMessage(*table->LoadError(), true), Buttons::Ok, kProgramTitle);
                 return;
             }
             st.runECodes = std::move(table);

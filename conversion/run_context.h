@@ -7,17 +7,19 @@
 // `ctx.state.TCcount += 1`, `WriteOutputRec(ctx)`.
 //
 // Failures. A failure in the middle of the input (a record that cannot be read or converted, a side file that
-// cannot be opened, Cancel on a required prompt) throws RunFailure (or runtime's ConversionError); the reader
-// loops of conversion/reader_loops.h catch it, name the file and record, and stop the run (StopRun). Code
-// outside a loop calls StopRun itself. A branch that meets a condition it cannot work with shows its
-// documented message and leaves the dispatch with LeaveDispatch. Both end in the closing step with a summary
-// that says where the conversion stopped; neither is ever reported as "ready for import".
+// cannot be opened, Cancel on a required prompt) throws RunFailure with its kind and facts
+// (conversion/stop.h; or runtime's ConversionError, a platform's failure); the reader loops of
+// conversion/reader_loops.h catch it, add the file and the line, and stop the run (StopRun). Code outside a
+// loop calls StopRun itself. A branch that meets a condition it cannot work with shows its documented message
+// and leaves the dispatch with LeaveDispatch. Both end in the closing step with a summary that says where the
+// conversion stopped; neither is ever reported as "ready for import".
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "conversion/run_state.h"
+#include "conversion/stop.h"
 #include "conversion/system_entry.h"
 #include "main_window/form.h"
 #include "platform/files/files.h"
@@ -25,13 +27,6 @@
 #include "runtime/legacy.h"
 
 namespace zentio {
-
-// A failure in the middle of a run. `what()` says what went wrong in the operator's words ("Reg Hours 'abc'
-// is not a number"); the loop that catches it adds the file and the record.
-class RunFailure : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // Thrown to leave the dispatch at once (after the message was shown). Not a std::exception, so that the
 // loops' failure handlers let it pass. Caught only by the dispatch.
@@ -80,33 +75,22 @@ struct RunContext {
     std::string ExtractInputPath() const;
 };
 
-// Shows the stop message (OK, title "Zentio - <system> - Conversion stopped"), records where the run stopped
-// for the summary and leaves the dispatch. `where` names the file and record or line ("record 7 (line 8) of
-// C:\in\adp.csv"), `why` the failure. Called while a failure is being handled, it looks at that failure: an
-// output file that could not be written (FileWriteError) is no fault of the input, and the message and the
-// summary then tell the operator what to do about the output (OutputAdvice) instead of "correct the input";
-// a NUL character in a text file (FileReadError NulCharacter) says what kind of file it shows (NulAdvice).
-[[noreturn]] void StopRun(RunContext& ctx, std::string_view where, std::string_view why);
+// Stops the run for `failure`: shows the stop message (OK, title "Zentio - <system> - Conversion stopped"),
+// which says where the fault is, what is wrong there and what to do (conversion/stop_words.h), records the
+// same for the summary and leaves the dispatch.
+[[noreturn]] void StopRun(RunContext& ctx, const RunFailure& failure);
+// The same for any failure (FailureOf gives its kind and facts), the facts of `at` filling in where the
+// failure says nothing of its place: the file a loop reads, the line its record began on, the worksheet
+// and row of a workbook walk. A failure that names another file keeps its own place.
+[[noreturn]] void StopRun(RunContext& ctx, const std::exception& e, const StopFacts& at);
 
-// What to do about an output file that could not be written, by the host's reason, naming the file's folder:
-// "The output could not be written because the disk is full: free space on the disk of C:\out, then run it
-// again."
-std::string OutputAdvice(const FileWriteError& e);
-// What a NUL character in the file `path` says about it, for the input or a side file of `system`:
-// "A text export holds no NUL character: C:\in\adp.csv may be a Unicode text saved without its byte-order
-// mark, or not the export of ADP.csv. Save the export again as text, or choose the right file, then run it
-// again."
-std::string NulAdvice(std::string_view path, bool isInput, std::string_view system);
-// Records the advice of a failure for the stop message and the summary: OutputAdvice for a FileWriteError,
-// NulAdvice for a NUL character; nothing for any other failure. The first advice of a run holds.
-void NoteStopCause(RunContext& ctx, const std::exception& e);
-// The end of the stop message and of the summary's stop line, after `lead` ("No import file is kept from a
-// run that stopped"): ": correct the input and run it again.", or the output advice recorded for the run.
-std::string WithStopAdvice(const RunContext& ctx, std::string_view lead);
+// Fills the place of `f` from `at` where `f` says nothing of it (see StopRun).
+void FillPlace(StopFacts& f, const StopFacts& at);
 
 // Leaving the dispatch early after a message that the branch shows itself (its own text, buttons and title):
-// records `where` for the summary and leaves the dispatch. The missing-code report is skipped, `Ready` stays
-// as it is, so the closing step still runs and its summary says the conversion stopped.
-[[noreturn]] void LeaveDispatch(RunContext& ctx, std::string_view where);
+// records `why` (its place, what was wrong and what to do) for the summary and leaves the dispatch. The
+// missing-code report is skipped, `Ready` stays as it is, so the closing step still runs and its summary
+// says the conversion stopped, where and why.
+[[noreturn]] void LeaveDispatch(RunContext& ctx, const RunFailure& why);
 
 }  // namespace zentio

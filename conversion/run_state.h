@@ -14,6 +14,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "conversion/stop_words.h"
 #include "platform/files/files.h"
 #include "platform/files/pending_files.h"
 #include "runtime/value.h"
@@ -109,13 +110,11 @@ struct RunState {
 
     // ---- how the run ended ----
     // Set when the run stopped before the end of its input (a record that could not be read or converted,
-    // a side file that could not be opened, Cancel on a required prompt): where it stopped, for the summary.
-    std::string stoppedAt;
-    bool Stopped() const { return !stoppedAt.empty(); }
-    // What the operator is to do about a stop when it lies with the output rather than the input (an output
-    // file that could not be written: a full disk, no right to write, the folder gone), or with an input
-    // workbook that must be saved again in a spreadsheet program; empty otherwise.
-    std::string stopAdvice;
+    // a side file that could not be opened, Cancel on a required prompt): where it stopped, what was wrong
+    // there and what the operator is to do, for the summary (conversion/stop_words.h). The first stop of a
+    // run holds.
+    StopWords stopped;
+    bool Stopped() const { return !stopped.where.empty(); }
 
     // The per-system input fields of one importer family, kept from run to run as the window's fields are.
     // A family defines a plain struct of its fields (`struct AdpCsvFields { Value ADPcsv_Co; ... }`) and

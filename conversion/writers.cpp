@@ -99,26 +99,28 @@ void ApplyShiftRule(OutputRec& rec) {
 }
 
 TextStream& OpenStream(TextStream& stream, const char* what) {
-    if (!stream.IsOpen()) throw RunFailure(std::string("the ") + what + " was not created");
+    if (!stream.IsOpen())
+        throw RunFailure(Fault::OutputNotWritten).Detail(std::string("The ") + what + " was not created.");
     return stream;
 }
 
 // Why an hours or amount value cannot go into the import line: written in exponent form ("1E+20", "1e3",
 // "1d3"), or with more whole digits than a double holds exactly (15). Payroll reads neither as the number
-// meant. Other text that is no number stays as read (the import takes it as it stands). "" when the value
-// can be written.
-std::string Uncarriable(const Value& v) {
+// meant. Other text that is no number stays as read (the import takes it as it stands).
+enum class Refusal { None, Exponent, Digits, Character };
+
+Refusal NumberFormRefusal(const Value& v) {
     std::string text;
     if (const std::string* t = v.TextIf()) {
-        if (IsExponentForm(*t)) return "it is written in exponent form";
-        if (!ParseNumber(*t)) return {};
+        if (IsExponentForm(*t)) return Refusal::Exponent;
+        if (!ParseNumber(*t)) return Refusal::None;
         text = *t;
     } else if (v.NumberIf()) {
         text = TextOf(v);
     } else {
-        return {};
+        return Refusal::None;
     }
-    if (text.find_first_of("eE") != std::string::npos) return "it is written in exponent form";
+    if (text.find_first_of("eE") != std::string::npos) return Refusal::Exponent;
     int whole = 0;
     bool significant = false;
     for (const char c : text) {
@@ -127,42 +129,42 @@ std::string Uncarriable(const Value& v) {
         significant = significant || c != '0';
         if (significant) ++whole;
     }
-    if (whole > 15) return "it has more than 15 whole digits";
-    return {};
+    return whole > 15 ? Refusal::Digits : Refusal::None;
 }
 
-// Why a text in a number field of the import line (hours, amount, pay rate) cannot go into the line: it holds
-// a comma, a double quote or a character that BreaksLine. Text fields take a blank in place of such a
+// A text in a number field of the import line (hours, amount, pay rate) that holds a comma, a double quote
+// or a character that BreaksLine cannot go into the line: text fields take a blank in place of such a
 // character; here a blank would change the number ("1,250.00" would read "1 250.00", "32,5" would read
-// "32 5"). "" when the text holds none.
-std::string LineBreakerReason(char c) {
-    const std::string what = c == '\n' || c == '\r' ? std::string("a line break")
-                             : c == '\0'            ? std::string("a NUL character")
-                                                    : "the control character " + std::to_string(c);
-    return "it holds " + what + ", which no line of the import file can carry";
+// "32 5").
+bool HoldsUncarriedCharacter(std::string_view t) {
+    for (const char c : t)
+        if (c == ',' || c == '"' || BreaksLine(c)) return true;
+    return false;
 }
 
-std::string UncarriableCharacter(std::string_view t) {
-    for (const char c : t) {
-        if (c == ',') return "it holds a comma, which no number field of the import line can carry";
-        if (c == '"') return "it holds a double quote, which no number field of the import line can carry";
-        if (BreaksLine(c)) return LineBreakerReason(c);
+// The stop for such a value, with its kind: a line break or another invisible character first (they split
+// or spoil the line whatever the field), then a comma or a double quote, then the number's form.
+[[noreturn]] void ThrowUncarriable(const ValueName& label, const Value& v, Refusal why) {
+    const std::string shown = TextOf(v);
+    for (const char c : shown) {
+        if (!BreaksLine(c)) continue;
+        const bool lineBreak = c == '\n' || c == '\r';
+        throw RunFailure(lineBreak ? Fault::LineBreak : Fault::InvisibleCharacter).Named(label).Value(shown);
     }
-    return {};
-}
-
-[[noreturn]] void ThrowUncarriable(std::string_view label, const Value& v, const std::string& why) {
-    std::string shown = TextOf(v);
-    BlankLineBreakers(shown.data(), shown.data() + shown.size());
-    throw RunFailure(std::string(label) + " \"" + shown + "\" cannot be written to the import file: " + why);
+    if (why == Refusal::Digits)
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named(label)
+            .Value(shown)
+            .Expected("a number of at most 15 whole digits, as payroll reads them");
+    throw RunFailure(Fault::NumberNotCarried).Named(label).Value(shown);
 }
 
 // The full test of CheckCarriable, for the values its first look lets through.
 [[gnu::noinline]] void CheckCarriableFully(const Value& v, const char* label, bool numberForm) {
-    std::string why = numberForm ? Uncarriable(v) : std::string();
-    if (const std::string* t = v.TextIf(); t && why.empty()) why = UncarriableCharacter(*t);
-    if (why.empty()) return;
-    ThrowUncarriable(label, v, why);
+    if (const Refusal why = numberForm ? NumberFormRefusal(v) : Refusal::None; why != Refusal::None)
+        ThrowUncarriable(label, v, why);
+    if (const std::string* t = v.TextIf(); t && HoldsUncarriedCharacter(*t))
+        ThrowUncarriable(label, v, Refusal::Character);
 }
 
 // The characters of a short text that CheckCarriable looks at twice: an exponent letter, and what a number
@@ -207,12 +209,12 @@ void WriteRecord(RunContext& ctx, bool other) {
     // A line that carries nothing: both values zero, or both empty.
     if (FormatsToZero(r.Hours) && FormatsToZero(r.Amount)) return;
     if (IsEmptyText(r.Hours) && IsEmptyText(r.Amount)) return;
-    CheckCarriable(r.Hours, "Hours", true);
-    CheckCarriable(r.Amount, "Amount", true);
-    CheckCarriable(r.PayRate, "Pay rate", false);
+    CheckCarriable(r.Hours, "the hours", true);
+    CheckCarriable(r.Amount, "the amount", true);
+    CheckCarriable(r.PayRate, "the pay rate", false);
     // An employee number is the key of every line of the record: one holding a control character or a line
     // break is no key that the payroll could match, and stops the run (the loop names the record).
-    RequireNoLineBreaker(r.Employee_no, "Employee number");
+    RequireNoLineBreaker(r.Employee_no, "the employee number");
     ApplyShiftRule(r);
     TextStream& out =
         other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");
@@ -272,19 +274,19 @@ std::string AuditEmpNo(const Value& v) {
 void RequireCarriable(const Value& v, NumberField field) {
     switch (field) {
         case NumberField::Hours:
-            return CheckCarriable(v, "Hours", true);
+            return CheckCarriable(v, "the hours", true);
         case NumberField::Amount:
-            return CheckCarriable(v, "Amount", true);
+            return CheckCarriable(v, "the amount", true);
         case NumberField::PayRate:
-            return CheckCarriable(v, "Pay rate", false);
+            return CheckCarriable(v, "the pay rate", false);
     }
 }
 
-void RequireNoLineBreaker(const Value& v, std::string_view what) {
+void RequireNoLineBreaker(const Value& v, const ValueName& what) {
     const std::string* t = v.TextIf();
     if (!t) return;
     for (const char c : *t)
-        if (BreaksLine(c)) ThrowUncarriable(what, v, LineBreakerReason(c));
+        if (BreaksLine(c)) ThrowUncarriable(what, v, Refusal::Character);
 }
 
 void WriteOutputRec(RunContext& ctx) {
@@ -402,8 +404,11 @@ std::string RunSummary(const RunContext& ctx) {
     };
     if (stopped) {
         // A stopped run keeps no file: it names the files it removed instead of offering them for import.
-        lines.push_back(WithStopAdvice(ctx, "The conversion stopped at " + st.stoppedAt +
-                                                ". The file is NOT ready for import into Corvantis"));
+        std::string stop = "The conversion stopped at " + st.stopped.where + ".";
+        if (!st.stopped.what.empty()) stop += " " + st.stopped.what;
+        stop += " The file is NOT ready for import into Corvantis.";
+        if (!st.stopped.advice.empty()) stop += " " + st.stopped.advice;
+        lines.push_back(std::move(stop));
         lines.push_back("");
         if (!st.removedOutputs.empty()) {
             lines.push_back(
@@ -437,8 +442,7 @@ void CloseFiles(RunContext& ctx) {
             s->Close();
         } catch (const std::exception& e) {
             if (st.Stopped()) continue;
-            st.stoppedAt = "writing " + s->Path() + " (" + e.what() + ")";
-            NoteStopCause(ctx, e);
+            st.stopped = WordStop(FailureOf(e), st.ChosenTC, st.INFile);
         }
     }
     ctx.files.Close(1);
@@ -450,8 +454,7 @@ void CloseFiles(RunContext& ctx) {
         try {
             st.outputs.Commit();
         } catch (const std::exception& e) {
-            st.stoppedAt = std::string("renaming the output files (") + e.what() + ")";
-            NoteStopCause(ctx, e);
+            st.stopped = WordStop(FailureOf(e), st.ChosenTC, st.INFile);
         }
     }
     DiscardRunFiles(ctx);
@@ -488,7 +491,7 @@ TextStream CreateRunFile(RunContext& ctx, std::string_view windowsPath) {
         return s;
     } catch (const FileOpenError& e) {
         // A name that would leave the output folder is no failure of the disk: it stops the run naming it.
-        if (e.kind() == FileOpenError::Kind::OutsideFolder) throw RunFailure(e.what());
+        if (e.kind() == FileOpenError::Kind::OutsideFolder) throw FailureOf(e);
         // An output file that cannot be created is an output that cannot be written.
         throw FileWriteError(e.path(), e.what(), e.error());
     }

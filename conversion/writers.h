@@ -52,7 +52,7 @@ inline constexpr std::string_view kStoppedSummaryTitle = "Zentio - Conversion st
 
 // Ends the run: closes A, B, x, file 1 and file 9, drops the earning-code table, gives the output files their
 // final names (a run that stopped removes them instead, DiscardRunFiles), shows the summary, then ClearData.
-// The summary of a run that stopped (state.stoppedAt) says where it stopped, names the files it removed and
+// The summary of a run that stopped (state.stopped) says where it stopped, names the files it removed and
 // never says that the file is ready for import.
 void CloseFiles(RunContext& ctx);
 // Empties the carry-over fields of the chosen system (its dispatch entry's clear function), if it has any.
@@ -88,7 +88,7 @@ void RequireCarriable(const Value& v, NumberField field);
 // A text holding a character that BreaksLine throws the same failure, naming it `what`: an hours, amount or
 // pay-rate value holding one stops the record before any test of the system's own (a pay rate holding one
 // is not "no number, so empty"), since no line could carry it.
-void RequireNoLineBreaker(const Value& v, std::string_view what);
+void RequireNoLineBreaker(const Value& v, const ValueName& what);
 
 // The pieces of the writers, for tests and for importers that need the same rules.
 // The ".00" zero test of the writer: true when v is a number that formats to zero with two decimals.

@@ -44,6 +44,7 @@ void CompanySettingsDialog::Form_Load() {
     table_.Open();
     tableAvailable_ = false;
     loadProblem_.reset();
+    companiesRead_.clear();
 
     const int n = texts_.fileNumber;
     FileNumbers files;
@@ -70,8 +71,10 @@ void CompanySettingsDialog::Form_Load() {
         }
     }
     tableAvailable_ = true;
-    loadProblem_ = ReadSettingsRows(files, n, table_);
+    loadProblem_ =
+        ReadSettingsRows(files, n, table_, [this](std::string_view field) { return FieldCaption(field); });
     files.Close(n);
+    for (table_.MoveFirst(); !table_.Eof(); table_.MoveNext()) companiesRead_.insert(table_.Text("Company"));
     table_.MoveFirst();
     if (loadProblem_) {
         prompts_.MsgBox("Line " + std::to_string(loadProblem_->line) + " of " + fileName_ +
@@ -80,6 +83,19 @@ void CompanySettingsDialog::Form_Load() {
                             "it is mended or removed, so that the companies after that line are not lost.",
                         Buttons::Ok, texts_.messageTitle);
     }
+}
+
+std::string CompanySettingsDialog::FieldCaption(std::string_view field) const {
+    if (field == "Company") return "the company number";
+    if (field == "Emp") return "the Employee # choice";
+    if (field == "PayRat") return "the Override Pay Rate choice";
+    if (field == "Dept") return "the Department Worked choice";
+    return std::string(field);
+}
+
+std::optional<UnreadSettings> CompanySettingsDialog::UnreadFor(const std::string& company) const {
+    if (!loadProblem_ || companiesRead_.contains(company)) return std::nullopt;
+    return UnreadSettings{fileName_, loadProblem_->line, loadProblem_->reason, texts_.settingsName, caption};
 }
 
 void CompanySettingsDialog::Form_Unload() {

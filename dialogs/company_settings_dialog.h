@@ -12,10 +12,12 @@
 // is written to a temporary file and renamed over the old one, so a failed save keeps the old file whole.
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "dialogs/settings_format.h"
+#include "main_window/dialog_host.h"
 #include "main_window/form.h"
 #include "platform/prompts/prompts.h"
 #include "platform/table/table.h"
@@ -46,6 +48,9 @@ class CompanySettingsDialog : public Form {
     const Recordset& Table() const { return table_; }
     // The damaged row that ended the loading, when the file could not be read to its end.
     const std::optional<SettingsLoadProblem>& LoadProblem() const { return loadProblem_; }
+    // Where the settings of `company` could not be read: the file was not read to its end and the company
+    // has no row among the lines that were (see UnreadSettings).
+    std::optional<UnreadSettings> UnreadFor(const std::string& company) const;
     // False when the folder or the file could not be created at load: the dialog then has no table.
     bool TableAvailable() const { return tableAvailable_; }
     const std::string& FileName() const { return fileName_; }
@@ -68,6 +73,9 @@ class CompanySettingsDialog : public Form {
     // Sets the controls to a new company's defaults / to the current row of the table.
     virtual void ShowDefaults() = 0;
     virtual void ShowRow(const Recordset& table) = 0;
+    // A field of the table as the dialog shows it, for the messages about the file: "the company number",
+    // "the Employee # choice"; each dialog names its own fields.
+    virtual std::string FieldCaption(std::string_view field) const;
     // Stores the controls into the current row, Company excepted. Throws TableError (with a reason the
     // operator can act on) when a control holds a value the row cannot take.
     virtual void StoreControls(Recordset& table) = 0;
@@ -90,6 +98,7 @@ class CompanySettingsDialog : public Form {
     Recordset table_;
     bool tableAvailable_ = false;
     std::optional<SettingsLoadProblem> loadProblem_;
+    std::set<std::string> companiesRead_;  // the companies whose rows the file gave
 };
 
 // Control helpers for the dialogs' designs.

@@ -55,6 +55,12 @@ void Kv8Dialog::BuildControls() {
     Add(MakeControl("cmdCancel", ControlKind::Button, "Cancel"));
 }
 
+std::string Kv8Dialog::FieldCaption(std::string_view field) const {
+    for (int n = 1; n <= kLists; ++n)
+        if (field == CusField(n)) return "Custom Field " + std::to_string(n);
+    return CompanySettingsDialog::FieldCaption(field);
+}
+
 void Kv8Dialog::AppendFields(Recordset& table) const {
     table.AppendField("Company", FieldType::Text, 0);  // kept whole, as in the department dialog
     table.AppendField("Emp", FieldType::Boolean);

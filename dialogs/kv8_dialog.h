@@ -32,6 +32,7 @@ class Kv8Dialog : public CompanySettingsDialog {
     void ShowDefaults() override;
     void ShowRow(const Recordset& table) override;
     void StoreControls(Recordset& table) override;
+    std::string FieldCaption(std::string_view field) const override;
 
   private:
     void BuildControls();

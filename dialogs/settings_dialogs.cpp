@@ -40,6 +40,14 @@ void SettingsDialogs::Set_rsTM(const std::string& company) {
     Changed();
 }
 
+std::optional<UnreadSettings> SettingsDialogs::TMdeptUnread(const std::string& company) const {
+    return tmDept_ ? tmDept_->UnreadFor(company) : std::nullopt;
+}
+
+std::optional<UnreadSettings> SettingsDialogs::Kv8Unread(const std::string& company) const {
+    return kv8_ ? kv8_->UnreadFor(company) : std::nullopt;
+}
+
 void SettingsDialogs::ShowTMdept(const std::string& buttonCaption, const std::string& system) {
     LoadTMdept();
     tmDept_->LayOut(buttonCaption, system);

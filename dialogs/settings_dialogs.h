@@ -36,12 +36,14 @@ class SettingsDialogs : public DialogHost {
     void Set_rsTM(const std::string& company) override;
     void ShowTMdept(const std::string& buttonCaption, const std::string& system) override;
     void UnloadTMdept() override;
+    std::optional<UnreadSettings> TMdeptUnread(const std::string& company) const override;
 
     bool Kv8Loaded() const override { return kv8_ != nullptr; }
     void LoadKv8() override;
     void Set_rsK8(const std::string& company) override;
     void ShowKv8() override;
     void UnloadKv8() override;
+    std::optional<UnreadSettings> Kv8Unread(const std::string& company) const override;
 
     void ShowAbout() override;
     void UnloadAbout() override;

@@ -15,12 +15,13 @@ std::string Quoted(std::string_view s) {
 
 // The value of one field read from the file, converted to the field's type; a reason when it does not
 // convert.
-std::optional<std::string> Convert(const Recordset::FieldDef& def, const std::string& text, Value& out) {
+std::optional<std::string> Convert(const Recordset::FieldDef& def, const std::string& name,
+                                   const std::string& text, Value& out) {
     switch (def.type) {
         case FieldType::Boolean: {
             const std::string u = UCase(text);
             if (u != "TRUE" && u != "FALSE")
-                return Quoted(text) + " is neither True nor False (" + def.name + ")";
+                return Quoted(text) + " is neither True nor False (" + name + ")";
             out = Value(u == "TRUE" ? "True" : "False");
             return std::nullopt;
         }
@@ -30,13 +31,13 @@ std::optional<std::string> Convert(const Recordset::FieldDef& def, const std::st
             const char* last = text.data() + text.size();
             auto [ptr, ec] = std::from_chars(first, last, n);
             if (text.empty() || ec != std::errc() || ptr != last)
-                return Quoted(text) + " is not a whole number (" + def.name + ")";
+                return Quoted(text) + " is not a whole number (" + name + ")";
             out = Value(static_cast<double>(n));
             return std::nullopt;
         }
         case FieldType::Number: {
             const std::optional<double> v = ParseNumber(text);
-            if (!v) return Quoted(text) + " is not a number (" + def.name + ")";
+            if (!v) return Quoted(text) + " is not a number (" + name + ")";
             out = Value(*v);
             return std::nullopt;
         }
@@ -45,10 +46,10 @@ std::optional<std::string> Convert(const Recordset::FieldDef& def, const std::st
             // written back as the end of the value, and the rest of the line would be lost.
             if (text.find('"') != std::string::npos)
                 return Quoted(text) + " holds a double quote, which the file cannot keep inside a value (" +
-                       def.name + ")";
+                       name + ")";
             if (def.size > 0 && text.size() > static_cast<size_t>(def.size))
                 return Quoted(text) + " is longer than the " + std::to_string(def.size) + " character" +
-                       (def.size == 1 ? "" : "s") + " of " + def.name;
+                       (def.size == 1 ? "" : "s") + " of " + name;
             out = Value(text);
             return std::nullopt;
     }
@@ -57,27 +58,40 @@ std::optional<std::string> Convert(const Recordset::FieldDef& def, const std::st
 
 }  // namespace
 
-std::optional<SettingsLoadProblem> ReadSettingsRows(FileNumbers& files, int n, Recordset& table) {
+std::optional<SettingsLoadProblem> ReadSettingsRows(
+    FileNumbers& files, int n, Recordset& table,
+    const std::function<std::string(std::string_view)>& caption) {
     const auto& defs = table.Fields();
-    std::vector<Field> fields(defs.size());
-    std::vector<Value> values(defs.size());
+    const size_t count = defs.size();
+    std::vector<Field> fields(count);
+    std::vector<Value> values(count);
     for (;;) {
         const int64_t line = files.LineNumber(n);
         try {
-            if (!files.ReadFields(n, fields)) return std::nullopt;
-            files.EndRecord(n, fields.size());  // a line holding further values would shift every later row
+            // One row to a line: a line that ends before its row's last value is a damaged row of its own,
+            // never completed from the line after it (that would shift every later row).
+            for (size_t i = 0; i < count; ++i) {
+                if (!files.ReadField(n, fields[i])) {
+                    if (i == 0) return std::nullopt;
+                    return SettingsLoadProblem{line, "the file ends after " + std::to_string(i) + " of the " +
+                                                         std::to_string(count) + " values of a row"};
+                }
+                if (i + 1 < count && !files.LineGoesOn(n) && files.LineNumber(n) > line)
+                    return SettingsLoadProblem{line, "it holds " + std::to_string(i + 1) + " of the " +
+                                                         std::to_string(count) + " values of a row"};
+            }
+            if (files.LineGoesOn(n))
+                return SettingsLoadProblem{
+                    line, "it holds more than the " + std::to_string(count) + " values of a row"};
         } catch (const FileReadError& e) {
-            if (e.kind() == FileReadError::Kind::IncompleteRecord)
-                return SettingsLoadProblem{line, "the data ends after " + std::to_string(e.fieldsRead()) +
-                                                     " of " + std::to_string(defs.size()) + " values"};
             return SettingsLoadProblem{line, e.what()};
         }
-        for (size_t i = 0; i < defs.size(); ++i) {
-            if (auto reason = Convert(defs[i], fields[i].text, values[i]))
+        for (size_t i = 0; i < count; ++i) {
+            if (auto reason = Convert(defs[i], caption(defs[i].name), fields[i].text, values[i]))
                 return SettingsLoadProblem{line, *reason};
         }
         table.AddNew();
-        for (size_t i = 0; i < defs.size(); ++i) table.Set(defs[i].name, values[i]);
+        for (size_t i = 0; i < count; ++i) table.Set(defs[i].name, values[i]);
         table.Update();
     }
 }

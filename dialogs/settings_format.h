@@ -10,6 +10,7 @@
 // must hold no double quote (a quoted value may hold a comma or a line break: it is written back the same).
 // Reading stops at the first row that cannot be read and says on which line it starts.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,10 +27,12 @@ struct SettingsLoadProblem {
     std::string reason;
 };
 
-// Reads every row of the open file number `n` into `table` (opened, with its fields appended), a row per
-// Fields().size() values. Rows read before a damaged one stay; a half-read row is not added. Returns the
-// damaged row, or nothing when the whole file was read.
-std::optional<SettingsLoadProblem> ReadSettingsRows(FileNumbers& files, int n, Recordset& table);
+// Reads every row of the open file number `n` into `table` (opened, with its fields appended), a row per line
+// of Fields().size() values. Rows read before a damaged one stay; a half-read row is not added. Returns the
+// damaged row (the line it begins on, and why in the dialog's words: `caption` names a field as the dialog
+// shows it, "the Segment Length of Branch"), or nothing when the whole file was read.
+std::optional<SettingsLoadProblem> ReadSettingsRows(
+    FileNumbers& files, int n, Recordset& table, const std::function<std::string(std::string_view)>& caption);
 
 // One row of the table as a line of the file (without its line end): every value quoted, comma-separated.
 std::string SettingsLine(const Recordset& table, size_t row);

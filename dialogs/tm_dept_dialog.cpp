@@ -82,6 +82,14 @@ void TMdeptDialog::BuildControls() {
     Add(MakeControl("cmdCancel", ControlKind::Button, "Cancel"));
 }
 
+std::string TMdeptDialog::FieldCaption(std::string_view field) const {
+    for (const Segment& s : kSegments) {
+        if (field == s.length) return std::string("the Segment Length of ") + s.name;
+        if (field == s.flag) return std::string("the Include Segment? (T/F) of ") + s.name;
+    }
+    return CompanySettingsDialog::FieldCaption(field);
+}
+
 void TMdeptDialog::AppendFields(Recordset& table) const {
     // The company is kept whole, also beyond the 8 characters the table was once declared with: refusing a
     // longer company would leave its runs working with another company's settings.

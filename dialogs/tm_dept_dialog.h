@@ -35,6 +35,7 @@ class TMdeptDialog : public CompanySettingsDialog {
     void ShowDefaults() override;
     void ShowRow(const Recordset& table) override;
     void StoreControls(Recordset& table) override;
+    std::string FieldCaption(std::string_view field) const override;
 
   private:
     void BuildControls();

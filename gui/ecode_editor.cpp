@@ -116,7 +116,8 @@ void ECodeEditor::Open(const std::string& coNum, const std::string& system) {
     activateWindow();
     LayOutColumns(system);
     grid_->setVisible(true);
-    if (const auto& error = editECodes_->LoadError()) prompts_.MsgBox(ECodeLoadMessage(*error), Buttons::Ok);
+    if (const auto& error = editECodes_->LoadError())
+        prompts_.MsgBox(ECodeLoadMessage(*error, false), Buttons::Ok);
 }
 
 void ECodeEditor::LayOutColumns(const std::string& system) {

@@ -33,26 +33,7 @@ int ECodeTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString ECodeTableModel::Caption(int column) const {
-    switch (column) {
-        case kCompany:
-            return QStringLiteral("Company");
-        case kPackage:
-            return QStringLiteral("Time Clock");
-        case kHrsPos:
-            return aeSystem_ ? QStringLiteral("Pay Designation") : QStringLiteral("Time Category#");
-        case kDorE:
-            return QStringLiteral("D or E");
-        case kErnCd:
-            return QStringLiteral("Earn Code");
-        case kHoursOrAmount:
-            return QStringLiteral("$ or H");
-        case kShift:
-            return QStringLiteral("Shift");
-        case kSkip:
-            return QStringLiteral("Skip? Y/N");
-        default:
-            return {};
-    }
+    return FromAnsi(ECodeColumnTitle(column, aeSystem_));
 }
 
 QVariant ECodeTableModel::data(const QModelIndex& index, int role) const {

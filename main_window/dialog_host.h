@@ -6,12 +6,24 @@
 // The program runs with SettingsDialogs (dialogs/settings_dialogs.h). BasicDialogs
 // (main_window/basic_dialogs.h) is a small stand-in that keeps the dialogs as hidden forms, for tests that
 // watch the calls.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zentio {
 
 class Form;
+
+// A settings dialog's file that was not read to its end at start-up, where a company has no row among the
+// lines read: its settings may stand on the damaged line or after it, so the dialog shows its defaults.
+struct UnreadSettings {
+    std::string file;          // c:\Zentora\TimeImport_TMsettings.dat
+    int64_t line = 0;          // the damaged line (0: the file could not be opened at all)
+    std::string reason;        // why it cannot be read
+    std::string settingsName;  // "department break-out settings"
+    std::string dialogName;    // the dialog's caption, "Time Manager Customization"
+};
 
 class DialogHost {
   public:
@@ -28,6 +40,9 @@ class DialogHost {
     // cmdTM: lays the dialog out by the button's caption and the chosen system, then shows it (modeless).
     virtual void ShowTMdept(const std::string& buttonCaption, const std::string& system) = 0;
     virtual void UnloadTMdept() = 0;
+    // Where the department break-out settings of `company` could not be read; none when its row was read
+    // (or the file was read to its end, a company without a row taking the defaults as a new company does).
+    virtual std::optional<UnreadSettings> TMdeptUnread(const std::string&) const { return std::nullopt; }
 
     // frmKv8.
     virtual bool Kv8Loaded() const = 0;
@@ -35,6 +50,7 @@ class DialogHost {
     virtual void Set_rsK8(const std::string& company) = 0;
     virtual void ShowKv8() = 0;  // modeless
     virtual void UnloadKv8() = 0;
+    virtual std::optional<UnreadSettings> Kv8Unread(const std::string&) const { return std::nullopt; }
 
     // frmAbout: loads it when needed and shows it (modeless).
     virtual void ShowAbout() = 0;

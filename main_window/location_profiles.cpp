@@ -40,7 +40,8 @@ std::string ReadFailure(const FileReadError& e, int64_t start) {
                                   ", so the profile runs on into line " + std::to_string(e.line());
         case FileReadError::Kind::NulCharacter:
             return (sameLine ? std::string("it holds") : "line " + std::to_string(e.line()) + " holds") +
-                   " a NUL character (character 0), which no text file holds";
+                   " a NUL character at character " + std::to_string(e.column()) +
+                   ", which no text file holds";
         case FileReadError::Kind::CutCharacter:
             return "the file ends inside a character there: it was cut short";
         default:

@@ -130,7 +130,7 @@ std::string Currency::Text() const {
 Currency Currency::operator+(Currency o) const {
     int64_t sum = 0;
     if (__builtin_add_overflow(units_, o.units_, &sum)) {
-        throw ConversionError("sum too large for a currency amount");
+        throw ConversionError("sum too large for a currency amount", ConversionError::Kind::OutOfRange);
     }
     return FromUnits(sum);
 }
@@ -138,7 +138,8 @@ Currency Currency::operator+(Currency o) const {
 Currency Currency::operator-(Currency o) const {
     int64_t difference = 0;
     if (__builtin_sub_overflow(units_, o.units_, &difference)) {
-        throw ConversionError("difference too large for a currency amount");
+        throw ConversionError("difference too large for a currency amount",
+                              ConversionError::Kind::OutOfRange);
     }
     return FromUnits(difference);
 }
@@ -155,7 +156,7 @@ Currency Currency::DividedBy(Currency divisor) const {
     if (twice > absD || (twice == absD && q % 2 != 0)) q += (n < 0) != (d < 0) ? -1 : 1;
     if (q > static_cast<__int128>(std::numeric_limits<int64_t>::max()) ||
         q < static_cast<__int128>(std::numeric_limits<int64_t>::min())) {
-        throw ConversionError("quotient too large for a currency amount");
+        throw ConversionError("quotient too large for a currency amount", ConversionError::Kind::OutOfRange);
     }
     return FromUnits(static_cast<int64_t>(q));
 }
@@ -168,7 +169,8 @@ std::optional<Currency> ToCurrency(const Value& v) {
 
 Currency CCur(const Value& v) {
     if (auto c = ToCurrency(v)) return *c;
-    throw ConversionError("not a currency amount: \"" + v.Text() + "\"");
+    throw ConversionError("not a currency amount: \"" + v.Text() + "\"", ConversionError::Kind::NotANumber,
+                          v.Text());
 }
 
 }  // namespace zentio

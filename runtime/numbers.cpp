@@ -233,7 +233,8 @@ bool IsNumeric(const Value& v) {
 
 double CDbl(std::string_view s) {
     if (auto v = ParseNumber(s)) return *v;
-    throw ConversionError("not a number: \"" + std::string(s) + "\"");
+    throw ConversionError("not a number: \"" + std::string(s) + "\"", ConversionError::Kind::NotANumber,
+                          std::string(s));
 }
 
 double CDbl(const Value& v) {
@@ -303,14 +304,15 @@ double Val(std::string_view s) {
     double v = 0;
     auto res = std::from_chars(buf, buf + n, v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
-        throw ConversionError("number out of range: \"" + std::string(s) + "\"");
+        throw ConversionError("number out of range: \"" + std::string(s) + "\"",
+                              ConversionError::Kind::OutOfRange, std::string(s));
     }
     return negative ? -v : v;
 }
 
 int64_t CLng(double v) {
     if (!std::isfinite(v) || v >= 9.2233720368547758e18 || v < -9.2233720368547758e18) {
-        throw ConversionError("number out of range for a whole number");
+        throw ConversionError("number out of range for a whole number", ConversionError::Kind::OutOfRange);
     }
     const double f = std::floor(v);
     const double diff = v - f;

@@ -28,10 +28,19 @@ inline void AssignChars(std::string& to, std::string_view s) {
 }
 
 // A value that cannot be converted as asked (text "abc" used as a number). Callers that stop a run turn it
-// into a message naming the file and the record.
+// into a message naming the file and the record; `value()` is the text that could not be converted, where
+// there was one.
 class ConversionError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    enum class Kind { NotANumber, OutOfRange, Other };
+    explicit ConversionError(const std::string& what, Kind kind = Kind::Other, std::string value = {})
+        : std::runtime_error(what), kind_(kind), value_(std::move(value)) {}
+    Kind kind() const { return kind_; }
+    const std::string& value() const { return value_; }
+
+  private:
+    Kind kind_;
+    std::string value_;
 };
 
 class Value {

@@ -78,8 +78,10 @@ void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
     // A last record whose data ends right after its Hours 4 Code, without a line end, was cut before its
     // amount: none of its lines is written.
     if (f.ADPcsv_Hrs4Amt.RawText().empty() && LastLineUnended(ctx, 1) && !f.ADPcsv_Hrs4Code.Text().empty())
-        throw RunFailure("the data ends after the Hours 4 Code \"" + f.ADPcsv_Hrs4Code.Text() +
-                         "\", before its amount");
+        throw RunFailure(Fault::CutShort)
+            .Named({"Hours 4 Code", FieldNo(10)})
+            .Expected("its amount, Hours 4 Amount (field 11)")
+            .OnLine(ctx.files.LastReadLine(1));
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = f.ADPcsv_EmpNum;
@@ -141,10 +143,14 @@ void ADPBST(RunContext& ctx) {
             // empty amount. A last line without its line end that ends before the six leading fields, or
             // after a code without its amount, was cut short.
             if (LastLineUnended(ctx, 1) && !Trim(line).empty()) {
-                RequireFields(fields.size(), 6);
-                if ((fields.size() - 6) % 2 != 0)
-                    throw RunFailure("the line ends after " + std::to_string(fields.size()) +
-                                     " fields, with a code but no amount");
+                RequireFields(ctx, 1, fields.size(), 6);
+                if ((fields.size() - 6) % 2 != 0) {
+                    const int64_t code = static_cast<int64_t>(fields.size());
+                    throw RunFailure(Fault::CutShort)
+                        .Named({"the code \"" + fields.back().text + "\"", FieldNo(code)})
+                        .Expected("its amount (field " + std::to_string(code + 1) + ")")
+                        .OnLine(ctx.files.LastReadLine(1));
+                }
             }
             auto value = [&](size_t i) { return i < fields.size() ? fields[i].ToValue() : Value(); };
             OutputRec& r = ctx.rec;
@@ -152,8 +158,8 @@ void ADPBST(RunContext& ctx) {
             const Value regHours = value(4), otHours = value(5);
             // Hours and U amounts that are no number would give no line: the record stops, naming the value
             // (outside the statements whose failure is skipped).
-            if (AboveZero(regHours, "Reg Hours")) Try([&] { RouteHours(ctx, reg, regHours); });
-            if (AboveZero(otHours, "O/T Hours")) Try([&] { RouteHours(ctx, ot, otHours); });
+            if (AboveZero(regHours, {"Reg Hours", FieldNo(5)})) Try([&] { RouteHours(ctx, reg, regHours); });
+            if (AboveZero(otHours, {"O/T Hours", FieldNo(6)})) Try([&] { RouteHours(ctx, ot, otHours); });
             // The pairs are cut at commas as they stand: the code keeps its blanks.
             std::vector<std::string_view> rest;
             {
@@ -172,7 +178,8 @@ void ADPBST(RunContext& ctx) {
             for (size_t i = 0; i < rest.size(); i += 2) {
                 const std::string code(rest[i]);
                 const std::string amount = i + 1 < rest.size() ? std::string(rest[i + 1]) : std::string();
-                if (UCase(code) != "U" || !AboveZero(Value(amount), "Hours 3 Amount")) continue;
+                const ValueName what{"Hours 3 Amount", FieldNo(static_cast<int64_t>(i) + 8)};
+                if (UCase(code) != "U" || !AboveZero(Value(amount), what)) continue;
                 Try([&] { RouteAmount(ctx, tips, Value(Format(CDbl(amount), "#.00"))); });
             }
         });

@@ -60,24 +60,37 @@ double Digits(const std::string& digits, double divisor) {
     return static_cast<double>(WholeNumber(digits).value_or(0)) / divisor;
 }
 
+// A field of the detail record by its name and positions, for the messages ("the regular hours
+// (characters 38-44)").
+ValueName DetailValue(size_t field, std::string_view name) {
+    const FixedField f = FieldOfWidths(kDetailWidths, field, name);
+    return {"the " + std::string(name), CharactersFrom(f.start, f.width)};
+}
+
 // The pay rate has four implied decimals; it is only read when the pay-rate option is ticked.
 Value PayRateOf(const std::string& digits) {
-    if (!IsNumeric(digits)) throw RunFailure("pay rate \"" + digits + "\" is not a number");
+    if (!IsNumeric(digits)) throw NotANumber(DetailValue(kPayRate, "pay rate"), digits);
     return Value(Format(Digits(digits, 10000), "###.00##"));
 }
 
 void ReadContinuation(RunContext& ctx, AdpExtFields& f) {
     std::array<std::string*, kContinuationWidths.size()> fields{};
     for (size_t i = 0; i < fields.size(); ++i) fields[i] = &f.ADPExtRec2[i];
+    const int64_t detailLine = ctx.files.LastReadLine(1);  // the file's last record, when none follows
     if (ReadRecord(ctx, 1, kContinuationWidths, fields, kContinuationLayout) == ReadResult::EndOfData)
-        throw RunFailure("the sales amount continues on the next record, but the file ends here");
+        throw RunFailure(Fault::CutShort)
+            .Named(DetailValue(kSales, "sales amount"))
+            .Expected("the record that holds its last three digits")
+            .AtEnd(detailLine);
+    // The digits stand in the record just read, on the line after the detail record.
     const std::string& rest = f.ADPExtRec2[1];
     for (char c : rest)
         if (c < '0' || c > '9')
-            throw RunFailure(
-                "the record after it should begin with the last three digits of the sales amount, "
-                "not \"" +
-                rest + "\"");
+            throw RunFailure(Fault::NotOfItsKind)
+                .Named({"the last three digits of the sales amount", CharactersFrom(2, 3)})
+                .Value(rest)
+                .Expected("three digits")
+                .OnLine(ctx.files.LastReadLine(1));
 }
 
 void ADP(RunContext& ctx, AdpExtFields& f, const AdpExtRows& rows) {
@@ -98,15 +111,15 @@ void ADP(RunContext& ctx, AdpExtFields& f, const AdpExtRows& rows) {
     // Hours and tips positions hold digits or blanks; anything else would be passed over without a word, so
     // it stops the record, naming it. The sales positions are not tested so: a record without sales may end
     // in other characters there.
-    if (AboveZero(Value(rec[kReg]), "regular hours (positions 38-44)")) {
+    if (AboveZero(Value(rec[kReg]), DetailValue(kReg, "regular hours"))) {
         if (withPayRate) r.PayRate = PayRateOf(rec[kPayRate]);
         RouteHours(ctx, rows.reg, Value(Format(Digits(rec[kReg], 100), "####.##")));
     }
-    if (AboveZero(Value(rec[kOT]), "overtime hours (positions 49-55)")) {
+    if (AboveZero(Value(rec[kOT]), DetailValue(kOT, "overtime hours"))) {
         if (withPayRate) r.PayRate = PayRateOf(rec[kPayRate]);
         RouteHours(ctx, rows.ot, Value(Format(Digits(rec[kOT], 100), "####.##")));
     }
-    if (AboveZero(Value(rec[kTips]), "tips (positions 62-68)")) {
+    if (AboveZero(Value(rec[kTips]), DetailValue(kTips, "tips"))) {
         r.PayRate = Value();
         RouteAmount(ctx, rows.tips, Value(Format(Digits(rec[kTips], 100), "#####0.00")));
     }
@@ -132,7 +145,7 @@ void BranchADPExtPayData(RunContext& ctx) {
     auto read = [&] { return ReadRecord(ctx, 1, kDetailWidths, fields, kDetailLayout); };
     // The heading record, dropped unread.
     bool heading = false;
-    StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")", [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
         heading = ReadRecord(ctx, 1, kDetailWidths, fields, kUnreadRecord) == ReadResult::Record;
     });
     if (!heading) return;
@@ -181,12 +194,48 @@ bool IsAs400Heading(const std::array<std::string, 11>& fld) {
     return UCase(fld[2]) == "FILE #" || UCase(fld[3]) == "REG HOURS";
 }
 
+// The columns of a line, by the export's own headings, for the messages.
+constexpr std::array<std::string_view, 11> kAs400Columns = {
+    "CO CODE",        "BATCH ID",  "FILE #",      "REG HOURS",       "O/T HOURS",        "HOURS 3 CODE",
+    "HOURS 3 AMOUNT", "MEMO CODE", "MEMO AMOUNT", "EARNINGS 3 CODE", "EARNINGS 3 AMOUNT"};
+// A column of a line by its heading and field number (1-based).
+ValueName As400Column(size_t field) {
+    return {kAs400Columns[field - 1], FieldNo(static_cast<int64_t>(field))};
+}
 // Names of the value columns, for a value that is no number.
-constexpr std::string_view kAs400PairValues[] = {"HOURS 3 AMOUNT", "MEMO AMOUNT", "EARNINGS 3 AMOUNT"};
+constexpr std::string_view kAs400PairValues[] = {kAs400Columns[6], kAs400Columns[8], kAs400Columns[10]};
+
+// The values in double quotes of a line, by the field (1-based, counted at every comma) each opens at:
+// `quoted[n]` is the value that opens at field n + 1, without its quotes. A value that does not close on its
+// line holds a line break, which split the record in two (RunFailure naming it), or, on a last line without
+// its line end (`cut`), was cut short; read as it stands, its quote would be taken for a piece of a number
+// cut at a comma, and the next line for a line of its own.
+std::array<std::string, 11> QuotedValues(std::string_view line, bool cut) {
+    std::array<std::string, 11> quoted;
+    size_t field = 1;
+    for (const CommaField& f : CutKeepingQuotedValues(line)) {
+        const size_t open = f.raw.find_first_not_of(' ');
+        if (open != std::string_view::npos && f.raw[open] == '"') {
+            if (std::count(f.raw.begin(), f.raw.end(), '"') % 2 != 0) {
+                const ValueName name = field <= quoted.size()
+                                           ? As400Column(field)
+                                           : ValueName("a value", FieldNo(static_cast<int64_t>(field)));
+                if (cut) throw RunFailure(Fault::CutShort).Named(name);
+                throw RunFailure(Fault::LineBreak)
+                    .Named(name)
+                    .Value(std::string(f.raw.substr(open + 1)) + "\n");
+            }
+            if (field <= quoted.size()) QuotedValue(f.raw.substr(open), quoted[field - 1]);
+        }
+        field += 1 + static_cast<size_t>(std::count(f.raw.begin(), f.raw.end(), ','));
+    }
+    return quoted;
+}
 
 // The fields of a line as cut, without their double quotes; the hours and amounts (fields 4, 5, 7, 9 and 11)
-// must not be pieces of a quoted value cut at its comma.
-std::array<std::string, 11> As400Fields(std::string_view line) {
+// must not be pieces of a quoted value cut at its comma (the value is named as the file holds it).
+std::array<std::string, 11> As400Fields(std::string_view line, bool cut) {
+    const std::array<std::string, 11> quoted = QuotedValues(line, cut);
     std::array<std::string, 11> fld = CutAs400Line(line);
     static constexpr std::pair<size_t, std::string_view> kNumbers[] = {{3, "REG HOURS"},
                                                                        {4, "O/T HOURS"},
@@ -197,7 +246,13 @@ std::array<std::string, 11> As400Fields(std::string_view line) {
         std::string_view number;
         for (const auto& [at, name] : kNumbers)
             if (at == i) number = name;
-        fld[i] = Trim(number.empty() ? UnquotedTextField(fld[i]) : UnquotedNumberField(fld[i], number));
+        if (number.empty()) {
+            fld[i] = Trim(UnquotedTextField(fld[i]));
+            continue;
+        }
+        const ValueName what{number, FieldNo(static_cast<int64_t>(i) + 1)};
+        RefuseCutQuotedNumber(fld[i], what, quoted[i]);
+        fld[i] = Trim(UnquotedNumberField(fld[i], what));
     }
     return fld;
 }
@@ -207,19 +262,20 @@ void ADPas400Line(RunContext& ctx, const std::string& line, const As400Rows& row
     // in the middle that holds fewer is read as it stands, the fields it lacks empty; a last line without its
     // line end that holds fewer was cut short.
     if (LastLineUnended(ctx, 1))
-        RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1, 11);
-    const std::array<std::string, 11> fld = As400Fields(line);
+        RequireFields(ctx, 1, static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1, 11);
+    const std::array<std::string, 11> fld = As400Fields(line, LastLineUnended(ctx, 1));
     OutputRec& r = ctx.rec;
     // Only the employee number is set per line; the other fields stay as the run's reset left them.
     r.Employee_no = Value(Format(Value(fld[2]), "000000"));
     if (IsAs400Heading(fld)) return;
     // A value that is no number ("n/a") would give no line: the line stops, naming it.
-    if (AboveZero(Value(fld[3]), "REG HOURS")) RouteHours(ctx, rows.reg, Value(fld[3]));
-    if (AboveZero(Value(fld[4]), "O/T HOURS")) RouteHours(ctx, rows.ot, Value(fld[4]));
+    if (AboveZero(Value(fld[3]), {"REG HOURS", FieldNo(4)})) RouteHours(ctx, rows.reg, Value(fld[3]));
+    if (AboveZero(Value(fld[4]), {"O/T HOURS", FieldNo(5)})) RouteHours(ctx, rows.ot, Value(fld[4]));
     for (size_t pair = 0; pair < 3; ++pair) {
         const std::string& code = fld[5 + 2 * pair];
         const std::string& value = fld[6 + 2 * pair];
-        if (!AboveZero(Value(value), kAs400PairValues[pair])) continue;
+        if (!AboveZero(Value(value), {kAs400PairValues[pair], FieldNo(static_cast<int64_t>(7 + 2 * pair))}))
+            continue;
         const bool asAmount = pair == 2;  // the third pair (EARNINGS 3) carries dollars
         size_t found = kPairRows.size();
         for (size_t i = 0; i < kPairRows.size(); ++i)

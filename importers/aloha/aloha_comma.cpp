@@ -3,22 +3,25 @@
 // employee) and "Aloha Labor Scheduler (5.3.19)" (14 fields per line, every line beginning with "0"; only
 // the SUMMARY section is converted).
 //
-// A record is the next N fields wherever the lines break: a record written over two lines is one record.
-// A record that ends inside a line, leaving fields that would begin the next record and shift every record
-// after it, stops the run naming the line (unless the rules drop the rest of that line, or the record ends
-// the report).
+// A record is the next N fields wherever the lines break: a record written over two lines is one record,
+// and a fault in one of its values names the line that holds the value. A record that ends inside a line,
+// leaving fields that would begin the next record and shift every record after it, stops the run naming the
+// line (unless the rules drop the rest of that line, or the record ends the report).
 #include <array>
 #include <string>
 #include <vector>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
+
+using aloha::labor_text::RecordLines;
 
 // ---- "Aloha v5.3.13" ----
 
@@ -34,11 +37,11 @@ constexpr size_t kV5313Fields = 14;
 
 // The next record. A record that ends inside a line is refused unless it is the "TOTALS:" record that ends
 // the report.
-ReadResult ReadV5313(RunContext& ctx, V5313Fields& f) {
-    static thread_local std::vector<Field> fields;
+ReadResult ReadV5313(RunContext& ctx, V5313Fields& f, RecordLines& record) {
     bool restOnLine = false;
-    if (ReadRecordOverLines(ctx, 1, kV5313Fields, fields, restOnLine) == ReadResult::EndOfData)
+    if (record.places.ReadPart(ctx, 1, kV5313Fields, record.fields, restOnLine) == ReadResult::EndOfData)
         return ReadResult::EndOfData;
+    const std::vector<Field>& fields = record.fields;
     f.ASempno = fields[0].ToValue();
     f.ASname = fields[1].ToValue();
     f.ASssn = fields[2].ToValue();
@@ -46,7 +49,7 @@ ReadResult ReadV5313(RunContext& ctx, V5313Fields& f) {
                                   &f.ASotRate, &f.ASotHrs,  &f.AStotHrs,  &f.AStotPay,
                                   &f.AStips,   &f.ASblank1, &f.ASblank2};
     for (size_t i = 0; i < std::size(texts); ++i) *texts[i] = fields[i + 3].text;
-    if (!(f.ASempno == Value("TOTALS:"))) EndRecord(ctx, 1, kV5313Fields);
+    if (!(f.ASempno == Value("TOTALS:"))) record.places.EndRecord(ctx, 1);
     return ReadResult::Record;
 }
 
@@ -104,19 +107,25 @@ void BranchV5313(RunContext& ctx) {
             return;  // no employee lines: nothing to convert
     st.TCcount = 0;
     V5313Fields& f = st.Fields<V5313Fields>();
+    RecordLines record;
     bool have = false;
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
+                  [&] { have = ReadV5313(ctx, f, record) == ReadResult::Record; });
+    if (!have) return;
     // The first record's key is tested where it is read, so that a key holding a control character stops the
     // run naming its line.
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
-        have = ReadV5313(ctx, f) == ReadResult::Record;
-        if (have) RequireKeyWithoutControl(f.ASempno);
-    });
-    if (!have) return;
+    StopOnFailure(ctx, PlaceOf(ctx, 1, record.places.Line()),
+                  [&] { record.places.Import([&] { RequireKeyWithoutControl(f.ASempno); }); });
     if (!NumericKey(f.ASempno)) {
         ctx.prompts.MsgBox(
             "Expected Employee Number in the 1st column of the 8th line.\r\rfound: " + f.ASempno.Text(),
             Buttons::Ok, "Zentio - Aloha v5.3.13 - Error Message");
-        LeaveDispatch(ctx, "line 8 of " + st.INFile);
+        LeaveDispatch(ctx, RunFailure(Fault::UnexpectedLine)
+                               .Subject("the line beginning with")
+                               .Value(f.ASempno.Text())
+                               .Expected("the report's first employee line (an employee number in its first "
+                                         "field)")
+                               .OnLine(record.places.Line()));
     }
     // The loop ends at the "TOTALS:" record wherever it stands (also right after a page break), or at the end
     // of the file: a report without that record ends there quietly, every record read converted.
@@ -129,18 +138,18 @@ void BranchV5313(RunContext& ctx) {
                 first = false;
                 return f.ASempno == totals ? ReadResult::EndOfData : ReadResult::Record;
             }
-            if (ReadV5313(ctx, f) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            if (ReadV5313(ctx, f, record) == ReadResult::EndOfData) return ReadResult::EndOfData;
             if (f.ASempno == totals) return ReadResult::EndOfData;
             if (!IsDate(f.ASdate)) {
                 // A page break: two more heading lines, then the next employee record.
                 for (int i = 0; i < 2; ++i)
                     if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData) return ReadResult::EndOfData;
-                if (ReadV5313(ctx, f) == ReadResult::EndOfData) return ReadResult::EndOfData;
+                if (ReadV5313(ctx, f, record) == ReadResult::EndOfData) return ReadResult::EndOfData;
                 if (f.ASempno == totals) return ReadResult::EndOfData;
             }
             return ReadResult::Record;
         },
-        [&] { AlohaV5313(ctx, f); });
+        [&] { record.places.Import([&] { AlohaV5313(ctx, f); }); });
 }
 
 // ---- "Aloha v5.3.26" ----
@@ -156,56 +165,56 @@ void AlohaV5326(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     std::string& line = st.inRec;
     bool summary = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
         while (!summary) {
-            if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
-                throw RunFailure("the report has no \"SUMMARY\" section");
+            ReadLineBefore(ctx, 1, line, {"report", "\"SUMMARY\" section"});
             summary = InStr(line, "SUMMARY") > 0;
         }
-        for (int i = 0; i < 3; ++i)
-            if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
-                throw RunFailure("the report ends before its \"TOTALS\" line");
+        for (int i = 0; i < 3; ++i) ReadLineBefore(ctx, 1, line, {"report", "\"TOTALS\" line"});
     });
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), owh = Row(ctx, "Dbl"), decl = Row(ctx, "15"),
                    cc = Row(ctx, "16"), ow = Row(ctx, "17");
     constexpr size_t kFields = 9;
-    std::vector<Field> fields;
+    RecordLines record;
+    const std::vector<Field>& fields = record.fields;
     bool stop = false, restOnLine = false;
     ReadThenImport(
         ctx, 1,
         [&] {
             if (stop) return ReadResult::EndOfData;
             // A report without its "TOTALS" record ends at the end of the file, as at that record.
-            return ReadRecordOverLines(ctx, 1, kFields, fields, restOnLine);
+            return record.places.ReadPart(ctx, 1, kFields, record.fields, restOnLine);
         },
         [&] {
-            const auto value = [&](size_t n) { return fields[n - 1].ToValue(); };
-            const Value first = value(1);
-            if (first == Value("TOTALS")) {
-                stop = true;  // the report ends here: what stands after it is not read
-                return;
-            }
-            bool wrote = false;
-            if (NumericKey(first)) {
-                r.Employee_no = first;
-                r.PayRate = value(2);
-                const auto usable = [&](const Value& v, std::string_view what) {
-                    const bool above = AboveZero(v, what);
-                    wrote = wrote || above;
-                    return above;
-                };
-                const Value otherHours(fields[4].text);  // read as text
-                if (usable(value(3), "the regular hours")) RouteHours(ctx, reg, value(3));
-                if (usable(value(4), "the overtime hours")) RouteHours(ctx, ot, value(4));
-                if (usable(otherHours, "the other-wage hours")) RouteHours(ctx, owh, otherHours);
-                if (usable(value(8), "the declared tips")) RouteAmount(ctx, decl, value(8));
-                if (usable(value(7), "the CC tips")) RouteAmount(ctx, cc, value(7));
-                if (usable(value(6), "the other-wage amount")) RouteAmount(ctx, ow, value(6));
-            }
-            if (!restOnLine) return;
-            if (!wrote) EndRecord(ctx, 1, kFields);
-            std::string rest;
-            ReadLine(ctx, 1, rest);  // the rest of the line after a record that gave lines
+            record.places.Import([&] {
+                const auto value = [&](size_t n) { return fields[n - 1].ToValue(); };
+                const Value first = value(1);
+                if (first == Value("TOTALS")) {
+                    stop = true;  // the report ends here: what stands after it is not read
+                    return;
+                }
+                bool wrote = false;
+                if (NumericKey(first)) {
+                    r.Employee_no = first;
+                    r.PayRate = value(2);
+                    const auto usable = [&](const Value& v, std::string_view what) {
+                        const bool above = AboveZero(v, what);
+                        wrote = wrote || above;
+                        return above;
+                    };
+                    const Value otherHours(fields[4].text);  // read as text
+                    if (usable(value(3), "the regular hours")) RouteHours(ctx, reg, value(3));
+                    if (usable(value(4), "the overtime hours")) RouteHours(ctx, ot, value(4));
+                    if (usable(otherHours, "the other-wage hours")) RouteHours(ctx, owh, otherHours);
+                    if (usable(value(8), "the declared tips")) RouteAmount(ctx, decl, value(8));
+                    if (usable(value(7), "the CC tips")) RouteAmount(ctx, cc, value(7));
+                    if (usable(value(6), "the other-wage amount")) RouteAmount(ctx, ow, value(6));
+                }
+                if (!restOnLine) return;
+                if (!wrote) record.places.EndRecord(ctx, 1);
+                std::string rest;
+                ReadLine(ctx, 1, rest);  // the rest of the line after a record that gave lines
+            });
         });
 }
 
@@ -217,43 +226,46 @@ void AlohaV5326(RunContext& ctx) {
 void AlohaLaborSched(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     std::string dropped;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
         for (int i = 0; i < 6; ++i) ReadLine(ctx, 1, dropped);
     });
     constexpr size_t kFields = 14;
-    std::vector<Field> f;
+    RecordLines record;
+    const std::vector<Field>& f = record.fields;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     bool summary = false;
     ReadThenImport(
         ctx, 1,
         [&] {
             bool restOnLine = false;
-            if (ReadRecordOverLines(ctx, 1, kFields, f, restOnLine) == ReadResult::EndOfData ||
+            if (record.places.ReadPart(ctx, 1, kFields, record.fields, restOnLine) == ReadResult::EndOfData ||
                 Trim(f[0].text) != "0")
                 return ReadResult::EndOfData;
-            EndRecord(ctx, 1, kFields);
+            record.places.EndRecord(ctx, 1);
             return ReadResult::Record;
         },
         [&] {
-            const std::string word = Trim(f[1].text);
-            if (word == "TOTALS:" && summary) summary = false;
-            if (summary && NumericKey(word)) {
-                r.Employee_no = Value(word);
-                r.Employee_Name = Value(Trim(f[2].text));
-                r.PayRate = Value(Trim(f[7].text));
-                r.Amount = Value();
-                r.Hours = Value(Trim(f[8].text));
-                if (r.Hours.Text() != "0") CategoryLine(ctx, reg);
-                r.Hours = Value(Trim(f[9].text));
-                if (r.Hours.Text() != "0") CategoryLine(ctx, ot);
-                r.Hours = Value();
-                r.Amount = Value(Trim(f[11].text));
-                if (r.Amount.Text() != "0") CategoryLine(ctx, tips);
-            }
-            if (word == "SUMMARY" && !summary) {
-                summary = true;
-                for (int i = 0; i < 3; ++i) ReadLine(ctx, 1, dropped);
-            }
+            record.places.Import([&] {
+                const std::string word = Trim(f[1].text);
+                if (word == "TOTALS:" && summary) summary = false;
+                if (summary && NumericKey(word)) {
+                    r.Employee_no = Value(word);
+                    r.Employee_Name = Value(Trim(f[2].text));
+                    r.PayRate = Value(Trim(f[7].text));
+                    r.Amount = Value();
+                    r.Hours = Value(Trim(f[8].text));
+                    if (r.Hours.Text() != "0") CategoryLine(ctx, reg);
+                    r.Hours = Value(Trim(f[9].text));
+                    if (r.Hours.Text() != "0") CategoryLine(ctx, ot);
+                    r.Hours = Value();
+                    r.Amount = Value(Trim(f[11].text));
+                    if (r.Amount.Text() != "0") CategoryLine(ctx, tips);
+                }
+                if (word == "SUMMARY" && !summary) {
+                    summary = true;
+                    for (int i = 0; i < 3; ++i) ReadLine(ctx, 1, dropped);
+                }
+            });
         });
 }
 

@@ -5,20 +5,25 @@
 // next employee (or the closing "TOTALS:" line) begins.
 //
 // Regular hours, overtime and tips are written when they are numbers above zero; a value that is no number
-// ("n/a") stops the run naming the line and the value, as does a WGL job whose rate is empty or no number
-// (its tipped rows cannot be judged). A job total must be followed by its totals line. A v6.5.42 name in
-// quotes that holds a line break is read on into the next line, so the employee keeps the name (its line
-// break written as blanks) and the lines after it keep their meaning.
+// ("n/a") stops the run naming the value and the line it stands on (the totals line, not the job total line
+// before it), as does a WGL job whose rate is empty or no number (its tipped rows cannot be judged). A job
+// total must be followed by its totals line. A v6.5.42 name in quotes that holds a line break is read on into
+// the next line, so the employee keeps the name (its line break written as blanks) and the lines after it
+// keep their meaning.
 #include <string>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
 namespace {
+
+using aloha::labor_text::JobName;
+using aloha::labor_text::JobTotalWithoutTotals;
 
 constexpr TippedRows kWaitRows{"15", "16"};
 
@@ -78,24 +83,25 @@ struct V6542Run {
 
         r.Amount = Value();
         r.Hours = Value(CommaField(totals, 9));
-        if (AboveZero(r.Hours, "the regular hours")) CategoryLine(ctx, RegRowFor(ctx, r.PayRate, kWaitRows));
+        if (AboveZero(r.Hours, {"the regular hours", FieldNo(9)}))
+            CategoryLine(ctx, RegRowFor(ctx, r.PayRate, kWaitRows));
 
         r.Amount = Value();
         r.Hours = Value(CommaField(totals, 10));
-        if (AboveZero(r.Hours, "the overtime hours")) {
+        if (AboveZero(r.Hours, {"the overtime hours", FieldNo(10)})) {
             overtimeSum += CDbl(r.Hours);
             CategoryLine(ctx, OtRowFor(ctx, r.PayRate, kWaitRows));
         }
 
         r.Hours = Value();
         r.Amount = Value(CommaField(totals, 13));
-        if (AboveZero(r.Amount, "the CC tips")) {
+        if (AboveZero(r.Amount, {"the CC tips", FieldNo(13)})) {
             r.PayRate = Value();
             CategoryLine(ctx, "CCtip");
         }
         r.Hours = Value();
         r.Amount = Value(CommaField(totals, 14));
-        if (AboveZero(r.Amount, "the declared tips")) {
+        if (AboveZero(r.Amount, {"the declared tips", FieldNo(14)})) {
             r.PayRate = Value();
             CategoryLine(ctx, "Tips");
         }
@@ -108,7 +114,7 @@ void AlohaV6542(RunContext& ctx) {
     std::string& line = ctx.state.inRec;
     std::string next;
     // The first line is only looked at for the closing line.
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { NextLine(ctx, line); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { NextLine(ctx, line); });
     bool closed = line.starts_with("TOTALS:");
     // Each line read counts as a record of the loop; the job totals are what the summary counts.
     ReadThenImport(
@@ -126,13 +132,15 @@ void AlohaV6542(RunContext& ctx) {
                 run.WriteOvertimeSum();
                 // The detail line's quoted name may hold a line break: it is read on into the next line.
                 if (ReadLineKeepingQuotes(ctx, 1, line) == ReadResult::EndOfData)
-                    throw EndsWithout(kTotalsLine);
+                    throw EndsWithout(ctx, 1, kTotalsLine);
                 run.TakeEmployee(line);
             } else if (line.starts_with("Total")) {
                 ctx.state.TCcount += 1;
                 const std::string totalLine = line;
                 NextLine(ctx, line);
-                run.TakeJobTotals(totalLine, line);
+                // A fault in the job's totals lies on their own line, the one just read.
+                StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)),
+                              [&] { run.TakeJobTotals(totalLine, line); });
             }
         },
         CountAt::Never);
@@ -147,16 +155,55 @@ struct WGLFields {
 
 // The employee heading ("*** ...") and the job totals line after a "Total" line.
 constexpr FixedField kWGLEmpNo{"employee number", 9, 6};
-constexpr FixedField kWGLRate{"rate", 115, 12};
-constexpr FixedField kWGLReg{"regular hours", 134, 12};
-constexpr FixedField kWGLOT{"overtime hours", 172, 12};
-constexpr FixedField kWGLDeclTips{"declared tips", 229, 12};
+constexpr FixedField kWGLRate{"the rate", 115, 12};
+constexpr FixedField kWGLReg{"the regular hours", 134, 12};
+constexpr FixedField kWGLOT{"the overtime hours", 172, 12};
+constexpr FixedField kWGLDeclTips{"the declared tips", 229, 12};
+
+// A figure of the totals line by its name and positions, for the messages.
+ValueName Figure(const FixedField& field) {
+    return {field.name, CharactersFrom(field.start, field.width)};
+}
+
+struct WGLRows {
+    RowBoxes reg, ot, waitReg, waitOT, tips;
+};
+
+// The job's totals line, just read after its "Total" line.
+void WGLJobTotals(RunContext& ctx, WGLFields& f, const WGLRows& rows, const std::string& line) {
+    OutputRec& r = ctx.rec;
+    // The figures are right-aligned in their columns. A line in the middle of the report is read as it stands
+    // (the columns after its last figure may be left off: they are blank). The last line, when the end of the
+    // data cut it, must not end inside a figure and must reach the declared tips.
+    if (LastLineUnended(ctx, 1)) {
+        RequireNumbersFinished(ctx, 1, line, {kWGLRate, kWGLReg, kWGLOT, kWGLDeclTips});
+        for (const FixedField& figure : {kWGLRate, kWGLReg, kWGLOT, kWGLDeclTips})
+            RequireReaches(ctx, 1, line, figure, true);
+    }
+    f.WGLRate = TakeTrimmed(line, kWGLRate);
+    f.WGLReg = TakeTrimmed(line, kWGLReg);
+    f.WGLOT = TakeTrimmed(line, kWGLOT);
+    f.WGLDeclTips = TakeTrimmed(line, kWGLDeclTips);
+    r.Employee_no = Value(f.WGLEmpNum);
+    // A job whose rate is empty or no number cannot be judged for the tipped rows: the run stops here rather
+    // than end as if the report ended at this job.
+    if (f.WGLRate.empty() || !IsNumeric(f.WGLRate)) throw NotANumber(Figure(kWGLRate), f.WGLRate);
+    const bool paid = CDbl(f.WGLRate) != 0;  // by its exact value: a rate of 0.40 is a rate
+    r.PayRate = paid ? Value(f.WGLRate) : Value();
+    const bool tipped = paid && IsTipped(ctx, Value(f.WGLRate));
+    if (AboveZero(Value(f.WGLReg), Figure(kWGLReg)))
+        RouteHours(ctx, tipped ? rows.waitReg : rows.reg, Value(f.WGLReg));
+    if (AboveZero(Value(f.WGLOT), Figure(kWGLOT)))
+        RouteHours(ctx, tipped ? rows.waitOT : rows.ot, Value(f.WGLOT));
+    if (AboveZero(Value(f.WGLDeclTips), Figure(kWGLDeclTips))) {
+        r.PayRate = Value();
+        RouteAmount(ctx, rows.tips, Value(f.WGLDeclTips));
+    }
+}
 
 void AlohaWGL(RunContext& ctx) {
-    OutputRec& r = ctx.rec;
     WGLFields& f = ctx.state.Fields<WGLFields>();
-    const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), waitReg = Row(ctx, "15"),
-                   waitOT = Row(ctx, "16"), tips = Row(ctx, "Tips");
+    const WGLRows rows{Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "15"), Row(ctx, "16"), Row(ctx, "Tips")};
     std::string& line = ctx.state.inRec;
     bool ended = false;
     ReadThenImport(
@@ -175,41 +222,11 @@ void AlohaWGL(RunContext& ctx) {
                 f.WGLName.clear();
                 f.WGLJob.clear();
             } else if (line.starts_with("Total")) {
-                if (ReadLine(ctx, 1, line) == ReadResult::EndOfData)
-                    throw RunFailure("the report ends after a job total line without the job's totals");
-                // The figures are right-aligned in their columns. A line in the middle of the report is
-                // read as it stands (the columns after its last figure may be left off: they are blank).
-                // The last line, when the end of the data cut it, must not end inside a figure and must
-                // reach the declared tips.
-                static constexpr FixedField kFigures[] = {{"the rate", 115, 12},
-                                                          {"the regular hours", 134, 12},
-                                                          {"the overtime hours", 172, 12},
-                                                          {"the declared tips", 229, 12}};
-                if (LastLineUnended(ctx, 1)) {
-                    RequireNumbersFinished(line, {kFigures[0], kFigures[1], kFigures[2], kFigures[3]});
-                    for (const FixedField& figure : kFigures) RequireReaches(line, figure, true);
-                }
-                f.WGLRate = TakeTrimmed(line, kWGLRate);
-                f.WGLReg = TakeTrimmed(line, kWGLReg);
-                f.WGLOT = TakeTrimmed(line, kWGLOT);
-                f.WGLDeclTips = TakeTrimmed(line, kWGLDeclTips);
-                r.Employee_no = Value(f.WGLEmpNum);
-                // A job whose rate is empty or no number cannot be judged for the tipped rows: the run
-                // stops here rather than end as if the report ended at this job.
-                if (f.WGLRate.empty()) throw RunFailure("the job's rate (positions 115-126) is empty");
-                if (!IsNumeric(f.WGLRate))
-                    throw RunFailure("the job's rate \"" + f.WGLRate + "\" is not a number");
-                const bool paid = CDbl(f.WGLRate) != 0;  // by its exact value: a rate of 0.40 is a rate
-                r.PayRate = paid ? Value(f.WGLRate) : Value();
-                const bool tipped = paid && IsTipped(ctx, Value(f.WGLRate));
-                if (AboveZero(Value(f.WGLReg), "the regular hours"))
-                    RouteHours(ctx, tipped ? waitReg : reg, Value(f.WGLReg));
-                if (AboveZero(Value(f.WGLOT), "the overtime hours"))
-                    RouteHours(ctx, tipped ? waitOT : ot, Value(f.WGLOT));
-                if (AboveZero(Value(f.WGLDeclTips), "the declared tips")) {
-                    r.PayRate = Value();
-                    RouteAmount(ctx, tips, Value(f.WGLDeclTips));
-                }
+                const std::string job = JobName(line);
+                if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) throw JobTotalWithoutTotals(ctx, job);
+                // A fault in the job's totals lies on their own line, the one just read.
+                StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)),
+                              [&] { WGLJobTotals(ctx, f, rows, line); });
             }
         },
         CountAt::Never);

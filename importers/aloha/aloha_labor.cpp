@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/cross_reference.h"
@@ -31,7 +32,9 @@ using aloha::labor_text::FieldStart;
 using aloha::labor_text::HeaderText;
 using aloha::labor_text::IsBlankLine;
 using aloha::labor_text::JobName;
+using aloha::labor_text::QuotedAt;
 using aloha::labor_text::ReadEmployeeHeader;
+using aloha::labor_text::RefuseValuesAfter;
 using aloha::labor_text::RequireNumberLine;
 using aloha::labor_text::RequireTotalsFields;
 using aloha::labor_text::StopJobTotalWithoutTotals;
@@ -87,8 +90,9 @@ std::vector<JobXRef> LoadJobXRef(RunContext& ctx, const LaborLayout& layout) {
             table.push_back(std::move(e));
         }
     } catch (const std::exception& ex) {
+        const StopFacts at = PlaceOf(ctx, 3, ctx.files.LastReadLine(3));
         ctx.files.Close(3);
-        StopRun(ctx, "the cross-reference file " + path, ex.what());
+        StopRun(ctx, FailureOf(ex).In(path, "cross-reference file"), at);
     }
     ctx.files.Close(3);
     return table;
@@ -103,25 +107,31 @@ std::string DivisionOf(const std::vector<JobXRef>& table, const std::string& job
 
 JobTotals SplitTotals(RunContext& ctx, const LaborLayout& layout, std::string_view line) {
     RequireTotalsFields(ctx, line, layout.tips);
-    // The line is cut at every comma: a number field holding one quote of a quoted "1,250.00" stops.
+    // The tips are read to the end of the line (or by their width): the empty fields a spreadsheet program
+    // pads after them are no part of them.
+    RefuseValuesAfter(line, layout.tips);
+    // The line is cut at every comma: a number field holding one quote of a quoted "1,250.00" stops, naming
+    // the quoted number as the file holds it.
     auto value = [&](int n, std::string_view what) {
         std::string v = FieldOf(line, n);
-        RefuseCutQuotedNumber(v, what);
+        RefuseCutQuotedNumber(v, {what, FieldNo(n)}, QuotedAt(line, n));
         return layout.removeQuotes ? Replace(v, "\"", "") : v;
     };
+    auto tested = [&](int n, std::string_view what) { return Tested(value(n, what), {what, FieldNo(n)}); };
     JobTotals j;
     j.rate = value(layout.rate, "the pay rate");
-    j.reg = Tested(value(layout.reg, "the regular hours"), "the regular hours");
-    j.ot = Tested(value(layout.ot, "the overtime hours"), "the overtime hours");
-    if (layout.ccTips) j.ccTips = Tested(value(layout.ccTips, "the CC tips"), "the CC tips");
+    j.reg = tested(layout.reg, "the regular hours");
+    j.ot = tested(layout.ot, "the overtime hours");
+    if (layout.ccTips) j.ccTips = tested(layout.ccTips, "the CC tips");
     // The tips are the last value of the line: taken from where their field begins.
     const size_t start = FieldStart(line, layout.tips);
     if (start != std::string_view::npos) {
         std::string_view t = line.substr(start);
         if (!layout.tipsToEndOfLine) t = t.substr(0, 8);
-        RefuseCutQuotedNumber(t, "the tips");
+        const ValueName tips{"the tips", FieldNo(layout.tips)};
+        RefuseCutQuotedNumber(t, tips, QuotedAt(line, layout.tips));
         // Quoted tips lose their quotes as the other values do; a quoted number is still the number.
-        j.tips = Tested(layout.removeQuotes ? Trim(Replace(t, "\"", "")) : Trim(t), "the tips");
+        j.tips = Tested(layout.removeQuotes ? Trim(Replace(t, "\"", "")) : Trim(t), tips);
     }
     return j;
 }
@@ -260,7 +270,8 @@ void PerEmployeeReport(RunContext& ctx, const LaborLayout& layout) {
         CountAt::Never);
     // An employee's jobs are written at the number line: a report that ends before it would lose them.
     if (totalsPending) StopJobTotalWithoutTotals(ctx, pendingJob);
-    if (!jobs.empty()) StopUnwrittenJobs(ctx, jobs.size(), headerName, "the employee's number line");
+    if (!jobs.empty())
+        StopUnwrittenJobs(ctx, jobs.size(), headerName, "the line with the social security number");
 }
 
 void BranchAlohaV62(RunContext& ctx) {

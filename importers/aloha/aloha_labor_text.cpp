@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "conversion/dispatch.h"
+#include "conversion/stop_words.h"
 #include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace aloha::labor_text {
@@ -68,38 +70,98 @@ bool Usable(std::string_view v) {
     return n && *n > 0;
 }
 
-std::string Tested(std::string v, std::string_view what) {
+std::string Tested(std::string v, const ValueName& what) {
     RequireNumberOrBlank(Value(v), what);
     return v;
 }
 
+std::string QuotedAt(std::string_view line, int n) {
+    int field = 1;
+    for (const CommaField& f : CutKeepingQuotedValues(line)) {
+        if (field > n) break;
+        const size_t open = f.raw.find_first_not_of(' ');
+        std::string value;
+        if (field == n && open != std::string_view::npos && f.raw[open] == '"') {
+            QuotedValue(f.raw.substr(open), value);
+            return value;
+        }
+        field += 1 + static_cast<int>(std::count(f.raw.begin(), f.raw.end(), ','));
+    }
+    return {};
+}
+
+void RefuseOpenQuote(std::string_view line, bool cut) {
+    size_t field = 1;
+    for (const CommaField& f : CutKeepingQuotedValues(line)) {
+        const size_t open = f.raw.find_first_not_of(' ');
+        if (open != std::string_view::npos && f.raw[open] == '"' &&
+            std::count(f.raw.begin(), f.raw.end(), '"') % 2 != 0) {
+            // The value runs to the end of the line without its closing quote: its line break follows, or
+            // the end of the data cut it.
+            const Place at = FieldNo(static_cast<int64_t>(field));
+            if (cut) throw RunFailure(Fault::CutShort).Named({"a value in double quotes", at});
+            throw RunFailure(Fault::LineBreak).At(at).Value(std::string(f.raw.substr(open + 1)) + "\n");
+        }
+        field += 1 + static_cast<size_t>(std::count(f.raw.begin(), f.raw.end(), ','));
+    }
+}
+
 void RequireTotalsFields(RunContext& ctx, std::string_view line, int tips) {
+    RefuseOpenQuote(line, LastLineUnended(ctx, 1));
     RefuseQuotedComma(line);
     if (!LastLineUnended(ctx, 1)) return;
-    RequireFields(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1,
+    RequireFields(ctx, 1, static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1,
                   static_cast<size_t>(tips));
+}
+
+void RefuseValuesAfter(std::string_view line, int last) {
+    const size_t start = FieldStart(line, last);
+    if (start == std::string_view::npos) return;
+    const size_t comma = line.find(',', start);
+    if (comma == std::string_view::npos) return;
+    const std::string_view rest = line.substr(comma);
+    const bool padding = rest.find_first_not_of(", ") == std::string_view::npos;
+    // A number written with a thousands comma and without quotes ("1,250.00") is the value's own, read whole.
+    if (!padding && IsNumeric(Replace(line.substr(start), ",", ""))) return;
+    throw RunFailure(Fault::ValuesAfterLastField).Holds(-1, last, Unit::Fields).Value(std::string(rest));
 }
 
 void RequireNumberLine(RunContext& ctx, std::string_view line, int n) {
     if (!LastLineUnended(ctx, 1)) return;
     const size_t start = FieldStart(line, n);
     if (start == std::string_view::npos ||
-        (line.find(',', start) == std::string_view::npos && Trim(line.substr(start)).empty()))
-        throw RunFailure("the line ends before the social security number (field " + std::to_string(n) + ")");
+        (line.find(',', start) == std::string_view::npos && Trim(line.substr(start)).empty())) {
+        // The line's fields before the social security number are all it holds.
+        const int64_t have = start == std::string_view::npos
+                                 ? static_cast<int64_t>(std::count(line.begin(), line.end(), ',')) + 1
+                                 : n - 1;
+        throw RunFailure(Fault::CutShort)
+            .Holds(have, n, Unit::Fields)
+            .Subject("the line with the social security number")
+            .OnLine(ctx.files.LastReadLine(1));
+    }
     RequireWholeSsn(line, n);
 }
 
+RunFailure JobTotalWithoutTotals(RunContext& ctx, std::string_view jobName) {
+    RunFailure f(Fault::CutShort);
+    f.Subject("the job total line of " + std::string(jobName)).Expected("the job's totals line");
+    f.AtEnd(ctx.files.IsOpen(1) ? ctx.files.LineNumber(1) - 1 : 0);
+    return f;
+}
+
 void StopJobTotalWithoutTotals(RunContext& ctx, std::string_view jobName) {
-    StopRun(ctx, "the end of " + ctx.state.INFile,
-            "the report ended after the job total line of " + std::string(jobName) +
-                " without the job's totals line");
+    StopRun(ctx, JobTotalWithoutTotals(ctx, jobName));
 }
 
 void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee, std::string_view awaited) {
     const std::string who = employee.empty() ? std::string("the last employee") : std::string(employee);
-    StopRun(ctx, "the end of " + ctx.state.INFile,
-            "the report ended before " + std::string(awaited) + " of " + who + ": " + std::to_string(jobs) +
-                (jobs == 1 ? " job" : " jobs") + " of this employee could not be written");
+    RunFailure f(Fault::ClosingLineMissing);
+    f.Expected(std::string(awaited) + " of " + who)
+        .Detail(std::to_string(jobs) + (jobs == 1 ? " job" : " jobs") +
+                " of this employee could not be written");
+    f.AtEnd(ctx.files.IsOpen(1) ? ctx.files.LineNumber(1) - 1 : 0);
+    StopRun(ctx, f);
 }
 
 }  // namespace aloha::labor_text

@@ -9,11 +9,14 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 
 namespace zentio {
 namespace {
+
+using aloha::labor_text::RecordLines;
 
 // What sets "Aloha v12.3.34" and "Aloha v12.3.57" apart: the totals record's width and field numbers, and
 // whether regular hours follow the tipped-employee rule (overtime always does).
@@ -26,19 +29,25 @@ constexpr V12Layout kV12357{14, 7, 8, 9, 13, false};
 
 constexpr int kHeadingLines = 8;
 
-// Reads `count` comma-separated fields as the file has them (quotes dropped). The record after a total line
-// must be there: a report that ends right after the total line, or in the middle of its totals, stops the
-// run at that line. What follows the totals on their last line is read as a line of its own and passed over
-// (v12.3.34a drops it), as the report's rules say.
-std::vector<std::string> ReadTotals(RunContext& ctx, int count, std::string_view after) {
-    std::vector<std::string> f(static_cast<size_t>(count));
-    std::vector<Into> targets;
-    targets.reserve(f.size());
-    for (std::string& s : f) targets.emplace_back(&s);
-    if (ReadRecordPart(ctx, 1, targets) == ReadResult::EndOfData)
-        throw RunFailure("the report ends after the total line \"" + std::string(after) +
-                         "\" without its totals");
-    return f;
+// The stop of a report that ends after the total line `after` without its totals: cut short at its end.
+RunFailure EndsWithoutTotals(RunContext& ctx, std::string_view after) {
+    return RunFailure(Fault::CutShort)
+        .Subject("the total line \"" + Trim(Replace(after, ",", "")) + "\"")
+        .Expected("its totals")
+        .AtEnd(ctx.files.LineNumber(1) - 1);
+}
+
+// Reads `count` comma-separated fields as the file has them (quotes dropped), each with the line it ends on.
+// The record after a total line must be there: a report that ends right after the total line, or in the
+// middle of its totals, stops the run. What follows the totals on their last line is read as a line of its
+// own and passed over (v12.3.34a drops it), as the report's rules say.
+const std::vector<Field>& ReadTotals(RunContext& ctx, RecordLines& totals, int count,
+                                     std::string_view after) {
+    bool restOnLine = false;
+    if (totals.places.ReadPart(ctx, 1, static_cast<size_t>(count), totals.fields, restOnLine) ==
+        ReadResult::EndOfData)
+        throw EndsWithoutTotals(ctx, after);
+    return totals.fields;
 }
 
 // Drops the report's heading lines; false when the file ends within them (nothing to convert).
@@ -70,6 +79,7 @@ void Report(RunContext& ctx, const V12Layout& layout) {
     if (!SkipHeadings(ctx)) return;
     OutputRec& r = ctx.rec;
     std::string& line = ctx.state.inRec;
+    RecordLines totals;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
@@ -79,24 +89,27 @@ void Report(RunContext& ctx, const V12Layout& layout) {
             } else if (head == "Total ") {
                 r.Hours = Value();
                 r.Amount = Value();
-                const std::vector<std::string> t = ReadTotals(ctx, layout.fields, line);
+                const std::vector<Field>& t = ReadTotals(ctx, totals, layout.fields, line);
                 ctx.state.TCcount += 1;
-                r.PayRate = Value(t[layout.rate - 1]);
-                const std::string& reg = t[layout.reg - 1];
-                const std::string& ot = t[layout.ot - 1];
-                const std::string& tips = t[layout.tips - 1];
-                if (Trim(reg) != "0.00") {
-                    r.Hours = Value(reg);
-                    CategoryLine(ctx, layout.regTipped ? RegRowFor(ctx, r.PayRate) : "Reg");
-                }
-                if (Trim(ot) != "0.00") {
-                    r.Hours = Value(ot);
-                    CategoryLine(ctx, OtRowFor(ctx, r.PayRate));
-                }
-                if (Trim(tips) != "0.00") {
-                    // Tips come formatted as money: "$1,234.50".
-                    RouteAmount(ctx, "Tips", Value(Replace(Replace(tips, "$", ""), ",", "")));
-                }
+                // A fault in a value of the totals names the line that holds it.
+                totals.places.Import([&] {
+                    r.PayRate = Value(t[layout.rate - 1].text);
+                    const std::string& reg = t[layout.reg - 1].text;
+                    const std::string& ot = t[layout.ot - 1].text;
+                    const std::string& tips = t[layout.tips - 1].text;
+                    if (Trim(reg) != "0.00") {
+                        r.Hours = Value(reg);
+                        CategoryLine(ctx, layout.regTipped ? RegRowFor(ctx, r.PayRate) : "Reg");
+                    }
+                    if (Trim(ot) != "0.00") {
+                        r.Hours = Value(ot);
+                        CategoryLine(ctx, OtRowFor(ctx, r.PayRate));
+                    }
+                    if (Trim(tips) != "0.00") {
+                        // Tips come formatted as money: "$1,234.50".
+                        RouteAmount(ctx, "Tips", Value(Replace(Replace(tips, "$", ""), ",", "")));
+                    }
+                });
             }
         },
         CountAt::Never);
@@ -112,6 +125,7 @@ void EmployeeTotalReport(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     std::string& line = ctx.state.inRec;
+    RecordLines totals;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
@@ -123,18 +137,22 @@ void EmployeeTotalReport(RunContext& ctx) {
             RequireKeyWithoutControl(r.Employee_no);
             const std::string totalLine = line;
             std::string dropped;
-            if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData)
-                throw RunFailure("the report ends after the total line \"" + totalLine +
-                                 "\" without its totals");
-            const std::vector<std::string> t = ReadTotals(ctx, 6, totalLine);
-            // The totals repeat the employee number in their first field. The lines are written under the
-            // number of the "TTL Emp" line, but a repeated number holding a control character is no blank
-            // field to pass over either: the record stops.
-            RequireKeyWithoutControl(t[0]);
-            r.Employee_Name = Value(t[1]);
+            if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData) throw EndsWithoutTotals(ctx, totalLine);
+            const std::vector<Field>& t = ReadTotals(ctx, totals, 6, totalLine);
+            // A fault in a value of the totals names the line that holds it.
+            totals.places.Import([&] {
+                // The totals repeat the employee number in their first field. The lines are written under
+                // the number of the "TTL Emp" line, but a repeated number holding a control character is no
+                // blank field to pass over either: the record stops.
+                RequireKeyWithoutControl(t[0].text);
+                r.Employee_Name = Value(t[1].text);
+            });
+            const std::string hours = t[4].text, overtime = t[5].text;
             ReadLine(ctx, 1, dropped);  // the rest of the totals line
-            if (Trim(t[4]) != "0") RouteHours(ctx, reg, Value(t[4]));
-            if (Trim(t[5]) != "0") RouteHours(ctx, ot, Value(t[5]));
+            totals.places.Import([&] {
+                if (Trim(hours) != "0") RouteHours(ctx, reg, Value(hours));
+                if (Trim(overtime) != "0") RouteHours(ctx, ot, Value(overtime));
+            });
         },
         CountAt::Never);
 }

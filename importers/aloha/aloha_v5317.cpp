@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/cross_reference.h"
@@ -56,7 +57,7 @@ std::vector<XRefEntry> LoadXRef(RunContext& ctx, const EmployeeLayout& layout) {
         OpenCrossReference(ctx, 2, "What is the name of the cross reference file you will use?",
                            layout.system, layout.xrefDefault);
     std::vector<XRefEntry> table;
-    StopOnFailure(ctx, "the cross-reference file " + path, [&] {
+    try {
         std::string line;
         while (ReadLine(ctx, 2, line) == ReadResult::Record) {
             XRefEntry e;
@@ -67,7 +68,11 @@ std::vector<XRefEntry> LoadXRef(RunContext& ctx, const EmployeeLayout& layout) {
             }
             table.push_back(std::move(e));
         }
-    });
+    } catch (const std::exception& e) {
+        const StopFacts at = PlaceOf(ctx, 2, ctx.files.LastReadLine(2));
+        ctx.files.Close(2);
+        StopRun(ctx, FailureOf(e).In(path, "cross-reference file"), at);
+    }
     ctx.files.Close(2);
     return table;
 }
@@ -81,16 +86,20 @@ std::string DivisionOf(const std::vector<XRefEntry>& table, const std::string& j
 
 void ReadTotals(RunContext& ctx, const EmployeeLayout& layout, std::string_view line, Job& job) {
     RequireTotalsFields(ctx, line, layout.tips);
-    // Values that lose their quotes: a piece of a quoted value cut at its comma stops the line.
+    // The line is cut at every comma: a piece of a quoted value cut at its comma stops the line, naming the
+    // quoted value as the file holds it. Values that lose their quotes lose them after that test.
     auto value = [&](int n, std::string_view what) {
+        const ValueName name{what, FieldNo(n)};
         std::string v = FieldOf(line, n);
-        return layout.removeQuotes ? UnquotedNumberField(v, what) : v;
+        RefuseCutQuotedNumber(v, name, QuotedAt(line, n));
+        return layout.removeQuotes ? UnquotedNumberField(v, name) : v;
     };
+    auto tested = [&](int n, std::string_view what) { return Tested(value(n, what), {what, FieldNo(n)}); };
     job.rate = value(layout.rate, "the rate");
-    job.reg = Tested(value(layout.reg, "the regular hours"), "the regular hours");
-    job.ot = Tested(value(layout.ot, "the overtime hours"), "the overtime hours");
-    if (layout.ccTips) job.ccTips = Tested(value(layout.ccTips, "the CC tips"), "the CC tips");
-    job.tips = Tested(value(layout.tips, "the tips"), "the tips");
+    job.reg = tested(layout.reg, "the regular hours");
+    job.ot = tested(layout.ot, "the overtime hours");
+    if (layout.ccTips) job.ccTips = tested(layout.ccTips, "the CC tips");
+    job.tips = tested(layout.tips, "the tips");
 }
 
 // "Aloha v6.7.38": the employee number of a header ("***  Quill, Mara  Emp # 1234 ***"): the header text
@@ -189,7 +198,10 @@ void PerEmployeeReport(RunContext& ctx, const EmployeeLayout& layout) {
         CountAt::Never);
     // Jobs collected for an employee whose number line never came would be lost without a word.
     if (totalsPending) StopJobTotalWithoutTotals(ctx, pendingJob);
-    if (!jobs.empty()) StopUnwrittenJobs(ctx, jobs.size(), headerName, "the employee's number line");
+    if (!jobs.empty())
+        StopUnwrittenJobs(ctx, jobs.size(), headerName,
+                          layout.ssnField ? "the line with the social security number"
+                                          : "the second line after the employee total");
 }
 
 void BranchAlohaV5317(RunContext& ctx) {

@@ -14,6 +14,7 @@
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
+#include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace {
@@ -41,19 +42,10 @@ std::vector<std::string> Words(std::string_view line) {
 // Every line of the fixed-name file, in file order. A missing file is reported, never created.
 std::vector<std::string> LoadXRef(RunContext& ctx) {
     const std::string path = SideFileFolder(ctx, SideFolder::InputFileText) + std::string(kXRefName);
-    try {
-        ctx.files.Open(2, path, OpenMode::Byte);
-    } catch (const FileOpenError& e) {
-        const bool missing =
-            e.kind() == FileOpenError::Kind::NotFound || e.kind() == FileOpenError::Kind::PathNotFound;
-        StopRun(ctx, "the cross-reference file " + path, missing ? "the file was not found" : e.what());
-    }
     std::vector<std::string> entries;
-    StopOnFailure(ctx, "the cross-reference file " + path, [&] {
-        std::string line;
-        while (ReadLine(ctx, 2, line) == ReadResult::Record) entries.push_back(line);
-    });
-    ctx.files.Close(2);
+    RequireSideFile(ctx, path, "cross-reference file");
+    ReadSideLines(ctx, 2, path, "cross-reference file",
+                  [&](const std::string& line, int64_t) { entries.push_back(line); });
     return entries;
 }
 
@@ -88,8 +80,8 @@ void WriteJobLines(RunContext& ctx, const Rows& rows, const std::vector<std::str
     // with fewer (blanks alone included) was cut short by the end of the data. In the middle of the report a
     // line of blanks carries no figures, and a shorter line gives the figures it holds.
     if (words.size() < 8 && LastLineUnended(ctx, 1))
-        throw RunFailure("the line ends after " + std::to_string(words.size()) +
-                         " of the 8 figures of a job");
+        throw ShortRecord(ctx, 1, static_cast<int64_t>(words.size()), 8, Unit::Values,
+                          "the job's figures line");
     auto word = [&](size_t n) { return n <= words.size() ? words[n - 1] : std::string(); };
     const std::string rate = word(1), reg = word(2), ot = word(4), tips = word(7);
     OutputRec& r = ctx.rec;

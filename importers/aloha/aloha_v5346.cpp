@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/frame.h"
@@ -27,36 +28,38 @@ struct JobDepartment {
     std::string job, department;
 };
 
+constexpr std::string_view kXRefRole = "cross-reference file";
+
 // The name of the cross-reference file: asked until it is not blank; Cancel stops the run.
 std::string AskXRefPath(RunContext& ctx) {
     const std::string folder = ctx.ExtractInputPath();
     constexpr std::string_view kDefault = "Aloha v5.3.46 XRef.txt";
+    constexpr std::string_view kQuestion = "Enter the name of your cross reference file.";
     for (;;) {
-        const std::optional<std::string> answer =
-            ctx.prompts.InputBox("Enter the name of your cross reference file.", kProgramTitle, kDefault);
-        if (!answer)
-            StopRun(ctx, "the cross-reference file " + folder + std::string(kDefault),
-                    "its name was not given (the question was cancelled)");
+        const std::optional<std::string> answer = ctx.prompts.InputBox(kQuestion, kProgramTitle, kDefault);
+        if (!answer) StopRun(ctx, Unanswered(kQuestion));
         if (!Trim(*answer).empty()) return SideFilePath(folder, *answer);
     }
 }
 
-// Every "job,department" pair of the file, in file order. A missing file is reported, never created.
+// Every "job,department" pair of the file, in file order. A missing file is reported, never created. A line
+// that cannot be read stops the run naming the file and the line where its entry ends.
 std::vector<JobDepartment> LoadXRef(RunContext& ctx, const std::string& path) {
+    RequireSideFile(ctx, path, kXRefRole);
     try {
         ctx.files.Open(5, path, OpenMode::Byte);
     } catch (const FileOpenError& e) {
-        const bool missing =
-            e.kind() == FileOpenError::Kind::NotFound || e.kind() == FileOpenError::Kind::PathNotFound;
-        StopRun(ctx, "the cross-reference file " + path,
-                missing ? "the file was not found" : "the name is a folder or cannot be read");
+        StopRun(ctx, FailureOf(e).In(path, std::string(kXRefRole)));
     }
     std::vector<JobDepartment> pairs;
-    StopOnFailure(ctx, "the cross-reference file " + path, [&] {
+    try {
         JobDepartment p;
         while (ReadSideRecord(ctx, 5, {&p.job, &p.department}, LineRest::Stops) == ReadResult::Record)
             pairs.push_back(p);
-    });
+    } catch (const std::exception& e) {
+        StopRun(ctx, FailureOf(e).In(path, std::string(kXRefRole)),
+                PlaceOf(ctx, 5, ctx.files.LastReadLine(5)));
+    }
     ctx.files.Close(5);
     return pairs;
 }
@@ -74,18 +77,22 @@ struct Rows {
 void WriteTotal(RunContext& ctx, const Rows& rows, const Record& f) {
     OutputRec& r = ctx.rec;
     r.PayRate = Value(f[8]);
-    auto hours = [&](const std::string& v, const RowBoxes& row, std::string_view what) {
-        if (AboveZero(Value(v), what)) RouteHours(ctx, row, Value(v));
+    // Field n (1-based) of the record, by its name.
+    auto named = [](std::string_view what, int n) { return ValueName(what, FieldNo(n)); };
+    auto hours = [&](int n, const RowBoxes& row, std::string_view what) {
+        const std::string& v = f[static_cast<size_t>(n - 1)];
+        if (AboveZero(Value(v), named(what, n))) RouteHours(ctx, row, Value(v));
     };
-    auto amount = [&](const std::string& v, const RowBoxes& row, std::string_view what) {
-        if (AboveZero(Value(v), what)) RouteAmount(ctx, row, Value(v));
+    auto amount = [&](int n, const RowBoxes& row, std::string_view what) {
+        const std::string& v = f[static_cast<size_t>(n - 1)];
+        if (AboveZero(Value(v), named(what, n))) RouteAmount(ctx, row, Value(v));
     };
-    hours(f[9], rows.reg, "the regular hours");
-    hours(f[10], rows.ot, "the overtime hours");
-    amount(f[13], rows.ccTip, "the CC tips");
-    amount(f[14], rows.tips, "the declared tips");
-    amount(f[15], rows.sales, "the tippable sales");
-    amount(f[16], rows.hol, "the sales percentage");
+    hours(10, rows.reg, "the regular hours");
+    hours(11, rows.ot, "the overtime hours");
+    amount(14, rows.ccTip, "the CC tips");
+    amount(15, rows.tips, "the declared tips");
+    amount(16, rows.sales, "the tippable sales");
+    amount(17, rows.hol, "the sales percentage");
 }
 
 void BranchAlohaV5346(RunContext& ctx) {
@@ -100,7 +107,7 @@ void BranchAlohaV5346(RunContext& ctx) {
         if (!ReadNextLine(ctx, 1, heading)) return;  // a report of headings alone
 
     Record f;
-    std::vector<Field> fields;
+    RecordLines record;
     bool ended = false;    // a record whose first field is not "0" ends the report
     bool pending = false;  // an employee total is expected
     ReadThenImport(
@@ -108,36 +115,38 @@ void BranchAlohaV5346(RunContext& ctx) {
         [&] {
             if (ended) return ReadResult::EndOfData;
             bool restOnLine = false;
-            if (ReadRecordOverLines(ctx, 1, kFields, fields, restOnLine) == ReadResult::EndOfData)
+            if (record.places.ReadPart(ctx, 1, kFields, record.fields, restOnLine) == ReadResult::EndOfData)
                 return ReadResult::EndOfData;
-            for (size_t i = 0; i < kFields; ++i) f[i] = fields[i].text;
+            for (size_t i = 0; i < kFields; ++i) f[i] = record.fields[i].text;
             // The record that ends the report may hold more; any other would shift the records after it.
-            if (f[0] == "0") EndRecord(ctx, 1, kFields);
+            if (f[0] == "0") record.places.EndRecord(ctx, 1);
             return ReadResult::Record;
         },
         [&] {
-            if (f[0] != "0") {
-                ended = true;
-                return;
-            }
-            ctx.state.TCcount += 1;
-            if (!Trim(f[1]).empty() && NumericKey(f[1])) {
-                r.Employee_no = Value(Trim(f[1]));
-                r.Employee_Name = Value(Trim(f[2]));
-                r.Department = Value();
-                const std::string job = UCase(f[4]);
-                for (const JobDepartment& p : xref) {
-                    if (UCase(p.job) != job) continue;
-                    r.Department = Value(p.department);
-                    r.Job = Value();
-                    break;
+            record.places.Import([&] {
+                if (f[0] != "0") {
+                    ended = true;
+                    return;
                 }
-            }
-            if (InStr(f[1], "TTL Emp") > 0) pending = true;
-            if (pending && !Trim(f[8]).empty()) {
-                WriteTotal(ctx, rows, f);
-                pending = false;
-            }
+                ctx.state.TCcount += 1;
+                if (!Trim(f[1]).empty() && NumericKey(f[1])) {
+                    r.Employee_no = Value(Trim(f[1]));
+                    r.Employee_Name = Value(Trim(f[2]));
+                    r.Department = Value();
+                    const std::string job = UCase(f[4]);
+                    for (const JobDepartment& p : xref) {
+                        if (UCase(p.job) != job) continue;
+                        r.Department = Value(p.department);
+                        r.Job = Value();
+                        break;
+                    }
+                }
+                if (InStr(f[1], "TTL Emp") > 0) pending = true;
+                if (pending && !Trim(f[8]).empty()) {
+                    WriteTotal(ctx, rows, f);
+                    pending = false;
+                }
+            });
         },
         CountAt::Never);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/cross_reference.h"
 #include "importers/common/cut_short.h"
@@ -101,20 +102,18 @@ int DataLength(const Transaction& t, std::string_view data) {
 }
 
 // A digit string as a number divided by `divisor` (its implied decimals), formatted; a field of blanks
-// holds no value (""). Letters where digits belong cannot be converted: the run stops at this line.
+// holds no value (""). Letters where digits belong cannot be converted: the run stops at this line, naming
+// the transaction and, where `what` gives them, the digits' positions in the line.
 std::string Implied(std::string_view digits, double divisor, std::string_view pattern,
-                    std::string_view code) {
+                    const ValueName& what) {
     if (Trim(digits).empty()) return {};
     const std::optional<double> n = ParseNumber(digits);
-    if (!n) {
-        throw RunFailure("the value \"" + std::string(digits) + "\" of transaction " + std::string(code) +
-                         " is not a number");
-    }
+    if (!n) throw NotANumber(what, digits);
     return Format(*n / divisor, pattern);
 }
 
-std::string Hundredths(std::string_view digits, std::string_view code) {
-    return Implied(digits, 100, "####.00", code);
+std::string Hundredths(std::string_view digits, const ValueName& what) {
+    return Implied(digits, 100, "####.00", what);
 }
 
 // DorE and Earning_Code from a row's boxes, as typed.
@@ -146,6 +145,11 @@ void Aloha(AlohaRun& run, const Aloha6Rec& in, int64_t lineNo) {
 
     std::string code = in.A6Code;
     std::string rest = in.A6Data;
+    int64_t restAt = 18;  // the position of `rest` in the line
+    // The `width` digits from character `from` of the transaction's data, by their place in the line.
+    auto digits = [&](int64_t from, int64_t width) {
+        return ValueName("transaction " + code, CharactersFrom(restAt + from - 1, width));
+    };
     while (code.empty() || code[0] != 'z') {
         // The chain gives no further code: it was used up without its closing code.
         if (Trim(code).empty() || code.size() < 3) {
@@ -177,10 +181,10 @@ void Aloha(AlohaRun& run, const Aloha6Rec& in, int64_t lineNo) {
                 r.Shift = Value(Mid(rest, 1, 1));
                 break;
             case Kind::Rate:
-                r.PayRate = Value(Implied(Mid(rest, 1, 7), 10000, "###.00##", code));
+                r.PayRate = Value(Implied(Mid(rest, 1, 7), 10000, "###.00##", digits(1, 7)));
                 break;
             case Kind::RegHours: {
-                std::string hours = Hundredths(Mid(rest, 1, 7), code);
+                std::string hours = Hundredths(Mid(rest, 1, 7), digits(1, 7));
                 if (!hours.empty() && InStr(Mid(rest, 3, 8), "-") > 0) hours = "-" + hours;
                 // Only a "011" earlier in this chain sets the pay rate the tipped-employee rule compares.
                 SetRow(r, IsTipped(ctx, r.PayRate, TipCompare::Below, TipValues::Currency) ? run.rows.waitReg
@@ -189,7 +193,7 @@ void Aloha(AlohaRun& run, const Aloha6Rec& in, int64_t lineNo) {
                 break;
             }
             case Kind::OtHours: {
-                std::string hours = Hundredths(Mid(rest, 1, 7), code);
+                std::string hours = Hundredths(Mid(rest, 1, 7), digits(1, 7));
                 if (!hours.empty() && Mid(rest, 8, 1) == "-") hours = "-" + hours;
                 SetRow(r, IsTipped(ctx, r.PayRate, TipCompare::Below, TipValues::Currency) ? run.rows.waitOT
                                                                                            : run.rows.ot);
@@ -217,7 +221,7 @@ void Aloha(AlohaRun& run, const Aloha6Rec& in, int64_t lineNo) {
                     // The hours are read from the chain without its signs and "z" characters.
                     const std::string seven = Mid(Replace(Replace(rest, "-", ""), "z", ""), 3, 7);
                     if (!Trim(seven).empty()) {
-                        std::string hours = Hundredths(seven, code);
+                        std::string hours = Hundredths(seven, "transaction " + code);
                         if (InStr(Mid(rest, 3, 8), "-") > 0) hours = "-" + hours;
                         r.Hours = Value(hours);
                     }
@@ -232,11 +236,11 @@ void Aloha(AlohaRun& run, const Aloha6Rec& in, int64_t lineNo) {
                                        kProgramTitle);
                     SetUnknown(r);
                 }
-                r.Hours = Value(Hundredths(Mid(rest, 3, 7), code));
+                r.Hours = Value(Hundredths(Mid(rest, 3, 7), digits(3, 7)));
                 break;
             case Kind::Tips:
                 SetRow(r, run.rows.tips);
-                r.Amount = Value(Hundredths(Mid(rest, 3, 7), code));
+                r.Amount = Value(Hundredths(Mid(rest, 3, 7), digits(3, 7)));
                 break;
             case Kind::Dollars:
                 if (letter == "A") {
@@ -247,24 +251,25 @@ void Aloha(AlohaRun& run, const Aloha6Rec& in, int64_t lineNo) {
                     ctx.prompts.MsgBox("Unexpected Dollars Code 022 : " + letter, Buttons::Ok, kProgramTitle);
                     SetUnknown(r);
                 }
-                r.Amount = Value(Hundredths(Mid(rest, 3, 7), code));
+                r.Amount = Value(Hundredths(Mid(rest, 3, 7), digits(3, 7)));
                 break;
             case Kind::Sales:
                 SetRow(r, run.rows.sales);
-                r.Amount = Value(Hundredths(Mid(rest, 3, 7), code));
+                r.Amount = Value(Hundredths(Mid(rest, 3, 7), digits(3, 7)));
                 break;
             case Kind::Sales028:
                 SetRow(r, run.rows.sales);
-                r.Amount = Value(Hundredths(Mid(rest, len == 12 ? 5 : 4, 7), code));
+                r.Amount = Value(Hundredths(Mid(rest, len == 12 ? 5 : 4, 7), digits(len == 12 ? 5 : 4, 7)));
                 break;
             case Kind::CCTip:
                 SetRow(r, run.rows.ccTip);
-                r.Amount = Value(Hundredths(Mid(rest, 5, 7), code));
+                r.Amount = Value(Hundredths(Mid(rest, 5, 7), digits(5, 7)));
                 break;
         }
         if (!r.Hours.Text().empty() || !r.Amount.Text().empty()) WriteOutputRec(ctx);
         code = Mid(rest, len + 1, 3);
         rest = Mid(rest, len + 4);
+        restAt += len + 3;
     }
 }
 
@@ -272,8 +277,8 @@ void Aloha(AlohaRun& run, const Aloha6Rec& in, int64_t lineNo) {
 // code), every entry of the file. The table holds only what this run loaded.
 void LoadAloha6XRef(RunContext& ctx, std::vector<Aloha6XRefEntry>& table) {
     table.clear();
-    const std::string path = OpenCrossReference(ctx, 3, "What is the name of your cross reference file?",
-                                                kProgramTitle, "018 Aloha xref.txt");
+    OpenCrossReference(ctx, 3, "What is the name of your cross reference file?", kProgramTitle,
+                       "018 Aloha xref.txt");
     for (;;) {
         const int64_t line = ctx.files.LineNumber(3);
         Aloha6XRefEntry e;
@@ -282,8 +287,9 @@ void LoadAloha6XRef(RunContext& ctx, std::vector<Aloha6XRefEntry>& table) {
                 ReadResult::EndOfData)
                 break;
         } catch (const std::exception& ex) {
+            const StopFacts at = PlaceOf(ctx, 3, line);
             ctx.files.Close(3);
-            StopRun(ctx, "line " + std::to_string(line) + " of the cross-reference file " + path, ex.what());
+            StopRun(ctx, FailureOf(ex).In(at.file, "cross-reference file"), at);
         }
         table.push_back(std::move(e));
     }
@@ -332,8 +338,9 @@ void BranchAlohaV6(RunContext& ctx) {
             ctx.state.TCcount += 1;
             // The data that ends inside a transaction chain was cut short: nothing of that chain is written.
             if (LastLineUnended(ctx, 1) && !ChainReachesItsEnd(line))
-                throw RunFailure("the data ends inside the transaction chain of employee " +
-                                 Trim(f.rec.A6EmpNo) + ", before its closing \"z\" code");
+                throw RunFailure(Fault::CutShort)
+                    .Subject("the transactions of employee " + Trim(f.rec.A6EmpNo))
+                    .Expected("their closing code beginning with \"z\"");
             Aloha(run, f.rec, ctx.files.LineNumber(1) - 1);
         },
         CountAt::Never);

@@ -24,6 +24,8 @@ using namespace aloha::labor_text;
 
 constexpr std::string_view kSystem = "Aloha v6.1.1.3";
 constexpr std::string_view kDefaultAnswer = "*.xls";
+constexpr std::string_view kQuestion = "What is the name of the cross reference file you will use?";
+constexpr std::string_view kRole = "cross-reference workbook";
 
 // A job row of the workbook: column A (code), B (description), E (job name), each trimmed.
 struct JobCodeRow {
@@ -40,13 +42,12 @@ struct CodeBook {
 // import file is ready.
 std::string AskWorkbookPath(RunContext& ctx) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputFileText);
-    const std::optional<std::string> answer = ctx.prompts.InputBox(
-        "What is the name of the cross reference file you will use?", kSystem, kDefaultAnswer);
-    if (!answer)
-        StopRun(ctx, "the cross-reference workbook " + folder + std::string(kDefaultAnswer),
-                "its name was not given (the question was cancelled)");
-    if (Trim(*answer).empty() || *answer == kDefaultAnswer)
-        StopRun(ctx, "the cross-reference workbook " + folder + *answer, "no workbook name was given");
+    const std::optional<std::string> answer = ctx.prompts.InputBox(kQuestion, kSystem, kDefaultAnswer);
+    if (!answer) StopRun(ctx, Unanswered(kQuestion));
+    if (Trim(*answer).empty()) StopRun(ctx, Unanswered(kQuestion, "No workbook name was given."));
+    if (*answer == kDefaultAnswer)
+        StopRun(ctx, Unanswered(kQuestion, "The answer was left at \"" + std::string(kDefaultAnswer) +
+                                               "\", which names no workbook."));
     return SideFilePath(folder, *answer);
 }
 
@@ -54,25 +55,42 @@ std::string AskWorkbookPath(RunContext& ctx) {
 // row is kept, however far down it stands.
 CodeBook ReadCodeBook(RunContext& ctx, const std::string& path) {
     CodeBook book;
-    const std::string what = "the cross-reference workbook " + path;
-    const InputSheet in = OpenSheet(ctx, path, what);
-    const Worksheet& sheet = *in.sheet;
-    // A cell that cannot be read (a formula saved without its result) stops the run naming this workbook.
-    StopOnFailure(ctx, what, [&] {
-        const int64_t last = sheet.LastRow();
-        for (int64_t row = 2; row <= last; ++row) {
-            std::string code = Trim(TextOf(sheet.Cell("A", row)));
-            if (code.empty()) break;
-            std::string job = Trim(TextOf(sheet.Cell("E", row)));
-            if (job == "CC Tips and Decl Tips") {
-                book.tips = std::move(code);
-            } else if (job == "Emp Tippable Sales") {
-                book.sales = std::move(code);
-            } else {
-                book.jobs.push_back({std::move(code), Trim(TextOf(sheet.Cell("B", row))), std::move(job)});
-            }
+    RequireSideFile(ctx, path, kRole);
+    std::optional<Workbook> workbook;
+    const Worksheet* found = nullptr;
+    // A file that is no workbook, or a damaged one, stops the run naming this workbook by its role.
+    try {
+        workbook.emplace(Workbook::OpenWindowsPath(path));
+        found = &workbook->Sheet(1);
+    } catch (const std::exception& e) {
+        StopRun(ctx, FailureOf(e).In(path, std::string(kRole)));
+    }
+    const Worksheet& sheet = *found;
+    // A cell that cannot be read (a formula saved without its result, an error value) stops the run naming
+    // the cell of this workbook.
+    auto cell = [&](std::string_view column, int64_t row) {
+        try {
+            return ReadTrimmed(sheet, column, row);
+        } catch (const std::exception& e) {
+            RunFailure f = FailureOf(e);
+            f.In(path, std::string(kRole)).At(Column(column)).InRow(row);
+            f.facts().sheet = sheet.Name();
+            StopRun(ctx, f);
         }
-    });
+    };
+    const int64_t last = sheet.LastRow();
+    for (int64_t row = 2; row <= last; ++row) {
+        std::string code = cell("A", row);
+        if (code.empty()) break;
+        std::string job = cell("E", row);
+        if (job == "CC Tips and Decl Tips") {
+            book.tips = std::move(code);
+        } else if (job == "Emp Tippable Sales") {
+            book.sales = std::move(code);
+        } else {
+            book.jobs.push_back({std::move(code), cell("B", row), std::move(job)});
+        }
+    }
     return book;
 }
 
@@ -93,18 +111,20 @@ void WriteWithCode(RunContext& ctx, const std::optional<std::string>& code) {
 void WriteJobLines(RunContext& ctx, const CodeBook& book, const std::optional<std::string>& regCode,
                    const std::optional<std::string>& otCode, const std::string& line) {
     RequireTotalsFields(ctx, line, 12);
-    // The line is cut at every comma: a value holding one quote of a quoted "1,250.00" stops.
+    // The line is cut at every comma: a value holding one quote of a quoted "1,250.00" stops, naming the
+    // quoted number as the file holds it.
     auto value = [&](int n, std::string_view what) {
+        const ValueName name{what, FieldNo(n)};
         const std::string field = FieldOf(line, n);
-        RefuseCutQuotedNumber(field, what);
-        return Tested(Replace(field, "\"", ""), what);
+        RefuseCutQuotedNumber(field, name, QuotedAt(line, n));
+        return Tested(Replace(field, "\"", ""), name);
     };
     const std::string reg = value(7, "the regular hours"), ot = value(8, "the overtime hours"),
                       ccTips = value(10, "the CC tips"), declTips = value(11, "the declared tips");
     std::string sales;
     if (const size_t start = FieldStart(line, 12); start != std::string::npos)
         sales = Tested(Trim(Replace(Replace(std::string_view(line).substr(start), "\"", ""), ",", "")),
-                       "the tippable sales");
+                       {"the tippable sales", FieldNo(12)});
 
     OutputRec& r = ctx.rec;
     auto hours = [&](const std::string& v, const std::optional<std::string>& code) {

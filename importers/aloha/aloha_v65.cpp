@@ -4,17 +4,21 @@
 // "Aloha v6.7.22": fixed records of 129 characters, one per employee, job and pay type.
 //
 // A batch record is the next 11 fields wherever the lines break (a record written over two lines is one
-// record); a record that ends inside a line would shift every record after it and stops the run there.
+// record, and a fault in one of its values names the line that holds it); a record that ends inside a line
+// would shift every record after it and stops the run there.
 #include <string>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
+
+using aloha::labor_text::RecordLines;
 
 // ---- "Aloha v6.5.44" ----
 
@@ -26,9 +30,13 @@ void AlohaV6544(RunContext& ctx) {
     st.TCcount = 0;
     Value fileNo, dept, reg, ot;
     std::string rate, e3AmountText;
-    std::vector<Field> fields;
+    RecordLines record;
+    const std::vector<Field>& fields = record.fields;
     const auto read = [&] {
-        if (ReadRecordOverLines(ctx, 1, 11, fields) == ReadResult::EndOfData) return ReadResult::EndOfData;
+        bool restOnLine = false;
+        if (record.places.ReadPart(ctx, 1, 11, record.fields, restOnLine) == ReadResult::EndOfData)
+            return ReadResult::EndOfData;
+        if (restOnLine) record.places.EndRecord(ctx, 1);
         fileNo = fields[2].ToValue();
         dept = fields[3].ToValue();
         reg = fields[4].ToValue();
@@ -38,23 +46,27 @@ void AlohaV6544(RunContext& ctx) {
         return ReadResult::Record;
     };
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = read() == ReadResult::Record; });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
+                  [&] { heading = read() == ReadResult::Record; });
     if (!heading) return;
     st.TCcount += 1;  // the heading record counts too
     const RowBoxes tips = Row(ctx, "Tips");
+    // A fault in a value of a record written over lines names the line that holds it.
     ReadThenImport(ctx, 1, read, [&] {
-        r.Amount = Value();
-        r.Employee_no = fileNo;
-        r.Department = dept;
-        r.Hours = reg;
-        r.PayRate = Value(rate);
-        if (!r.Hours.IsEmpty()) CategoryLine(ctx, RegRowFor(ctx, r.PayRate));
-        r.Hours = ot;
-        r.PayRate = Value(rate);
-        if (!r.Hours.IsEmpty()) CategoryLine(ctx, OtRowFor(ctx, r.PayRate));
-        r.Hours = Value();
-        r.Amount = Value(e3AmountText);
-        if (!e3AmountText.empty()) CategoryLine(ctx, tips);
+        record.places.Import([&] {
+            r.Amount = Value();
+            r.Employee_no = fileNo;
+            r.Department = dept;
+            r.Hours = reg;
+            r.PayRate = Value(rate);
+            if (!r.Hours.IsEmpty()) CategoryLine(ctx, RegRowFor(ctx, r.PayRate));
+            r.Hours = ot;
+            r.PayRate = Value(rate);
+            if (!r.Hours.IsEmpty()) CategoryLine(ctx, OtRowFor(ctx, r.PayRate));
+            r.Hours = Value();
+            r.Amount = Value(e3AmountText);
+            if (!e3AmountText.empty()) CategoryLine(ctx, tips);
+        });
     });
 }
 

@@ -81,24 +81,42 @@ struct AccessRows {
     RowBoxes reg, ot, dbl, tips, hol, sales, misc, disb, abs;
 };
 
+// An amount column without its "$" ("$150.00" gives 150.00). One that is then no number stops the record,
+// naming the value as the file holds it, "$" and all.
+Value DollarAmount(const Value& v, const ValueName& what) {
+    const Value amount = Without(v, "$");
+    try {
+        RequireNumberOrBlank(amount, what);
+    } catch (RunFailure& failure) {
+        if (failure.facts().value) failure.Value(TextOf(v));
+        throw;
+    }
+    return amount;
+}
+
 void Access(RunContext& ctx, AccessFields& f, const AccessRows& rows) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(f.Acc_EmpID.Text()));
-    for (Value* v : {&f.Acc_Salary, &f.Acc_Bonus, &f.Acc_Cell, &f.Acc_Mile, &f.Acc_Other})
-        *v = Without(*v, "$");
 
-    // A value that is no number ("n/a", "8h") would give no line: the record stops, naming it.
-    const Value reg(f.Acc_REG);
-    if (AboveZero(reg, "REG")) RouteHours(ctx, rows.reg, reg);
-    if (AboveZero(f.Acc_OT, "OT")) RouteHours(ctx, rows.ot, f.Acc_OT);
-    if (AboveZero(f.Acc_Salary, "Salary")) RouteAmount(ctx, rows.dbl, f.Acc_Salary);
-    if (AboveZero(f.Acc_CTO, "CTO")) RouteHours(ctx, rows.tips, f.Acc_CTO);
-    if (AboveZero(f.Acc_Holiday, "Holiday")) RouteHours(ctx, rows.hol, f.Acc_Holiday);
-    if (AboveZero(f.Acc_Bonus, "Bonus")) RouteAmount(ctx, rows.sales, f.Acc_Bonus);
-    if (AboveZero(f.Acc_Cell, "Cell")) RouteAmount(ctx, rows.misc, f.Acc_Cell);
-    if (AboveZero(f.Acc_Mile, "Mile")) RouteAmount(ctx, rows.disb, f.Acc_Mile);
-    if (AboveZero(f.Acc_Other, "Other")) RouteAmount(ctx, rows.abs, f.Acc_Other);
+    // A value that is no number ("n/a", "8h") would give no line: the record stops, naming it by the
+    // heading's column name.
+    auto hours = [&](const Value& v, const RowBoxes& row, const ValueName& what) {
+        if (AboveZero(v, what)) RouteHours(ctx, row, v);
+    };
+    auto amount = [&](const Value& v, const RowBoxes& row, const ValueName& what) {
+        const Value a = DollarAmount(v, what);
+        if (AboveZero(a, what)) RouteAmount(ctx, row, a);
+    };
+    hours(Value(f.Acc_REG), rows.reg, {"REG", FieldNo(6)});
+    hours(f.Acc_OT, rows.ot, {"OT", FieldNo(7)});
+    amount(f.Acc_Salary, rows.dbl, {"Salary", FieldNo(4)});
+    hours(f.Acc_CTO, rows.tips, {"CTO", FieldNo(8)});
+    hours(f.Acc_Holiday, rows.hol, {"Holiday", FieldNo(9)});
+    amount(f.Acc_Bonus, rows.sales, {"Bonus", FieldNo(10)});
+    amount(f.Acc_Cell, rows.misc, {"Cell", FieldNo(13)});
+    amount(f.Acc_Mile, rows.disb, {"Mile", FieldNo(14)});
+    amount(f.Acc_Other, rows.abs, {"Other", FieldNo(15)});
 }
 
 void BranchAccess(RunContext& ctx) {

@@ -30,11 +30,11 @@ struct AdsHoursField {
 };
 // The hours fields in the order their lines are written.
 constexpr std::array<AdsHoursField, 5> kAdsHours = {{
-    {4, "Regular hours"},
-    {5, "Overtime hours"},
-    {8, "Holiday hours"},
-    {12, "Sick hours"},
-    {14, "Vacation hours"},
+    {4, "the regular hours"},
+    {5, "the overtime hours"},
+    {8, "the holiday hours"},
+    {12, "the sick hours"},
+    {14, "the vacation hours"},
 }};
 
 constexpr FixedField kAdsFields[] = {
@@ -56,8 +56,13 @@ void ADSCustom(RunContext& ctx, const ADSCustomRec& in) {
         // "000000" and a blank field hold no hours.
         if (text == "000000" || Trim(text).empty()) continue;
         const std::string joined = text.substr(0, 4) + "." + text.substr(4, 2);
-        if (!IsNumeric(joined))
-            throw RunFailure(std::string(h.name) + " '" + text + "' are not six digits of hours");
+        if (!IsNumeric(joined)) {
+            const FixedField at = FieldOfWidths(kAdsWidths, h.index, h.name);
+            throw RunFailure(Fault::NotOfItsKind)
+                .Named({h.name, CharactersFrom(at.start, at.width)})
+                .Value(text)
+                .Expected("six digits, four of hours and two of hundredths (000850 for 8.50 hours)");
+        }
         r.Hours = Value(Format(CDbl(joined), "0.00"));
         std::string_view row = "Reg";
         switch (h.index) {
@@ -142,7 +147,7 @@ void Akken(RunContext& ctx) {
                 r.PayRate = Value();
             } else if (!Trim(r.PayRate.Text()).empty()) {
                 constexpr Currency kLimit = Currency::FromUnits(200 * Currency::kUnitsPerOne);
-                if (AmountOf(r.PayRate, "Rate") >= kLimit) r.PayRate = Value();
+                if (AmountOf(r.PayRate, {"Rate", FieldNo(9)}) >= kLimit) r.PayRate = Value();
             }
             const std::string_view row = HoursRowOfRateType(Trim(TextOf(f.RateType)));
             if (!row.empty())

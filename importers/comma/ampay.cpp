@@ -62,28 +62,28 @@ void Ampay(RunContext& ctx, const AmpayFields& f) {
         r.Branch = Value(Left(f.AmpDept, 2));
         r.Division = Value("1");
     }
-    if (AboveZero(f.AmpReg, "Reg Hours")) {
+    if (AboveZero(f.AmpReg, {"Reg Hours", FieldNo(5)})) {
         r.PayRate = f.AmpRegRate;
         RouteHours(ctx, "Reg", f.AmpReg);
     }
-    if (AboveZero(f.AmpOT, "O/T Hours")) {
+    if (AboveZero(f.AmpOT, {"O/T Hours", FieldNo(7)})) {
         r.PayRate = f.AmpOTRate;
         RouteHours(ctx, "OT", f.AmpOT);
     }
-    if (AboveZero(f.AmpHoursAmt, "Hours 3 Amount")) {
+    if (AboveZero(f.AmpHoursAmt, {"Hours 3 Amount", FieldNo(9)})) {
         r.Hours = f.AmpHoursAmt;
         r.Amount = Value();
         r.PayRate = f.AmpRegRate;
         CodedLine(ctx, kHoursCodes, Value(f.AmpHoursCode), "Hours 3 Code");
     }
     // Earnings and deductions go out as the reader delivered them; Reg Earnings are never exported.
-    if (AboveZero(f.AmpEarnAmt, "Earnings 3 Amount")) {
+    if (AboveZero(f.AmpEarnAmt, {"Earnings 3 Amount", FieldNo(11)})) {
         r.Hours = Value();
         r.PayRate = Value();
         r.Amount = Value(TextOf(f.AmpEarnAmt));
         CodedLine(ctx, kEarningsCodes, f.AmpEarnCode, "Earnings 3 Code");
     }
-    if (AboveZero(f.AmpDedAmt, "Adjust ded amount")) {
+    if (AboveZero(f.AmpDedAmt, {"Adjust ded amount", FieldNo(14)})) {
         r.Hours = Value();
         r.PayRate = Value();
         r.Amount = Value(TextOf(f.AmpDedAmt));
@@ -92,12 +92,15 @@ void Ampay(RunContext& ctx, const AmpayFields& f) {
 }
 
 // Names and creates the import file and audit trail from the first data record's batch. A batch part that
-// would leave the output folder is refused, naming the batch.
+// would leave the output folder is refused, naming the batch as the file holds it.
 void OpenBatchFiles(RunContext& ctx, const AmpayFields& f) {
     RunState& st = ctx.state;
     const std::string batch = Right(TextOf(f.AmpBatch), 2);
     if (std::string why = UnsafeNamePart(batch); !why.empty())
-        throw RunFailure("the batch \"" + TextOf(f.AmpBatch) + "\" cannot name the import file: " + why);
+        throw RunFailure(Fault::NameRefused)
+            .Named({"Batch ID", FieldNo(2)})
+            .Value(TextOf(f.AmpBatch))
+            .Detail("the import file is named after its last two characters \"" + batch + "\", and " + why);
     st.A.Close();
     st.B.Close();
     st.OUTFile = st.Output_Path + "\\" + batch + "_ta.txt";
@@ -114,9 +117,7 @@ void BranchAmpay(RunContext& ctx) {
                                          &f.AmpHoursAmt, &f.AmpEarnCode, &f.AmpEarnAmt, &f.AmpRegEarn,
                                          &f.AmpDedCode,  &f.AmpDedAmt,   &f.AmpDept};
     // The heading record names the columns.
-    bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadFields(ctx, 1, record) == ReadResult::Record; });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { ReadFields(ctx, 1, record); });
     bool first = true;
     ImportThenRead(
         ctx, 1,
@@ -126,9 +127,10 @@ void BranchAmpay(RunContext& ctx) {
                 first = false;
                 // Without a data record there is no batch to name the import file after.
                 if (got == ReadResult::EndOfData)
-                    throw RunFailure(heading ? "the file holds no data record after its heading line, so no "
-                                               "import file was written"
-                                             : "the file is empty, so no import file was written");
+                    throw RunFailure(Fault::ClosingLineMissing)
+                        .Expected("a data record")
+                        .Detail("the batch of the first data record names the import file")
+                        .AtEnd(ctx.files.LineNumber(1) - 1);
                 OpenBatchFiles(ctx, f);
             }
             return got;

@@ -30,9 +30,9 @@ void ASP(RunContext& ctx, const AspectFields& f, const RowBoxes& reg, const RowB
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(f.asp_Num)));
     r.PayRate = Value(f.asp_Rate);
-    if (NonZero(f.asp_REG, "Regular hours")) RouteHours(ctx, reg, f.asp_REG);
-    if (NonZero(f.asp_OT, "Overtime hours")) RouteHours(ctx, ot, f.asp_OT);
-    if (NonZero(f.asp_TTip, "Tips")) RouteAmount(ctx, tips, Value(TextOf(f.asp_TTip)));
+    if (NonZero(f.asp_REG, {"the regular hours", FieldNo(7)})) RouteHours(ctx, reg, f.asp_REG);
+    if (NonZero(f.asp_OT, {"the overtime hours", FieldNo(8)})) RouteHours(ctx, ot, f.asp_OT);
+    if (NonZero(f.asp_TTip, {"the tips", FieldNo(9)})) RouteAmount(ctx, tips, Value(TextOf(f.asp_TTip)));
 }
 
 void BranchAspect(RunContext& ctx) {
@@ -70,7 +70,7 @@ void BranchAngelFire(RunContext& ctx) {
     const RowBoxes reg = Row(ctx, "Reg");
     // The heading line names the columns.
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
                   [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
     st.TCcount = 0;
     if (!heading) return;
@@ -82,7 +82,7 @@ void BranchAngelFire(RunContext& ctx) {
             // The amount is the record's one value: data that ends right before it, without a line end, was
             // cut short there.
             if (got == ReadResult::Record && f.AF_Amt.empty() && LastLineUnended(ctx, 1))
-                throw RunFailure("the data ends before the amount of the last record");
+                throw ShortRecord(ctx, 1, 4, 5, Unit::Fields).Expected("its amount, Reg Earnings");
             return got;
         },
         [&] { AngelFire(ctx, f, reg); });

@@ -5,6 +5,7 @@
 //  - "BGS": a payroll report saved as text. "*** Emp" headings name the employee; each detail line (a blank
 //    at character 6, a digit 1-9 at character 22) carries regular and overtime rate and hours in quoted,
 //    comma-terminated fields; the report ends with its "TOTALS:" line.
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -123,23 +124,48 @@ void BGS(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
     OutputRec& r = ctx.rec;
     const std::string& line = ctx.state.inRec;
     r.Amount = Value();
+    static constexpr std::string_view kNumbers[] = {"",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "the regular rate",
+                                                    "the regular hours",
+                                                    "",
+                                                    "the overtime rate",
+                                                    "the overtime hours"};
     std::array<std::string, 10> field;
     size_t start = 0;
     for (size_t k = 0; k < field.size(); ++k) {
         const size_t comma = line.find(',', start);
-        if (comma == std::string::npos)
-            throw RunFailure("the detail line has " + std::to_string(k) +
-                             " commas; a BGS detail line has at least ten");
-        static constexpr std::string_view kNumbers[] = {
-            "", "", "", "", "", "regular rate", "regular hours", "", "overtime rate", "overtime hours"};
+        if (comma == std::string::npos) {
+            // The line ends before its tenth field does: the fields it holds, the last one unended included.
+            const int64_t held = static_cast<int64_t>(k) + (start < line.size() ? 1 : 0);
+            throw ShortRecord(ctx, 1, held, static_cast<int64_t>(field.size()), Unit::Fields,
+                              "a detail line");
+        }
         const std::string_view raw = std::string_view(line).substr(start, comma - start);
-        field[k] = kNumbers[k].empty() ? UnquotedTextField(raw) : UnquotedNumberField(raw, kNumbers[k]);
+        if (kNumbers[k].empty()) {
+            field[k] = UnquotedTextField(raw);
+        } else {
+            const ValueName what{kNumbers[k], FieldNo(static_cast<int64_t>(k + 1))};
+            // A number in double quotes cut at a comma inside it is named as the file holds it, whole; one
+            // whose quotes do not close on the line was split by a line break.
+            const size_t open = raw.find('"');
+            if (open != std::string_view::npos && std::count(raw.begin(), raw.end(), '"') % 2 == 1) {
+                std::string whole;
+                if (QuotedValue(line, start + open, &whole) > line.size())
+                    throw EndsEarly(ctx, 1).Named(what).Value(whole);
+                RefuseCutQuotedNumber(raw, what, whole);
+            }
+            field[k] = UnquotedNumberField(raw, what);
+        }
         start = comma + 1;
     }
     const std::string &regRate = field[5], &regHours = field[6], &otRate = field[8], &otHours = field[9];
     // Hours that are no number would give no line: the detail line stops, naming them.
-    RequireNumberOrBlank(Value(regHours), "regular hours");
-    RequireNumberOrBlank(Value(otHours), "overtime hours");
+    RequireNumberOrBlank(Value(regHours), {kNumbers[6], FieldNo(7)});
+    RequireNumberOrBlank(Value(otHours), {kNumbers[9], FieldNo(10)});
     if (IsNumeric(regHours) && regHours != "0.00") {
         r.PayRate = Value(regRate);
         RouteHours(ctx, reg, Value(regHours));
@@ -166,9 +192,8 @@ void BranchBGS(RunContext& ctx) {
             if (Left(line, 7) == "TOTALS:") totals = true;
             // A line is told by its characters 1-7, 6 and 22: a last line without its line end that stops
             // before character 22 is too short to show what it is (it may be a detail line cut short).
-            else if (line.size() < kBgsKindLength && LastLineUnended(ctx, 1) && !Trim(line).empty())
-                throw RunFailure("the data ends at character " + std::to_string(line.size()) +
-                                 " of the line, too soon to tell whether it is a detail line");
+            else
+                RejectEndFragment(ctx, 1, line, kBgsKindLength);
             if (Left(line, 7) == "*** Emp") ctx.rec.Employee_no = Value(LTrim(Mid(line, 8, 5)));
             const std::string c22 = Mid(line, 22, 1);
             if (!c22.empty() && c22[0] >= '1' && c22[0] <= '9' && Mid(line, 6, 1) == " ") BGS(ctx, reg, ot);

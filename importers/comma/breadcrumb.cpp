@@ -114,7 +114,9 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
 
     do {
         if (!in.Next(line))
-            throw RunFailure("the report ends before the total line of employee " + TextOf(empNo));
+            throw RunFailure(Fault::ClosingLineMissing)
+                .Expected("the total line of employee " + TextOf(empNo))
+                .AtEnd(ctx.files.LastReadLine(1));
     } while (InStr(line.Name(), "Total") == 0);
 
     OutputRec& r = ctx.rec;
@@ -123,12 +125,13 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
     r.Hours = Value();
     r.Amount = Value();
     r.Employee_Name = Value(TextOf(last) + ", " + TextOf(first));
-    if (const Value v = line.At(8); NonZero(v, "Reg Hrs")) RouteHours(ctx, reg, v);
-    if (const Value v = line.At(9); NonZero(v, "1.5x Hrs")) RouteHours(ctx, ot, v);
+    if (const Value v = line.At(8); NonZero(v, {"Reg Hrs", FieldNo(8)})) RouteHours(ctx, reg, v);
+    if (const Value v = line.At(9); NonZero(v, {"1.5x Hrs", FieldNo(9)})) RouteHours(ctx, ot, v);
     r.Hours = Value();
     for (size_t i = 0; i < std::size(kTipRows); ++i) {
         const Value v = line.At(static_cast<size_t>(kTipRows[i].field));
-        if (NonZero(v, kTipRows[i].name)) RouteAmount(ctx, tipRows[i], Value(TextOf(v)));
+        if (NonZero(v, {kTipRows[i].name, FieldNo(kTipRows[i].field)}))
+            RouteAmount(ctx, tipRows[i], Value(TextOf(v)));
     }
     in.DropLineAfterTotal();
     return true;
@@ -141,15 +144,13 @@ void Breadcrumb(RunContext& ctx) {
     std::vector<RowBoxes> tipRows;
     for (const TipColumn& tip : kTipRows) tipRows.push_back(Row(ctx, tip.row));
     BreadcrumbReader in(ctx);
-    int64_t line = 0;
     try {
         for (int i = 0; i < 4; ++i) in.Drop();  // title lines
-        for (;;) {
-            line = ctx.files.LineNumber(1);
-            if (!BreadcrumbEmployee(ctx, in, tipRows, reg, ot)) break;
+        while (BreadcrumbEmployee(ctx, in, tipRows, reg, ot)) {
         }
     } catch (const std::exception& e) {
-        StopRun(ctx, "the employee block from line " + std::to_string(line) + " of " + st.INFile, e.what());
+        // A value is the total line's, the line last read.
+        StopRun(ctx, e, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)));
     }
 }
 
@@ -163,7 +164,7 @@ void BreadcrumbV2181(RunContext& ctx) {
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     bool more = true;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
         for (int i = 0; i < 5 && more; ++i) more = ReadLine(ctx, 1, st.inRec) == ReadResult::Record;
     });
     if (!more) return;

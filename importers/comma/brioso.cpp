@@ -51,11 +51,13 @@ ReadResult ReadBriosoRecord(RunContext& ctx, BriosoRecord& rec) {
     ctx.state.TCcount += 1;
     const std::string type = Trim(rec.fields[1].text);
     const std::optional<int64_t> kind = WholeNumber(type);
-    if (!kind) throw RunFailure("the record type '" + rec.fields[1].text + "' is not a number");
+    if (!kind || *kind < 0 || *kind > 2)
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named({"the record type", FieldNo(2)})
+            .Value(rec.fields[1].text)
+            .Expected("one of the export's record types (0 employee, 1 hours, 2 other)")
+            .OnLine(ctx.files.LastReadLine(1));
     rec.type = *kind;
-    if (rec.type < 0 || rec.type > 2)
-        throw RunFailure("the record type " + type +
-                         " is none of the export's types (0 employee, 1 hours, 2 other)");
     if (rec.type == 0) record.Take(kEmployeeFields);
     if (rec.type == 1) record.Take(kHoursFields);
     // Type 2: the rest of the line dropped. Employee and hours records end with their last field: values

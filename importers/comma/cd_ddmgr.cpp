@@ -43,8 +43,9 @@ void DDMGR(RunContext& ctx, std::string_view line) {
         pos = next;
         ++tabs;
     }
-    if (tabs < 10)
-        throw RunFailure("the line holds " + std::to_string(tabs) + " of the 10 tabs of a DDMGR line");
+    // Eleven fields: a line that ends before its tenth tab (cut short, or split by a line break) cannot be
+    // cut into them.
+    if (tabs < 10) throw ShortRecord(ctx, 1, tabs + 1, 11, Unit::Fields);
     const std::string dept = Replace(line.substr(pos + 1), "\t", "");
 
     ResetRecord(ctx);

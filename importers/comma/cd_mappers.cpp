@@ -28,8 +28,8 @@ struct ChronoTekFields {
 
 void ChronoTek(RunContext& ctx, const ChronoTekFields& f) {
     ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // read straight into the record, as written
-    if (NonZero(f.Reg, "Reg Hours")) RouteHours(ctx, "Reg", f.Reg);
-    if (NonZero(f.OT, "OT Hours")) RouteHours(ctx, "OT", f.OT);
+    if (NonZero(f.Reg, {"the regular hours", FieldNo(3)})) RouteHours(ctx, "Reg", f.Reg);
+    if (NonZero(f.OT, {"the overtime hours", FieldNo(4)})) RouteHours(ctx, "OT", f.OT);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -46,16 +46,25 @@ void CLI(RunContext& ctx, const CLIFields& f) {
     const struct {
         const Value& value;
         std::string_view row, what;
-    } hours[] = {{f.reg, "Reg", "Regular hours"},
-                 {f.ot, "OT", "Overtime hours"},
-                 {f.vac, "Dbl", "Vacation hours"},
-                 {f.hol, "Hol", "Holiday hours"},
-                 {f.bereav, "Disb", "Bereavement hours"}};
+        int64_t field;
+    } hours[] = {{f.reg, "Reg", "the regular hours", 4},
+                 {f.ot, "OT", "the overtime hours", 5},
+                 {f.vac, "Dbl", "the vacation hours", 6},
+                 {f.hol, "Hol", "the holiday hours", 7},
+                 {f.bereav, "Disb", "the bereavement hours", 9}};
     for (const auto& h : hours)
-        if (NonZero(h.value, h.what)) RouteHours(ctx, h.row, h.value);
-    // "$25.00" keeps its decimals once the "$" goes; an unquoted 12.50 was read as 12.5, as the hours are.
+        if (NonZero(h.value, {h.what, FieldNo(h.field)})) RouteHours(ctx, h.row, h.value);
+    // "$25.00" keeps its decimals once the "$" goes; an unquoted 12.50 was read as 12.5, as the hours are. A
+    // bonus that is then no number is named as the file holds it, "$" and all.
     const Value bonus = Without(f.bonus, "$");
-    if (NonZero(bonus, "Bonus")) RouteAmount(ctx, "Tips", bonus);
+    bool paid = false;
+    try {
+        paid = NonZero(bonus, {"the bonus", FieldNo(10)});
+    } catch (RunFailure& failure) {
+        if (failure.facts().value) failure.Value(TextOf(f.bonus));
+        throw;
+    }
+    if (paid) RouteAmount(ctx, "Tips", bonus);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -137,12 +146,12 @@ void DataSign(RunContext& ctx, DataSignFields& f) {
     std::string_view box;
     if (letter == "R") {
         if (f.Iot > 0) {
-            r.Hours = Value(NumberOf(r.Hours, "Hours") - f.Iot);
+            r.Hours = Value(NumberOf(r.Hours, {"the hours", FieldNo(7)}) - f.Iot);
             f.Iot = 0;
         }
         box = "txtReg";
     } else if (letter == "O") {
-        f.Iot = NumberOf(r.Hours, "Hours");
+        f.Iot = NumberOf(r.Hours, {"the hours", FieldNo(7)});
         f.IotEmployee = employee;
         box = "txtOT";
     } else if (letter == "M") {

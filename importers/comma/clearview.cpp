@@ -26,7 +26,7 @@ struct ClearViewFields {
 struct ClearViewTotal {
     Value empNo, name, payAmount, payRate, hours;
     std::string earningCode;
-    int64_t record = 0, line = 0;  // the record that opened it, named when its line cannot be written
+    int64_t line = 0;  // the line of the record that opened it, named when its line cannot be written
 };
 
 std::string_view EarningCodeOf(std::string_view payCode) {
@@ -68,7 +68,8 @@ void ClearView(RunContext& ctx) {
     const Into record[19] = {&f.EmpNo, &f.Name, &f.PayAmount, Skip, Skip,      &f.PayCode, Skip,
                              Skip,     Skip,    Skip,         Skip, Skip,      Skip,       Skip,
                              &f.Hours, Skip,    Skip,         Skip, &f.PayRate};
-    int64_t recordNo = 0, lineNo = 0;
+    const ValueName hoursName{"the hours", FieldNo(15)};
+    int64_t lineNo = 0;
     ReadThenImport(
         ctx, 1,
         [&] {
@@ -77,26 +78,34 @@ void ClearView(RunContext& ctx) {
             return ReadRecordOverLines(ctx, 1, record, LineRest::Dropped, &ctx.state.inRec);
         },
         [&] {
-            ++recordNo;
             const std::string empNo = TextOf(f.EmpNo);
             if (Trim(empNo).empty()) return;
             ++ctx.state.TCcount;
             // Before the sums and the pay-rate rule: a value no line can carry stops the record.
-            RequireNoLineBreaker(f.Hours, "Hours");
-            RequireNoLineBreaker(f.PayAmount, "the pay amount");
-            RequireNoLineBreaker(f.PayRate, "Pay rate");
+            RequireNoLineBreaker(f.Hours, hoursName);
+            RequireNoLineBreaker(f.PayAmount, {"the pay amount", FieldNo(3)});
+            RequireNoLineBreaker(f.PayRate, {"the pay rate", FieldNo(19)});
             const std::string code(EarningCodeOf(TextOf(f.PayCode)));
             std::string key = empNo;
             key += '\x1f';
             key += code;
             const auto [at, added] = index.try_emplace(std::move(key), totals.size());
             if (added) {
-                totals.push_back({f.EmpNo, f.Name, f.PayAmount, f.PayRate, Value(TextOf(f.Hours)), code,
-                                  recordNo, lineNo});
+                totals.push_back(
+                    {f.EmpNo, f.Name, f.PayAmount, f.PayRate, Value(TextOf(f.Hours)), code, lineNo});
                 return;
             }
             ClearViewTotal& t = totals[at->second];
-            t.hours = Value(NumberOf(t.hours, "Hours") + NumberOf(f.Hours, "Hours"));
+            // The total's first hours are those of the record that opened it: hours there that are no number
+            // are named on its line.
+            double sum = 0;
+            try {
+                sum = NumberOf(t.hours, hoursName);
+            } catch (RunFailure& failure) {
+                failure.OnLine(t.line);
+                throw;
+            }
+            t.hours = Value(sum + NumberOf(f.Hours, hoursName));
         },
         CountAt::Never);
 
@@ -107,11 +116,12 @@ void ClearView(RunContext& ctx) {
         r.Earning_Code = Value(t.earningCode);
         r.Hours = t.hours;
         r.PayRate = PayRateOf(t);
-        // A value the import line cannot carry stops the run naming the record the line comes from.
+        // A value the import line cannot carry stops the run naming the line of the record the total comes
+        // from.
         try {
             WriteOutputRec(ctx);
         } catch (const std::exception& e) {
-            StopRun(ctx, RecordWhere(ctx, 1, t.record, t.line), e.what());
+            StopRun(ctx, e, PlaceOf(ctx, 1, t.line));
         }
     }
 }

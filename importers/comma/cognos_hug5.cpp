@@ -6,6 +6,7 @@
 //  - "Hooters": a tab-separated export, one line per employee: regular and overtime hours, declared tips.
 //  - "IHOP8": a comma-separated labour export, one line per employee: tips, regular hours (division 932 is
 //    meetings, row Dbl), overtime under the tipped-employee rule; codes written with at least two digits.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -99,12 +100,15 @@ void BranchHUG5(RunContext& ctx) {
     std::vector<Field> fields;
     const auto readRow = [&] { return ReadRecordOverLines(ctx, 1, kHug5Values, fields); };
     bool headed = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
         for (int i = 0; i < 3; ++i)
             if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record) return;
         for (auto* site : {&siteA, &siteB}) {
             if (readRow() != ReadResult::Record)
-                throw RunFailure("the file ends before its two site heading lines");
+                throw RunFailure(Fault::CutShort)
+                    .Subject(site == &siteA ? "its three title lines" : "its first site heading line")
+                    .Expected(site == &siteA ? "its two site heading lines" : "its second site heading line")
+                    .AtEnd(ctx.files.LineNumber(1) - 1);
             for (int k = 0; k < kHug5Pairs; ++k) (*site)[k] = fields[2 + 2 * k].ToValue();
         }
         if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record) return;  // column titles, no employee rows
@@ -128,8 +132,10 @@ void BranchHUG5(RunContext& ctx) {
                 const Value regular(fields[2 + 2 * k].text), overtime(fields[3 + 2 * k].text);
                 const std::string pair = " of pair " + std::to_string(k + 1);
                 // Any hours that are not exactly zero are written, fractions of an hour included.
-                if (NumberOf(regular, "Regular hours" + pair) != 0) RouteHours(ctx, reg, regular);
-                if (NumberOf(overtime, "Overtime hours" + pair) != 0) RouteHours(ctx, ot, overtime);
+                if (NumberOf(regular, {"the regular hours" + pair, FieldNo(3 + 2 * k)}) != 0)
+                    RouteHours(ctx, reg, regular);
+                if (NumberOf(overtime, {"the overtime hours" + pair, FieldNo(4 + 2 * k)}) != 0)
+                    RouteHours(ctx, ot, overtime);
             }
         },
         CountAt::Never);
@@ -152,8 +158,8 @@ void HootersLine(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot, const
     size_t start = 0;
     for (size_t k = 0; k < 9; ++k) {
         const size_t tab = line.find('\t', start);
-        if (tab == std::string::npos)
-            throw RunFailure("the line has " + std::to_string(k) + " tabs; a Hooters line has nine");
+        if (tab == std::string::npos)  // ten fields: the line ends before its ninth tab
+            throw ShortRecord(ctx, 1, static_cast<int64_t>(k) + 1, 10, Unit::Fields);
         field[k] = HootersField(std::string_view(line).substr(start, tab - start));
         start = tab + 1;
     }
@@ -166,8 +172,10 @@ void HootersLine(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot, const
     r.PayRate = Value(field[3]);
     const Value regular(field[4]), overtime(field[5]), tipsDeclared(field[9]);
     // Every value is checked before the first line of the employee is written.
-    const double regN = NumberOf(regular, "Reg Hours"), otN = NumberOf(overtime, "O/T Hours");
-    const double tipsN = NumberOf(tipsDeclared, "Earnings 3 Amount(Tips Declared)");
+    // Named by the heading's column names.
+    const double regN = NumberOf(regular, {"Reg Hours", FieldNo(5)});
+    const double otN = NumberOf(overtime, {"O/T Hours", FieldNo(6)});
+    const double tipsN = NumberOf(tipsDeclared, {"Earnings 3 Amount(Tips Declared)", FieldNo(10)});
     if (regN > 0) RouteHours(ctx, reg, regular);
     if (otN > 0) RouteHours(ctx, ot, overtime);
     r.Hours = Value();
@@ -199,6 +207,18 @@ void BranchHooters(RunContext& ctx) {
 // 18 trimmed. Fields 1 to 18 each end with a comma; anything after the eighteenth comma is ignored.
 constexpr size_t kIhopFields = 18;
 
+// A number field of a line cut at every comma, starting at `start` of the line and trimmed to `piece`: a
+// piece of a number in double quotes cut at a comma inside it stops the line, naming the number as the file
+// holds it, whole; one whose quotes do not close on the line was split by a line break.
+void RequireWholeNumber(RunContext& ctx, std::string_view line, size_t start, std::string_view piece,
+                        const ValueName& what) {
+    if (std::count(piece.begin(), piece.end(), '"') % 2 == 0) return;
+    std::string whole;
+    if (QuotedValue(line, line.find('"', start), &whole) > line.size())
+        throw EndsEarly(ctx, 1).Named(what).Value(whole);
+    RefuseCutQuotedNumber(piece, what, whole);
+}
+
 std::string TwoDigitCode(const RowBoxes& row) {
     return Format(Value(row.code->text), "00");
 }
@@ -208,15 +228,19 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     std::vector<std::string> field;
+    std::vector<size_t> starts;  // where each field starts in the line
     size_t start = 0;
     for (size_t comma; field.size() < kIhopFields && (comma = line.find(',', start)) != std::string::npos;
-         start = comma + 1)
+         start = comma + 1) {
         field.push_back(line.substr(start, comma - start));
+        starts.push_back(start);
+    }
     // Every line of the export, the heading and the totals included, carries its eighteen commas: a line with
-    // fewer was cut short, even one that has not reached its third field yet.
-    if (field.size() < kIhopFields)
-        throw RunFailure("the line has " + std::to_string(field.size()) +
-                         " commas; an IHOP8 line has at least " + std::to_string(kIhopFields));
+    // fewer was cut short (or split by a line break), even one that has not reached its third field yet.
+    if (field.size() < kIhopFields) {
+        const int64_t held = static_cast<int64_t>(field.size()) + (start < line.size() ? 1 : 0);
+        throw ShortRecord(ctx, 1, held, static_cast<int64_t>(kIhopFields), Unit::Fields);
+    }
     const std::string third = Trim(field[2]);
     if (third.empty() || third == "ID") return;  // the heading, or a line that names nobody
     for (size_t k = 1; k < kIhopFields; ++k) field[k] = Trim(field[k]);
@@ -234,19 +258,21 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
     r.PayRate = Value(field[10]);
     const std::string &regular = field[11], &overtime = field[12], &tipsAmount = field[17];
     // A number field holding one quote is half of a quoted "1,250.00" cut at its comma, which also shifts
-    // every field after it.
-    RefuseCutQuotedNumber(field[10], "Pay rate");
-    RefuseCutQuotedNumber(regular, "Regular hours");
-    RefuseCutQuotedNumber(overtime, "Overtime hours");
-    RefuseCutQuotedNumber(tipsAmount, "Tips");
+    // every field after it: named as the file holds the number, whole.
+    const ValueName rateName{"the pay rate", FieldNo(11)}, regularName{"the regular hours", FieldNo(12)},
+        overtimeName{"the overtime hours", FieldNo(13)}, tipsName{"the tips", FieldNo(18)};
+    RequireWholeNumber(ctx, line, starts[10], field[10], rateName);
+    RequireWholeNumber(ctx, line, starts[11], regular, regularName);
+    RequireWholeNumber(ctx, line, starts[12], overtime, overtimeName);
+    RequireWholeNumber(ctx, line, starts[17], tipsAmount, tipsName);
     // The name is one quoted value cut at its one comma into fields 1 and 2; a field after them holding a
     // quote is a piece of a value cut at a further comma.
     for (size_t k = 2; k < kIhopFields; ++k) RefuseCutQuotedText(field[k]);
 
     // Every value is checked before the first line of the employee is written.
-    const double tipsN = tipsAmount.empty() ? 0 : NumberOf(Value(tipsAmount), "Tips");
-    const double regN = regular.empty() ? 0 : NumberOf(Value(regular), "Regular hours");
-    const double otN = NumberOf(Value(overtime), "Overtime hours");
+    const double tipsN = tipsAmount.empty() ? 0 : NumberOf(Value(tipsAmount), tipsName);
+    const double regN = regular.empty() ? 0 : NumberOf(Value(regular), regularName);
+    const double otN = NumberOf(Value(overtime), overtimeName);
 
     auto line_ = [&](const RowBoxes& row, std::string code) {
         r.DorE = Value(row.ed->text);

@@ -35,8 +35,8 @@ struct DineNames {
 };
 constexpr DineNames kHeadingNames{"RegHours",         "OverTime", "DoubleTime",
                                   "HolidayWorkHours", "Tips",     "TippableSales"};
-constexpr DineNames kPlainNames{"Regular hours", "Overtime hours", "Double-time hours",
-                                "Holiday hours", "Tips",           "Tippable sales"};
+constexpr DineNames kPlainNames{"the regular hours", "the overtime hours", "the double-time hours",
+                                "the holiday hours", "the tips",           "the tippable sales"};
 
 struct DineLayout {
     const DineNames* names;
@@ -63,7 +63,7 @@ struct DineValues {
 
 // Double time and tippable sales are read as text: only the text "0" is zero here. A zero written with
 // decimals ("0.00") goes to the writer, whose rule on zero values decides.
-bool UsedText(const std::string& t, std::string_view what) {
+bool UsedText(const std::string& t, const ValueName& what) {
     RequireNumberOrBlank(Value(t), what);
     const std::string trimmed = Trim(t);
     return !trimmed.empty() && IsNumeric(trimmed) && trimmed != "0";
@@ -79,9 +79,18 @@ struct DineRows {
     RowBoxes reg, ot, dbl, hol, tips, sales;
 };
 
-// One record's lines (the importer proper).
-void DennysDINE(RunContext& ctx, const DineRows& rows, const DineValues& v, const DineNames& n) {
+// One record's lines (the importer proper). A value that is no number is named by its column's name and
+// field.
+void DennysDINE(RunContext& ctx, const DineRows& rows, const DineValues& v, const DineLayout& layout) {
     OutputRec& r = ctx.rec;
+    const DineNames& names = *layout.names;
+    const auto name = [](std::string_view subject, size_t field) {
+        return ValueName(subject, FieldNo(static_cast<int64_t>(field)));
+    };
+    const struct {
+        ValueName reg, ot, dbl, hol, tips, tipSales;
+    } n{name(names.reg, layout.reg), name(names.ot, layout.ot),     name(names.dbl, layout.dbl),
+        name(names.hol, layout.hol), name(names.tips, layout.tips), name(names.tipSales, layout.tipSales)};
     r.Amount = Value();
     auto hours = [&](const RowBoxes& row, const Value& value) {
         r.Hours = Value(CDbl(value));
@@ -133,7 +142,7 @@ void ConvertRecord(RunContext& ctx, const std::vector<Field>& fields, const Dine
     v.hol = value(layout.hol);
     v.tips = value(layout.tips);
     v.tipSalesText = text(layout.tipSales);
-    DennysDINE(ctx, rows, v, *layout.names);
+    DennysDINE(ctx, rows, v, layout);
 }
 
 struct DineRecord {

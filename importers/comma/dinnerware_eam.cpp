@@ -9,24 +9,40 @@
 // Records are read value by value wherever the lines break, so a record written over two lines is one
 // record; a record that ends inside a line (the line holds values after it, which would shift every record
 // after it) stops the run naming the line. Hours and tips that the importers test and that are no number
-// stop the run naming them.
+// stop the run naming them on the line that holds them, which for a record written over two lines is not
+// always the line it began on.
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/cross_reference.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "importers/common/side_entries.h"
 #include "platform/files/files.h"
 
 namespace zentio {
 namespace {
+
+// Runs the test of a value read from line `line`: a stop it throws names that line.
+template <class Test>
+auto OnItsLine(int64_t line, Test test) {
+    try {
+        return test();
+    } catch (RunFailure& failure) {
+        if (failure.facts().line == 0) failure.OnLine(line);
+        throw;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // "Dinnerware". Fields used (1-based): 1 employee id, 2 job name, 3 pay rate (kept as written: 0.0000 stays),
@@ -55,18 +71,20 @@ void Dinnerware(RunContext& ctx) {
     {
         Value job;
         std::string division;
-        ReadThenImport(
-            ctx, 3,
-            [&] {
-                return ReadSideRecord(ctx, 3, {&job, &division}, LineRest::Stops);
-            },
-            [&] {
+        // A stop names the cross-reference file and the line its row began on.
+        StopFacts at = PlaceOf(ctx, 3, 0);
+        at.file = xref;
+        at.role = "cross-reference file";
+        StopOnFailure(ctx, at, [&] {
+            for (;;) {
+                at.line = ctx.files.LineNumber(3);
+                if (ReadSideRecord(ctx, 3, {&job, &division}, LineRest::Stops) == ReadResult::EndOfData)
+                    break;
                 divisions.push_back({Trim(job.Text()), division});
-            },
-            CountAt::Never);
+            }
+        });
         ctx.files.Close(3);
     }
-    (void)xref;
 
     DinnerFields& f = st.Fields<DinnerFields>();
     const std::array<Into, 23> record = {&f.DinnerID,
@@ -94,13 +112,18 @@ void Dinnerware(RunContext& ctx) {
                                          Skip};
     // The heading record, then one record of 23 fields after another, wherever the lines break.
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
                   [&] { heading = ReadRecordOverLines(ctx, 1, record) == ReadResult::Record; });
     if (!heading) return;
 
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
+    RecordPlaces places;
+    // The values tested are named by the heading's column names.
+    auto nonZero = [&](const Value& v, std::string_view name, size_t field) {
+        return places.At(field, [&] { return NonZero(v, {name, FieldNo(static_cast<int64_t>(field))}); });
+    };
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
             r.Division = Value();
             const std::string job = Trim(f.DinnerJob.Text());
@@ -114,10 +137,10 @@ void Dinnerware(RunContext& ctx) {
             r.Employee_Name = Value(Trim(f.DinnerLastName.Text()) + ", " + Trim(f.DinnerFirstName.Text()));
             const std::string rate = Trim(f.DinnerPayRate);
             r.PayRate = rate == "0" ? Value() : Value(rate);
-            if (NonZero(f.DinnerREG, "f_hours")) RouteHours(ctx, reg, Value(Trim(f.DinnerREG.Text())));
-            if (NonZero(f.DinnerOT, "f_timesheet_overtime_hours"))
+            if (nonZero(f.DinnerREG, "f_hours", 4)) RouteHours(ctx, reg, Value(Trim(f.DinnerREG.Text())));
+            if (nonZero(f.DinnerOT, "f_timesheet_overtime_hours", 10))
                 RouteHours(ctx, ot, Value(Trim(f.DinnerOT.Text())));
-            if (NonZero(f.DinnerTips, "Total_Tips")) {
+            if (nonZero(f.DinnerTips, "Total_Tips", 14)) {
                 r.PayRate = Value();
                 RouteAmount(ctx, tips, Value(Trim(f.DinnerTips.Text())));
             }
@@ -126,31 +149,45 @@ void Dinnerware(RunContext& ctx) {
 
 // ---------------------------------------------------------------------------------------------------------
 // "EAM". Values used (1-based): 1 name, 3 employee number, 14 pay hours, 15 pay rate, 20 job, 21 labour pay
-// category; the rest of each line is dropped.
+// category; the rest of each line is dropped. A stop names a value by the heading's column name, quoted as
+// the file holds it (single quotes and all), on the line that holds it.
+
+// A pay rate as the file holds it, and the line it stands on.
+struct EamRate {
+    std::string text;
+    int64_t line = 0;
+};
+
 struct EamGroup {
     std::string name, employee, payRate, job, category;
     double hours = 0;
+    EamRate rate;      // the pay rate of its first shift, as the file holds it
+    int64_t line = 0;  // the line its first shift began on
 };
 
 std::string Unquoted(std::string_view s) {
     return Replace(s, "'", "");
 }
 
-// The pay hours of a shift, added as a number: hours that are no number stop the record, naming them.
-double HoursOf(const std::string& text) {
-    const std::optional<double> n = ParseNumber(text);
-    if (!n) throw RunFailure("PayHours \"" + text + "\" is not a number");
+// The pay hours of a shift (as the file holds them, on line `line`), added as a number: hours that are no
+// number stop the record, naming them.
+double HoursOf(const std::string& text, int64_t line) {
+    const std::optional<double> n = ParseNumber(Trim(Unquoted(text)));
+    if (!n) throw NotANumber({"PayHours", FieldNo(14)}, text).OnLine(line);
     return *n;
 }
 
-// Adds two pay rates as money amounts, each of four decimals first: 7.33334 + 3.66664 is 10.9999.
-std::string AddRates(const std::string& a, const std::string& b) {
-    const std::optional<Currency> x = Currency::Parse(a), y = Currency::Parse(b);
-    if (!x || !y) throw RunFailure("pay rates '" + a + "' and '" + b + "' cannot be added");
-    return (*x + *y).Text();
+// A pay rate as a money amount of four decimals (7.33334 is 7.3333): a rate that is none stops the record,
+// naming it on its own line.
+Currency RateOf(const EamRate& rate) {
+    const std::optional<Currency> amount = Currency::Parse(Unquoted(rate.text));
+    if (!amount) throw NotANumber({"Payrate", FieldNo(15)}, rate.text).OnLine(rate.line);
+    return *amount;
 }
 
-void WriteEamGroup(RunContext& ctx, const EamGroup& g, const std::string& regularRate) {
+// Writes a group's line. A value the import line cannot carry stops the run naming the line the group's
+// first shift began on (the group is written when a later shift, or the end of the file, closes it).
+void WriteEamGroup(RunContext& ctx, const EamGroup& g, const EamRate& regularRate) {
     OutputRec& r = ctx.rec;
     r.Employee_Name = Value(g.name);
     r.Employee_no = Value(g.employee);
@@ -160,16 +197,16 @@ void WriteEamGroup(RunContext& ctx, const EamGroup& g, const std::string& regula
         r.PayRate = Value(g.payRate);
     } else if (g.category == "Overtime") {
         r.Earning_Code = Value("03");
-        // Overtime paid as the regular rate plus the premium (a group before any regular shift stops the run
-        // when it starts, so there is a regular rate here).
-        r.PayRate = Value(AddRates(regularRate, g.payRate));
+        // Overtime paid as the regular rate plus the premium, added as money amounts (a group before any
+        // regular shift stops the run when it starts, so there is a regular rate here).
+        r.PayRate = Value((RateOf(regularRate) + RateOf(g.rate)).Text());
     } else {
         // A category the export does not define is an unknown code: "?", for the operator to place.
         r.Earning_Code = Value("?");
         r.PayRate = Value(g.payRate);
     }
     r.Hours = Value(g.hours);
-    WriteOutputRec(ctx);
+    OnItsLine(g.line, [&] { WriteOutputRec(ctx); });
 }
 
 void EAM(RunContext& ctx) {
@@ -185,8 +222,9 @@ void EAM(RunContext& ctx) {
     const std::array<Into, 21> record = {&name, Skip, &employee, Skip, Skip, Skip, Skip,
                                          Skip,  Skip, Skip,      Skip, Skip, Skip, &hours,
                                          &rate, Skip, Skip,      Skip, Skip, &job, &category};
+    RecordPlaces places;  // the line each value of the shift stands on
     std::optional<EamGroup> group;
-    std::string regularRate;
+    EamRate regularRate;  // of the last Regular group
     bool regularSeen = false;
     // A record that cannot be read or converted stops the run; the shifts summed before it are written first.
     auto writePending = [&] {
@@ -205,13 +243,13 @@ void EAM(RunContext& ctx) {
         ctx, 1,
         [&] {
             // 21 values wherever the lines break, then the rest of the line (BreakHours) dropped.
-            return orWritePending(
-                [&] { return ReadRecordOverLines(ctx, 1, record, LineRest::Dropped, &rest, 1); });
+            return orWritePending([&] { return places.Read(ctx, 1, record, LineRest::Dropped, &rest, 1); });
         },
         [&] {
-            const double shiftHours = orWritePending([&] { return HoursOf(Trim(Unquoted(hours))); });
-            const EamGroup shift{Unquoted(name), Unquoted(employee), Unquoted(rate),
-                                 Unquoted(job),  Unquoted(category), shiftHours};
+            const double shiftHours = orWritePending([&] { return HoursOf(hours, places.LineOf(14)); });
+            const EamGroup shift{
+                Unquoted(name), Unquoted(employee),        Unquoted(rate), Unquoted(job), Unquoted(category),
+                shiftHours,     {rate, places.LineOf(15)}, places.Line()};
             if (group && group->employee == shift.employee && group->payRate == shift.payRate &&
                 group->job == shift.job && group->category == shift.category) {
                 group->hours += shift.hours;
@@ -223,17 +261,20 @@ void EAM(RunContext& ctx) {
             // has no regular rate to add to (none before it, or one left empty), or whose rates are no
             // amounts, would lose its rate, and stops here at its first shift.
             if (shift.category == "Overtime" && !shift.employee.empty()) {
-                if (regularRate.empty())
-                    throw RunFailure("the Overtime shift of employee " + shift.employee + " comes " +
-                                     (regularSeen ? "after a Regular shift without a Payrate"
-                                                  : "before any Regular shift") +
-                                     ": there is no regular rate to add its Payrate " + shift.payRate +
-                                     " to");
-                AddRates(regularRate, shift.payRate);
+                if (Unquoted(regularRate.text).empty())
+                    throw RunFailure(Fault::UnexpectedLine)
+                        .Subject("the Overtime shift of employee " + shift.employee)
+                        .Detail(std::string(regularSeen ? "comes after a Regular shift without a Payrate"
+                                                        : "comes before any Regular shift") +
+                                ": there is no regular rate to add its Payrate " + Quoted(shift.payRate) +
+                                " to")
+                        .OnLine(places.LineOf(21));
+                RateOf(regularRate);
+                RateOf(shift.rate);
             }
             group = shift;
             if (shift.category == "Regular") {
-                regularRate = shift.payRate;
+                regularRate = shift.rate;
                 regularSeen = true;
             }
         });
@@ -252,15 +293,20 @@ void ERestaurant(RunContext& ctx) {
     const std::array<Into, 12> record = {Skip,  Skip, &fileNo, &regular, &overtime, Skip,
                                          &rate, Skip, Skip,    Skip,     Skip,      Skip};
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    RecordPlaces places;
+    // The hours are named by the heading's column names, on the line that holds them.
+    auto nonZero = [&](const Value& v, std::string_view name, size_t field) {
+        return places.At(field, [&] { return NonZero(v, {name, FieldNo(static_cast<int64_t>(field))}); });
+    };
     // Twelve values a record, wherever the lines break.
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
             r.Employee_no = Value(Trim(fileNo.Text()));
             const std::string payRate = Trim(rate.Text());
             r.PayRate = payRate == "0" ? Value() : Value(payRate);
-            if (NonZero(regular, "Reg Hours")) RouteHours(ctx, reg, Value(Trim(regular.Text())));
-            if (NonZero(overtime, "O/T Hours")) RouteHours(ctx, ot, Value(Trim(overtime.Text())));
+            if (nonZero(regular, "Reg Hours", 4)) RouteHours(ctx, reg, Value(Trim(regular.Text())));
+            if (nonZero(overtime, "O/T Hours", 5)) RouteHours(ctx, ot, Value(Trim(overtime.Text())));
         });
 }
 

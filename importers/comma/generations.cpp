@@ -23,8 +23,9 @@
 namespace zentio {
 namespace {
 
-// Column k (1-based) of a line cut at every comma; a line needs `commas` commas.
-std::vector<std::string_view> Columns(std::string_view line, size_t commas) {
+// Column k (1-based) of the line just read, cut at every comma; a line needs `commas` commas: one with fewer
+// was cut short, or split by a line break.
+std::vector<std::string_view> Columns(RunContext& ctx, std::string_view line, size_t commas) {
     std::vector<std::string_view> columns;
     size_t start = 0;
     for (;;) {
@@ -37,15 +38,27 @@ std::vector<std::string_view> Columns(std::string_view line, size_t commas) {
         start = comma + 1;
     }
     if (columns.size() <= commas)
-        throw RunFailure("the line has " + std::to_string(columns.size() - 1) +
-                         " commas; a visit line has at least " + std::to_string(commas));
+        throw ShortRecord(ctx, 1, static_cast<int64_t>(columns.size()), static_cast<int64_t>(commas) + 1,
+                          Unit::Fields);
     return columns;
 }
 
-std::string Stamp(const std::string& date, const std::string& time, std::string_view what) {
-    const std::optional<Date> d = ParseDate(date + " " + time);
-    if (!d) throw RunFailure(std::string(what) + " '" + date + " " + time + "' is not a date and time");
-    return FormatDate(*d, "yyyyMMdd") + FormatDate(*d, "HHMM00");
+// A date and a time of day (columns `dateColumn` and the one after it, named by the heading's column names)
+// as a stamp yyyyMMddHHMM00. A date that is none, or a time that makes none with it, stops the record, naming
+// that value as the file holds it.
+std::string Stamp(std::string_view date, std::string_view time, std::string_view dateName,
+                  std::string_view timeName, int64_t dateColumn) {
+    if (const std::optional<Date> d = ParseDate(Trim(date) + " " + Trim(time)))
+        return FormatDate(*d, "yyyyMMdd") + FormatDate(*d, "HHMM00");
+    if (!ParseDate(Trim(date)))
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named({dateName, FieldNo(dateColumn)})
+            .Value(std::string(date))
+            .Expected("a date (6/1/2008)");
+    throw RunFailure(Fault::NotOfItsKind)
+        .Named({timeName, FieldNo(dateColumn + 1)})
+        .Value(std::string(time))
+        .Expected("a time of day (2:00 PM)");
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -60,7 +73,7 @@ void Generations(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
-            const std::vector<std::string_view> c = Columns(st.inRec, 15);
+            const std::vector<std::string_view> c = Columns(ctx, st.inRec, 15);
             auto col = [&](size_t k) { return std::string(c[k - 1]); };
             r.Employee_no = Value(col(4));
             const std::string lastName = Trim(col(5)), firstName = Trim(Replace(col(6), "\"", ""));
@@ -82,11 +95,11 @@ void Generations(RunContext& ctx) {
             }
             // Units that are empty or "0" write nothing; units that are no number would write nothing
             // either, and stop the run naming them instead of dropping the visit.
-            RequireNumberOrBlank(Value(units), "Total Units");
+            RequireNumberOrBlank(Value(units), {"Total Units", FieldNo(11)});
             if (units.empty() || !IsNumeric(units) || units == "0") return;
             if (r.Employee_no.Text().empty()) return;
-            r.Start = Value(Stamp(Trim(col(7)), Trim(col(8)), "the start"));  // Generations_Start
-            r.End = Value(Stamp(Trim(col(9)), Trim(col(10)), "the end"));     // Generations_End
+            r.Start = Value(Stamp(c[6], c[7], "Start Date", "Start Time", 7));  // Generations_Start
+            r.End = Value(Stamp(c[8], c[9], "EndDate", "End Time", 9));         // Generations_End
             r.Hours = Value(CDbl(units));
             WriteOutputRec(ctx);
         });
@@ -147,17 +160,24 @@ void BranchGenerations(RunContext& ctx) {
 void BranchGenerationsXref(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
-    OpenCrossReference(ctx, 3, "What is the name of your cross reference file?", kProgramTitle,
-                       "Generations xRef.txt");
+    const std::string path = OpenCrossReference(ctx, 3, "What is the name of your cross reference file?",
+                                                kProgramTitle, "Generations xRef.txt");
     std::vector<PayTypeRow> xref;
     {
         PayTypeRow row;
-        ReadThenImport(
-            ctx, 3,
-            [&] {
-                return ReadSideRecord(ctx, 3, {&row.payType, &row.dorE, &row.earningCode}, LineRest::Stops);
-            },
-            [&] { xref.push_back(row); }, CountAt::Never);
+        // A stop names the cross-reference file and the line its entry began on.
+        StopFacts at = PlaceOf(ctx, 3, 0);
+        at.file = path;
+        at.role = "cross-reference file";
+        StopOnFailure(ctx, at, [&] {
+            for (;;) {
+                at.line = ctx.files.LineNumber(3);
+                if (ReadSideRecord(ctx, 3, {&row.payType, &row.dorE, &row.earningCode}, LineRest::Stops) ==
+                    ReadResult::EndOfData)
+                    break;
+                xref.push_back(row);
+            }
+        });
         ctx.files.Close(3);
     }
 
@@ -173,11 +193,11 @@ void BranchGenerationsXref(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
-            const std::vector<std::string_view> c = Columns(st.inRec, 17);
+            const std::vector<std::string_view> c = Columns(ctx, st.inRec, 17);
             auto col = [&](size_t k) { return Trim(c[k - 1]); };
             const std::string key = Format(Value(col(3)), "000000000");
-            const double units = NumberOf(Value(col(11)), "Total Units");
-            const double amount = NumberOf(Value(col(14)), "AmountToPay");
+            const double units = NumberOf(Value(col(11)), {"Total Units", FieldNo(11)});
+            const double amount = NumberOf(Value(col(14)), {"AmountToPay", FieldNo(14)});
             const std::string payCode = col(15), payType = col(16);
             if (groups.empty() || key != currentKey) {
                 if (!groups.empty()) GenerationsXREF(ctx, currentKey, groups, xref);

@@ -53,39 +53,52 @@ std::string NineDigits(std::string_view ssn) {
     return Format(Value(std::string(ssn)), "000000000");
 }
 
-// Opens a mapping file named by its full path in an input box (default title) as file `fileNo`; Cancel or a
-// file that cannot be opened stops the run naming it.
-void OpenMappingFile(RunContext& ctx, int fileNo, std::string_view prompt, const std::string& defaultPath) {
-    const std::optional<std::string> answer = ctx.prompts.InputBox(prompt, kProgramTitle, defaultPath);
-    if (!answer)
-        StopRun(ctx, "the mapping file " + defaultPath,
-                "its name was not given (the question was cancelled)");
+// A mapping file: the question that names it, its default path and what it is to the run ("employee number
+// mapping file"), which names it in a stop.
+struct MappingFile {
+    std::string_view prompt;
+    std::string defaultPath;
+    std::string_view role;
+};
+
+// Opens a mapping file named by its full path in an input box (default title) as file `fileNo` and returns
+// its path; Cancel, no name, or a file that cannot be opened stops the run naming it by its role.
+std::string OpenMappingFile(RunContext& ctx, int fileNo, const MappingFile& map) {
+    const std::optional<std::string> answer =
+        ctx.prompts.InputBox(map.prompt, kProgramTitle, map.defaultPath);
+    if (!answer) StopRun(ctx, Unanswered(map.prompt));
+    if (Trim(*answer).empty()) StopRun(ctx, Unanswered(map.prompt, "No file name was given."));
     try {
         ctx.files.Open(fileNo, *answer, OpenMode::Byte);
     } catch (const FileOpenError& e) {
-        const bool missing =
-            e.kind() == FileOpenError::Kind::NotFound || e.kind() == FileOpenError::Kind::PathNotFound;
-        StopRun(ctx, "the mapping file " + *answer, missing ? "the file was not found" : e.what());
+        RunFailure why = FailureOf(e);
+        why.In(*answer, std::string(map.role));
+        StopRun(ctx, why);
     }
+    return *answer;
 }
 
-// Loads every entry of `items` fields of an open mapping file; an entry cut short stops the run naming it.
-// Where the entries give employee numbers (item `keyItem`, counted from 0), one holding a control character
-// stops the run naming its entry: the lines it keys are written only once the input is read, where no line
-// of the mapping file is current.
-std::vector<std::vector<std::string>> LoadMap(RunContext& ctx, int fileNo, size_t items,
-                                              size_t keyItem = std::string::npos) {
+// Asks for a mapping file and loads every entry of `items` fields; an entry cut short stops the run naming
+// the file by its role and the line. Where the entries give employee numbers (item `keyItem`, counted from
+// 0), one holding a control character stops the run naming its entry: the lines it keys are written only once
+// the input is read, where no line of the mapping file is current.
+std::vector<std::vector<std::string>> LoadMap(RunContext& ctx, int fileNo, const MappingFile& map,
+                                              size_t items, size_t keyItem = std::string::npos) {
+    StopFacts at = PlaceOf(ctx, fileNo, 0);
+    at.file = OpenMappingFile(ctx, fileNo, map);
+    at.role = std::string(map.role);
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> entry(items);
     std::vector<Into> targets;
     for (std::string& s : entry) targets.emplace_back(&s);
-    ReadThenImport(
-        ctx, fileNo, [&] { return ReadSideRecord(ctx, fileNo, targets, LineRest::Stops); },
-        [&] {
+    StopOnFailure(ctx, at, [&] {
+        for (;;) {
+            at.line = ctx.files.LineNumber(fileNo);
+            if (ReadSideRecord(ctx, fileNo, targets, LineRest::Stops) == ReadResult::EndOfData) break;
             if (keyItem < items) RequireCarriableKey(entry[keyItem]);
             rows.push_back(entry);
-        },
-        CountAt::Never);
+        }
+    });
     ctx.files.Close(fileNo);
     return rows;
 }
@@ -99,15 +112,18 @@ void GreatPlains(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
-    OpenMappingFile(ctx, 2, "Please enter the name of the Employee Number Mapping file.",
-                    folder + "EE Map.txt");
-    const auto employees = LoadMap(ctx, 2, 2, 1);
-    OpenMappingFile(ctx, 3, "Please enter the name of the Earning Code Mapping file.",
-                    folder + "File Code Map.txt");
-    const auto codes = LoadMap(ctx, 3, 3);
-    OpenMappingFile(ctx, 4, "Please enter the name of the Department Code Mapping file.",
-                    folder + "Dept Map.txt");
-    const auto departments = LoadMap(ctx, 4, 5);
+    const auto employees = LoadMap(ctx, 2,
+                                   {"Please enter the name of the Employee Number Mapping file.",
+                                    folder + "EE Map.txt", "employee number mapping file"},
+                                   2, 1);
+    const auto codes = LoadMap(ctx, 3,
+                               {"Please enter the name of the Earning Code Mapping file.",
+                                folder + "File Code Map.txt", "earning code mapping file"},
+                               3);
+    const auto departments = LoadMap(ctx, 4,
+                                     {"Please enter the name of the Department Code Mapping file.",
+                                      folder + "Dept Map.txt", "department code mapping file"},
+                                     5);
 
     auto codeOf = [&](const std::string& fileCode) -> const std::vector<std::string>* {
         for (const auto& c : codes)
@@ -128,9 +144,9 @@ void GreatPlains(RunContext& ctx) {
             RejectEndFragment(ctx, 1, st.inRec);
             if (Trim(st.inRec).empty()) return;  // a blank line carries nothing
             const std::vector<std::string_view> f = CutAtCommas(st.inRec);
+            // Ten fields: a line that ends before them was cut short, or split by a line break.
             const auto shortLine = [&] {
-                return RunFailure("the line has " + std::to_string(f.size() - 1) +
-                                  " commas; a Great Plains line has at least nine");
+                return ShortRecord(ctx, 1, static_cast<int64_t>(f.size()), 10, Unit::Fields);
             };
             // The last line, when the data ends without its line end, may have been cut: it must be whole.
             if (f.size() < 10 && LastLineUnended(ctx, 1)) throw shortLine();
@@ -148,8 +164,8 @@ void GreatPlains(RunContext& ctx) {
             if (added) groups.push_back({key, fileCode, {}, 0, 0});
             GreatPlainsGroup& g = groups[it->second];
             g.department = std::string(f[8]);
-            if (!f[4].empty()) g.hours += NumberOf(Value(std::string(f[4])), "hours");
-            if (!f[5].empty()) g.amount += NumberOf(Value(std::string(f[5])), "amount");
+            if (!f[4].empty()) g.hours += NumberOf(Value(std::string(f[4])), {"the hours", FieldNo(5)});
+            if (!f[5].empty()) g.amount += NumberOf(Value(std::string(f[5])), {"the amount", FieldNo(6)});
         },
         CountAt::Never);
 
@@ -222,8 +238,7 @@ void FwaDetail(RunContext& ctx, const std::string& line) {
     // The report writes every time and tip line with its ten commas, empty cells included
     // ("CC tips,,,25.00,,,,,,,"): one with fewer cannot be cut into its columns.
     if (!Trim(line).empty() && std::count(line.begin(), line.end(), ',') < 10)
-        throw RunFailure("the line ends after " + std::to_string(std::count(line.begin(), line.end(), ',')) +
-                         " of the 10 commas of a report line");
+        throw ShortRecord(ctx, 1, static_cast<int64_t>(cut.size()), 11, Unit::Fields, "a time or tip line");
     r.Hours = Value();
     r.Amount = Value();
     for (const auto& [tipLabel, code] : kTipLabels) {
@@ -275,7 +290,10 @@ void FWA(RunContext& ctx) {
             FwaDetail(ctx, line);
         });
     if (!employees)
-        StopRun(ctx, "the end of " + st.INFile, "the report holds no employee heading line (\"SSN:\")");
+        StopRun(ctx, RunFailure(Fault::UnexpectedLine)
+                         .Subject("the report")
+                         .Detail("holds no employee heading line (\"SSN:\")")
+                         .AtEnd(ctx.files.LineNumber(1) - 1));
 }
 
 void BranchGreatPlains(RunContext& ctx) {

@@ -21,6 +21,7 @@
 
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
@@ -87,7 +88,7 @@ class HomeTrakImport {
                                             Skip,        Skip,      Skip, Skip,        &rec.item11, Skip,
                                             Skip,        &rec.rate, Skip, &rec.payType};
         bool heading = false;
-        StopOnFailure(ctx_, "the heading of " + ctx_.state.INFile,
+        StopOnFailure(ctx_, PlaceOf(ctx_, 1, ctx_.files.LineNumber(1)),
                       [&] { heading = ReadFields(ctx_, 1, items) == ReadResult::Record; });
         if (heading) {
             ReadThenImport(
@@ -107,13 +108,19 @@ class HomeTrakImport {
         const bool alternativeZero = alternative == "0" || (IsNumeric(alternative) && CDbl(alternative) == 0);
         const std::string quantity = alternativeZero ? rec.item5 : alternative;
         const bool hasQuantity = !Trim(quantity).empty();
+        // A stop names the item by the heading's column name, as the file holds it.
         if (hasQuantity && !IsNumeric(quantity))
-            throw RunFailure("the quantity \"" + quantity + "\" is not a number");
+            throw alternativeZero ? NotANumber({"Hours", FieldNo(5)}, rec.item5)
+                                  : NotANumber({"Units", FieldNo(11)}, rec.item11);
         const std::string rate = Trim(rec.rate);
-        if (!rate.empty() && !IsNumeric(rate))
-            throw RunFailure("the pay rate \"" + rec.rate + "\" is not a number");
+        if (!rate.empty() && !IsNumeric(rate)) throw NotANumber({"Pay Rate", FieldNo(14)}, rec.rate);
         const std::string emp = Trim(rec.empNum);
-        if (hasQuantity && emp.empty()) throw RunFailure("the record has hours but no employee number");
+        if (hasQuantity && emp.empty())
+            throw RunFailure(Fault::NotOfItsKind)
+                .Named({"Emp Num", FieldNo(1)})
+                .Value(rec.empNum)
+                .Expected("an employee number")
+                .Detail("the record has hours, which no line can carry without one");
 
         ctx_.state.TCcount += 1;
         StatusText(ctx_, "Reading line - " + std::to_string(ctx_.state.TCcount));
@@ -174,14 +181,22 @@ class HomeTrakImport {
                 if (limit < hours) {
                     r.Employee_no = Value(g.empNum);
                     r.Employee_Name = Value(ListName(g.name));
-                    StopOnFailure(ctx_,
-                                  "the exception file " + ctx_.state.Output_Path + "\\E02_Exception.txt",
-                                  [&] { WriteExceptionRec(ctx_, Value(hours)); });
+                    // A failure to write it names the exception file by its role.
+                    try {
+                        WriteExceptionRec(ctx_, Value(hours));
+                    } catch (const std::exception& e) {
+                        RunFailure why = FailureOf(e);
+                        if (why.facts().file.empty()) why.facts().file = ExceptionFile();
+                        why.facts().role = "exception file";
+                        StopRun(ctx_, why);
+                    }
                 }
             }
             StatusText(ctx_, "Writing exception - " + std::to_string(slot));
         }
     }
+
+    std::string ExceptionFile() const { return ctx_.state.Output_Path + "\\E02_Exception.txt"; }
 
     RunContext& ctx_;
     std::vector<HomeTrakGroup> groups_;
@@ -195,7 +210,10 @@ void BranchHomeTrak(RunContext& ctx) {
     const std::string& limit = ctx.Text("txtMiscText");
     if (!IsNumeric(limit)) {
         ctx.prompts.MsgBox("Please enter the Max Payroll Hours as a number", Buttons::Ok, kProgramTitle);
-        LeaveDispatch(ctx, "the Per Payroll Hours \"" + limit + "\" (not a number)");
+        LeaveDispatch(ctx, RunFailure(Fault::WindowValue)
+                               .Subject("the Per Payroll Hours box")
+                               .Value(limit)
+                               .Expected("a number"));
     }
     HomeTrakImport(ctx).Run(CDbl(limit));
 }

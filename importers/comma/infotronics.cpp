@@ -6,6 +6,7 @@
 //  - "Infotronics 2": fixed columns, one pay type per line; the pay type's E/D letter and earning code come
 //    from "ECodes.txt" in the input folder (pay-type name, E/D letter, earning code per entry).
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ void RunInfotronicsAE(RunContext& ctx) {
     OpenRunFiles(ctx);
     InfotronicsAEFields& f = st.Fields<InfotronicsAEFields>();
     // The heading line.
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { ReadLine(ctx, 1, f.Irec); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { ReadLine(ctx, 1, f.Irec); });
     st.TCcount = 0;
     const std::array<Into, 9> record = {&f.Employee_Name, &f.Ireg,  &f.Iot,    &f.Ivaca, &f.Isal,
                                         &f.Ihol,          &f.Ijury, &f.Iberev, &f.SSN};
@@ -84,6 +85,29 @@ void Infotronics(RunContext& ctx, const InfotronicsFields& f) {
     if (NotZero(f.Isal, "Salary")) RouteAmount(ctx, "Disb", Value(f.Isal));
 }
 
+// The name and the 32 fields after it.
+constexpr int64_t kInfotronicsFields = 33;
+
+// The 32 fields of a record after its name, to the record's end. A record cut inside them holds its name and
+// the fields read of its 33.
+void ReadAfterName(RunContext& ctx, std::span<const Into> rest, std::string subject = {}) {
+    ReadResult got = ReadResult::EndOfData;
+    try {
+        got = ReadRecordPart(ctx, 1, rest);
+    } catch (RunFailure& e) {
+        StopFacts& f = e.facts();
+        if (f.have >= 0) {
+            f.have += 1;
+            f.need = kInfotronicsFields;
+        }
+        if (f.subject.empty()) f.subject = subject;
+        throw;
+    }
+    if (got == ReadResult::EndOfData)
+        throw ShortRecord(ctx, 1, 1, kInfotronicsFields, Unit::Fields, std::move(subject));
+    EndRecord(ctx, 1, rest.size() + 1);
+}
+
 void RunInfotronics(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -102,11 +126,10 @@ void RunInfotronics(RunContext& ctx) {
                           &f.Isal};
     for (size_t i = 0; i < 9; ++i) rest[i] = used[i];
     // The heading record: 33 fields.
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
-        if (ReadRecordPart(ctx, 1, {&f.iName}) == ReadResult::EndOfData ||
-            ReadRecordPart(ctx, 1, rest) == ReadResult::EndOfData)
-            throw RunFailure("the file ends before its heading record is complete");
-        EndRecord(ctx, 1, rest.size() + 1);
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+        if (ReadRecordPart(ctx, 1, {&f.iName}) == ReadResult::EndOfData)
+            throw EndsWithout(ctx, 1, {"file", "heading record"});
+        ReadAfterName(ctx, rest, "the heading record");
     });
     st.TCcount = 0;
     ReadThenImport(
@@ -114,11 +137,9 @@ void RunInfotronics(RunContext& ctx) {
         [&] {
             // Only the "TOTAL" record ends the records: a file that ends without it may have lost employees.
             if (ReadRecordPart(ctx, 1, {&f.iName}) == ReadResult::EndOfData)
-                throw EndsWithout({"file", "\"TOTAL\" record"});
+                throw EndsWithout(ctx, 1, {"file", "\"TOTAL\" record"});
             if (f.iName == "TOTAL") return ReadResult::EndOfData;
-            if (ReadRecordPart(ctx, 1, rest) == ReadResult::EndOfData)
-                throw RunFailure("the record ends after 1 of 33 fields");
-            EndRecord(ctx, 1, rest.size() + 1);
+            ReadAfterName(ctx, rest);
             return ReadResult::Record;
         },
         [&] { Infotronics(ctx, f); });
@@ -137,27 +158,39 @@ struct Infotronics2Fields {
 
 // Loads "ECodes.txt" from the input folder: three values per entry (pay-type name, E/D letter, earning code),
 // kept cut to 10, 5 and 5 characters. Every entry of the file is loaded; an entry cut short by the end of the
-// file stops the run naming it. A file that cannot be opened: its message, and the run ends without summary.
+// file stops the run naming its line. A file that cannot be opened: its message, and the run ends without
+// summary.
+constexpr std::string_view kPayTypeFile = "pay-type file";
+
 void InitITron2ECodefile(RunContext& ctx, Infotronics2Fields& f) {
     const std::string path = SideFileFolder(ctx, SideFolder::InputFolder) + "ECodes.txt";
     f.iTron2ECodes.clear();
     try {
         ctx.files.Close(6);
         ctx.files.Open(6, path, OpenMode::Text);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         ctx.state.Ready = false;
         ctx.files.Close(1);
         ctx.prompts.MsgBox("Unable to open " + path, Buttons::Ok, kProgramTitle);
-        throw DispatchLeft{};
+        LeaveDispatch(ctx, FailureOf(e).In(path, std::string(kPayTypeFile)));
     }
+    StopFacts at;
+    at.file = path;
+    at.role = kPayTypeFile;
     std::string name, dorE, code;
-    try {
-        while (ReadSideRecord(ctx, 6, {&name, &dorE, &code}, LineRest::Stops) == ReadResult::Record)
-            f.iTron2ECodes.push_back({Left(name, 10), Left(dorE, 5), Left(code, 5)});
-    } catch (const std::exception& e) {
-        ctx.files.Close(6);
-        StopRun(ctx, "entry " + std::to_string(f.iTron2ECodes.size() + 1) + " of " + path, e.what());
-    }
+    StopOnFailure(ctx, at, [&] {
+        try {
+            while (ReadSideRecord(ctx, 6, {&name, &dorE, &code}, LineRest::Stops) == ReadResult::Record)
+                f.iTron2ECodes.push_back({Left(name, 10), Left(dorE, 5), Left(code, 5)});
+        } catch (RunFailure& e) {
+            ctx.files.Close(6);
+            if (e.facts().subject.empty()) e.Subject("an entry (pay-type name, E/D letter, earning code)");
+            throw;
+        } catch (...) {
+            ctx.files.Close(6);
+            throw;
+        }
+    });
     ctx.files.Close(6);
 }
 

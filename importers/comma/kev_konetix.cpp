@@ -42,7 +42,7 @@ void Konetix(RunContext& ctx, const std::string& rec) {
     r.Employee_Name = Value(Trim(name));
     r.Department = Value(TakeTrimmed(rec, kDept));
     if (!IsNumeric(hours))
-        throw RunFailure("the hours '" + Trim(hours) + "' of employee " + Trim(emp) + " are not a number");
+        throw NotANumber({"the hours", CharactersFrom(kHours.start, kHours.width)}, Trim(hours));
     r.Hours = Value(Format(CDbl(hours), "#####.00"));
     std::string ec = Trim(code);
     ec = ec.size() > 2 ? ec.substr(2) : std::string();

@@ -19,14 +19,12 @@ constexpr int kLastField = 31;
 
 // Fields 1 .. 31 of a line: field n is the text between the (n-1)-th and the n-th tab. A line that does not
 // hold the 31 tabs ending those fields cannot be cut and stops the run at that line.
-std::array<std::string_view, kLastField> CutAtTabs(std::string_view line) {
+std::array<std::string_view, kLastField> CutAtTabs(RunContext& ctx, std::string_view line) {
     std::array<std::string_view, kLastField> fields;
     size_t start = 0;
     for (int n = 0; n < kLastField; ++n) {
         const size_t tab = line.find('\t', start);
-        if (tab == std::string_view::npos)
-            throw RunFailure("the line holds " + std::to_string(n) +
-                             " tabs; a Lake Austin line needs at least " + std::to_string(kLastField));
+        if (tab == std::string_view::npos) throw ShortRecord(ctx, 1, n, kLastField, Unit::Fields);
         fields[n] = line.substr(start, tab - start);
         start = tab + 1;
     }
@@ -52,7 +50,7 @@ constexpr RateDivision kRateDivisions[] = {
 
 void LakeAustinLine(RunContext& ctx, const std::string& line, const RowBoxes& row15, const RowBoxes& row16) {
     OutputRec& r = ctx.rec;
-    const auto fields = CutAtTabs(line);
+    const auto fields = CutAtTabs(ctx, line);
     ResetRecord(ctx);
     r.Employee_no = Value(WithoutQuotes(fields[0]));
     const std::string code(fields[9]);
@@ -76,7 +74,7 @@ void BranchLakeAustin(RunContext& ctx) {
     OpenRunFiles(ctx);
     std::string line;
     // The two heading lines are dropped whatever they hold; an input shorter than that converts nothing.
-    StopOnFailure(ctx, "the heading lines of " + st.INFile, [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
         if (ReadLine(ctx, 1, line) == ReadResult::Record) ReadLine(ctx, 1, line);
     });
     st.TCcount = 0;

@@ -8,6 +8,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 
 namespace zentio {
 namespace {
@@ -35,24 +36,28 @@ void BranchMade2Manage(RunContext& ctx) {
     targets[27] = &payType;
     targets[30] = &minutes;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    static constexpr NamedField kMinutes[] = {{31, "the minutes worked"}};
     // Every punch is converted, the last one of the file included.
     // A punch is the next 37 fields wherever the lines break.
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, targets); },
+        ctx, 1, [&] { return places.Read(ctx, 1, targets); },
         [&] {
-            r.Employee_no = Value(Trim(number));
-            r.Employee_Name = Value(Trim(lastName) + ", " + Trim(firstName));
-            const std::string type = Trim(payType);
-            // A pay type is a whole number of any size; only 1 and 2 give lines.
-            const std::optional<int64_t> kind = WholeNumber(type);
-            if (!kind || (*kind != 1 && *kind != 2)) return;
-            // Minutes that are no number are not dropped without a word; blank minutes carry nothing.
-            if (!IsNumeric(minutes)) {
-                RequireNumberOrBlank(Value(minutes), "the minutes worked");
-                return;
-            }
-            r.Hours = Value(HoursText(minutes));
-            CategoryLine(ctx, kind == 1 ? reg : ot);
+            places.Import(kMinutes, [&] {
+                r.Employee_no = Value(Trim(number));
+                r.Employee_Name = Value(Trim(lastName) + ", " + Trim(firstName));
+                const std::string type = Trim(payType);
+                // A pay type is a whole number of any size; only 1 and 2 give lines.
+                const std::optional<int64_t> kind = WholeNumber(type);
+                if (!kind || (*kind != 1 && *kind != 2)) return;
+                // Minutes that are no number are not dropped without a word; blank minutes carry nothing.
+                if (!IsNumeric(minutes)) {
+                    RequireNumberOrBlank(Value(minutes), kMinutes[0].subject);
+                    return;
+                }
+                r.Hours = Value(HoursText(minutes));
+                CategoryLine(ctx, kind == 1 ? reg : ot);
+            });
         });
 }
 

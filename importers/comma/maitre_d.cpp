@@ -11,12 +11,14 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace {
 
 constexpr int kRateFile = 3;
+constexpr std::string_view kRateFileRole = "employee rate file";
 
 struct RateRow {
     std::string employee, flag, rate, department, team;  // employee and flag trimmed, rate as "0.00"
@@ -28,28 +30,34 @@ std::string RateText(const std::string& text) {
 }
 
 // The rate file of this run, every row of it (the table starts empty each run). A missing file is
-// reported and stops the run; a row cut short stops it naming the row.
+// reported and stops the run; a row cut short stops it naming the row's line in the rate file.
 std::vector<RateRow> LoadRates(RunContext& ctx) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
     // The box offers the file's name; the answer is appended to the input file's folder.
     const std::string path = AskSideFileName(ctx, "What is the name of your employee rate file?", "", folder,
                                              "maitre d rate file.csv");
-    RequireSideFile(ctx, path, "the employee rate file");
-    StopOnFailure(ctx, "the employee rate file " + path,
-                  [&] { ctx.files.Open(kRateFile, path, OpenMode::Byte); });
+    RequireSideFile(ctx, path, kRateFileRole);
+    StopFacts at;
+    at.file = path;
+    at.role = kRateFileRole;
     std::vector<RateRow> rows;
     std::string employee, flag, rate, department, team;
-    ReadThenImport(
-        ctx, kRateFile,
-        [&] {
-            return ReadSideRecord(ctx, kRateFile,
+    StopOnFailure(ctx, at, [&] {
+        ctx.files.Open(kRateFile, path, OpenMode::Byte);
+        try {
+            while (ReadSideRecord(ctx, kRateFile,
                                   {&employee, Skip, &flag, &rate, Skip, Skip, &department, &team},
-                                  LineRest::Stops);
-        },
-        [&] {
-            rows.push_back({Trim(employee), Trim(flag), RateText(Trim(rate)), Trim(department), Trim(team)});
-        },
-        CountAt::Never);
+                                  LineRest::Stops) == ReadResult::Record)
+                rows.push_back(
+                    {Trim(employee), Trim(flag), RateText(Trim(rate)), Trim(department), Trim(team)});
+        } catch (RunFailure& e) {
+            if (e.facts().subject.empty())
+                e.Subject(
+                    "a row (employee number, a field not used, default-rate flag, rate, two fields not "
+                    "used, department, team)");
+            throw;
+        }
+    });
     ctx.files.Close(kRateFile);
     return rows;
 }
@@ -68,7 +76,6 @@ const RateRow* FindDefault(const std::vector<RateRow>& rows, const std::string& 
 }
 
 void BranchMaitreD(RunContext& ctx) {
-    RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
     const std::vector<RateRow> rates = LoadRates(ctx);
@@ -76,41 +83,43 @@ void BranchMaitreD(RunContext& ctx) {
     r.Branch = Value(Trim(ctx.Text("CoNum")));
 
     std::string heading;
-    StopOnFailure(ctx, "the heading line of " + st.INFile, [&] { ReadLine(ctx, 1, heading); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { ReadLine(ctx, 1, heading); });
 
     std::string fileNo, tempRate;
     Value regular, overtime;
     // A record is the next ten fields wherever the lines break.
+    const Into record[] = {Skip, Skip, &fileNo, &regular, &overtime, Skip, Skip, &tempRate, Skip, Skip};
+    // The hours by their field and the export's heading.
+    static constexpr NamedField kHours[] = {{4, "Reg Hours"}, {5, "O/T Hours"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1,
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
-            return ReadRecordOverLines(
-                ctx, 1, {Skip, Skip, &fileNo, &regular, &overtime, Skip, Skip, &tempRate, Skip, Skip});
-        },
-        [&] {
-            std::string rate = Trim(tempRate);
-            if (rate.empty()) rate = "0.00";
-            r.Employee_no = Value(fileNo);
-            r.PayRate = Value(RateText(rate));
-            r.Department = r.Team = Value("");
-            const std::string employee = Trim(fileNo);
-            const RateRow* row = FindRate(rates, employee, RateText(rate));
-            if (!row && TextOf(r.PayRate) == "0.00") row = FindDefault(rates, employee);
-            if (row) {
-                r.Department = Value(row->department);
-                r.Team = Value(row->team);
-                r.PayRate = Value(row->rate);
-            }
-            // Hours and rates are taken as currency numbers: 0.00004 hours are none, and a rate of 7.25 is
-            // not below a minimum wage of 7.25004.
-            if (!AmountOf(regular, "Reg Hours").IsZero()) {
-                r.Hours = Value(Format(Value(NumberOf(regular, "Reg Hours")), "0.00"));
-                CategoryLine(ctx, RegRowFor(ctx, r.PayRate, {}, TipCompare::Below, TipValues::Currency));
-            }
-            if (!AmountOf(overtime, "O/T Hours").IsZero()) {
-                r.Hours = Value(Format(Value(NumberOf(overtime, "O/T Hours")), "0.00"));
-                CategoryLine(ctx, OtRowFor(ctx, r.PayRate, {}, TipCompare::Below, TipValues::Currency));
-            }
+            places.Import(kHours, [&] {
+                std::string rate = Trim(tempRate);
+                if (rate.empty()) rate = "0.00";
+                r.Employee_no = Value(fileNo);
+                r.PayRate = Value(RateText(rate));
+                r.Department = r.Team = Value("");
+                const std::string employee = Trim(fileNo);
+                const RateRow* row = FindRate(rates, employee, RateText(rate));
+                if (!row && TextOf(r.PayRate) == "0.00") row = FindDefault(rates, employee);
+                if (row) {
+                    r.Department = Value(row->department);
+                    r.Team = Value(row->team);
+                    r.PayRate = Value(row->rate);
+                }
+                // Hours and rates are taken as currency numbers: 0.00004 hours are none, and a rate of 7.25
+                // is not below a minimum wage of 7.25004.
+                if (!AmountOf(regular, kHours[0].subject).IsZero()) {
+                    r.Hours = Value(Format(Value(NumberOf(regular, kHours[0].subject)), "0.00"));
+                    CategoryLine(ctx, RegRowFor(ctx, r.PayRate, {}, TipCompare::Below, TipValues::Currency));
+                }
+                if (!AmountOf(overtime, kHours[1].subject).IsZero()) {
+                    r.Hours = Value(Format(Value(NumberOf(overtime, kHours[1].subject)), "0.00"));
+                    CategoryLine(ctx, OtRowFor(ctx, r.PayRate, {}, TipCompare::Below, TipValues::Currency));
+                }
+            });
         });
 }
 

@@ -11,12 +11,14 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace {
 
 constexpr int kXrefFile = 3;
+constexpr std::string_view kXrefRole = "cross-reference file";
 
 struct MicrosXref {
     std::string key;
@@ -39,33 +41,41 @@ bool SameKey(const std::string& a, const std::string& b) {
 
 // A whole number of the cross-reference file (rounded, of any size); a text that is no number stops the run
 // naming the row.
-Value XrefWholeNumber(const std::string& text, std::string_view what) {
+Value XrefWholeNumber(const std::string& text, const ValueName& what) {
     const std::optional<int64_t> n = WholeNumber(text);
-    if (!n) throw RunFailure(std::string(what) + " \"" + text + "\" is not a number");
+    if (!n) throw NotANumber(what, text);
     return Value(static_cast<double>(*n));
 }
 
 // Every row of the cross-reference file named by `path` (the table starts empty each run); a missing file
 // stops the run naming it.
 std::vector<MicrosXref> LoadXref(RunContext& ctx, const std::string& path, bool withBranch) {
-    RequireSideFile(ctx, path, "the cross reference file");
-    StopOnFailure(ctx, "the cross reference file " + path,
-                  [&] { ctx.files.Open(kXrefFile, path, OpenMode::Byte); });
+    RequireSideFile(ctx, path, kXrefRole);
+    StopFacts at;
+    at.file = path;
+    at.role = kXrefRole;
     std::vector<MicrosXref> rows;
     std::string key, division, branch;
-    ReadThenImport(
-        ctx, kXrefFile,
-        [&] {
+    StopOnFailure(ctx, at, [&] {
+        ctx.files.Open(kXrefFile, path, OpenMode::Byte);
+        const auto read = [&] {
             return withBranch ? ReadSideRecord(ctx, kXrefFile, {&key, &division, &branch}, LineRest::Stops)
                               : ReadSideRecord(ctx, kXrefFile, {&key, &division}, LineRest::Stops);
-        },
-        [&] {
-            if (withBranch)
-                rows.push_back({key, Value(division), XrefWholeNumber(branch, "the branch")});
-            else
-                rows.push_back({key, XrefWholeNumber(division, "the division"), Value()});
-        },
-        CountAt::Never);
+        };
+        while (read() == ReadResult::Record) {
+            // A value that is no number stands on the line the entry ends on.
+            try {
+                if (withBranch)
+                    rows.push_back(
+                        {key, Value(division), XrefWholeNumber(branch, {"the branch", FieldNo(3)})});
+                else
+                    rows.push_back({key, XrefWholeNumber(division, {"the division", FieldNo(2)}), Value()});
+            } catch (RunFailure& e) {
+                if (e.facts().line == 0) e.OnLine(ctx.files.LastReadLine(kXrefFile));
+                throw;
+            }
+        }
+    });
     ctx.files.Close(kXrefFile);
     return rows;
 }
@@ -88,49 +98,63 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
     const RowBoxes reg = Row(ctx, "Reg"), tips = Row(ctx, "Tips"), ccTips = Row(ctx, "CCtip");
     MicrosFields f;
     // A record is the next 13 fields wherever the lines break.
-    auto read = [&] {
-        return ReadRecordOverLines(
-            ctx, 1,
-            {&f.ssn, &f.lastName, &f.firstName, &f.division, Skip, Into::Text(&f.reg), Into::Text(&f.ot),
-             Skip, &f.payRate2, Into::Text(&r.PayRate), Skip, &f.tips, &f.ccTips});
-    };
+    const Into record[] = {&f.ssn,
+                           &f.lastName,
+                           &f.firstName,
+                           &f.division,
+                           Skip,
+                           Into::Text(&f.reg),
+                           Into::Text(&f.ot),
+                           Skip,
+                           &f.payRate2,
+                           Into::Text(&r.PayRate),
+                           Skip,
+                           &f.tips,
+                           &f.ccTips};
+    // The values tested, by their field.
+    static constexpr NamedField kValues[] = {
+        {6, "the regular hours"}, {7, "the overtime hours"}, {12, "the tips"}, {13, "the credit-card tips"}};
+    RecordPlaces places;
+    auto read = [&] { return places.Read(ctx, 1, record); };
     ImportThenRead(ctx, 1, read, [&] {
-        ResetRecord(ctx, Keep::PayRate);  // read straight into the record
-        r.Employee_Name = Without(Value(Trim(f.lastName) + ", " + Trim(f.firstName)), "'");
-        r.SSN = Without(Value(f.ssn), "'-");
-        // Division and branch come from this record alone: an unmatched division has no branch.
-        r.Division = Value(f.division);
-        if (useXref) {
-            for (const MicrosXref& row : xref) {
-                if (!SameKey(row.key, f.division)) continue;
-                r.Division = row.division;
-                if (withBranch) {
-                    r.Branch = row.branch;
-                    if (TextOf(r.Division).size() == 1) r.Division = Value("0" + TextOf(r.Division));
+        places.Import(kValues, [&] {
+            ResetRecord(ctx, Keep::PayRate);  // read straight into the record
+            r.Employee_Name = Without(Value(Trim(f.lastName) + ", " + Trim(f.firstName)), "'");
+            r.SSN = Without(Value(f.ssn), "'-");
+            // Division and branch come from this record alone: an unmatched division has no branch.
+            r.Division = Value(f.division);
+            if (useXref) {
+                for (const MicrosXref& row : xref) {
+                    if (!SameKey(row.key, f.division)) continue;
+                    r.Division = row.division;
+                    if (withBranch) {
+                        r.Branch = row.branch;
+                        if (TextOf(r.Division).size() == 1) r.Division = Value("0" + TextOf(r.Division));
+                    }
+                    break;
                 }
-                break;
             }
-        }
-        if (Trim(TextOf(r.PayRate)).empty()) r.PayRate = f.payRate2;
-        // Hours and tips that are no number are not dropped without a word: the run stops naming them.
-        // Regular and overtime hours are tested as currency values: 0.00004 hours are none.
-        if (NonZeroAmount(f.reg, "the regular hours")) {
-            r.Hours = f.reg;
-            CategoryLine(ctx, reg);
-        }
-        if (AboveZeroAmount(f.ot, "the overtime hours")) {
-            r.Hours = f.ot;
-            CategoryLine(ctx, OtRowFor(ctx, r.PayRate, {"WaitReg", "WaitOT"}));
-        }
-        r.Hours = Value("");
-        if (AboveZero(f.tips, "the tips")) {
-            r.Amount = f.tips;
-            CategoryLine(ctx, tips);
-        }
-        if (AboveZero(f.ccTips, "the credit-card tips")) {
-            r.Amount = f.ccTips;
-            CategoryLine(ctx, ccTips);
-        }
+            if (Trim(TextOf(r.PayRate)).empty()) r.PayRate = f.payRate2;
+            // Hours and tips that are no number are not dropped without a word: the run stops naming them.
+            // Regular and overtime hours are tested as currency values: 0.00004 hours are none.
+            if (NonZeroAmount(f.reg, kValues[0].subject)) {
+                r.Hours = f.reg;
+                CategoryLine(ctx, reg);
+            }
+            if (AboveZeroAmount(f.ot, kValues[1].subject)) {
+                r.Hours = f.ot;
+                CategoryLine(ctx, OtRowFor(ctx, r.PayRate, {"WaitReg", "WaitOT"}));
+            }
+            r.Hours = Value("");
+            if (AboveZero(f.tips, kValues[2].subject)) {
+                r.Amount = f.tips;
+                CategoryLine(ctx, tips);
+            }
+            if (AboveZero(f.ccTips, kValues[3].subject)) {
+                r.Amount = f.ccTips;
+                CategoryLine(ctx, ccTips);
+            }
+        });
     });
 }
 

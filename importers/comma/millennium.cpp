@@ -13,6 +13,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 
 namespace zentio {
 namespace {
@@ -52,15 +53,21 @@ void RunMillennium(RunContext& ctx, Millennium kind) {
         targets[4] = Into::Text(&r.Amount);
         targets[5] = Into::Text(&r.PayRate);
     }
-    // A record is the next 4, 14 or 21 fields wherever the lines break.
+    // A record is the next 4, 14 or 21 fields wherever the lines break. A stop about one of its values
+    // names the line and field that hold it.
+    static constexpr NamedField kValues[] = {
+        {1, "the employee number"}, {4, "the hours"}, {5, "the amount"}, {6, "the pay rate"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, targets); },
+        ctx, 1, [&] { return places.Read(ctx, 1, targets); },
         [&] {
-            r.Employee_no = Value(employee);
-            r.DorE = Value(letter);
-            r.Earning_Code = Value(code);
-            if (kind == Millennium::Soneto) SonetoCodeRules(r);
-            WriteOutputRec(ctx);
+            places.Import(kValues, [&] {
+                r.Employee_no = Value(employee);
+                r.DorE = Value(letter);
+                r.Earning_Code = Value(code);
+                if (kind == Millennium::Soneto) SonetoCodeRules(r);
+                WriteOutputRec(ctx);
+            });
         });
 }
 
@@ -80,33 +87,36 @@ void BranchMnp(RunContext& ctx) {
     OpenRunFiles(ctx);
     st.TCcount = 0;
     std::string heading;
-    StopOnFailure(ctx, "the heading line of " + st.INFile, [&] { ReadLine(ctx, 1, heading); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { ReadLine(ctx, 1, heading); });
 
     std::string number, jobCode, regular, overtime;
+    const Into record[] = {&number, Skip, Skip, &jobCode, &regular, &overtime, Skip};
+    // The values tested, by their field and the export's heading.
+    static constexpr NamedField kValues[] = {{4, "Job Code"}, {5, "Regular"}, {6, "Overtime #1"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1,
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
-            return ReadRecordOverLines(ctx, 1, {&number, Skip, Skip, &jobCode, &regular, &overtime, Skip});
-        },
-        [&] {
-            r.Employee_no = Value(number);
-            // Hours are tested as currency numbers: 0.00004 hours are none.
-            if (AmountOf(Value(regular), "Regular") > Currency()) {
-                // A job code is compared as a whole number (rounded); a blank or non-numeric one stops the
-                // run.
-                const std::optional<int64_t> job = WholeNumber(jobCode);
-                if (!job) throw RunFailure("Job Code \"" + jobCode + "\" is not a number");
-                r.Hours = Value(Trim(regular));
-                r.DorE = Value("E");
-                r.Earning_Code = Value(*job < 1000 ? "01" : "06");
-                WriteOutputRec(ctx);
-            }
-            if (AmountOf(Value(overtime), "Overtime #1") > Currency()) {
-                r.Hours = Value(Trim(overtime));
-                r.DorE = Value("E");
-                r.Earning_Code = Value("02");
-                WriteOutputRec(ctx);
-            }
+            places.Import(kValues, [&] {
+                r.Employee_no = Value(number);
+                // Hours are tested as currency numbers: 0.00004 hours are none.
+                if (AmountOf(Value(regular), kValues[1].subject) > Currency()) {
+                    // A job code is compared as a whole number (rounded); a blank or non-numeric one stops
+                    // the run.
+                    const std::optional<int64_t> job = WholeNumber(jobCode);
+                    if (!job) throw NotANumber(kValues[0].subject, jobCode);
+                    r.Hours = Value(Trim(regular));
+                    r.DorE = Value("E");
+                    r.Earning_Code = Value(*job < 1000 ? "01" : "06");
+                    WriteOutputRec(ctx);
+                }
+                if (AmountOf(Value(overtime), kValues[2].subject) > Currency()) {
+                    r.Hours = Value(Trim(overtime));
+                    r.DorE = Value("E");
+                    r.Earning_Code = Value("02");
+                    WriteOutputRec(ctx);
+                }
+            });
         });
 }
 

@@ -16,6 +16,7 @@
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 
 namespace zentio {
 namespace {
@@ -81,12 +82,15 @@ void BranchNovaTime(RunContext& ctx) {
     into[6] = Into::Text(&f.rec[6]);
     into[14] = Into::Text(&f.rec[14]);
     if (ReadRecordOverLines(ctx, 1, into) == ReadResult::EndOfData) return;
+    // A stop about the employee number or the hours names the line and field that hold it.
+    static constexpr NamedField kValues[] = {{4, "the employee number"}, {9, "the hours"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, into); },
+        ctx, 1, [&] { return places.Read(ctx, 1, into); },
         [&] {
             if (Trim(TextOf(f.rec[3])).empty()) return;  // no employee number: not counted, not converted
             ++st.TCcount;
-            NovaTime(ctx, f);
+            places.Import(kValues, [&] { NovaTime(ctx, f); });
         },
         CountAt::Never);
 }
@@ -96,6 +100,9 @@ void BranchNovaTime(RunContext& ctx) {
 struct OmniFields {
     std::array<Value, 6> rec;
 };
+
+// The hours by their field and the export's heading.
+constexpr NamedField kOmniHours[] = {{3, "REG"}, {4, "OT"}};
 
 void OmniChrome(RunContext& ctx, const OmniFields& f) {
     OutputRec& r = ctx.rec;
@@ -113,7 +120,8 @@ void OmniChrome(RunContext& ctx, const OmniFields& f) {
         return;
     }
     // Both hours are checked before either line is written.
-    const bool reg = AboveZero(f.rec[2], "Reg Hours"), ot = AboveZero(f.rec[3], "OT Hours");
+    const bool reg = AboveZero(f.rec[2], kOmniHours[0].subject),
+               ot = AboveZero(f.rec[3], kOmniHours[1].subject);
     ResetRecord(ctx);
     r.Employee_no = Value(EmpNoWithoutZeros(empNo));
     if (reg) RouteHours(ctx, "Reg", Value(Format(CDbl(f.rec[2]) / 100, "##.##")));
@@ -127,8 +135,10 @@ void BranchOmniChrome(RunContext& ctx) {
     f = OmniFields{};
     if (ReadLine(ctx, 1, st.Build_String) == ReadResult::EndOfData) return;  // the heading line
     const auto into = Targets(f.rec);
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, into); }, [&] { OmniChrome(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, into); },
+        [&] { places.Import(kOmniHours, [&] { OmniChrome(ctx, f); }); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -140,12 +150,15 @@ struct VizFields {
 
 constexpr CodeRow kVizCodes[] = {{"S", "Dbl"}, {"V", "Tips"}, {"F", "Sales"}, {"H", "Hol"}};
 
+// The hours by their field and the export's heading.
+constexpr NamedField kVizHours[] = {{6, "Reg"}, {7, "OT"}, {9, "A1"}, {11, "A2"}};
+
 void PCIPaper(RunContext& ctx, const VizFields& f) {
     OutputRec& r = ctx.rec;
     const auto& v = f.rec;
-    const bool reg = AboveZero(v[5], "Reg Hours"), ot = AboveZero(v[6], "OT Hours"),
-               other1 = AboveZero(v[8], "Hours 3 (first pair)"),
-               other2 = AboveZero(v[10], "Hours 3 (second pair)");
+    const bool reg = AboveZero(v[5], kVizHours[0].subject), ot = AboveZero(v[6], kVizHours[1].subject),
+               other1 = AboveZero(v[8], kVizHours[2].subject),
+               other2 = AboveZero(v[10], kVizHours[3].subject);
     ResetRecord(ctx);
     r.Employee_no = Value(EmpNoWithoutZeros(v[2]));
     r.PayRate = v[4];
@@ -169,8 +182,10 @@ void BranchViz(RunContext& ctx) {
     f = VizFields{};
     const auto into = Targets(f.rec);
     if (!DropHeading(ctx, f.rec)) return;
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, into); }, [&] { PCIPaper(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, into); },
+        [&] { places.Import(kVizHours, [&] { PCIPaper(ctx, f); }); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -179,11 +194,15 @@ struct QuendraFields {
     std::array<Value, 7> rec;
 };
 
+// The hours by their field and the export's heading.
+constexpr NamedField kQuendraHours[] = {{4, "Reg"}, {5, "OT"}, {7, "Hrs3"}};
+
 void Quendra2868(RunContext& ctx, const QuendraFields& f) {
     OutputRec& r = ctx.rec;
     const auto& v = f.rec;
-    const bool reg = AboveZero(v[3], "Reg Hours"), ot = AboveZero(v[4], "OT Hours"),
-               other = AboveZero(v[6], "Hours 3");
+    const bool reg = AboveZero(v[3], kQuendraHours[0].subject),
+               ot = AboveZero(v[4], kQuendraHours[1].subject),
+               other = AboveZero(v[6], kQuendraHours[2].subject);
     ResetRecord(ctx);
     r.Employee_no = Value(EmpNoWithoutZeros(v[2]));
     if (reg) RouteHours(ctx, "Reg", v[3]);
@@ -198,8 +217,10 @@ void BranchQuendra(RunContext& ctx) {
     f = QuendraFields{};
     const auto into = Targets(f.rec);
     if (!DropHeading(ctx, f.rec)) return;
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, into); }, [&] { Quendra2868(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, into); },
+        [&] { places.Import(kQuendraHours, [&] { Quendra2868(ctx, f); }); });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 
 namespace zentio {
 namespace {
@@ -22,6 +23,10 @@ struct OnePosFields {
     std::array<Value, 21> rec;
 };
 
+// The values tested, by their field.
+constexpr NamedField kOnePosValues[] = {
+    {9, "the regular hours"}, {10, "the overtime hours"}, {14, "the tips"}, {15, "the sales"}};
+
 void OnePOS(RunContext& ctx, const OnePosFields& f) {
     OutputRec& r = ctx.rec;
     const auto& v = f.rec;
@@ -30,12 +35,14 @@ void OnePOS(RunContext& ctx, const OnePosFields& f) {
     r.Employee_Name = Value(TextOf(v[20]) + ", " + TextOf(v[19]));
     const std::string kind = TextOf(v[3]);
     if (kind == "TIME") {
-        const double reg = NumberOf(v[8], "Regular hours"), ot = NumberOf(v[9], "Overtime hours");
+        const double reg = NumberOf(v[8], kOnePosValues[0].subject),
+                     ot = NumberOf(v[9], kOnePosValues[1].subject);
         r.PayRate = v[12];
         if (reg > 0) RouteHours(ctx, "Reg", Value(Format(reg, "0.00")));
         if (ot > 0) RouteHours(ctx, "OT", Value(Format(ot, "0.00")));
     } else if (kind == "TIPS") {
-        const double tips = NumberOf(v[13], "Tips"), sales = NumberOf(v[14], "Sales");
+        const double tips = NumberOf(v[13], kOnePosValues[2].subject),
+                     sales = NumberOf(v[14], kOnePosValues[3].subject);
         if (tips > 0) RouteAmount(ctx, "Tips", Value(Format(tips, "0.00")));
         if (sales > 0) RouteAmount(ctx, "Sales", Value(Format(sales, "0.00")));
     }
@@ -79,8 +86,10 @@ void BranchOnePos(RunContext& ctx) {
     into[14] = Into::Text(&f.rec[14]);
     // Records are read wherever the lines break; a record that ends inside a line stops the run.
     if (ReadRecordOverLines(ctx, 1, into) == ReadResult::EndOfData) return;  // the heading
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, into); }, [&] { OnePOS(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, into); },
+        [&] { places.Import(kOnePosValues, [&] { OnePOS(ctx, f); }); });
 }
 
 void BranchZavezoru(RunContext& ctx) {

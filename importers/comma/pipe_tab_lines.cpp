@@ -23,7 +23,8 @@
 // is written as it stands).
 //
 // "Yellow Dog": tab-separated lines of name, regular (Reg), overtime (OT), double-time (Dbl) and PTO (row
-// Tips) hours, the PTO column being the rest of the line (without the tab the export writes after it); hours
+// Tips) hours, the PTO column being the rest of the line (without the tab the export writes after it; a
+// further tab there begins values after the line's last column and stops the run); hours
 // that are a number above 0 are written, hours that are neither blank nor a number stop the run naming the
 // line. There is no employee number:
 // lines carry the name only. A heading (the first line that is not blank, none of whose hours columns is
@@ -57,8 +58,7 @@ void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const 
     for (int k = 0; k < kUsedFields; ++k) {
         const std::size_t bar = line.find('|', start);
         if (bar == std::string_view::npos)
-            throw RunFailure("the line has " + std::to_string(k) +
-                             " of the 6 fields closed by \"|\" that it needs");
+            throw ShortRecord(ctx, 1, k, kUsedFields, Unit::Fields, "an employee line");
         fields[k] = line.substr(start, bar - start);
         start = bar + 1;
     }
@@ -67,7 +67,7 @@ void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const 
     // Blank hours are no value (they write nothing); hours that are neither blank nor a number stop the
     // record, naming them.
     const std::string hours = Mid(TTamt, 4);
-    RequireNumberOrBlank(Value(hours), "the hours");
+    RequireNumberOrBlank(Value(hours), {"the hours", FieldNo(6)});
 
     r.Employee_no = Value(Trim(Mid(TTempno, 6)));
     const char rate = TTrate.empty() ? '\0' : TTrate.back();
@@ -87,7 +87,7 @@ void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const 
 // The lines are read until the totals line, and only that line ends them: a file that ends before it (cut at
 // a line end, which looks exactly like a whole file, or empty) may have lost employees, so the run stops
 // there naming the file, with the lines before it converted but no import file kept.
-constexpr ClosingLine kTruTimeTotals{"file", "totals line (a line that does not start with \"0\")"};
+constexpr ClosingLine kTruTimeTotals{"file", "totals line, which follows the employee lines"};
 
 void BranchTruTime(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -97,7 +97,7 @@ void BranchTruTime(RunContext& ctx) {
     std::string& TTrec = st.inRec;
 
     st.TCcount = 0;
-    StopOnFailure(ctx, "the heading line of " + st.INFile, [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
         ReadLineBefore(ctx, 1, TTrec, kTruTimeTotals);
         st.TCcount = 1;
     });
@@ -119,6 +119,10 @@ void HoursLine(RunContext& ctx, const RowBoxes& row, const std::string& hours) {
     CategoryLine(ctx, row);
 }
 
+// An employee line: six cells, each closed by "|", the employee number ending in character 20.
+constexpr int64_t kVfnCells = 6;
+constexpr int64_t kVfnNumberEnd = 20;
+
 void BranchVfn(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -130,7 +134,7 @@ void BranchVfn(RunContext& ctx) {
     std::string& line = st.inRec;
 
     bool any = false;
-    StopOnFailure(ctx, "the first line of " + st.INFile,
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
                   [&] { any = ReadLine(ctx, 1, line) == ReadResult::Record; });
     if (!any) return;
     ReadThenImport(
@@ -145,13 +149,15 @@ void BranchVfn(RunContext& ctx) {
                 // blanks and digits only, before character 20) may be an employee line cut there.
                 if (line.size() < 20 && !line.empty() && line[0] == '|' &&
                     line.find_first_not_of(" 0123456789", 1) == std::string::npos && LastLineUnended(ctx, 1))
-                    throw RunFailure("the line ends at position " + std::to_string(line.size()) +
-                                     ", inside the employee number (positions 2-20)");
+                    throw EndsEarly(ctx, 1)
+                        .Holds(static_cast<int64_t>(line.size()), kVfnNumberEnd, Unit::Characters)
+                        .Named({"the employee number", Characters(2, kVfnNumberEnd)});
             }
         },
         [&] {
             const std::size_t p = line.find('|', 1);
-            if (p == std::string::npos) throw RunFailure("the line has no \"|\" after its employee number");
+            if (p == std::string::npos)
+                throw ShortRecord(ctx, 1, 0, kVfnCells, Unit::Fields, "an employee line");
             std::string number = line.substr(0, p);
             std::erase(number, '|');
             // Cells 2 to 6 (name, CTO, holiday, other, total of grant) each end at the next "|".
@@ -160,8 +166,7 @@ void BranchVfn(RunContext& ctx) {
             for (int k = 0; k < 5; ++k) {
                 const std::size_t bar = line.find('|', start);
                 if (bar == std::string::npos)
-                    throw RunFailure("the line has " + std::to_string(k + 1) +
-                                     " of the 6 cells closed by \"|\" that it needs");
+                    throw ShortRecord(ctx, 1, k + 1, kVfnCells, Unit::Fields, "an employee line");
                 cells[k] = Trim(std::string_view(line).substr(start, bar - start));
                 start = bar + 1;
             }
@@ -217,9 +222,16 @@ void BranchYellowDog(RunContext& ctx) {
             if (Trim(line).empty()) return;
             // A line that cannot be cut into its five columns writes none of them.
             const auto tabs = std::count(line.begin(), line.end(), '\t');
-            if (tabs < 4)
-                throw RunFailure("the line holds " + std::to_string(tabs) +
-                                 " of the 4 tabs that separate its 5 columns");
+            if (tabs < 4) throw ShortRecord(ctx, 1, tabs + 1, 5, Unit::Fields);
+            // The PTO column ends at the tab the export writes after it: a further tab begins values after
+            // the line's last column (the empty columns a spreadsheet program pads at the end of every line,
+            // one more column), which would be read as PTO hours.
+            size_t pto = 0;
+            for (int k = 0; k < 4; ++k) pto = line.find('\t', pto) + 1;
+            if (const size_t beyond = LastColumn(line, pto).find('\t'); beyond != std::string_view::npos)
+                throw RunFailure(Fault::ValuesAfterLastField)
+                    .Holds(-1, 5, Unit::Fields)
+                    .Value(line.substr(pto + beyond));
             const bool heading = IsHeading(line, first);
             first = false;
             // The heading's captions are no hours; on any other line hours that are neither blank nor a
@@ -239,7 +251,8 @@ void BranchYellowDog(RunContext& ctx) {
                 }
                 if (k == 1 || heading) continue;
                 // Only a number above 0 is hours; negative hours write nothing.
-                if (AboveZero(Value(hours), kColumns[k - 2])) HoursLine(ctx, rows[k - 2], hours);
+                if (AboveZero(Value(hours), {kColumns[k - 2], FieldNo(k)}))
+                    HoursLine(ctx, rows[k - 2], hours);
             }
             r.Hours = Value("");
         });

@@ -10,6 +10,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "platform/prompts/prompts.h"
 
 namespace zentio {
@@ -63,15 +64,22 @@ void PrcBranch(RunContext& ctx) {
     PrcFields f;
     const Into record[] = {Skip,          Skip,          &f.empNo, Skip, Skip,
                            &f.salaryType, &f.hourlyRate, Skip,     Skip, &f.value};
-    const auto read = [&] { return ReadRecordOverLines(ctx, 1, record); };
+    // The value goes out as hours or as an amount: a stop about it names the line and field that hold it.
+    static constexpr NamedField kValues[] = {{10, "the hours"}, {10, "the amount"}};
+    RecordPlaces places;
+    const auto read = [&] { return places.Read(ctx, 1, record); };
     // The heading record is dropped; an empty file has nothing to convert.
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { heading = read() == ReadResult::Record; });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
+                  [&] { heading = read() == ReadResult::Record; });
     if (!heading) return;
-    ImportThenRead(ctx, 1, read, [&] { ImportPrc(ctx, f); });
+    ImportThenRead(ctx, 1, read, [&] { places.Import(kValues, [&] { ImportPrc(ctx, f); }); });
 }
 
 // ---- QuickBooks ----
+// The value tested, by its field and the export's heading.
+constexpr NamedField kQuickBooksQty[] = {{7, "Qty"}};
+
 void ImportQuickBooks(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
     OutputRec& r = ctx.rec;
     // Number, name, department, job and quantity were read straight into the record, the SSN set from it.
@@ -80,7 +88,7 @@ void ImportQuickBooks(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) 
     const std::string qty = Trim(TextOf(r.Hours));
     // An empty quantity has nothing to write; a text that is no number would be passed over the same way,
     // so it stops the run, named.
-    if (!Numeric(Value(qty), "Qty")) return;
+    if (!Numeric(Value(qty), kQuickBooksQty[0].subject)) return;
     double overtime = 0;
     const double hours = CDbl(qty);
     if (hours > 40) {
@@ -118,11 +126,14 @@ void QuickBooksBranch(RunContext& ctx) {
                            Skip,
                            Skip,
                            Skip};
+    RecordPlaces places;
     ImportThenRead(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
-            r.SSN = Value(ssn);
-            ImportQuickBooks(ctx, reg, ot);
+            places.Import(kQuickBooksQty, [&] {
+                r.SSN = Value(ssn);
+                ImportQuickBooks(ctx, reg, ot);
+            });
         });
 }
 
@@ -167,17 +178,24 @@ void QwestBranch(RunContext& ctx) {
     OpenRunFiles(ctx);
     QwestFields f;
     const Into record[] = {&f.empNo, &f.dept, Skip, Skip, Skip, &f.payCode, &f.hours, Skip, Skip, Skip};
+    // The value goes out as hours or, for tips, as an amount: a stop about it names its line and field.
+    static constexpr NamedField kValues[] = {{7, "the hours"}, {7, "the amount"}};
+    RecordPlaces places;
     ImportThenRead(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { ImportQwest(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kValues, [&] { ImportQwest(ctx, f); }); });
 }
 
 // ---- R-Power ----
-// The rate and the minimum wage are currency values of four decimals.
-Currency CurrencyValue(const std::string& text, std::string_view what) {
+// The rate and the minimum wage are currency values of four decimals. A rate that is none stops the record;
+// a minimum wage that is none (an empty box) is a value of the window.
+constexpr NamedField kRPowerRate[] = {{12, "Rate"}};
+
+Currency CurrencyValue(const std::string& text, Fault notOne, const ValueName& what) {
     const std::string t = Trim(text);
-    if (!IsNumeric(t)) throw RunFailure(std::string(what) + " \"" + t + "\" is not a number");
+    if (!IsNumeric(t)) throw RunFailure(notOne).Named(what).Value(t).Expected("a number");
     if (const std::optional<Currency> c = Currency::Parse(t)) return *c;
-    throw RunFailure(std::string(what) + " " + t + " is too large");
+    throw RunFailure(Fault::NotOfItsKind).Named(what).Value(t).Expected("an amount the program can hold");
 }
 
 void RPowerBranch(RunContext& ctx) {
@@ -188,33 +206,37 @@ void RPowerBranch(RunContext& ctx) {
     std::string ssn, type, rate, amount;
     Value hours;
     const Into record[] = {&ssn, Skip, Skip, Skip, Skip, &type, Skip, Skip, Skip, &hours, &amount, &rate};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
-            ResetRecord(ctx);
-            if (!IsNumeric(Trim(ssn))) return;  // a heading
-            st.TCcount += 1;
-            r.SSN = Value(ssn);  // as written: leading zeros stay
-            if (type == "TEM") {
-                r.Earning_Code = Value("01");
-                r.Hours = hours;
-                r.PayRate = Value(rate);
-            } else if (type == "TPC") {
-                r.Earning_Code = Value("15");
-                r.Amount = Value(amount);
-            } else if (type == "OTT") {
-                const Currency minWage = CurrencyValue(ctx.Text("txtMinWage"), "The minimum wage");
-                const Currency payRate = CurrencyValue(rate, "The rate");
-                // 1.5 x the wage in currency units: exact, as 2 x rate >= 3 x wage.
-                const bool fullRate =
-                    static_cast<__int128>(payRate.Units()) * 2 >= static_cast<__int128>(minWage.Units()) * 3;
-                r.Earning_Code = Value(fullRate ? "02" : "12");
-                r.PayRate = fullRate ? Value(rate) : Value("");
-                r.Hours = hours;
-            } else {
-                return;
-            }
-            WriteOutputRec(ctx);
+            places.Import(kRPowerRate, [&] {
+                ResetRecord(ctx);
+                if (!IsNumeric(Trim(ssn))) return;  // a heading
+                st.TCcount += 1;
+                r.SSN = Value(ssn);  // as written: leading zeros stay
+                if (type == "TEM") {
+                    r.Earning_Code = Value("01");
+                    r.Hours = hours;
+                    r.PayRate = Value(rate);
+                } else if (type == "TPC") {
+                    r.Earning_Code = Value("15");
+                    r.Amount = Value(amount);
+                } else if (type == "OTT") {
+                    const Currency minWage =
+                        CurrencyValue(ctx.Text("txtMinWage"), Fault::WindowValue, "the Min Wage box");
+                    const Currency payRate = CurrencyValue(rate, Fault::NotANumber, kRPowerRate[0].subject);
+                    // 1.5 x the wage in currency units: exact, as 2 x rate >= 3 x wage.
+                    const bool fullRate = static_cast<__int128>(payRate.Units()) * 2 >=
+                                          static_cast<__int128>(minWage.Units()) * 3;
+                    r.Earning_Code = Value(fullRate ? "02" : "12");
+                    r.PayRate = fullRate ? Value(rate) : Value("");
+                    r.Hours = hours;
+                } else {
+                    return;
+                }
+                WriteOutputRec(ctx);
+            });
         },
         CountAt::Never);
 }

@@ -49,27 +49,32 @@ OutField ReadOutField(std::string_view raw, size_t n) {
 }
 
 // The next line to copy. Empty lines at the end of the input carry nothing and are no records: an empty line
-// is held back until a line with text follows it.
+// is held back until a line with text follows it. The source knows the number of the line it handed on last,
+// which may lie before the line read last.
 class LineSource {
   public:
     ReadResult Next(RunContext& ctx, std::string& line) {
         if (held_ > 0) {
             --held_;
+            ++lineNo_;
             line.clear();
             pendingText_ = held_ == 0;
             return ReadResult::Record;
         }
         if (pendingText_) {
             pendingText_ = haveNext_ = false;
+            lineNo_ = nextNo_;
             line = std::move(next_);
             return ReadResult::Record;
         }
         if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
+        lineNo_ = ctx.files.LastReadLine(1);
         if (!Trim(line).empty()) return ReadResult::Record;
         size_t empties = 1;
         while (ReadLine(ctx, 1, next_) == ReadResult::Record) {
             if (!Trim(next_).empty()) {
                 haveNext_ = true;
+                nextNo_ = ctx.files.LastReadLine(1);
                 break;
             }
             ++empties;
@@ -80,12 +85,38 @@ class LineSource {
         line.clear();
         return ReadResult::Record;
     }
+    // The line handed on last, as an editor counts lines.
+    int64_t Line() const { return lineNo_; }
 
   private:
     size_t held_ = 0;
     bool haveNext_ = false, pendingText_ = false;
     std::string next_;
+    int64_t lineNo_ = 0, nextNo_ = 0;
 };
+
+// A number field (pay rate, hours, amount) the import line cannot carry stops the record naming its field.
+void RequireCarriableField(const Value& v, NumberField kind, size_t n) {
+    try {
+        RequireCarriable(v, kind);
+    } catch (RunFailure& e) {
+        if (!e.facts().place.Known()) e.At(FieldNo(static_cast<int64_t>(n)));
+        throw;
+    }
+}
+
+// The stop for a line whose double quotes do not pair up: the value opened by its last quote runs over the
+// line end (a name holding a line break) or, at the end of the data, was cut off.
+RunFailure OpenQuotedValue(RunContext& ctx, const std::vector<CommaField>& raw) {
+    RunFailure f = EndsEarly(ctx, 1);
+    const std::string_view open = raw.back().raw;
+    f.At(FieldNo(static_cast<int64_t>(raw.size())));
+    if (f.fault() == Fault::LineBreak)
+        f.Value(std::string(open.substr(open.find('"') + 1)));
+    else
+        f.Subject("a value in double quotes");
+    return f;
+}
 
 void CopyLines(RunContext& ctx, bool second) {
     RunState& st = ctx.state;
@@ -99,63 +130,66 @@ void CopyLines(RunContext& ctx, bool second) {
     ReadThenImport(
         ctx, 1, [&] { return source.Next(ctx, line); },
         [&] {
-            // Cut at every comma, a quoted value ("Baker, Bob") kept whole.
-            raw = CutKeepingQuotedValues(line);
-            // A line that ends before the fields the layout reads still gives its line, with the fields it
-            // does not reach empty. Only the last line of the data, without its line end, can have been cut
-            // short there: copying it would lose its values.
-            if (raw.size() < needed && !line.empty() && LastLineUnended(ctx, 1))
-                throw RunFailure("the line has " + std::to_string(raw.size()) +
-                                 " fields where the import layout needs " + std::to_string(needed));
-            const auto field = [&](size_t n) {
-                return n <= raw.size() ? ReadOutField(raw[n - 1].raw, n) : OutField{};
-            };
-            const auto text = [&](size_t n) { return field(n).Text(); };
-            if (const auto quotes = std::count(line.begin(), line.end(), '"'); quotes % 2 != 0)
-                throw RunFailure("the line holds " + std::to_string(quotes) +
-                                 " double quotes, an odd number: a quoted value runs over the line end (a "
-                                 "name holding a line break) or is never closed, and the line is copied to "
-                                 "the import file as it stands");
-            // A number field is copied as it stands: a quoted number keeps its quotes and stops here.
-            const auto number = [&](size_t n) {
-                std::string v;
-                if (n <= raw.size() && QuotedValue(raw[n - 1].raw, v) && v.empty()) return Value(v);
-                return Value(n <= raw.size() ? Trim(raw[n - 1].raw) : std::string());
-            };
-            RequireCarriable(number(8), NumberField::PayRate);
-            RequireCarriable(number(9), NumberField::Hours);
-            RequireCarriable(number(15), NumberField::Amount);
-            // The employee number is the key of the line: one holding a control character stops the run, as
-            // in the writer of every other system.
-            RequireNoLineBreaker(Value(field(1).value), "Employee number");
-            OutField job = field(4);
-            OutField job2 = job;
-            if (second) job2.value = Replace(job.value, "-A", "");
-            const OutField shortName{Left(job2.value, 6), job2.quoted};
-            std::string& out = st.Build_String;
-            out.clear();
-            const auto put = [&](std::string_view t) {
-                out += t;
-                out += ',';
-            };
-            put(text(1));
-            put(text(2));
-            put(second ? job2.Text() : std::string());
-            put(job.Text());
-            for (size_t n = 5; n <= 16; ++n) put(n == 8 || n == 9 || n == 15 ? TextOf(number(n)) : text(n));
-            put("");
-            put("");
-            for (size_t n = 19; n <= 22; ++n) put(text(n));
-            if (newFormat) {
-                for (size_t n = 23; n <= 28; ++n) put(text(n));
-                out += second ? job2.Text() : shortName.Text();
-            } else {
-                put(shortName.Text());
-                if (raw.size() >= 24) out += std::string_view(line).substr(raw[23].start);
+            // A stop about the line names the line the source handed on (the read may have gone past it).
+            try {
+                // Cut at every comma, a quoted value ("Baker, Bob") kept whole.
+                raw = CutKeepingQuotedValues(line);
+                // A line that ends before the fields the layout reads still gives its line, with the fields
+                // it does not reach empty. Only the last line of the data, without its line end, can have
+                // been cut short there: copying it would lose its values.
+                if (raw.size() < needed && !line.empty() && LastLineUnended(ctx, 1))
+                    throw ShortRecord(ctx, 1, static_cast<int64_t>(raw.size()), static_cast<int64_t>(needed),
+                                      Unit::Fields);
+                const auto field = [&](size_t n) {
+                    return n <= raw.size() ? ReadOutField(raw[n - 1].raw, n) : OutField{};
+                };
+                const auto text = [&](size_t n) { return field(n).Text(); };
+                if (std::count(line.begin(), line.end(), '"') % 2 != 0) throw OpenQuotedValue(ctx, raw);
+                // A number field is copied as it stands: a quoted number keeps its quotes and stops here.
+                const auto number = [&](size_t n) {
+                    std::string v;
+                    if (n <= raw.size() && QuotedValue(raw[n - 1].raw, v) && v.empty()) return Value(v);
+                    return Value(n <= raw.size() ? Trim(raw[n - 1].raw) : std::string());
+                };
+                RequireCarriableField(number(8), NumberField::PayRate, 8);
+                RequireCarriableField(number(9), NumberField::Hours, 9);
+                RequireCarriableField(number(15), NumberField::Amount, 15);
+                // The employee number is the key of the line: one holding a control character stops the run,
+                // as in the writer of every other system.
+                RequireNoLineBreaker(Value(field(1).value), {"the employee number", FieldNo(1)});
+                OutField job = field(4);
+                OutField job2 = job;
+                if (second) job2.value = Replace(job.value, "-A", "");
+                const OutField shortName{Left(job2.value, 6), job2.quoted};
+                std::string& out = st.Build_String;
+                out.clear();
+                const auto put = [&](std::string_view t) {
+                    out += t;
+                    out += ',';
+                };
+                put(text(1));
+                put(text(2));
+                put(second ? job2.Text() : std::string());
+                put(job.Text());
+                for (size_t n = 5; n <= 16; ++n)
+                    put(n == 8 || n == 9 || n == 15 ? TextOf(number(n)) : text(n));
+                put("");
+                put("");
+                for (size_t n = 19; n <= 22; ++n) put(text(n));
+                if (newFormat) {
+                    for (size_t n = 23; n <= 28; ++n) put(text(n));
+                    out += second ? job2.Text() : shortName.Text();
+                } else {
+                    put(shortName.Text());
+                    if (raw.size() >= 24) out += std::string_view(line).substr(raw[23].start);
+                }
+                st.A.WriteLine(out);
+                st.RecCount += 1;
+                out.clear();
+            } catch (RunFailure& e) {
+                if (e.facts().line == 0 && !e.facts().atEnd) e.OnLine(source.Line());
+                throw;
             }
-            st.A.WriteLine(out);
-            st.RecCount += 1;
-            out.clear();
         });
 }
 

@@ -12,6 +12,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "platform/files/files.h"
 #include "platform/paths/paths.h"
 
@@ -31,6 +32,10 @@ std::vector<Into> QsrTargets(QsrFields& f) {
     return t;
 }
 
+// The values tested, by their field and the export's heading.
+constexpr NamedField kQsrValues[] = {{7, "regularhrs"},  {8, "overtimehrs"}, {9, "holidayhrs"},
+                                     {10, "premiumhrs"}, {11, "mischrs"},    {12, "miscamt"}};
+
 // `management`: the record goes to the management file.
 void ImportQsrSoft(RunContext& ctx, const QsrFields& f, bool management) {
     OutputRec& r = ctx.rec;
@@ -39,15 +44,15 @@ void ImportQsrSoft(RunContext& ctx, const QsrFields& f, bool management) {
     r.SSN = Value(Trim(Format(Value(f.ssn), "000000000")));
     if (ctx.Checked("chkDept")) r.Department = Value(Trim(TextOf(f.dept)));
     const std::string reg = Trim(f.reg);
-    if (!IsNumeric(reg)) throw RunFailure("the regular hours \"" + reg + "\" are not a number");
+    if (!IsNumeric(reg)) throw NotANumber(kQsrValues[0].subject, reg);
     const struct {
         Value value;
-        std::string_view row, what;
-    } values[] = {{Value(reg), "Reg", "regular hours"}, {f.ot, "OT", "overtime hours"},
-                  {f.hol, "Hol", "holiday hours"},      {f.prem, "Sales", "premium hours"},
-                  {f.miscH, "Misc", "misc hours"},      {f.miscD, "Disb", "misc amount"}};
-    for (const auto& v : values) {
-        if (NumberOf(v.value, v.what) == 0) continue;
+        std::string_view row;
+    } values[] = {{Value(reg), "Reg"}, {f.ot, "OT"},      {f.hol, "Hol"},
+                  {f.prem, "Sales"},   {f.miscH, "Misc"}, {f.miscD, "Disb"}};
+    for (size_t k = 0; k < std::size(values); ++k) {
+        const auto& v = values[k];
+        if (NumberOf(v.value, kQsrValues[k].subject) == 0) continue;
         // The E/D boxes are not read: every line is an earning; the misc amount travels in Hours.
         r.DorE = Value("E");
         r.Earning_Code = Value(ctx.Text(CodeBox(v.row)));
@@ -74,17 +79,19 @@ void QsrSoftBranch(RunContext& ctx) {
     QsrFields f;
     const std::vector<Into> targets = QsrTargets(f);
     // Records are read wherever the lines break; a record that ends inside a line stops the run.
-    const auto read = [&] { return ReadRecordOverLines(ctx, 1, targets); };
+    RecordPlaces places;
+    const auto read = [&] { return places.Read(ctx, 1, targets); };
     const auto import = [&] {
         if (DroppedJob(f.dept)) return;
-        ImportQsrSoft(ctx, f, management && Trim(TextOf(f.dept)) == "647");
+        places.Import(kQsrValues,
+                      [&] { ImportQsrSoft(ctx, f, management && Trim(TextOf(f.dept)) == "647"); });
     };
     if (!ctx.Checked("chkAll")) {
         const std::string company = Trim(ctx.Text("CoNum"));
         st.OUTFile = st.Output_Path + "\\" + company + "_ta.txt";
         InitFiles(ctx, ++QsrOUTFileCount);
         bool heading = false;
-        StopOnFailure(ctx, ReadPosition(ctx, 1),
+        StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
                       [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
         if (!heading) return;
         ReadThenImport(
@@ -113,12 +120,18 @@ void QsrSoftBranch(RunContext& ctx) {
                 // The store names its import file: a store that would put it outside the output folder, or
                 // that no file name can hold, stops the run before any file of the store is created.
                 if (std::string why = UnsafeNamePart(here); !why.empty())
-                    throw RunFailure("the store \"" + here + "\" cannot name its import file: " + why);
+                    throw RunFailure(Fault::NameRefused)
+                        .Named({"the store", FieldNo(1)})
+                        .Value(here)
+                        .Detail(why);
                 // A store whose lines come back after another store's would replace its own import file.
                 if (started.count(here))
-                    throw RunFailure(
-                        "the lines of store " + here +
-                        " appear again after another store's; the file must be grouped by store");
+                    throw RunFailure(Fault::UnexpectedLine)
+                        .Named({"the store", FieldNo(1)})
+                        .Value(here)
+                        .Detail(
+                            "comes back after another store's lines, which would write its import file anew "
+                            "and lose its first lines");
                 store = here;
                 started.insert(store);
                 st.OUTFile = st.Output_Path + "\\" + store + "_ta.txt";
@@ -142,6 +155,17 @@ constexpr int kV2Fields = 68;
 constexpr std::string_view kV2HoursNames[] = {"regularhrs", "overtimehrs", "holidayhrs",
                                               "premiumhrs", "mischrs",     "miscamt"};
 
+// The value in double quotes of `line` that holds the character at `at`, between its quotes: the number that
+// a piece cut at every comma came from ("1,250.00" for the piece "1). Empty where no quoted value holds it.
+std::string QuotedValueAt(std::string_view line, size_t at) {
+    for (const CommaField& f : CutKeepingQuotedValues(line)) {
+        if (at < f.start || at >= f.start + f.raw.size()) continue;
+        std::string value;
+        return QuotedValue(f.raw, value) ? value : std::string();
+    }
+    return {};
+}
+
 void QsrSoftV2Branch(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -151,14 +175,14 @@ void QsrSoftV2Branch(RunContext& ctx) {
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"),   Row(ctx, "Sales"),
                              Row(ctx, "Hol"), Row(ctx, "Misc"), Row(ctx, "Disb")};
     std::vector<std::string> field(kV2Fields + 1);
+    std::vector<size_t> start(kV2Fields + 1);  // where each field starts in its line
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
             if (Replace(line, "\"", "").empty()) {
                 // A blank line holds nothing and the lines after it are still converted; at the very end of
                 // the data, without its line end, it is a line cut off before anything of it could be read.
-                if (LastLineUnended(ctx, 1))
-                    throw RunFailure("the data ends inside a line, before its first field");
+                if (LastLineUnended(ctx, 1)) throw RunFailure(Fault::CutShort).Value(line);
                 return;
             }
             st.TCcount += 1;
@@ -167,17 +191,28 @@ void QsrSoftV2Branch(RunContext& ctx) {
             for (int n = 1; n <= kV2Fields; ++n) {
                 const size_t comma = n == kV2Fields ? std::string::npos : line.find(',', from);
                 if (n < kV2Fields && comma == std::string::npos)
-                    throw RunFailure("the line has " + std::to_string(n) + " fields where " +
-                                     std::to_string(kV2Fields) + " are expected");
+                    throw ShortRecord(ctx, 1, n, kV2Fields, Unit::Fields);
+                start[n] = from;
                 field[n] = std::string(std::string_view(line).substr(
                     from, comma == std::string::npos ? std::string::npos : comma - from));
                 from = comma + 1;
             }
             // The line is cut at every comma and its fields lose their quotes: a pay rate or hours field
-            // holding one quote of a quoted "1,250.00" was cut at its comma, and stops.
-            RefuseCutQuotedNumber(field[61], "the hourly rate");
-            for (int n = 63; n <= kV2Fields; ++n) RefuseCutQuotedNumber(field[n], kV2HoursNames[n - 63]);
-            for (int n = 1; n <= kV2Fields; ++n) field[n] = Trim(UnquotedTextField(field[n]));
+            // holding one quote of a quoted "1,250.00" was cut at its comma, and stops naming that number.
+            RefuseCutQuotedNumber(field[61], {"hourlyrate", FieldNo(61)}, QuotedValueAt(line, start[61]));
+            for (int n = 63; n <= kV2Fields; ++n)
+                RefuseCutQuotedNumber(field[n], {kV2HoursNames[n - 63], FieldNo(n)},
+                                      QuotedValueAt(line, start[n]));
+            // The misc amount is the rest of the line: a comma there, once no quoted value cut at its comma
+            // explains it, follows the line's last field (the empty fields a spreadsheet program pads at the
+            // end of every line, one more column).
+            const size_t beyond = field[kV2Fields].find(',');
+            for (int n = 1; n < kV2Fields; ++n) field[n] = Trim(UnquotedTextField(field[n]));
+            if (beyond != std::string::npos)
+                throw RunFailure(Fault::ValuesAfterLastField)
+                    .Holds(-1, kV2Fields, Unit::Fields)
+                    .Value(field[kV2Fields].substr(beyond));
+            field[kV2Fields] = Trim(UnquotedTextField(field[kV2Fields]));
             r.Employee_no = Value(field[3]);
             r.Department = Value(ctx.Checked("chkDept") ? field[54] : std::string());
             r.PayRate = Value(field[61]);
@@ -208,35 +243,39 @@ void DiZediduvBranch(RunContext& ctx) {
                               &reg,      &ot,  &hol, Skip, &miscH, &miscD};
     targets.resize(20, Skip);
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
         heading = ReadRecordOverLines(ctx, 1, std::vector<Into>(20, Skip)) == ReadResult::Record;
     });
     if (!heading) return;
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Hol"), Row(ctx, "Misc"),
                              Row(ctx, "Disb")};
-    const char* const names[] = {"regular hours", "overtime hours", "holiday hours", "misc hours",
-                                 "misc amount"};
+    // The values tested, by their field and the export's heading.
+    static constexpr NamedField kValues[] = {
+        {7, "regularhrs"}, {8, "overtimehrs"}, {9, "holidayhrs"}, {11, "mischrs"}, {12, "miscamt"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, targets); },
+        ctx, 1, [&] { return places.Read(ctx, 1, targets); },
         [&] {
-            st.TCcount += 1;
-            r.SSN = Value(ssn);
-            r.Branch = Value(Replace(TextOf(r.Branch), "\n", ""));
-            const Value* values[] = {&reg, &ot, &hol, &miscH, &miscD};
-            for (int k = 0; k < 5; ++k) {
-                const std::string v = Trim(TextOf(*values[k]));
-                // A value of exactly 0 is not written; any other number is, 0.4 included. A text that is no
-                // number would be passed over by the numeric test: it stops the run, named.
-                if (!NonZero(Value(v), names[k])) continue;
-                if (k == 4) {
-                    r.Hours = Value("");
-                    r.Amount = Value(v);
-                } else {
-                    r.Amount = Value("");
-                    r.Hours = Value(v);
+            places.Import(kValues, [&] {
+                st.TCcount += 1;
+                r.SSN = Value(ssn);
+                r.Branch = Value(Replace(TextOf(r.Branch), "\n", ""));
+                const Value* values[] = {&reg, &ot, &hol, &miscH, &miscD};
+                for (int k = 0; k < 5; ++k) {
+                    const std::string v = Trim(TextOf(*values[k]));
+                    // A value of exactly 0 is not written; any other number is, 0.4 included. A text that is
+                    // no number would be passed over by the numeric test: it stops the run, named.
+                    if (!NonZero(Value(v), kValues[k].subject)) continue;
+                    if (k == 4) {
+                        r.Hours = Value("");
+                        r.Amount = Value(v);
+                    } else {
+                        r.Amount = Value("");
+                        r.Hours = Value(v);
+                    }
+                    CategoryLine(ctx, rows[k]);
                 }
-                CategoryLine(ctx, rows[k]);
-            }
+            });
         },
         CountAt::Never);
 }

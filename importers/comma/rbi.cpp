@@ -14,6 +14,7 @@
 #include "importers/common/frame.h"
 #include "importers/common/job_xref.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -81,9 +82,13 @@ void BranchRBI(RunContext& ctx) {
                            Into::Text(&f.indirectTips),
                            Into::Text(&f.deds),
                            &f.adjDedAmt};
-    // Records are read wherever the lines break; a record that ends inside a line stops the run.
+    // Records are read wherever the lines break; a record that ends inside a line stops the run. A stop
+    // about the employee or the hourly rate names the line and field that hold it.
+    static constexpr NamedField kValues[] = {{6, "the employee number"}, {8, "the pay rate"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { RBI(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kValues, [&] { RBI(ctx, f); }); });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -60,9 +61,13 @@ void BranchRestaurantMagic(RunContext& ctx) {
                            Into::Text(&f.memoCode),
                            &f.memoAmount,
                            Skip};
-    // Records are read wherever the lines break; a record that ends inside a line stops the run.
+    // Records are read wherever the lines break; a record that ends inside a line stops the run. A stop
+    // about the employee number or the memo amount names the line and field that hold it.
+    static constexpr NamedField kValues[] = {{1, "the employee number"}, {10, "the amount"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { RestaurantMagic(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kValues, [&] { RestaurantMagic(ctx, f); }); });
 }
 
 }  // namespace

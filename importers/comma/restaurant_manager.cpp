@@ -8,6 +8,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -23,10 +24,13 @@ int Decimals(const std::string& number) {
     return point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
 }
 
+// The hours by their field and the export's heading.
+constexpr NamedField kHours[] = {{7, "Reg Hours"}, {8, "O/T Hours"}};
+
 // Two hours added as exact decimals ("0.10" and "0.20" give 0.3), written as decimal text. A text that is no
 // number cannot be added: the run stops, naming it.
 std::string DecimalSum(const std::string& a, const std::string& b) {
-    const double sum = NumberOf(Value(a), "Reg Hours") + NumberOf(Value(b), "O/T Hours");
+    const double sum = NumberOf(Value(a), kHours[0].subject) + NumberOf(Value(b), kHours[1].subject);
     return NumberText(Round(sum, std::max(Decimals(a), Decimals(b))));
 }
 
@@ -67,8 +71,10 @@ void BranchRestaurantManager(RunContext& ctx) {
                            &f.code2,
                            &f.amount2};
     // Records are read wherever the lines break; a record that ends inside a line stops the run.
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { RestaurantManager(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kHours, [&] { RestaurantManager(ctx, f); }); });
 }
 
 }  // namespace

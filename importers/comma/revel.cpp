@@ -9,6 +9,7 @@
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -49,9 +50,13 @@ void BranchRevel(RunContext& ctx) {
     RevelFields& f = st.Fields<RevelFields>();
     const Into record[] = {&f.name, Skip,   &f.id,     Skip,     Skip,      &f.wage, &f.reg,
                            &f.ot,   &f.dbl, &f.regPay, &f.otPay, &f.dblPay, Skip,    Skip};
-    // Records are read wherever the lines break; a record that ends inside a line stops the run.
+    // Records are read wherever the lines break; a record that ends inside a line stops the run. A stop
+    // about the ID or the wage names the line and field that hold it.
+    static constexpr NamedField kValues[] = {{3, "the employee number"}, {6, "the pay rate"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { Revel(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kValues, [&] { Revel(ctx, f); }); });
 }
 
 }  // namespace

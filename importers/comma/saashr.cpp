@@ -31,7 +31,13 @@ void SaasHR(RunContext& ctx, const SaasHRFields& f, const Date& periodEnd) {
     if (TextOf(r.PayRate) == "0") r.PayRate = Value("");
     const std::string written = Trim(f.month) + "/" + Trim(f.day) + "/20" + Trim(f.year);
     const std::optional<Date> worked = ParseDate(written);
-    if (!worked) throw RunFailure("the work date " + written + " is not a date");
+    // The date's three fields end the record, on the line it ends on.
+    if (!worked)
+        throw RunFailure(Fault::NotOfItsKind)
+            .Subject("the work date (year, month and day, fields 10 to 12)")
+            .Value(f.year + "," + f.month + "," + f.day)
+            .Expected("a date")
+            .OnLine(ctx.files.LastReadLine(1));
     std::string code = f.code;
     if (DaysBetween(*worked, periodEnd) < 7) code += ctx.Text("txtMiscText");
     r.Earning_Code = Value(code);
@@ -43,10 +49,11 @@ void BranchSaasHR(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
     const std::optional<Date> periodEnd = ParseDate(ctx.Text("pdEndDate"));
-    if (!periodEnd) {
-        StopRun(ctx, "the period end date", "\"" + ctx.Text("pdEndDate") + "\" is not a date");
-        return;
-    }
+    if (!periodEnd)
+        StopRun(ctx, RunFailure(Fault::WindowValue)
+                         .Subject("the Period Ending Date box")
+                         .Value(ctx.Text("pdEndDate"))
+                         .Expected("a date (M/D/YYYY)"));
     SaasHRFields& f = st.Fields<SaasHRFields>();
     const Into record[] = {Into::Text(&r.Employee_no),
                            Into::Text(&r.Employee_Name),

@@ -18,6 +18,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "importers/reader_tables.h"
 
 namespace zentio {
@@ -36,8 +37,11 @@ struct SageEntry {
     std::string Rate;
     std::string HoursSum;  // the summed hours in their shortest decimal form
     std::string Code;
-    int64_t record = 0, line = 0;  // the record that started it, named when its line cannot be written
+    RecordPlaces places;  // where the record that started it stands, named when its line cannot be written
 };
+
+// The values a stop names, by their field (there is no heading).
+constexpr NamedField kSageValues[] = {{7, "the hours"}, {12, "the employee number"}, {30, "the pay rate"}};
 
 // Pay codes and the rows they go to. The window's captions of rows 15 to 17 read "ID", "JU" and "ML" and row
 // 29's "OCTO"; the codes go where this table sends them ("ID" to Sales, nothing to rows 17 and 28).
@@ -63,7 +67,7 @@ void HideStatus(RunContext& ctx) {
 }
 
 // One employee's entries, turned into import lines. A line that cannot be written (a pay rate the import line
-// cannot carry) stops the run naming the record that started its entry.
+// cannot carry) stops the run naming the value in the record that started its entry.
 void SAGEMAS90(RunContext& ctx, const std::vector<SageEntry>& entries) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
@@ -83,7 +87,9 @@ void SAGEMAS90(RunContext& ctx, const std::vector<SageEntry>& entries) {
                 WriteExceptionRec(ctx, Value(e.Code));
         } catch (const std::exception& ex) {
             HideStatus(ctx);
-            StopRun(ctx, RecordWhere(ctx, 1, e.record, e.line), ex.what());
+            RunFailure failure = FailureOf(ex);
+            e.places.Place(failure, kSageValues);
+            StopRun(ctx, failure, PlaceOf(ctx, 1, e.places.Line()));
         }
     }
 }
@@ -94,10 +100,9 @@ class SageSums {
   public:
     explicit SageSums(RunContext& ctx) : ctx_(ctx) {}
 
-    // The record `record` (starting on line `line`).
-    void Add(const SageFields& f, double hours, int64_t record, int64_t line) {
-        record_ = record;
-        line_ = line;
+    // The record read last, whose fields stand at `places`.
+    void Add(const SageFields& f, double hours, const RecordPlaces& places) {
+        places_ = &places;
         const std::string emp = f.SageEmpNum.Text(), rate = f.SagePayRate.Text();
         if (!seen_) Start(emp, rate, f.SageCode, 0);
         if (emp != pending_.EmpNum) {
@@ -128,7 +133,7 @@ class SageSums {
   private:
     void Start(const std::string& emp, const std::string& rate, const std::string& code, double hours) {
         seen_ = true;
-        pending_ = {emp, rate, {}, code, record_, line_};
+        pending_ = {emp, rate, {}, code, *places_};
         pendingHours_ = hours;
     }
     void Store() {
@@ -137,7 +142,7 @@ class SageSums {
     }
 
     RunContext& ctx_;
-    int64_t record_ = 0, line_ = 0;  // the record being added
+    const RecordPlaces* places_ = nullptr;  // the record being added
     bool seen_ = false;
     SageEntry pending_;
     double pendingHours_ = 0;
@@ -156,20 +161,23 @@ void BranchSageMas90(RunContext& ctx) {
     record[29] = Into::Text(&f.SagePayRate);
 
     SageSums sums(ctx);
+    RecordPlaces places;
     for (int64_t n = 1;; ++n) {
         StatusText(ctx, "Processing line - " + std::to_string(n));
         const int64_t line = ctx.files.LineNumber(1);
         try {
-            if (ReadRecordOverLines(ctx, 1, record) == ReadResult::EndOfData) break;
+            if (places.Read(ctx, 1, record) == ReadResult::EndOfData) break;
             ctx.state.TCcount += 1;
-            // Before the sums and the grouping by pay rate: a value no line can carry stops the record.
-            RequireNoLineBreaker(f.SAGEHours, "The hours");
-            RequireNoLineBreaker(f.SagePayRate, "Pay rate");
-            const double hours = NumberOf(f.SAGEHours, "The hours");
-            const std::string leave = Mid(f.SAGECode2, 3, 4);
-            for (std::string_view code : kLeaveCodes)
-                if (leave == code) f.SageCode = leave;
-            sums.Add(f, hours, n, line);
+            places.Import(kSageValues, [&] {
+                // Before the sums and the grouping by pay rate: a value no line can carry stops the record.
+                RequireNoLineBreaker(f.SAGEHours, kSageValues[0].subject);
+                RequireNoLineBreaker(f.SagePayRate, kSageValues[2].subject);
+                const double hours = NumberOf(f.SAGEHours, kSageValues[0].subject);
+                const std::string leave = Mid(f.SAGECode2, 3, 4);
+                for (std::string_view code : kLeaveCodes)
+                    if (leave == code) f.SageCode = leave;
+                sums.Add(f, hours, places);
+            });
         } catch (const std::exception& e) {
             // The entries collected before the record go out first, then the run stops there.
             try {
@@ -177,7 +185,7 @@ void BranchSageMas90(RunContext& ctx) {
             } catch (const std::exception&) {
             }
             HideStatus(ctx);
-            StopRun(ctx, RecordWhere(ctx, 1, n, line), e.what());
+            StopRun(ctx, e, PlaceOf(ctx, 1, line));
         }
     }
     sums.Flush();

@@ -16,6 +16,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -25,6 +26,12 @@ struct SageVxFields {
     std::string employee, site, job, regRate, regHours, otRate, otHours, tips, sales, deductions,
         fohBonusHours, fohBonusAmount, bohBonusHours, bohBonusAmount, vacation, tipShare, tipIndirect;
 };
+
+// The hours and amounts tested, by their field and the export's heading.
+constexpr NamedField kSageVxValues[] = {
+    {6, "RegularHours"},     {8, "OverTimeHours"},  {11, "TipAmount"},      {12, "SalesAmount"},
+    {13, "DeductionAmount"}, {14, "FOHBonusHours"}, {15, "FOHBonusAmount"}, {18, "BOHBonusHours"},
+    {19, "BOHBonusAmount"},  {22, "VacationHours"}, {23, "TipShareAmount"}, {30, "TipAmountIndirect"}};
 
 void SageVx(RunContext& ctx, const SageVxFields& f) {
     OutputRec& r = ctx.rec;
@@ -103,8 +110,10 @@ void BranchSageVx(RunContext& ctx) {
                            Skip,
                            Skip};
     static_assert(std::size(record) == 34);
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { SageVx(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kSageVxValues, [&] { SageVx(ctx, f); }); });
 }
 
 constexpr BranchEntry kBranches[] = {

@@ -17,13 +17,13 @@ namespace {
 
 constexpr int kFields = 21;
 
-std::vector<std::string> SplitPipes(const std::string& line) {
+std::vector<std::string> SplitPipes(RunContext& ctx, const std::string& line) {
     std::vector<std::string> f;
     size_t at = 0;
     while (static_cast<int>(f.size()) < kFields - 1) {
         const size_t bar = line.find('|', at);
         if (bar == std::string::npos)
-            throw RunFailure("the line holds " + std::to_string(f.size()) + " \"|\" separators; it needs 20");
+            throw ShortRecord(ctx, 1, static_cast<int64_t>(f.size()) + 1, kFields, Unit::Fields);
         f.push_back(line.substr(at, bar - at));
         at = bar + 1;
     }
@@ -34,7 +34,7 @@ std::vector<std::string> SplitPipes(const std::string& line) {
 void SAILORPoll(RunContext& ctx, const std::string& line) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    const std::vector<std::string> f = SplitPipes(line);
+    const std::vector<std::string> f = SplitPipes(ctx, line);
     auto F = [&](int n) -> const std::string& { return f[n - 1]; };
     r.Department = Value(F(8));
     r.Division = Value(F(2));
@@ -43,29 +43,40 @@ void SAILORPoll(RunContext& ctx, const std::string& line) {
     const std::string& job = F(8);
     const bool tipped =
         ctx.Checked("chkJob") && (job == "020" || job == "035" || job == "030" || job == "050");
-    auto rate = [&](const std::string& r) {
+    // A tipped job's rate is lowered by the tip credit, a value of the window.
+    auto rate = [&](int n) {
+        const std::string& r = F(n);
         if (!tipped) return Value(r);
-        return Value(
-            NumberText(NumberOf(Value(r), "the pay rate") - NumberOf(Value(credit), "Tip Credit Amt")));
+        const double rate = NumberOf(Value(r), {"the pay rate", FieldNo(n)});
+        double tipCredit = 0;
+        try {
+            tipCredit = NumberOf(Value(credit), "the Tip Credit Amt box");
+        } catch (const RunFailure&) {
+            throw RunFailure(Fault::WindowValue)
+                .Subject("the Tip Credit Amt box")
+                .Value(credit)
+                .Expected("a number");
+        }
+        return Value(NumberText(rate - tipCredit));
     };
-    if (AboveZero(Value(F(9)), "the regular hours (field 9)")) {
-        r.PayRate = rate(F(10));
+    if (AboveZero(Value(F(9)), {"the regular hours", FieldNo(9)})) {
+        r.PayRate = rate(10);
         RouteHours(ctx, "Reg", Value(F(9)));
     }
-    if (AboveZero(Value(F(11)), "the overtime hours (field 11)")) {
-        r.PayRate = rate(F(12));
+    if (AboveZero(Value(F(11)), {"the overtime hours", FieldNo(11)})) {
+        r.PayRate = rate(12);
         RouteHours(ctx, "OT", Value(F(11)));
     }
     r.PayRate = Value("");
-    if (AboveZero(Value(F(13)), "the tips (field 13)")) RouteAmount(ctx, "Tips", Value(F(13)));
-    if (AboveZero(Value(F(16)), "the special-pay amount (field 16)")) {
+    if (AboveZero(Value(F(13)), {"the tips", FieldNo(13)})) RouteAmount(ctx, "Tips", Value(F(13)));
+    if (AboveZero(Value(F(16)), {"the special-pay amount", FieldNo(16)})) {
         r.DorE = Value("E");
         r.Earning_Code = Value(F(14));
         r.Hours = Value(F(15));
         r.Amount = Value(F(16));
         WriteOutputRec(ctx);
     }
-    if (AboveZero(Value(F(18)), "the one-time amount (field 18)")) {
+    if (AboveZero(Value(F(18)), {"the one-time amount", FieldNo(18)})) {
         r.DorE = Value("E");
         r.Earning_Code = Value(F(17));
         r.Hours = Value("");

@@ -10,7 +10,8 @@
 // A record is a fixed number of values (18 for SECB, 12 for Ilvane) wherever the lines break, so a record
 // written over two lines is one record; a line holding values after a record's last would shift every record
 // after it and stops the run, as does data that ends inside a record. An hours or amount value that would
-// give a line and is neither blank nor a number stops the run naming the record, the column and the value.
+// give a line and is neither blank nor a number stops the run naming the column, the value and the line
+// that holds it (the second line of a record written over two).
 #include <array>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -57,15 +59,19 @@ void ReadSECB(RunContext& ctx) {
                                          &f.Unused[4],  &f.Unused[5]};
     const RowBoxes rows[] = {Row(ctx, "Reg"),   Row(ctx, "OT"),  Row(ctx, "Tips"),
                              Row(ctx, "Sales"), Row(ctx, "Hol"), Row(ctx, "Misc")};
-    static constexpr std::string_view kColumns[] = {"Reg Hours",     "O/T Hours", "Vacation",
-                                                    "Paid Time Off", "Holiday",   "Business Call"};
+    // The hours columns by their field and the export's heading.
+    static constexpr NamedField kColumns[] = {{6, "Reg Hours"},      {7, "O/T Hours"}, {8, "Vacation"},
+                                              {10, "Paid Time Off"}, {11, "Holiday"},  {12, "Business Call"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
-            r.Employee_no = Value(Trim(f.EmployeeID.Text()));
-            r.Employee_Name = Value(Trim(f.Lname.Text()) + ", " + Trim(f.FName.Text()));
-            const Value* values[] = {&f.Reg, &f.OT, &f.Vacation, &f.PTO, &f.Holiday, &f.BusinessCall};
-            for (size_t i = 0; i < 6; ++i) SecbHours(ctx, rows[i], *values[i], kColumns[i]);
+            places.Import(kColumns, [&] {
+                r.Employee_no = Value(Trim(f.EmployeeID.Text()));
+                r.Employee_Name = Value(Trim(f.Lname.Text()) + ", " + Trim(f.FName.Text()));
+                const Value* values[] = {&f.Reg, &f.OT, &f.Vacation, &f.PTO, &f.Holiday, &f.BusinessCall};
+                for (size_t i = 0; i < 6; ++i) SecbHours(ctx, rows[i], *values[i], kColumns[i].subject);
+            });
         });
 }
 
@@ -107,14 +113,23 @@ void ReadIlvane(RunContext& ctx) {
     const std::array<Into, 12> record = {
         &f.CoCode,     &f.BatchId,      Into::Text(&f.FileNo), &f.TempRate,    &f.Reg,     &f.OT,
         &f.Hours3Code, &f.Hours3Amount, &f.Earn4Code,          &f.Earn4Amount, &f.DedCode, &f.DedAmount};
+    // The heading record.
     bool any = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
                   [&] { any = ReadRecordOverLines(ctx, 1, record) == ReadResult::Record; });
     if (!any) return;  // an empty file: nothing to convert
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"),
                              Row(ctx, "15"),  Row(ctx, "17"), Row(ctx, "16")};
+    // The values tested by their field and the export's heading.
+    static constexpr NamedField kValues[] = {{5, "Reg Hours"},
+                                             {6, "O/T Hours"},
+                                             {8, "Hours 3 Amount"},
+                                             {10, "Earnings 4 Amount"},
+                                             {12, "Adjust Ded Amount"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { Ilvane(ctx, f, rows); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kValues, [&] { Ilvane(ctx, f, rows); }); });
 }
 
 void BranchSECB(RunContext& ctx) {

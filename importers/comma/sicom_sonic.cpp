@@ -3,7 +3,7 @@
 // hours as the export wrote them ("8.0" stays 8.0). The importers read the input themselves; the heading line
 // of "Sicom (.csv)" and "Sonic Micros v8" is read as a record (it writes nothing, its hours are not numbers,
 // but it counts). In any other record an hours or tips value that is neither blank nor a number stops the run
-// naming the record, the column and the value.
+// naming the column, the value and the line that holds it (the second line of a record written over two).
 //
 // A record is a fixed number of values wherever the lines break, so a record written over two lines is one
 // record. "Sicom (.csv)" and "Sonic" records must end their line (a line holding values after a record's last
@@ -18,6 +18,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -80,16 +81,21 @@ void ReadSicomCSV(RunContext& ctx) {
                                          &f.Unused[3]};
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     OutputRec& r = ctx.rec;
+    // The hours by their field and the export's heading.
+    static constexpr NamedField kHours[] = {{6, "Reg Hours"}, {7, "O/T Hours"}};
+    RecordPlaces places;
     ReadAll(
-        ctx, [&] { return ReadRecordOverLines(ctx, 1, record); },
+        ctx, [&] { return places.Read(ctx, 1, record); },
         [&] {
-            const bool heading = ctx.state.TCcount == 1;
-            r.Employee_no = Value(Trim(f.FileNo.Text()));
-            if (ctx.Checked("chkPayRate")) r.PayRate = Value(Trim(f.TempRate.Text()));
-            if (ctx.Checked("chkBr")) r.Branch = Value(Trim(Format(f.BatchID, "00000")));
-            if (ctx.Checked("chkDept")) r.Department = Value(Trim(f.TempDept.Text()));
-            HoursLine(ctx, reg, f.RegHours, "Reg Hours", heading);
-            HoursLine(ctx, ot, f.OTHours, "O/T Hours", heading);
+            places.Import(kHours, [&] {
+                const bool heading = ctx.state.TCcount == 1;
+                r.Employee_no = Value(Trim(f.FileNo.Text()));
+                if (ctx.Checked("chkPayRate")) r.PayRate = Value(Trim(f.TempRate.Text()));
+                if (ctx.Checked("chkBr")) r.Branch = Value(Trim(Format(f.BatchID, "00000")));
+                if (ctx.Checked("chkDept")) r.Department = Value(Trim(f.TempDept.Text()));
+                HoursLine(ctx, reg, f.RegHours, kHours[0].subject, heading);
+                HoursLine(ctx, ot, f.OTHours, kHours[1].subject, heading);
+            });
         });
 }
 
@@ -105,13 +111,19 @@ void ReadSonic(RunContext& ctx) {
         &f.Unused1, &f.Ssn,     &f.Unused3, &f.Unused4,  Into::Text(&f.Reg), Into::Text(&f.OT),
         &f.Unused7, &f.Unused8, &f.Tips,    &f.Unused10, &f.Unused11,        &f.Unused12};
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
+    // The export has no heading: the values by their field and what they are.
+    static constexpr NamedField kValues[] = {
+        {5, "the regular hours"}, {6, "the overtime hours"}, {9, "the tips"}};
+    RecordPlaces places;
     ReadAll(
-        ctx, [&] { return ReadRecordOverLines(ctx, 1, record); },
+        ctx, [&] { return places.Read(ctx, 1, record); },
         [&] {
-            ctx.rec.SSN = Value(SonicSsn(f.Ssn));
-            HoursLine(ctx, reg, f.Reg, "the regular hours (value 5)", false);
-            HoursLine(ctx, ot, f.OT, "the overtime hours (value 6)", false);
-            TipsLine(ctx, tips, f.Tips, "the tips (value 9)", false);
+            places.Import(kValues, [&] {
+                ctx.rec.SSN = Value(SonicSsn(f.Ssn));
+                HoursLine(ctx, reg, f.Reg, kValues[0].subject, false);
+                HoursLine(ctx, ot, f.OT, kValues[1].subject, false);
+                TipsLine(ctx, tips, f.Tips, kValues[2].subject, false);
+            });
         });
 }
 

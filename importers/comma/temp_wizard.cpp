@@ -14,6 +14,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 
 namespace zentio {
 namespace {
@@ -103,9 +104,13 @@ void BranchTempWizard(RunContext& ctx) {
                                          &f.TW_Earn3,  Skip,           Skip,
                                          &f.TW_Dept};
     // The heading line names the columns.
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { ReadLine(ctx, 1, ctx.state.inRec); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { ReadLine(ctx, 1, ctx.state.inRec); });
+    // A stop about the employee number names the line and field that hold it.
+    static constexpr NamedField kValues[] = {{3, "the employee number"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { TempWizard(ctx, f); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kValues, [&] { TempWizard(ctx, f); }); });
 }
 
 }  // namespace

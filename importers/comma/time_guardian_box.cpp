@@ -23,6 +23,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "importers/common/side_entries.h"
 
 namespace zentio {
@@ -65,8 +66,12 @@ void BranchTimeGuardian(RunContext& ctx) {
     const std::array<Into, 19> record = {
         Skip,     Skip, Skip, &g.empNo, &g.ssn, &g.lastName, &g.firstName, Skip, Skip, &g.payCode,
         &g.hours, Skip, Skip, Skip,     Skip,   &g.dept,     Skip,         Skip, Skip};
+    // A stop about the employee number or the hours names the line and field that hold it.
+    static constexpr NamedField kValues[] = {{4, "the employee number"}, {11, "the hours"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { TimeGuardian(ctx, g); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kValues, [&] { TimeGuardian(ctx, g); }); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -78,6 +83,9 @@ struct BoxRecord {
     Value empNo, payCode, hours, payRate, dept;
 };
 
+// The values a stop names, by their field (the heading names none).
+constexpr NamedField kBoxValues[] = {{9, "the hours"}, {10, "the pay rate"}};
+
 void TimeInABox(RunContext& ctx, const BoxRecord& b) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
@@ -85,7 +93,7 @@ void TimeInABox(RunContext& ctx, const BoxRecord& b) {
     r.Division = b.dept;
     r.Hours = b.hours;
     // A rate holding a character no line can carry stops the record: it is not "no number, so no rate".
-    RequireNoLineBreaker(b.payRate, "the pay rate");
+    RequireNoLineBreaker(b.payRate, kBoxValues[1].subject);
     if (IsNumeric(TextOf(b.payRate)) && CDbl(TextOf(b.payRate)) > 0) r.PayRate = b.payRate;
 
     static constexpr std::pair<std::string_view, std::string_view> kRows[] = {
@@ -112,11 +120,13 @@ void BranchTimeInABox(RunContext& ctx) {
     // The heading record; a file holding the heading alone (or nothing) converts nothing.
     const std::array<Into, kBoxFields> heading{};
     bool any = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
                   [&] { any = ReadRecordOverLines(ctx, 1, heading) == ReadResult::Record; });
     if (!any) return;
+    RecordPlaces places;
     ImportThenRead(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, targets); }, [&] { TimeInABox(ctx, b); });
+        ctx, 1, [&] { return places.Read(ctx, 1, targets); },
+        [&] { places.Import(kBoxValues, [&] { TimeInABox(ctx, b); }); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -130,10 +140,10 @@ struct DivisionEntry {
 
 std::vector<DivisionEntry> LoadDivisions(RunContext& ctx, const std::string& path) {
     std::vector<DivisionEntry> table;
-    RequireSideFile(ctx, path, "the division cross-reference file");
+    RequireSideFile(ctx, path, "division cross-reference file");
     // One entry a line, department and division; nothing follows the division.
-    constexpr SideEntry kEntry{2, LineRest::Stops};
-    ReadSideLines(ctx, 3, path, "the division cross-reference file",
+    constexpr SideEntry kEntry{2, LineRest::Stops, "department, division"};
+    ReadSideLines(ctx, 3, path, "division cross-reference file",
                   [&](const std::string& line, int64_t lineNo) {
                       std::vector<Field> f = SplitFields(line);
                       EndSideEntry(f, lineNo, kEntry);
@@ -144,8 +154,10 @@ std::vector<DivisionEntry> LoadDivisions(RunContext& ctx, const std::string& pat
                           const std::string division = f.size() > 1 ? Trim(f[1].text) : std::string();
                           const std::optional<int64_t> n = WholeNumber(division);
                           if (!n)
-                              throw RunFailure("line " + std::to_string(lineNo) + ": the division \"" +
-                                               division + "\" is not a whole number");
+                              throw RunFailure(Fault::NotOfItsKind)
+                                  .Named({"the division", FieldNo(2)})
+                                  .Value(division)
+                                  .Expected("a whole number");
                           e.division = std::to_string(*n);
                       }
                       table.push_back(std::move(e));
@@ -191,29 +203,32 @@ void BranchTimeforceDCOG(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     st.TCcount = 0;
-    const std::optional<std::string> answer = ctx.prompts.InputBox(
-        "What is the name of your cross reference file?", kProgramTitle, "TimeforceDCOG_DivXRef.txt");
-    if (!answer || Trim(*answer).empty())
-        StopOnFailure(ctx, "the division cross-reference file", [] {
-            throw RunFailure("no file name was given; the run needs the division cross-reference file");
-        });
+    constexpr std::string_view kQuestion = "What is the name of your cross reference file?";
+    const std::optional<std::string> answer =
+        ctx.prompts.InputBox(std::string(kQuestion), kProgramTitle, "TimeforceDCOG_DivXRef.txt");
+    if (!answer) StopRun(ctx, Unanswered(kQuestion));
+    if (Trim(*answer).empty()) StopRun(ctx, Unanswered(kQuestion, "No file name was given."));
     const std::vector<DivisionEntry> divisions =
         LoadDivisions(ctx, SideFilePath(SideFileFolder(ctx, SideFolder::InputPath), *answer));
     DcogRecord t;
     bool any = false;
     const std::array<Into, 9> heading{};
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
                   [&] { any = ReadRecordOverLines(ctx, 1, heading) == ReadResult::Record; });
     if (!any) return;
     // The employee number goes out as the export wrote it ("0100" stays 0100).
     const std::array<Into, 9> record = {
         &t.name, Into::Text(&t.empNum), Skip, &t.type, Skip, &t.hours, &t.rate, &t.ot, &t.dept};
+    // A stop about the employee number, the hours or the rate names the line and field that hold it.
+    static constexpr NamedField kValues[] = {
+        {2, "the employee number"}, {6, "the hours"}, {7, "the pay rate"}};
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
             if (TextOf(t.name).empty()) return;
             st.TCcount += 1;
-            TimeforceDCOG(ctx, t, divisions);
+            places.Import(kValues, [&] { TimeforceDCOG(ctx, t, divisions); });
         },
         CountAt::Never);
 }

@@ -12,6 +12,7 @@
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 
 namespace zentio {
 namespace {
@@ -21,13 +22,20 @@ struct TimeCentreFields {
     std::string TC_Job;
 };
 
+// The values a stop names, by their field (there is no heading).
+constexpr NamedField kTimeCentreValues[] = {{3, "the E/D letter and earning code"}, {4, "the hours"}};
+
 void TimeCentre(RunContext& ctx, const TimeCentreFields& f, bool dept, bool team, bool job) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(f.TC_Empno)));
     const std::string code = TextOf(f.TC_Ecode);
     // A record without a code has no E/D letter: its hours would go out under no code at all.
-    if (code.empty()) throw RunFailure("the record has no E/D letter and earning code (third field)");
+    if (code.empty())
+        throw RunFailure(Fault::NotOfItsKind)
+            .Subject(std::string(kTimeCentreValues[0].subject))
+            .Value(code)
+            .Expected("an E/D letter followed by an earning code (E01)");
     r.DorE = Value(code.substr(0, 1));
     r.Earning_Code = Value(code.substr(1));
     r.Hours = f.TC_Hours;
@@ -44,9 +52,10 @@ void BranchTimeCentre(RunContext& ctx) {
                                          Skip,        Skip, &f.TC_Dept,  &f.TC_Team,  Skip,
                                          Skip,        Skip, &f.TC_Job,   Skip,        Skip};
     const bool dept = ctx.Checked("chkDept"), team = ctx.Checked("chkTeam"), job = ctx.Checked("chkJob");
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
-        [&] { TimeCentre(ctx, f, dept, team, job); });
+        ctx, 1, [&] { return places.Read(ctx, 1, record); },
+        [&] { places.Import(kTimeCentreValues, [&] { TimeCentre(ctx, f, dept, team, job); }); });
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // "TimeTrax": tab-separated punches after one heading line. The hours are added up per employee and
 // department (exact texts) and each group writes its Reg, OT and Dbl lines, in the order of its first line.
-// A line without its seven tabs, hours that are neither blank nor a number, an employee number holding a
-// control character, and a last line of blanks without its line end (the start of a line the data lost) stop
-// the run naming the line.
+// A line without its seven tabs, a tab after the department (the last column, the rest of the line), hours
+// that are neither blank nor a number, an employee number holding a control character, and a last line of
+// blanks without its line end (the start of a line the data lost) stop the run naming the line.
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -26,12 +26,12 @@ struct Group {
 };
 
 // An hours column as a number of four decimal places; empty counts as 0.
-Currency Hours4(const std::string& text, const std::string& column) {
+Currency Hours4(const std::string& text, const ValueName& column) {
     const std::string t = Trim(text);
     if (t.empty()) return Currency();
-    if (!IsNumeric(t)) throw RunFailure(column + " holds \"" + t + "\", which is not a number");
+    if (!IsNumeric(t)) throw NotANumber(column, text);
     if (const std::optional<Currency> c = Currency::Parse(t)) return *c;
-    throw RunFailure(column + " " + t + " is too large");
+    throw RunFailure(Fault::NotOfItsKind).Named(column).Value(text).Expected("hours the program can hold");
 }
 
 void TimeTraxBranch(RunContext& ctx) {
@@ -41,36 +41,42 @@ void TimeTraxBranch(RunContext& ctx) {
     std::vector<Group> groups;
     std::unordered_map<std::string, size_t> index;
     static constexpr std::string_view kNames[] = {"RegHrs", "OT1Hrs", "OT2Hrs"};
-    int64_t lineNo = 1;  // the heading
-    while (ReadLine(ctx, 1, line) == ReadResult::Record) {
-        ctx.state.TCcount += 1;
-        ++lineNo;
-        const auto where = [&] { return "line " + std::to_string(lineNo) + " of " + ctx.state.INFile; };
-        // Blank lines carry nothing (blanks that end the data without a line end are refused by the read).
-        if (Trim(line).empty()) continue;
-        std::string cols[8];
-        size_t p = 0;
-        for (int c = 0; c < 7; ++c) {
-            const size_t tab = line.find('\t', p);
-            if (tab == std::string::npos)
-                throw RunFailure(where() + ": the line has fewer than eight tab-separated columns");
-            cols[c] = line.substr(p, tab - p);
-            p = tab + 1;
-        }
-        cols[7] = line.substr(p);
-        // The employee number is the key of the group its hours join, written once the input is read: one
-        // holding a control character stops the run here, at its line.
-        StopOnFailure(ctx, where(), [&] { RequireCarriableKey(cols[0]); });
-        Currency v[3];
-        for (int k = 0; k < 3; ++k) v[k] = Hours4(cols[4 + k], where() + ": " + std::string(kNames[k]));
-        std::string key = cols[0];
-        key += '\n';
-        key += cols[7];
-        auto [it, added] = index.try_emplace(std::move(key), groups.size());
-        if (added) groups.push_back(Group{cols[0], cols[7], {}});
-        Group& g = groups[it->second];
-        for (int k = 0; k < 3; ++k) g.sums[k] += v[k];
-    }
+    // Every line read is counted, blank ones included; a stop names the line it is on.
+    ReadThenImport(
+        ctx, 1, [&] { return ReadLine(ctx, 1, line); },
+        [&] {
+            // Blank lines carry nothing (blanks that end the data without a line end are refused by the
+            // read).
+            if (Trim(line).empty()) return;
+            std::string cols[8];
+            size_t p = 0;
+            for (int c = 0; c < 7; ++c) {
+                const size_t tab = line.find('\t', p);
+                if (tab == std::string::npos) throw ShortRecord(ctx, 1, c + 1, 8, Unit::Fields);
+                cols[c] = line.substr(p, tab - p);
+                p = tab + 1;
+            }
+            cols[7] = line.substr(p);
+            // The department is the rest of the line: a tab in it begins values after the line's last column
+            // (the empty columns a spreadsheet program pads at the end of every line, one more column), which
+            // would go out as part of the department.
+            if (const size_t beyond = cols[7].find('\t'); beyond != std::string::npos)
+                throw RunFailure(Fault::ValuesAfterLastField)
+                    .Holds(-1, 8, Unit::Fields)
+                    .Value(cols[7].substr(beyond));
+            // The employee number is the key of the group its hours join, written once the input is read:
+            // one holding a control character stops the run here, at its line.
+            RequireCarriableKey(cols[0]);
+            Currency v[3];
+            for (int k = 0; k < 3; ++k) v[k] = Hours4(cols[4 + k], {kNames[k], FieldNo(5 + k)});
+            std::string key = cols[0];
+            key += '\n';
+            key += cols[7];
+            auto [it, added] = index.try_emplace(std::move(key), groups.size());
+            if (added) groups.push_back(Group{cols[0], cols[7], {}});
+            Group& g = groups[it->second];
+            for (int k = 0; k < 3; ++k) g.sums[k] += v[k];
+        });
 
     OutputRec& r = ctx.rec;
     static constexpr std::string_view kRows[] = {"Reg", "OT", "Dbl"};

@@ -28,6 +28,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 
 namespace zentio {
 namespace {
@@ -136,8 +137,7 @@ void ToastWHV(RunContext& ctx, const Fields& f) {
         // Compared with the minimum wage only when both are numbers (an empty rate tips nobody), but a rate
         // that is there and is no number cannot be placed.
         const std::string rate = TextOf(r.PayRate);
-        if (!Trim(rate).empty() && !IsNumeric(r.PayRate))
-            throw RunFailure("the hourly rate \"" + rate + "\" is not a number");
+        if (!Trim(rate).empty() && !IsNumeric(r.PayRate)) throw NotANumber("the hourly rate", rate);
         RouteHours(
             ctx, OtRowFor(ctx, r.PayRate, {"WaitReg", "WaitOT"}, TipCompare::Below, TipValues::Currency), ot);
     }
@@ -160,13 +160,23 @@ struct ToastLayout {
     bool lineBefore;    // every record is preceded by a line that is read and dropped
     size_t employeeId;  // the employee ID's field, kept as text
     void (*import)(RunContext&, const Fields&);
+    std::span<const NamedField> values;  // the values a stop names, by their field
 };
 
+// Every layout's pay rate is field 5; the employee ID is the record's last field.
+constexpr NamedField kToastValues[] = {{5, "the pay rate"}, {12, "the employee number"}};
+constexpr NamedField kToast15Values[] = {{5, "the pay rate"}, {15, "the employee number"}};
+constexpr NamedField kWhvValues[] = {{5, "the pay rate"},
+                                     {5, "the hourly rate"},
+                                     {10, "the total tips to declare"},
+                                     {11, "the tip-out"},
+                                     {13, "the employee number"}};
+
 constexpr ToastLayout kLayouts[] = {
-    {"Toast", 12, false, false, 12, Toast},
-    {"Toast v2.21.7", 15, true, false, 15, ToastV2217},
-    {"Toast FLY", 15, true, true, 15, ToastFLY},
-    {"Toast WHV", 13, false, false, 13, ToastWHV},
+    {"Toast", 12, false, false, 12, Toast, kToastValues},
+    {"Toast v2.21.7", 15, true, false, 15, ToastV2217, kToast15Values},
+    {"Toast FLY", 15, true, true, 15, ToastFLY, kToast15Values},
+    {"Toast WHV", 13, false, false, 13, ToastWHV, kWhvValues},
 };
 
 void ReadToast(RunContext& ctx, const ToastLayout& layout) {
@@ -180,6 +190,7 @@ void ReadToast(RunContext& ctx, const ToastLayout& layout) {
     Fields f;
     std::string rest;
     std::string* further = layout.moreColumns ? &rest : nullptr;
+    RecordPlaces places;
     ReadThenImport(
         ctx, 1,
         [&] {
@@ -187,22 +198,30 @@ void ReadToast(RunContext& ctx, const ToastLayout& layout) {
                 if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
                 // The line before a record, cut at the very end of the data: its record was lost.
                 if (!line.empty() && LastLineUnended(ctx, 1))
-                    throw RunFailure("the data ends inside the line before a record, without the record");
+                    throw RunFailure(Fault::CutShort)
+                        .Subject("the line before a record")
+                        .OnLine(ctx.files.LastReadLine(1));
             }
-            if (ReadRecordOverLines(
+            if (places.Read(
                     ctx, 1, [&](const Field&) { return layout.fields; }, f,
                     further ? LineRest::Dropped : LineRest::Stops, further) == ReadResult::EndOfData)
                 return ReadResult::EndOfData;
+            // The employee ID ends the record's fields: where the data end right after it, the ID may have
+            // been cut.
             if (further && rest.empty() && ctx.files.LastReadUnended(1))
-                throw RunFailure("the data ends with the " + std::to_string(layout.fields) +
-                                 "th field of a record, before the columns that follow it on its line");
+                throw RunFailure(Fault::CutShort)
+                    .Named({"the employee ID", FieldNo(static_cast<int64_t>(layout.employeeId))})
+                    .Expected("the columns that follow it on its line")
+                    .OnLine(ctx.files.LastReadLine(1));
             return ReadResult::Record;
         },
         [&] {
-            r.Employee_Name = At(f, 1);
-            r.Employee_no = Value(f[layout.employeeId - 1].text);
-            r.PayRate = At(f, 5);
-            layout.import(ctx, f);
+            places.Import(layout.values, [&] {
+                r.Employee_Name = At(f, 1);
+                r.Employee_no = Value(f[layout.employeeId - 1].text);
+                r.PayRate = At(f, 5);
+                layout.import(ctx, f);
+            });
         });
 }
 

@@ -31,18 +31,20 @@ bool Empty(const Value& v) {
 // One record by the export's rules. The end of the data before a record's first field ends the input; the
 // end of the data inside a record stops the run, so a cut-off last record is never passed over quietly.
 ReadResult ReadTruQcRecord(RunContext& ctx, TruQcFields& f, bool firstRecord) {
-    if (ReadRecordPart(ctx, 1, {&f.EmpNo, &f.Last, &f.First, &f.Comment}) == ReadResult::EndOfData)
-        return ReadResult::EndOfData;
+    if (ReadRecordPart(ctx, 1, {&f.EmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
     // Field by field, so a cut-off record is reported with the number of fields it has.
-    size_t fields = 4;
+    size_t fields = 1;
     auto more = [&](std::initializer_list<Into> targets) {
         for (const Into& target : targets) {
             if (ReadRecordPart(ctx, 1, {target}) == ReadResult::EndOfData)
-                throw RunFailure("the record ends after " + std::to_string(fields) +
-                                 " fields, before its last column (Subsistence)");
+                throw RunFailure(Fault::CutShort)
+                    .Subject("field " + std::to_string(fields) + " of a record")
+                    .Expected("its last column (Subsistence)")
+                    .OnLine(ctx.files.LastReadLine(1));
             ++fields;
         }
     };
+    more({&f.Last, &f.First, &f.Comment});
     if (firstRecord) {
         if (!f.Comment.empty() && f.Comment.front() == '"') more({&f.Comment});
     } else {
@@ -102,7 +104,8 @@ void BranchTruQC(RunContext& ctx) {
                                           &f.Location, &f.Certified, &f.PhaseCode, &f.CostCode,   &f.PayType,
                                           &f.PayGroup, &f.PayRate,   &f.Hours,     &f.b4,         &f.b5,
                                           &f.CompCode, &f.b6,        &f.b7,        &f.Subsistence};
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { ReadRecordOverLines(ctx, 1, heading); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
+                  [&] { ReadRecordOverLines(ctx, 1, heading); });
     bool first = true;
     ImportThenRead(
         ctx, 1,

@@ -38,6 +38,7 @@
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -50,13 +51,15 @@ void PadTo2(Value& v) {
 }
 
 // The loop of the three: the next record of the fields `countOf` gives for its first field, read wherever
-// the lines break. The importers count.
+// the lines break; a stop about one of the `values` names the line and field that hold it. The importers
+// count.
 template <class CountOf, class Import>
-void Records(RunContext& ctx, CountOf countOf, Import import) {
+void Records(RunContext& ctx, std::span<const NamedField> values, CountOf countOf, Import import) {
     std::vector<Field> fields;
+    RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, countOf, fields); }, [&] { import(fields); },
-        CountAt::Never);
+        ctx, 1, [&] { return places.Read(ctx, 1, countOf, fields); },
+        [&] { places.Import(values, [&] { import(fields); }); }, CountAt::Never);
 }
 
 // ---- TSVC ----
@@ -85,8 +88,10 @@ void TSVC(RunContext& ctx, const std::vector<Field>& f) {
 void BranchTsvc(RunContext& ctx) {
     OpenRunFiles(ctx);
     ctx.state.TCcount = 0;
+    // A detail's hours are field 9 (a header holds no value tested).
+    static constexpr NamedField kValues[] = {{9, "the hours"}};
     Records(
-        ctx,
+        ctx, kValues,
         [](const Field& first) {
             return !first.text.empty() && first.text[0] == 'H' ? size_t{3} : size_t{9};
         },
@@ -140,8 +145,10 @@ void BranchWasp(RunContext& ctx) {
     OpenRunFiles(ctx);
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
+    // The employee number (regular, overtime and other hours all go out as "the hours": not told apart).
+    static constexpr NamedField kValues[] = {{2, "the employee number"}};
     Records(
-        ctx, [](const Field&) { return kWaspFields; },
+        ctx, kValues, [](const Field&) { return kWaspFields; },
         [&](const std::vector<Field>& f) { WASP(ctx, f, reg, ot); });
 }
 
@@ -152,6 +159,12 @@ constexpr size_t kWizardlineFields = 19;
 struct WizardlineRows {
     RowBoxes reg, ot, waitReg, waitOt, tips, misc;
 };
+
+// The values tested, by their field.
+constexpr NamedField kWizardlineValues[] = {{9, "the regular hours"},
+                                            {10, "the time-and-a-half hours"},
+                                            {17, "the total tips"},
+                                            {13, "the bonus pay"}};
 
 void Wizardline(RunContext& ctx, const std::vector<Field>& f, const WizardlineRows& rows) {
     OutputRec& r = ctx.rec;
@@ -166,12 +179,12 @@ void Wizardline(RunContext& ctx, const std::vector<Field>& f, const WizardlineRo
     // Tips and bonus lose their "$": "$12.00" keeps its decimals, an unquoted 12.50 goes out as 12.5.
     const std::string tips = Trim(TextOf(Without(f[16].ToValue(), "$")));
     const std::string bonus = Trim(TextOf(Without(f[12].ToValue(), "$")));
-    if (NonZero(Value(regular), "the regular hours"))
+    if (NonZero(Value(regular), kWizardlineValues[0].subject))
         RouteHours(ctx, normal ? rows.reg : rows.waitReg, Value(regular));
-    if (NonZero(Value(timeAndHalf), "the time-and-a-half hours"))
+    if (NonZero(Value(timeAndHalf), kWizardlineValues[1].subject))
         RouteHours(ctx, normal ? rows.ot : rows.waitOt, Value(timeAndHalf));
-    if (NonZero(Value(tips), "the total tips")) RouteAmount(ctx, rows.tips, Value(tips));
-    if (NonZero(Value(bonus), "the bonus pay")) RouteAmount(ctx, rows.misc, Value(bonus));
+    if (NonZero(Value(tips), kWizardlineValues[2].subject)) RouteAmount(ctx, rows.tips, Value(tips));
+    if (NonZero(Value(bonus), kWizardlineValues[3].subject)) RouteAmount(ctx, rows.misc, Value(bonus));
 }
 
 void BranchWizardline(RunContext& ctx) {
@@ -181,7 +194,7 @@ void BranchWizardline(RunContext& ctx) {
 
     // The report's titles, period dates and column heading. A file that ends among them holds no records.
     bool titles = true;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
         std::string line;
         for (int k = 0; k < kWizardlineTitleLines && titles; ++k)
             titles = ReadLine(ctx, 1, line) == ReadResult::Record;
@@ -191,7 +204,7 @@ void BranchWizardline(RunContext& ctx) {
     const WizardlineRows rows{Row(ctx, "Reg"),    Row(ctx, "OT"),   Row(ctx, "WaitReg"),
                               Row(ctx, "WaitOT"), Row(ctx, "Tips"), Row(ctx, "Misc")};
     Records(
-        ctx, [](const Field&) { return kWizardlineFields; },
+        ctx, kWizardlineValues, [](const Field&) { return kWizardlineFields; },
         [&](const std::vector<Field>& f) { Wizardline(ctx, f, rows); });
 }
 

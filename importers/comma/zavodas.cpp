@@ -31,8 +31,13 @@ struct ZavodasFields {
         ShPayRate, ShSSN, ShTips;
 };
 
-// Cuts the line at plain commas: eleven fields, then everything after the eleventh comma as the tips.
-void CutZavodaLine(ZavodasFields& f) {
+constexpr int64_t kZavodaFields = 12;
+
+// Cuts the line at plain commas: eleven fields, then everything after the eleventh comma as the tips. A line
+// that ends before its eleventh comma stops the record; so does one that holds a comma after the tips (the
+// empty fields a spreadsheet program pads at the end of every line, or one more column): the tips would be
+// read as the rest of the line, values and commas together.
+void CutZavodaLine(RunContext& ctx, ZavodasFields& f) {
     std::string* fields[] = {&f.ShStore,   &f.ShTransCode, &f.ShEmpNo,    &f.ShDate,
                              &f.ShClockIn, &f.ShActIn,     &f.ShClockOut, &f.ShActOut,
                              &f.ShJob,     &f.ShPayRate,   &f.ShSSN};
@@ -40,32 +45,36 @@ void CutZavodaLine(ZavodasFields& f) {
     int n = 0;
     for (std::string* field : fields) {
         const size_t comma = rest.find(',');
-        if (comma == std::string_view::npos)
-            throw RunFailure("the line has " + std::to_string(n) +
-                             " commas where a Zavodas line has at least 11");
+        if (comma == std::string_view::npos) throw ShortRecord(ctx, 1, n + 1, kZavodaFields, Unit::Fields);
         field->assign(rest.substr(0, comma));
         rest.remove_prefix(comma + 1);
         ++n;
     }
+    if (const size_t comma = rest.find(','); comma != std::string_view::npos)
+        throw RunFailure(Fault::ValuesAfterLastField)
+            .Holds(-1, kZavodaFields, Unit::Fields)
+            .Value(std::string(rest.substr(comma)));
     f.ShTips.assign(rest);
 }
 
 // Minutes of the day of a clock time "h:mm" (anything after the two minute digits is ignored).
-long MinutesOfDay(std::string_view time) {
+long MinutesOfDay(std::string_view time, const ValueName& what) {
     const size_t colon = time.find(':');
-    if (colon == std::string_view::npos)
-        throw RunFailure("the time \"" + std::string(time) + "\" has no colon");
     const std::string hours(time.substr(0, colon));
-    const std::string minutes(time.substr(colon + 1, 2));
-    if (!IsNumeric(hours) || !IsNumeric(minutes))
-        throw RunFailure("the time \"" + std::string(time) + "\" is not hours and minutes");
+    const std::string minutes(colon == std::string_view::npos ? std::string_view()
+                                                              : time.substr(colon + 1, 2));
+    if (colon == std::string_view::npos || !IsNumeric(hours) || !IsNumeric(minutes))
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named(what)
+            .Value(std::string(time))
+            .Expected("a time of hours and minutes (7:00, 18:55)");
     return static_cast<long>(CDbl(hours)) * 60 + static_cast<long>(CDbl(minutes));
 }
 
 void Zavodas(RunContext& ctx, ZavodasFields& f, const RowBoxes& reg, const RowBoxes& tips) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    CutZavodaLine(f);
+    CutZavodaLine(ctx, f);
 
     std::string ssn = f.ShSSN;
     while (Trim(ssn).size() < 9) ssn = "0" + Trim(ssn);
@@ -81,8 +90,9 @@ void Zavodas(RunContext& ctx, ZavodasFields& f, const RowBoxes& reg, const RowBo
 
     // A break runs from the actual out time back to the actual in time.
     const bool isBreak = f.ShTransCode == "BR";
-    const long start = MinutesOfDay(isBreak ? f.ShActOut : f.ShActIn);
-    const long end = MinutesOfDay(isBreak ? f.ShActIn : f.ShActOut);
+    const ValueName actualIn{"the actual in time", FieldNo(6)}, actualOut{"the actual out time", FieldNo(8)};
+    const long start = isBreak ? MinutesOfDay(f.ShActOut, actualOut) : MinutesOfDay(f.ShActIn, actualIn);
+    const long end = isBreak ? MinutesOfDay(f.ShActIn, actualIn) : MinutesOfDay(f.ShActOut, actualOut);
     const long minutes = end < start ? (1440 - start) + end : end - start;
     std::string hours = Format(static_cast<double>(minutes) / 60, ".00");
     if (hours != ".00") {
@@ -93,7 +103,7 @@ void Zavodas(RunContext& ctx, ZavodasFields& f, const RowBoxes& reg, const RowBo
     }
 
     if (f.ShTips != "0" && !f.ShTips.empty()) {
-        if (!IsNumeric(f.ShTips)) throw RunFailure("the tips \"" + f.ShTips + "\" are not a number");
+        if (!IsNumeric(f.ShTips)) throw NotANumber({"the tips", FieldNo(kZavodaFields)}, f.ShTips);
         r.Hours = Value();
         r.Amount = Value(Format(CDbl(f.ShTips) / 100, ".00"));
         CategoryLine(ctx, tips);
@@ -122,8 +132,13 @@ void ZavodaSales(RunContext& ctx, const RowBoxes& sales) {
     r.SSN = Value(ssn);
     const std::string amount = r.Amount.Text();
     // An amount the import line cannot carry (a control character typed into the cell, "1,250.00") stops
-    // before the tests below could pass it over as "not numeric".
-    RequireCarriable(r.Amount, NumberField::Amount);
+    // before the tests below could pass it over as "not numeric", naming its cell.
+    try {
+        RequireCarriable(r.Amount, NumberField::Amount);
+    } catch (RunFailure& e) {
+        if (!e.facts().place.Known()) e.At(Column("C"));
+        throw;
+    }
     const std::string message =
         "SSN: " + Trim(ssn) + "\rName: " + Trim(r.Employee_Name.Text()) + "\rAmount: " + Trim(amount);
     std::string_view problem;

@@ -30,11 +30,14 @@ void EachQuotedValue(std::string_view line, Step step) {
     }
 }
 
-// The stop for a quoted value holding a comma that a line cut at every comma would split.
-[[noreturn]] void RefuseCommaInQuotes(std::string_view quoted) {
-    throw RunFailure("the quoted value " + std::string(quoted) +
-                     " holds a comma, where this system's rules cut the line at every comma: every field "
-                     "after it would be read as another");
+// The stop for a quoted value holding a comma that a line cut at every comma would split: the value as the
+// file holds it between its quotes, at the field it opens.
+[[noreturn]] void RefuseCommaInQuotes(std::string_view quoted, size_t field) {
+    std::string_view inside = quoted.substr(1);
+    if (!inside.empty() && inside.back() == '"') inside.remove_suffix(1);
+    throw RunFailure(Fault::CommaInQuotedValue)
+        .At(FieldNo(static_cast<int64_t>(field)))
+        .Value(std::string(inside));
 }
 
 // The one comma of a quoted value of its own that stands for two fields.
@@ -76,10 +79,11 @@ bool QuotedValue(std::string_view field, std::string& value) {
 
 void RefuseCutQuotedText(std::string_view field) {
     if (std::count(field.begin(), field.end(), '"') % 2 == 0) return;
-    throw RunFailure(
-        "the value " + std::string(field) +
-        " is a piece of a quoted value cut at a comma inside it, where this system's rules cut the "
-        "line at every comma: every field after it would be read as another");
+    throw RunFailure(Fault::CommaInQuotedValue)
+        .Value(std::string(field))
+        .Detail(
+            "is part of a value in double quotes that holds a comma, and this export is read at every comma: "
+            "each field after it would move one place");
 }
 
 std::string UnquotedTextField(std::string_view field) {
@@ -88,7 +92,7 @@ std::string UnquotedTextField(std::string_view field) {
 }
 
 void RefuseQuotedComma(std::string_view line) {
-    EachQuotedValue(line, [](size_t, std::string_view raw) {
+    EachQuotedValue(line, [](size_t field, std::string_view raw) {
         const std::string_view quoted = raw.substr(raw.find_first_not_of(' '));
         if (quoted.find(',') == std::string_view::npos) return true;
         std::string value;
@@ -96,7 +100,7 @@ void RefuseQuotedComma(std::string_view line) {
             std::erase(value, ',');
             if (IsNumeric(value)) return true;
         }
-        RefuseCommaInQuotes(quoted);
+        RefuseCommaInQuotes(quoted, field);
     });
 }
 
@@ -106,13 +110,17 @@ void RefuseUncountedQuotedComma(std::string_view line, size_t pair, size_t last)
         const auto commas = std::count(raw.begin(), raw.end(), ',');
         if (commas == 0 || (field == pair && IsPair(raw, nullptr))) return true;
         const std::string quoted(raw.substr(raw.find_first_not_of(' ')));
-        if (field == pair)
-            throw RunFailure("the quoted value " + quoted + " holds " + std::to_string(commas) +
-                             " commas where the layout counts one (fields " + std::to_string(pair) + " and " +
-                             std::to_string(pair + 1) +
-                             "), and this system's rules cut the line at every comma: every field after it "
-                             "would be read as another");
-        RefuseCommaInQuotes(quoted);
+        if (field == pair) {
+            std::string_view inside = std::string_view(quoted).substr(1);
+            if (!inside.empty() && inside.back() == '"') inside.remove_suffix(1);
+            throw RunFailure(Fault::CommaInQuotedValue)
+                .At(FieldNo(static_cast<int64_t>(field)))
+                .Value(std::string(inside))
+                .Detail("holds " + std::to_string(commas) +
+                        " commas where the export holds one (between the last "
+                        "and the first name): each field after it would move one place");
+        }
+        RefuseCommaInQuotes(quoted, field);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "conversion/dispatch.h"
 #include "importers/common/frame.h"
+#include "runtime/legacy.h"
 
 namespace zentio {
 
@@ -10,29 +11,17 @@ std::string OpenCrossReference(RunContext& ctx, int fileNo, std::string_view pro
                                std::string_view defaultName) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
     const std::optional<std::string> answer = ctx.prompts.InputBox(prompt, title, defaultName);
-    if (!answer) {
-        StopRun(ctx, "the cross-reference file " + folder + std::string(defaultName),
-                "its name was not given (the question was cancelled)");
-    }
+    if (!answer) StopRun(ctx, Unanswered(prompt));
+    if (Trim(*answer).empty()) StopRun(ctx, Unanswered(prompt, "No file name was given."));
     const std::string path = SideFilePath(folder, *answer);
     try {
         ctx.files.Open(fileNo, path, OpenMode::Byte);
     } catch (const FileOpenError& e) {
-        std::string why;
-        switch (e.kind()) {
-            case FileOpenError::Kind::NotFound:
-            case FileOpenError::Kind::PathNotFound:
-                why = "the file was not found";
-                break;
-            case FileOpenError::Kind::AccessDenied:
-                why = Trim(*answer).empty() ? "no file name was given"
-                                            : "the name is a folder or cannot be read";
-                break;
-            default:
-                why = e.what();
-                break;
-        }
-        StopRun(ctx, "the cross-reference file " + path, why);
+        RunFailure why = FailureOf(e);
+        why.In(path, "cross-reference file");
+        if (e.kind() == FileOpenError::Kind::AccessDenied)
+            why.Detail("it is a folder, or the program may not read it");
+        StopRun(ctx, why);
     }
     return path;
 }

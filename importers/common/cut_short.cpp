@@ -13,23 +13,27 @@ void RequireClosedChain(RunContext& ctx, int fileNo, FunctionRef<bool()> closed)
     const bool unended = LastLineUnended(ctx, fileNo);
     if (!unended && !(ctx.files.IsOpen(fileNo) && ctx.files.LastRecordEndedAtStrayLineFeed(fileNo))) return;
     if (closed()) return;
-    if (unended)
-        throw RunFailure("the data ends inside the record's chain of codes, before its closing \"z\" code");
-    throw RunFailure(
-        "the record is broken off by a line break inside a value, before its closing \"z\" code");
+    RunFailure f(unended ? Fault::CutShort : Fault::LineBreak);
+    f.Expected("the code \"z\" that closes the record's codes").OnLine(ctx.files.LastReadLine(fileNo));
+    throw f;
 }
 
 void RejectEndFragment(RunContext& ctx, int fileNo, std::string_view line, size_t kindEnd) {
     if (!LastLineUnended(ctx, fileNo)) return;
     if (line.find_first_not_of(' ') != std::string_view::npos && line.size() >= kindEnd) return;
-    throw RunFailure("the data ends inside a line (\"" + std::string(line) +
-                     "\"), too short to show what kind of line it is");
+    throw RunFailure(Fault::CutShort).Value(std::string(line)).OnLine(ctx.files.LastReadLine(fileNo));
 }
 
 void RequireFields(size_t have, size_t needed) {
     if (have < needed)
-        throw RunFailure("the line ends after " + std::to_string(have) + " of " + std::to_string(needed) +
-                         " fields");
+        throw RunFailure(Fault::CutShort)
+            .Holds(static_cast<int64_t>(have), static_cast<int64_t>(needed), Unit::Fields);
+}
+
+void RequireFields(RunContext& ctx, int fileNo, size_t have, size_t needed, std::string subject) {
+    if (have < needed)
+        throw ShortRecord(ctx, fileNo, static_cast<int64_t>(have), static_cast<int64_t>(needed), Unit::Fields,
+                          std::move(subject));
 }
 
 std::vector<Field> SplitFieldsAtLeast(std::string_view line, size_t needed) {
@@ -40,35 +44,53 @@ std::vector<Field> SplitFieldsAtLeast(std::string_view line, size_t needed) {
 
 namespace {
 
-std::string Positions(const FixedField& v) {
-    if (v.width == 1) return "position " + std::to_string(v.start);
-    return "positions " + std::to_string(v.start) + "-" + std::to_string(v.Last());
+// The line ends at `length`, inside or before the value `v` of its layout: `f` says whether the data ended
+// there.
+RunFailure EndsAt(RunFailure f, size_t length, const FixedField& v) {
+    f.Named({v.name, CharactersFrom(v.start, v.width)})
+        .Holds(static_cast<int64_t>(length), v.Last(), Unit::Characters);
+    return f;
+}
+
+// The first number of `numbers` that `line` ends inside after it has begun, or nullptr.
+const FixedField* Unfinished(std::string_view line, std::initializer_list<FixedField> numbers) {
+    for (const FixedField& v : numbers) {
+        const size_t first = static_cast<size_t>(v.start - 1), end = first + static_cast<size_t>(v.width);
+        if (line.size() <= first || line.size() >= end) continue;
+        if (line.find_first_not_of(' ', first) == std::string_view::npos) continue;
+        return &v;
+    }
+    return nullptr;
+}
+
+bool Reaches(std::string_view line, const FixedField& v, bool startOnly) {
+    return line.size() >= static_cast<size_t>(startOnly ? v.start : v.Last());
 }
 
 }  // namespace
 
 void RequireNumbersFinished(std::string_view line, std::initializer_list<FixedField> numbers) {
-    for (const FixedField& v : numbers) {
-        const size_t first = static_cast<size_t>(v.start - 1), end = first + static_cast<size_t>(v.width);
-        if (line.size() <= first || line.size() >= end) continue;
-        if (line.find_first_not_of(' ', first) == std::string_view::npos) continue;
-        throw RunFailure("the line ends at position " + std::to_string(line.size()) + ", inside " +
-                         std::string(v.name) + " (" + Positions(v) + ")");
-    }
+    if (const FixedField* v = Unfinished(line, numbers))
+        throw EndsAt(RunFailure(Fault::CutShort), line.size(), *v);
 }
 
 void RequireReaches(std::string_view line, const FixedField& v, bool startOnly) {
-    const size_t need = static_cast<size_t>(startOnly ? v.start : v.Last());
-    if (line.size() >= need) return;
-    const bool inside = line.size() >= static_cast<size_t>(v.start);
-    throw RunFailure("the line ends at position " + std::to_string(line.size()) +
-                     (inside ? ", inside " : ", before ") + std::string(v.name) + " (" + Positions(v) + ")");
+    if (!Reaches(line, v, startOnly)) throw EndsAt(RunFailure(Fault::CutShort), line.size(), v);
+}
+
+void RequireNumbersFinished(RunContext& ctx, int fileNo, std::string_view line,
+                            std::initializer_list<FixedField> numbers) {
+    if (const FixedField* v = Unfinished(line, numbers))
+        throw EndsAt(EndsEarly(ctx, fileNo), line.size(), *v);
+}
+
+void RequireReaches(RunContext& ctx, int fileNo, std::string_view line, const FixedField& v, bool startOnly) {
+    if (!Reaches(line, v, startOnly)) throw EndsAt(EndsEarly(ctx, fileNo), line.size(), v);
 }
 
 void RequireHoursAfterCategories(RunContext& ctx, int fileNo, std::string_view line,
                                  std::span<const CategoryColumn> columns,
-                                 FunctionRef<bool(std::string_view)> beginsCategory,
-                                 std::string_view lineName) {
+                                 FunctionRef<bool(std::string_view)> beginsCategory) {
     if (!LastLineUnended(ctx, fileNo)) return;
     for (const CategoryColumn& col : columns) {
         const size_t hoursFirst = static_cast<size_t>(col.hours.start - 1);
@@ -77,11 +99,10 @@ void RequireHoursAfterCategories(RunContext& ctx, int fileNo, std::string_view l
             continue;
         const std::string name = TakeTrimmed(line, col.category);
         if (name.empty() || !beginsCategory(name)) continue;
-        const bool inside = line.size() < static_cast<size_t>(col.category.Last());
-        throw RunFailure(std::string(lineName) + " ends at position " + std::to_string(line.size()) +
-                         (inside ? ", inside the " : ", after the ") + std::string(col.category.name) +
-                         " \"" + name + "\" (" + Positions(col.category) + "), before its hours (" +
-                         Positions(col.hours) + ")");
+        throw RunFailure(Fault::CutShort)
+            .Named({"the hours of \"" + name + "\"", CharactersFrom(col.hours.start, col.hours.width)})
+            .Holds(static_cast<int64_t>(line.size()), col.hours.Last(), Unit::Characters)
+            .OnLine(ctx.files.LastReadLine(fileNo));
     }
 }
 
@@ -97,7 +118,7 @@ void RequireWholeSsn(std::string_view line, int n) {
     for (const char c : line.substr(start))
         if (c >= '0' && c <= '9') ++digits;
     if (digits > 0 && digits < 9)
-        throw RunFailure("the line ends inside the social security number (field " + std::to_string(n) + ")");
+        throw RunFailure(Fault::CutShort).Named({"the social security number", FieldNo(n)});
 }
 
 }  // namespace zentio

@@ -42,8 +42,12 @@ void RequireClosedChain(RunContext& ctx, int fileNo, FunctionRef<bool()> closed)
 // and every line in the middle of the data, is left to the system's rules.
 void RejectEndFragment(RunContext& ctx, int fileNo, std::string_view line, size_t kindEnd = 1);
 
-// A delimited line with fewer fields than the layout reads from it: "the line ends after 3 of 11 fields".
+// A delimited line with fewer fields than the layout reads from it: the data ends inside the record.
 void RequireFields(size_t have, size_t needed);
+// The same for the line just read from file `fileNo`: cut short where the data ended there, a line break
+// inside the record where more lines follow (ShortRecord). `subject` names the record where it is more than
+// "a record" ("a detail line").
+void RequireFields(RunContext& ctx, int fileNo, size_t have, size_t needed, std::string subject = {});
 // SplitFields (importers/common/frame.h) of a line that must hold at least `needed` fields.
 std::vector<Field> SplitFieldsAtLeast(std::string_view line, size_t needed);
 
@@ -57,6 +61,13 @@ void RequireNumbersFinished(std::string_view line, std::initializer_list<FixedFi
 // (for a right-aligned number) or before its first position (`startOnly`, for a left-aligned value whose
 // trailing blanks may be missing).
 void RequireReaches(std::string_view line, const FixedField& value, bool startOnly = false);
+// The same two tests for the line just read from file `fileNo`, which may be a line in the middle of the
+// data: there the line ended early at a line break inside the record, at the end of the data it was cut
+// short (EndsEarly); the stop names the line.
+void RequireNumbersFinished(RunContext& ctx, int fileNo, std::string_view line,
+                            std::initializer_list<FixedField> numbers);
+void RequireReaches(RunContext& ctx, int fileNo, std::string_view line, const FixedField& value,
+                    bool startOnly = false);
 
 // A column of a printed report's category line: the category's name at fixed positions, its hours after it.
 struct CategoryColumn {
@@ -65,8 +76,8 @@ struct CategoryColumn {
 
 // The report's last line, when the data ends inside it (no line end), was cut between a category's name and
 // its hours where it holds a category's name, whole or begun, and no character of that category's hours:
-// the line ends inside the name, after it, or in the blanks before the hours. RunFailure naming the line as
-// `lineName` ("the line", "line 7 of C:\in\report.txt"). `beginsCategory` tells, from the layout's own
+// the line ends inside the name, after it, or in the blanks before the hours. RunFailure naming the line and
+// the category. `beginsCategory` tells, from the layout's own
 // category table, whether a trimmed text is a category name or the start of one; any other text at the
 // category's positions (a "Days worked" line, an account line) is no category and the line is left to the
 // rules. A line that reaches a category's hours reads what it holds: where the data ends inside or after a
@@ -74,8 +85,7 @@ struct CategoryColumn {
 // does not test lines that its rules take as noise or as the report's closing line, which carry no hours.
 void RequireHoursAfterCategories(RunContext& ctx, int fileNo, std::string_view line,
                                  std::span<const CategoryColumn> columns,
-                                 FunctionRef<bool(std::string_view)> beginsCategory,
-                                 std::string_view lineName);
+                                 FunctionRef<bool(std::string_view)> beginsCategory);
 
 // A social security number read as field `n` (1-based) of a comma-separated line: when it is the line's last
 // field and holds some but fewer than nine digits (dashes aside), the line was cut short inside it.

@@ -209,7 +209,7 @@ std::string AskSideFile(RunContext& ctx, std::string_view prompt, std::string_vi
                         std::string_view defaultPath) {
     std::optional<std::string> answer =
         ctx.prompts.InputBox(prompt, title.empty() ? kProgramTitle : title, defaultPath);
-    if (!answer) StopRun(ctx, "the question \"" + std::string(prompt) + "\"", "it was cancelled");
+    if (!answer) StopRun(ctx, Unanswered(prompt));
     return *answer;
 }
 
@@ -230,9 +230,16 @@ bool SideFileExists(const RunContext&, std::string_view windowsPath) {
     return FileSystem().FileExists(windowsPath);
 }
 
-void RequireSideFile(RunContext& ctx, std::string_view windowsPath, std::string_view what) {
+void RequireSideFile(RunContext& ctx, std::string_view windowsPath, std::string_view role) {
     if (SideFileExists(ctx, windowsPath)) return;
-    StopRun(ctx, std::string(what) + " " + std::string(windowsPath), "the file was not found");
+    StopRun(ctx, RunFailure(Fault::SideFileMissing).In(std::string(windowsPath), std::string(role)));
+}
+
+RunFailure Unanswered(std::string_view question, std::string_view how) {
+    RunFailure f(Fault::QuestionUnanswered);
+    f.facts().question = std::string(question);
+    if (!how.empty()) f.Detail(std::string(how));
+    return f;
 }
 
 void StatusText(RunContext& ctx, std::string_view text) {
@@ -328,23 +335,29 @@ ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line)
     while (EndsInsideQuotes(line)) {
         const std::string_view end = ctx.files.LastLineEnd(fileNo);
         if (end.empty() || ReadLine(ctx, fileNo, next) == ReadResult::EndOfData)
-            throw RunFailure("the data ends inside a value in double quotes begun on line " +
-                             std::to_string(first) + ": the record was cut short");
+            throw RunFailure(Fault::CutShort)
+                .Subject("a value in double quotes begun on line " + std::to_string(first))
+                .OnLine(ctx.files.LastReadLine(fileNo));
         line += end;
         line += next;
     }
     return ReadResult::Record;
 }
 
-void RefuseCutQuotedNumber(std::string_view field, std::string_view what) {
+void RefuseCutQuotedNumber(std::string_view field, const ValueName& what, std::string_view whole) {
     if (std::count(field.begin(), field.end(), '"') % 2 == 0) return;
-    throw RunFailure(
-        std::string(what) + " \"" + std::string(field) +
-        "\" is a quoted number cut at its comma (a thousands separator): write the number without "
-        "it");
+    // The value as the file holds it: the quoted number the cut came from, where the reader knows it, else
+    // the piece, which is all the reader has.
+    RunFailure f(Fault::NumberNotCarried);
+    f.Named(what).Value(std::string(whole.empty() ? field : whole));
+    if (whole.empty())
+        f.Detail(
+            "is part of a number in double quotes that holds a comma (a thousands separator), and this "
+            "export is read at every comma");
+    throw f;
 }
 
-std::string UnquotedNumberField(std::string_view field, std::string_view what) {
+std::string UnquotedNumberField(std::string_view field, const ValueName& what) {
     RequireNoLineBreaker(Value(field), what);
     RefuseCutQuotedNumber(field, what);
     return Replace(field, "\"", "");
@@ -354,25 +367,35 @@ bool AboveZero(const Value& v) {
     return IsNumeric(v) && CDbl(v) > 0;
 }
 
-void RequireNumberOrBlank(const Value& v, std::string_view what) {
+void RequireNumberOrBlank(const Value& v, const ValueName& what) {
     if (!v.IsText()) return;
     RequireNoLineBreaker(v, what);
     const std::string& t = v.RawText();
     double d;
     if (PlainNumber(t, d) || IsNumeric(t) || Trim(t).empty()) return;
-    throw RunFailure(std::string(what) + " \"" + t + "\" is not a number");
+    throw NotANumber(what, t);
 }
 
-bool Numeric(const Value& v, std::string_view what) {
+RunFailure NotANumber(const ValueName& what, std::string_view text) {
+    // A value holding a comma or a double quote that is no number is most often a number written with a
+    // thousands separator, or one cut at it: the import line could not carry it as it stands anyway.
+    // A number in exponent form ("1e3") is one payroll would not read as meant either.
+    const bool carried = text.find_first_of(",\"") == std::string_view::npos && !IsExponentForm(text);
+    return RunFailure(carried ? Fault::NotANumber : Fault::NumberNotCarried)
+        .Named(what)
+        .Value(std::string(text));
+}
+
+bool Numeric(const Value& v, const ValueName& what) {
     RequireNumberOrBlank(v, what);
     return IsNumeric(v);
 }
 
-bool NonZero(const Value& v, std::string_view what) {
+bool NonZero(const Value& v, const ValueName& what) {
     return Numeric(v, what) && CDbl(v) != 0;
 }
 
-bool AboveZero(const Value& v, std::string_view what) {
+bool AboveZero(const Value& v, const ValueName& what) {
     RequireNumberOrBlank(v, what);
     return AboveZero(v);
 }
@@ -381,22 +404,22 @@ namespace {
 
 // The amount of a value that passed RequireNumberOrBlank and is numeric: a number has one unless it lies
 // beyond every currency amount.
-Currency NumericAmount(const Value& v, std::string_view what) {
+Currency NumericAmount(const Value& v, const ValueName& what) {
     if (std::optional<Currency> c = ToCurrency(v)) return *c;
-    throw RunFailure(std::string(what) + " " + TextOf(v) + " is too large for a currency amount");
+    throw RunFailure(Fault::NotOfItsKind).Named(what).Value(TextOf(v)).Expected("an amount payroll can hold");
 }
 
 }  // namespace
 
-bool NonZeroAmount(const Value& v, std::string_view what) {
+bool NonZeroAmount(const Value& v, const ValueName& what) {
     return Numeric(v, what) && !NumericAmount(v, what).IsZero();
 }
 
-bool AboveZeroAmount(const Value& v, std::string_view what) {
+bool AboveZeroAmount(const Value& v, const ValueName& what) {
     return Numeric(v, what) && NumericAmount(v, what) > Currency();
 }
 
-Currency AmountOf(const Value& v, std::string_view what) {
+Currency AmountOf(const Value& v, const ValueName& what) {
     RequireNumberOrBlank(v, what);
     if (!IsNumeric(v)) return Currency();  // empty or blank
     return NumericAmount(v, what);
@@ -420,14 +443,14 @@ bool ReadsAsZero(const Value& v) {
     return n && *n == 0;
 }
 
-double NumberOf(const Value& v, std::string_view what) {
+double NumberOf(const Value& v, const ValueName& what) {
     if (v.IsEmpty()) return 0;
     if (v.IsNumber()) return v.Number();
     const std::string& t = v.RawText();
     double d;
     if (PlainNumber(t, d)) return d;
     if (Trim(t).empty()) return 0;
-    if (!IsNumeric(t)) throw RunFailure(std::string(what) + " \"" + t + "\" is not a number");
+    if (!IsNumeric(t)) throw NotANumber(what, t);
     return CDbl(t);
 }
 

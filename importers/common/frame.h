@@ -150,8 +150,12 @@ std::string AskSideFileName(RunContext& ctx, std::string_view prompt, std::strin
                             std::string_view folder, std::string_view defaultName);
 // True when the side file exists (the Windows path goes through platform/paths).
 bool SideFileExists(const RunContext& ctx, std::string_view windowsPath);
-// A side file that must be there: when missing, the run stops with a message naming it.
-void RequireSideFile(RunContext& ctx, std::string_view windowsPath, std::string_view what);
+// A side file that must be there: when missing, the run stops naming it by its role ("cross-reference
+// file") and saying where to put it.
+void RequireSideFile(RunContext& ctx, std::string_view windowsPath, std::string_view role);
+// The stop of a question the run needs answered: cancelled, or answered as `how` says ("No file name was
+// given.").
+RunFailure Unanswered(std::string_view question, std::string_view how = {});
 
 // ---- status texts ----
 // The progress text of a long import in lblStatus: caption set and the label shown at once.
@@ -189,20 +193,22 @@ ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line)
 // that writes a number with a thousands comma puts it in quotes ("1,250.00"); cut at every comma, it becomes
 // two fields, "1 and 250.00", each holding one double quote. Read with its quote stripped, the first would
 // give hours of 1 and the second would shift every value after it: a field that holds an odd number of
-// double quotes throws RunFailure naming `what` and the field as read (the loop names the file and the
-// record). A field in quotes of its own ("8.00") passes, and so does any field without a quote.
-void RefuseCutQuotedNumber(std::string_view field, std::string_view what);
+// double quotes throws RunFailure naming `what` and the value as the file holds it: `whole`, the quoted value
+// the piece was cut from where the reader knows it ("1,250.00" in its quotes), else the piece (the loop names
+// the file and the line). A field in quotes of its own ("8.00") passes, and so does any field without a
+// quote.
+void RefuseCutQuotedNumber(std::string_view field, const ValueName& what, std::string_view whole = {});
 // A number field (hours, amount, pay rate) of a line that the system's rules cut at every comma, quotes and
 // all, and whose double quotes those rules drop: the field without them ("8.00" quoted gives 8.00). A piece
 // of a quoted value cut at a comma inside it ("1,250.00" cut into "1 and 250.00") stops the record
 // (RefuseCutQuotedNumber), and so does a field holding a character no line
 // can carry (RequireNoLineBreaker): read without its quote, it would be another number.
-std::string UnquotedNumberField(std::string_view field, std::string_view what);
+std::string UnquotedNumberField(std::string_view field, const ValueName& what);
 
 // ---- values ----
 // The number of an untyped field for a numeric test in which empty counts as 0; a text that is no number
 // throws RunFailure naming `what` ("Reg Hours 'abc' is not a number").
-double NumberOf(const Value& v, std::string_view what);
+double NumberOf(const Value& v, const ValueName& what);
 // A value that carries an amount or hours above zero: a number (or numeric text) greater than 0. Blank, 0, a
 // negative number and text that is no number are not.
 bool AboveZero(const Value& v);
@@ -212,21 +218,24 @@ bool AboveZero(const Value& v);
 // a character no line can carry stops first, in the writer's words (RequireNoLineBreaker). Empty and blank
 // values and numbers pass. Lines the rules name as carrying no values (headings, titles, page and totals
 // lines) are passed over before this test; values the rules write as they stand are not tested at all.
-void RequireNumberOrBlank(const Value& v, std::string_view what);
+void RequireNumberOrBlank(const Value& v, const ValueName& what);
+// The stop of a text in a number field that is no number: `what` and the text as it stands (one holding a
+// comma or a double quote is a number the import line could not carry).
+RunFailure NotANumber(const ValueName& what, std::string_view text);
 // The tests of such a value, each after RequireNumberOrBlank: a number at all (Numeric), a number other than
 // 0 (NonZero: 0.4 counts, a negative number too), a number above 0 (AboveZero). Blank and empty values give
 // false.
-bool Numeric(const Value& v, std::string_view what);
-bool NonZero(const Value& v, std::string_view what);
-bool AboveZero(const Value& v, std::string_view what);
+bool Numeric(const Value& v, const ValueName& what);
+bool NonZero(const Value& v, const ValueName& what);
+bool AboveZero(const Value& v, const ValueName& what);
 // The same tests where the rules take the value as a currency amount (four places, an exact half to the
 // even digit): 0.00004 is zero there, -0.00005 too, 0.00006 is not. A number too large for a currency
 // amount throws RunFailure naming `what`.
-bool NonZeroAmount(const Value& v, std::string_view what);
-bool AboveZeroAmount(const Value& v, std::string_view what);
+bool NonZeroAmount(const Value& v, const ValueName& what);
+bool AboveZeroAmount(const Value& v, const ValueName& what);
 // A value taken as a currency amount where empty and blank count as 0: a text that is no number, or a
 // number too large for an amount, throws RunFailure naming `what`.
-Currency AmountOf(const Value& v, std::string_view what);
+Currency AmountOf(const Value& v, const ValueName& what);
 // Every one of `chars` taken out of a value: the "$" of an amount, the dashes of a social security number.
 // A text loses them and keeps the rest as written ("$25.00" gives 25.00). A value the reader took as a
 // number (an unquoted 12.50 is 12.5) stays that number and goes out in its own form, 12.5: it holds no

@@ -26,14 +26,10 @@ std::string JobXrefPath(const RunContext& ctx) {
 void LoadJobXref(RunContext& ctx, std::vector<JobXref>& xref) {
     xref.clear();
     const std::string path = ctx.state.xRefFile;
-    RequireSideFile(ctx, path, "the job cross-reference file");
+    RequireSideFile(ctx, path, "job cross-reference file");
     ReadSideEntries(
-        ctx, kXrefFileNo, path, "the job cross-reference file", {6, LineRest::Stops},
-        [](size_t have) {
-            return std::to_string(have) +
-                   " of the 6 fields of an entry (company number, job code, two fields not used, department, "
-                   "a field not used)";
-        },
+        ctx, kXrefFileNo, path, "job cross-reference file",
+        {6, LineRest::Stops, "company number, job code, two fields not used, department, a field not used"},
         [&](const std::vector<Field>& f) {
             xref.push_back({XrefText(f[0]), XrefText(f[1]), XrefText(f[4]), Trim(f[4].text)});
         });

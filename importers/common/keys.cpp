@@ -19,16 +19,15 @@ void RequireKeyWithoutControl(std::string_view key) {
     for (const char c : key)
         if (!BreaksLine(c)) rest += c;
     if (!IsNumeric(rest)) return;
-    std::string shown(key);
-    BlankLineBreakers(shown.data(), shown.data() + shown.size());
-    throw RunFailure("the employee number \"" + shown + "\" holds the control character " +
-                     std::to_string(static_cast<unsigned char>(*control)) +
-                     ": it is no heading or title to pass over, and no line can carry it");
+    const bool lineBreak = *control == '\n' || *control == '\r';
+    throw RunFailure(lineBreak ? Fault::LineBreak : Fault::InvisibleCharacter)
+        .Subject("the employee number")
+        .Value(std::string(key));
 }
 
 void RequireCarriableKey(std::string_view key) {
     if (std::find_if(key.begin(), key.end(), BreaksLine) != key.end())
-        RequireNoLineBreaker(Value(std::string(key)), "Employee number");
+        RequireNoLineBreaker(Value(std::string(key)), "the employee number");
 }
 
 void RequireKeyWithoutControl(const Value& key) {

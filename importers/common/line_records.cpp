@@ -32,8 +32,7 @@ ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
         lineBefore = ctx.files.LineNumber(fileNo);
         if (!ctx.files.ReadField(fileNo, fields[i])) {
             if (i == 0) return EndOfFieldData(ctx, fileNo);
-            throw RunFailure("the record ends after " + std::to_string(i) + " of " + std::to_string(n) +
-                             " fields");
+            throw ShortRecord(ctx, fileNo, static_cast<int64_t>(i), static_cast<int64_t>(n), Unit::Fields);
         }
         if (i + 1 == n || !EndedItsLine(ctx, fileNo, lineBefore, fields[i])) continue;
         // A blank line between records carries nothing.
@@ -44,8 +43,7 @@ ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
         if (shortLine == ShortLine::ReadsOn) continue;  // the record goes on in the next line
         // The line ended before the record did: taking the missing fields from the next line would merge two
         // records and drop the rest of the second.
-        throw RunFailure("the line ends after " + std::to_string(i + 1) + " of the " + std::to_string(n) +
-                         " fields of a record");
+        throw ShortRecord(ctx, fileNo, static_cast<int64_t>(i + 1), static_cast<int64_t>(n), Unit::Fields);
     }
     AssignTargets(targets, fields);
     const Field& last = fields[n - 1];
@@ -63,8 +61,10 @@ ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
         if (!ctx.files.ReadField(fileNo, more)) {
             // The data ended right after the fields read, without a line end: cut short inside the last one.
             if (first && restRule == RestRule::Required)
-                throw RunFailure("the data ends after the " + std::to_string(n) +
-                                 " fields read, before the columns that follow them");
+                throw RunFailure(Fault::CutShort)
+                    .Subject("field " + std::to_string(n))
+                    .Expected("the fields that follow it on its line")
+                    .OnLine(ctx.files.LastReadLine(fileNo));
             break;
         }
         if (!first) rest += ',';
@@ -97,13 +97,17 @@ ReadResult RecordOverLines::Take(size_t count) {
         Field f;
         if (!ctx_.files.ReadField(fileNo_, f)) {
             if (fields_.empty()) return EndOfFieldData(ctx_, fileNo_);
-            throw RunFailure("the data ends after " + std::to_string(fields_.size()) + " of the " +
-                             std::to_string(fields_.size() + count - k) + " fields of a record");
+            throw ShortRecord(ctx_, fileNo_, static_cast<int64_t>(fields_.size()),
+                              static_cast<int64_t>(fields_.size() + count - k), Unit::Fields);
         }
         const bool ended = !ctx_.files.LineGoesOn(fileNo_);
         if (fields_.empty() && ended && f.text.empty() && !f.quoted)
             continue;  // a blank line between records
-        if (lastEnded_) overLines_ = true;
+        if (fields_.empty()) firstLine_ = ctx_.files.LastReadLine(fileNo_);
+        if (lastEnded_ && !overLines_) {
+            overLines_ = true;
+            onFirstLine_ = static_cast<int64_t>(fields_.size());
+        }
         fields_.push_back(std::move(f));
         lastEnded_ = ended;
         ++k;
@@ -114,7 +118,16 @@ ReadResult RecordOverLines::Take(size_t count) {
 void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t trailing) {
     if (rest) rest->clear();
     if (lastEnded_) return;
-    if (lineRest == LineRest::Stops) return EndRecord(ctx_, fileNo_, fields_.size());
+    // Asked before the rest is read, while the line's fields are still ahead.
+    const bool shortFirstLine =
+        overLines_ && onFirstLine_ > 0 &&
+        !LinesWidened(ctx_, fileNo_, fields_[static_cast<size_t>(onFirstLine_ - 1)].text,
+                      fields_[static_cast<size_t>(onFirstLine_ - 1)].quoted);
+    if (lineRest == LineRest::Stops) {
+        if (shortFirstLine && ctx_.files.LineGoesOn(fileNo_))
+            throw RecordRunsOn(firstLine_, onFirstLine_, fields_.size());
+        return EndRecord(ctx_, fileNo_, fields_.size());
+    }
     const int64_t line = ctx_.files.LineNumber(fileNo_);
     size_t more = 0;
     for (bool lineEnded = false; !lineEnded;) {
@@ -128,7 +141,10 @@ void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t traili
         ++more;
         lineEnded = EndedItsLine(ctx_, fileNo_, before, f);
     }
-    if (overLines_ && more > trailing) throw RecordEndsInsideLine(ctx_, fileNo_, line, fields_.size());
+    if (overLines_ && more > trailing) {
+        if (shortFirstLine) throw RecordRunsOn(firstLine_, onFirstLine_, fields_.size());
+        throw RecordEndsInsideLine(ctx_, fileNo_, line, fields_.size());
+    }
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
@@ -184,23 +200,25 @@ bool IsBlankLine(const std::vector<Field>& fields) {
     return fields.size() == 1 && !fields[0].quoted && fields[0].text.empty();
 }
 
-void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what) {
+void RequireFieldCount(RunContext& ctx, int fileNo, const std::vector<Field>& fields, size_t count,
+                       std::string_view what) {
+    if (fields.size() < count)
+        throw ShortRecord(ctx, fileNo, static_cast<int64_t>(fields.size()), static_cast<int64_t>(count),
+                          Unit::Fields, std::string(what));
     if (fields.size() == count) return;
-    throw RunFailure("the line holds " + std::to_string(fields.size()) + " fields; " + std::string(what) +
-                     " has " + std::to_string(count));
+    std::string beyond;
+    for (size_t i = count; i < fields.size(); ++i) beyond += "," + fields[i].text;
+    throw RunFailure(Fault::ValuesAfterLastField)
+        .Holds(static_cast<int64_t>(fields.size()), static_cast<int64_t>(count), Unit::Fields)
+        .Value(beyond)
+        .OnLine(ctx.files.LastReadLine(fileNo));
 }
 
 bool ReadNextLine(RunContext& ctx, int fileNo, std::string& line) {
     ReadResult got = ReadResult::EndOfData;
-    StopOnFailure(ctx, ReadPosition(ctx, fileNo), [&] { got = ReadLine(ctx, fileNo, line); });
+    StopOnFailure(ctx, PlaceOf(ctx, fileNo, ctx.files.LineNumber(fileNo)),
+                  [&] { got = ReadLine(ctx, fileNo, line); });
     return got == ReadResult::Record;
-}
-
-std::string LastLineWhere(RunContext& ctx, int fileNo) {
-    // The reader stands at the start of the line after the one last read.
-    std::string file = ctx.files.PathOf(fileNo);
-    if (file.empty()) file = ctx.state.INFile;
-    return "line " + std::to_string(ctx.files.LineNumber(fileNo) - 1) + " of " + file;
 }
 
 }  // namespace zentio

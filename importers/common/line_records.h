@@ -76,8 +76,10 @@ class RecordOverLines {
     RunContext& ctx_;
     int fileNo_;
     std::vector<Field>& fields_;
-    bool overLines_ = false;  // a field before the last one taken ended its line
-    bool lastEnded_ = false;  // the last field taken ended its line or the data
+    bool overLines_ = false;   // a field before the last one taken ended its line
+    bool lastEnded_ = false;   // the last field taken ended its line or the data
+    int64_t firstLine_ = 0;    // the line the record begins on
+    int64_t onFirstLine_ = 0;  // the fields on that line, where the record runs over lines
 };
 // One record of `count` fields; `lineRest` and `rest` as for RecordOverLines::Finish.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
@@ -105,15 +107,15 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_lis
 // A field stored in a read target as the delimited reads store it: an untyped field becomes a number when it
 // is an unquoted number, a text field keeps its characters, a skipped target takes nothing.
 void StoreField(const Into& target, const Field& field);
-// Stops the record (RunFailure) unless the line holds exactly `count` fields; `what` names the record kind
-// ("a detail record").
-void RequireFieldCount(const std::vector<Field>& fields, size_t count, std::string_view what);
+// Stops the record (RunFailure) unless the line just read from file `fileNo` holds exactly `count` fields:
+// fewer are a record cut short or split by a line break (ShortRecord), more are values after its last field;
+// `what` names the record kind ("a detail record").
+void RequireFieldCount(RunContext& ctx, int fileNo, const std::vector<Field>& fields, size_t count,
+                       std::string_view what);
 
 // Reports read line by line by the importer itself.
 // The next line of file `fileNo` into `line`; false at the end of the data. A read that fails stops the run
 // naming the line it stood on.
 bool ReadNextLine(RunContext& ctx, int fileNo, std::string& line);
-// "line N of <file>": the line last read from file `fileNo`, for the messages of a run that stops there.
-std::string LastLineWhere(RunContext& ctx, int fileNo);
 
 }  // namespace zentio

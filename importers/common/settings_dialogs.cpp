@@ -20,13 +20,40 @@ void CopyOption(const Form& form, std::string_view name, bool& into) {
     if (form.Has(name)) into = form[name].value != 0;
 }
 
+// A company whose settings row may lie on or after the damaged line of its dialog's file has only the
+// dialog's defaults: the run stops rather than convert with settings the operator did not choose.
+void RequireSettingsRead(const std::optional<UnreadSettings>& unread, const std::string& company) {
+    if (!unread) return;
+    RunFailure f(Fault::StoredFileLine);
+    f.In(unread->file, unread->settingsName + " file");
+    if (unread->line > 0) f.OnLine(unread->line);
+    f.Detail("The " + unread->settingsName + " of company " + company + " could not be read: " +
+             (unread->line > 0 ? "this line cannot be read (" + unread->reason +
+                                     "), and the company's settings may stand on it or after it."
+                               : "the file cannot be opened (" + unread->reason + ")."));
+    f.Expected("The conversion uses no other settings than yours. " +
+               std::string(unread->line > 0 ? "Correct or remove the line in a text editor"
+                                            : "Make the file readable") +
+               ", then start the program again (it reads the settings when it starts), check the company's "
+               "settings in the " +
+               unread->dialogName + " window, and run the conversion again.");
+    throw f;
+}
+
 }  // namespace
+
+void SelectTMdeptCompany(RunContext& ctx) {
+    MainWindow* mw = WindowOf(ctx);
+    if (!mw) return;
+    mw->Dialogs().Set_rsTM(ctx.Text("CoNum"));
+    RequireSettingsRead(mw->Dialogs().TMdeptUnread(ctx.Text("CoNum")), ctx.Text("CoNum"));
+}
 
 DeptBreakout LoadDeptBreakout(RunContext& ctx) {
     DeptBreakout s;
     MainWindow* mw = WindowOf(ctx);
     if (!mw) return s;
-    mw->Dialogs().Set_rsTM(ctx.Text("CoNum"));
+    SelectTMdeptCompany(ctx);
     const Form* form = mw->Dialogs().Find("frmTMdept");
     if (!form) return s;
     CopyText(*form, "DivLen", s.DivLen);
@@ -40,15 +67,27 @@ DeptBreakout LoadDeptBreakout(RunContext& ctx) {
     return s;
 }
 
+namespace {
+
+// A segment's length box by the caption of its row in the department break-out dialog.
+std::string SegmentCaption(std::string_view box) {
+    constexpr std::pair<std::string_view, std::string_view> kRows[] = {
+        {"DivLen", "Division"}, {"BrLen", "Branch"}, {"DeptLen", "Department"}, {"TeamLen", "Team"}};
+    for (const auto& [name, caption] : kRows)
+        if (name == box) return std::string(caption);
+    return std::string(box);
+}
+
+}  // namespace
+
 int SegmentLength(const std::string& text, std::string_view box) {
     const std::optional<int64_t> whole = WholeNumber(text);
-    if (!whole) {
-        throw RunFailure("the department break-out setting " + std::string(box) + " \"" + text +
-                         "\" is not a number");
-    }
-    if (*whole < 0 || *whole > 10000) {
-        throw RunFailure("the department break-out setting " + std::string(box) + " \"" + text +
-                         "\" is not a segment length");
+    if (!whole || *whole < 0 || *whole > 10000) {
+        throw RunFailure(Fault::WindowValue)
+            .Subject("the Segment Length of " + SegmentCaption(box) +
+                     " in the Time Manager Customization dialog")
+            .Value(text)
+            .Expected("a whole number of characters");
     }
     return static_cast<int>(*whole);
 }
@@ -97,6 +136,7 @@ Kv8Settings LoadKv8Settings(RunContext& ctx) {
     MainWindow* mw = WindowOf(ctx);
     if (!mw) return s;
     mw->Dialogs().Set_rsK8(ctx.Text("CoNum"));
+    RequireSettingsRead(mw->Dialogs().Kv8Unread(ctx.Text("CoNum")), ctx.Text("CoNum"));
     const Form* form = mw->Dialogs().Find("frmKv8");
     if (!form) return s;
     CopyOption(*form, "rdoEmp", s.rdoEmp);

@@ -22,7 +22,13 @@ struct DeptBreakout {
     std::string TeamLen = "0", TeamInc = "F";
 };
 
-// Set_rsTM for the company in CoNum (the dialog selects or adds the company's row), then the dialog's boxes.
+// Set_rsTM for the company in CoNum (the dialog selects or adds the company's row). Where the dialog's
+// file was not read to its end at start-up and the company has no row among the lines read, its settings
+// may stand on the damaged line or after it: the run stops naming that line (never converts with the
+// dialog's defaults in place of the operator's settings without a word). Likewise for the Kronos v8
+// settings in LoadKv8Settings.
+void SelectTMdeptCompany(RunContext& ctx);
+// SelectTMdeptCompany, then the dialog's boxes.
 DeptBreakout LoadDeptBreakout(RunContext& ctx);
 
 // A segment length box as a whole number. A box that does not hold a number (the dialog refuses such

@@ -6,15 +6,19 @@
 
 namespace zentio {
 
-void ReadSideLines(RunContext& ctx, int fileNo, const std::string& path, const std::string& what,
+void ReadSideLines(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
                    const std::function<void(const std::string& line, int64_t lineNo)>& line) {
-    StopOnFailure(ctx, what + " " + path, [&] {
+    StopFacts at;
+    at.file = path;
+    at.role = std::string(role);
+    StopOnFailure(ctx, at, [&] {
         ctx.files.Close(fileNo);
         ctx.files.Open(fileNo, path, OpenMode::Text);
         try {
             std::string text;
             int64_t lineNo = 0;
-            while (ReadLine(ctx, fileNo, text) == ReadResult::Record) line(text, ++lineNo);
+            // A fault the step finds in a line lies on that line.
+            while (ReadLine(ctx, fileNo, text) == ReadResult::Record) line(text, at.line = ++lineNo);
         } catch (...) {
             ctx.files.Close(fileNo);
             throw;
@@ -23,14 +27,16 @@ void ReadSideLines(RunContext& ctx, int fileNo, const std::string& path, const s
     });
 }
 
-void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, const std::string& what,
-                     const SideEntry& layout, const std::function<std::string(size_t)>& shortLine,
-                     const std::function<void(const std::vector<Field>&)>& entry) {
-    ReadSideLines(ctx, fileNo, path, what, [&](const std::string& line, int64_t lineNo) {
+void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
+                     const SideEntry& layout, const std::function<void(const std::vector<Field>&)>& entry) {
+    ReadSideLines(ctx, fileNo, path, role, [&](const std::string& line, int64_t lineNo) {
         if (Trim(line).empty()) return;
         std::vector<Field> f = SplitFields(line);
         if (f.size() < layout.fields)
-            throw RunFailure("line " + std::to_string(lineNo) + " holds " + shortLine(f.size()));
+            throw RunFailure(Fault::SideFileLine)
+                .Holds(static_cast<int64_t>(f.size()), static_cast<int64_t>(layout.fields), Unit::Fields)
+                .Subject("an entry (" + std::string(layout.holds) + ")")
+                .OnLine(lineNo);
         EndSideEntry(f, lineNo, layout);
         entry(f);
     });
@@ -42,15 +48,28 @@ void EndSideEntry(std::vector<Field>& fields, int64_t lineNo, const SideEntry& l
         fields.resize(layout.fields);
         return;
     }
-    throw RunFailure("the entry of " + std::to_string(layout.fields) + " fields ends inside line " +
-                     std::to_string(lineNo) + ", which holds further fields after it");
+    std::string beyond;
+    for (size_t i = layout.fields; i < fields.size(); ++i) beyond += "," + fields[i].text;
+    throw RunFailure(Fault::ValuesAfterLastField)
+        .Holds(static_cast<int64_t>(fields.size()), static_cast<int64_t>(layout.fields), Unit::Fields)
+        .Value(beyond)
+        .OnLine(lineNo);
 }
 
 ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::span<const Into> targets, LineRest lineRest) {
-    if (lineRest == LineRest::Stops) return ReadFields(ctx, fileNo, targets);
-    std::string rest;
-    return ReadLineRecord(ctx, fileNo, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent,
-                          ShortLine::ReadsOn);
+    try {
+        if (lineRest == LineRest::Stops) return ReadFields(ctx, fileNo, targets);
+        std::string rest;
+        return ReadLineRecord(ctx, fileNo, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent,
+                              ShortLine::ReadsOn);
+    } catch (const RunFailure& e) {
+        // A line short of the fields of its entry: in a side file, which the operator keeps, a line to
+        // correct (the caller names what an entry holds), not an export to take again.
+        if (e.fault() != Fault::UnexpectedLine || e.facts().need <= 0) throw;
+        RunFailure line(Fault::SideFileLine);
+        line.Holds(e.facts().have, e.facts().need, Unit::Fields).OnLine(e.facts().line);
+        throw line;
+    }
 }
 
 ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::initializer_list<Into> targets,

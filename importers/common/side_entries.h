@@ -22,30 +22,30 @@
 
 namespace zentio {
 
-// An entry of a side file read one line at a time: the number of fields its rules read, and what its line
-// may hold after the last of them.
+// An entry of a side file read one line at a time: the number of fields its rules read, what its line may
+// hold after the last of them, and what those fields are, for the message of a line that holds fewer
+// ("division, a field not used, store number").
 struct SideEntry {
     size_t fields;
     LineRest rest;
+    std::string_view holds;
 };
 
 // Reads `path` as file `fileNo` and hands every line, as it stands and with its number, to `line`. Each run
-// reads the whole file: there is no limit on the number of lines.
-void ReadSideLines(RunContext& ctx, int fileNo, const std::string& path, const std::string& what,
+// reads the whole file: there is no limit on the number of lines. A failure stops the run naming the file by
+// its `role` ("cross-reference file") and the line it is on.
+void ReadSideLines(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
                    const std::function<void(const std::string& line, int64_t lineNo)>& line);
 
 // Reads `path` as file `fileNo` and hands every non-blank line, cut into its fields, to `entry`: exactly
-// layout.fields of them. A line with fewer stops the run with "line N holds " + shortLine(fields it has); one
-// with more is judged by layout.rest (EndSideEntry). `what` names the file in the stop message ("the
-// cross-reference file").
-void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, const std::string& what,
-                     const SideEntry& layout, const std::function<std::string(size_t)>& shortLine,
-                     const std::function<void(const std::vector<Field>&)>& entry);
+// layout.fields of them. A line with fewer stops the run naming the line and what an entry holds; one with
+// more is judged by layout.rest (EndSideEntry). `role` names the file in the stop message.
+void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
+                     const SideEntry& layout, const std::function<void(const std::vector<Field>&)>& entry);
 
 // The end of an entry cut from line `lineNo`: fields after the entry's own are dropped with
-// LineRest::Dropped; with LineRest::Stops they stop the run naming the line ("the entry of 3 fields ends
-// inside line 2, which holds further fields after it"). Fewer fields than the entry's are the loader's to
-// judge.
+// LineRest::Dropped; with LineRest::Stops they stop the run naming the line and what follows the entry's
+// last field. Fewer fields than the entry's are the loader's to judge.
 void EndSideEntry(std::vector<Field>& fields, int64_t lineNo, const SideEntry& layout);
 
 // An entry of a side file read field by field, as the delimited reads read the input (values end at a comma

@@ -7,9 +7,12 @@
 
 namespace zentio {
 
-InputSheet OpenSheet(RunContext& ctx, std::string_view path, std::string_view what) {
+InputSheet OpenSheet(RunContext& ctx, std::string_view path, std::string_view role) {
     InputSheet in;
-    StopOnFailure(ctx, what, [&] {
+    StopFacts at;
+    at.file = std::string(path);
+    at.role = std::string(role);
+    StopOnFailure(ctx, at, [&] {
         in.book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(path));
         in.sheet = &in.book->Sheet(1);
     });
@@ -17,7 +20,7 @@ InputSheet OpenSheet(RunContext& ctx, std::string_view path, std::string_view wh
 }
 
 InputSheet OpenInputSheet(RunContext& ctx) {
-    return OpenSheet(ctx, ctx.state.INFile, "the workbook " + ctx.state.INFile);
+    return OpenSheet(ctx, ctx.state.INFile);
 }
 
 void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
@@ -32,25 +35,32 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
         if (walk.count == RowCount::RowNumber) count = row;
         if (!walk.closingRow.empty()) {
             if (ends(row)) return true;
-            if (row > lastRow)
-                throw RunFailure("the report ends at row " + std::to_string(lastRow) + " without its " +
-                                 walk.closingRow);
+            if (row > lastRow) {
+                RunFailure f(Fault::ClosingLineMissing);
+                f.Expected("its " + walk.closingRow).InRow(lastRow).facts().atEnd = true;
+                throw f;
+            }
             return false;
         }
         return row > lastRow || ends(row);
     };
-    WorkbookRows(ctx, walk.firstRow, stop, [&](int64_t row) {
-        if (walk.count == RowCount::BeforeImport) count += 1;
-        import(row);
-        if (walk.count == RowCount::AfterImport) count += 1;
-    });
+    WorkbookRows(
+        ctx, walk.firstRow, stop,
+        [&](int64_t row) {
+            if (walk.count == RowCount::BeforeImport) count += 1;
+            import(row);
+            if (walk.count == RowCount::AfterImport) count += 1;
+        },
+        sheet.Name());
 }
 
 Value ReadCell(const Worksheet& sheet, std::string_view column, int64_t row) {
     const CellValue cell = sheet.At(column, row);
     if (cell.Kind() == CellKind::Error) {
-        throw RunFailure("cell " + std::string(column) + std::to_string(row) + " holds the error value " +
-                         cell.ToValue().Text() + ", which cannot be read");
+        RunFailure f(Fault::NotOfItsKind);
+        f.At(Column(column)).InRow(row).Value(cell.ToValue().Text());
+        f.facts().sheet = sheet.Name();
+        throw f.Expected("a value: it is the error a formula gave");
     }
     return cell.ToValue();
 }

@@ -19,10 +19,10 @@ struct InputSheet {
     const Worksheet* sheet = nullptr;
 };
 
-// Opens the workbook at `path` (a Windows path) and its first worksheet; a failure stops the run with a
-// message naming `what` ("the workbook C:\in\pay.xlsx").
-InputSheet OpenSheet(RunContext& ctx, std::string_view path, std::string_view what);
-// The same for the workbook at INFile, named "the workbook <INFile>".
+// Opens the workbook at `path` (a Windows path) and its first worksheet; a failure stops the run naming the
+// workbook, by its `role` where it is not the input ("cross-reference workbook").
+InputSheet OpenSheet(RunContext& ctx, std::string_view path, std::string_view role = {});
+// The same for the workbook at INFile.
 InputSheet OpenInputSheet(RunContext& ctx);
 
 // How a walk counts its rows in TCcount.

@@ -41,18 +41,21 @@ struct DeltekFields {
 };
 
 // Reads the side file line by line up to its first blank line or its end, handing each line to `take`.
-// A file that cannot be opened or read stops the run naming it.
+// A file that cannot be opened or read stops the run naming it by its `role` and the line.
 template <class Take>
-void ReadSideLines(RunContext& ctx, const std::string& path, std::string_view what, Take take) {
-    std::string where(what);  // built step by step: GCC 12 warns wrongly about "what + ' ' + path" here
-    where += ' ';
-    where += path;
-    StopOnFailure(ctx, where, [&] {
+void ReadToFirstBlankLine(RunContext& ctx, const std::string& path, std::string_view role, Take take) {
+    StopFacts at;
+    at.file = path;
+    at.role = std::string(role);
+    StopOnFailure(ctx, at, [&] {
         ctx.files.Close(kSideFileNo);
         ctx.files.Open(kSideFileNo, path, OpenMode::Text);
         try {
             std::string line;
-            while (ReadLine(ctx, kSideFileNo, line) == ReadResult::Record && !Trim(line).empty()) take(line);
+            while (ReadLine(ctx, kSideFileNo, line) == ReadResult::Record && !Trim(line).empty()) {
+                at.line = ctx.files.LastReadLine(kSideFileNo);
+                take(line);
+            }
         } catch (...) {
             ctx.files.Close(kSideFileNo);
             throw;
@@ -64,7 +67,7 @@ void ReadSideLines(RunContext& ctx, const std::string& path, std::string_view wh
 // name;number;pay type - a line without two semicolons takes no entry.
 void Deltek_LoadEmps(RunContext& ctx, DeltekFields& f) {
     f.DeltekEmpTable.clear();
-    ReadSideLines(ctx, f.DeltekEmpFile, "the employee file", [&](const std::string& line) {
+    ReadToFirstBlankLine(ctx, f.DeltekEmpFile, "employee file", [&](const std::string& line) {
         const size_t first = line.find(';');
         if (first == std::string::npos) return;
         const size_t second = line.find(';', first + 1);
@@ -78,7 +81,7 @@ void Deltek_LoadEmps(RunContext& ctx, DeltekFields& f) {
 // code;name - the name is everything after the first semicolon, further semicolons included.
 void Deltek_LoadDepts(RunContext& ctx, DeltekFields& f) {
     f.DeltekDeptTable.clear();
-    ReadSideLines(ctx, f.DeltekDeptFile, "the department file", [&](const std::string& line) {
+    ReadToFirstBlankLine(ctx, f.DeltekDeptFile, "department file", [&](const std::string& line) {
         const size_t first = line.find(';');
         if (first == std::string::npos) return;
         f.DeltekDeptTable.push_back(
@@ -110,12 +113,11 @@ void Deltek_LookupEmp(RunContext& ctx, const DeltekFields& f) {
 }
 
 // The number of a cell that must hold one (the regular hours are summed): a blank cell, or a text that is no
-// number, stops the run.
+// number, stops the run naming the cell.
 double RequiredNumber(const Worksheet& sheet, std::string_view column, int64_t row) {
     const std::string text = Trim(sheet.Cell(column, row).Text());
-    const std::string cell = "cell " + std::string(column) + std::to_string(row);
-    if (text.empty()) throw RunFailure(cell + " is blank");
-    if (!IsNumeric(text)) throw RunFailure(cell + " \"" + text + "\" is not a number");
+    if (text.empty() || !IsNumeric(text))
+        throw RunFailure(Fault::NotANumber).Subject("the hours").At(Column(column)).InRow(row).Value(text);
     return CDbl(text);
 }
 
@@ -152,14 +154,16 @@ void Deltek(RunContext& ctx, const Worksheet& sheet, int64_t row, const DeltekRo
     }
 }
 
-// Asks for a side file; a path that names no file shows the system's message and ends the run there.
+// Asks for a side file; a path that names no file shows the system's message and ends the run there, the
+// summary saying what happened (no name given, or the file not there).
 std::string AskDeltekFile(RunContext& ctx, std::string_view prompt, std::string_view title,
-                          std::string_view name, std::string_view notFound, std::string_view what) {
+                          std::string_view name, std::string_view notFound, std::string_view role) {
     const std::string path =
         AskSideFile(ctx, prompt, title, SideFileFolder(ctx, SideFolder::InputFolder) + std::string(name));
     if (!SideFileExists(ctx, path)) {
         ctx.prompts.MsgBox(notFound, Buttons::Ok, kTryAgainTitle);
-        LeaveDispatch(ctx, std::string(what) + " " + path + " (not found)");
+        if (Trim(path).empty()) LeaveDispatch(ctx, Unanswered(prompt, "No file name was given."));
+        LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(path, std::string(role)));
     }
     return path;
 }
@@ -169,10 +173,9 @@ void BranchDeltek(RunContext& ctx) {
     OpenRunFiles(ctx);
     DeltekFields& f = st.Fields<DeltekFields>();
     f.DeltekEmpFile = AskDeltekFile(ctx, "Where is the Employee File?", "Zentio - Deltek - Employees",
-                                    "Employee File.txt", "Employee File Not Found", "the employee file");
-    f.DeltekDeptFile =
-        AskDeltekFile(ctx, "Where is the Department File?", "Zentio - Deltek - Departments",
-                      "Department File.txt", "Department File Not Found", "the department file");
+                                    "Employee File.txt", "Employee File Not Found", "employee file");
+    f.DeltekDeptFile = AskDeltekFile(ctx, "Where is the Department File?", "Zentio - Deltek - Departments",
+                                     "Department File.txt", "Department File Not Found", "department file");
     Deltek_LoadEmps(ctx, f);
     Deltek_LoadDepts(ctx, f);
 

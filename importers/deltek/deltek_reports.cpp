@@ -47,15 +47,11 @@ struct MapEntry {
 // fewer than three fields stops the run naming it. The table is emptied first.
 std::vector<MapEntry> LoadColumnMap(RunContext& ctx, const std::string& path) {
     std::vector<MapEntry> map;
-    ReadSideEntries(
-        ctx, kMapFileNo, path, "the cross-reference file", {3, LineRest::Stops},
-        [](size_t have) {
-            return std::to_string(have) +
-                   " of the 3 fields of a map entry (column name, E/D letter, earning code)";
-        },
-        [&](const std::vector<Field>& f) {
-            map.push_back({f[0].text, f[1].text, f[2].text});
-        });
+    ReadSideEntries(ctx, kMapFileNo, path, "cross-reference file",
+                    {3, LineRest::Stops, "column name, E/D letter, earning code"},
+                    [&](const std::vector<Field>& f) {
+                        map.push_back({f[0].text, f[1].text, f[2].text});
+                    });
     return map;
 }
 
@@ -106,8 +102,7 @@ std::vector<ReportColumn> CutReportLine(std::string_view line) {
 // The line as the report's 13 columns: branch and department, the employee value's two parts (number and
 // last name; first name), detail, line type, detail_Col1, Col3 .. Col7, detail_Dir, detail_Indir. The quoted
 // employee value is cut at its comma; columns after detail_Indir (detail_Total) are not read.
-std::vector<ReportColumn> ReportColumns(std::string_view line) {
-    std::vector<ReportColumn> f = CutReportLine(line);
+std::vector<ReportColumn> ReportColumns(std::vector<ReportColumn> f) {
     if (f.size() > 1 && f[1].quoted) {
         const std::string emp = f[1].text;
         const size_t comma = emp.find(',');
@@ -121,12 +116,19 @@ std::vector<ReportColumn> ReportColumns(std::string_view line) {
 
 void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std::string& line) {
     OutputRec& r = ctx.rec;
-    std::vector<ReportColumn> f = ReportColumns(line);
+    const std::vector<ReportColumn> fields = CutReportLine(line);
+    std::vector<ReportColumn> f = ReportColumns(fields);
     // Only the end of the data cuts a line short: a last line without its line end that stops before the
-    // report's columns end (a fragment too short to show its line type among them) was cut.
-    if (f.size() < kReportFields && LastLineUnended(ctx, 1) && !Trim(line).empty())
-        throw RunFailure("the last line ends after " + std::to_string(f.size()) + " of the " +
-                         std::to_string(kReportFields) + " columns of the report, without its line end");
+    // report's columns end (a fragment too short to show its line type among them) was cut. The file counts
+    // the quoted employee value as one field, where the report's columns count its two parts.
+    if (f.size() < kReportFields && LastLineUnended(ctx, 1) && !Trim(line).empty()) {
+        // The employee value is quoted and cut in two, also where the line ends before it.
+        const size_t parts = fields.size() < 2 || fields[1].quoted ? 1 : 0;
+        throw RunFailure(Fault::CutShort)
+            .Holds(static_cast<int64_t>(fields.size()), static_cast<int64_t>(kReportFields - parts),
+                   Unit::Fields)
+            .Subject("a line of the report");
+    }
     // Totals, headings, blank lines and lines that end before their line type: counted, nothing written.
     if (f.size() < 5 || f[4].text != "Periods") return;
     // Columns a short line does not reach are empty.
@@ -134,11 +136,16 @@ void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std:
     const std::string emp1 = Trim(Replace(f[1].text, "\"", "")), emp2 = Trim(Replace(f[2].text, "\"", ""));
     const int64_t space = InStr(emp1, " ");
     if (space == 0)
-        throw RunFailure("the employee value '" + emp1 +
-                         "' has no blank between the number and the last name");
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named({"the employee", FieldNo(2)})
+            .Value(fields[1].text)
+            .Expected("the employee number, a blank and the name");
     const int64_t dash = InStr(f[0].text, "-");
     if (dash == 0)
-        throw RunFailure("the branch and department value '" + f[0].text + "' has no '-' between them");
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named({"the branch and department", FieldNo(1)})
+            .Value(f[0].text)
+            .Expected("the branch, \"-\" and the department");
     r.Employee_no = Value(Left(emp1, space - 1));
     // The last name is what follows the blank after the number, whatever the number's length.
     r.Employee_Name = Value(emp2 + " " + Mid(emp1, space + 1));
@@ -166,14 +173,16 @@ void BranchDeltek615(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
 
-    const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
-                                         SideFileFolder(ctx, SideFolder::InputPath) + "3483 map.txt");
+    constexpr std::string_view kQuestion = "Please enter the name of cross reference file.";
+    const std::string path =
+        AskSideFile(ctx, kQuestion, "", SideFileFolder(ctx, SideFolder::InputPath) + "3483 map.txt");
     if (Trim(path).empty() || !SideFileExists(ctx, path)) {
         ctx.prompts.MsgBox(
             "Cross-reference File not found.\r\nFile: " + path +
                 "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
             Buttons::Ok);
-        LeaveDispatch(ctx, "the cross-reference file " + path + " (not found)");
+        if (Trim(path).empty()) LeaveDispatch(ctx, Unanswered(kQuestion, "No file name was given."));
+        LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(path, "cross-reference file"));
     }
     const std::vector<MapEntry> map = LoadColumnMap(ctx, path);
 
@@ -203,11 +212,11 @@ std::string_view Deltek83Row(std::string_view payType, std::string_view labourCo
 }
 
 // Hours that are a number and not the text "0" go to the rule's row (one line at most); blank hours give no
-// line, and hours that are no number stop the run naming them.
+// line, and hours that are no number stop the run naming them (`name`).
 void Deltek83Hours(RunContext& ctx, const std::string& hours, std::string_view payType,
-                   std::string_view labourCode) {
+                   std::string_view labourCode, const ValueName& name) {
     ctx.rec.Hours = Value(hours);
-    RequireNumberOrBlank(ctx.rec.Hours, "Hours");
+    RequireNumberOrBlank(ctx.rec.Hours, name);
     if (!IsNumeric(hours) || hours == "0") return;
     const std::string_view row = Deltek83Row(payType, labourCode);
     if (!row.empty()) RouteHours(ctx, row, ctx.rec.Hours);
@@ -215,27 +224,59 @@ void Deltek83Hours(RunContext& ctx, const std::string& hours, std::string_view p
 
 // A record of "Deltek v8.3": period end, employee number, name, pay type, hours, labour code and three
 // columns not used.
+constexpr size_t kDeltek83Fields = 9;
 struct Deltek83Record {
-    std::string ppe, empId, name, payType, hours, labourCode, rest;
+    std::vector<Field> fields;
+    // Where the hours (field 5) stand: their line and their field in that line (a record may run over lines).
+    int64_t hoursLine = 0, hoursInLine = 0;
 };
+
+// The next record of nine fields, wherever the lines break, read field by field so that the hours are known
+// with their place.
+ReadResult ReadDeltek83(RunContext& ctx, Deltek83Record& f) {
+    RecordOverLines record(ctx, 1, f.fields);
+    int64_t line = 0, inLine = 0;
+    try {
+        for (size_t k = 0; k < kDeltek83Fields; ++k) {
+            if (record.Take(1) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            const int64_t now = ctx.files.LastReadLine(1);
+            inLine = now == line ? inLine + 1 : 1;
+            line = now;
+            if (k == 4) {
+                f.hoursLine = line;
+                f.hoursInLine = inLine;
+            }
+        }
+    } catch (RunFailure& e) {
+        if (e.facts().need > 0) e.facts().need = kDeltek83Fields;  // the fields of the record, not of one
+        throw;
+    }
+    record.Finish(LineRest::Stops);
+    return ReadResult::Record;
+}
 
 void BranchDeltek83(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     st.TCcount = 0;
     Deltek83Record& f = st.Fields<Deltek83Record>();
-    const Into record[] = {&f.ppe, &f.empId, &f.name, &f.payType, &f.hours, &f.labourCode, Skip, Skip, Skip};
     // The heading record, then one record of nine fields after another, wherever the lines break.
     bool heading = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1),
-                  [&] { heading = ReadRecordOverLines(ctx, 1, record) == ReadResult::Record; });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
+                  [&] { heading = ReadDeltek83(ctx, f) == ReadResult::Record; });
     if (!heading) return;
     ReadThenImport(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); },
+        ctx, 1, [&] { return ReadDeltek83(ctx, f); },
         [&] {
-            ctx.rec.Employee_no = Value(Trim(f.empId));
-            ctx.rec.Employee_Name = Value(Trim(f.name));
-            Deltek83Hours(ctx, Trim(f.hours), Trim(f.payType), f.labourCode);
+            const auto text = [&](size_t n) { return f.fields[n - 1].text; };
+            ctx.rec.Employee_no = Value(Trim(text(2)));
+            ctx.rec.Employee_Name = Value(Trim(text(3)));
+            try {
+                Deltek83Hours(ctx, Trim(text(5)), Trim(text(4)), text(6), {"Hours", FieldNo(f.hoursInLine)});
+            } catch (RunFailure& e) {
+                if (e.facts().line == 0) e.OnLine(f.hoursLine);
+                throw;
+            }
         });
 }
 
@@ -257,7 +298,8 @@ void BranchDeltek83Fix(RunContext& ctx) {
         [&] {
             ctx.rec.Employee_no = Value(TakeTrimmed(record, kFixEmpNo));
             Deltek83Hours(ctx, TakeTrimmed(record, kFixHours), TakeTrimmed(record, kFixPayType),
-                          Take(record, kFixLabourCode));
+                          Take(record, kFixLabourCode),
+                          {"the hours", CharactersFrom(kFixHours.start, kFixHours.width)});
         });
 }
 

@@ -96,7 +96,10 @@ void BranchDeltekDurnsey(RunContext& ctx) {
             // are the start of a number and no number yet ("." of ".5") were cut by the end of the data:
             // unlike shorter hours, that shows.
             if (LastLineUnended(ctx, 1) && BegunNumber(value))
-                throw RunFailure("the data ends inside the hours (\"" + value + "\"), before their digits");
+                throw RunFailure(Fault::CutShort)
+                    .Subject("the hours")
+                    .Value(value)
+                    .OnLine(ctx.files.LastReadLine(1));
             WriteOutputRec(ctx);
         });
 }

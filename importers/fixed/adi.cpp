@@ -40,19 +40,25 @@ constexpr FixedField kFirstCode{"code", 50, 3};
 // The columns of the line whose value is above zero. The whole line is checked before any of its lines is
 // written: a value that is not a number, or a line that ends before its "$$" group (it has lost its end, so
 // its values cannot be trusted), stops the run with none of the record's lines in the import file.
-std::vector<AdiColumn> ValuedColumns(AdiFields& f) {
+std::vector<AdiColumn> ValuedColumns(RunContext& ctx, AdiFields& f) {
     const std::string& line = f.ADIrec;
     std::vector<AdiColumn> valued;
     int column = 1;
     std::string code = Take(line, kFirstCode);
     f.ADIcounter = 53;
     while (Left(code, 2) != "$$") {
+        // The line ends where the next group would begin: it was cut short, or split by a line break.
         if (f.ADIcounter > static_cast<int64_t>(line.size()))
-            throw RunFailure("the line ends after " + std::to_string(column - 1) +
-                             " columns without its \"$$\" total group");
+            throw EndsEarly(ctx, 1)
+                .Named({"the next group, a code and its value or the \"$$\" total",
+                        CharactersFrom(f.ADIcounter - 3, 12)})
+                .Holds(static_cast<int64_t>(line.size()), f.ADIcounter + 8, Unit::Characters);
         std::string value = Mid(line, f.ADIcounter, 9);
-        if (!IsNumeric(value))
-            throw RunFailure("column " + std::to_string(column) + " value \"" + value + "\" is not a number");
+        if (!IsNumeric(value)) {
+            // The value is named by the code before it ("OT"), as the operator finds it in the line.
+            const std::string named = Trim(code).empty() ? "a blank code" : "code \"" + Trim(code) + "\"";
+            throw NotANumber({named, CharactersFrom(f.ADIcounter, 9)}, value);
+        }
         if (CDbl(value) > 0) valued.push_back({column, std::move(value)});
         code = Mid(line, f.ADIcounter + 9, 3);
         f.ADIcounter += 12;
@@ -62,7 +68,7 @@ std::vector<AdiColumn> ValuedColumns(AdiFields& f) {
 }
 
 void ADI(RunContext& ctx, AdiFields& f) {
-    const std::vector<AdiColumn> valued = ValuedColumns(f);
+    const std::vector<AdiColumn> valued = ValuedColumns(ctx, f);
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     const std::string& line = f.ADIrec;
@@ -109,7 +115,7 @@ void ADI941(RunContext& ctx, const Adi941Fields& f) {
     r.Department = Value(TakeTrimmed(rec, k941Dept));
     const std::string hours = Take(rec, k941Hours);
     // Blank hours carry nothing; hours that are no number stop the record, naming them.
-    if (AboveZero(Value(hours), "hours (positions 64-70)")) {
+    if (AboveZero(Value(hours), {"the hours", CharactersFrom(k941Hours.start, k941Hours.width)})) {
         r.Hours = Value(Trim(hours));
         WriteOutputRec(ctx);
     }

@@ -12,8 +12,8 @@
 #include "conversion/ecode_data.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "dialogs/dialog_access.h"
 #include "importers/common/frame.h"
+#include "importers/common/settings_dialogs.h"
 
 namespace zentio {
 namespace {
@@ -64,7 +64,9 @@ void AEv10276(RunContext& ctx, const AE10276Rec& in) {
 
     // Blank hours carry nothing; hours that are no number would be passed over without a word, so the
     // record stops, naming them.
-    if (!Numeric(Value(in.Hours()), "hours (positions 63-70)")) return;
+    if (!Numeric(Value(in.Hours()),
+                 {"the hours", CharactersFrom(kAe10276Fields[6].start, kAe10276Fields[6].width)}))
+        return;
     r.Hours = Value(Format(CDbl(in.Hours()), "0.0#"));
     if (r.Hours.Text() == "0.0") return;
     if (const std::string_view row = RowOfType(in.Type()); !row.empty()) {
@@ -116,10 +118,10 @@ ECodeData& CompanyTable(RunContext& ctx) {
 }
 
 // A field that must hold a number: anything else (empty included) stops the run naming the field.
-double NumberOrStop(const Value& v, std::string_view what) {
+double NumberOrStop(const Value& v, const ValueName& what) {
     const std::string t = Trim(TextOf(v));
     const std::optional<double> n = ParseNumber(t);
-    if (!n) throw RunFailure(std::string(what) + " '" + TextOf(v) + "' is not a number");
+    if (!n) throw NotANumber(what, TextOf(v));
     return *n;
 }
 
@@ -158,14 +160,18 @@ void AEv1028616(RunContext& ctx, AE1028616Fields& f, ECodeData& table) {
 
     // The effective rate goes onto the line when it is a number other than zero (an empty rate is none).
     if (!Trim(f.AE_Effective_Rate).empty()) {
-        const double rate = NumberOrStop(Value(f.AE_Effective_Rate), "Effective Rate");
+        const double rate = NumberOrStop(Value(f.AE_Effective_Rate), {"Effective Rate", FieldNo(12)});
         if (rate != 0 && ctx.Checked("chkPayRate")) r.PayRate = Value(f.AE_Effective_Rate);
     }
 
     const std::optional<int64_t> designation = WholeNumber(f.AE_Pay_Designation);
-    if (!designation) NumberOrStop(f.AE_Pay_Designation, "Pay Designation");  // names what is no number
+    const ValueName designationName{"Pay Designation", FieldNo(9)};
+    if (!designation) NumberOrStop(f.AE_Pay_Designation, designationName);  // names what is no number
     if (!designation || *designation < INT32_MIN || *designation > INT32_MAX)
-        throw RunFailure("Pay Designation '" + TextOf(f.AE_Pay_Designation) + "' is out of range");
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named(designationName)
+            .Value(TextOf(f.AE_Pay_Designation))
+            .Expected("a column number of the earning codes");
     const int64_t column = *designation;
     std::string dolHrs = "H", skip = "N";
     int32_t shift = 1;
@@ -185,7 +191,7 @@ void AEv1028616(RunContext& ctx, AE1028616Fields& f, ECodeData& table) {
 
 void BranchAEv1028616(RunContext& ctx) {
     OpenRunFiles(ctx);
-    DialogsOf(ctx.window).Set_rsTM(ctx.Text("CoNum"));
+    SelectTMdeptCompany(ctx);
     AE1028616Fields& f = ctx.state.Fields<AE1028616Fields>();
     ECodeData& table = CompanyTable(ctx);
     if (ReadLine(ctx, 1, ctx.state.Build_String) == ReadResult::EndOfData) return;  // the heading line

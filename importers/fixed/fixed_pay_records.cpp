@@ -18,15 +18,15 @@ ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec, const Record
     return ReadFixedRecord(ctx, 1, length - 2, rec, layout);
 }
 
-RunFailure NotANumber(const FixedField& field, const std::string& t) {
-    return RunFailure(std::string(field.name) + " (positions " + std::to_string(field.start) + "-" +
-                      std::to_string(field.Last()) + ") holds \"" + t + "\", which is not a number");
+// A field of the record in the messages: its name and its characters.
+ValueName NameOf(const FixedField& field) {
+    return {field.name, CharactersFrom(field.start, field.width)};
 }
 
 // A number field; blanks or other text cannot be converted.
 double NumberField(const std::string& rec, const FixedField& field) {
     const std::string t = TakeTrimmed(rec, field);
-    if (!IsNumeric(t)) throw NotANumber(field, t);
+    if (!IsNumeric(t)) throw NotANumber(NameOf(field), t);
     return CDbl(t);
 }
 
@@ -35,7 +35,7 @@ double NumberField(const std::string& rec, const FixedField& field) {
 double WholeNumberField(const std::string& rec, const FixedField& field) {
     const std::string t = TakeTrimmed(rec, field);
     const std::optional<int64_t> n = WholeNumber(t);
-    if (!n) throw NotANumber(field, t);
+    if (!n) throw NotANumber(NameOf(field), t);
     return static_cast<double>(*n);
 }
 
@@ -171,7 +171,7 @@ void ImportQquest(RunContext& ctx, const std::string& rec) {
     // cannot be tested: the run stops, naming the column and the value.
     for (const QquestColumn& c : kQquestColumns) {
         const std::string h = TakeTrimmed(rec, c.hours);
-        if (!AboveZero(Value(h), c.hours.name)) continue;
+        if (!AboveZero(Value(h), NameOf(c.hours))) continue;
         r.Hours = Value(Format(CDbl(h), "####.00"));
         r.PayRate = Value("");
         if (withRate) {
@@ -181,7 +181,7 @@ void ImportQquest(RunContext& ctx, const std::string& rec) {
         CategoryLine(ctx, c.row);
     }
     const std::string d = TakeTrimmed(rec, kQquestDisb);
-    if (AboveZero(Value(d), kQquestDisb.name)) {
+    if (AboveZero(Value(d), NameOf(kQquestDisb))) {
         r.Hours = Value("");
         r.Amount = Value(Format(CDbl(d), "####.00"));
         r.PayRate = Value("");
@@ -195,7 +195,7 @@ void QquestBranch(RunContext& ctx) {
     // The column heading and the rule line under it.
     for (int k = 0; k < 2; ++k) {
         bool more = false;
-        StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+        StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
             more = ReadWhole(ctx, kQquestLength, rec, kUnreadRecord) == ReadResult::Record;
         });
         if (!more) return;

@@ -30,17 +30,17 @@ std::string Dollars(std::string_view field) {
 // The nine tab-ended fields of a "Homewatch" line. In the middle of the file the ninth may also end at the
 // line end; a line with fewer fields stops the run naming it. The last line, when the data ends without its
 // line end, must hold the tab that ends its ninth field: without it the quantity may have been cut.
-std::array<std::string, 9> CutAtTabs(const std::string& line, bool lastUnended) {
+std::array<std::string, 9> CutAtTabs(RunContext& ctx, const std::string& line, bool lastUnended) {
     std::array<std::string, 9> f;
     size_t start = 0;
     for (size_t i = 0; i < 9; ++i) {
         const size_t tab = line.find('\t', start);
         if (tab == std::string::npos) {
-            if (i < 8)
-                throw RunFailure("the line holds " + std::to_string(i + 1) +
-                                 " of its 9 tab-separated fields");
+            if (i < 8) throw ShortRecord(ctx, 1, static_cast<int64_t>(i + 1), 9, Unit::Fields);
             if (lastUnended)
-                throw RunFailure("the data ends inside the quantity (field 9), before the tab that ends it");
+                throw RunFailure(Fault::CutShort)
+                    .Named({"the quantity", FieldNo(9)})
+                    .Expected("the tab that ends it");
             f[i] = line.substr(start);
             break;
         }
@@ -53,7 +53,7 @@ std::array<std::string, 9> CutAtTabs(const std::string& line, bool lastUnended) 
 void Homewatch(RunContext& ctx, const std::string& HTInRec) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
-    const std::array<std::string, 9> f = CutAtTabs(HTInRec, LastLineUnended(ctx, 1));
+    const std::array<std::string, 9> f = CutAtTabs(ctx, HTInRec, LastLineUnended(ctx, 1));
     const std::string& HTempNum = f[0];
     const std::string& HTdept = f[2];
     const std::string& HTJob = f[3];

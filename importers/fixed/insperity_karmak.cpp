@@ -199,8 +199,9 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
     if (ctx.Checked("chkBr")) r.Branch = Value(col(99, 6));
     if (ctx.Checked("chkDept")) r.Department = Value(col(32, 6));
     ctx.state.TCcount += 1;
-    // An employee line always carries its pay type: a line that ends before it was cut short.
-    RequireReaches(line, {"the pay type", 52, 2}, true);
+    // An employee line always carries its pay type: a line that ends before it was cut short, or split by a
+    // line break.
+    RequireReaches(ctx, 1, line, {"the pay type", 52, 2}, true);
 
     const std::string service = col(38, 12), type = col(52, 2);
     const RowBoxes* row = nullptr;
@@ -219,13 +220,10 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
     }
     if (row == nullptr) return;  // any other pay type: counted, nothing written
     // A line cut off before the column its value comes from would lose that value: it stops the run.
-    const size_t needed = amount ? 91 : 70;
-    if (line.size() < needed)
-        throw RunFailure("the line ends at character " + std::to_string(line.size()) + ", short of its " +
-                         (amount ? "amount (characters 83 to 91)" : "hours (characters 63 to 70)"));
+    RequireReaches(ctx, 1, line, amount ? FixedField{"the amount", 83, 9} : FixedField{"the hours", 63, 8});
     // With branches taken, the branch is the last column a line fills: a line that ends before it was cut
     // short (inside the division, or after it).
-    if (ctx.Checked("chkBr")) RequireReaches(line, {"the branch", 99, 6}, true);
+    if (ctx.Checked("chkBr")) RequireReaches(ctx, 1, line, {"the branch", 99, 6}, true);
     if (amount) {
         r.Amount = Value(Format(Value(col(83, 9)), "#####.00"));
         r.PayRate = Value();
@@ -260,7 +258,7 @@ void BranchKarmakImpl(RunContext& ctx) {
     OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     bool headed = false;
-    StopOnFailure(ctx, ReadPosition(ctx, 1), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
         for (int i = 0; i < 5; ++i)
             if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record) return;
         headed = true;

@@ -49,12 +49,13 @@ bool SEI(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
     while (!IsEmployeeLine(st.inRec)) {
         // A last line without its line end that ends before the employee number's digits.
         if (LastLineUnended(ctx, 1) && st.inRec.size() < 5)
-            throw RunFailure("the report ends inside the first characters of a line (\"" + st.inRec +
-                             "\"), before the employee number (positions 3-5)");
+            throw RunFailure(Fault::CutShort).Value(st.inRec).OnLine(ctx.files.LastReadLine(1));
         if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData) return false;
         st.TCcount += 1;
     }
     const std::string employeeLine = st.inRec;
+    const int64_t employeeLineNo = ctx.files.LastReadLine(1);
+    const std::string employee = TakeTrimmed(employeeLine, kEmpNo);
     r.Employee_no = Value(TakeTrimmed(employeeLine, kEmpNo));
     r.Employee_Name = Value(TakeTrimmed(employeeLine, kName));
     const std::string regular = TakeTrimmed(employeeLine, kRegular);
@@ -64,22 +65,33 @@ bool SEI(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
     // for the employee before.
     while (Take(st.inRec, kSsnCaption) != "SSN") {
         if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData)
-            throw RunFailure("the employee " + TakeTrimmed(employeeLine, kEmpNo) +
-                             " has no SSN line before the end of the report");
+            throw RunFailure(Fault::ClosingLineMissing)
+                .Expected("the SSN line of employee " + employee)
+                .AtEnd(ctx.files.LastReadLine(1));
         if (Take(st.inRec, kSsnCaption) != "SSN" && IsEmployeeLine(st.inRec))
-            throw RunFailure("the employee " + TakeTrimmed(employeeLine, kEmpNo) +
-                             " has no SSN line before the line of employee " + TakeTrimmed(st.inRec, kEmpNo));
+            throw RunFailure(Fault::UnexpectedLine)
+                .Subject("the line of employee " + TakeTrimmed(st.inRec, kEmpNo))
+                .Expected("the SSN line of employee " + employee)
+                .OnLine(ctx.files.LastReadLine(1));
     }
     r.SSN = Value(Replace(Take(st.inRec, kSsn), "-", ""));
     // The SSN line ends with the number (nine digits, with or without its dashes): the last line of the data
     // that ends before the number is whole was cut short.
     if (LastLineUnended(ctx, 1) && st.inRec.size() < 79 && Trim(r.SSN.Text()).size() < 9)
-        throw RunFailure("the line ends at position " + std::to_string(st.inRec.size()) +
-                         ", inside the SSN (positions 69-79)");
-    RequireNumberOrBlank(Value(regular),
-                         "the regular hours (REG) of employee " + Trim(TextOf(r.Employee_no)));
-    RequireNumberOrBlank(Value(overtime),
-                         "the overtime hours (OVT) of employee " + Trim(TextOf(r.Employee_no)));
+        throw RunFailure(Fault::CutShort)
+            .Named({"the SSN", CharactersFrom(kSsn.start, kSsn.width)})
+            .Holds(static_cast<int64_t>(st.inRec.size()), kSsn.Last(), Unit::Characters)
+            .OnLine(ctx.files.LastReadLine(1));
+    // The hours stand on the employee line, some lines above the SSN line just read.
+    try {
+        RequireNumberOrBlank(Value(regular),
+                             {"the REG hours", CharactersFrom(kRegular.start, kRegular.width)});
+        RequireNumberOrBlank(Value(overtime),
+                             {"the OVT hours", CharactersFrom(kOvertime.start, kOvertime.width)});
+    } catch (RunFailure& e) {
+        e.OnLine(employeeLineNo);
+        throw;
+    }
     if (IsNumeric(regular) && !regular.empty()) {
         r.Hours = Value(regular);
         CategoryLine(ctx, reg);

@@ -128,17 +128,62 @@ ECodeData& CompanyTable(RunContext& ctx) {
     return *ctx.state.runECodes;
 }
 
+// Where a record's values stand in the file, for the messages: the fields of the csv form, the characters
+// of a fixed record's line, or those of a v2.8 record written over two lines.
+struct RecordPlaces {
+    bool csv = false;
+    int lead = 0;            // characters of the record before its line's first (v2.0's leading line end)
+    size_t firstLength = 0;  // a v2.8 record joined from two lines: the first line's length (0: one line)
+    int64_t secondLine = 0;  // ... and the line it goes on in
+};
+
 struct TmRun {
     const TmLayout& layout;
     TmSettings settings;
     ECodeData& table;
     bool departmentFromRecord;  // false for the csv form, whose branch sets Department itself
+    RecordPlaces places;
 };
 
-TmRun StartTmRun(RunContext& ctx, const TmLayout& layout, bool departmentFromRecord) {
+TmRun StartTmRun(RunContext& ctx, const TmLayout& layout, bool departmentFromRecord, RecordPlaces places) {
     OpenRunFiles(ctx);
     TmSettings settings = LoadTmSettings(ctx);
-    return TmRun{layout, std::move(settings), CompanyTable(ctx), departmentFromRecord};
+    return TmRun{layout, std::move(settings), CompanyTable(ctx), departmentFromRecord, places};
+}
+
+// The v2.8 field number (1-based) of the value at `pos` of a v2.8 record.
+int64_t V28Field(int pos) {
+    int start = 1;
+    for (size_t i = 0; i < kV28Widths.size(); ++i) {
+        if (pos < start + kV28Widths[i]) return static_cast<int64_t>(i + 1);
+        start += kV28Widths[i];
+    }
+    return static_cast<int64_t>(kV28Widths.size());
+}
+
+// A value of the record named `subject`, at `pos` (`width` characters) of the record: its field in the csv
+// form, else its characters in the line it stands on. `line` becomes that line where it is not the line the
+// record began on (the second line of a joined v2.8 record), else 0.
+ValueName PlaceOfValue(const RecordPlaces& at, std::string subject, int pos, int width, int64_t& line) {
+    line = 0;
+    if (at.csv) return {subject, FieldNo(V28Field(pos))};
+    if (at.firstLength > 0 && static_cast<size_t>(pos) > at.firstLength) {
+        // The second line joins the first without its first character.
+        line = at.secondLine;
+        return {subject, CharactersFrom(pos - static_cast<int>(at.firstLength) + 1, width)};
+    }
+    return {subject, CharactersFrom(pos - at.lead, width)};
+}
+
+// Runs a test of a value and names the line it stands on in a stop (`line` 0: the record's own line).
+template <class Test>
+auto OnItsLine(int64_t line, Test test) {
+    try {
+        return test();
+    } catch (RunFailure& f) {
+        if (line > 0 && f.facts().line == 0) f.OnLine(line);
+        throw;
+    }
 }
 
 std::string_view Column(std::string_view record, int pos, int width) {
@@ -163,7 +208,9 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
     // The pay rate only from a rate that is a number above 0; a blank rate means none. A rate holding a
     // character no line can carry stops the record instead (it is not "no number, so no rate").
     const std::string_view rate = Column(record, L.RatePos(), L.valueWidth);
-    RequireNoLineBreaker(Value(Trim(rate)), "the pay rate");
+    int64_t rateLine = 0;
+    const ValueName rateName = PlaceOfValue(run.places, "the pay rate", L.RatePos(), L.valueWidth, rateLine);
+    OnItsLine(rateLine, [&] { RequireNoLineBreaker(Value(Trim(rate)), rateName); });
     if (s.rdoPRyes) {
         if (const auto n = ParseNumber(rate); n && *n > 0) r.PayRate = Value(Format(*n, "###.#0"));
     }
@@ -182,11 +229,15 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
         SetEcodes(run.table, c, r, dolHrs, shift, skip);
         if (skip == "Y") continue;
         r.Shift = Value(L.shiftWithBlank ? Str(shift) : Trim(Str(shift)));
-        RequireNoLineBreaker(Value(Trim(value)), "hours column " + std::to_string(c));
-        const auto number = ParseNumber(value);
-        if (!number)
-            throw RunFailure("hours column " + std::to_string(c) + " \"" + std::string(value) +
-                             "\" is not a number");
+        int64_t valueLine = 0;
+        const ValueName name = PlaceOfValue(run.places, "hours column " + std::to_string(c), L.HoursPos(c),
+                                            L.valueWidth, valueLine);
+        const auto number = OnItsLine(valueLine, [&] {
+            RequireNoLineBreaker(Value(Trim(value)), name);
+            const auto n = ParseNumber(value);
+            if (!n) throw NotANumber(name, value);
+            return n;
+        });
         if (dolHrs == "$") {
             r.Hours = Value();
             r.Amount = Value(Format(*number, "####.#0"));
@@ -209,7 +260,7 @@ void CutV28(std::string_view text, std::string& record) {
 }
 
 void BranchTMv28(RunContext& ctx) {
-    const TmRun run = StartTmRun(ctx, kV28, true);
+    TmRun run = StartTmRun(ctx, kV28, true, {});
     const size_t full = static_cast<size_t>(kV28.recordLength);
     std::string line, next, record;
 
@@ -223,18 +274,25 @@ void BranchTMv28(RunContext& ctx) {
             do {  // a blank line is no record (an empty last line included)
                 if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
             } while (Trim(line).empty());
+            run.places = {};
             if (line.size() < full) {
-                if (ReadLine(ctx, 1, next) == ReadResult::EndOfData || next.empty()) {
-                    throw RunFailure("the record has " + std::to_string(line.size()) + " of " +
-                                     std::to_string(full) + " characters and no line follows to complete it");
-                }
+                const int64_t first = ctx.files.LastReadLine(1);
+                const auto have = static_cast<int64_t>(line.size());
+                // A short line with no line after it was cut; one followed by an empty line, split.
+                if (ReadLine(ctx, 1, next) == ReadResult::EndOfData)
+                    throw RunFailure(Fault::CutShort).Holds(have, full, Unit::Characters).OnLine(first);
+                if (next.empty())
+                    throw RunFailure(Fault::LineBreak).Holds(have, full, Unit::Characters).OnLine(first);
+                run.places.firstLength = line.size();
+                run.places.secondLine = ctx.files.LastReadLine(1);
                 line.append(next, 1);
                 // The data may end only after a whole record: a continuation that runs to the end of the
                 // data without its line end, leaving the record short of its 1185 characters, was cut.
                 if (line.size() < full && LastLineUnended(ctx, 1))
-                    throw RunFailure("the data ends inside the second line of the record, after " +
-                                     std::to_string(line.size()) + " of its " + std::to_string(full) +
-                                     " characters");
+                    throw RunFailure(Fault::CutShort)
+                        .Holds(static_cast<int64_t>(line.size()), full, Unit::Characters)
+                        .Subject("the record that begins on line " + std::to_string(first))
+                        .OnLine(run.places.secondLine);
             }
             CutV28(line, record);
             return ReadResult::Record;
@@ -253,7 +311,7 @@ struct TmCsvFields {
 };
 
 void BranchTMv28csv(RunContext& ctx) {
-    const TmRun run = StartTmRun(ctx, kV28, false);
+    const TmRun run = StartTmRun(ctx, kV28, false, {.csv = true});
     TmCsvFields& f = ctx.state.Fields<TmCsvFields>();
     std::vector<Into> targets;
     for (size_t i = 0; i < f.columns.size(); ++i)
@@ -279,13 +337,13 @@ void BranchTMv28csv(RunContext& ctx) {
 // "Time Manager v2.x", "v2.0" and "v1.8": fixed-length records. v2.x and v1.8 begin with a heading record.
 // A last record that is not whole stops the run with the record named.
 void FixedRecords(RunContext& ctx, const TmLayout& layout, const RecordLayout& records, bool heading) {
-    const TmRun run = StartTmRun(ctx, layout, true);
+    const TmRun run = StartTmRun(ctx, layout, true, {.lead = layout.lead});
     std::string raw;
     const auto read = [&] { return ReadFixedRecord(ctx, 1, layout.recordLength, raw, records); };
     if (heading) {
         // The heading record is dropped unread: any line is one.
         bool any = false;
-        StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")", [&] {
+        StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
             any = ReadFixedRecord(ctx, 1, layout.recordLength, raw, kUnreadRecord) == ReadResult::Record;
         });
         if (!any) return;

@@ -58,7 +58,7 @@ std::string HoursOf(const std::string& rec) {
     const std::string field = Take(rec, kHours);
     if (Trim(field).empty()) return {};
     const std::optional<int64_t> hundredths = WholeNumber(field);  // a whole number of hundredths
-    if (!hundredths) throw RunFailure("the hours \"" + field + "\" are not a number");
+    if (!hundredths) throw NotANumber({"the hours", CharactersFrom(kHours.start, kHours.width)}, field);
     return Format(static_cast<double>(*hundredths) / 100, ".00");
 }
 

@@ -121,7 +121,7 @@ void ImportTms(RunContext& ctx, const std::string& rec) {
     r.Employee_no = Value(TakeTrimmed(rec, kEmpNo));
     const std::string value = TakeTrimmed(rec, kHours);  // hours or an amount, as the pay code says
     // Only a value above 0 is written; one that is neither blank nor a number stops the record, naming it.
-    if (!AboveZero(Value(value), "the value (columns 63-70)")) return;
+    if (!AboveZero(Value(value), {"the hours or amount", CharactersFrom(kHours.start, kHours.width)})) return;
     const std::string formatted = Money(value);
     const std::string payCode = TakeTrimmed(rec, kPayCode);
     for (const TmsCode& c : kTmsCodes) {

@@ -57,13 +57,18 @@ std::string_view DollarsLetterRow(std::string_view letter) {
     return {};
 }
 
-// Seven digits of the value as a number (implied decimals applied by the caller). Digits that are not a
-// number cannot be converted: the run stops at this record.
-double Digits(std::string_view digits, std::string_view code) {
+// The first code's value stands right after it: characters 18 on.
+constexpr int64_t kChainStart = 18;
+
+// Seven digits of the value as a number (implied decimals applied by the caller), standing at character
+// `start` of the record's line. Digits that are not a number cannot be converted: the run stops at this
+// record, naming the transaction and the characters the digits stand at.
+double Digits(std::string_view digits, std::string_view code, int64_t start) {
     const std::optional<double> n = ParseNumber(digits);
     if (!n) {
-        throw RunFailure("the value \"" + std::string(digits) + "\" of transaction " + std::string(code) +
-                         " is not a number");
+        throw RunFailure(Fault::NotANumber)
+            .Named({"transaction " + std::string(code), CharactersFrom(start, 7)})
+            .Value(std::string(digits));
     }
     return *n;
 }
@@ -89,6 +94,7 @@ void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept
 
     std::string code = in.field[4];
     std::string chain(ChainData(in.field[5]));
+    int64_t at = kChainStart;  // the character of the line the chain's current value starts at
     // A chain used up without a "z" code (nothing but blanks from the code on) ends the walk quietly; a blank
     // code with data after it is an unexpected code like any other.
     auto usedUp = [&] { return Trim(code).empty() && Trim(chain).empty(); };
@@ -103,8 +109,8 @@ void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept
         }
         const std::string value = Mid(chain, 1, t->step - 1);
         const std::string letter = Mid(value, 2, 1);
-        auto rateDigits = [&] { return Digits(Mid(value, 1, 7), code); };
-        auto amountDigits = [&] { return Digits(Mid(value, 3, 7), code); };
+        auto rateDigits = [&] { return Digits(Mid(value, 1, 7), code, at); };
+        auto amountDigits = [&] { return Digits(Mid(value, 3, 7), code, at + 2); };
         switch (t->kind) {
             case Kind::Department:
                 TwoSegmentBreakout(dept, chain, r.Branch, r.Department);
@@ -160,6 +166,7 @@ void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept
         // The next code stands right after the value.
         code = Mid(chain, t->step, 3);
         chain = Mid(chain, t->step + 3);
+        at += t->step + 2;
     }
     RequireWholeChain(ctx, code);
 }
@@ -174,7 +181,7 @@ void BranchKronosADP(RunContext& ctx) {
     auto read = [&] { return ReadRecord(ctx, 1, kWidths, targets, kLayout); };
     // The first record heads the file and is dropped.
     ReadResult first = ReadResult::EndOfData;
-    StopOnFailure(ctx, "the first record of " + ctx.state.INFile, [&] { first = read(); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { first = read(); });
     if (first == ReadResult::EndOfData) return;
     ReadThenImport(ctx, 1, read, [&] { KronosADP(ctx, in, dept); });
 }

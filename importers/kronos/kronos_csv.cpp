@@ -6,6 +6,7 @@
 // "Kronos v8D": records of 13 fields, no heading: employee number, date, division, branch, department,
 // team, regular, overtime, double-time and holiday hours, a fifth hours column that is never converted,
 // the week-ending date and the shift. A record whose first field is blank ends the input.
+#include <algorithm>
 #include <array>
 
 #include "conversion/reader_loops.h"
@@ -48,13 +49,15 @@ void KronosV6csv(RunContext& ctx, const KronosV6csvFields& f, const DeptBreakout
     FourSegmentBreakout(dept, f.K6_DivBranDept, false, r.Division, r.Branch, r.Department, team);
 
     // Hours that are no number would give no line: the run stops naming them instead.
-    const bool reg = Numeric(Value(f.K6_Reg), "the regular hours"),
-               ot = Numeric(Value(f.K6_OT), "the overtime hours");
+    const bool reg = Numeric(Value(f.K6_Reg), {"the regular hours", FieldNo(4)}),
+               ot = Numeric(Value(f.K6_OT), {"the overtime hours", FieldNo(5)});
     if (reg) RouteHours(ctx, "Reg", Value(f.K6_Reg));
     if (ot) RouteHours(ctx, "OT", Value(f.K6_OT));
     for (size_t i = 0; i < f.K6Hours.size(); ++i) {
         if (!IsNumeric(f.K6Hours[i])) {
-            RequireNumberOrBlank(Value(f.K6Hours[i]), "the hours of pair " + std::to_string(i + 1));
+            // The hours of pair i + 1 stand in field 7, 9, 11, 13 or 15.
+            RequireNumberOrBlank(Value(f.K6Hours[i]), {"the hours of code pair " + std::to_string(i + 1),
+                                                       FieldNo(7 + 2 * static_cast<int64_t>(i))});
             continue;
         }
         const std::string letter = Trim(f.K6Code[i]);
@@ -80,8 +83,7 @@ void BranchKronosV6csv(RunContext& ctx) {
                                          &f.K6Hours[3], &f.K6Code[4], &f.K6Hours[4], &f.K6_DivBranDept};
     // The heading line names the columns.
     ReadResult heading = ReadResult::EndOfData;
-    StopOnFailure(ctx, "the heading line of " + ctx.state.INFile,
-                  [&] { heading = ReadLine(ctx, 1, ctx.state.Build_String); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, 1), [&] { heading = ReadLine(ctx, 1, ctx.state.Build_String); });
     if (heading == ReadResult::EndOfData) return;
     // A record is the next 16 fields wherever the lines break.
     ImportThenRead(
@@ -98,6 +100,9 @@ struct KronosV8DFields {
     std::string K8dReg, K8dOT, K8dDbl, K8dHol;
     Value K8dCat5, K8dWEdate;
     std::string K8dShift;
+    // The line each field was read from (a record may run over lines), for the message of a value that is
+    // wrong: entry 0 is field 1.
+    std::array<int64_t, 13> lines{};
 };
 
 void KronosV8D(RunContext& ctx, const KronosV8DFields& f) {
@@ -109,22 +114,45 @@ void KronosV8D(RunContext& ctx, const KronosV8DFields& f) {
     r.Department =
         Value(Trim(f.K8dDiv.Text()) + Trim(f.K8dBr.Text()) + Trim(f.K8dDept.Text()) + Trim(f.K8dTeam));
     r.Shift = Value(f.K8dShift);
-    const std::pair<const std::string*, std::string_view> hours[] = {
-        {&f.K8dReg, "Reg"}, {&f.K8dOT, "OT"}, {&f.K8dDbl, "Dbl"}, {&f.K8dHol, "Hol"}};
-    for (const auto& [text, row] : hours) {
-        const Value value(*text);
-        if (NumberOf(value, std::string(row) + " hours") != 0) RouteHours(ctx, row, value);
+    const struct {
+        const std::string* text;
+        std::string_view row;
+        std::string_view what;
+        int64_t field;
+    } hours[] = {{&f.K8dReg, "Reg", "the regular hours", 7},
+                 {&f.K8dOT, "OT", "the overtime hours", 8},
+                 {&f.K8dDbl, "Dbl", "the double-time hours", 9},
+                 {&f.K8dHol, "Hol", "the holiday hours", 10}};
+    for (const auto& h : hours) {
+        const Value value(*h.text);
+        // The value's line, and its field as that line counts them: a record starts its line, so the fields
+        // of the record before it on the same line come first.
+        const auto k = static_cast<size_t>(h.field - 1);
+        const int64_t line = f.lines[k];
+        const int64_t onLine =
+            1 + std::count(f.lines.begin(), f.lines.begin() + static_cast<std::ptrdiff_t>(k), line);
+        double n = 0;
+        try {
+            // A character no line can carry is named as such before the value is taken as a number.
+            const ValueName what(h.what, FieldNo(onLine));
+            RequireNumberOrBlank(value, what);
+            n = NumberOf(value, what);
+        } catch (RunFailure& failure) {
+            failure.OnLine(line);
+            throw;
+        }
+        if (n != 0) RouteHours(ctx, h.row, value);
     }
 }
 
 // The 12 fields after a record's employee number, wherever the lines break; the record ends its line (a
 // line holding fields after the shift would shift every later record) unless the data ends there.
-void ReadRestOfV8DRecord(RunContext& ctx, std::span<const Into> rest) {
+void ReadRestOfV8DRecord(RunContext& ctx, std::span<const Into> rest, std::span<int64_t> lines) {
     const size_t total = rest.size() + 1;
     for (size_t i = 0; i < rest.size(); ++i) {
         if (ReadRecordPart(ctx, 1, {rest[i]}) == ReadResult::EndOfData)
-            throw RunFailure("the record ends after " + std::to_string(i + 1) + " of " +
-                             std::to_string(total) + " fields");
+            throw ShortRecord(ctx, 1, static_cast<int64_t>(i + 1), static_cast<int64_t>(total), Unit::Fields);
+        lines[i + 1] = ctx.files.LastReadLine(1);
     }
     EndRecord(ctx, 1, total);
 }
@@ -141,13 +169,12 @@ void BranchKronosV8D(RunContext& ctx) {
         if (!first && Trim(f.K8dEmpNo).empty()) {
             // A blank employee number ends the input; one that the data ends inside (a fragment such as an
             // opening quote, without its line end) was cut short.
-            if (LastLineUnended(ctx, 1))
-                throw RunFailure(
-                    "the data ends inside the employee number of a record, before its other fields");
+            if (LastLineUnended(ctx, 1)) throw EndsEarly(ctx, 1).Named({"the employee number", FieldNo(1)});
             return ReadResult::EndOfData;
         }
         first = false;
-        ReadRestOfV8DRecord(ctx, rest);
+        f.lines[0] = ctx.files.LastReadLine(1);
+        ReadRestOfV8DRecord(ctx, rest, f.lines);
         return ReadResult::Record;
     };
     ImportThenRead(ctx, 1, read, [&] { KronosV8D(ctx, f); });

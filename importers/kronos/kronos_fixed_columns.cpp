@@ -31,12 +31,16 @@ bool AllDigits(std::string_view s) {
 // The hours text of a hundredths column, or nothing when the column gives no line (blank, or not above
 // zero). A text that is no number, and a positive number that is not whole hundredths, cannot be placed and
 // stop the run.
-std::optional<std::string> ShortHours(const std::string& column, std::string_view what) {
+std::optional<std::string> ShortHours(const std::string& column, const ValueName& what) {
     const std::string t = Trim(column);
     if (!Numeric(Value(t), what)) return std::nullopt;
     if (!AllDigits(t)) {
         if (CDbl(t) <= 0) return std::nullopt;
-        throw RunFailure(std::string(what) + " \"" + t + "\" is not a whole number of hundredths");
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named(what)
+            .Value(t)
+            .Expected(
+                "a whole number of hundredths of an hour, without a decimal point (4000 for 40.00 hours)");
     }
     size_t first = t.find_first_not_of('0');
     if (first == std::string::npos) return std::nullopt;  // all zeros
@@ -55,7 +59,9 @@ void Kronosv2cShort(RunContext& ctx, const ShortFields& f, const RowBoxes (&rows
     static constexpr std::string_view kWhat[4] = {"the regular hours", "the overtime hours",
                                                   "the vacation hours", "the holiday hours"};
     for (size_t i = 0; i < 4; ++i) {
-        const std::optional<std::string> hours = ShortHours(*columns[i], kWhat[i]);
+        // The hours columns are fields 2 to 5.
+        const std::optional<std::string> hours =
+            ShortHours(*columns[i], {kWhat[i], FieldNo(static_cast<int64_t>(i) + 2)});
         if (!hours) continue;
         r.Hours = Value(*hours);
         CategoryLine(ctx, rows[i]);
@@ -81,12 +87,13 @@ void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool exten
     r.Employee_no = Untyped(k7[2]);
     r.Department = Untyped(k7[11]);
     r.Seq = Value(Format(Untyped(k7[1]), "00"));
-    if (AboveZero(Value(k7[3]), "Reg Hours")) {
+    // The values are named by the columns' headings.
+    if (AboveZero(Value(k7[3]), {"Reg Hours", FieldNo(4)})) {
         r.Hours = Value(k7[3]);
         r.Amount = Value();
         CategoryLine(ctx, reg);
     }
-    if (AboveZero(Value(k7[4]), "O/T Hours")) {
+    if (AboveZero(Value(k7[4]), {"O/T Hours", FieldNo(5)})) {
         r.Hours = Value(k7[4]);
         r.Amount = Value();
         CategoryLine(ctx, ot);
@@ -94,7 +101,9 @@ void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool exten
     // The Hours 3 and Hours 4 pairs: any hours but zero, negative ones included.
     for (size_t code : {size_t{5}, size_t{7}}) {
         const std::string& hours = k7[code + 1];
-        if (NonZero(Value(hours), code == 5 ? "Hours 3 Amount" : "Hours 4 Amount")) {
+        const ValueName what =
+            code == 5 ? ValueName("Hours 3 Amount", FieldNo(7)) : ValueName("Hours 4 Amount", FieldNo(9));
+        if (NonZero(Value(hours), what)) {
             r.DorE = Value("E");
             r.Earning_Code = Value(k7[code]);
             r.Hours = Value(hours);
@@ -102,14 +111,14 @@ void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool exten
             WriteOutputRec(ctx);
         }
     }
-    if (AboveZero(Value(k7[10]), "Earnings 3 Amount")) {
+    if (AboveZero(Value(k7[10]), {"Earnings 3 Amount", FieldNo(11)})) {
         r.DorE = Value("E");
         r.Earning_Code = Value(k7[9]);
         r.Hours = Value();
         r.Amount = Value(k7[10]);
         WriteOutputRec(ctx);
     }
-    if (extended && AboveZero(Value(k7[13]), "Adjust Ded Amount")) {
+    if (extended && AboveZero(Value(k7[13]), {"Adjust Ded Amount", FieldNo(14)})) {
         r.DorE = Value("E");
         r.Earning_Code = Value(k7[12]);
         r.Hours = Value();
@@ -129,10 +138,10 @@ size_t Commas(std::string_view line) {
 // that ends inside its line does.
 void CutFirstRecord(RunContext& ctx, const std::string& line, size_t columns, std::vector<std::string>& k7) {
     const std::vector<Field> fields = SplitFields(line);
-    if (fields.size() > columns) throw RecordEndsInsideLine(ctx, 1, ctx.files.LineNumber(1) - 1, columns);
-    if (fields.size() != columns)
-        throw RunFailure("the record has " + std::to_string(fields.size()) + " columns, not " +
-                         std::to_string(columns));
+    if (fields.size() > columns) throw RecordEndsInsideLine(ctx, 1, ctx.files.LastReadLine(1), columns);
+    // A line of fewer fields ends before its record: cut short at the end of the data, else split by a line
+    // break.
+    RequireFields(ctx, 1, fields.size(), columns);
     k7.resize(columns);
     for (size_t i = 0; i < columns; ++i) k7[i] = Trim(fields[i].text);
 }
@@ -188,8 +197,8 @@ void BranchKronos14Col(RunContext& ctx) {
             // columns that the heading names, it was cut short (12 columns are the file's layout only where
             // the heading names 12).
             if (!extended && LastLineUnended(ctx, 1) && Commas(heading) >= 13)
-                throw RunFailure("the data ends after " + std::to_string(Commas(line) + 1) +
-                                 " of the 14 columns the heading names");
+                throw ShortRecord(ctx, 1, static_cast<int64_t>(Commas(line) + 1),
+                                  static_cast<int64_t>(kExtendedColumns), Unit::Fields);
             CutFirstRecord(ctx, line, columns, k7);
             return ReadResult::Record;
         },

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
@@ -20,14 +21,20 @@ namespace {
 
 constexpr int kMaxColumns = 99;
 
-// A column's value as a number. Columns of these layouts always hold a number; anything else (for
-// "Kronos v2c" an empty column too) cannot be converted and stops the run at this record.
-double ColumnNumber(const Value& v, int column, bool emptyIsZero) {
+// A value column's value as a number. Columns of these layouts always hold a number; anything else (for
+// "Kronos v2c" an empty column too) cannot be converted and stops the run at this record, naming the value
+// column by its time category (the number the earning-code table gives it) and the field it stands in
+// (`firstField` is the field of value column 1).
+double ColumnNumber(const Value& v, int column, int firstField, bool emptyIsZero) {
     if (v.IsNumber()) return v.Number();
     const std::string& t = v.RawText();
     if (emptyIsZero && Trim(t).empty()) return 0;
     const std::optional<double> n = ParseNumber(t);
-    if (!n) throw RunFailure("column " + std::to_string(column) + " \"" + t + "\" is not a number");
+    if (!n) {
+        const ValueName what("time category " + std::to_string(column), FieldNo(firstField + column - 1));
+        RequireNumberOrBlank(v, what);  // a character no line can carry is named as such
+        throw NotANumber(what, t);
+    }
     return *n;
 }
 
@@ -45,13 +52,20 @@ void Kronosv2c(RunContext& ctx, const KronosV2cFields& f, int columns) {
     r.Employee_no = Value(Trim(Format(f.K2c_EmpNo, "#########")));
     if (ctx.Checked("chkDept")) r.Department = Value(Trim(Format(f.K2c_Dept, "#######")));
     const std::optional<int64_t> rate = WholeNumber(f.K2c_PayRate);
-    if (!rate) throw RunFailure("the pay rate \"" + f.K2c_PayRate + "\" is not a number");
+    if (!rate) {
+        const ValueName what("the pay rate", FieldNo(4));
+        if (!IsNumeric(f.K2c_PayRate)) throw NotANumber(what, f.K2c_PayRate);
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named(what)
+            .Value(f.K2c_PayRate)
+            .Expected("a pay rate in cents that payroll can hold");
+    }
     const int64_t cents = *rate;
     if (cents != 0 && ctx.Checked("chkPayRate"))
         r.PayRate = Value(Trim(Format(static_cast<double>(cents) / 100, "###.00")));
     if (ctx.Checked("chkSSN")) r.SSN = Value(Trim(Format(f.K2c_SSN, "000000000")));
     for (int c = 1; c <= columns; ++c) {
-        const double v = ColumnNumber(Value(f.K2cHours[static_cast<size_t>(c)]), c, false);
+        const double v = ColumnNumber(Value(f.K2cHours[static_cast<size_t>(c)]), c, 5, false);
         if (v != 0) ColumnLine(ctx, c, Value(v / 100), "###.#0", "####.#0");
     }
 }
@@ -71,8 +85,7 @@ void Kronosv8(RunContext& ctx, const KronosV8Fields& f, const Kv8Settings& kv8, 
     r.Employee_no = Value(Format(kv8.rdoEmp ? f.Employee_Num : f.BadgeNum, "#######"));
     r.Employee_Name = f.Emp_Name;
     if (kv8.rdoPRyes) {
-        if (!f.Reg_Rate.IsEmpty() && !IsNumeric(f.Reg_Rate) && !Trim(f.Reg_Rate.Text()).empty())
-            throw RunFailure("the regular rate \"" + f.Reg_Rate.Text() + "\" is not a number");
+        RequireNumberOrBlank(f.Reg_Rate, {"the regular rate", FieldNo(13)});
         r.PayRate = Value(Format(f.Reg_Rate, "###.00"));
     }
     if (kv8.rdoDeptYes) r.Department = f.DeptWrk;
@@ -96,7 +109,7 @@ void Kronosv8(RunContext& ctx, const KronosV8Fields& f, const Kv8Settings& kv8, 
     if (IsNumeric(r.PayRate) && CDbl(r.PayRate) == 0) r.PayRate = Value();
     for (int c = 1; c <= columns; ++c) {
         const Value& v = f.K8Hours[static_cast<size_t>(c)];
-        if (ColumnNumber(v, c, true) != 0) ColumnLine(ctx, c, v, "###.#0", "####.#0");
+        if (ColumnNumber(v, c, 14, true) != 0) ColumnLine(ctx, c, v, "###.#0", "####.#0");
     }
 }
 
@@ -114,7 +127,7 @@ int AskColumnCount(RunContext& ctx) {
             ctx.prompts.InputBox(prompt, "How many columns?", std::to_string(columns));
         if (!answer) {
             SetNumHoursColumns(ctx, columns);
-            StopRun(ctx, "the question \"How many columns?\"", "it was cancelled, so no record was read");
+            StopRun(ctx, Unanswered("How many columns?"));
         }
         // An answer far outside the range of a column count ("1e30") is ignored like text, never a failure.
         const std::optional<int64_t> whole = WholeNumber(*answer);
@@ -145,9 +158,26 @@ void BranchKronosV8(RunContext& ctx) {
     for (Value& custom : f.Custom) record.emplace_back(&custom);
     for (Value* v : {&f.DeptDefault, &f.DeptWrk, &f.Reg_Rate}) record.emplace_back(v);
     for (int c = 1; c <= columns; ++c) record.emplace_back(&f.K8Hours[static_cast<size_t>(c)]);
-    // A record is the next 13 + N fields wherever the lines break.
-    ImportThenRead(
-        ctx, 1, [&] { return ReadRecordOverLines(ctx, 1, record); }, [&] { Kronosv8(ctx, f, kv8, columns); });
+    // A record is the next 13 + N fields wherever the lines break. A record that does not fit the lines
+    // most often means the operator's column count is not the export's: the advice says so.
+    const auto read = [&] {
+        try {
+            return ReadRecordOverLines(ctx, 1, record);
+        } catch (const std::exception& e) {
+            RunFailure failure = FailureOf(e);
+            const Fault fault = failure.fault();
+            if (fault == Fault::UnexpectedLine || fault == Fault::CutShort ||
+                fault == Fault::ValuesAfterLastField)
+                failure.Advice("The answer " + std::to_string(columns) +
+                               " to the question \"How many columns?\" makes every record " +
+                               std::to_string(record.size()) +
+                               " fields long: if the export holds another number of value columns, run the "
+                               "conversion again and answer that number; otherwise export the file again and "
+                               "run the conversion again.");
+            throw failure;
+        }
+    };
+    ImportThenRead(ctx, 1, read, [&] { Kronosv8(ctx, f, kv8, columns); });
 }
 
 }  // namespace

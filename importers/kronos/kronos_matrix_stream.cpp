@@ -11,6 +11,7 @@
 // v6 layouts: every key is also the department of the lines of its row. "Kronos v6 Column M" also writes
 // header field 7 (the column-M hours) through the Reg and OT rows, with header field 3 as department and the
 // last character of header field 5 as shift.
+#include <algorithm>
 #include <array>
 
 #include "conversion/reader_loops.h"
@@ -40,9 +41,17 @@ bool StartsDataRow(const Value& key) {
 
 // A read that must deliver: inside an employee block the end of the data is a cut-off block. The targets end
 // a record of `recordFields` fields (a row or a header after its first field), which must end its line.
-void ReadWhole(RunContext& ctx, std::span<const Into> targets, size_t recordFields, std::string_view what) {
-    if (ReadRecordPart(ctx, 1, targets) == ReadResult::EndOfData)
-        throw RunFailure("the file ends inside " + std::string(what));
+// They are read one at a time, so that `lines`, when given, receives the line each was read from: a row
+// written over two lines names the line of the value that is wrong.
+void ReadWhole(RunContext& ctx, std::span<const Into> targets, size_t recordFields, std::string_view what,
+               std::span<int64_t> lines = {}) {
+    const size_t before = recordFields - targets.size();  // the fields of the record read before these
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (ReadRecordPart(ctx, 1, {targets[i]}) == ReadResult::EndOfData)
+            throw ShortRecord(ctx, 1, static_cast<int64_t>(before + i), static_cast<int64_t>(recordFields),
+                              Unit::Fields, std::string(what));
+        if (i < lines.size()) lines[i] = ctx.files.LastReadLine(1);
+    }
     EndRecord(ctx, 1, recordFields);
 }
 
@@ -54,7 +63,16 @@ void ColumnMLines(RunContext& ctx, const StreamFields& f) {
     r.Shift = Value(IsNumeric(last) ? last : std::string("1"));
     const Value& m = f.header[6];
     // Column-M hours that are no number are not dropped without a word: the run stops naming them.
-    if (AboveZero(m, "the column-M hours (header field 7)")) {
+    // The header has just been read: its last field, the seventh, stands on the line last read.
+    const ValueName what("the column-M hours", FieldNo(7));
+    const int64_t line = ctx.files.LastReadLine(1);
+    bool hours = false;
+    try {
+        hours = AboveZero(m, what);
+    } catch (RunFailure& f) {
+        throw f.OnLine(line);
+    }
+    if (hours) {
         r.Amount = Value();
         r.Department = f.header[2];
         r.Hours = Value(Format(Value(Trim(m.Text())), "###.00"));
@@ -65,7 +83,7 @@ void ColumnMLines(RunContext& ctx, const StreamFields& f) {
     r.Earning_Code = Value("?");
 }
 
-void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
+void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
     OutputRec& r = ctx.rec;
     const bool v6 = layout != Layout::V5a;
     // The record starts as InitFiles left it; the employee's number and name and the line's values change as
@@ -79,14 +97,17 @@ void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
     for (size_t i = 1; i < headerFields; ++i) restOfHeader.emplace_back(&f.header[i]);
     if (v6) row.push_back(Skip);
     for (int c = 1; c <= kColumns; ++c) row.emplace_back(&f.values[static_cast<size_t>(c)]);
+    // The target of value column 1 in a row (after the key, and in v6 layouts the field not used), and the
+    // line each target of the row was read from.
+    const size_t firstValue = v6 ? 1 : 0;
+    std::vector<int64_t> rowLines(row.size());
 
     for (int i = 0; i < 4; ++i)
         if (ReadLine(ctx, 1, ctx.state.Build_String) == ReadResult::EndOfData) return;
     ctx.state.TCcount = 0;
-    where = "line " + std::to_string(ctx.files.LineNumber(1)) + " of " + ctx.state.INFile;
+    at.line = ctx.files.LineNumber(1);
     if (ReadFields(ctx, 1, header) == ReadResult::EndOfData) return;
 
-    std::string employee;  // for messages: the employee whose block is being read
     for (;;) {
         // A new employee: name and number from the header, then the block of fields that is not used.
         r.Employee_Name = f.header[0];
@@ -94,7 +115,6 @@ void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
         // is current, not only when a row of it is written.
         RequireKeyWithoutControl(f.header[1]);
         r.Employee_no = Value(Format(f.header[1], "#######"));
-        employee = r.Employee_no.Text();
         if (layout == Layout::V6M) ColumnMLines(ctx, f);
         // The block of fields that is not used: the end of the file inside it is the normal end of the
         // import (the block carries nothing; an export may end right after a header).
@@ -104,15 +124,32 @@ void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
 
         // Rows until the next employee's name or the end of the file.
         for (;;) {
-            where = "line " + std::to_string(ctx.files.LineNumber(1)) + " of " + ctx.state.INFile;
+            at.line = ctx.files.LineNumber(1);
             if (ReadRecordPart(ctx, 1, {&f.key}) == ReadResult::EndOfData) return;
+            at.line = ctx.files.LastReadLine(1);  // the row's key, past any blank lines before it
             if (v6) r.Department = f.key;
             if (!StartsDataRow(f.key)) break;
             ctx.state.TCcount += 1;
-            ReadWhole(ctx, row, row.size() + 1, "a row of employee " + employee);
+            ReadWhole(ctx, row, row.size() + 1, "a row", rowLines);
             for (int c = 1; c <= kColumns; ++c) {
                 const Value& v = f.values[static_cast<size_t>(c)];
-                const double n = NumberOf(v, "column " + std::to_string(c) + " of employee " + employee);
+                double n = 0;
+                try {
+                    // A character no line can carry is named as such before the value is taken as a number.
+                    RequireNumberOrBlank(v, "");
+                    n = NumberOf(v, "");
+                } catch (RunFailure& failure) {
+                    // A value column is named by its time category, the number the earning-code table gives
+                    // it, and by its line and field there: a row starts its line with its key, and a row
+                    // written over two lines has its later values on the next.
+                    const size_t k = firstValue + static_cast<size_t>(c) - 1;
+                    const int64_t line = rowLines[k];
+                    const int64_t onLine =
+                        1 + (at.line == line ? 1 : 0) +
+                        std::count(rowLines.begin(), rowLines.begin() + static_cast<std::ptrdiff_t>(k), line);
+                    failure.Named({"time category " + std::to_string(c), FieldNo(onLine)}).OnLine(line);
+                    throw;
+                }
                 if (n > 0) ColumnLine(ctx, c, v, "###.#0", "####.#0");
             }
         }
@@ -124,11 +161,11 @@ void KronosStream(RunContext& ctx, Layout layout, std::string& where) {
 // The importer reads file 1 itself; a failure names the line of the row or header it stopped in.
 void RunStream(RunContext& ctx, Layout layout) {
     OpenRunFiles(ctx);
-    std::string where = ReadPosition(ctx, 1);
+    StopFacts at = PlaceOf(ctx, 1, ctx.files.LineNumber(1));
     try {
-        KronosStream(ctx, layout, where);
+        KronosStream(ctx, layout, at);
     } catch (const std::exception& e) {
-        StopRun(ctx, where, e.what());
+        StopRun(ctx, e, at);
     }
     ctx.files.Close(1);
 }

@@ -38,21 +38,25 @@ constexpr PayName kPayNames[] = {{"OT", "OT"},    {"REG", "Reg"},  {"HOL", "Hol"
                                  {"OTSD", "16"},  {"BRV", "Dbl"},  {"BON", "Tips"}, {"JURY", "Sales"},
                                  {"TOT", "Misc"}, {"TRN", "Disb"}, {"WSC", "Abs"},  {"WSLOT", "AdjH"}};
 
-[[noreturn]] void Fail(RunContext& ctx, const std::string& message, std::string_view where) {
+constexpr std::string_view kMappingRole = "mapping workbook";
+
+// The system's own message, then the stop: the summary says what was really wrong.
+[[noreturn]] void Fail(RunContext& ctx, const std::string& message, const RunFailure& why) {
     ctx.prompts.MsgBox(message, Buttons::Ok);
     StatusText(ctx, "Finished");
-    LeaveDispatch(ctx, where);
+    LeaveDispatch(ctx, why);
 }
 
 Mapping ReadMapping(RunContext& ctx, const std::string& mappingPath) {
     std::unique_ptr<Workbook> book;
     try {
         book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(mappingPath));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        RunFailure why = SideFileExists(ctx, mappingPath) ? FailureOf(e) : RunFailure(Fault::SideFileMissing);
         Fail(ctx,
              "An employee mapping file was not found.  Please make sure it is in the same directory as your "
              "input file and try again.",
-             "opening " + mappingPath);
+             why.In(mappingPath, std::string(kMappingRole)));
     }
     Mapping m;
     struct SheetPart {
@@ -63,28 +67,38 @@ Mapping ReadMapping(RunContext& ctx, const std::string& mappingPath) {
                                {"Division", "Reading in Division mappings...", "B", &m.divisions},
                                {"Branch", "Reading in Branch mappings...", "B", &m.branches},
                                {"Department", "Reading in Department mappings...", "B", &m.departments}};
-    std::string counter;  // the mapping row being read, for the failure message
+    int64_t counter = 0;  // the mapping row being read, for the failure message
     for (const SheetPart& part : parts) {
+        int64_t rowAt = 0;          // the row of this worksheet being read when a cell fails
+        std::string_view columnAt;  // and the cell's column
+        bool found = false;         // the worksheet is there
         try {
             const Worksheet& sheet = book->Sheet(part.sheet);
+            found = true;
             StatusText(ctx, part.status);
             const int64_t rows = sheet.UsedRowCount();
             int64_t r = 1;
             for (; r <= rows; ++r) {
-                counter = std::to_string(r);
+                counter = rowAt = r;
+                columnAt = "A";
                 const std::string code = CellText(sheet, "A", r, false);
+                columnAt = part.translation;
                 part.map->try_emplace(code, CellText(sheet, part.translation, r, false));
             }
-            counter = std::to_string(r);
+            counter = r;
         } catch (const std::exception& e) {
             book->Close();
-            // The system's own message names no cell; the summary carries the advice of a cell that cannot
-            // be read (a formula saved without its result), which names the workbook and the cell.
-            NoteStopCause(ctx, e);
+            // The system's own message names no cell; the summary says what was wrong: a worksheet the
+            // mapping workbook lacks, a cell that cannot be read (a formula saved without its result).
+            RunFailure why = FailureOf(e);
+            why.In(mappingPath, std::string(kMappingRole));
+            // A worksheet the workbook lacks is no place in it: the stop names the workbook.
+            if (found) why.facts().sheet = std::string(part.sheet);
+            if (rowAt > 0) why.InRow(rowAt).At(Column(columnAt));
             Fail(ctx,
-                 "There was an error reading the mapping data in your mapping file on the " + counter +
-                     " record.",
-                 "the worksheet \"" + std::string(part.sheet) + "\" of " + mappingPath);
+                 "There was an error reading the mapping data in your mapping file on the " +
+                     (counter > 0 ? std::to_string(counter) : std::string()) + " record.",
+                 why);
         }
     }
     book->Close();
@@ -105,9 +119,11 @@ void KronOskrel(RunContext& ctx) {
     try {
         book = std::make_unique<Workbook>(Workbook::OpenWindowsPath(st.INFile));
         sheet = &book->Sheet(1);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The system's message says "not found" for any file that does not open as a workbook; the summary
+        // keeps the real reason.
         Fail(ctx, "Your input file was not found.  Please verify your input file location and try again.",
-             "opening " + st.INFile);
+             FailureOf(e).In(st.INFile));
     }
     std::unordered_map<std::string, RowBoxes> rows;
     for (const PayName& p : kPayNames) rows.emplace(std::string(p.name), Row(ctx, p.row));
@@ -140,7 +156,7 @@ void KronOskrel(RunContext& ctx) {
                  r.Job = Value();
                  r.Shift = Value(cell("L"));
                  // Hours that are no number are not dropped without a word: the run stops naming them.
-                 if (!AboveZero(r.Hours, "the hours")) return;
+                 if (!AboveZero(r.Hours, {"the hours", Column("D")})) return;
                  const auto code = m.payCodes.find(cell("E"));
                  const auto row_ = code == m.payCodes.end() ? rows.end() : rows.find(UCase(code->second));
                  if (row_ != rows.end()) {

@@ -98,27 +98,25 @@ void ResetBlock(RunContext& ctx) {
     ResetRecord(ctx, Keep::EmployeeNo | Keep::Name | Keep::Department);
 }
 
-// The line last read, for messages: the reader stands at the start of the line after it.
-std::string LineWhere(RunContext& ctx) {
-    return "line " + std::to_string(ctx.files.LineNumber(1) - 1) + " of " + ctx.state.INFile;
+// The hours of `category` standing at `hours` of the line last read, as the messages name them.
+ValueName HoursOf(std::string_view category, const FixedField& hours) {
+    return {"the " + std::string(category) + " hours", CharactersFrom(hours.start, hours.width)};
 }
 
 // The report's last line, read without its line end, that holds a category's name and ends before that
-// category's hours was cut between the two: the run stops naming the line (`named`: by its number, for a line
-// the importer read itself). A line the rules already take as a category line (`categoryLine`) holds a
-// category wherever a text stands at a category's positions: an unknown one is told, and its hours are
-// reported or written. In a line whose kind the cut may have hidden, only a category of `table` (`upper`:
-// compared upper-cased) or the start of one is a category; other text (a "Days worked" or account line) is
-// left to the rules.
+// category's hours was cut between the two: the run stops naming the line. A line the rules already take as a
+// category line (`categoryLine`) holds a category wherever a text stands at a category's positions: an
+// unknown one is told, and its hours are reported or written. In a line whose kind the cut may have hidden,
+// only a category of `table` (`upper`: compared upper-cased) or the start of one is a category; other text (a
+// "Days worked" or account line) is left to the rules.
 template <size_t N>
 void RequireHoursAfterCategories(RunContext& ctx, std::string_view line,
                                  std::span<const CategoryColumn> columns, const Category (&table)[N],
-                                 bool upper, bool categoryLine, bool named) {
+                                 bool upper, bool categoryLine) {
     if (!LastLineUnended(ctx, 1)) return;
-    RequireHoursAfterCategories(
-        ctx, 1, line, columns,
-        [&](std::string_view t) { return categoryLine || BeginsCategory(table, t, upper); },
-        named ? LineWhere(ctx) : std::string("the line"));
+    RequireHoursAfterCategories(ctx, 1, line, columns, [&](std::string_view t) {
+        return categoryLine || BeginsCategory(table, t, upper);
+    });
 }
 
 // Reads the next line of the report into inRec; false at the end of the file (the block then ends quietly:
@@ -152,9 +150,10 @@ bool IsTkEmployeeLine(std::string_view line) {
 void RequireClosedBefore(RunContext& ctx, const std::string& line) {
     // Category lines leave their first five positions blank: their hours may stand in 34-39.
     if (!Trim(Left(line, 5)).empty() && IsTkEmployeeLine(line))
-        throw RunFailure("the block of employee " + TextOf(ctx.rec.Employee_no) +
-                         " has no closing \"-----\" line before the line of employee " +
-                         TakeTrimmed(line, kTkEmpNo));
+        throw RunFailure(Fault::UnexpectedLine)
+            .Subject("the line of employee " + TakeTrimmed(line, kTkEmpNo))
+            .Expected("the closing \"-----\" line of employee " + TextOf(ctx.rec.Employee_no))
+            .OnLine(ctx.files.LastReadLine(1));
 }
 
 // ---- Kronos TimeKeeper 3: two columns of decimal hours ----
@@ -169,7 +168,7 @@ void KronosTimeKeeper3(RunContext& ctx) {
         // A category line holds a decimal point. A last line cut between a category and its hours may have
         // lost it: it is tested before the line's kind.
         const bool categoryLine = line.find('.') != std::string::npos;
-        RequireHoursAfterCategories(ctx, line, kTk3Columns, kTk3Categories, false, categoryLine, true);
+        RequireHoursAfterCategories(ctx, line, kTk3Columns, kTk3Categories, false, categoryLine);
         // Hours under a category holding a character no line can carry stop the record before the test for
         // a decimal point, which would pass the line over and lose them.
         for (const CategoryColumn& col : kTk3Columns)
@@ -212,7 +211,8 @@ void KronosTimeKeeper3(RunContext& ctx) {
 
 // "8:30" -> "8.50", "32:00" -> "32.00", "8:" -> "8.00". A text without a colon, or hours or minutes that
 // are not numbers, stop the run naming the line.
-std::string HoursFromClock(RunContext& ctx, const std::string& text, std::string_view category) {
+std::string HoursFromClock(RunContext& ctx, const std::string& text, std::string_view category,
+                           const FixedField& column) {
     const size_t colon = text.find(':');
     const std::string whole = colon == std::string::npos ? std::string() : Trim(text.substr(0, colon));
     const std::string minutes = colon == std::string::npos ? std::string() : Trim(text.substr(colon + 1, 2));
@@ -225,8 +225,11 @@ std::string HoursFromClock(RunContext& ctx, const std::string& text, std::string
         if (ok) fraction = Format(std::stoi(minutes) / 60.0, ".#0");
     }
     if (!ok)
-        throw RunFailure("the hours '" + text + "' of pay category '" + std::string(category) + "' at " +
-                         LineWhere(ctx) + " are not hours and minutes");
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named(HoursOf(category, column))
+            .Value(text)
+            .Expected("hours and minutes (8:30 for eight and a half hours)")
+            .OnLine(ctx.files.LastReadLine(1));
     return whole + fraction;
 }
 
@@ -242,13 +245,13 @@ void KronosTimeKeeper3a(RunContext& ctx) {
         // A category line holds a colon at position 23. A last line cut between a category and its hours may
         // end before it: it is tested before the line's kind.
         const bool categoryLine = line.size() >= 23 && line[22] == ':';
-        RequireHoursAfterCategories(ctx, line, kTk3aColumns, kTk3aCategories, true, categoryLine, true);
+        RequireHoursAfterCategories(ctx, line, kTk3aColumns, kTk3aCategories, true, categoryLine);
         if (categoryLine) {
             for (const CategoryColumn& col : kTk3aColumns) {
                 const std::string hoursText = TakeTrimmed(line, col.hours);
                 if (hoursText.empty()) continue;
                 const std::string category = TakeTrimmed(line, col.category);
-                r.Hours = Value(HoursFromClock(ctx, hoursText, category));
+                r.Hours = Value(HoursFromClock(ctx, hoursText, category, col.hours));
                 const Category* c = Find(kTk3aCategories, UCase(category));
                 if (!c) {
                     r.DorE = Value("E");
@@ -291,16 +294,15 @@ void KronosHoursSummary(RunContext& ctx) {
         // category line cut off, are refused by the read).
         if (Trim(st.inRec).empty()) break;
         // Every line up to the closing blank line is a category line.
-        RequireHoursAfterCategories(ctx, st.inRec, kHoursSummaryColumns, kHoursSummaryCategories, true, true,
-                                    true);
+        RequireHoursAfterCategories(ctx, st.inRec, kHoursSummaryColumns, kHoursSummaryCategories, true, true);
         for (const CategoryColumn& col : kHoursSummaryColumns) {
             const std::string hours = TakeTrimmed(st.inRec, col.hours);
             if (hours.find('.') == std::string::npos) {
                 // A column without a decimal point holds no hours (empty, or a whole number); a text that is
                 // no number is not dropped without a word.
                 if (!hours.empty() && !IsNumeric(hours))
-                    throw RunFailure("the " + TakeTrimmed(st.inRec, col.category) + " hours \"" + hours +
-                                     "\" at " + LineWhere(ctx) + " are not a number");
+                    throw NotANumber(HoursOf(TakeTrimmed(st.inRec, col.category), col.hours), hours)
+                        .OnLine(ctx.files.LastReadLine(1));
                 continue;
             }
             const std::string category = TakeTrimmed(st.inRec, col.category);
@@ -352,7 +354,7 @@ void KronosSummary(RunContext& ctx) {
     }
     // The report's closing "Summary" line is handed over as every line is: one that holds only its caption
     // (or "Totals:") holds no category and is never taken as cut.
-    RequireHoursAfterCategories(ctx, line, kSummaryColumns, kSummaryCategories, false, false, false);
+    RequireHoursAfterCategories(ctx, line, kSummaryColumns, kSummaryCategories, false, false);
     for (const CategoryColumn& col : kSummaryColumns) {
         const std::string hours = TakeTrimmed(line, col.hours);
         if (hours.empty()) continue;
@@ -361,10 +363,12 @@ void KronosSummary(RunContext& ctx) {
         if (!c) continue;
         // Hours of a known category that are no number are not dropped without a word.
         if (!IsNumeric(hours))
-            RequireNumberOrBlank(Value(hours), "the " + category.substr(0, category.size() - 1) + " hours");
+            RequireNumberOrBlank(Value(hours), HoursOf(category.substr(0, category.size() - 1), col.hours));
         // Hours that come before any employee line belong to nobody: the operator is told where.
         if (TextOf(r.Employee_no).empty())
-            throw RunFailure("the hours at " + LineWhere(ctx) + " come before any employee line");
+            throw RunFailure(Fault::UnexpectedLine)
+                .Subject("the line of " + category.substr(0, category.size() - 1) + " hours")
+                .Detail("comes before any employee line: the hours belong to no employee");
         r.Hours = Value(hours);
         CategoryLine(ctx, c->row);
     }

@@ -3,7 +3,9 @@
 // with a fixed earning code (pay type 1 is "01", 3 is "02"); the tips go with the employee's first job line.
 // Job codes become divisions through "POSiTouch OTB_CrossRef.txt" in the input folder (its first line is a
 // heading).
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/dispatch.h"
@@ -29,6 +31,10 @@ struct PosiOtbFields {
     Value Tips, POSiAddTips;
 };
 
+// The tips of an employee line, by their fields.
+const ValueName kDeclaredTips("the declared tips", FieldNo(11));
+const ValueName kChargedTips("the charged tips", FieldNo(15));
+
 std::string TwoDigits(const Value& v) {
     return Format(v, "00");
 }
@@ -37,8 +43,11 @@ std::string TwoDigits(const Value& v) {
 void LoadOtbXref(RunContext& ctx, PosiOtbFields& f) {
     f.xref.clear();
     const std::string path = SideFileFolder(ctx, SideFolder::InputFolder) + "POSiTouch OTB_CrossRef.txt";
-    RequireSideFile(ctx, path, "the cross-reference file");
-    StopOnFailure(ctx, "the cross-reference file " + path, [&] {
+    RequireSideFile(ctx, path, "cross-reference file");
+    StopFacts at;
+    at.file = path;
+    at.role = "cross-reference file";
+    StopOnFailure(ctx, at, [&] {
         ctx.files.Close(kXrefFileNo);
         ctx.files.Open(kXrefFileNo, path, OpenMode::Byte);
         try {
@@ -67,9 +76,12 @@ std::vector<std::string> OtbFields(std::string_view line) {
     return out;
 }
 
-double Number(const std::string& text, std::string_view what) {
+double Number(const std::string& text, const ValueName& what) {
     const auto n = ParseNumber(text);
-    if (!n) throw RunFailure(std::string(what) + " \"" + text + "\" is not a number");
+    if (!n) {
+        RequireNumberOrBlank(Value(text), what);  // a character no line can carry is named as such
+        throw NotANumber(what, text);
+    }
     return *n;
 }
 
@@ -87,16 +99,22 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
         const bool digits = t.find_first_not_of("0123456789,") == std::string::npos && comma != 0 &&
                             (comma == std::string::npos || t.find(',', comma + 1) == std::string::npos);
         if (digits && LastLineUnended(ctx, 1))
-            throw RunFailure("the data ends before the record type (field 2)");
+            throw RunFailure(Fault::CutShort).Value(line).OnLine(ctx.files.LastReadLine(1));
         return;
     }
     const std::string& type = fields[1];
     if (type != "0" && type != "1") return;
+    // A field exists only when a comma follows it: a line of fewer fields than the rules read ends before
+    // its record does. The message counts the values the line holds as the operator sees them (a value
+    // after the last comma too), short of the field asked for.
     auto field = [&](size_t k) -> const std::string& {
-        if (fields.size() < k)
-            throw RunFailure("the " + std::string(type == "0" ? "employee" : "job") + " line holds " +
-                             std::to_string(fields.size()) + " fields; field " + std::to_string(k) +
-                             " is needed");
+        if (fields.size() < k) {
+            const size_t lastComma = line.rfind(',');
+            const bool valueAfter =
+                !Trim(line.substr(lastComma == std::string::npos ? 0 : lastComma + 1)).empty();
+            const size_t values = std::min(fields.size() + (valueAfter ? 1 : 0), k - 1);
+            RequireFields(ctx, 1, values, k, type == "0" ? "an employee line" : "a job line");
+        }
         return fields[k - 1];
     };
 
@@ -117,9 +135,10 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
         // the job line that would write them.
         f.Tips = Value(field(11));
         if (addTips) f.POSiAddTips = Value(field(15));
-        for (const Value* tips : {&f.Tips, &f.POSiAddTips}) {
+        for (const auto& [tips, what] :
+             {std::pair<const Value*, ValueName>{&f.Tips, kDeclaredTips}, {&f.POSiAddTips, kChargedTips}}) {
             const std::string text = Trim(TextOf(*tips));
-            if (!text.empty()) Number(text, "Tips");
+            if (!text.empty()) Number(text, what);
         }
         return;
     }
@@ -152,7 +171,7 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
         const auto current = ParseNumber(TextOf(r.PayRate));
         const auto minWage = ParseNumber(ctx.Text("txtMinWage"));
         const bool keep = current && minWage && *current <= *minWage;
-        if (!keep) rate = Value(Number(rateText, "Pay rate") / 1.5);
+        if (!keep) rate = Value(Number(rateText, {"the pay rate", FieldNo(7)}) / 1.5);
     }
     r.PayRate = Value(Format(rate, "#.000"));
     r.Division = Value(division);
@@ -161,7 +180,7 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
     // A job line with blank hours writes nothing, its employee's tips included (they go with a later job
     // line); hours that are no number cannot be tested and stop the run.
     if (hoursText.empty()) return;
-    const double hours = Number(hoursText, "Hours");
+    const double hours = Number(hoursText, {"the hours", FieldNo(6)});
     if (hours != 0) {
         r.Hours = Value(hoursText);
         r.Amount = Value("");
@@ -174,9 +193,10 @@ void POSiTouchOTB(RunContext& ctx, PosiOtbFields& f) {
         }
         WriteOutputRec(ctx);
     }
-    for (Value* tips : {&f.Tips, &f.POSiAddTips}) {
+    for (const auto& [tips, what] :
+         {std::pair<Value*, ValueName>{&f.Tips, kDeclaredTips}, {&f.POSiAddTips, kChargedTips}}) {
         const std::string text = Trim(TextOf(*tips));
-        if (text.empty() || Number(text, "Tips") == 0) continue;
+        if (text.empty() || Number(text, what) == 0) continue;
         r.DorE = Value("E");
         r.Earning_Code = Value("15");
         r.Amount = Value(text);

@@ -54,6 +54,10 @@ struct PosiPrnFields {
     // held here until the employee before it has had its summary lines.
     int summaryFieldsRead = 0;
     std::array<Field, 9> nextSummaryStart;
+    // The line the employee's summary record stands on: its values are converted after the job records
+    // below it are read.
+    int64_t summaryLine = 0;
+    int64_t nextSummaryLine = 0;  // that of the record held in nextSummaryStart
 };
 
 constexpr int kSummaryFields = 21;
@@ -106,18 +110,28 @@ StreamRead ReadSome(RunContext& ctx, std::span<Field> out) {
     return got;
 }
 
+// The data ends inside the first fields of its last line, before they show the record's type.
+RunFailure TypeCut(RunContext& ctx) {
+    return RunFailure(Fault::CutShort)
+        .Expected("the record type (field 2) of its last line")
+        .OnLine(ctx.files.LastReadLine(1));
+}
+
 bool IsType(const Value& recType, std::string_view type) {
     return recType.Text() == type;
 }
 
-// Summary fields `from` to `to` from the input; a record that ends before them fails.
-void ReadSummaryFields(RunContext& ctx, PosiPrnFields& f, int from, int to) {
+// Summary fields `from` to `to` of a record of `last` fields from the input; a record that ends before them
+// fails.
+void ReadSummaryFields(RunContext& ctx, PosiPrnFields& f, int from, int to, int last) {
     if (from > to) return;
     const auto targets = SummaryTargets(f);
     const std::span<const Into> part(targets.data() + from - 1, static_cast<size_t>(to - from + 1));
     if (ReadRecordPart(ctx, 1, part) == ReadResult::EndOfData)
-        throw RunFailure("the employee record of " + f.PosiEmpNo + " ends after field " +
-                         std::to_string(from - 1));
+        throw RunFailure(Fault::CutShort)
+            .Holds(from - 1, last, Unit::Fields)
+            .Subject("the record of employee " + f.PosiEmpNo)
+            .OnLine(ctx.files.LastReadLine(1));
     if (from <= 5 && to >= 5) FitSsn(f);
 }
 
@@ -125,16 +139,6 @@ void ClearSummaryFields(PosiPrnFields& f, int from) {
     const auto targets = SummaryTargets(f);
     for (int k = from; k <= kSummaryFields; ++k) StoreField(targets[static_cast<size_t>(k - 1)], Field{});
 }
-
-// A failure in a line read whole: the reader already stands after it, so the failure names the line itself.
-class LineFailure : public RunFailure {
-  public:
-    LineFailure(int64_t line, const std::string& why) : RunFailure(why), line_(line) {}
-    int64_t line() const { return line_; }
-
-  private:
-    int64_t line_;
-};
 
 // The rest of an employee's summary line, read as one line after its first `before` fields (the employee
 // number, or the fields up to the wage type), when it is the last line of the data without its line end: one
@@ -144,9 +148,10 @@ void RequireWholeSummaryLine(RunContext& ctx, std::string_view line, int lastFie
     if (!ctx.files.LastReadUnended(1)) return;
     const size_t fields = SplitFields(line).size() + before;
     if (fields < static_cast<size_t>(lastField))
-        throw LineFailure(ctx.files.LineNumber(1) - 1, "the data ends inside the employee record, after " +
-                                                           std::to_string(fields) + " of its " +
-                                                           std::to_string(lastField) + " fields");
+        throw RunFailure(Fault::CutShort)
+            .Holds(static_cast<int64_t>(fields), lastField, Unit::Fields)
+            .Subject("an employee record")
+            .OnLine(ctx.files.LastReadLine(1));
 }
 
 // The rest of an employee's summary line split at its commas (quotes keep a name's comma) into summary
@@ -245,11 +250,15 @@ class PosiPrnImporter {
         f_.PosiEmpNo = f_.PType1Tips;
         std::string& line = ctx_.state.Build_String;
         if (ReadLineKeepingQuotes(ctx_, 1, line) == ReadResult::EndOfData)
-            throw RunFailure("the data ends after the employee number " + tips + ", inside its record");
+            throw RunFailure(Fault::CutShort)
+                .Subject("the record of employee " + tips)
+                .OnLine(ctx_.files.LastReadLine(1));
         const std::string rest = line;  // the writers build their lines in Build_String
         if (Left(Trim(rest), 1) != "0") return false;
+        const int64_t restLine = ctx_.files.LastReadLine(1);
         RequireWholeSummaryLine(ctx_, rest, long_ ? 21 : 18);
         SummaryLines();
+        f_.summaryLine = restLine;
         SplitSummaryLine(f_, rest);
         return true;
     }
@@ -265,20 +274,25 @@ class PosiPrnImporter {
         // A read that began on a punch line takes the first field of the line after it. When the data ends
         // inside that field, the last line was cut off before it could show what kind of record it is.
         ranIntoNextLine_ = got == raw.size() && read.lastOnNextLine && !read.lastEndsLine;
-        if (got == raw.size() && read.lastOnNextLine && ctx_.files.LastReadUnended(1))
-            throw RunFailure("the data ends inside the first field of its last line, before the record type");
+        if (got == raw.size() && read.lastOnNextLine && ctx_.files.LastReadUnended(1)) throw TypeCut(ctx_);
         const std::string type = got >= 2 ? raw[1].ToValue().Text() : std::string();
         if (got < raw.size()) {
             // The data ended inside a record: before its type, or inside a punch record (eight fields).
-            if (got < 2 || (type == "2" && got < kPunchFields))
-                throw RunFailure("the last record ends after " + std::to_string(got) + " of its fields");
+            if (got < 2) throw TypeCut(ctx_);
+            if (type == "2" && got < kPunchFields)
+                throw RunFailure(Fault::CutShort)
+                    .Holds(static_cast<int64_t>(got), kPunchFields, Unit::Fields)
+                    .Subject("a punch record")
+                    .OnLine(ctx_.files.LastReadLine(1));
             if (type == "1" || type == "0")
-                throw RunFailure("the record of employee " + raw[0].text + " ends after " +
-                                 std::to_string(got) + " of " +
-                                 std::to_string(type == "1" ? kJobFields
-                                                : long_     ? 21
-                                                            : 18) +
-                                 " fields");
+                throw RunFailure(Fault::CutShort)
+                    .Holds(static_cast<int64_t>(got),
+                           type == "1" ? kJobFields
+                           : long_     ? 21
+                                       : 18,
+                           Unit::Fields)
+                    .Subject("the record of employee " + raw[0].text)
+                    .OnLine(ctx_.files.LastReadLine(1));
             f_.PosiRecType = Value();  // what is left is not a job record
             return false;
         }
@@ -288,6 +302,7 @@ class PosiPrnImporter {
         if (type == "1" && !ranIntoNextLine_) EndRecord(ctx_, 1, kJobFields);
         if (type == "0") {
             f_.nextSummaryStart = raw;
+            f_.nextSummaryLine = ctx_.files.LastReadLine(1);
             f_.PosiRecType = raw[1].ToValue();
             f_.summaryFieldsRead = kJobFields;
             return true;
@@ -352,31 +367,45 @@ class PosiPrnImporter {
         if (f_.PType1Tips != "0.00") RouteAmount(ctx_, rows_.tips, Value(f_.PType1Tips));
     }
 
-    // The summary record's values, with the department and pay rate of the employee's last job record.
+    // The summary record's values, with the department and pay rate of the employee's last job record. A stop
+    // names the summary record's line and the value's field there.
     void SummaryLines() {
+        try {
+            SummaryRecordLines();
+        } catch (RunFailure& e) {
+            e.OnLine(f_.summaryLine);
+            throw;
+        }
+    }
+
+    void SummaryRecordLines() {
         OutputRec& r = ctx_.rec;
         r.Amount = Value();
         const Value otw(f_.PosiOTw);
-        if (AboveZero(otw, "the overtime (OTw)"))
+        if (AboveZero(otw, {"the overtime hours (OTw)", FieldNo(8)}))
             RouteHours(
                 ctx_,
                 IsTipped(ctx_, r.PayRate, TipCompare::Below, TipValues::Currency) ? rows_.waitOt : rows_.ot,
                 otw);
-        if (AboveZero(f_.PosiHol, "the holiday hours")) RouteHours(ctx_, rows_.hol, f_.PosiHol);
-        if (AboveZero(f_.PosiDiff, "the differential hours")) RouteHours(ctx_, rows_.dbl, f_.PosiDiff);
-        if (AboveZero(f_.PosiAdjH, "the adjusted hours")) RouteHours(ctx_, rows_.adjH, f_.PosiAdjH);
+        if (AboveZero(f_.PosiHol, {"the holiday hours", FieldNo(15)}))
+            RouteHours(ctx_, rows_.hol, f_.PosiHol);
+        if (AboveZero(f_.PosiDiff, {"the differential hours", FieldNo(16)}))
+            RouteHours(ctx_, rows_.dbl, f_.PosiDiff);
+        if (AboveZero(f_.PosiAdjH, {"the adjusted hours", FieldNo(17)}))
+            RouteHours(ctx_, rows_.adjH, f_.PosiAdjH);
         r.Hours = Value();
         const Value tipsAdj(f_.PosiTipsAdj);
-        if (AboveZero(tipsAdj, "the tip adjustment")) RouteAmount(ctx_, rows_.adjD, tipsAdj);
-        if (AboveZero(f_.PosiTipsChrg, "the charged tips"))
+        if (AboveZero(tipsAdj, {"the tip adjustment", FieldNo(11)})) RouteAmount(ctx_, rows_.adjD, tipsAdj);
+        if (AboveZero(f_.PosiTipsChrg, {"the charged tips", FieldNo(14)}))
             RouteAmount(ctx_, rows_.ccTip, Value(f_.PosiTipsChrg.Text()));
-        if (AboveZero(f_.PosiSales, "the sales")) RouteAmount(ctx_, rows_.sales, Value(f_.PosiSales.Text()));
+        if (AboveZero(f_.PosiSales, {"the sales", FieldNo(12)}))
+            RouteAmount(ctx_, rows_.sales, Value(f_.PosiSales.Text()));
         if (!long_) return;
-        if (AboveZero(f_.PosiTipsPool, "the tip pool"))
+        if (AboveZero(f_.PosiTipsPool, {"the tip pool", FieldNo(19)}))
             RouteAmount(ctx_, rows_.misc, Value(f_.PosiTipsPool.Text()));
-        if (AboveZero(f_.PosiTipsPoolAdj, "the tip pool adjustment"))
+        if (AboveZero(f_.PosiTipsPoolAdj, {"the tip pool adjustment", FieldNo(20)}))
             RouteAmount(ctx_, rows_.abs, Value(f_.PosiTipsPoolAdj.Text()));
-        if (AboveZero(f_.PosiTipsPoolDist, "the tip pool distribution"))
+        if (AboveZero(f_.PosiTipsPoolDist, {"the tip pool distribution", FieldNo(21)}))
             RouteAmount(ctx_, rows_.disb, Value(f_.PosiTipsPoolDist.Text()));
     }
 
@@ -403,6 +432,7 @@ Found FindEmployee(RunContext& ctx, PosiPrnFields& f, bool longReport) {
         // The fields a job read took from this record.
         const auto targets = SummaryTargets(f);
         for (size_t i = 0; i < f.nextSummaryStart.size(); ++i) StoreField(targets[i], f.nextSummaryStart[i]);
+        f.summaryLine = f.nextSummaryLine;
         FitSsn(f);
         return Found::Record;
     }
@@ -411,12 +441,11 @@ Found FindEmployee(RunContext& ctx, PosiPrnFields& f, bool longReport) {
         const StreamRead read = ReadSome(ctx, raw);
         const size_t got = read.count;
         if (got == 0) return Found::End;
-        if (got < raw.size()) throw RunFailure("the last record ends after its first field, before its type");
-        if (read.lastOnNextLine && ctx.files.LastReadUnended(1))
-            throw RunFailure("the data ends inside the first field of its last line, before the record type");
+        if (got < raw.size() || (read.lastOnNextLine && ctx.files.LastReadUnended(1))) throw TypeCut(ctx);
         f.PosiEmpNo = raw[0].text;
         f.PosiRecType = raw[1].ToValue();
         if (IsType(f.PosiRecType, "0")) {
+            f.summaryLine = ctx.files.LastReadLine(1);
             f.summaryFieldsRead = 2;
             return Found::Record;
         }
@@ -457,7 +486,7 @@ void ReadLineAfterDamagedRecord(RunContext& ctx) {
 // line after it is read as the next record, and the operator is told.
 void ReadEmployeeRest(RunContext& ctx, PosiPrnFields& f, bool longReport, bool testWageType) {
     const int last = longReport ? 21 : 18;
-    ReadSummaryFields(ctx, f, f.summaryFieldsRead + 1, 13);
+    ReadSummaryFields(ctx, f, f.summaryFieldsRead + 1, 13, last);
     f.summaryFieldsRead = 0;
     if (testWageType && Trim(f.PosiWageType.Text()).empty()) {
         f.PosiWageType = Value("H");
@@ -470,7 +499,7 @@ void ReadEmployeeRest(RunContext& ctx, PosiPrnFields& f, bool longReport, bool t
                            "Zentio - POSiTouch (.prn)");
         return;
     }
-    ReadSummaryFields(ctx, f, 14, last);
+    ReadSummaryFields(ctx, f, 14, last, last);
     EndRecord(ctx, 1, static_cast<size_t>(last));
 }
 
@@ -493,7 +522,6 @@ void BranchPOSiTouchPRN(RunContext& ctx) {
 
     bool first = true;
     for (;;) {
-        const int64_t number = ctx.state.TCcount + 1;
         try {
             const Found found = FindEmployee(ctx, f, longReport);
             if (found == Found::End) break;
@@ -502,14 +530,8 @@ void BranchPOSiTouchPRN(RunContext& ctx) {
             ctx.state.TCcount += 1;
             importer.Convert();
         } catch (const std::exception& e) {
-            // The employee being read or converted (one reached through the look-ahead has been counted).
-            const int64_t employee = std::max(number, ctx.state.TCcount);
-            const auto* lineFailure = dynamic_cast<const LineFailure*>(&e);
-            const int64_t line = lineFailure ? lineFailure->line() : ctx.files.LineNumber(1);
-            StopRun(ctx,
-                    "employee record " + std::to_string(employee) + " (line " + std::to_string(line) +
-                        ") of " + ctx.state.INFile,
-                    e.what());
+            // The failure names its line where it knows it; else the line last read.
+            StopRun(ctx, e, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)));
         }
     }
 }

@@ -54,8 +54,11 @@ bool SameKey(const std::string& a, const std::string& b) {
 void FilPosiPayRates(RunContext& ctx, PosiPayRates& rates) {
     rates.table.clear();
     const std::string path = SideFileFolder(ctx, SideFolder::InputFolder) + "PAYRJOBD.csv";
-    RequireSideFile(ctx, path, "the pay-rate file");
-    StopOnFailure(ctx, "the pay-rate file " + path, [&] {
+    RequireSideFile(ctx, path, "pay-rate file");
+    StopFacts at;
+    at.file = path;
+    at.role = "pay-rate file";
+    StopOnFailure(ctx, at, [&] {
         ctx.files.Close(kSideFileNo);
         ctx.files.Open(kSideFileNo, path, OpenMode::Byte);
         try {
@@ -85,7 +88,7 @@ void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) 
     r.SSN = Value(Left(f.PosiSSN + Space(11), 11));
 
     Value matchedRate;  // the pay rate of the matching entry; empty when none (never tipped)
-    if (AboveZero(f.PosiReg, "Reg Hours")) {
+    if (AboveZero(f.PosiReg, {"the regular hours", FieldNo(6)})) {
         const std::string emp = Trim(f.PosiEmpNo), hours = TextOf(f.PosiReg);
         for (const PayRateEntry& e : rates.table) {
             if (!SameKey(e.empNo, emp) || !SameKey(e.hours, hours)) continue;
@@ -97,11 +100,12 @@ void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) 
         }
         RouteHours(ctx, RegRowFor(ctx, matchedRate), f.PosiReg);
     }
-    if (AboveZero(Value(f.PosiOTw), "OTw Hours"))
+    if (AboveZero(Value(f.PosiOTw), {"the weekly overtime hours", FieldNo(8)}))
         RouteHours(ctx, OtRowFor(ctx, matchedRate), Value(f.PosiOTw));
-    if (AboveZero(f.PosiHol, "Hol Hours")) RouteHours(ctx, "Hol", f.PosiHol);
+    if (AboveZero(f.PosiHol, {"the holiday hours", FieldNo(9)})) RouteHours(ctx, "Hol", f.PosiHol);
     r.Hours = Value("");
-    if (AboveZero(f.PosiTipsDec, "Declared Tips")) RouteAmount(ctx, "Tips", Value(TextOf(f.PosiTipsDec)));
+    if (AboveZero(f.PosiTipsDec, {"the declared tips", FieldNo(13)}))
+        RouteAmount(ctx, "Tips", Value(TextOf(f.PosiTipsDec)));
 }
 
 // A record: its first field, and when that is not blank the other 20, read wherever the lines break. A blank
@@ -116,7 +120,7 @@ ReadResult ReadPosiCsv(RunContext& ctx, PosiCsvFields& f) {
                            &f.PosiSales,  &f.PosiOTd2,    &f.PosiOTw2,    &f.PosiOTsv,     &f.PosiOTsv2};
     const ReadResult rest = ReadRecordOverLines(ctx, 1, others);
     if (rest == ReadResult::EndOfData)
-        throw RunFailure("the record of employee " + f.PosiEmpNo + " ends after its first field");
+        throw ShortRecord(ctx, 1, 1, 21, Unit::Fields, "the record of employee " + Trim(f.PosiEmpNo));
     return ReadResult::Record;
 }
 
@@ -146,25 +150,30 @@ void BranchPosiCsv(RunContext& ctx) {
 constexpr std::array<int, 20> kFltWidths = {2, 10, 6, 6, 5, 6, 1, 6, 1, 6, 1, 6, 1, 8, 1, 8, 1, 8, 1, 38};
 // The fields the importer takes (the sign characters and the rest of the record are not read).
 constexpr FixedField kFltFields[] = {
-    FieldOfWidths(kFltWidths, 0, "record type"), FieldOfWidths(kFltWidths, 1, "employee number"),
-    FieldOfWidths(kFltWidths, 2, "start date"),  FieldOfWidths(kFltWidths, 3, "end date"),
-    FieldOfWidths(kFltWidths, 4, "job code"),    FieldOfWidths(kFltWidths, 5, "reg_hours"),
-    FieldOfWidths(kFltWidths, 7, "reg_rate"),    FieldOfWidths(kFltWidths, 9, "ot_hours"),
-    FieldOfWidths(kFltWidths, 11, "ot_rate"),    FieldOfWidths(kFltWidths, 13, "Tips"),
-    FieldOfWidths(kFltWidths, 15, "Sales"),      FieldOfWidths(kFltWidths, 17, "Misc_pay")};
+    FieldOfWidths(kFltWidths, 0, "the record type"),    FieldOfWidths(kFltWidths, 1, "the employee number"),
+    FieldOfWidths(kFltWidths, 2, "the start date"),     FieldOfWidths(kFltWidths, 3, "the end date"),
+    FieldOfWidths(kFltWidths, 4, "the job code"),       FieldOfWidths(kFltWidths, 5, "the regular hours"),
+    FieldOfWidths(kFltWidths, 7, "the regular rate"),   FieldOfWidths(kFltWidths, 9, "the overtime hours"),
+    FieldOfWidths(kFltWidths, 11, "the overtime rate"), FieldOfWidths(kFltWidths, 13, "the tips"),
+    FieldOfWidths(kFltWidths, 15, "the sales"),         FieldOfWidths(kFltWidths, 17, "the other pay")};
 constexpr RecordLayout kFltLayout{kFltFields};
 
 struct PosiFltFields {
     std::array<std::string, 20> PosiFltRec;
 };
 
-// A number field of the record taken as a whole number ("0046.5" is 46) and divided into its unit. A blank
-// field holds no number and gives no line (its audit line shows it as zero); a field that is no number stops
-// the run naming it.
-double FltNumber(const std::string& field, std::string_view label, double divisor) {
+// A number field of the record (`layout` says which and where) taken as a whole number ("0046.5" is 46) and
+// divided into its unit. A blank field holds no number and gives no line (its audit line shows it as zero);
+// a field that is no number stops the run naming it and its characters.
+double FltNumber(const std::string& field, const FixedField& layout, double divisor) {
     if (Trim(field).empty()) return 0;
     const std::optional<int64_t> n = WholeNumber(field);
-    if (!n) throw RunFailure(std::string(label) + " \"" + field + "\" is not a whole number");
+    if (!n) {
+        const ValueName what(layout.name, CharactersFrom(layout.start, layout.width));
+        RequireNumberOrBlank(Value(field), what);  // a character no line can carry is named as such
+        if (!IsNumeric(field)) throw NotANumber(what, field);
+        throw RunFailure(Fault::NotOfItsKind).Named(what).Value(field).Expected("a number payroll can hold");
+    }
     return static_cast<double>(*n) / divisor;
 }
 
@@ -172,10 +181,13 @@ void POSiTouch(RunContext& ctx, const PosiFltFields& f) {
     OutputRec& r = ctx.rec;
     const auto& rec = f.PosiFltRec;
     // Every number is checked before anything of the record is written.
-    const double regHours = FltNumber(rec[5], "reg_hours", 100),
-                 regRate = FltNumber(rec[7], "reg_rate", 1000), otHours = FltNumber(rec[9], "ot_hours", 100),
-                 otRate = FltNumber(rec[11], "ot_rate", 1000), tips = FltNumber(rec[13], "Tips", 100),
-                 sales = FltNumber(rec[15], "Sales", 100), misc = FltNumber(rec[17], "Misc_pay", 100);
+    const double regHours = FltNumber(rec[5], kFltFields[5], 100),
+                 regRate = FltNumber(rec[7], kFltFields[6], 1000),
+                 otHours = FltNumber(rec[9], kFltFields[7], 100),
+                 otRate = FltNumber(rec[11], kFltFields[8], 1000),
+                 tips = FltNumber(rec[13], kFltFields[9], 100),
+                 sales = FltNumber(rec[15], kFltFields[10], 100),
+                 misc = FltNumber(rec[17], kFltFields[11], 100);
 
     ResetRecord(ctx);
     r.Employee_no = Value(rec[1]);

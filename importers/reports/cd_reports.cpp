@@ -60,14 +60,21 @@ void SetDQCodes(RunContext& ctx, std::string_view type) {
 // Type, hours and rate of a line (columns 92-94, 95-103, 104-111): a line when the hours, taken as currency,
 // are not zero (0.00004 hours are zero). Blank hours are no hours; hours that are not a number stop the run
 // at the line.
+// A stop names the line, the one last read: the reading passes over headings, so the line the record's read
+// began at may lie above it.
 void DQHoursLine(RunContext& ctx, std::string_view line) {
     OutputRec& r = ctx.rec;
-    const std::string type = TakeTrimmed(line, kDQType);
-    r.Hours = Value(TakeTrimmed(line, kDQHours));
-    r.PayRate = Value(TakeTrimmed(line, kDQRate));
-    if (AmountOf(r.Hours, "Hours").IsZero()) return;
-    SetDQCodes(ctx, type);
-    WriteOutputRec(ctx);
+    try {
+        const std::string type = TakeTrimmed(line, kDQType);
+        r.Hours = Value(TakeTrimmed(line, kDQHours));
+        r.PayRate = Value(TakeTrimmed(line, kDQRate));
+        if (AmountOf(r.Hours, {"the hours", CharactersFrom(kDQHours.start, kDQHours.width)}).IsZero()) return;
+        SetDQCodes(ctx, type);
+        WriteOutputRec(ctx);
+    } catch (RunFailure& e) {
+        if (e.facts().line == 0) e.OnLine(ctx.files.LastReadLine(1));
+        throw;
+    }
 }
 
 bool IsDQTotalLine(std::string_view line) {
@@ -177,6 +184,7 @@ void DataTrak(RunContext& ctx, const std::string& line, bool lastUnended, std::s
                                       {"a value column", 89, 10},
                                       {"a value column", 99, 10}});
     }
+    const int64_t employeeLine = ctx.files.LastReadLine(1);
     std::array<std::string, kDataTrakColumns.size()> values;
     for (size_t i = 0; i < values.size(); ++i) values[i] = TakeTrimmed(line, kDataTrakColumns[i]);
     ResetRecord(ctx, Keep::Department);  // from the report's last "DEPT" line
@@ -185,9 +193,10 @@ void DataTrak(RunContext& ctx, const std::string& line, bool lastUnended, std::s
     if (ReadLine(ctx, 1, name) == ReadResult::EndOfData) name.clear();
     // The next employee's line where the name line belongs: taken for a name, its values would be lost.
     if (EmployeeLineInNamePlace(name))
-        throw RunFailure("the line after the employee line of " + TextOf(r.Employee_no) +
-                         " is the employee line of " + TakeTrimmed(name, kDataTrakEmpNo) +
-                         ", where its name line belongs");
+        throw RunFailure(Fault::UnexpectedLine)
+            .Subject("the employee line of " + TakeTrimmed(name, kDataTrakEmpNo))
+            .Expected("the name line of employee " + TextOf(r.Employee_no))
+            .OnLine(employeeLine + 1);
     r.Employee_Name = Value(TakeTrimmed(name, kDataTrakName));
     for (size_t i = 0; i < values.size(); ++i) {
         const std::string_view row = kDataTrakColumns[i].name;
@@ -210,10 +219,7 @@ void BranchDataTrak(RunContext& ctx) {
             if (line.size() < 5) {
                 // A line shorter than 5 characters carries nothing; at the very end of the data, without its
                 // line end, it is a fragment of a line that the end of the data cut.
-                if (unended && !Trim(line).empty())
-                    throw RunFailure("the last line ends after " + std::to_string(line.size()) +
-                                     " characters, without its line end: too short to show what kind of line "
-                                     "it is");
+                if (unended && !Trim(line).empty()) throw RunFailure(Fault::CutShort).Value(line);
                 return;
             }
             if (Take(line, kDeptCaption) == "DEPT") {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "conversion/dispatch.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
@@ -41,7 +42,10 @@ void EmployeeHeading(RunContext& ctx, const std::string& line) {
     const std::string text = Trim(Replace(Trim(Replace(line, "*", "")), "Emp", ""));
     const int64_t p = InStr(text, "  ");
     if (p == 0)
-        throw RunFailure("the employee heading holds no two blanks between the employee number and the name");
+        throw RunFailure(Fault::UnexpectedLine)
+            .Subject("the employee heading")
+            .Value(line)
+            .Detail("holds no two blanks between the employee number and the name");
     ctx.rec.Employee_no = Value(Trim(Left(text, p)));
     ctx.rec.Employee_Name = Value(Trim(Mid(text, p)));
 }
@@ -79,14 +83,19 @@ void Figures(RunContext& ctx, DavadevidezRun& run, const std::string& line, bool
     // The last line of the data without its line end may have been cut short: its figures must all be there.
     const size_t figures = Trim(line).empty() ? 0 : tokens.size();
     if (unended && figures < 8)
-        throw RunFailure("the data ends inside the figures line of a job, after " + std::to_string(figures) +
-                         " of its 8 figures");
+        throw RunFailure(Fault::CutShort)
+            .Holds(static_cast<int64_t>(figures), 8, Unit::Values)
+            .Subject("the figures line of a job");
     const auto token = [&](size_t k) { return k + 1 < tokens.size() ? tokens[k] : std::string(); };
     const auto written = [](const std::string& v) { return !v.empty() && v != "0.00"; };
 
     OutputRec& r = ctx.rec;
     const std::string rate = token(0);
-    if (!rate.empty() && !IsNumeric(rate)) throw RunFailure("the pay rate \"" + rate + "\" is not a number");
+    if (!rate.empty() && !IsNumeric(rate)) {
+        // The first figure, where it stands in the line.
+        const int64_t at = static_cast<int64_t>(line.find_first_not_of(' ')) + 1;
+        throw NotANumber({"the pay rate", CharactersFrom(at, static_cast<int64_t>(rate.size()))}, rate);
+    }
     r.PayRate = Value(rate);
     if (const std::string hours = token(1); written(hours)) RouteHours(ctx, run.reg, Value(hours));
     // Only the overtime follows the minimum-wage rule; a rate equal to the minimum wage is not below it.
@@ -102,7 +111,7 @@ void Davadevidez(RunContext& ctx, DavadevidezRun& run, const std::string& line, 
     // A fragment at the very end too short to show whether it began a heading or a job total.
     if (unended && head.size() < 5 && !Trim(line).empty() &&
         (std::string_view("*** E").starts_with(head) || std::string_view("Total").starts_with(head)))
-        throw RunFailure("the data ends with \"" + line + "\", too short to tell what kind of line it is");
+        throw RunFailure(Fault::CutShort).Value(line);
     if (head == "*** E") return EmployeeHeading(ctx, line);
     if (head == "Total") return JobTotal(ctx, run, line);
     if (run.empRecord) Figures(ctx, run, line, unended);
@@ -116,21 +125,25 @@ void BranchDavadevidez(RunContext& ctx) {
 
     DavadevidezRun run{{}, false, Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "WaitOT"), Row(ctx, "Tips")};
     const std::string xref = SideFileFolder(ctx, SideFolder::InputFileText) + std::string(kXrefName);
-    RequireSideFile(ctx, xref, "the cross-reference file");
-    ReadSideLines(ctx, 2, xref, "the cross-reference file",
+    RequireSideFile(ctx, xref, "cross-reference file");
+    ReadSideLines(ctx, 2, xref, "cross-reference file",
                   [&](const std::string& line, int64_t) { run.xref.push_back(line); });
 
-    std::string line, total;  // total: where the job total waiting for its figures stands
+    std::string line, total;  // total: the job total waiting for its figures
     while (ReadNextLine(ctx, 1, line)) {
         st.TCcount += 1;
         if (line.empty()) continue;
         const bool unended = LastLineUnended(ctx, 1), afterTotal = run.empRecord;
-        StopOnFailure(ctx, LastLineWhere(ctx, 1), [&] { Davadevidez(ctx, run, line, unended); });
-        if (run.empRecord && !afterTotal) total = LastLineWhere(ctx, 1);
+        StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)),
+                      [&] { Davadevidez(ctx, run, line, unended); });
+        if (run.empRecord && !afterTotal) total = line;
     }
     // A job total is always followed by its line of figures.
     if (run.empRecord)
-        StopRun(ctx, total, "the report ends after this job total, before its line of figures");
+        StopRun(ctx, RunFailure(Fault::CutShort)
+                         .Subject("the job total " + Quoted(total))
+                         .Expected("its line of figures")
+                         .AtEnd(ctx.files.LineNumber(1) - 1));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "conversion/dispatch.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
@@ -28,21 +29,52 @@ namespace {
 constexpr size_t kTotalsFields = 16;
 
 struct Totals {
-    Value payRate, reg, ot;
-    std::string tips;
+    std::vector<Field> fields;
+    // Where each field stands: its line and its number in that line (the totals may run over lines).
+    std::array<int64_t, kTotalsFields> line{}, inLine{};
 };
+
+// The totals: the next 16 fields after the "Total" line, wherever the lines break, each with its place.
+// EndOfData when no field is left.
+ReadResult ReadTotals(RunContext& ctx, Totals& t) {
+    RecordOverLines record(ctx, 1, t.fields);
+    try {
+        for (size_t k = 0; k < kTotalsFields; ++k) {
+            if (record.Take(1) == ReadResult::EndOfData) return ReadResult::EndOfData;
+            t.line[k] = ctx.files.LastReadLine(1);
+            t.inLine[k] = k > 0 && t.line[k - 1] == t.line[k] ? t.inLine[k - 1] + 1 : 1;
+        }
+    } catch (RunFailure& f) {
+        if (f.facts().need > 0) f.facts().need = kTotalsFields;  // the fields of the totals, not of one
+        throw;
+    }
+    record.Finish(LineRest::Stops);
+    return ReadResult::Record;
+}
+
+// Field `n` of the totals tested for a number above 0 and named `heading`; a value that is no number is named
+// on its own line, by its field in that line.
+bool AboveZeroAt(const Totals& t, size_t n, std::string_view heading, const Value& v) {
+    try {
+        return AboveZero(v, {heading, FieldNo(t.inLine[n - 1])});
+    } catch (RunFailure& f) {
+        if (f.facts().line == 0) f.OnLine(t.line[n - 1]);
+        throw;
+    }
+}
 
 void WriteTotals(RunContext& ctx, const std::string& empNum, const Totals& t) {
     OutputRec& r = ctx.rec;
+    const Value payRate = t.fields[5].ToValue(), regular = t.fields[6].ToValue(),
+                overtime = t.fields[8].ToValue();
+    const Value tips(t.fields[11].text);
     r.Employee_no = Value(Replace(empNum, "\"", ""));
-    r.PayRate = Value(Format(t.payRate, "0.00"));
-    const Value tips(t.tips);
+    r.PayRate = Value(Format(payRate, "0.00"));
     // All three are tested before a line goes out.
-    const bool reg = AboveZero(t.reg, "the regular hours (Reg. Hrs)"),
-               ot = AboveZero(t.ot, "the overtime hours (OT Hrs)"),
-               tipped = AboveZero(tips, "the credit-card tips (CC Tips)");
-    if (reg) RouteHours(ctx, "Reg", Value(Trim(TextOf(t.reg))));
-    if (ot) RouteHours(ctx, "OT", Value(Trim(TextOf(t.ot))));
+    const bool reg = AboveZeroAt(t, 7, "Reg. Hrs", regular), ot = AboveZeroAt(t, 9, "OT Hrs", overtime),
+               tipped = AboveZeroAt(t, 12, "CC Tips", tips);
+    if (reg) RouteHours(ctx, "Reg", Value(Trim(TextOf(regular))));
+    if (ot) RouteHours(ctx, "OT", Value(Trim(TextOf(overtime))));
     if (tipped) {
         r.PayRate = Value("");
         RouteAmount(ctx, "Tips", Value(Trim(TextOf(tips))));
@@ -56,44 +88,47 @@ bool CutBeforeItsKind(RunContext& ctx, std::string_view line) {
            (line.size() < 3 && std::string_view("***").starts_with(line));
 }
 
+// The end of the data right after `line` (a heading or a "Total" line), before `missing`.
+RunFailure EndsAfter(RunContext& ctx, const std::string& line, std::string_view missing) {
+    return RunFailure(Fault::CutShort)
+        .Subject("the line " + Quoted(line))
+        .Expected(std::string(missing))
+        .AtEnd(ctx.files.LineNumber(1) - 1);
+}
+
 void BranchDodozAzaziz(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     std::string empNum;  // this run's current employee: none before the first heading
     std::string line;
     Totals t;
-    const std::array<Into, kTotalsFields> totals = {Skip,   Skip, Skip,  Skip, Skip, &t.payRate,
-                                                    &t.reg, Skip, &t.ot, Skip, Skip, &t.tips,
-                                                    Skip,   Skip, Skip,  Skip};
     while (ReadNextLine(ctx, 1, line)) {
         if (line.empty()) continue;
         if (CutBeforeItsKind(ctx, line))
-            StopRun(ctx, LastLineWhere(ctx, 1),
-                    "the report ends inside the first characters of a line (\"" + line +
-                        "\"), too short to show whether it opens an employee or a job's totals");
+            StopRun(ctx, RunFailure(Fault::CutShort).Value(line).OnLine(ctx.files.LastReadLine(1)));
         if (line.find("End of Report") != std::string::npos) return;
         const bool heading = line.starts_with("***");
         if (!heading && !line.starts_with("Total")) continue;
         if (heading) st.TCcount += 1;
-        const std::string opened = LastLineWhere(ctx, 1);
         if (!heading) {
-            // The totals: the next 16 fields, wherever the lines break.
-            StopOnFailure(ctx, "the totals after " + opened, [&] {
-                if (ReadRecordOverLines(ctx, 1, totals) == ReadResult::EndOfData)
-                    throw RunFailure("the report ends after the Total line, before its totals");
+            // The totals: the next 16 fields, wherever the lines break; a fault names the line it is on.
+            StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+                if (ReadTotals(ctx, t) == ReadResult::EndOfData) throw EndsAfter(ctx, line, "its totals");
                 WriteTotals(ctx, empNum, t);
             });
             continue;
         }
         // The heading's next line: read at once, whatever it holds.
+        const std::string headingLine = line;
         if (!ReadNextLine(ctx, 1, line))
-            StopRun(ctx, opened,
-                    "the report ends after the employee heading, before the employee's first line");
-        StopOnFailure(ctx, LastLineWhere(ctx, 1), [&] {
+            StopRun(ctx, EndsAfter(ctx, headingLine, "the employee's first line"));
+        StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)), [&] {
             const size_t comma = line.find(',');
             if (comma == std::string::npos)
-                throw RunFailure(
-                    "the line after the employee heading holds no comma after the employee number");
+                throw RunFailure(Fault::UnexpectedLine)
+                    .Subject("the line after the employee heading")
+                    .Value(line)
+                    .Detail("holds no comma after the employee number");
             empNum = Trim(line.substr(0, comma));
         });
     }

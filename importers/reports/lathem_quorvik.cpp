@@ -57,24 +57,29 @@ void ReportLine(RunContext& ctx, std::string& line, bool v6, std::span<const Fix
     if (LastLineUnended(ctx, 1)) {
         for (const FixedField& col : columns) {
             const std::string what = "the " + std::string(col.name) + " column";
-            RequireNumbersFinished(line, {{what, col.start, col.width}});
+            RequireNumbersFinished(ctx, 1, line, {{what, col.start, col.width}});
         }
         const FixedField& last = columns.back();
-        RequireReaches(line, {"the " + std::string(last.name) + " column", last.start, last.width});
+        RequireReaches(ctx, 1, line, {"the " + std::string(last.name) + " column", last.start, last.width});
     }
     if (!employee) return;
     for (const FixedField& col : columns) {
         const std::string text = TakeTrimmed(line, col);
+        const ValueName name{"the " + std::string(col.name) + " column",
+                             CharactersFrom(col.start, col.width)};
         if (!IsNumeric(text)) {
             // A blank column carries nothing; a text that is no number is not dropped without a word.
-            RequireNumberOrBlank(Value(text), "the " + std::string(col.name) + " column");
+            RequireNumberOrBlank(Value(text), name);
             continue;
         }
         // The column is taken as a currency number: 0.00004 and -0.00004 are zero and write no line.
         // A number has an amount unless it lies beyond every currency amount.
         const std::optional<Currency> amount = Currency::Parse(text);
         if (!amount)
-            throw RunFailure("the " + std::string(col.name) + " column \"" + text + "\" is too large");
+            throw RunFailure(Fault::NotOfItsKind)
+                .Named(name)
+                .Value(text)
+                .Expected("a number of hours payroll can hold");
         if (amount->IsZero()) continue;
         r.Hours = Value(Format(CDbl(text), "0.00"));
         CategoryLine(ctx, col.name);
@@ -111,15 +116,14 @@ bool IsClockLine(const std::string& line) {
 // the middle of the data a clock line that ends before its hours has no hours.
 void RequireWholeLastLine(RunContext& ctx, const std::string& line, const FixedField& hours) {
     if (!LastLineUnended(ctx, 1)) return;
-    if (line.size() < 6)
-        throw RunFailure("the data ends after " + std::to_string(line.size()) +
-                         " characters of a line, too few to tell whether it is a clock line");
-    if (IsClockLine(line)) RequireReaches(line, {"the hours", hours.start, hours.width});
+    RejectEndFragment(ctx, 1, line, 6);
+    if (IsClockLine(line)) RequireReaches(ctx, 1, line, {"the hours", hours.start, hours.width});
 }
 
 // The hours of a clock line: a value that is no number stops the run naming it; other lines carry none.
-void RequireClockHours(const std::string& line, const std::string& hours) {
-    if (IsClockLine(line)) RequireNumberOrBlank(Value(hours), "the hours");
+void RequireClockHours(const std::string& line, const std::string& hours, const FixedField& field) {
+    if (IsClockLine(line))
+        RequireNumberOrBlank(Value(hours), {"the hours", CharactersFrom(field.start, field.width)});
 }
 
 constexpr FixedField kClockDorE{"E/D letter", 51, 1};
@@ -140,7 +144,7 @@ void LathemPayClockPro(RunContext& ctx, const std::string& line) {
     r.Earning_Code = Value(code);
     r.Department = Value(Take(line, kPayClockDept) + "00");
     const std::string hours = TakeTrimmed(line, kPayClockHours);
-    RequireClockHours(line, hours);
+    RequireClockHours(line, hours, kPayClockHours);
     if (!IsNumeric(hours) || CDbl(hours) == 0) return;
     r.Hours = Value(Format(CDbl(hours), ".00"));
     for (const PayCode& p : kPayClockCodes) {
@@ -164,12 +168,16 @@ void Lathern(RunContext& ctx, const std::string& line) {
     if (code.size() < 2) code = "0" + code;
     r.Earning_Code = Value(code);
     const std::string hours = TakeTrimmed(line, kLathernHours);
-    RequireClockHours(line, hours);
+    RequireClockHours(line, hours, kLathernHours);
     // A line without hours (a heading, a blank or a zero line) carries nothing to convert.
     if (!IsNumeric(hours) || CDbl(hours) == 0) return;
     // The employee number is converted to a whole number and back to text (leading zeros and blanks go).
     const std::optional<int64_t> n = WholeNumber(emp);
-    if (!n) throw RunFailure("the employee number \"" + emp + "\" is not a whole number");
+    if (!n)
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named({"the employee number", CharactersFrom(kLathernEmpNo.start, kLathernEmpNo.width)})
+            .Value(emp)
+            .Expected("a whole number");
     r.Employee_no = Value(std::to_string(*n));
     r.Hours = Value(Format(CDbl(hours), ".00"));
     WriteOutputRec(ctx);
@@ -205,7 +213,7 @@ void Quorvik(RunContext& ctx, const std::string& quorRec) {
     OutputRec& r = ctx.rec;
     // A driver line ends with its amount, right-aligned to position 75. In the middle of the data a shorter
     // line gives the values it reaches; the last line, without its line end, may have been cut short there.
-    if (LastLineUnended(ctx, 1)) RequireReaches(quorRec, {"the amount", 66, 10});
+    if (LastLineUnended(ctx, 1)) RequireReaches(ctx, 1, quorRec, {"the amount", 66, 10});
     const std::string driver = Take(quorRec, kQuorvikDriver);
     ResetRecord(ctx);
     r.Employee_no = Value(driver);

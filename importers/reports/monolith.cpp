@@ -13,6 +13,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace {
@@ -39,19 +40,12 @@ std::string Formatted(const std::string& text, std::string_view pattern) {
 // Every "job, department" line of the cross-reference (the table starts empty each run); lines without a
 // comma and blank lines are passed over, so no entry after a blank line is lost.
 std::vector<JobDepartment> LoadJobXref(RunContext& ctx, const std::string& path) {
-    StopOnFailure(ctx, "the cross reference file " + path,
-                  [&] { ctx.files.Open(kXrefFile, path, OpenMode::Text); });
     std::vector<JobDepartment> rows;
-    std::string line;
-    ReadThenImport(
-        ctx, kXrefFile, [&] { return ReadLine(ctx, kXrefFile, line); },
-        [&] {
-            const size_t comma = line.find(',');
-            if (Trim(line).empty() || comma == std::string::npos) return;
-            rows.push_back({Trim(line.substr(0, comma)), Trim(line.substr(comma + 1))});
-        },
-        CountAt::Never);
-    ctx.files.Close(kXrefFile);
+    ReadSideLines(ctx, kXrefFile, path, "cross-reference file", [&](const std::string& line, int64_t) {
+        const size_t comma = line.find(',');
+        if (Trim(line).empty() || comma == std::string::npos) return;
+        rows.push_back({Trim(line.substr(0, comma)), Trim(line.substr(comma + 1))});
+    });
     return rows;
 }
 
@@ -70,14 +64,17 @@ void BranchMonolith(RunContext& ctx) {
     std::vector<JobDepartment> jobs;
     if (useXref) {
         st.xRefFile = SideFileFolder(ctx, SideFolder::InputFolder) + "xRef.txt";
+        constexpr std::string_view kQuestion = "Where is the Job > Department Cross Reference File?";
         const std::optional<std::string> answer =
-            ctx.prompts.InputBox("Where is the Job > Department Cross Reference File?",
-                                 "Zentio - Monolith - xRef file", st.xRefFile);
+            ctx.prompts.InputBox(kQuestion, "Zentio - Monolith - xRef file", st.xRefFile);
         st.xRefFile = answer ? *answer : std::string();
         if (!SideFileExists(ctx, st.xRefFile)) {
             ctx.prompts.MsgBox("Cross Reference File Not Found", Buttons::Ok,
                                "Zentio - Monolith - Please Try Again");
-            LeaveDispatch(ctx, "the cross reference file " + st.xRefFile + " (not found)");
+            // The summary says what happened: the question cancelled or left empty, or the file not there.
+            if (Trim(st.xRefFile).empty())
+                LeaveDispatch(ctx, Unanswered(kQuestion, answer ? "No file name was given." : ""));
+            LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(st.xRefFile, "cross-reference file"));
         }
         jobs = LoadJobXref(ctx, st.xRefFile);
     }
@@ -93,7 +90,7 @@ void BranchMonolith(RunContext& ctx) {
             // A complete line reaches the end of its SSN (position 61); only the pay rate after it may be
             // missing. A line in the middle of the data gives the values it reaches; the last line, without
             // its line end, may have been cut short before its SSN was whole.
-            if (LastLineUnended(ctx, 1)) RequireReaches(line, {"the SSN", 51, 11});
+            if (LastLineUnended(ctx, 1)) RequireReaches(ctx, 1, line, {"the SSN", 51, 11});
             ResetRecord(ctx);
             r.SSN = Without(Value(Take(line, kSsn)), "-");
             r.Earning_Code = Value(Take(line, kCode));

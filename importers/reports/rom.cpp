@@ -3,12 +3,14 @@
 // and overtime hours, credit-card and declared tips, tippable sales, indirect tips). A line beginning with
 // seven asterisks ends the report. Employees paid below the minimum wage (txtMinWage) get their hours on the
 // waiter rows.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
@@ -27,57 +29,75 @@ std::string EmployeeNumber(const std::string& line) {
 
 constexpr size_t kValuesFields = 13;
 
+// Where field `n` (1-based) of the values line begins, double quotes honoured as the fields before it are
+// read (a quoted name keeps its comma): the position after the comma that ends field n - 1, or npos when the
+// line holds fewer fields.
+size_t FieldStart(std::string_view line, size_t n) {
+    size_t i = 0;
+    for (size_t k = 1; k < n; ++k) {
+        i = std::min(line.find_first_not_of(' ', i), line.size());
+        if (i < line.size() && line[i] == '"') i = std::min(QuotedValue(line, i, nullptr), line.size());
+        const size_t comma = line.find(',', i);
+        if (comma == std::string_view::npos) return std::string_view::npos;
+        i = comma + 1;
+    }
+    return i;
+}
+
 // One total block: up to five lines for the employee, from the values line that follows the total line.
 // Rates and hours are passed on as the report writes them ("07.50"); amounts get two decimals. A values
 // line that ends before a column gives that column empty, as does any line in the middle of the report;
-// only the last line of the data, without its line end, can have been cut short there.
+// only the last line of the data, without its line end, can have been cut short there. Field 13, the
+// indirect tips, is the rest of the line: a line that holds fields after it (the empty fields a spreadsheet
+// program adds when it saves the file again, an extra column) holds no indirect tips the rules can read.
 void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& values, bool cutShort) {
     const std::vector<Field> f = SplitFields(values);
     if (cutShort && f.size() < kValuesFields)
-        throw RunFailure("the data ends inside the values line after a total line, after " +
-                         std::to_string(f.size()) + " of its " + std::to_string(kValuesFields) + " fields");
+        throw RunFailure(Fault::CutShort)
+            .Holds(static_cast<int64_t>(f.size()), kValuesFields, Unit::Fields)
+            .Subject("the values line after a total line");
     auto field = [&](size_t n) { return n <= f.size() ? Trim(f[n - 1].text) : std::string(); };
-    // Field 13 is the rest of the line after the 12th comma, as written.
-    std::string indirect;
-    size_t at = 0;
-    int commas = 0;
-    for (; commas < 12; ++commas) {
-        const size_t comma = values.find(',', at);
-        if (comma == std::string::npos) break;
-        at = comma + 1;
-    }
-    if (commas == 12) indirect = values.substr(at);
+    // Field 13 is the rest of the line after the 12th field, as written.
+    const size_t start = FieldStart(values, kValuesFields);
+    const std::string indirect = start == std::string::npos ? std::string() : values.substr(start);
+    if (f.size() > kValuesFields)
+        throw RunFailure(Fault::ValuesAfterLastField)
+            .Holds(-1, kValuesFields, Unit::Fields)
+            .Value(values.substr(start + FieldStart(indirect, 2) - 1));
     const std::string rate = field(4), reg = field(5), ot = field(7);
     const Value ccTips(field(9)), declTips(field(10));
-    const double cc = NumberOf(ccTips, "CC Tips"), decl = NumberOf(declTips, "Decl Tips");
+    const ValueName ccName{"CC Tips", FieldNo(9)}, declName{"Decl Tips", FieldNo(10)},
+        rateName{"Reg. Rate", FieldNo(4)}, salesName{"Emp Tippable Sales", FieldNo(11)},
+        indirectName{"the indirect tips", FieldNo(13)};
+    const double cc = NumberOf(ccTips, ccName), decl = NumberOf(declTips, declName);
     const std::string tipSales = field(11);
 
     OutputRec& r = ctx.rec;
     r.Employee_no = Value(empNum);
-    if (AboveZero(Value(reg), "Reg. Hrs")) {
-        NumberOf(Value(rate), "Reg. Rate");
+    if (AboveZero(Value(reg), {"Reg. Hrs", FieldNo(5)})) {
+        NumberOf(Value(rate), rateName);
         r.PayRate = Value(rate);
         RouteHours(ctx, RegRowFor(ctx, Value(rate)), Value(reg));
     }
-    if (AboveZero(Value(ot), "OT Hrs")) {
-        NumberOf(Value(rate), "Reg. Rate");
+    if (AboveZero(Value(ot), {"OT Hrs", FieldNo(7)})) {
+        NumberOf(Value(rate), rateName);
         r.PayRate = Value(rate);
         RouteHours(ctx, OtRowFor(ctx, Value(rate)), Value(ot));
     }
     // The card tips apply when they are more than the declared tips as money amounts (10.00504 and 10.00499
     // are the same 10.0050, and the declared tips apply).
-    const double tips = AmountOf(ccTips, "CC Tips") > AmountOf(declTips, "Decl Tips") ? cc : decl;
+    const double tips = AmountOf(ccTips, ccName) > AmountOf(declTips, declName) ? cc : decl;
     if (tips > 0) {  // by the exact amount: tips of 0.40 are tips
         r.PayRate = Value("");
         RouteAmount(ctx, "Tips", Value(Format(tips, "0.00")));
     }
-    if (AboveZero(Value(tipSales), "Emp Tippable Sales")) {
+    if (AboveZero(Value(tipSales), salesName)) {
         r.PayRate = Value("");
-        RouteAmount(ctx, "15", Value(Format(NumberOf(Value(tipSales), "Emp Tippable Sales"), "0.00")));
+        RouteAmount(ctx, "15", Value(Format(NumberOf(Value(tipSales), salesName), "0.00")));
     }
-    if (AboveZero(Value(indirect), "Indirect Tips")) {
+    if (AboveZero(Value(indirect), indirectName)) {
         r.PayRate = Value("");
-        RouteAmount(ctx, "16", Value(Format(NumberOf(Value(Trim(indirect)), "Indirect Tips"), "0.00")));
+        RouteAmount(ctx, "16", Value(Format(NumberOf(Value(Trim(indirect)), indirectName), "0.00")));
     }
 }
 
@@ -100,21 +120,20 @@ void BranchROM(RunContext& ctx) {
     for (;;) {
         if (!ReadNextLine(ctx, 1, line)) return;
         if (LastLineUnended(ctx, 1) && MarkerFragment(line))
-            StopRun(ctx, LastLineWhere(ctx, 1),
-                    "the data ends inside a line, before it shows what kind of line it is");
+            StopRun(ctx, RunFailure(Fault::CutShort).Value(line).OnLine(ctx.files.LastReadLine(1)));
         if (line.starts_with("*******")) return;
         if (line.starts_with("***")) {
             empNum = EmployeeNumber(line);
         } else if (line.starts_with("Total ")) {
             std::string values;
-            bool found = false;
-            const std::string where = ReadPosition(ctx, 1);  // the values line, named if it fails
-            StopOnFailure(ctx, where, [&] {
-                found = ReadLine(ctx, 1, values) == ReadResult::Record;
-                if (!found) throw RunFailure("the report ends after a total line, without its values line");
-            });
+            if (!ReadNextLine(ctx, 1, values))
+                StopRun(ctx, RunFailure(Fault::CutShort)
+                                 .Subject("the total line " + Quoted(line))
+                                 .Expected("its values line")
+                                 .AtEnd(ctx.files.LineNumber(1) - 1));
             const bool cutShort = LastLineUnended(ctx, 1);
-            StopOnFailure(ctx, where, [&] { WriteBlock(ctx, empNum, values, cutShort); });
+            StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)),
+                          [&] { WriteBlock(ctx, empNum, values, cutShort); });
         }
         ++st.TCcount;
     }

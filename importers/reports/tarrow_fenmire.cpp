@@ -78,8 +78,20 @@ struct TfRows {
     std::array<RowBoxes, kCodeCount> rows;
 };
 
-// One employee's block, read from the line after the header up to its rule of dashes.
+void TarrowFenmireLine(RunContext& ctx, const TfRows& rows);
+
+// One employee's block, read from the line after the header up to its rule of dashes. A stop names the line
+// of the block it is on.
 void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
+    try {
+        TarrowFenmireLine(ctx, rows);
+    } catch (RunFailure& e) {
+        if (e.facts().line == 0) e.OnLine(ctx.files.LastReadLine(1));
+        throw;
+    }
+}
+
+void TarrowFenmireLine(RunContext& ctx, const TfRows& rows) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // from the block's header line
@@ -90,14 +102,15 @@ void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
             // Column headings, page breaks (a title line, its DATE line) and blank lines are passed over.
             // Passed over, the next employee's header would give that employee's detail lines to this one.
             if (HeaderLine(line) && !EndOfBlock(line))
-                throw RunFailure("the block of employee " + TextOf(r.Employee_no) +
-                                 " has no closing rule of dashes before the header line of employee " +
-                                 Trim(Left(line, 5)));
+                throw RunFailure(Fault::UnexpectedLine)
+                    .Subject("the header line of employee " + Trim(Left(line, 5)))
+                    .Expected("the rule of dashes that closes the block of employee " +
+                              TextOf(r.Employee_no));
             continue;
         }
         if (LastLineUnended(ctx, 1)) {
-            RequireReaches(line, kHours);
-            RequireNumbersFinished(line, {kHours, kRate, kAmount});
+            RequireReaches(ctx, 1, line, kHours);
+            RequireNumbersFinished(ctx, 1, line, {kHours, kRate, kAmount});
         }
         const std::string code = TakeTrimmed(line, kCode);
         r.Job = Value(TakeTrimmed(line, kJob));
@@ -117,9 +130,11 @@ void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
                                                 Buttons::OkCancel, kTitle);
             if (a != Answer::Ok) {
                 st.Response = kResponseCancel;
-                // The line just read is the one before the next read's line.
-                LeaveDispatch(ctx, "line " + std::to_string(ctx.files.LineNumber(1) - 1) + " of " +
-                                       st.INFile + " (Cancel at the unexpected earning code " + code + ")");
+                RunFailure cancelled = Unanswered(
+                    "Unexpected Earning Code: " + Mid(line, 90, 2),
+                    "Cancel was pressed at the unexpected earning code \"" + code + "\" of this line.");
+                cancelled.In(st.INFile).OnLine(ctx.files.LastReadLine(1));
+                LeaveDispatch(ctx, cancelled);
             }
             // The line keeps the code as read; its letter is the default, never the one of the line before.
             r.DorE = Value("E");

@@ -3,44 +3,88 @@
 // amount line with E/D letter "M" and earning code "01"; headings, titles and empty lines are passed over.
 // A converted line needs its five commas: one without them stops the run naming it rather than ending the
 // conversion early as if the file were done.
+//
+// The rules cut the line at every comma once its double quotes are gone, and take the amount as everything
+// after the fifth comma. An amount so cut that holds a comma is no amount the import line can carry, and the
+// stop says what the file holds there: a quoted value with a comma before the amount (a name "Lee, Ann"),
+// which moved the amount one field on; a quoted amount with a thousands comma ("1,200.50"); or values after
+// the amount, the last field (the empty fields a spreadsheet program adds when it saves the file again).
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/line_records.h"
 
 namespace zentio {
 namespace {
+
+// The export's headings, field by field.
+constexpr std::string_view kHeadings[] = {"COID Full Path", "Employee ID", "First Name",
+                                          "Last Name",      "Total Hours", "Total Rate Table 1 Amount"};
+constexpr size_t kFields = std::size(kHeadings);
+
+// Where field `n` (1-based) of `line` ends, double quotes honoured as a quoted value keeps its commas: the
+// position of the comma after it, or npos when it is the line's last field.
+size_t FieldEnd(std::string_view line, size_t n) {
+    size_t i = 0;
+    for (size_t k = 1;; ++k) {
+        i = std::min(line.find_first_not_of(' ', i), line.size());
+        if (i < line.size() && line[i] == '"') i = std::min(QuotedValue(line, i, nullptr), line.size());
+        const size_t comma = line.find(',', i);
+        if (k == n || comma == std::string_view::npos) return comma;
+        i = comma + 1;
+    }
+}
+
+// The stop of a line whose amount, cut at the fifth comma, holds a comma: what the file holds there.
+RunFailure AmountWithComma(const std::string& line) {
+    const std::vector<Field> fields = SplitFields(line);
+    for (size_t k = 0; k + 1 < kFields && k < fields.size(); ++k) {
+        if (fields[k].quoted && fields[k].text.find(',') != std::string::npos)
+            return RunFailure(Fault::CommaInQuotedValue)
+                .Named({kHeadings[k], FieldNo(static_cast<int64_t>(k + 1))})
+                .Value(fields[k].text);
+    }
+    if (fields.size() >= kFields && fields[kFields - 1].text.find(',') != std::string::npos)
+        return RunFailure(Fault::NumberNotCarried)
+            .Named({kHeadings[kFields - 1], FieldNo(kFields)})
+            .Value(fields[kFields - 1].text);
+    const size_t end = FieldEnd(line, kFields);
+    return RunFailure(Fault::ValuesAfterLastField)
+        .Holds(-1, kFields, Unit::Fields)
+        .Value(end == std::string::npos ? std::string() : line.substr(end));
+}
 
 void BranchVarevevIdude(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     std::string line;
-    int64_t lineNo = 0;
-    while (true) {
-        ReadResult got = ReadResult::EndOfData;
-        StopOnFailure(ctx, ReadPosition(ctx, 1), [&] { got = ReadLine(ctx, 1, line); });
-        if (got != ReadResult::Record) break;
-        ++lineNo;
-        // Named by the line just read.
-        StopOnFailure(ctx, "line " + std::to_string(lineNo) + " of " + st.INFile, [&] {
-            std::erase(line, '"');
-            if (!IsNumeric(line.substr(0, 2))) return;
+    while (ReadNextLine(ctx, 1, line)) {
+        StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)), [&] {
+            std::string cut = line;
+            std::erase(cut, '"');
+            if (!IsNumeric(cut.substr(0, 2))) return;
             size_t commas[5];
             size_t at = 0;
-            for (int k = 0; k < 5; ++k) {
-                at = line.find(',', k == 0 ? 0 : at + 1);
+            for (size_t k = 0; k < 5; ++k) {
+                at = cut.find(',', k == 0 ? 0 : at + 1);
                 if (at == std::string::npos)
-                    throw RunFailure("the line has " + std::to_string(k) +
-                                     " of the 5 commas before its amount");
+                    throw ShortRecord(ctx, 1, static_cast<int64_t>(k + 1), kFields, Unit::Fields);
                 commas[k] = at;
             }
+            const std::string amount = cut.substr(commas[4] + 1);
+            if (amount.find(',') != std::string::npos) throw AmountWithComma(line);
             r.DorE = Value("M");
             r.Earning_Code = Value("01");
-            r.Employee_no = Value(line.substr(commas[0] + 1, commas[1] - commas[0] - 1));
-            r.Amount = Value(line.substr(commas[4] + 1));
+            r.Employee_no = Value(cut.substr(commas[0] + 1, commas[1] - commas[0] - 1));
+            r.Amount = Value(amount);
             st.TCcount += 1;
             WriteOutputRec(ctx);
         });

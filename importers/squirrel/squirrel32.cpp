@@ -74,7 +74,7 @@ std::string Field(const std::string& line, int from, int width) {
 
 // A number above 0, written "0.00"; empty when the column is blank or holds no such number. A column that is
 // neither blank nor a number stops the line (`what` names it).
-std::string Above0(const std::string& text, std::string_view what) {
+std::string Above0(const std::string& text, const ValueName& what) {
     if (!AboveZero(Value(text), what)) return {};
     return Format(CDbl(text), "0.00");
 }
@@ -92,8 +92,8 @@ void Squirrel32(RunContext& ctx, const std::string& line, const Squirrel32Rows& 
     // was cut short; so was a fragment too short to show its employee number.
     const bool lastUnended = LastLineUnended(ctx, 1);
     auto requireWhole = [&] {
-        RequireReaches(line, {"the tip and sales columns", 105, 32});
-        RequireNumbersFinished(line, {{"the tips", 137, 8}});
+        RequireReaches(ctx, 1, line, {"the tip and sales columns", 105, 32});
+        RequireNumbersFinished(ctx, 1, line, {{"the tips", 137, 8}});
     };
     const std::string employee = Field(line, 5, 8);
     if (employee.empty()) {
@@ -112,13 +112,15 @@ void Squirrel32(RunContext& ctx, const std::string& line, const Squirrel32Rows& 
     r.Branch = Value(branch ? std::string(*branch) : Field(line, 102, 3));
     const Squirrel32Rows& rows = Tipped(location, department) ? tipped : normal;
 
-    if (const std::string regular = Above0(Field(line, 43, 6), "the regular hours (positions 43-48)");
+    if (const std::string regular = Above0(Field(line, 43, 6), {"the regular hours", CharactersFrom(43, 6)});
         !regular.empty())
         RouteHours(ctx, rows.reg, Value(regular));
-    if (const std::string overtime = Above0(Field(line, 49, 6), "the overtime hours (positions 49-54)");
+    if (const std::string overtime =
+            Above0(Field(line, 49, 6), {"the overtime hours", CharactersFrom(49, 6)});
         !overtime.empty())
         RouteHours(ctx, rows.ot, Value(overtime));
-    if (const std::string tips = Above0(Field(line, 137, 8), "the tips (positions 137-144)"); !tips.empty()) {
+    if (const std::string tips = Above0(Field(line, 137, 8), {"the tips", CharactersFrom(137, 8)});
+        !tips.empty()) {
         r.PayRate = Value("");
         RouteAmount(ctx, rows.tips, Value(tips));
     }

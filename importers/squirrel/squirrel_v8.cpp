@@ -2,7 +2,8 @@
 // the line dropped). Tips come from a tips file the operator names (default "Vaduve Tip File.csv" in the
 // input's folder): each tips entry goes, in file order, to the next hours line of the same employee.
 // Tips that find no hours line are listed to the operator at the end; a tips amount or overtime hours that
-// are neither blank nor a number stop the run naming the line and the value.
+// are neither blank nor a number stop the run naming the value and the line that holds it (of the tips file
+// for a tips amount).
 //
 // A record (of the input and of the tips file) is the next fields wherever the lines break, the rest of the
 // line where its last field stands dropped: a record written over two lines is one record.
@@ -14,6 +15,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
+#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
@@ -27,10 +29,13 @@ namespace {
 struct SquirrelTip {
     Value employee;
     std::string amount;
-    int64_t line = 0;  // of the tips file
+    int64_t line = 0;      // of the tips file: the line that holds the amount
+    bool oneLine = false;  // the entry stands on that line alone (its amount is the line's field 7)
     bool used = false;
     bool written = false;
 };
+
+constexpr std::string_view kTipsRole = "tips file";
 
 struct SquirrelV8Fields {
     std::vector<SquirrelTip> SquirrelTips;  // this run's entries only
@@ -44,26 +49,36 @@ bool SameEmployee(const Value& a, const Value& b) {
     return a.Text() == b.Text();
 }
 
-// Every line of the tips file is an entry (a heading line matches no employee). Returns the file's path.
+// Every line of the tips file is an entry (a heading line matches no employee). Returns the file's path. A
+// line that cannot be read stops the run naming the tips file and the line.
 std::string LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputFileText);
+    constexpr std::string_view kQuestion = "What is the name of your Tips file?";
     const std::optional<std::string> answer =
-        ctx.prompts.InputBox("What is the name of your Tips file?", kProgramTitle, "Vaduve Tip File.csv");
-    if (!answer || Trim(*answer).empty()) StopRun(ctx, "the tips file prompt", "no tips file was named");
+        ctx.prompts.InputBox(kQuestion, kProgramTitle, "Vaduve Tip File.csv");
+    if (!answer) StopRun(ctx, Unanswered(kQuestion));
+    if (Trim(*answer).empty()) StopRun(ctx, Unanswered(kQuestion, "No file name was given."));
     const std::string path = SideFilePath(folder, *answer);
-    RequireSideFile(ctx, path, "the tips file");
+    RequireSideFile(ctx, path, kTipsRole);
     f.SquirrelTips.clear();
-    StopOnFailure(ctx, path, [&] {
+    StopFacts at;
+    try {
         ctx.files.Open(3, path, OpenMode::Byte);
         Value employee;
         std::string amount;
         const std::array<Into, 7> fields = {Skip, Skip, &employee, Skip, Skip, Skip, &amount};
-        for (int64_t line = ctx.files.LineNumber(3);
+        for (int64_t first = ctx.files.LineNumber(3);
              ReadSideRecord(ctx, 3, fields, LineRest::Dropped) == ReadResult::Record;
-             line = ctx.files.LineNumber(3))
-            f.SquirrelTips.push_back({employee, amount, line});
+             first = ctx.files.LineNumber(3)) {
+            const int64_t line = ctx.files.LastReadLine(3);
+            f.SquirrelTips.push_back({employee, amount, line, line == first});
+        }
         ctx.files.Close(3);
-    });
+    } catch (const std::exception& e) {
+        if (ctx.files.IsOpen(3)) at.line = ctx.files.LastReadLine(3);
+        ctx.files.Close(3);
+        StopRun(ctx, FailureOf(e).In(path, std::string(kTipsRole)), at);
+    }
     return path;
 }
 
@@ -76,7 +91,9 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
     r.Employee_Name = Value(Trim(f.FirstName) + " " + Trim(f.LastName));
     if (!NumericKey(r.Employee_no)) return;
     if (!Trim(f.Regular.Text()).empty()) RouteHours(ctx, reg, f.Regular);
-    RequireNumberOrBlank(f.Overtime, "the overtime hours");
+    // The overtime hours are the record's last field: they stand on the line its read ended on.
+    StopFacts overtimeLine = PlaceOf(ctx, 1, ctx.files.LastReadLine(1));
+    StopOnFailure(ctx, overtimeLine, [&] { RequireNumberOrBlank(f.Overtime, "the overtime hours"); });
     if (!Trim(f.Overtime.Text()).empty() && IsNumeric(f.Overtime)) {
         RouteHours(ctx, ot, f.Overtime);
         RouteHours(ctx, reg, f.Overtime);
@@ -85,9 +102,12 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
         if (tip.used || !SameEmployee(tip.employee, r.Employee_no)) continue;
         tip.used = true;
         const std::string amount = Replace(tip.amount, "$", "");
-        if (!Trim(amount).empty() && !IsNumeric(amount))
-            throw RunFailure("the tips amount \"" + tip.amount + "\" of employee " + tip.employee.Text() +
-                             " (line " + std::to_string(tip.line) + " of " + tipsFile + ") is not a number");
+        if (!Trim(amount).empty() && !IsNumeric(amount)) {
+            const std::string what = "the tips amount of employee " + tip.employee.Text();
+            throw NotANumber(tip.oneLine ? ValueName(what, FieldNo(7)) : ValueName(what), tip.amount)
+                .In(tipsFile, std::string(kTipsRole))
+                .OnLine(tip.line);
+        }
         if (IsNumeric(amount)) {
             RouteAmount(ctx, tips, Value(amount));
             tip.written = true;

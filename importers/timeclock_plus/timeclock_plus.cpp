@@ -180,28 +180,30 @@ void TimeClockPlus502189(RunContext& ctx, const TcpFields& f) {
 // "Timeclock Plus" writes exactly one line per record: the eight fields up to the period end, and in some
 // exports the two unused fields after it. The fields a line does not reach are empty. A line that ends before
 // its hours (field 6), or holds more than the record's ten fields, stops the run naming it; so does a last
-// line without its line end that ends with its hours, which may have been cut inside them.
+// line without its line end that ends with its hours, which may have been cut inside them (the file ends
+// after 6 of the 8 fields up to the period end).
 void BranchTimeClockPlus(RunContext& ctx) {
     OpenRunFiles(ctx);
     TcpFields& f = ctx.state.Fields<TcpFields>();
     const std::array<Into, 10> record = {&f.TCP_EmpNo,  &f.TCP_CoNo,  &f.TCP_Shift, &f.TCP_Dept,
                                          &f.TCP_ECode,  &f.TCP_Hrs,   &f.TCP_SDate, &f.TCP_EDate,
                                          &f.TCP_Blank1, &f.TCP_Blank2};
-    constexpr size_t kHours = 6;
+    constexpr size_t kHours = 6, kPeriodEnd = 8;
     std::vector<Field> fields;
     const auto readLine = [&] {
-        int64_t line = 0;
         do {
-            line = ctx.files.LineNumber(1);
             if (ReadLineFields(ctx, 1, fields) == ReadResult::EndOfData) return ReadResult::EndOfData;
         } while (IsBlankLine(fields));
-        if (fields.size() > record.size())
-            throw RunFailure("the record of " + std::to_string(record.size()) + " fields ends inside line " +
-                             std::to_string(line) + ", which holds further fields after it");
+        if (fields.size() > record.size()) {
+            std::string beyond;
+            for (size_t i = record.size(); i < fields.size(); ++i) beyond += "," + fields[i].text;
+            throw RunFailure(Fault::ValuesAfterLastField)
+                .Holds(-1, static_cast<int64_t>(record.size()), Unit::Fields)
+                .Value(beyond)
+                .OnLine(ctx.files.LastReadLine(1));
+        }
         if (fields.size() < kHours || (fields.size() == kHours && LastLineUnended(ctx, 1)))
-            throw RunFailure("the record ends after " + std::to_string(fields.size()) + " of " +
-                             std::to_string(record.size()) +
-                             " fields, before the end of its hours (field 6)");
+            throw ShortRecord(ctx, 1, static_cast<int64_t>(fields.size()), kPeriodEnd, Unit::Fields);
         fields.resize(record.size());
         for (size_t i = 0; i < record.size(); ++i) StoreField(record[i], fields[i]);
         return ReadResult::Record;
@@ -232,17 +234,20 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
                                        &f.TCP_OT2};
     const std::span<const Into> rest(whole.data() + 1, whole.size() - 1);
 
-    // Where a record ends: whether its line goes on after it, and which line that is.
+    // Where a record ends: whether its line goes on after it, and which line that is. The record begins with
+    // the stray empty field at the end of the line before: a fault in its values lies on the line its last
+    // field stands on.
     bool lineGoesOn = false;
-    int64_t recordEnd = 0;
+    int64_t recordEnd = 0, recordLine = 0;
     const auto endRecord = [&] {
         lineGoesOn = ctx.files.LineGoesOn(1);
         recordEnd = ctx.files.LineNumber(1);
+        recordLine = ctx.files.LastReadLine(1);
     };
 
     // The heading record.
     bool any = false;
-    StopOnFailure(ctx, "the heading record (" + ReadPosition(ctx, 1) + ")", [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
         any = ReadRecordPart(ctx, 1, whole) == ReadResult::Record;
         endRecord();
     });
@@ -268,12 +273,13 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
             // Field by field, so a record cut short says how many of its 7 fields it has.
             for (size_t k = 0; k < rest.size(); ++k) {
                 if (ReadRecordPart(ctx, 1, rest.subspan(k, 1)) == ReadResult::EndOfData)
-                    throw RunFailure("the record ends after " + std::to_string(k + 1) + " of 7 fields");
+                    throw ShortRecord(ctx, 1, static_cast<int64_t>(k) + 1, static_cast<int64_t>(whole.size()),
+                                      Unit::Fields);
             }
             endRecord();
             return ReadResult::Record;
         },
-        [&] { TimeClockPlus502189(ctx, f); });
+        [&] { StopOnFailure(ctx, PlaceOf(ctx, 1, recordLine), [&] { TimeClockPlus502189(ctx, f); }); });
 }
 
 constexpr BranchEntry kBranches[] = {

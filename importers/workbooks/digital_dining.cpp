@@ -33,10 +33,8 @@ using DeptXref = std::vector<std::pair<std::string, std::string>>;  // as writte
 DeptXref LoadDeptXref(RunContext& ctx, const std::string& path) {
     DeptXref table;
     ReadSideEntries(
-        ctx, kXrefFileNo, path, "the cross-reference file", {2, LineRest::Stops},
-        [](size_t) {
-            return std::string("1 of the 2 fields of an entry (department as written, department to write)");
-        },
+        ctx, kXrefFileNo, path, "cross-reference file",
+        {2, LineRest::Stops, "department as written, department to write"},
         [&](const std::vector<Field>& f) { table.emplace_back(Trim(f[0].text), Trim(f[1].text)); });
     return table;
 }
@@ -56,15 +54,21 @@ void RenameDepartment(OutputRec& r, const DeptXref& table) {
 }
 
 // Hours and tips give a line when they are a number above 0; blank, zero and negative values give none, and a
-// value that is no number stops the run naming it.
-bool PositiveNumber(const Value& v, std::string_view what) {
-    return AboveZero(Value(Trim(TextOf(v))), what);
+// value that is no number stops the run naming its cell (in `row` where that is not the row being read).
+bool PositiveNumber(const Value& v, const ValueName& what, int64_t row = 0) {
+    try {
+        return AboveZero(Value(Trim(TextOf(v))), what);
+    } catch (RunFailure& f) {
+        if (row > 0) f.InRow(row);
+        throw;
+    }
 }
 
 struct NameRow {
     Value name = Value("start");  // the name of detail rows before any name row
     Value rate;
     std::string tips;
+    int64_t row = 0;  // the name row, for a message about its tips
 };
 
 struct DdRows {
@@ -85,18 +89,19 @@ void DetailRow(RunContext& ctx, const Worksheet& sheet, int64_t row, const NameR
     const struct {
         const Value* value;
         const RowBoxes* box;
-        std::string_view what;
-    } hours[] = {{&regular, &rows.reg, "Regular hours (column E)"},
-                 {&overtime, &rows.ot, "Overtime hours (column G)"},
-                 {&doubled, &rows.dbl, "Double-time hours (column I)"}};
+        ValueName what;
+    } hours[] = {{&regular, &rows.reg, {"the regular hours", Column("E")}},
+                 {&overtime, &rows.ot, {"the overtime hours", Column("G")}},
+                 {&doubled, &rows.dbl, {"the double-time hours", Column("I")}}};
     for (const auto& [value, box, what] : hours) {
         if (!PositiveNumber(*value, what)) continue;
         r.Hours = *value;
         r.Amount = Value();
         CategoryLine(ctx, *box);
     }
-    // The tips belong to the name row, so each detail row of the staff member writes them again.
-    if (PositiveNumber(Value(staff.tips), "Tips (column J of the name row)")) {
+    // The tips belong to the name row, so each detail row of the staff member writes them again; tips that
+    // are no number are named in their own cell, on the name row.
+    if (PositiveNumber(Value(staff.tips), {"the tips", Column("J")}, staff.row)) {
         r.Hours = Value();
         r.PayRate = Value();
         r.Amount = Value(staff.tips);
@@ -121,7 +126,11 @@ void BranchDigitalDining(RunContext& ctx) {
             "Cross-reference File not found.\r\nFile: " + path +
                 "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
             Buttons::Ok);
-        LeaveDispatch(ctx, "the cross-reference file " + path + " (not found)");
+        // The summary says what was wrong: no name given, or no file of that name.
+        if (Trim(path).empty())
+            LeaveDispatch(
+                ctx, Unanswered("Please enter the name of cross reference file.", "No file name was given."));
+        LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(path, "cross-reference file"));
     }
     const DeptXref xref = LoadDeptXref(ctx, path);
 
@@ -134,7 +143,7 @@ void BranchDigitalDining(RunContext& ctx) {
     WalkRows(ctx, *sheet,
              RowWalk(kFirstRow)
                  .Until([&](int64_t row) { return Trim(sheet->Cell("H", row - 1).Text()) == kEndText; })
-                 .ClosedBy("\"" + std::string(kEndText) + "\" line"),
+                 .ClosedBy("\"" + std::string(kEndText) + "\" row"),
              [&](int64_t row) {
                  st.TCcount = row;
                  const Value a = sheet->Cell("A", row);
@@ -143,6 +152,7 @@ void BranchDigitalDining(RunContext& ctx) {
                      staff.name = a;
                      staff.rate = sheet->Cell("F", row);
                      staff.tips = TextOf(sheet->Cell("J", row));
+                     staff.row = row;
                      return;
                  }
                  DetailRow(ctx, *sheet, row, staff, xref, rows, previousEmpNum);

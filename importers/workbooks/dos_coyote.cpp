@@ -42,18 +42,21 @@ void BranchDosCoyote(RunContext& ctx) {
         r.Employee_Name = Value(cell("B", row));
         const std::string hours[] = {cell("C", row), cell("D", row)};
         const RowBoxes* hourRows[] = {&reg, &ot};
-        static constexpr std::string_view kHoursNames[] = {"Regular hours (column C)",
-                                                           "Overtime hours (column D)"};
+        const ValueName hoursNames[] = {{"the regular hours", Column("C")},
+                                        {"the overtime hours", Column("D")}};
         for (int k = 0; k < 2; ++k) {
-            if (!Numeric(Value(hours[k]), kHoursNames[k])) continue;
+            if (!Numeric(Value(hours[k]), hoursNames[k])) continue;
             r.Amount = Value("");
             r.Hours = Value(hours[k]);
             if (hours[k] != "0") DosCoyoteLine(ctx, *hourRows[k]);
         }
         const char* columns[] = {"E", "F", "G"};
+        // The amounts by the captions of their rows.
+        static constexpr std::string_view kAmountNames[] = {"the Shoes amount", "the Shirts amount",
+                                                            "the Uniform amount"};
         for (int k = 0; k < 3; ++k) {
             const std::string amount = cell(columns[k], row);
-            if (!Numeric(Value(amount), std::string("Amount (column ") + columns[k] + ")")) continue;
+            if (!Numeric(Value(amount), {kAmountNames[k], Column(columns[k])})) continue;
             r.Amount = Value(amount);
             r.Hours = Value("");
             if (amount != ".00") DosCoyoteLine(ctx, amounts[k]);

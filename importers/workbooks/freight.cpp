@@ -38,7 +38,7 @@ bool NotZero(const Value& v) {
 
 void FreightWorkbook(RunContext& ctx, const std::string& path, int lastColumn) {
     OutputRec& r = ctx.rec;
-    const InputSheet in = OpenSheet(ctx, path, "the workbook " + path);
+    const InputSheet in = OpenSheet(ctx, path);
     const Worksheet* sheet = in.sheet;
     // The first blank column A (or the end of the used rows) ends the grid; a totals row below the
     // employees is therefore not converted.
@@ -72,11 +72,15 @@ void BranchFreight(RunContext& ctx) {
     for (size_t k = 1; k < kPasses.size(); ++k) {
         paths[k] = Replace(paths[k - 1], kPasses[k].from, kPasses[k].to);
         if (paths[k] == paths[k - 1])
-            StopRun(ctx, "the workbook " + paths[k - 1],
-                    "its name does not hold \"" + std::string(kPasses[k].from) +
-                        "\", so the next workbook of the period cannot be named");
+            StopRun(ctx, RunFailure(Fault::WorkbookWrong)
+                             .In(paths[k - 1])
+                             .Detail("its name does not hold \"" + std::string(kPasses[k].from) +
+                                     "\", so the workbooks of the period that go with it cannot be named"));
     }
-    for (const std::string& path : paths) RequireSideFile(ctx, path, "the workbook");
+    // Each workbook by the word its name holds ("the PTO workbook").
+    RequireSideFile(ctx, paths[0], "workbook");
+    for (size_t k = 1; k < kPasses.size(); ++k)
+        RequireSideFile(ctx, paths[k], std::string(kPasses[k].to) + " workbook");
 
     for (size_t k = 0; k < kPasses.size(); ++k) {
         st.INFile = paths[k];  // failures name the workbook being read

@@ -47,24 +47,28 @@ void BranchHomePro(RunContext& ctx) {
             f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),
                  s.Cell("E", row), s.Cell("F", row), s.Cell("G", row), TextOf(s.Cell("H", row))};
             // A text that is no number in the hours column stops the run at its row: the total needs it.
-            const double hours = NumberOf(Value(Trim(TextOf(f.HPHours))), "Hours");
+            const Value text(Trim(TextOf(f.HPHours)));
+            const ValueName what("Hours", Column("D"));
+            RequireNumberOrBlank(text, what);  // a character no line can carry is named as such
+            const double hours = NumberOf(text, what);
             TotHomeProHours += hours;
             r.Employee_no = Value(Format(f.HPAgencyID, "0"));
             if (hours > 0) RouteHours(ctx, hoursRow, f.HPHours);
             st.TCcount += 1;
             ended = Trim(TextOf(f.HPClient)).empty();
-        });
+        },
+        sheet->Name());
     st.TCcount -= 1;
 }
 
 // "Gradience": the earnings line.
-constexpr FixedField kGradienceEmpNo{"employee number", 1, 6};
-constexpr FixedField kGradienceName{"name", 11, 20};
-constexpr FixedField kGradienceDorE{"E/D letter", 51, 1};
-constexpr FixedField kGradienceCode{"earning code", 52, 2};
-constexpr FixedField kGradienceHours{"hours", 60, 11};
-constexpr FixedField kGradienceSeq{"sequence", 92, 1};
-constexpr FixedField kGradienceSsn{"SSN", 205, 9};
+constexpr FixedField kGradienceEmpNo{"the employee number", 1, 6};
+constexpr FixedField kGradienceName{"the name", 11, 20};
+constexpr FixedField kGradienceDorE{"the E/D letter", 51, 1};
+constexpr FixedField kGradienceCode{"the earning code", 52, 2};
+constexpr FixedField kGradienceHours{"the hours", 60, 11};
+constexpr FixedField kGradienceSeq{"the sequence number", 92, 1};
+constexpr FixedField kGradienceSsn{"the SSN", 205, 9};
 
 // Every line of the file, the first included, is one earnings line; the writer's own rules (earning code
 // "X", nothing to carry) decide whether it is exported.
@@ -78,10 +82,13 @@ void BranchGradience(RunContext& ctx) {
         [&] {
             // A line in the middle of the file is read as it stands: a field it does not reach is empty, one
             // it ends inside is shortened. Only the last line, when the data ends without its line end, may
-            // have been cut: it must reach its sequence number (position 92), and an SSN begun is whole.
+            // have been cut: it must reach its sequence number (position 92), and an SSN begun is whole. A
+            // line
+            // that ends inside its hours is named so.
             if (LastLineUnended(ctx, 1)) {
-                RequireReaches(inRec, {"the sequence number", 92, 1});
-                RequireNumbersFinished(inRec, {{"the SSN", 205, 9}});
+                RequireNumbersFinished(ctx, 1, inRec, {kGradienceHours});
+                RequireReaches(ctx, 1, inRec, kGradienceSeq);
+                RequireNumbersFinished(ctx, 1, inRec, {kGradienceSsn});
             }
             ResetRecord(ctx);
             r.Employee_no = Value(TakeTrimmed(inRec, kGradienceEmpNo));

@@ -22,9 +22,8 @@ void BranchNamely(RunContext& ctx) {
     const Worksheet* sheet = in.sheet;
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Misc"), Row(ctx, "Hol")};
     const char* columns[] = {"L", "M", "N", "O"};
-    static constexpr std::string_view kWhat[] = {
-        "the regular hours (column L)", "the overtime hours (column M)", "the other hours (column N)",
-        "the time-off hours (column O)"};
+    static constexpr std::string_view kWhat[] = {"the regular hours", "the overtime hours", "the other hours",
+                                                 "the time-off hours"};
     auto cell = [&](const char* col, int64_t row) { return Trim(TextOf(sheet->Cell(col, row))); };
 
     st.TCcount = 0;
@@ -34,7 +33,7 @@ void BranchNamely(RunContext& ctx) {
         for (int k = 0; k < 4; ++k) {
             const std::string hours = cell(columns[k], row);
             // Hours that are no number are not dropped without a word: the run stops naming the cell.
-            if (!AboveZero(Value(hours), kWhat[k])) continue;
+            if (!AboveZero(Value(hours), {kWhat[k], Column(columns[k])})) continue;
             r.Hours = Value(hours);
             CategoryLine(ctx, rows[k]);
         }

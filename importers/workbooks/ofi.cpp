@@ -73,7 +73,7 @@ void BranchOfi(RunContext& ctx) {
         SplitEmployee(r, b);
         r.Earning_Code = Value(Mid(TextOf(sheet->Cell("D", row)), 2, 2));
         if (r.Earning_Code.Text() == "01") {
-            total += AmountOf(e, "the hours (column E)");
+            total += AmountOf(e, {"the hours", Column("E")});
         } else {
             r.Hours = Value(Trim(TextOf(e)));
             r.Amount = Value("");

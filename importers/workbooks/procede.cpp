@@ -15,24 +15,21 @@
 namespace zentio {
 namespace {
 
-// A total the report always fills: empty or a text that is no number cannot be converted.
-double RequiredTotal(const Value& v, const std::string& cell) {
-    const std::string t = Trim(TextOf(v));
-    if (t.empty()) throw RunFailure("cell " + cell + " is empty where a total is expected");
-    if (!IsNumeric(t)) throw RunFailure("cell " + cell + " holds \"" + t + "\", which is not a number");
-    return CDbl(t);
-}
+// A total's cell: what it holds, its column and its row (two rows below its label, not the row the walk
+// stands on).
+struct TotalCell {
+    std::string_view what;
+    std::string_view column;
+    int64_t row;
+};
 
-// An hours cell of the on-call block: empty counts as 0, a text that is no number cannot be converted.
-double OptionalTotal(const Value& v, const std::string& cell) {
-    const std::string t = Trim(TextOf(v));
-    if (t.empty()) return 0;
-    if (!IsNumeric(t)) throw RunFailure("cell " + cell + " holds \"" + t + "\", which is not a number");
+// The value of a total's cell, or the stop naming that cell: a total the report always fills (`required`)
+// cannot be empty, and no total can be a text that is no number.
+double Total(const Worksheet& sheet, const TotalCell& cell, bool required) {
+    const std::string t = Trim(TextOf(sheet.Cell(cell.column, cell.row)));
+    if (t.empty() && !required) return 0;
+    if (t.empty() || !IsNumeric(t)) throw NotANumber({cell.what, Column(cell.column)}, t).InRow(cell.row);
     return CDbl(t);
-}
-
-std::string CellName(std::string_view col, int64_t row) {
-    return std::string(col) + std::to_string(row);
 }
 
 struct ProcedeRows {
@@ -61,8 +58,16 @@ void ProcedeRow(RunContext& ctx, const Worksheet& sheet, const ProcedeRows& rows
     if (Left(a, 6) == "EmpId:") {
         const auto name = a.find("Name:");
         const auto role = a.find("Role:");
-        if (name == std::string::npos || role == std::string::npos || role < name + 5)
-            throw RunFailure("the employee heading \"" + a + "\" lacks \"Name:\" or \"Role:\"");
+        if (name == std::string::npos || role == std::string::npos || role < name + 5) {
+            const char* lacks = name == std::string::npos   ? "lacks \"Name:\""
+                                : role == std::string::npos ? "lacks \"Role:\""
+                                                            : "holds \"Role:\" before the name";
+            throw RunFailure(Fault::UnexpectedLine)
+                .Subject("the employee heading")
+                .At(Column("A"))
+                .Value(a)
+                .Detail(lacks);
+        }
         r.Employee_no = Value(Trim(Mid(a, 7, 6)));
         r.Employee_Name = Value(Trim(a.substr(name + 5, role - name - 5)));
         return;
@@ -70,31 +75,34 @@ void ProcedeRow(RunContext& ctx, const Worksheet& sheet, const ProcedeRows& rows
     const int64_t v = row + 2;
     if (Trim(TextOf(sheet.Cell("C", row))) == "On call cash") {
         r.Hours = Value("");
-        const double cash = RequiredTotal(sheet.Cell("C", v), CellName("C", v));
+        const double cash = Total(sheet, {"the on-call cash", "C", v}, true);
         if (cash != 0) {
             r.Amount = Value(Format(cash, ".00"));
             CategoryLine(ctx, rows.misc);
         }
         r.Amount = Value("");
         const struct {
-            const char* col;
+            std::string_view what, col;
             const RowBoxes* to;
-        } hours[] = {{"E", &rows.hol}, {"G", &rows.dbl}, {"H", &rows.tips}, {"I", &rows.sales}};
+        } hours[] = {{"the holiday hours", "E", &rows.hol},
+                     {"the vacation hours", "G", &rows.dbl},
+                     {"the personal hours", "H", &rows.tips},
+                     {"the sick hours", "I", &rows.sales}};
         for (const auto& h : hours) {
-            const double n = OptionalTotal(sheet.Cell(h.col, v), CellName(h.col, v));
+            const double n = Total(sheet, {h.what, h.col, v}, false);
             if (n != 0) {
                 r.Hours = Value(Format(n, ".00"));
                 CategoryLine(ctx, *h.to);
             }
             r.Amount = Value("");
         }
-        const double weekly = RequiredTotal(sheet.Cell("J", v), CellName("J", v));
+        const double weekly = Total(sheet, {"the weekly hours", "J", v}, true);
         if (weekly != 0) WeeklySplit(ctx, rows, weekly);
         return;
     }
     if (Trim(TextOf(sheet.Cell("H", row))) == "Punched in") {
         r.Amount = Value("");
-        const double weekly = RequiredTotal(sheet.Cell("H", v), CellName("H", v));
+        const double weekly = Total(sheet, {"the punched-in weekly hours", "H", v}, true);
         if (weekly != 0) WeeklySplit(ctx, rows, weekly);
     }
 }

@@ -46,7 +46,7 @@ constexpr Item kItems[] = {
 // number none. A text that is no number ("n/a", "8h") cannot be tested: the run stops, naming the column,
 // its title and the value (the walk adds the row and the workbook).
 bool ItemWritten(const Item& item, const std::string& value) {
-    return AboveZero(Value(value), std::string("column ") + item.column + " (" + item.title + ")");
+    return AboveZero(Value(value), {item.title, Column(item.column)});
 }
 
 void BranchResource(RunContext& ctx) {

@@ -21,27 +21,26 @@ namespace {
 constexpr int kXrefFileNo = 3;
 constexpr int64_t kFirstRow = 6;
 
+constexpr std::string_view kXrefRole = "cross-reference file";
+
 struct XrefRow {
     std::string empNo;   // trimmed
     std::string name;    // last name, comma, blank, first name; trimmed
     std::string amount;  // trimmed
+    int64_t line = 0;    // the entry's line, for a message about its amount
 };
 
 // One entry a line (four comma-separated fields, quotes allowed); blank lines carry nothing. The table holds
 // this run's entries, as many as the file has; a line with fewer fields stops the run naming it.
 std::vector<XrefRow> LoadXref(RunContext& ctx, const std::string& path) {
     std::vector<XrefRow> table;
-    ReadSideEntries(
-        ctx, kXrefFileNo, path, "the cross-reference file", {4, LineRest::Stops},
-        [](size_t have) {
-            return std::to_string(have) +
-                   " of the 4 fields of an entry (employee number, last name, first name, amount)";
-        },
-        [&](const std::vector<Field>& f) {
-            table.push_back({Trim(TextOf(f[0].ToValue())),
-                             Trim(TextOf(f[1].ToValue()) + ", " + TextOf(f[2].ToValue())),
-                             Trim(TextOf(f[3].ToValue()))});
-        });
+    ReadSideEntries(ctx, kXrefFileNo, path, kXrefRole,
+                    {4, LineRest::Stops, "employee number, last name, first name, amount"},
+                    [&](const std::vector<Field>& f) {
+                        table.push_back({Trim(TextOf(f[0].ToValue())),
+                                         Trim(TextOf(f[1].ToValue()) + ", " + TextOf(f[2].ToValue())),
+                                         Trim(TextOf(f[3].ToValue())), ctx.files.LastReadLine(kXrefFileNo)});
+                    });
     return table;
 }
 
@@ -51,7 +50,7 @@ bool Contains(const std::string& text, std::string_view part) {
 
 // Totals and bonus amounts give a line when they are a number above 0; blank, zero and negative values give
 // none, and a value that is no number stops the run naming it.
-bool PositiveNumber(const std::string& t, std::string_view what) {
+bool PositiveNumber(const std::string& t, const ValueName& what) {
     return AboveZero(Value(Trim(t)), what);
 }
 
@@ -77,7 +76,7 @@ void BranchRoroDize(RunContext& ctx) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputFileText);
     const std::string path = AskSideFileName(ctx, "What is the name of your cross reference file?", "",
                                              folder, "Ostmere Street.csv");
-    RequireSideFile(ctx, path, "the cross-reference file");
+    RequireSideFile(ctx, path, "cross-reference file");
     const std::vector<XrefRow> xref = LoadXref(ctx, path);
 
     const InputSheet in = OpenInputSheet(ctx);
@@ -87,10 +86,15 @@ void BranchRoroDize(RunContext& ctx) {
 
     Identity who;
     bool ended = false;
-    auto total = [&](int64_t row, const RowBoxes& box, std::string_view what) {
+    auto total = [&](int64_t row, const std::string& a, const RowBoxes& box, std::string_view what) {
         const Value hours = sheet->Cell("C", row);
-        if (!PositiveNumber(TextOf(hours), what)) return;
-        if (!who.known) throw RunFailure("an hours total comes before any employee's SSN row");
+        if (!PositiveNumber(TextOf(hours), {what, Column("C")})) return;
+        if (!who.known)
+            throw RunFailure(Fault::UnexpectedLine)
+                .Subject("the total row")
+                .At(Column("A"))
+                .Value(Trim(a))
+                .Detail("comes before the row of any employee (the row with \"Pay Group Id\")");
         Identify(r, who);
         r.Hours = hours;
         r.Amount = Value("");
@@ -112,6 +116,7 @@ void BranchRoroDize(RunContext& ctx) {
                          who.name = sheet->Cell("A", row - 1);
                          who.empNo.clear();
                          std::string amount;
+                         const XrefRow* entry = nullptr;  // the cross-reference entry of the bonus
                          if (useEmpNo) {
                              const std::string key = Trim(TextOf(who.name));
                              for (const XrefRow& x : xref) {
@@ -119,10 +124,19 @@ void BranchRoroDize(RunContext& ctx) {
                                  who.ssn.clear();
                                  who.empNo = x.empNo;
                                  amount = x.amount;
+                                 entry = &x;
                                  break;
                              }
                          }
-                         if (PositiveNumber(amount, "The bonus amount of the cross-reference")) {
+                         // A bonus amount that is no number is named in the cross-reference file, on its
+                         // entry's line.
+                         bool paid = false;
+                         try {
+                             paid = PositiveNumber(amount, {"the bonus amount", FieldNo(4)});
+                         } catch (RunFailure& f) {
+                             throw f.In(path, std::string(kXrefRole)).OnLine(entry ? entry->line : 0);
+                         }
+                         if (paid) {
                              Identify(r, who);
                              r.Hours = Value("");
                              r.Amount = Value(amount);
@@ -134,10 +148,8 @@ void BranchRoroDize(RunContext& ctx) {
                          who.empNo = "NO SSN";
                      }
                  }
-                 if (Contains(a, "Employee Total Regular"))
-                     total(row, reg, "The regular hours total (column C)");
-                 if (Contains(a, "Employee Total Overtime"))
-                     total(row, ot, "The overtime hours total (column C)");
+                 if (Contains(a, "Employee Total Regular")) total(row, a, reg, "the regular hours total");
+                 if (Contains(a, "Employee Total Overtime")) total(row, a, ot, "the overtime hours total");
              });
 }
 

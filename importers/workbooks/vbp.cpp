@@ -27,7 +27,7 @@ namespace zentio {
 namespace {
 
 constexpr int kXrefFileNo = 3;
-constexpr std::string_view kXrefWhat = "the division cross-reference file";
+constexpr std::string_view kXrefRole = "division cross-reference file";
 
 struct DivisionEntry {
     Value division;     // as read
@@ -39,25 +39,18 @@ struct DivisionEntry {
 std::vector<DivisionEntry> LoadDivisions(RunContext& ctx) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
     constexpr std::string_view kDefault = "REZ-Divisions.txt";
-    const std::optional<std::string> answer = ctx.prompts.InputBox(
-        "What is the name of your Division cross reference file?", kProgramTitle, kDefault);
-    const std::string what(kXrefWhat);
-    if (!answer)
-        StopRun(ctx, what + " " + folder + std::string(kDefault),
-                "its name was not given (the question was cancelled)");
-    if (Trim(*answer).empty()) StopRun(ctx, what + " " + folder, "no file name was given");
+    constexpr std::string_view kQuestion = "What is the name of your Division cross reference file?";
+    const std::optional<std::string> answer = ctx.prompts.InputBox(kQuestion, kProgramTitle, kDefault);
+    if (!answer) StopRun(ctx, Unanswered(kQuestion));
+    if (Trim(*answer).empty()) StopRun(ctx, Unanswered(kQuestion, "No file name was given."));
     const std::string path = folder + *answer;
-    RequireSideFile(ctx, path, what);
+    RequireSideFile(ctx, path, kXrefRole);
     std::vector<DivisionEntry> entries;
-    ReadSideEntries(
-        ctx, kXrefFileNo, path, what, {3, LineRest::Stops},
-        [](size_t have) {
-            return std::to_string(have) +
-                   " of the 3 fields of an entry (division, a field not used, store number)";
-        },
-        [&](const std::vector<Field>& f) {
-            entries.push_back({f[0].ToValue(), Trim(f[2].text)});
-        });
+    ReadSideEntries(ctx, kXrefFileNo, path, kXrefRole,
+                    {3, LineRest::Stops, "division, a field not used, store number"},
+                    [&](const std::vector<Field>& f) {
+                        entries.push_back({f[0].ToValue(), Trim(f[2].text)});
+                    });
     return entries;
 }
 
@@ -98,11 +91,13 @@ void BranchVBP(RunContext& ctx) {
                      std::find(unmatched.begin(), unmatched.end(), store) == unmatched.end())
                      unmatched.push_back(store);
                  // Each value is compared with 0 as a fixed-point number of four decimals: 0.00004 is 0.
-                 if (NonZeroAmount(regHours, "the regular hours (column L)")) RouteHours(ctx, reg, regHours);
-                 if (NonZeroAmount(otHours, "the overtime hours (column M)")) RouteHours(ctx, ot, otHours);
-                 if (NonZeroAmount(mileageText, "the mileage (column R)"))
+                 if (NonZeroAmount(regHours, {"the regular hours", Column("L")}))
+                     RouteHours(ctx, reg, regHours);
+                 if (NonZeroAmount(otHours, {"the overtime hours", Column("M")}))
+                     RouteHours(ctx, ot, otHours);
+                 if (NonZeroAmount(mileageText, {"the mileage", Column("R")}))
                      RouteHours(ctx, mileage, mileageText);
-                 if (NonZeroAmount(tip, "the tips (column O)")) {
+                 if (NonZeroAmount(tip, {"the tips", Column("O")})) {
                      r.PayRate = Value("");
                      RouteAmount(ctx, tips, Value(Format(tip, "0.00")));
                  }

@@ -35,30 +35,35 @@ std::string TrimmedText(const Value& v) {
 
 // An amount of the summary as written: ".00" form (two decimals, no leading zero below 1). Empty gives no
 // line; a value that is no number stops the run naming it (its dollars would otherwise vanish).
-std::string SummaryAmount(const Value& v, std::string_view what) {
+std::string SummaryAmount(const Value& v, const ValueName& what) {
     const std::string t = TrimmedText(v);
     if (t.empty()) return {};
-    NumberOf(Value(t), what);
+    RequireNumberOrBlank(Value(t), what);  // a character no line can carry is named as such
     return Format(Value(t), ".00");
 }
 
-void VorrelAmount(RunContext& ctx, const Value& value, std::string_view what,
+void VorrelAmount(RunContext& ctx, const Value& value, const ValueName& what,
                   std::initializer_list<std::string_view> rows) {
     const std::string amount = SummaryAmount(value, what);
     if (amount.empty() || !IsNumeric(amount) || amount == ".00") return;
     for (std::string_view row : rows) RouteAmount(ctx, row, Value(amount));
 }
 
+// Where the three amounts stand: the workbook's columns, the report's characters.
+struct AmountPlaces {
+    Place gross, reimbursement, advances;
+};
+
 // One employee: gross on 15, reimbursement on 16, advances and deductions on 17 and again on 18.
-void VORREL(RunContext& ctx, const VorrelFields& f) {
+void VORREL(RunContext& ctx, const VorrelFields& f, const AmountPlaces& at) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.SSN = Value(Replace(TextOf(f.Vorrel_SSN), "-", ""));
     r.Employee_no = Value(TrimmedText(f.Vorrel_EmpNo));
     r.Employee_Name = Value(TrimmedText(f.Vorrel_LName) + ", " + TrimmedText(f.Vorrel_FName));
-    VorrelAmount(ctx, f.Vorrel_Gross, "Gross", {"15"});
-    VorrelAmount(ctx, f.Vorrel_Reimb, "Reimbursement", {"16"});
-    VorrelAmount(ctx, f.Vorrel_AdvDed, "Advances & Deductions", {"17", "18"});
+    VorrelAmount(ctx, f.Vorrel_Gross, {"the gross pay", at.gross}, {"15"});
+    VorrelAmount(ctx, f.Vorrel_Reimb, {"the reimbursement", at.reimbursement}, {"16"});
+    VorrelAmount(ctx, f.Vorrel_AdvDed, {"the advances and deductions", at.advances}, {"17", "18"});
 }
 
 constexpr std::string_view kFinal = "*** FINAL";
@@ -84,7 +89,7 @@ void BranchVorrel(RunContext& ctx) {
         const Worksheet& s = *sheet;
         f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),
              s.Cell("F", row), s.Cell("G", row), s.Cell("H", row)};
-        if (!TrimmedText(f.Vorrel_LName).empty()) VORREL(ctx, f);
+        if (!TrimmedText(f.Vorrel_LName).empty()) VORREL(ctx, f, {Column("F"), Column("G"), Column("H")});
         st.TCcount = row;
     });
 }
@@ -96,9 +101,9 @@ constexpr FixedField kAsciiSsn{"SSN", 2, 11};
 constexpr FixedField kAsciiEmpNo{"employee number", 14, 5};
 constexpr FixedField kAsciiLName{"last name", 21, 20};
 constexpr FixedField kAsciiFName{"first name", 41, 9};
-constexpr FixedField kAsciiGross{"gross", 60, 9};
-constexpr FixedField kAsciiReimb{"reimbursement", 70, 10};
-constexpr FixedField kAsciiAdvDed{"advances and deductions", 80, 13};
+constexpr FixedField kAsciiGross{"the gross pay", 60, 9};
+constexpr FixedField kAsciiReimb{"the reimbursement", 70, 10};
+constexpr FixedField kAsciiAdvDed{"the advances and deductions", 80, 13};
 void BranchVorrelAscii(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -129,25 +134,27 @@ void BranchVorrelAscii(RunContext& ctx) {
             // give shorter or empty values. Only the last line, when the data ends without its line end, may
             // have been cut: it must run to the end of its advances and deductions (position 92).
             if (LastLineUnended(ctx, 1)) {
-                RequireNumbersFinished(inRec, {{"the gross pay", 60, 9},
-                                               {"the reimbursement", 70, 10},
-                                               {"the advances and deductions", 80, 13}});
-                RequireReaches(inRec, {"the advances and deductions", 80, 13});
+                RequireNumbersFinished(ctx, 1, inRec, {kAsciiGross, kAsciiReimb, kAsciiAdvDed});
+                RequireReaches(ctx, 1, inRec, kAsciiAdvDed);
             }
             f = {Value(Take(inRec, kAsciiSsn)),          Value(TakeTrimmed(inRec, kAsciiEmpNo)),
                  Value(TakeTrimmed(inRec, kAsciiLName)), Value(TakeTrimmed(inRec, kAsciiFName)),
                  Value(Take(inRec, kAsciiGross)),        Value(Take(inRec, kAsciiReimb)),
                  Value(Take(inRec, kAsciiAdvDed))};
-            VORREL(ctx, f);
+            VORREL(ctx, f,
+                   {CharactersFrom(kAsciiGross.start, kAsciiGross.width),
+                    CharactersFrom(kAsciiReimb.start, kAsciiReimb.width),
+                    CharactersFrom(kAsciiAdvDed.start, kAsciiAdvDed.width)});
         });
 }
 
 // An item of the csv layouts that counts: numeric and greater than 0. Empty counts as 0; any other text
 // stops the run naming the item, unless `quiet` (the heading record of "Vorrel-TMW").
-bool Positive(const Value& v, std::string_view what, bool quiet = false) {
+bool Positive(const Value& v, const ValueName& what, bool quiet = false) {
     const std::string t = TrimmedText(v);
     if (t.empty()) return false;
     if (quiet && !IsNumeric(t)) return false;
+    RequireNumberOrBlank(Value(t), what);  // a character no line can carry is named as such
     return NumberOf(Value(t), what) > 0;
 }
 
@@ -169,9 +176,10 @@ void VorrelCsv(RunContext& ctx, const VorrelCsvFields& f) {
     r.SSN = Value(Format(Value(TrimmedText(f.ssn)), "000000000"));
     r.Employee_Name = Value(TrimmedText(f.name));
     r.Hours = Value();
-    if (Positive(f.colE, "Col E")) VorrelCsvLine(ctx, "Reg", f.colE);
-    if (Positive(f.colF, "Col F")) VorrelCsvLine(ctx, "OT", f.colF);
-    if (Positive(f.colG, "Col G")) {
+    // The amounts by the captions of their rows.
+    if (Positive(f.colE, {"the amount for Col E", FieldNo(5)})) VorrelCsvLine(ctx, "Reg", f.colE);
+    if (Positive(f.colF, {"the amount for Col F", FieldNo(6)})) VorrelCsvLine(ctx, "OT", f.colF);
+    if (Positive(f.colG, {"the amount for Col G", FieldNo(7)})) {
         VorrelCsvLine(ctx, "Dbl", f.colG);
         VorrelCsvLine(ctx, "17", f.colG);
     }
@@ -193,7 +201,7 @@ struct VorrelTmwFields {
         VorrelTMW_Reimb, VorrelTMW_AaD, VorrelTMW_Tax, VorrelTMW_NetPay, VorrelTMW_Benefits;
 };
 
-void VorrelTmwAmount(RunContext& ctx, const Value& v, std::string_view what, bool heading,
+void VorrelTmwAmount(RunContext& ctx, const Value& v, const ValueName& what, bool heading,
                      std::initializer_list<std::string_view> rows) {
     if (!Positive(v, what, heading)) return;
     const Value amount(Format(Value(TrimmedText(v)), "0.00"));
@@ -215,9 +223,11 @@ void BranchVorrelTmw(RunContext& ctx) {
         ctx, 1, [&] { return ReadFields(ctx, 1, record); },
         [&] {
             r.Employee_no = f.VorrelTMW_Code;
-            VorrelTmwAmount(ctx, f.VorrelTMW_Gross, "Gross Pay", heading, {"15"});
-            VorrelTmwAmount(ctx, f.VorrelTMW_Reimb, "Reimbursement", heading, {"16"});
-            VorrelTmwAmount(ctx, f.VorrelTMW_AaD, "Advances & Deductions", heading, {"17", "18"});
+            // The amounts by the headings of the export.
+            VorrelTmwAmount(ctx, f.VorrelTMW_Gross, {"Gross Pay", FieldNo(6)}, heading, {"15"});
+            VorrelTmwAmount(ctx, f.VorrelTMW_Reimb, {"Reimbursement", FieldNo(7)}, heading, {"16"});
+            VorrelTmwAmount(ctx, f.VorrelTMW_AaD, {"Advances & Deductions", FieldNo(8)}, heading,
+                            {"17", "18"});
             heading = false;
         });
 }

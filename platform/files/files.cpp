@@ -147,13 +147,17 @@ namespace {
 
 // The failure of a read that reaches the point where the data stops early (a NUL character, or the end of a
 // marked file inside a character), which lies in `where` ("line 4", "record 2").
+// `column` is the place in its line where the data stops (1 for the first character).
 FileReadError StopAt(TextStop stop, int fileNumber, const std::string& path, int64_t line,
-                     const std::string& where) {
-    if (stop == TextStop::Nul)
-        return FileReadError(FileReadError::Kind::NulCharacter, fileNumber, path, line,
-                             where + " holds a NUL character (character 0)");
+                     const std::string& where, int64_t column) {
+    if (stop == TextStop::Nul) {
+        FileReadError e(FileReadError::Kind::NulCharacter, fileNumber, path, line,
+                        where + " holds a NUL character at character " + std::to_string(column));
+        return e.AtColumn(column);
+    }
     return FileReadError(FileReadError::Kind::CutCharacter, fileNumber, path, line,
-                         "the data ends inside a character in " + where + ": the file was cut short");
+                         "the data ends inside a character in " + where + ": the file was cut short")
+        .AtColumn(column);
 }
 
 }  // namespace
@@ -200,11 +204,38 @@ class OpenFile {
         return failed_;
     }
 
-    int64_t LineNumber() const { return mode_ == OpenMode::Record ? record_ : line_; }
+    int64_t LineNumber() const { return mode_ == OpenMode::Record ? record_ + leadLines_ : line_; }
+
+    // The line the last read stood on: the line a whole-line read took, the line the last field read ended
+    // on (the reader stands after it on that line, or at the start of the next), the record last read.
+    int64_t LastReadLine() const {
+        if (mode_ == OpenMode::Record) return recordRead_ + leadLines_;
+        if (lastWasLine_) return lineStartNumber_;
+        return afterComma_ || unended_ ? line_ : line_ - 1;
+    }
+
+    // What the line holds from the unread character on (after the last field read), up to `most` characters,
+    // without reading it.
+    std::string PeekRestOfLine(size_t most) {
+        std::string rest;
+        for (size_t k = 0; rest.size() < most; ++k) {
+            if (pos_ + k >= end_ && !More()) break;
+            const char c = buf_[pos_ + k];
+            if (c == '\n' || (c == '\r' && !HoldsLineFeed())) break;
+            rest += c;
+        }
+        while (!rest.empty() && rest.back() == '\r') rest.pop_back();
+        return rest;
+    }
 
     bool LastReadUnended() const { return unended_; }
+    bool IsRecordFile() const { return mode_ == OpenMode::Record; }
+    // True when nothing but blanks and line ends is left of the data (no further record in record mode):
+    // looks ahead only.
+    bool DataEnded() { return mode_ == OpenMode::Record ? NoRecordRemains() : OnlyBlanksRemain(); }
     bool LastRecordEndedAtStrayLineFeed() const { return endedAtStrayLineFeed_; }
     bool LineGoesOn() const { return afterComma_; }
+    size_t FieldsReadOnLine() const { return fieldsOnLine_; }
     std::string_view LastLineEnd() const { return lastLineEnd_; }
     // Blanks that end the data after its last line end: after an LF, or a CR in a file without any LF, or
     // with nothing before them.
@@ -229,8 +260,10 @@ class OpenFile {
         if (Peek() < 0) return Fail();
         lineStart_ = pos_;  // kept in the buffer until the next read, for UnreadLine
         lineStartNumber_ = line_;
+        lastWasLine_ = true;
         out.clear();
         afterComma_ = false;  // the rest of the line is taken whole: no empty field is left pending
+        fieldsOnLine_ = 0;
         unended_ = false;
         lastLineEnd_ = {};
         for (;;) {
@@ -281,12 +314,14 @@ class OpenFile {
         failed_ = false;
         unended_ = false;
         afterComma_ = false;
+        fieldsOnLine_ = 0;
         lastLineEnd_ = {};
     }
 
     bool ReadField(Field& out) {
         RequireStream();
         lineStart_ = kNoLine;
+        lastWasLine_ = false;
         if (!ReadOneField(out)) return Fail();
         return true;
     }
@@ -296,15 +331,17 @@ class OpenFile {
     bool ReadRecord(size_t count, Store&& store) {
         RequireStream();
         lineStart_ = kNoLine;
+        lastWasLine_ = false;
         for (size_t i = 0; i < count; ++i) {
             if (!ReadOneField(scratch_)) {
                 Fail();
                 if (i == 0) return false;
-                throw FileReadError(FileReadError::Kind::IncompleteRecord, number_,
-                                    "The data of file " + path_ + " ends inside a record (line " +
-                                        std::to_string(line_) + ", " + std::to_string(i) + " of " +
-                                        std::to_string(count) + " fields read)",
-                                    i);
+                FileReadError cut(FileReadError::Kind::IncompleteRecord, number_,
+                                  "The data of file " + path_ + " ends inside a record (line " +
+                                      std::to_string(line_) + ", " + std::to_string(i) + " of " +
+                                      std::to_string(count) + " fields read)",
+                                  i);
+                throw cut.Counts(static_cast<int64_t>(i), static_cast<int64_t>(count));
             }
             store(i, scratch_);
         }
@@ -317,6 +354,7 @@ class OpenFile {
     bool ReadViews(std::span<FieldView> out) {
         RequireStream();
         lineStart_ = kNoLine;
+        lastWasLine_ = false;
         if (!hostEnd_ && end_ - pos_ < kViewRoom) More();
         if (CutInPlace(out)) return true;
         if (held_.size() < out.size()) held_.resize(out.size());
@@ -342,6 +380,7 @@ class OpenFile {
     // holds them; the fields follow up to the layout's length or up to the next line end, which opens the
     // next record. Blanks and line ends after the last record are no record.
     RecordRead GetRecord(std::string& out, size_t reads) {
+        recordRead_ = record_;
         if (mode_ != OpenMode::Record) {
             throw FileReadError(FileReadError::Kind::WrongMode, number_,
                                 "File " + path_ + " is not open for fixed-length records");
@@ -359,6 +398,8 @@ class OpenFile {
         if (lineEndFirst_) {
             lead = 2;
             if (const size_t opening = EmptyLineAhead()) {
+                // A file that opens with a line end holds the first record's data on its second line.
+                if (record_ == 1) leadLines_ = 1;
                 endBefore_ = EndingAt(pos_ + opening);
                 pos_ += opening;
                 out = "\r\n";
@@ -413,9 +454,12 @@ class OpenFile {
                 SkipBlanks();
                 const size_t length = LineEndAhead();
                 if (length == kNoLineEnd) {
-                    throw RecordMisfit("holds more than the " + std::to_string(fields) +
-                                       " characters of its layout before its line end, and not only blanks "
-                                       "after them");
+                    FileReadError e =
+                        RecordMisfit("holds more than the " + std::to_string(fields) +
+                                     " characters of its layout before its line end, and not only "
+                                     "blanks after them");
+                    e.Counts(-1, static_cast<int64_t>(lead + fields));
+                    throw e.Beyond(PeekRestOfLine(FileNumbers::kRestShown));
                 }
                 endBefore_ = length == 0 ? LineEndForm::None : EndingAt(pos_ + length);
                 if (endBefore_ == LineEndForm::CrLf) crLineFeeds_ = CrLineFeeds::Some;
@@ -440,13 +484,16 @@ class OpenFile {
             const bool stray = loneLineFeed && LineBreakInsideValue(held);
             if ((stray || afterStrayLineFeed_) && out.size() < reads) {
                 const std::string position = std::to_string(std::min(reads, lead + fields));
-                throw RecordMisfit(
+                FileReadError e = RecordMisfit(
                     (stray ? "is broken off after position " + std::to_string(out.size()) +
                                  " by a line break inside a value"
                            : "holds the rest of the record before it, broken off by a line break inside a "
                              "value, and ends after position " +
                                  std::to_string(out.size())) +
                     ", before position " + position + ", which is read");
+                e.Counts(static_cast<int64_t>(out.size()),
+                         static_cast<int64_t>(std::min(reads, lead + fields)));
+                throw e.LineBreak();
             }
             unended_ = unended;
             endedAtStrayLineFeed_ = stray;
@@ -600,6 +647,10 @@ class OpenFile {
         // The characters before the unread ones are dropped, those of a line that may still be put back
         // (UnreadLine) aside.
         if (const size_t keep = std::min(pos_, lineStart_); keep > 0) {
+            size_t k = keep;
+            while (k > 0 && buf_[k - 1] != '\n' && buf_[k - 1] != '\r') --k;
+            lineCharsDropped_ =
+                k == 0 ? lineCharsDropped_ + static_cast<int64_t>(keep) : static_cast<int64_t>(keep - k);
             std::memmove(buf_.get(), buf_.get() + keep, end_ - keep);
             end_ -= keep;
             pos_ -= keep;
@@ -703,9 +754,11 @@ class OpenFile {
     // The failure of a record whose line ends after `held` characters, where its layout holds more: a line
     // end inside the two leading characters of a layout that opens with it.
     FileReadError Misfit(size_t held) {
-        return RecordMisfit("holds " + std::to_string(held) +
-                            " characters before its line end, where its layout holds " +
-                            std::to_string(recordLength_));
+        FileReadError e = RecordMisfit("holds " + std::to_string(held) +
+                                       " characters before its line end, where its layout holds " +
+                                       std::to_string(recordLength_));
+        e.Counts(static_cast<int64_t>(held), static_cast<int64_t>(recordLength_));
+        return e.LineBreak();
     }
 
     // The failure of a fixed-length record whose line does not fit its layout.
@@ -743,10 +796,16 @@ class OpenFile {
             line = line_ + std::count(buf_.get() + pos_, buf_.get() + end_, HoldsLineFeed() ? '\n' : '\r');
             where = "line " + std::to_string(line);
         }
-        return StopAt(source_->stop(), number_, path_, line, where);
+        // The stop stands right after the data: its place in its line counts the characters after the last
+        // line end (those the buffer dropped too).
+        size_t k = end_;
+        while (k > 0 && buf_[k - 1] != '\n' && buf_[k - 1] != '\r') --k;
+        const int64_t column = static_cast<int64_t>(end_ - k) + (k == 0 ? lineCharsDropped_ : 0) + 1;
+        return StopAt(source_->stop(), number_, path_, line, where, column);
     }
 
     // True when nothing but blanks and line ends is left: such a tail holds no field.
+
     bool OnlyBlanksRemain() {
         size_t i = pos_;
         for (;;) {
@@ -772,6 +831,7 @@ class OpenFile {
             if (c == ',') {
                 ++pos_;
                 afterComma_ = true;
+                ++fieldsOnLine_;
                 return;
             }
             size_t crs = 0;
@@ -779,6 +839,7 @@ class OpenFile {
                 if (const size_t length = LineEndHere(crs)) {
                     pos_ += length;
                     ++line_;
+                    fieldsOnLine_ = 0;
                     return;
                 }
             }
@@ -796,6 +857,7 @@ class OpenFile {
         int64_t line = line_;
         bool afterComma = afterComma_;
         bool unended = false;
+        size_t onLine = fieldsOnLine_;
         for (FieldView& f : out) {
             while (*p == ' ') ++p;
             if (p == end) return false;
@@ -817,6 +879,7 @@ class OpenFile {
             const char c = *p++;
             if (c == ',') {
                 afterComma = true;
+                ++onLine;
                 continue;
             }
             // CR LF as a rule; a CR alone is left to ReadOneField, and so is a CR before any LF was seen.
@@ -834,9 +897,11 @@ class OpenFile {
                 }
             }
             ++line;
+            onLine = 0;
         }
         pos_ = static_cast<size_t>(p - b);
         line_ = line;
+        fieldsOnLine_ = onLine;
         afterComma_ = afterComma;
         unended_ = unended;
         return true;
@@ -921,6 +986,7 @@ class OpenFile {
     bool stopped_ = false;     // the data stops at a NUL or inside a character: a read beyond it fails
     bool failed_ = false;      // a read ran out of data (the end state of byte and record files)
     bool afterComma_ = false;  // the last separator was a comma: an empty field follows even at the end
+    size_t fieldsOnLine_ = 0;  // the fields read so far that ended with a comma on the current line
     bool unended_ = false;     // the last line or field read ran to the end of the data without a line end
     bool endedAtStrayLineFeed_ = false;  // the last record's line ended early at a line break inside a value
     bool afterStrayLineFeed_ = false;    // and so the record being read begins after such a line break
@@ -930,10 +996,15 @@ class OpenFile {
     int beforeEndingBlanks_ = -1;   // what stands before blanks that end the data (BeforeEndingBlanks)
     int64_t line_ = 1;
     int64_t record_ = 1;
+    int64_t recordRead_ = 0;  // the record the last read took or failed in
+    int64_t leadLines_ = 0;   // the line end a file of records that open with one begins with
     // Where the line last read begins in the buffer, and its number, while it may still be put back.
     static constexpr size_t kNoLine = static_cast<size_t>(-1);
     size_t lineStart_ = kNoLine;
     int64_t lineStartNumber_ = 0;
+    bool lastWasLine_ = false;  // the last read was a whole-line read
+    // The characters of the current line that the buffer has dropped (More), for the place of a NUL.
+    int64_t lineCharsDropped_ = 0;
     Field scratch_;
     std::vector<Field> held_;  // the fields of ReadViews when they could not be cut in place
 };
@@ -943,7 +1014,9 @@ class OpenFile {
 FileReadError RecordEndsInsideLine(int fileNumber, std::string path, int64_t line, size_t fields) {
     const std::string what = "the record of " + std::to_string(fields) + " fields ends inside line " +
                              std::to_string(line) + ", which holds further fields after it";
-    return FileReadError(FileReadError::Kind::EndsInsideLine, fileNumber, std::move(path), line, what);
+    FileReadError e(FileReadError::Kind::EndsInsideLine, fileNumber, std::move(path), line, what);
+    e.Counts(-1, static_cast<int64_t>(fields));
+    return e;
 }
 
 Value Field::ToValue() const {
@@ -1002,6 +1075,9 @@ void FileNumbers::CloseAll() {
 bool FileNumbers::IsOpen(int n) const {
     return n >= 1 && n <= kMaxFileNumber && files_[n] != nullptr;
 }
+bool FileNumbers::IsRecordFile(int n) const {
+    return IsOpen(n) && Get(n).IsRecordFile();
+}
 
 std::string FileNumbers::PathOf(int n) const {
     return IsOpen(n) ? files_[n]->path() : std::string();
@@ -1031,9 +1107,24 @@ bool FileNumbers::LastReadUnended(int n) const {
 bool FileNumbers::LineGoesOn(int n) const {
     return Get(n).LineGoesOn();
 }
+size_t FileNumbers::FieldsReadOnLine(int n) const {
+    return Get(n).FieldsReadOnLine();
+}
 void FileNumbers::EndRecord(int n, size_t fields) {
-    const OpenFile& f = Get(n);
-    if (f.LineGoesOn()) throw RecordEndsInsideLine(n, f.path(), f.LineNumber(), fields);
+    OpenFile& f = Get(n);
+    if (f.LineGoesOn()) {
+        FileReadError e = RecordEndsInsideLine(n, f.path(), f.LineNumber(), fields);
+        throw e.Beyond("," + f.PeekRestOfLine(kRestShown));
+    }
+}
+bool FileNumbers::DataEnded(int n) {
+    return Get(n).DataEnded();
+}
+int64_t FileNumbers::LastReadLine(int n) const {
+    return Get(n).LastReadLine();
+}
+std::string FileNumbers::PeekRestOfLine(int n, size_t most) {
+    return Get(n).PeekRestOfLine(most);
 }
 std::string_view FileNumbers::LastLineEnd(int n) const {
     return Get(n).LastLineEnd();
@@ -1101,12 +1192,13 @@ class TextFileStream::Buffer : public std::streambuf {
         if (got == 0) {
             if (source_->stop() == TextStop::None) return traits_type::eof();
             const int64_t line = lineEnds_ + 1;
-            throw StopAt(source_->stop(), 0, path_, line, "line " + std::to_string(line));
+            throw StopAt(source_->stop(), 0, path_, line, "line " + std::to_string(line), column_ + 1);
         }
         for (size_t i = 0; i < got; ++i) {
             const char c = chunk_[i];
             lineEnds_ += c == '\r' || (c == '\n' && !afterCarriageReturn_);
             afterCarriageReturn_ = c == '\r';
+            column_ = c == '\r' || c == '\n' ? 0 : column_ + 1;
         }
         setg(chunk_.data(), chunk_.data(), chunk_.data() + got);
         return traits_type::to_int_type(*gptr());
@@ -1118,6 +1210,7 @@ class TextFileStream::Buffer : public std::streambuf {
     std::optional<TextSource> source_;
     std::array<char, 1 << 16> chunk_;
     int64_t lineEnds_ = 0;  // in the characters handed on
+    int64_t column_ = 0;    // the characters handed on after the last line end
     bool afterCarriageReturn_ = false;
 };
 

@@ -108,6 +108,34 @@ class FileReadError : public std::runtime_error {
     // the line (or record).
     const std::string& path() const { return path_; }
     int64_t line() const { return line_; }
+    // The facts of the fault, for the words the run gives it: how many characters (RecordLength) or fields
+    // (EndsInsideLine) the record holds and should hold, -1 where not known; the character of the line at
+    // which it lies (NulCharacter: the NUL's place, 1 for the first), 0 where not known; for RecordLength,
+    // whether the line ends early at a line end of another form than the records' own or inside the
+    // characters that open a record (a line break inside the record), and what the line holds past the
+    // record's length.
+    int64_t have() const { return have_; }
+    int64_t need() const { return need_; }
+    int64_t column() const { return column_; }
+    bool lineBreak() const { return lineBreak_; }
+    const std::string& beyond() const { return beyond_; }
+    FileReadError& Counts(int64_t have, int64_t need) {
+        have_ = have;
+        need_ = need;
+        return *this;
+    }
+    FileReadError& AtColumn(int64_t column) {
+        column_ = column;
+        return *this;
+    }
+    FileReadError& LineBreak() {
+        lineBreak_ = true;
+        return *this;
+    }
+    FileReadError& Beyond(std::string text) {
+        beyond_ = std::move(text);
+        return *this;
+    }
 
   private:
     Kind kind_;
@@ -115,6 +143,9 @@ class FileReadError : public std::runtime_error {
     size_t fieldsRead_ = 0;
     std::string path_;
     int64_t line_ = 0;
+    int64_t have_ = -1, need_ = -1, column_ = 0;
+    bool lineBreak_ = false;
+    std::string beyond_;
 };
 
 // The failure of a record of `fields` fields, read over lines, that ends inside line `line` of file
@@ -191,12 +222,26 @@ class FileNumbers {
     void Close(int n);
     void CloseAll();
     bool IsOpen(int n) const;
+    // True when file n is open for fixed-length records.
+    bool IsRecordFile(int n) const;
     // The Windows path the number was opened with ("" when not open), for messages.
     std::string PathOf(int n) const;
     // The end test of the file's mode (see the top of this file). Throws FileReadError(NotOpen).
     bool Eof(int n);
-    // The number of the line the next read starts on (1 for the first line), for messages naming a line.
+    // The number of the line the next read starts on (1 for the first line), for messages naming a line; in
+    // a file of fixed-length records, the line of the next record's data.
     int64_t LineNumber(int n) const;
+    // The line the last read stood on (the line a whole-line read took, the line the last field read ended
+    // on, the record last read), for the message of a fault found in what was read.
+    int64_t LastReadLine(int n) const;
+    // What the line holds after the last field read, up to `most` characters, without reading it: the
+    // values after a record's last field, for the message that names them.
+    static constexpr size_t kRestShown = 40;
+    // True when nothing but blanks and line ends is left of the data after the last read, whatever the
+    // file's mode (Eof of a byte file turns true only after a read found nothing): for telling a line that
+    // the end of the data cut from one that ends early with more lines after it.
+    bool DataEnded(int n);
+    std::string PeekRestOfLine(int n, size_t most = kRestShown);
     // True when the last line or field read from file n ran to the end of the data without a line end (or
     // ended in a comma there): a last line that lacks its line end, which may have been cut short. For
     // fixed-length records: a last record whose line ends before the layout's length without a line end.
@@ -231,6 +276,9 @@ class FileNumbers {
     // True when the last field read was followed by a comma: its line holds at least one more value (an
     // empty one at the least). False after a field that ended its line or the data.
     bool LineGoesOn(int n) const;
+    // How many fields of the current line the reads have taken so far (each ended by a comma): 0 at the
+    // start of a line. With the rest of the line, what the line holds on its own.
+    size_t FieldsReadOnLine(int n) const;
     // The end of a record of `fields` fields: throws RecordEndsInsideLine (FileReadError, naming the line)
     // when the line goes on after the field last read. Every reader that reads a fixed number of fields per
     // record over lines ends each record with this step, unless its rules say what the rest of such a line

@@ -244,7 +244,7 @@ std::string UnsafeNamePart(std::string_view text) {
         if (c < 32 || c == 127) return "it holds a control character";
         if (c == '\\' || c == '/') return "it holds a path separator";
         if (c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
-            return std::string("it holds the character ") + static_cast<char>(c);
+            return std::string("it holds \"") + static_cast<char>(c) + "\", which no file name may hold";
     }
     if (text.find("..") != std::string_view::npos) return "it holds \"..\"";
     // "." names the folder itself, and the file system drops a name's trailing dots and blanks ("123." and

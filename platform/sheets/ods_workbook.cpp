@@ -312,11 +312,14 @@ class OdsReader : public Workbook::Reader {
         try {
             if (!package->ParseXml("content.xml", h, PartHolds::Sheets)) Missing("the part content.xml");
         } catch (const NotASpreadsheet&) {
-            Fail("is not a workbook (a zip file without a spreadsheet).");
+            Fail("is not a workbook (a zip file without a spreadsheet).", {},
+                 WorkbookError::Kind::NotAWorkbook);
         }
-        if (!named && !h.spreadsheet) Fail("is not a workbook (a zip file without a spreadsheet).");
+        if (!named && !h.spreadsheet)
+            Fail("is not a workbook (a zip file without a spreadsheet).", {},
+                 WorkbookError::Kind::NotAWorkbook);
         names_ = std::move(h.names);
-        if (names_.empty()) Fail("has no worksheet.");
+        if (names_.empty()) Fail("has no worksheet.", {}, WorkbookError::Kind::NoSuchSheet);
         if (const auto& o = h.outside) {
             outside_ = "cannot be read completely: cell " +
                        Worksheet::ColumnLetters(static_cast<int64_t>(o->col)) + std::to_string(o->row) +

@@ -96,7 +96,8 @@ class Workbook::Reader {
     virtual void Load(int index0, Worksheet::Store& store) = 0;
     // Throws WorkbookError: "The workbook "<file>" <what>", with `advice` where the file is sound and only
     // needs to be saved again.
-    [[noreturn]] void Fail(const std::string& what, const std::string& advice = {}) const;
+    [[noreturn]] void Fail(const std::string& what, const std::string& advice = {},
+                           WorkbookError::Kind kind = WorkbookError::Kind::Damaged) const;
     // Runs `read` (what opening reads); damage it finds, thrown as any exception but WorkbookError, fails
     // as "is damaged and cannot be read (<what>)".
     void ReadOrFail(const std::function<void()>& read) const;

@@ -73,8 +73,8 @@ BiffFile BiffFileOf(const unsigned char* head) {
 
 }  // namespace
 
-WorkbookError::WorkbookError(std::string file, const std::string& what, std::string advice)
-    : std::runtime_error(what), file_(std::move(file)), advice_(std::move(advice)) {}
+WorkbookError::WorkbookError(std::string file, const std::string& what, std::string advice, Kind kind)
+    : std::runtime_error(what), file_(std::move(file)), advice_(std::move(advice)), kind_(kind) {}
 
 Value CellValue::ToValue() && {
     if (kind_ == CellKind::Text || kind_ == CellKind::Error) return Value(std::move(text_));
@@ -225,13 +225,15 @@ CellValue Worksheet::At(int64_t row, int64_t col) const {
         // The program does not calculate formulas; the spreadsheet saves the result when it saves the file.
         const std::string cell = ColumnLetters(col) + std::to_string(row);
         const std::string book = workbook_.empty() ? "the workbook" : "the workbook \"" + workbook_ + "\"";
-        throw WorkbookError(workbook_,
-                            "Cell " + cell + " of worksheet \"" + name_ + "\" in " + book +
-                                " holds a formula saved without its result.",
-                            "Open " + (workbook_.empty() ? std::string("the workbook") : workbook_) +
-                                " in a spreadsheet program and save it, so that the result of the formula in "
-                                "cell " +
-                                cell + " is saved with it, then run it again.");
+        WorkbookError e(
+            workbook_,
+            "Cell " + cell + " of worksheet \"" + name_ + "\" in " + book +
+                " holds a formula saved without its result.",
+            "Open " + (workbook_.empty() ? std::string("the workbook") : workbook_) +
+                " in a spreadsheet program and save it, so that the result of the formula in cell " + cell +
+                " is saved with it, then run the conversion again.",
+            WorkbookError::Kind::FormulaWithoutResult);
+        throw e.AtCell(name_, ColumnLetters(col), row);
     }
     return store_->ValueOf(*e);
 }
@@ -253,8 +255,9 @@ int64_t Worksheet::LastColumn() const {
 
 // ---- readers ----
 
-void Workbook::Reader::Fail(const std::string& what, const std::string& advice) const {
-    throw WorkbookError(shown_, "The workbook \"" + shown_ + "\" " + what, advice);
+void Workbook::Reader::Fail(const std::string& what, const std::string& advice,
+                            WorkbookError::Kind kind) const {
+    throw WorkbookError(shown_, "The workbook \"" + shown_ + "\" " + what, advice, kind);
 }
 
 void ReadOrFail(const std::string& shown, std::string_view what, const std::function<void()>& read) {
@@ -284,8 +287,9 @@ void Workbook::Reader::ReadOrFail(const std::function<void()>& read) const {
 
 Worksheet& Workbook::Reader::Sheet(int index1) {
     if (index1 < 1 || static_cast<size_t>(index1) > names_.size()) {
-        Fail("has no worksheet " + std::to_string(index1) + " (it has " + std::to_string(names_.size()) +
-             ").");
+        Fail(
+            "has no worksheet " + std::to_string(index1) + " (it has " + std::to_string(names_.size()) + ").",
+            {}, WorkbookError::Kind::NoSuchSheet);
     }
     if (sheets_.size() < names_.size()) sheets_.resize(names_.size());
     auto& slot = sheets_[static_cast<size_t>(index1 - 1)];
@@ -313,8 +317,10 @@ Workbook Workbook::OpenWindowsPath(std::string_view windowsPath) {
     try {
         host = ToHostPath(windowsPath).string();
     } catch (const std::exception& e) {
-        throw WorkbookError(std::string(windowsPath), "The workbook \"" + std::string(windowsPath) +
-                                                          "\" cannot be opened (" + e.what() + ").");
+        throw WorkbookError(
+            std::string(windowsPath),
+            "The workbook \"" + std::string(windowsPath) + "\" cannot be opened (" + e.what() + ").", {},
+            WorkbookError::Kind::CannotOpen);
     }
     return Workbook(std::move(host), std::string(windowsPath));
 }
@@ -324,9 +330,11 @@ Workbook::Workbook(std::string hostPath, std::string shown) {
     unsigned char head[8] = {};
     if (!in || !in.read(reinterpret_cast<char*>(head), sizeof head)) {
         const bool opened = static_cast<bool>(std::ifstream(hostPath, std::ios::binary));
-        throw WorkbookError(shown, "The workbook \"" + shown + "\" " +
-                                       (opened ? "is not a workbook (the file is too short)."
-                                               : "cannot be opened (it does not exist or cannot be read)."));
+        throw WorkbookError(shown,
+                            "The workbook \"" + shown + "\" " +
+                                (opened ? "is not a workbook (the file is too short)."
+                                        : "cannot be opened (it does not exist or cannot be read)."),
+                            {}, opened ? WorkbookError::Kind::NotAWorkbook : WorkbookError::Kind::CannotOpen);
     }
     in.close();
     static constexpr unsigned char kZip[4] = {'P', 'K', 3, 4};
@@ -347,9 +355,11 @@ Workbook::Workbook(std::string hostPath, std::string shown) {
         } else if (BiffFileOf(head) == BiffFile::WorkbookStream) {
             reader_ = OpenXlsWorkbookStream(hostPath, shown);
         } else {
-            throw WorkbookError(shown, "The workbook \"" + shown +
-                                           "\" is not a workbook (neither an Excel nor an "
-                                           "OpenDocument spreadsheet).");
+            throw WorkbookError(
+                shown,
+                "The workbook \"" + shown +
+                    "\" is not a workbook (neither an Excel nor an OpenDocument spreadsheet).",
+                {}, WorkbookError::Kind::NotAWorkbook);
         }
     });
 }
@@ -383,8 +393,10 @@ Worksheet& Workbook::Sheet(std::string_view name) {
     for (size_t i = 0; i < names.size(); ++i) {
         if (LowerAscii(names[i]) == wanted) return reader_->Sheet(static_cast<int>(i + 1));
     }
-    throw WorkbookError(reader_->Shown(), "The workbook \"" + reader_->Shown() + "\" has no worksheet \"" +
-                                              std::string(name) + "\".");
+    throw WorkbookError(
+        reader_->Shown(),
+        "The workbook \"" + reader_->Shown() + "\" has no worksheet \"" + std::string(name) + "\".", {},
+        WorkbookError::Kind::NoSuchSheet);
 }
 
 void Workbook::Close() {

@@ -49,13 +49,32 @@ namespace zentio {
 // itself is sound and only needs to be saved again; it is empty otherwise.
 class WorkbookError : public std::runtime_error {
   public:
-    WorkbookError(std::string file, const std::string& what, std::string advice = {});
+    // What the operator is told apart: a file that is no workbook or cannot be opened (choose the right
+    // file), a workbook without the worksheet asked for, a cell whose formula was saved without its result
+    // (save the workbook again), and any other damage or a workbook too large to read.
+    enum class Kind { Damaged, NotAWorkbook, CannotOpen, NoSuchSheet, FormulaWithoutResult };
+    WorkbookError(std::string file, const std::string& what, std::string advice = {},
+                  Kind kind = Kind::Damaged);
     const std::string& File() const { return file_; }
     const std::string& Advice() const { return advice_; }
+    Kind kind() const { return kind_; }
+    // For a cell that cannot be read: its worksheet, column letters and row.
+    const std::string& Sheet() const { return sheet_; }
+    const std::string& Column() const { return column_; }
+    int64_t Row() const { return row_; }
+    WorkbookError& AtCell(std::string sheet, std::string column, int64_t row) {
+        sheet_ = std::move(sheet);
+        column_ = std::move(column);
+        row_ = row;
+        return *this;
+    }
 
   private:
     std::string file_;
     std::string advice_;
+    Kind kind_;
+    std::string sheet_, column_;
+    int64_t row_ = 0;
 };
 
 enum class CellKind { Empty, Number, Text, Boolean, Date, Time, DateTime, Error };

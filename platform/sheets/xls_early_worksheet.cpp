@@ -78,15 +78,19 @@ class EarlyXlsReader : public Workbook::Reader {
         const uint16_t type = bof.U16();
         const std::string name = version->name;
         if (type == 0x0100) {
-            Fail(
-                "is an " + name + " workbook of several sheets, which this program cannot read.",
-                "Open " + shown_ +
-                    " in a spreadsheet program and save it as an Excel workbook (.xlsx), then run it again.");
+            Fail("is an " + name + " workbook of several sheets, which this program cannot read.",
+                 "Open " + shown_ +
+                     " in a spreadsheet program and save it as an Excel workbook (.xlsx), then run the "
+                     "conversion again.");
         }
-        if (type == 0x0020) Fail("is an " + name + " chart, not a worksheet: it holds no cells to read.");
+        if (type == 0x0020)
+            Fail("is an " + name + " chart, not a worksheet: it holds no cells to read.", {},
+                 WorkbookError::Kind::NotAWorkbook);
         if (type == 0x0040)
-            Fail("is an " + name + " macro sheet, not a worksheet: it holds no cells to read.");
-        if (type != 0x0010) Fail("is an " + name + " file that holds no worksheet.");
+            Fail("is an " + name + " macro sheet, not a worksheet: it holds no cells to read.", {},
+                 WorkbookError::Kind::NotAWorkbook);
+        if (type != 0x0010)
+            Fail("is an " + name + " file that holds no worksheet.", {}, WorkbookError::Kind::NoSuchSheet);
 
         cells_.SetVersion(version->biff);
         NumberFormats& formats = cells_.Formats();

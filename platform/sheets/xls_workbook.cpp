@@ -64,9 +64,12 @@ class XlsReader : public Workbook::Reader {
         } catch (const std::bad_alloc&) {
             throw;  // the workbook front says it in words
         } catch (const std::exception& e) {
-            Fail(std::string("is damaged or not an Excel workbook (") + e.what() + ").");
+            Fail(std::string("is damaged or not an Excel workbook (") + e.what() + ").", {},
+                 WorkbookError::Kind::NotAWorkbook);
         }
-        if (!stream_) Fail("is not an Excel workbook (it holds no workbook stream).");
+        if (!stream_)
+            Fail("is not an Excel workbook (it holds no workbook stream).", {},
+                 WorkbookError::Kind::NotAWorkbook);
         Open(version);
     }
 
@@ -92,7 +95,7 @@ class XlsReader : public Workbook::Reader {
     // Reads the global records; `version` is what the stream's name says, which the header may correct.
     void Open(Biff version) {
         ReadOrFail([&] { ReadGlobals(version); });
-        if (names_.empty()) Fail("has no worksheet.");
+        if (names_.empty()) Fail("has no worksheet.", {}, WorkbookError::Kind::NoSuchSheet);
     }
 
     void ReadGlobals(Biff version) {

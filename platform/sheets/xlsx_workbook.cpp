@@ -280,7 +280,7 @@ class XlsxReader : public Workbook::Reader {
             names_.push_back(Utf8To1252(s.name));
             parts_.push_back(std::move(part));
         }
-        if (names_.empty()) Fail("has no worksheet.");
+        if (names_.empty()) Fail("has no worksheet.", {}, WorkbookError::Kind::NoSuchSheet);
     }
 
   protected:
@@ -341,8 +341,9 @@ class XlsxReader : public Workbook::Reader {
 }  // namespace
 
 std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const std::string& shown) {
-    const auto fail = [&](const std::string& what, const std::string& advice = {}) {
-        throw WorkbookError(shown, "The workbook \"" + shown + "\" " + what, advice);
+    const auto fail = [&](const std::string& what, const std::string& advice = {},
+                          WorkbookError::Kind kind = WorkbookError::Kind::Damaged) {
+        throw WorkbookError(shown, "The workbook \"" + shown + "\" " + what, advice, kind);
     };
     std::unique_ptr<Workbook::Reader> reader;
     ReadOrFail(shown, "is damaged and cannot be read", [&] {
@@ -366,7 +367,8 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
         if (workbookPart.empty() && package->Has("xl/workbook.bin")) workbookPart = "xl/workbook.bin";
         if (EndsWith(LowerAscii(workbookPart), ".bin")) {
             fail("is an Excel binary workbook (.xlsb), a format this program cannot read.",
-                 "Open " + shown + " in Excel and save it as an Excel workbook (.xlsx), then run it again.");
+                 "Open " + shown +
+                     " in Excel and save it as an Excel workbook (.xlsx), then run the conversion again.");
         }
         if (!workbookPart.empty()) {
             reader = std::make_unique<XlsxReader>(std::move(package), path, shown, workbookPart);
@@ -379,7 +381,7 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
             reader = OpenOdsWorkbook(std::move(package), path, shown, false);
             return;
         }
-        fail("is not a workbook (a zip file without a spreadsheet).");
+        fail("is not a workbook (a zip file without a spreadsheet).", {}, WorkbookError::Kind::NotAWorkbook);
     });
     return reader;
 }

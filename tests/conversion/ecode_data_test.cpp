@@ -179,10 +179,20 @@ TEST_F(ECodeDataTest, DamagedLineIsReportedAndNeverSavedOver) {
     EXPECT_EQ(table.LoadError()->line, 4);
     EXPECT_EQ(table.rsECodes().TotalRows(), 3u);
     EXPECT_EQ(table.rsECodes().RecordCount(), 0u);  // no default row for a table read in part
-    EXPECT_EQ(
-        ECodeLoadMessage(*table.LoadError()),
-        "Line 4 of c:\\Zentora\\TimeImport_EarnCodes.dat cannot be read: the column number \"three\" is "
-        "not a whole number.\rThe earning codes from that line on were not loaded.");
+                                                    // Before a run: the conversion was not run, and how to go
+                                                    // on; in the editor: the table is not saved.
+    const std::string damage =
+        "Line 4 of c:\\Zentora\\TimeImport_EarnCodes.dat cannot be read: its Time Category# \"three\" is not "
+        "a "
+        "whole number.\rThe earning codes from that line on were not loaded";
+    const std::string row =
+        "\rCorrect or delete that line in a text editor (each row is one line of 8 values: Company, Time "
+        "Clock, "
+        "Time Category#, D or E, Earn Code, $ or H, Shift, Skip? Y/N), then ";
+    EXPECT_EQ(ECodeLoadMessage(*table.LoadError(), true),
+              damage + ", so the conversion was not run." + row + "run the conversion again.");
+    EXPECT_EQ(ECodeLoadMessage(*table.LoadError(), false),
+              damage + ", and the table is not saved over the file." + row + "open the earning codes again.");
     const auto refused = SaveECodes(table);
     ASSERT_TRUE(refused.has_value());
     EXPECT_NE(refused->find("line 4"), std::string::npos);
@@ -210,9 +220,13 @@ TEST_F(ECodeDataTest, ANulCharacterIsReportedByItsLineAndNeverSavedOver) {
     ASSERT_FALSE(table.FullyLoaded());
     EXPECT_EQ(table.LoadError()->line, 3);
     EXPECT_EQ(table.rsECodes().TotalRows(), 2u);
-    EXPECT_EQ(ECodeLoadMessage(*table.LoadError()),
-              "Line 3 of c:\\Zentora\\TimeImport_EarnCodes.dat cannot be read: line 3 holds a NUL character "
-              "(character 0).\rThe earning codes from that line on were not loaded.");
+    EXPECT_EQ(
+        ECodeLoadMessage(*table.LoadError(), true),
+        "Line 3 of c:\\Zentora\\TimeImport_EarnCodes.dat cannot be read: it holds a NUL character at "
+        "character 21, which no text file holds.\rThe earning codes from that line on were not loaded, so "
+        "the conversion was not run.\rCorrect or delete that line in a text editor (each row is one line of "
+        "8 values: Company, Time Clock, Time Category#, D or E, Earn Code, $ or H, Shift, Skip? Y/N), then "
+        "run the conversion again.");
     EXPECT_TRUE(SaveECodes(table).has_value());
     EXPECT_EQ(ReadFile(), damaged);
 }
@@ -264,10 +278,11 @@ TEST_F(ECodeDataTest, ACompanyTheFileCannotHoldIsNeverSaved) {
     ECodeData table("1\"2", "ADI");
     const auto failure = SaveECodes(table);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(*failure,
-              "The earning codes were not saved: a row of company 1\"2 holds 1\"2 in its field Company.\r"
-              "The earning-code table cannot hold a double quote (\") in a value.\rPlease type the value "
-              "without it.");
+    EXPECT_EQ(
+        *failure,
+        "The earning codes were not saved: a row of company 1\"2 holds \"1\"2\" in its column \"Company\".\r"
+        "The earning-code table cannot hold a double quote (\") in a value.\rPlease type the value "
+        "without it.");
     EXPECT_EQ(ReadFile(), kFixture);
     EXPECT_EQ(table.rsECodes().RecordCount(), 1u);  // the company's view is in place again
 }

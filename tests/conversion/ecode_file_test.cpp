@@ -99,15 +99,19 @@ TEST(ECodeFileReader, DamagedRowIsReportedByLine) {
     } cases[] = {
         {"non-numeric column number",
          good + "\r\n" + good + "\"1\",\"P\",\"x\",\"E\",\"01\",\"H\",1,\"N\"\r\n" + good, 2, 4,
-         "the column number \"x\" is not a whole number"},
+         "its Time Category# \"x\" is not a whole number"},
         {"empty column number", good + "\"1\",\"P\",\"\",\"E\",\"01\",\"H\",1,\"N\"\r\n", 1, 2,
-         "the column number \"\" is not a whole number"},
+         "its Time Category# \"\" is not a whole number"},
         {"non-numeric shift", good + good + "\"1\",\"P\",\"2\",\"E\",\"01\",\"H\",one,\"N\"\r\n", 2, 3,
-         "the shift \"one\" is not a whole number"},
+         "its Shift \"one\" is not a whole number"},
         {"last row short of fields", good + "\"1\",\"P\",\"2\",\"E\",\"01\"\r\n", 1, 2,
-         "it holds 5 of the 8 fields of a row"},
+         "it holds 5 of the 8 values of a row"},
         {"last row short of fields, no line end", good + "\"1\",\"P\",\"2\"", 1, 2,
-         "it holds 3 of the 8 fields of a row"},
+         "it holds 3 of the 8 values of a row"},
+        // A row short by one value, a whole row after it: named on its own line, never completed from the
+        // next line (which would report the next line, its column number "D").
+        {"row short of one value", good + "\"1\",\"P\",\"2\",\"E\",\"02\",\"H\",1\r\n" + good, 1, 2,
+         "it holds 7 of the 8 values of a row"},
         {"quote inside a value", good + "\"1\",\"P\",\"2\",\"E\",\"0\"1\",\"H\",1,\"N\"\r\n", 1, 2,
          "text follows the closing quote of a value"},
         {"unclosed quote", good + "\"1\",\"P\",\"2\",\"E\",\"01,H,1,N\r\n", 1, 2,
@@ -119,7 +123,7 @@ TEST(ECodeFileReader, DamagedRowIsReportedByLine) {
          good + "\"1\",\"P\",\"2\",\"E\",\"0\r\n1\",\"H\",1,\"N\"\r\n" + good, 1, 2,
          "the value \"0 1\" holds a line break, which the earning-code table cannot hold in a value"},
         {"column number beyond 32 bits", "\"1\",\"P\",\"3000000000\",\"E\",\"01\",\"H\",1,\"N\"\r\n", 0, 1,
-         "the column number \"3000000000\" is not a whole number"},
+         "its Time Category# \"3000000000\" is not a whole number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,13 +137,14 @@ TEST(ECodeFileReader, DamagedRowIsReportedByLine) {
 
 // A line with a ninth field shifts the fields that follow, as the file has always been read; the row that
 // then fails is reported at the line where it starts.
-TEST(ECodeFileReader, ExtraFieldShiftsTheNextRow) {
+TEST(ECodeFileReader, ANinthValueIsNamedOnItsLine) {
     const auto r = ReadAll(
         "\"1\",\"P\",\"1\",\"E\",\"01\",\"H\",1,\"N\",\"extra\"\r\n"
         "\"1\",\"P\",\"2\",\"E\",\"02\",\"H\",1,\"N\"\r\n");
-    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows.size(), 0u);
     ASSERT_TRUE(r.error.has_value());
     EXPECT_EQ(r.error->line, 1);
+    EXPECT_EQ(r.error->reason, "it holds more than the 8 values of a row");
 }
 
 TEST(ECodeLine, WritesEveryFieldQuotedButTheShift) {

@@ -18,22 +18,24 @@ struct Character {
     std::string text;
     const char* quoted;  // written in the import line's fields 1 and 2
     const char* plain;   // written in the import line's other text fields
-    const char* audit;   // written in the audit trail, and shown in a stop message
+    const char* audit;   // written in the audit trail
+    const char* shown;   // how a stop message shows it inside the quoted value
     const char* stop;    // why a number field holding it stops the run; nullptr: it is written
+    bool everyLine;      // no line of any file can carry it
 };
 
 const Character kCharacters[] = {
-    {"CR", "\r", " ", " ", " ", "it holds a line break, which no line of the import file can carry"},
-    {"LF", "\n", " ", " ", " ", "it holds a line break, which no line of the import file can carry"},
-    {"CR LF", "\r\n", "  ", "  ", "  ", "it holds a line break, which no line of the import file can carry"},
-    {"NUL", std::string(1, '\0'), " ", " ", " ",
-     "it holds a NUL character, which no line of the import file can carry"},
-    {"Ctrl-Z", "\x1A", " ", " ", " ",
-     "it holds the control character 26, which no line of the import file can carry"},
-    {"tab", "\t", "\t", "\t", "\t", nullptr},
-    {"comma", ",", ",", " ", ",", "it holds a comma, which no number field of the import line can carry"},
-    {"quote", "\"", " ", " ", "\"",
-     "it holds a double quote, which no number field of the import line can carry"},
+    {"CR", "\r", " ", " ", " ", "[line break]", "holds a line break", true},
+    {"LF", "\n", " ", " ", " ", "[line break]", "holds a line break", true},
+    {"CR LF", "\r\n", "  ", "  ", "  ", "[line break]", "holds a line break", true},
+    {"NUL", std::string(1, '\0'), " ", " ", " ", "[NUL]",
+     "holds a NUL character, an invisible character that no line of the import file can carry", true},
+    {"Ctrl-Z", "\x1A", " ", " ", " ", "[Ctrl-Z]",
+     "holds Ctrl-Z, an invisible character that no line of the import file can carry", true},
+    {"tab", "\t", "\t", "\t", "\t", "[tab]", nullptr, false},
+    {"comma", ",", ",", " ", ",", ",", "holds a comma, which no number of the import file can carry", false},
+    {"quote", "\"", " ", " ", "\"", "\"",
+     "holds a double quote, which no number of the import file can carry", false},
 };
 
 // `shape` with its '%' (if any) replaced by `c`.
@@ -69,11 +71,6 @@ const TextPlace kTextPlaces[] = {
      "Emp_no: 12, Emp_Name: , Dept: , Shift: | E% - 8 Hours"},
 };
 
-// A character that no line of any file can carry (a line break, NUL, Ctrl-Z).
-bool BreaksEveryLine(const Character& c) {
-    return c.stop && std::string_view(c.stop).ends_with("no line of the import file can carry");
-}
-
 // Short texts, a text of 16 characters with the character last, and a long text: the writer puts texts of up
 // to 16 characters as one block.
 constexpr const char* kShapes[] = {"a%b", "Quintard-Marlow%", "Quintard-Marlowe%Tessa"};
@@ -90,14 +87,13 @@ TEST_F(RunFrameTest, TextFieldsWriteABlankForWhatTheirLineCannotCarry) {
                 ctx.rec.Hours = 8.0;
                 ctx.rec.*place.field = Value(With(shape, c.text));
                 SCOPED_TRACE(std::string(place.name) + ", " + c.name + ", " + shape);
-                if (place.field == &OutputRec::Employee_no && BreaksEveryLine(c)) {
+                if (place.field == &OutputRec::Employee_no && c.everyLine) {
                     try {
                         WriteOutputRec(ctx);
                         ADD_FAILURE() << "written";
                     } catch (const RunFailure& e) {
-                        EXPECT_EQ(std::string(e.what()),
-                                  "Employee number \"" + With(shape, c.audit) +
-                                      "\" cannot be written to the import file: " + c.stop);
+                        EXPECT_EQ(std::string(e.what()), "The value \"" + With(shape, c.shown) +
+                                                             "\" of the employee number " + c.stop + ".");
                     }
                     ReleaseStreams();
                     EXPECT_EQ(Read("import.txt"), "");
@@ -126,9 +122,9 @@ struct NumberPlace {
 };
 
 const NumberPlace kNumberPlaces[] = {
-    {"Hours", &OutputRec::Hours, R"("12","",,,,E,01,,%,,,,,,,1,,,,,,,,,,,,,)", " E01 - % Hours"},
-    {"Amount", &OutputRec::Amount, R"("12","",,,,E,01,,,,,,,,%,1,,,,,,,,,,,,,)", " E01 - % Dollars"},
-    {"Pay rate", &OutputRec::PayRate, R"("12","",,,,E,01,%,8,,,,,,,1,,,,,,,,,,,,,)", " E01 - 8 Hours"},
+    {"the hours", &OutputRec::Hours, R"("12","",,,,E,01,,%,,,,,,,1,,,,,,,,,,,,,)", " E01 - % Hours"},
+    {"the amount", &OutputRec::Amount, R"("12","",,,,E,01,,,,,,,,%,1,,,,,,,,,,,,,)", " E01 - % Dollars"},
+    {"the pay rate", &OutputRec::PayRate, R"("12","",,,,E,01,%,8,,,,,,,1,,,,,,,,,,,,,)", " E01 - 8 Hours"},
 };
 
 TEST_F(RunFrameTest, NumberFieldsHoldingWhatTheirLineCannotCarryStopTheRun) {
@@ -148,9 +144,8 @@ TEST_F(RunFrameTest, NumberFieldsHoldingWhatTheirLineCannotCarryStopTheRun) {
                     WriteOutputRec(ctx);
                     ADD_FAILURE() << "written";
                 } catch (const RunFailure& e) {
-                    EXPECT_EQ(std::string(e.what()),
-                              std::string(place.label) + " \"" + With("1%25", c.audit) +
-                                  "\" cannot be written to the import file: " + c.stop);
+                    EXPECT_EQ(std::string(e.what()), "The value \"" + With("1%25", c.shown) + "\" of " +
+                                                         place.label + " " + c.stop + ".");
                 }
                 EXPECT_EQ(state.RecCount, 0);
                 ReleaseStreams();

@@ -212,7 +212,7 @@ TEST_P(FullDiskTest, TheBoxesAdviseAboutTheOutputAndNoFileIsLeft) {
 
     const std::string advice =
         "The output could not be written because the disk is full: free space on the disk of " + out +
-        ", then run it again.";
+        ", then run the conversion again.";
     const auto& boxes = prompts.Records();
     ASSERT_FALSE(boxes.empty());
     const PromptRecord& summary = boxes.back();
@@ -226,16 +226,18 @@ TEST_P(FullDiskTest, TheBoxesAdviseAboutTheOutputAndNoFileIsLeft) {
         ASSERT_EQ(boxes.size(), 2u);
         const PromptRecord& stop = boxes.front();
         EXPECT_EQ(stop.title, "Zentio - ADP.csv - Conversion stopped");
-        EXPECT_NE(stop.text.find(":\rCannot write (No space left on device): " + out + "\\"),
+        // The box names the output file, not a line of the input, which is sound.
+        EXPECT_NE(stop.text.find("The conversion stopped at the output file " + out + "\\"),
                   std::string::npos)
             << stop.text;
-        EXPECT_NE(stop.text.find("\r\rNo import file is kept from a run that stopped. " + advice),
+        EXPECT_NE(stop.text.find(":\rThe output file could not be written.\r\r" + advice +
+                                 " No import file is kept from a run that stopped."),
                   std::string::npos)
             << stop.text;
         EXPECT_LT(state.TCcount, kRecords);
     } else {
         EXPECT_EQ(boxes.size(), 1u);
-        EXPECT_NE(summary.text.find("(Cannot write (No space left on device): " + out + "\\"),
+        EXPECT_NE(summary.text.find("The conversion stopped at the output file " + out + "\\"),
                   std::string::npos)
             << summary.text;
     }
@@ -252,31 +254,35 @@ TEST(OutputAdviceTest, NamesTheFolderAndWhatToDoForEachCause) {
         int error;
         const char* advice;
     } cases[] = {
-        {ENOSPC, " because the disk is full: free space on the disk of C:\\out, then run it again."},
-        {EDQUOT, " because the disk is full: free space on the disk of C:\\out, then run it again."},
+        {ENOSPC,
+         " because the disk is full: free space on the disk of C:\\out, then run the conversion again."},
+        {EDQUOT,
+         " because the disk is full: free space on the disk of C:\\out, then run the conversion again."},
         {EACCES,
          " because writing in C:\\out is not allowed: get the right to write there, or choose another output "
-         "folder, then run it again."},
+         "folder, then run the conversion again."},
         {EROFS,
-         " because the disk of C:\\out is read-only: choose another output folder, then run it again."},
-        {ENOENT,
-         " because the folder C:\\out is gone: create it again, or choose another output folder, then run it "
+         " because the disk of C:\\out is read-only: choose another output folder, then run the conversion "
          "again."},
+        {ENOENT,
+         " because the folder C:\\out is gone: create it again, or choose another output folder, then run "
+         "the "
+         "conversion again."},
         {EISDIR,
          " because a folder stands in the place of C:\\out\\123_ta.txt: move or rename that folder, or "
          "choose "
-         "another output folder, then run it again."},
-        {EIO, " (Input/output error): check the disk of C:\\out, then run it again."},
+         "another output folder, then run the conversion again."},
+        {EIO, " (Input/output error): check the disk of C:\\out, then run the conversion again."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(OutputAdvice(FileWriteError("C:\\out\\123_ta.txt", "Cannot write", c.error)),
+        EXPECT_EQ(OutputAdvice("C:\\out\\123_ta.txt", c.error),
                   std::string("The output could not be written") + c.advice)
             << c.error;
     // A file in the root of a drive: the folder is the drive's root.
     EXPECT_EQ(
-        OutputAdvice(FileWriteError("C:\\123_ta.txt", "Cannot write", ENOSPC)),
+        OutputAdvice("C:\\123_ta.txt", ENOSPC),
         "The output could not be written because the disk is full: free space on the disk of C:\\, then "
-        "run it again.");
+        "run the conversion again.");
 }
 
 }  // namespace

@@ -90,18 +90,21 @@ TEST_F(RunFrameTest, AFailureInTheImporterStopsTheRunNamingFileRecordAndLine) {
     EXPECT_THROW(ReadThenImport(
                      ctx, 1, [&] { return ReadLine(ctx, 1, line); },
                      [&] {
-                         if (line == "r2") throw ConversionError("Reg Hours \"x\" is not a number");
+                         if (line == "r2")
+                             throw RunFailure(Fault::NotANumber).Subject("Reg Hours").Value("x");
                          ++imported;
                      }),
                  DispatchLeft);
     EXPECT_EQ(imported, 1);
     EXPECT_EQ(state.TCcount, 2);  // record 2 was counted before its importer failed
-    const std::string where = "record 2 (line 3) of " + path;
-    EXPECT_EQ(state.stoppedAt, where);
+    // The stop names the line the record stands on, as an editor counts it (the heading is line 1).
+    const std::string where = "line 3 of " + path;
+    EXPECT_EQ(state.stopped.where, where);
     ASSERT_EQ(prompts.Records().size(), 1u);
     EXPECT_EQ(prompts.Records()[0].title, "Zentio - ADP.csv - Conversion stopped");
     EXPECT_NE(prompts.Records()[0].text.find(where), std::string::npos);
-    EXPECT_NE(prompts.Records()[0].text.find("Reg Hours \"x\" is not a number"), std::string::npos);
+    EXPECT_NE(prompts.Records()[0].text.find("The value \"x\" of Reg Hours is not a number."),
+              std::string::npos);
 }
 
 TEST_F(RunFrameTest, InitFilesNamesTheAuditTrailAndCreatesTheStreams) {

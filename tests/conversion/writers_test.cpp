@@ -198,34 +198,35 @@ TEST_F(RunFrameTest, NumbersInExponentFormOrWithMoreThan15WholeDigitsAreRefused)
     state.ChosenTC = "ADP.csv";
     OpenStreams();
     const std::pair<Value, const char*> refused[] = {
-        {Value(1e308),
-         "Hours \"1E+308\" cannot be written to the import file: it is written in exponent form"},
-        {Value(1e20), "Hours \"1E+20\" cannot be written to the import file: it is written in exponent form"},
-        {Value(1e15), "Hours \"1E+15\" cannot be written to the import file: it is written in exponent form"},
-        {Value(-2e16),
-         "Hours \"-2E+16\" cannot be written to the import file: it is written in exponent form"},
-        {Value(1e-20),
-         "Hours \"1E-20\" cannot be written to the import file: it is written in exponent form"},
-        {Value("1e3"), "Hours \"1e3\" cannot be written to the import file: it is written in exponent form"},
-        {Value("1234567890123456"),
-         "Hours \"1234567890123456\" cannot be written to the import file: it has more than 15 whole digits"},
-        {Value("-$1,234,567,890,123,456.00"),
-         "Hours \"-$1,234,567,890,123,456.00\" cannot be written to the "
-         "import file: it has more than 15 whole digits"},
+        {Value(1e308), "1E+308"},
+        {Value(1e20), "1E+20"},
+        {Value(1e15), "1E+15"},
+        {Value(-2e16), "-2E+16"},
+        {Value(1e-20), "1E-20"},
+        {Value("1e3"), "1e3"},
+        {Value("1234567890123456"), nullptr},
+        {Value("-$1,234,567,890,123,456.00"), nullptr},
     };
     for (const auto& [value, message] : refused) {
         ctx.rec.Reset();
         ctx.rec.Hours = value;
         try {
             WriteOutputRec(ctx);
-            ADD_FAILURE() << "written: " << message;
+            ADD_FAILURE() << "written: " << TextOf(value);
         } catch (const RunFailure& e) {
-            EXPECT_EQ(std::string(e.what()), message);
+            // A number in exponent form names its form; one of more than 15 whole digits, thousands
+            // separators aside, says how many payroll reads.
+            const std::string shown = message ? message : TextOf(value);
+            EXPECT_EQ(
+                std::string(e.what()),
+                "The value \"" + shown + "\" of the hours " +
+                    (message ? "is written in exponent form, which payroll does not read as the number meant."
+                             : "is not a number of at most 15 whole digits, as payroll reads them."));
         }
         // The same value as an amount.
         ctx.rec.Hours = Value();
         ctx.rec.Amount = value;
-        EXPECT_THROW(WriteOutputRec(ctx), RunFailure) << message;
+        EXPECT_THROW(WriteOutputRec(ctx), RunFailure) << TextOf(value);
     }
     EXPECT_EQ(state.RecCount, 0);
     for (const Value& fine :
@@ -313,10 +314,16 @@ TEST_F(RunFrameTest, SummaryLinesPerSystem) {
     state.Fields<HomeProTotal>().TotHomeProHours = 41.5;
     EXPECT_NE(RunSummary(ctx).find("\r41.5 hours converted.\r"), std::string::npos);
     Choose("ADP.csv");
-    state.stoppedAt = "record 3 (line 4) of C:\\in\\adp.csv";
+    state.stopped = {"line 4 of C:\\in\\adp.csv", "The file ends after 5 of the 11 fields of a record.",
+                     "The file looks incomplete: export it again, then run the conversion again."};
     const std::string s = RunSummary(ctx);
-    EXPECT_EQ(s.find("ready for import into Corvantis."), std::string::npos);
-    EXPECT_NE(s.find("The conversion stopped at record 3 (line 4) of C:\\in\\adp.csv."), std::string::npos);
+    EXPECT_EQ(s.find("now ready for import"), std::string::npos);
+    // The stop line says where, what and what to do.
+    EXPECT_NE(
+        s.find("The conversion stopped at line 4 of C:\\in\\adp.csv. The file ends after 5 of the 11 fields "
+               "of a record. The file is NOT ready for import into Corvantis. The file looks incomplete: "
+               "export it again, then run the conversion again."),
+        std::string::npos);
     // A stopped run offers no file: it names the files it removed.
     EXPECT_EQ(s.find("has also been prepared"), std::string::npos);
     EXPECT_EQ(s.find("C:\\out\\123_ta.txt"), std::string::npos);

@@ -110,7 +110,7 @@ TEST_F(Kv8Test, CompanyWithADoubleQuoteIsReportedAndOneWithACommaIsKept) {
         "\"B\"\"2\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n",
         "Line 2 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: \"B\"2\" holds a double quote, "
         "which "
-        "the file cannot keep inside a value (Company).");
+        "the file cannot keep inside a value (the company number).");
 
     const std::string kept =
         "\"B,2\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n"
@@ -138,9 +138,9 @@ TEST_F(Kv8Test, RowWhoseLineHoldsFurtherValuesIsReportedAndNotSavedOver) {
     ExpectReportedAndNotSavedOver(
         "\"A\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",,\r\n"
         "\"B\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",,\r\n",
-        "Line 1 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: the record of 10 fields ends "
-        "inside "
-        "line 1");
+        "Line 1 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: it holds more than the 10 values "
+        "of a "
+        "row.");
 }
 
 }  // namespace

@@ -220,6 +220,7 @@ TEST_F(TMdeptTest, DamagedFileIsReportedByLineAndNeverSavedOver) {
         std::string file;
         int line;
         size_t rowsLoaded;
+        const char* reason = "";  // checked where given
     };
     const Case cases[] = {
         {"not a Boolean",
@@ -233,6 +234,9 @@ TEST_F(TMdeptTest, DamagedFileIsReportedByLineAndNeverSavedOver) {
              "\"3\",\"True\",\"True\",\"True\",\"0\",\"TF\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n",
          3, 2},
         {"last row cut short", good + "\"2\",\"True\",\"True\",\"True\",\"0\"\r\n", 2, 1},
+        // A row short of values is named on its own line, never completed from the row after it.
+        {"row short of values", good + "\"2\",\"True\",\"True\"\r\n" + good, 2, 1,
+         "it holds 3 of the 12 values of a row."},
         // A doubled quote reads as one, which the file could not write back.
         {"company with a double quote",
          good + "\"2\"\"4\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n" +
@@ -251,9 +255,14 @@ TEST_F(TMdeptTest, DamagedFileIsReportedByLineAndNeverSavedOver) {
                                  0),
                   0u)
             << shown[0];
+        EXPECT_NE(shown[0].find(c.reason), std::string::npos) << shown[0];
         ASSERT_TRUE(d->LoadProblem().has_value());
         EXPECT_EQ(d->LoadProblem()->line, c.line);
         EXPECT_EQ(d->rsTM().TotalRows(), c.rowsLoaded);
+        // A company whose row was read keeps its settings; any other may lie on or after the damaged line.
+        EXPECT_EQ(d->UnreadFor("1").has_value(), c.rowsLoaded == 0) << c.name;
+        ASSERT_TRUE(d->UnreadFor("99").has_value());
+        EXPECT_EQ(d->UnreadFor("99")->line, c.line);
 
         Company("1");
         d->Set_rsTM("1");

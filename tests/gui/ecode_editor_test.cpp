@@ -308,10 +308,14 @@ class ECodeEditorTest : public QObject {
         QTableView* grid = Grid(editor);
         QCOMPARE(grid->model()->rowCount(), 2);
         QVERIFY(!(grid->model()->flags(grid->model()->index(0, 4)) & Qt::ItemIsEditable));
-        QCOMPARE(Messages(),
-                 (std::vector<std::string>{
-                     "Line 4 of c:\\Zentora\\TimeImport_EarnCodes.dat cannot be read: it holds 4 of "
-                     "the 8 fields of a row.\rThe earning codes from that line on were not loaded."}));
+        QCOMPARE(
+            Messages(),
+            (std::vector<std::string>{
+                "Line 4 of c:\\Zentora\\TimeImport_EarnCodes.dat cannot be read: it holds 4 of the 8 values "
+                "of a row.\rThe earning codes from that line on were not loaded, and the table is not saved "
+                "over the file.\rCorrect or delete that line in a text editor (each row is one line of 8 "
+                "values: Company, Time Clock, Time Category#, D or E, Earn Code, $ or H, Shift, Skip? Y/N), "
+                "then open the earning codes again."}));
         QTest::mouseClick(editor->findChild<QPushButton*>("cmdCloseForm"), Qt::LeftButton);
         QVERIFY(editor->isVisible());
         QCOMPARE(prompts_->Records().size(), size_t(2));

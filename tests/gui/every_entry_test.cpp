@@ -36,12 +36,12 @@ const std::string kBreak = "5\r\n5";
 const std::string kLong(61, '7');
 const std::string kSixty(60, '7');
 
-enum class Place { Typed, Pasted, SettingsFile, LocationFile, ECodeFile, ECodeGrid, TMFile, K8File };
+enum class EntryPlace { Typed, Pasted, SettingsFile, LocationFile, ECodeFile, ECodeGrid, TMFile, K8File };
 enum class Outcome { Kept, Refused };
 
 struct Case {
     const char* name;
-    Place place;
+    EntryPlace place;
     std::string target;  // the box; for the files of every company, unused
     std::string value;   // what enters, as typed, pasted or held by the file
     Outcome outcome;
@@ -90,81 +90,81 @@ std::vector<Case> Cases() {
     // - the dialogs' files keep a comma, a line break and 61 characters between their quotes, and cannot
     //   write a double quote back.
     return {
-        {"typed comma into CoNum", Place::Typed, "CoNum", kComma, R, "55"},
-        {"typed quote into CoNum", Place::Typed, "CoNum", kQuote, R, "55"},
-        {"typed line break into CoNum", Place::Typed, "CoNum", kBreak, K, "55"},
-        {"typed 61 into CoNum", Place::Typed, "CoNum", kLong, R, kSixty},
-        {"typed comma into txtReg", Place::Typed, "txtReg", kComma, R, "55"},
-        {"typed quote into txtReg", Place::Typed, "txtReg", kQuote, R, "55"},
-        {"typed line break into txtReg", Place::Typed, "txtReg", kBreak, K, "55"},
-        {"typed 61 into txtReg", Place::Typed, "txtReg", kLong, R, kSixty},
-        {"typed comma into txtHolDE", Place::Typed, "txtHolDE", ",", R, "E"},
-        {"typed quote into txtHolDE", Place::Typed, "txtHolDE", "\"", R, "E"},
-        {"typed line break into txtHolDE", Place::Typed, "txtHolDE", "\r\n", K, "E"},
-        {"typed 61 into txtHolDE", Place::Typed, "txtHolDE", kLong, R, "7"},
-        {"typed comma into txt15", Place::Typed, "txt15", kComma, K, kComma},
-        {"typed quote into txt15", Place::Typed, "txt15", kQuote, K, kQuote},
-        {"typed line break into txt15", Place::Typed, "txt15", kBreak, K, "55"},
-        {"typed 61 into txt15", Place::Typed, "txt15", kLong, R, kSixty},
+        {"typed comma into CoNum", EntryPlace::Typed, "CoNum", kComma, R, "55"},
+        {"typed quote into CoNum", EntryPlace::Typed, "CoNum", kQuote, R, "55"},
+        {"typed line break into CoNum", EntryPlace::Typed, "CoNum", kBreak, K, "55"},
+        {"typed 61 into CoNum", EntryPlace::Typed, "CoNum", kLong, R, kSixty},
+        {"typed comma into txtReg", EntryPlace::Typed, "txtReg", kComma, R, "55"},
+        {"typed quote into txtReg", EntryPlace::Typed, "txtReg", kQuote, R, "55"},
+        {"typed line break into txtReg", EntryPlace::Typed, "txtReg", kBreak, K, "55"},
+        {"typed 61 into txtReg", EntryPlace::Typed, "txtReg", kLong, R, kSixty},
+        {"typed comma into txtHolDE", EntryPlace::Typed, "txtHolDE", ",", R, "E"},
+        {"typed quote into txtHolDE", EntryPlace::Typed, "txtHolDE", "\"", R, "E"},
+        {"typed line break into txtHolDE", EntryPlace::Typed, "txtHolDE", "\r\n", K, "E"},
+        {"typed 61 into txtHolDE", EntryPlace::Typed, "txtHolDE", kLong, R, "7"},
+        {"typed comma into txt15", EntryPlace::Typed, "txt15", kComma, K, kComma},
+        {"typed quote into txt15", EntryPlace::Typed, "txt15", kQuote, K, kQuote},
+        {"typed line break into txt15", EntryPlace::Typed, "txt15", kBreak, K, "55"},
+        {"typed 61 into txt15", EntryPlace::Typed, "txt15", kLong, R, kSixty},
 
-        {"pasted comma into CoNum", Place::Pasted, "CoNum", kComma, R, "123"},
-        {"pasted quote into CoNum", Place::Pasted, "CoNum", kQuote, R, "123"},
-        {"pasted line break into CoNum", Place::Pasted, "CoNum", kBreak, R, "123"},
-        {"pasted 61 into CoNum", Place::Pasted, "CoNum", kLong, R, "123"},
-        {"pasted comma into txtReg", Place::Pasted, "txtReg", kComma, R, "2"},
-        {"pasted quote into txtReg", Place::Pasted, "txtReg", kQuote, R, "2"},
-        {"pasted line break into txtReg", Place::Pasted, "txtReg", kBreak, R, "2"},
-        {"pasted 61 into txtReg", Place::Pasted, "txtReg", kLong, R, "2"},
-        {"pasted comma into txtHolDE", Place::Pasted, "txtHolDE", ",", R, "E"},
-        {"pasted quote into txtHolDE", Place::Pasted, "txtHolDE", "\"", R, "E"},
-        {"pasted line break into txtHolDE", Place::Pasted, "txtHolDE", "\r\n", R, "E"},
-        {"pasted 61 into txtHolDE", Place::Pasted, "txtHolDE", kLong, R, "E"},
-        {"pasted comma into txt15", Place::Pasted, "txt15", kComma, K, kComma},
-        {"pasted quote into txt15", Place::Pasted, "txt15", kQuote, K, kQuote},
-        {"pasted line break into txt15", Place::Pasted, "txt15", kBreak, R, ""},
-        {"pasted 61 into txt15", Place::Pasted, "txt15", kLong, R, ""},
+        {"pasted comma into CoNum", EntryPlace::Pasted, "CoNum", kComma, R, "123"},
+        {"pasted quote into CoNum", EntryPlace::Pasted, "CoNum", kQuote, R, "123"},
+        {"pasted line break into CoNum", EntryPlace::Pasted, "CoNum", kBreak, R, "123"},
+        {"pasted 61 into CoNum", EntryPlace::Pasted, "CoNum", kLong, R, "123"},
+        {"pasted comma into txtReg", EntryPlace::Pasted, "txtReg", kComma, R, "2"},
+        {"pasted quote into txtReg", EntryPlace::Pasted, "txtReg", kQuote, R, "2"},
+        {"pasted line break into txtReg", EntryPlace::Pasted, "txtReg", kBreak, R, "2"},
+        {"pasted 61 into txtReg", EntryPlace::Pasted, "txtReg", kLong, R, "2"},
+        {"pasted comma into txtHolDE", EntryPlace::Pasted, "txtHolDE", ",", R, "E"},
+        {"pasted quote into txtHolDE", EntryPlace::Pasted, "txtHolDE", "\"", R, "E"},
+        {"pasted line break into txtHolDE", EntryPlace::Pasted, "txtHolDE", "\r\n", R, "E"},
+        {"pasted 61 into txtHolDE", EntryPlace::Pasted, "txtHolDE", kLong, R, "E"},
+        {"pasted comma into txt15", EntryPlace::Pasted, "txt15", kComma, K, kComma},
+        {"pasted quote into txt15", EntryPlace::Pasted, "txt15", kQuote, K, kQuote},
+        {"pasted line break into txt15", EntryPlace::Pasted, "txt15", kBreak, R, ""},
+        {"pasted 61 into txt15", EntryPlace::Pasted, "txt15", kLong, R, ""},
 
-        {"settings comma for CoNum", Place::SettingsFile, "CoNum", kComma, R, "Company Number"},
-        {"settings quote for CoNum", Place::SettingsFile, "CoNum", kQuote, R, "Company Number"},
-        {"settings line break for CoNum", Place::SettingsFile, "CoNum", "5\r5", R, "Company Number"},
-        {"settings 61 for CoNum", Place::SettingsFile, "CoNum", kLong, K, kSixty},
-        {"settings comma for txtReg", Place::SettingsFile, "txtReg", kComma, R, "Reg"},
-        {"settings quote for txtReg", Place::SettingsFile, "txtReg", kQuote, R, "Reg"},
-        {"settings line break for txtReg", Place::SettingsFile, "txtReg", "5\r5", R, "Reg"},
-        {"settings 61 for txtReg", Place::SettingsFile, "txtReg", kLong, K, kSixty},
-        {"settings comma for txtHolDE", Place::SettingsFile, "txtHolDE", ",", R, "E"},
-        {"settings quote for txtHolDE", Place::SettingsFile, "txtHolDE", "\"", R, "E"},
-        {"settings line break for txtHolDE", Place::SettingsFile, "txtHolDE", "5\r5", R, "E"},
-        {"settings 61 for txtHolDE", Place::SettingsFile, "txtHolDE", kLong, R, "E"},
-        {"settings comma for txt15", Place::SettingsFile, "txt15", kComma, K, kComma},
-        {"settings quote for txt15", Place::SettingsFile, "txt15", kQuote, K, kQuote},
-        {"settings line break for txt15", Place::SettingsFile, "txt15", "5\r5", R, ""},
-        {"settings 61 for txt15", Place::SettingsFile, "txt15", kLong, K, kSixty},
+        {"settings comma for CoNum", EntryPlace::SettingsFile, "CoNum", kComma, R, "Company Number"},
+        {"settings quote for CoNum", EntryPlace::SettingsFile, "CoNum", kQuote, R, "Company Number"},
+        {"settings line break for CoNum", EntryPlace::SettingsFile, "CoNum", "5\r5", R, "Company Number"},
+        {"settings 61 for CoNum", EntryPlace::SettingsFile, "CoNum", kLong, K, kSixty},
+        {"settings comma for txtReg", EntryPlace::SettingsFile, "txtReg", kComma, R, "Reg"},
+        {"settings quote for txtReg", EntryPlace::SettingsFile, "txtReg", kQuote, R, "Reg"},
+        {"settings line break for txtReg", EntryPlace::SettingsFile, "txtReg", "5\r5", R, "Reg"},
+        {"settings 61 for txtReg", EntryPlace::SettingsFile, "txtReg", kLong, K, kSixty},
+        {"settings comma for txtHolDE", EntryPlace::SettingsFile, "txtHolDE", ",", R, "E"},
+        {"settings quote for txtHolDE", EntryPlace::SettingsFile, "txtHolDE", "\"", R, "E"},
+        {"settings line break for txtHolDE", EntryPlace::SettingsFile, "txtHolDE", "5\r5", R, "E"},
+        {"settings 61 for txtHolDE", EntryPlace::SettingsFile, "txtHolDE", kLong, R, "E"},
+        {"settings comma for txt15", EntryPlace::SettingsFile, "txt15", kComma, K, kComma},
+        {"settings quote for txt15", EntryPlace::SettingsFile, "txt15", kQuote, K, kQuote},
+        {"settings line break for txt15", EntryPlace::SettingsFile, "txt15", "5\r5", R, ""},
+        {"settings 61 for txt15", EntryPlace::SettingsFile, "txt15", kLong, K, kSixty},
 
         // The Reg code of location 14's profile; the boxes keep the settings' codes when it is refused.
-        {"profile quoted comma", Place::LocationFile, "", "\"E" + kComma + "\"", R, "2"},
-        {"profile quote", Place::LocationFile, "", "E" + kQuote, R, "2"},
-        {"profile line break", Place::LocationFile, "", "\"E" + kBreak + "\"", R, "2"},
-        {"profile 61", Place::LocationFile, "", "E" + kLong, R, "2"},
+        {"profile quoted comma", EntryPlace::LocationFile, "", "\"E" + kComma + "\"", R, "2"},
+        {"profile quote", EntryPlace::LocationFile, "", "E" + kQuote, R, "2"},
+        {"profile line break", EntryPlace::LocationFile, "", "\"E" + kBreak + "\"", R, "2"},
+        {"profile 61", EntryPlace::LocationFile, "", "E" + kLong, R, "2"},
 
-        {"earning-code file comma", Place::ECodeFile, "", kComma, K, kComma},
-        {"earning-code file quote", Place::ECodeFile, "", kQuote, R, ""},
-        {"earning-code file line break", Place::ECodeFile, "", kBreak, R, ""},
-        {"earning-code file 61", Place::ECodeFile, "", kLong, K, kLong},
+        {"earning-code file comma", EntryPlace::ECodeFile, "", kComma, K, kComma},
+        {"earning-code file quote", EntryPlace::ECodeFile, "", kQuote, R, ""},
+        {"earning-code file line break", EntryPlace::ECodeFile, "", kBreak, R, ""},
+        {"earning-code file 61", EntryPlace::ECodeFile, "", kLong, K, kLong},
 
-        {"earning-code grid comma", Place::ECodeGrid, "", kComma, K, kComma},
-        {"earning-code grid quote", Place::ECodeGrid, "", kQuote, R, "01"},
-        {"earning-code grid line break", Place::ECodeGrid, "", kBreak, R, "01"},
-        {"earning-code grid 61", Place::ECodeGrid, "", kLong, K, kLong},
+        {"earning-code grid comma", EntryPlace::ECodeGrid, "", kComma, K, kComma},
+        {"earning-code grid quote", EntryPlace::ECodeGrid, "", kQuote, R, "01"},
+        {"earning-code grid line break", EntryPlace::ECodeGrid, "", kBreak, R, "01"},
+        {"earning-code grid 61", EntryPlace::ECodeGrid, "", kLong, K, kLong},
 
-        {"department file comma", Place::TMFile, "", kComma, K, kComma},
-        {"department file quote", Place::TMFile, "", kQuote, R, ""},
-        {"department file line break", Place::TMFile, "", kBreak, K, kBreak},
-        {"department file 61", Place::TMFile, "", kLong, K, kLong},
-        {"Kronos v8 file comma", Place::K8File, "", kComma, K, kComma},
-        {"Kronos v8 file quote", Place::K8File, "", kQuote, R, ""},
-        {"Kronos v8 file line break", Place::K8File, "", kBreak, K, kBreak},
-        {"Kronos v8 file 61", Place::K8File, "", kLong, K, kLong},
+        {"department file comma", EntryPlace::TMFile, "", kComma, K, kComma},
+        {"department file quote", EntryPlace::TMFile, "", kQuote, R, ""},
+        {"department file line break", EntryPlace::TMFile, "", kBreak, K, kBreak},
+        {"department file 61", EntryPlace::TMFile, "", kLong, K, kLong},
+        {"Kronos v8 file comma", EntryPlace::K8File, "", kComma, K, kComma},
+        {"Kronos v8 file quote", EntryPlace::K8File, "", kQuote, R, ""},
+        {"Kronos v8 file line break", EntryPlace::K8File, "", kBreak, K, kBreak},
+        {"Kronos v8 file 61", EntryPlace::K8File, "", kLong, K, kLong},
     };
 }
 
@@ -217,24 +217,25 @@ class EveryEntryTest : public QObject {
         }
         std::string settings = Read("Zentio_Control.dat");
         QCOMPARE(settings.size(), size_t(102 * 62));
-        if (c.place == Place::SettingsFile) {
+        if (c.place == EntryPlace::SettingsFile) {
             std::string line = c.value;
             if (line.size() < 60) line.resize(60, ' ');
             settings.replace(static_cast<size_t>(SettingsLine(c.target) - 1) * 62, 60, line);
         }
         Write("Zentio_Control.dat", settings);
 
-        const std::string profile14 = "14," + (c.place == Place::LocationFile ? c.value : std::string("E2")) +
+        const std::string profile14 = "14," +
+                                      (c.place == EntryPlace::LocationFile ? c.value : std::string("E2")) +
                                       ",E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n";
         Write("LocFile.dat", kProfile5 + profile14);
-        const std::string code = c.place == Place::ECodeFile ? c.value : std::string("02");
+        const std::string code = c.place == EntryPlace::ECodeFile ? c.value : std::string("02");
         Write("TimeImport_EarnCodes.dat", kECode1 + "\"123\",\"ADI\",\"2\",\"E\",\"" + Doubled(code) +
                                               "\",\"H\",1,\"N\"\r\n" + kECode456);
-        const std::string tmCompany = c.place == Place::TMFile ? Doubled(c.value) : std::string("456");
+        const std::string tmCompany = c.place == EntryPlace::TMFile ? Doubled(c.value) : std::string("456");
         Write("TimeImport_TMsettings.dat",
               kTM123 + "\"" + tmCompany +
                   "\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n");
-        const std::string k8Company = c.place == Place::K8File ? Doubled(c.value) : std::string("456");
+        const std::string k8Company = c.place == EntryPlace::K8File ? Doubled(c.value) : std::string("456");
         Write("TimeImport_K8settings.dat",
               kK8123 + "\"" + k8Company +
                   "\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n");
@@ -327,39 +328,39 @@ class EveryEntryTest : public QObject {
             // ---- the value enters
             std::string held;
             switch (c.place) {
-                case Place::Typed:
+                case EntryPlace::Typed:
                     Type(view, c.target, c.value);
                     held = window.Text(c.target);
                     break;
-                case Place::Pasted:
+                case EntryPlace::Pasted:
                     Paste(Box(view, c.target), c.value);
                     held = window.Text(c.target);
                     break;
-                case Place::SettingsFile:
+                case EntryPlace::SettingsFile:
                     held = window.Text(c.target);
                     break;
-                case Place::LocationFile:
+                case EntryPlace::LocationFile:
                     Type(view, "LocNum", "14");
                     QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("cmdLookup")),
                                       Qt::LeftButton);
                     held = window.Text("txtReg");
                     break;
-                case Place::ECodeFile:
-                case Place::ECodeGrid: {
+                case EntryPlace::ECodeFile:
+                case EntryPlace::ECodeGrid: {
                     QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("cmdAssEcodes")),
                                       Qt::LeftButton);
                     QTableView* grid = Grid(view);
                     QVERIFY(grid);
-                    if (c.place == Place::ECodeGrid) PasteIntoCell(grid, 0, kErnCd, c.value);
-                    const int row = c.place == Place::ECodeGrid ? 0 : 1;
+                    if (c.place == EntryPlace::ECodeGrid) PasteIntoCell(grid, 0, kErnCd, c.value);
+                    const int row = c.place == EntryPlace::ECodeGrid ? 0 : 1;
                     if (grid->model()->rowCount() > row)
                         held = Cell(grid, row, kErnCd).toLatin1().toStdString();
                     break;
                 }
-                case Place::TMFile:
+                case EntryPlace::TMFile:
                     held = HoldsCompany(Dialog(window, "frmTMdept"), c.value) ? c.value : "";
                     break;
-                case Place::K8File:
+                case EntryPlace::K8File:
                     held = HoldsCompany(Dialog(window, "frmKv8"), c.value) ? c.value : "";
                     break;
             }
@@ -370,7 +371,7 @@ class EveryEntryTest : public QObject {
             else
                 QVERIFY2(!atEntry.empty(), "refused without a message");
             // Location 14's profile is on the damaged line itself: the message must not place it after it.
-            if (c.place == Place::LocationFile && c.value.size() < 60)
+            if (c.place == EntryPlace::LocationFile && c.value.size() < 60)
                 QVERIFY(atEntry.back().find("(it may be stored on or after that line)") != std::string::npos);
 
             // ---- the session goes on: a code, a new location, an earning-code row, both dialogs saved, for
@@ -400,36 +401,37 @@ class EveryEntryTest : public QObject {
             QVERIFY(window.Unloaded());
             // Shut-down refuses nothing of the session; the one thing it does not store, the profile of a new
             // location while the profiles could not all be read, the operator was told of at Lookup.
-            const bool profilesUnread = c.place == Place::LocationFile && c.value.size() < 60;
+            const bool profilesUnread = c.place == EntryPlace::LocationFile && c.value.size() < 60;
             QCOMPARE(Texts(prompts, beforeExit).size(), size_t(profilesUnread ? 1 : 0));
         }
 
         // ---- every stored file read back by a new session
         // A damaged file the operator was told of at entry is left as it was, and tells the same again.
-        const bool damagedFile =
-            c.outcome == Outcome::Refused &&
-            (((c.place == Place::LocationFile) && c.value.size() < 60) || c.place == Place::ECodeFile ||
-             c.place == Place::TMFile || c.place == Place::K8File);
-        const std::map<Place, const char*> fileOf = {{Place::LocationFile, "LocFile.dat"},
-                                                     {Place::ECodeFile, "TimeImport_EarnCodes.dat"},
-                                                     {Place::TMFile, "TimeImport_TMsettings.dat"},
-                                                     {Place::K8File, "TimeImport_K8settings.dat"}};
+        const bool damagedFile = c.outcome == Outcome::Refused &&
+                                 (((c.place == EntryPlace::LocationFile) && c.value.size() < 60) ||
+                                  c.place == EntryPlace::ECodeFile || c.place == EntryPlace::TMFile ||
+                                  c.place == EntryPlace::K8File);
+        const std::map<EntryPlace, const char*> fileOf = {{EntryPlace::LocationFile, "LocFile.dat"},
+                                                          {EntryPlace::ECodeFile, "TimeImport_EarnCodes.dat"},
+                                                          {EntryPlace::TMFile, "TimeImport_TMsettings.dat"},
+                                                          {EntryPlace::K8File, "TimeImport_K8settings.dat"}};
         if (damagedFile) QCOMPARE(Read(fileOf.at(c.place)), before.at(fileOf.at(c.place)));
 
         ScriptedPrompts prompts;
         Program program(prompts);
         MainWindow& window = program.window;
         window.Form_Load();
-        const bool damagedAtStart = damagedFile && c.place != Place::ECodeFile;
+        const bool damagedAtStart = damagedFile && c.place != EntryPlace::ECodeFile;
         QCOMPARE(Texts(prompts), damagedAtStart ? startMessages : std::vector<std::string>{});
         ECodeData codes(company, "ADI");
-        QCOMPARE(codes.FullyLoaded(), !(damagedFile && c.place == Place::ECodeFile));
+        QCOMPARE(codes.FullyLoaded(), !(damagedFile && c.place == EntryPlace::ECodeFile));
 
         // Every change of the session is there.
         QCOMPARE(window.Text("txtOT"), std::string("31"));
-        if (c.place == Place::Typed || c.place == Place::Pasted || c.place == Place::SettingsFile)
+        if (c.place == EntryPlace::Typed || c.place == EntryPlace::Pasted ||
+            c.place == EntryPlace::SettingsFile)
             QCOMPARE(window.Text(c.target), c.held);
-        const bool locationsStored = !(damagedFile && c.place == Place::LocationFile);
+        const bool locationsStored = !(damagedFile && c.place == EntryPlace::LocationFile);
         if (locationsStored) {
             window.SetText("txtOT", "0");
             window.SetText("LocNum", "77");
@@ -439,12 +441,12 @@ class EveryEntryTest : public QObject {
         }
         if (codes.FullyLoaded()) {
             QCOMPARE(codes.ViewRow(0).Shift, 3);
-            if (c.place == Place::ECodeFile && c.outcome == Outcome::Kept)
+            if (c.place == EntryPlace::ECodeFile && c.outcome == Outcome::Kept)
                 QCOMPARE(codes.ViewRow(1).ErnCd, c.value);
-            if (c.place == Place::ECodeGrid) QCOMPARE(codes.ViewRow(0).ErnCd, c.held);
+            if (c.place == EntryPlace::ECodeGrid) QCOMPARE(codes.ViewRow(0).ErnCd, c.held);
         }
         for (const auto& [place, name] :
-             {std::pair{Place::TMFile, "frmTMdept"}, std::pair{Place::K8File, "frmKv8"}}) {
+             {std::pair{EntryPlace::TMFile, "frmTMdept"}, std::pair{EntryPlace::K8File, "frmKv8"}}) {
             CompanySettingsDialog* dialog = Dialog(window, name);
             QVERIFY(dialog);
             const bool saved = !(damagedFile && c.place == place);

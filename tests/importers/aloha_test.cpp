@@ -1,7 +1,8 @@
 // Aloha details the scenario files do not show: a second run in the same window holds only its own
 // cross-reference entries, the tables take every line of a long file and every job of an employee, a
 // cross-reference file that is missing is not created; and, across the Aloha reports, what a line in the
-// middle of the data means, records written over two lines, and where only the end of the data stops a run.
+// middle of the data means, records written over two lines, where only the end of the data stops a run, and
+// where a stop points: the line that holds the value, the end of a file without its closing line.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -47,7 +48,7 @@ class AlohaTest : private TemporaryDriveC, public RunFrameTest {
         window.SetText("CvInputFile", state.INFile);
         state.Output_Path = folder;
         state.OUTFile = folder + "\\import.txt";
-        state.stoppedAt.clear();
+        state.stopped = {};
         state.TCcount = 0;
         if (!xrefName.empty()) prompts.Push(xrefName);
         DispatchResult result = Dispatch(ctx);
@@ -140,7 +141,7 @@ TEST_F(AlohaTest, AMissingCrossReferenceFileStopsTheRunAndIsNotCreated) {
         SCOPED_TRACE(system);
         EXPECT_EQ(Run(system, V6File({"0120000100 z"}), "absent.txt"), DispatchResult::LeftEarly);
         EXPECT_FALSE(std::filesystem::exists(dir_ / "absent.txt"));
-        EXPECT_EQ(state.stoppedAt, "the cross-reference file " + folder + "\\absent.txt");
+        EXPECT_EQ(state.stopped.where, "the cross-reference file " + folder + "\\absent.txt");
         EXPECT_EQ(Read("import.txt"), "");
     }
 }
@@ -205,7 +206,8 @@ TEST_F(AlohaTest, ARecordThatEndsInsideALineStopsTheRunNamingTheLine) {
     // the next record and shift every record after it.
     struct Case {
         ReportRun run;
-        int line;  // the line of that record
+        int line;    // the line of that record
+        int fields;  // the fields of a record
     };
     const Case cases[] = {
         {{"Aloha v5.3.13", "", "",
@@ -213,29 +215,32 @@ TEST_F(AlohaTest, ARecordThatEndsInsideALineStopsTheRunNamingTheLine) {
               "1234,Quill Mara,000-12-3456,11/30/2026,COOK,8.00,6.00,0.00,0.00,6.00,48.00,0.00,,\r\n"
               ",,,11/30/2026,BAR,8.00,2.00,0.00,0.00,2.00,16.00,0.00,,,X\r\n"
               "TOTALS:,,,,,,8.00,,0.00,,,0.00,,\r\n"},
-         9},
+         9,
+         14},
         {{"Aloha Labor Scheduler (5.3.19)", "", "",
           "L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\n0,Labor,,,,,,,,,,,,\r\n"
           "0,1111,Early Entry,,,,,8.00,9.00,0,,0,,,X\r\n0,SUMMARY,,,,,,,,,,,,\r\n"},
-         8},
+         8,
+         14},
         {{"Aloha v5.3.46", "jobs.txt", "Server,20\r\n",
           kSevenHeadings +
               "0,101,Quill Mara,12/1/2026,Server,S1,9:00,17:00,2.13,8.00,0,8.00,17.04,0,5.00,0,0\r\n"
               "0,TTL Emp 101,,,,,,,,,,,,,,,,X\r\n0,,,,,,,,2.13,8.00,0,8.00,17.04,0,5.00,0,0\r\n"},
-         9},
+         9,
+         17},
         {{"Aloha v6.5.44", "", "",
           "Co Code,Batch ID,File #,Temp Dept,Reg Hours,O/T Hours,Earnings 3 Code,Earnings 3 Amount,Memo "
           "Code,Memo Amount,Temp Rate\r\n"
           "ABC,1,2870,200,40.00,,,,,,9.00,X\r\nABC,1,2871,200,8.00,,,,,,9.00\r\n"},
-         2},
+         2,
+         11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.system);
         ASSERT_EQ(Run(c.run), DispatchResult::LeftEarly);
-        const std::string message = StopMessage(Messages());
-        const std::string expected =
-            "ends inside line " + std::to_string(c.line) + ", which holds further fields after it";
-        EXPECT_NE(message.find(expected), std::string::npos) << message;
+        EXPECT_EQ(state.stopped.where, "line " + std::to_string(c.line) + " of " + state.INFile);
+        EXPECT_EQ(state.stopped.what, "The line holds more after field " + std::to_string(c.fields) +
+                                          ", the last field of its record: \",X\".");
         EXPECT_EQ(Read("import.txt"), "");
     }
 }
@@ -280,31 +285,42 @@ TEST_F(AlohaTest, ATotalsLineInTheMiddleThatEndsEarlyGivesTheValuesItReaches) {
 
 TEST_F(AlohaTest, AReportThatEndsAfterAJobTotalStopsTheRun) {
     // Each report ends right after a job total line (the per-job layouts also after blank lines that may
-    // stand before a totals line): the job's totals never came.
-    const ReportRun runs[] = {
-        {"Aloha v6.2.12", "jobs.txt", "SERVER=10\r\n",
-         "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n,,,,,8.00,5.00,,,,,,,,\r\nTotal BAR:\r\n ,, "
-         "\r\n"},
-        {"Aloha v6.2.27", "jobs.txt", "SERVER=10\r\n",
-         "***  Kim Oh  Emp # 3001 ***,,,,,,,,,,,,,,\r\nTotal BAR:,,,,,,,,,,,,,,\r\n"},
-        {"Aloha v5.3.17", "jobs.txt", "SERVER=10\r\n",
-         "***  Tomas Reyburn  Emp # 2870 ***,,,,,,,,,,,,,\r\nTotal BAR:,,,,,,,,,,,,,\r\n"},
-        {"Aloha v6.7.38", "", "",
-         "***  Quill, Mara  Emp # 1234 ***,,,,,,,,,,,,,,\r\nTotal BAR:,,,,,,,,,,,,,,\r\n"},
-        {"Aloha v5.3.20", "Vanterlow_XRef.txt", "SERVER=10\r\n",
-         "*** Emp 1234   Quill, Mara    ***\r\nTotal BAR:\r\n\r\n"},
+    // stand before a totals line): the job's totals never came. The stop names the end of the file, after its
+    // last line.
+    struct Case {
+        ReportRun run;
+        int lastLine;
     };
-    for (const ReportRun& run : runs) {
-        SCOPED_TRACE(run.system);
-        WriteInput(*run.xrefName ? run.xrefName : "unused.txt", run.xref);
+    const Case cases[] = {
+        {{"Aloha v6.2.12", "jobs.txt", "SERVER=10\r\n",
+          "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n,,,,,8.00,5.00,,,,,,,,\r\nTotal BAR:\r\n ,, "
+          "\r\n"},
+         5},
+        {{"Aloha v6.2.27", "jobs.txt", "SERVER=10\r\n",
+          "***  Kim Oh  Emp # 3001 ***,,,,,,,,,,,,,,\r\nTotal BAR:,,,,,,,,,,,,,,\r\n"},
+         2},
+        {{"Aloha v5.3.17", "jobs.txt", "SERVER=10\r\n",
+          "***  Tomas Reyburn  Emp # 2870 ***,,,,,,,,,,,,,\r\nTotal BAR:,,,,,,,,,,,,,\r\n"},
+         2},
+        {{"Aloha v6.7.38", "", "",
+          "***  Quill, Mara  Emp # 1234 ***,,,,,,,,,,,,,,\r\nTotal BAR:,,,,,,,,,,,,,,\r\n"},
+         2},
+        // The line after the job total is empty: the file ends after it.
+        {{"Aloha v5.3.20", "Vanterlow_XRef.txt", "SERVER=10\r\n",
+          "*** Emp 1234   Quill, Mara    ***\r\nTotal BAR:\r\n\r\n"},
+         3},
+        {{"Aloha WGL", "", "", "Aloha WGL Labor Report\r\n*** Emp 001234 Quill Mara\r\nTotal BAR:\r\n"}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run.system);
+        WriteInput(*c.run.xrefName ? c.run.xrefName : "unused.txt", c.run.xref);
         // "Aloha v5.3.20" reads its cross-reference file by its fixed name and asks for none.
-        const bool asks = *run.xrefName && std::string_view(run.system) != "Aloha v5.3.20";
-        ASSERT_EQ(Run(run.system, run.input, asks ? run.xrefName : ""), DispatchResult::LeftEarly);
-        EXPECT_EQ(state.stoppedAt, "the end of " + state.INFile);
-        EXPECT_NE(StopMessage(Messages())
-                      .find("the report ended after the job total line of BAR without the job's totals line"),
-                  std::string::npos)
-            << StopMessage(Messages());
+        const bool asks = *c.run.xrefName && std::string_view(c.run.system) != "Aloha v5.3.20";
+        ASSERT_EQ(Run(c.run.system, c.run.input, asks ? c.run.xrefName : ""), DispatchResult::LeftEarly);
+        EXPECT_EQ(state.stopped.where, "the end of " + state.INFile + ", after its last line (line " +
+                                           std::to_string(c.lastLine) + ")");
+        EXPECT_EQ(state.stopped.what,
+                  "The file ends after the job total line of BAR, before the job's totals line.");
         EXPECT_EQ(Read("import.txt"), "");
     }
 }
@@ -313,37 +329,45 @@ TEST_F(AlohaTest, AnHoursOrAmountValueThatIsNoNumberStopsTheRunNamingIt) {
     MoreCodes();
     struct Case {
         ReportRun run;
-        std::string named;  // the record and the value, as the stop message names them
+        int line;          // the line that holds the value
+        std::string what;  // the value and its field, as the stop names them
     };
     const Case cases[] = {
         {{"Aloha v6.2", "jobs.txt", "SERVER=10\r\n",
           "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n,,,8.00,abc,,,1.00,,,,2.00\r\n"},
-         "record 3 (line 3) of " + folder + "\\input.txt:\rthe regular hours \"abc\" is not a number"},
+         3,
+         "The value \"abc\" of the regular hours (field 5) is not a number."},
         {{"Aloha v6.2.27", "jobs.txt", "SERVER=10\r\n",
           "***  Kim Oh  Emp # 3001 ***,,,,,,,,,,,,,,\r\nTotal SERVER:,,,,,,,,,,,,,,\r\n"
           ",,,,,8.00,5.00,,,8h,,,,,\r\n"},
-         "record 3 (line 3) of " + folder + "\\input.txt:\rthe overtime hours \"8h\" is not a number"},
+         3,
+         "The value \"8h\" of the overtime hours (field 10) is not a number."},
         {{"Aloha v5.3.17", "jobs.txt", "SERVER=10\r\n",
           "***  Tomas Reyburn  Emp # 2870 ***,,,,,,,,,,,,,\r\nTotal SERVER:,,,,,,,,,,,,,\r\n"
           ",,,,8.00,5.00,,,,,,,n/a,2.00\r\n"},
-         "record 3 (line 3) of " + folder + "\\input.txt:\rthe CC tips \"n/a\" is not a number"},
+         3,
+         "The value \"n/a\" of the CC tips (field 13) is not a number."},
         {{"Aloha v6.7.38", "", "",
           "***  Quill, Mara  Emp # 1234 ***,,,,,,,,,,,,,,\r\nTotal Server:,,,,,,,,,,,,,,\r\n"
           ",,,,8.00,5.00,,,,,,,,six,\r\n"},
-         "record 3 (line 3) of " + folder + "\\input.txt:\rthe tips \"six\" is not a number"},
+         3,
+         "The value \"six\" of the tips (field 14) is not a number."},
         {{"Aloha v5.3.46", "jobs.txt", "Server,20\r\n",
           kSevenHeadings +
               "0,101,Quill Mara,12/1/2026,Server,S1,9:00,17:00,2.13,8.00,0,8.00,17.04,0,5.00,0,0\r\n"
               "0,TTL Emp 101,,,,,,,,,,,,,,,\r\n0,,,,,,,,2.13,8.00,0,8.00,17.04,0,n/a,0,0\r\n"},
-         "record 3 (line 10) of " + folder + "\\input.txt:\rthe declared tips \"n/a\" is not a number"},
+         10,
+         "The value \"n/a\" of the declared tips (field 15) is not a number."},
         {{"Aloha v5.3.26", "", "",
           "SUMMARY\r\nH1\r\nH2\r\nH3\r\n1234,2.13,8.00,abc,0,0,0,0,x\r\nTOTALS,,8.00,0,0,0,0,0,\r\n"},
-         "record 1 (line 5) of " + folder + "\\input.txt:\rthe overtime hours \"abc\" is not a number"},
+         5,
+         "The value \"abc\" of the overtime hours is not a number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.system);
         ASSERT_EQ(Run(c.run), DispatchResult::LeftEarly);
-        EXPECT_NE(StopMessage(Messages()).find(c.named), std::string::npos) << StopMessage(Messages());
+        EXPECT_EQ(state.stopped.where, "line " + std::to_string(c.line) + " of " + state.INFile);
+        EXPECT_EQ(state.stopped.what, c.what);
         EXPECT_EQ(Read("import.txt"), "");
     }
 }
@@ -361,16 +385,14 @@ TEST_F(AlohaTest, ANumberLineThatTheEndOfTheDataCutStopsTheRun) {
          "***  Tomas Reyburn  Emp # 2870 ***,,,,,,,,,,,,,\r\nTotal SERVER:,,,,,,,,,,,,,\r\n"
          ",,,,8.00,5.00,,,,,,,,\r\nTTL Emp Tomas Reyburn,,,,,,,,,,,,,\r\n,,,,,,,,,,,,,\r\n,,123-4"},
     };
-    const char* why[] = {"the line ends before the social security number (field 4)",
-                         "the line ends inside the social security number (field 3)"};
+    const char* why[] = {"The file ends after 3 of the 4 fields of the line with the social security number.",
+                         "The file ends inside the social security number (field 3)."};
     for (size_t i = 0; i < std::size(runs); ++i) {
         SCOPED_TRACE(runs[i].system);
         WriteInput(runs[i].xrefName, runs[i].xref);
         ASSERT_EQ(Run(runs[i].system, runs[i].input, runs[i].xrefName), DispatchResult::LeftEarly);
-        EXPECT_NE(StopMessage(Messages())
-                      .find(std::string("record 6 (line 6) of ") + folder + "\\input.txt:\r" + why[i]),
-                  std::string::npos)
-            << StopMessage(Messages());
+        EXPECT_EQ(state.stopped.where, "line 6 of " + state.INFile);
+        EXPECT_EQ(state.stopped.what, why[i]);
         EXPECT_EQ(Read("import.txt"), "");
     }
     // The same line with its line end was written so: the SSN is empty and the job is written.
@@ -380,6 +402,129 @@ TEST_F(AlohaTest, ANumberLineThatTheEndOfTheDataCutStopsTheRun) {
                   "jobs.txt"),
               DispatchResult::Normal);
     EXPECT_EQ(Read("import.txt"), "\"\",\"Kim Oh\",,,,E,01,8.00,5.00,,,,,,,1,10,,,,,,,,,,,,\r\n");
+}
+
+// ---- where a stop points ----
+
+// The eight heading lines of the v12 reports.
+const std::string kEightHeadings = kSevenHeadings + "H8\r\n";
+
+TEST_F(AlohaTest, AFaultNamesTheLineThatHoldsIt) {
+    MoreCodes();
+    // A value on a line the record's reading reached after its first: the totals line after a job total, or
+    // the second line of a record read over two lines.
+    struct Case {
+        ReportRun run;
+        int line;          // the line that holds the value
+        std::string what;  // the value, as the stop names it
+    };
+    const Case cases[] = {
+        // The totals line (5) after the job total (4).
+        {{"Aloha v6.5.42", "", "",
+          "Labor Report v6.5.42,,,\r\n***  Quill Mara,,,\r\n"
+          "1234,\"Quill, Mara\",11/30/2026,HOST,4,10:00,18:00,8.00,8.00,0.00,8.00,17.04,0,0\r\n"
+          "Total HOST:,,,\r\n,,,,,,,8.00,n/a,,,,,\r\nTOTALS:,,,\r\n"},
+         5,
+         "The value \"n/a\" of the regular hours (field 9) is not a number."},
+        // The figures line (4) after the job total (3).
+        {{"Aloha WGL", "", "",
+          "Aloha WGL Labor Report\r\n*** Emp 001234 Quill Mara\r\nTotal BAR:\r\n" + std::string(122, ' ') +
+              "9.00" + std::string(15, ' ') + "2.00" + std::string(35, ' ') + "n/a\r\n   End of Report\r\n"},
+         4,
+         "The value \"n/a\" of the overtime hours (characters 172-183) is not a number."},
+        // The totals record runs over lines 11 and 12; its regular hours (field 8) stand on line 12.
+        {{"Aloha v12.3.57", "", "",
+          kEightHeadings + "*** Emp 1234 Quill Mara ***,\r\nTotal SERVER:,\r\n,,,,,,2.13\r\n"
+                           "\"1,250.00\",1.25,,,,15.00,\r\n"},
+         12,
+         "The value \"1,250.00\" of the hours holds a comma, which no number of the import file can carry."},
+        // The record runs over lines 8 and 9; its regular hours (field 7) stand on line 9.
+        {{"Aloha v5.3.13", "", "",
+          kSevenHeadings +
+              "1234,Quill Mara,000-12-3456,11/30/2026,COOK,8.00\r\n"
+              "\"1,250.00\",0.00,0.00,6.00,48.00,0.00,,\r\nTOTALS:,,,,,,6.00,,0.00,,,0.00,,\r\n"},
+         9,
+         "The value \"1,250.00\" of the hours holds a comma, which no number of the import file can carry."},
+        // The employee total runs over lines 10 and 11: its declared tips, field 15 of the record, are the
+        // third field of line 11.
+        {{"Aloha v5.3.46", "jobs.txt", "Server,20\r\n",
+          kSevenHeadings +
+              "0,101,Quill Mara,12/1/2026,Server,S1,9:00,17:00,2.13,8.00,0,8.00,17.04,0,5.00,0,0\r\n"
+              "0,TTL Emp 101,,,,,,,,,,,,,,,\r\n0,,,,,,,,2.13,8.00,0,8.00\r\n17.04,0,n/a,0,0\r\n"},
+         11,
+         "The value \"n/a\" of the declared tips (field 3) is not a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run.system);
+        ASSERT_EQ(Run(c.run), DispatchResult::LeftEarly);
+        EXPECT_EQ(state.stopped.where, "line " + std::to_string(c.line) + " of " + state.INFile);
+        EXPECT_EQ(state.stopped.what, c.what);
+        EXPECT_EQ(Read("import.txt"), "");
+    }
+}
+
+TEST_F(AlohaTest, AMissingClosingLineIsNamedAtTheEndOfTheFile) {
+    // The report's last line (5) is a totals line; "TOTALS:" never comes, with or without a line end after
+    // that line.
+    const std::string report =
+        "Labor Report v6.5.42,,,\r\n***  Quill Mara,,,\r\n"
+        "1234,\"Quill, Mara\",11/30/2026,HOST,4,10:00,18:00,8.00,8.00,0.00,8.00,17.04,0,0\r\n"
+        "Total HOST:,,,\r\n,,,,,,,8.00,5.00,1.00,6.00,46.00,0,0";
+    for (const std::string& input : {report + "\r\n", report}) {
+        SCOPED_TRACE(input.ends_with("\n") ? "with its line end" : "without its line end");
+        ASSERT_EQ(Run("Aloha v6.5.42", input, ""), DispatchResult::LeftEarly);
+        EXPECT_EQ(state.stopped.where, "the end of " + state.INFile + ", after its last line (line 5)");
+        EXPECT_EQ(state.stopped.what, "The file ends without its closing line \"TOTALS:\".");
+        EXPECT_EQ(Read("import.txt"), "");
+    }
+}
+
+TEST_F(AlohaTest, ALineBreakAndPaddingAreCalledSo) {
+    MoreCodes();
+    struct Case {
+        ReportRun run;
+        std::string what;  // the stop at the report's totals line, line 3
+    };
+    const Case cases[] = {
+        // A quoted value that does not close on its line holds a line break (the next line begins with its
+        // closing quote): no number cut at a comma.
+        {{"Aloha v6.2.27", "jobs.txt", "SERVER=10\r\n",
+          "***  Kim Oh  Emp # 3001 ***,,,,,,,,,,,,,,\r\nTotal SERVER:,,,,,,,,,,,,,,\r\n"
+          ",,,,,\"9.00\",\"5.00\r\n\",,,,,,,,\r\n"},
+         "The value \"5.00[line break]\" of field 7 holds a line break."},
+        {{"Aloha v6.2", "jobs.txt", "SERVER=10\r\n",
+          "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n,,,8.00,\"5.00\r\n\",,,1.00,,,,2.00\r\n"},
+         "The value \"5.00[line break]\" of field 5 holds a line break."},
+        // The empty fields a spreadsheet program pads after the tips, which these reports read to the end of
+        // the line (v6.2) or by their width (v6.2.12, v6.2.27).
+        {{"Aloha v6.2", "jobs.txt", "SERVER=10\r\n",
+          "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n,,,5.00,8.10,,,1.50,,,,40.18,,\r\n"},
+         "The line holds empty fields after field 12, the last field of its record: \",,\"."},
+        {{"Aloha v6.2.12", "jobs.txt", "SERVER=10\r\n",
+          "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n"
+          ",,,,,2.13,23.79,50.67,3.20,1.25,4.00,25.04,54.67,15.50,298.76,,\r\n"},
+         "The line holds empty fields after field 15, the last field of its record: \",,\"."},
+        {{"Aloha v6.2.27", "jobs.txt", "SERVER=10\r\n",
+          "***  Kim Oh  Emp # 3001 ***,,,,,,,,,,,,,,\r\nTotal SERVER:,,,,,,,,,,,,,,\r\n"
+          ",,,,,\"9.00\",\"5.00\",,,,,,,,\"2.00\",,\r\n"},
+         "The line holds empty fields after field 15, the last field of its record: \",,\"."},
+        // One more column after the tips.
+        {{"Aloha v6.2.12", "jobs.txt", "SERVER=10\r\n",
+          "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n,,,,,2.13,23.79,,,1.25,,,,15.50,2.76,X\r\n"},
+         "The line holds more after field 15, the last field of its record: \",X\"."},
+        // Tips written with a thousands comma and no quotes are no padding: the value is read whole, and the
+        // import line cannot carry its comma.
+        {{"Aloha v6.2", "jobs.txt", "SERVER=10\r\n",
+          "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n,,,5.00,8.10,,,1.50,,,,1,040.18\r\n"},
+         "The value \"1,040.18\" of the amount holds a comma, which no number of the import file can carry."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run.system + (": " + c.what));
+        ASSERT_EQ(Run(c.run), DispatchResult::LeftEarly);
+        EXPECT_EQ(state.stopped.where, "line 3 of " + state.INFile);
+        EXPECT_EQ(state.stopped.what, c.what);
+        EXPECT_EQ(Read("import.txt"), "");
+    }
 }
 
 }  // namespace

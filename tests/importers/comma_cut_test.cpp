@@ -121,8 +121,10 @@ TEST(CommaCut, OnlyTheCommaTheLayoutCountsMayStandInsideAQuotedValue) {
         RefuseUncountedQuotedComma("7,0,\"MARLOWE, TE,SA\",1001,", 3, 5);
         ADD_FAILURE() << "no stop";
     } catch (const RunFailure& e) {
-        EXPECT_NE(std::string(e.what()).find("\"MARLOWE, TE,SA\" holds 2 commas"), std::string::npos)
-            << e.what();
+        EXPECT_EQ(
+            std::string(e.what()),
+            "The value \"MARLOWE, TE,SA\" of field 3 holds 2 commas where the export holds one (between the "
+            "last and the first name): each field after it would move one place.");
     }
 }
 

@@ -70,13 +70,13 @@ class CurrencyAmountsTest : private TemporaryDriveC, public RunFrameTest {
         window.SetText("CvInputFile", state.INFile);
         state.Output_Path = folder;
         state.OUTFile = folder + "\\import.txt";
-        state.stoppedAt.clear();
+        state.stopped = {};
         state.TCcount = 0;
         if (*c.sideName) prompts.Push(WriteInput(c.sideName, c.side));
         const DispatchResult result = Dispatch(ctx);
         EndRun(result == DispatchResult::Normal);
         EXPECT_EQ(result, DispatchResult::Normal) << c.what;
-        EXPECT_TRUE(state.stoppedAt.empty()) << c.what << ": " << state.stoppedAt;
+        EXPECT_TRUE(!state.Stopped()) << c.what << ": " << state.stopped.where;
         std::vector<std::string> lines;
         const std::string file = Read("import.txt");
         size_t at = 0;

@@ -42,7 +42,12 @@ const std::string kReport =
 TEST_F(DavadevidezTest, AMissingCrossReferenceStopsTheRunAndIsNotCreated) {
     EXPECT_EQ(Run(kReport), DispatchResult::LeftEarly);
     EXPECT_FALSE(XrefExists());
-    EXPECT_EQ(state.stoppedAt, "the cross-reference file " + folder + "\\DavadEvidez_XRef.txt");
+    EXPECT_EQ(state.stopped.where, "the cross-reference file " + folder + "\\DavadEvidez_XRef.txt");
+    EXPECT_EQ(state.stopped.what,
+              "The cross-reference file DavadEvidez_XRef.txt is not in the folder " + folder + ".");
+    EXPECT_EQ(state.stopped.advice.rfind(
+                  "Put the cross-reference file DavadEvidez_XRef.txt in the folder " + folder + ",", 0),
+              0u);
     EXPECT_EQ(Read("import.txt"), "");
 }
 

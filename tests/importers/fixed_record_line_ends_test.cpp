@@ -181,7 +181,7 @@ class LineEnds : private EarningCodes,
             window.SetText(box, text);
         Choose(GetParam().system);
         state.Ready = true;
-        state.stoppedAt.clear();
+        state.stopped = {};
         state.TCcount = 0;
         state.INFile = WriteInput("in.dat", input);
         window.SetText("CvInputFile", state.INFile);
@@ -281,12 +281,12 @@ TEST_P(LineEnds, AnLfAloneInsideAValueOfTheFirstOrLastRecordOfACrLfFileStopsTheR
         split.insert(at, "\n");
         EXPECT_EQ(Run(File(lines, CrLf)), DispatchResult::LeftEarly);
         const std::string shown = Shown();
-        const std::string record = first && c.heading
-                                       ? "the heading record (line 1 of"
-                                       : "record " + std::to_string(first ? 1 : c.lines.size());
-        EXPECT_NE(shown.find(record), std::string::npos) << shown;
-        EXPECT_NE(shown.find("broken off"), std::string::npos) << shown;
+        // The record's line, a line break, and what to do about it.
+        const std::string line =
+            "The conversion stopped at line " + std::to_string(first ? 1 : c.lines.size()) + " of ";
+        EXPECT_NE(shown.find(line), std::string::npos) << shown;
         EXPECT_NE(shown.find("a line break inside a value"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("Join the record's lines into one line"), std::string::npos) << shown;
         EXPECT_EQ(Read("import.txt"), "");
     }
 }

@@ -152,10 +152,10 @@ TEST_P(TrimmedRecords, ALastRecordEndingBeforeTheLastPositionReadStopsTheRun) {
     SCOPED_TRACE(std::string(c.system));
     EXPECT_EQ(Run(c.record + "\r\n" + c.record.substr(0, c.lastRead - 1)), DispatchResult::LeftEarly);
     const std::string transcript = prompts.Transcript();
-    EXPECT_NE(
-        transcript.find("record 2 (line 2) of " + folder + "\\in.dat:\nthe last record is incomplete (" +
-                        std::to_string(c.lastRead - 1) + " characters)"),
-        std::string::npos)
+    EXPECT_NE(transcript.find("line 2 of " + folder + "\\in.dat:\nThe file ends after " +
+                              std::to_string(c.lastRead - 1) + " of the " + std::to_string(c.lastRead) +
+                              " characters of a record."),
+              std::string::npos)
         << transcript;
     EXPECT_EQ(Read("import.txt"), "");
 }
@@ -168,11 +168,13 @@ TEST_P(TrimmedRecords, AnLfAloneInsideAValueStopsTheRunNamingTheRecord) {
     split.insert(c.lastRead - 1, "\n");
     EXPECT_EQ(Run(split + "\r\n" + Padded() + "\r\n"), DispatchResult::LeftEarly);
     const std::string transcript = prompts.Transcript();
-    EXPECT_NE(transcript.find("record 1 (line 1) of " + folder +
-                              "\\in.dat:\nrecord 1 is broken off after position " +
-                              std::to_string(c.lastRead - 1) + " by a line break inside a value"),
+    // A line break, named on the record's line, and what to do about it.
+    EXPECT_NE(transcript.find("line 1 of " + folder + "\\in.dat:\nThe line ends after " +
+                              std::to_string(c.lastRead - 1) + " of the " + std::to_string(c.lastRead) +
+                              " characters of its record: a line break inside a value"),
               std::string::npos)
         << transcript;
+    EXPECT_NE(transcript.find("Join the record's lines into one line"), std::string::npos) << transcript;
     EXPECT_EQ(Read("import.txt"), "");
 }
 

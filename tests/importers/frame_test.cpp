@@ -129,7 +129,9 @@ TEST(TestedValues, AnHoursOrAmountThatIsNoNumberIsNamedNotDropped) {
                 AboveZero(c.value, "Reg Hours");
                 ADD_FAILURE() << c.value.Text() << " passed";
             } catch (const RunFailure& e) {
-                EXPECT_EQ(std::string(e.what()), "Reg Hours \"" + c.value.Text() + "\" is not a number");
+                EXPECT_EQ(e.fault(), Fault::NotANumber);
+                EXPECT_EQ(std::string(e.what()),
+                          "The value \"" + c.value.Text() + "\" of Reg Hours is not a number.");
             }
         }
         // The quiet test keeps its meaning for values the rules do not name.
@@ -142,10 +144,11 @@ TEST(TestedValues, AControlCharacterStopsBeforeTheNumberTestInTheWritersWords) {
         RequireNumberOrBlank(Value("4\x01.00"), "Reg Hours");
         ADD_FAILURE() << "passed";
     } catch (const RunFailure& e) {
-        EXPECT_EQ(
-            std::string(e.what()),
-            "Reg Hours \"4 .00\" cannot be written to the import file: it holds the control character 1, "
-            "which no line of the import file can carry");
+        // The character is named by its key where it stands in the value.
+        EXPECT_EQ(std::string(e.what()),
+                  "The value \"4[Ctrl-A].00\" of Reg Hours holds Ctrl-A, an invisible character that no line "
+                  "of the "
+                  "import file can carry.");
     }
     // A line break at the end is no blank: "8\r\n" is not taken for the number 8.
     EXPECT_THROW(RequireNumberOrBlank(Value("8\r\n"), "Reg Hours"), RunFailure);
@@ -155,7 +158,7 @@ TEST(SkippedStatements, OnlyAConversionFailureIsSkippedNeverAStop) {
     EXPECT_TRUE(Try([] {}));
     EXPECT_FALSE(Try([] { throw ConversionError("type mismatch"); }));
     // The writer's refusal of a value, a value that is no number, a record cut short: the run stops.
-    EXPECT_THROW(Try([] { throw RunFailure("Hours \"1,250.00\" cannot be written"); }), RunFailure);
+    EXPECT_THROW(Try([] { throw RunFailure(Fault::NumberNotCarried).Value("1,250.00"); }), RunFailure);
     EXPECT_THROW(Try([] { throw DispatchLeft{}; }), DispatchLeft);
 }
 

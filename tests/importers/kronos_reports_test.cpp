@@ -29,7 +29,7 @@ class KronosReportsTest : public RunFrameTest {
         Choose(system);
         state.INFile = WriteInput("report.txt", report);
         window.SetText("CvInputFile", state.INFile);
-        state.stoppedAt.clear();
+        state.stopped = {};
         const size_t shown = prompts.Records().size();
         state.Output_Path = folder;
         state.OUTFile = folder + "\\import.txt";
@@ -45,7 +45,7 @@ class KronosReportsTest : public RunFrameTest {
 struct LastLine {
     const char* system;
     const char* report;  // the report, its last line without its line end
-    const char* stop;    // what the stop says after the line's name ("" when the run reads the line)
+    const char* stop;    // what the stop says is wrong on the line ("" when the run reads the line)
     const char* lines;   // the import file of a run that reads the line (without the fields after the hours)
 };
 
@@ -63,67 +63,40 @@ constexpr const char* kKs = "Kronos Summary";
 const LastLine kLastLines[] = {
     // ---- cut between a category and its hours: stop ----
     {kTk3, TK3_HEAD "                   OVERTIME  ",
-     " ends at position 29, after the pay category \"OVERTIME\" (positions 20-27), before its hours "
-     "(positions 30-38)",
-     ""},
+     "The file ends at character 29 of the line, before the hours of \"OVERTIME\" (characters 30-38).", ""},
     {kTk3, TK3_HEAD "                   OVER",
-     " ends at position 23, inside the pay category \"OVER\" (positions 20-27), before its hours (positions "
-     "30-38)",
-     ""},
+     "The file ends at character 23 of the line, before the hours of \"OVER\" (characters 30-38).", ""},
     // The first column whole, the second cut: a line with a decimal point is a category line, so an unknown
     // name is a category too (its hours would be written with "?").
     {kTk3, TK3_HEAD "                   REGULAR:      40.00 SI",
-     " ends at position 41, inside the pay category \"SI\" (positions 40-47), before its hours (positions "
-     "50-58)",
-     ""},
+     "The file ends at character 41 of the line, before the hours of \"SI\" (characters 50-58).", ""},
     {kTk3a, TK3A_HEAD "              VA",
-     " ends at position 16, inside the pay category \"VA\" (positions 15-22), before its hours (positions "
-     "25-34)",
-     ""},
+     "The file ends at character 16 of the line, before the hours of \"VA\" (characters 25-34).", ""},
     {kTk3a, TK3A_HEAD "              REG     :",
-     " ends at position 23, after the pay category \"REG\" (positions 15-22), before its hours (positions "
-     "25-34)",
-     ""},
+     "The file ends at character 23 of the line, before the hours of \"REG\" (characters 25-34).", ""},
     {kTk3a, TK3A_HEAD "              REG     : 32:00      BOG",
-     " ends at position 38, inside the pay category \"BOG\" (positions 36-43), before its hours (positions "
-     "46-55)",
-     ""},
+     "The file ends at character 38 of the line, before the hours of \"BOG\" (characters 46-55).", ""},
     {kHs, HS_HEAD "                  REGULAR       24.00 OVERT",
-     " ends at position 43, inside the type of hours \"OVERT\" (positions 39-46), before its hours "
-     "(positions 50-57)",
-     ""},
+     "The file ends at character 43 of the line, before the hours of \"OVERT\" (characters 50-57).", ""},
     // Every line of the block is a category line: an unknown name is one too (it would be told).
     {kHs, HS_HEAD "                  BOGUS    ",
-     " ends at position 27, after the type of hours \"BOGUS\" (positions 19-26), before its hours "
-     "(positions 30-37)",
-     ""},
+     "The file ends at character 27 of the line, before the hours of \"BOGUS\" (characters 30-37).", ""},
     {kKs, KS_HEAD "                       RE",
-     "the line ends at position 25, inside the category \"RE\" (positions 24-31), before its hours "
-     "(positions "
-     "32-37)",
-     ""},
+     "The file ends at character 25 of the line, before the hours of \"RE\" (characters 32-37).", ""},
     {kKs, KS_HEAD "                       REG:    40.00   OT:",
-     "the line ends at position 42, inside the category \"OT:\" (positions 40-51), before its hours "
-     "(positions 53-58)",
-     ""},
+     "The file ends at character 42 of the line, before the hours of \"OT:\" (characters 53-58).", ""},
 
     // The closing "Summary" line is read as every line is: one that holds a category whose hours its rules
     // would write (99.00 below) and ends before them was cut.
     {kKs, KS_HEAD "Summary                 REG:",
-     "the line ends at position 28, inside the category \"REG:\" (positions 24-31), before its hours "
-     "(positions "
-     "32-37)",
-     ""},
+     "The file ends at character 28 of the line, before the hours of \"REG:\" (characters 32-37).", ""},
 
     // A fragment shorter than the closing line's caption "Summary" cannot show its kind: it may be that line
     // cut, its figures lost.
-    {kKs, KS_HEAD "S", "the data ends inside a line (\"S\"), too short to show what kind of line it is", ""},
-    {kKs, KS_HEAD "Sum", "the data ends inside a line (\"Sum\"), too short to show what kind of line it is",
-     ""},
-    {kKs, KS_HEAD "Summar",
-     "the data ends inside a line (\"Summar\"), too short to show what kind of line it is", ""},
-    {kKs, KS_HEAD "  Tot",
-     "the data ends inside a line (\"  Tot\"), too short to show what kind of line it is", ""},
+    {kKs, KS_HEAD "S", "The file ends with \"S\", too short to show what kind of line it is.", ""},
+    {kKs, KS_HEAD "Sum", "The file ends with \"Sum\", too short to show what kind of line it is.", ""},
+    {kKs, KS_HEAD "Summar", "The file ends with \"Summar\", too short to show what kind of line it is.", ""},
+    {kKs, KS_HEAD "  Tot", "The file ends with \"  Tot\", too short to show what kind of line it is.", ""},
 
     // ---- the line reaches the hours, or holds no category: read ----
     {kTk3, TK3_HEAD "                   REGULAR:      40.00", "",
@@ -157,15 +130,11 @@ TEST_F(KronosReportsTest, ALastLineCutBeforeItsHoursStopsAndOneThatReachesThemRe
         const std::string stop = Run(c.system, c.report);
         const std::string what = std::string(c.system) + ": " + c.report;
         if (*c.stop) {
-            // TimeKeeper and Hours Summary blocks read their lines themselves: the message names the line.
-            const std::string named = std::string(c.system) == kKs
-                                          ? c.stop
-                                          : "line " + std::to_string([&] {
-                                                int n = 1;
-                                                for (const char* p = c.report; *p; ++p) n += *p == '\n';
-                                                return n;
-                                            }()) +
-                                                " of " + state.INFile + c.stop;
+            // The message names the last line, where the report ends, and says what it ends inside of.
+            int lines = 1;
+            for (const char* p = c.report; *p; ++p) lines += *p == '\n';
+            const std::string named = "The conversion stopped at line " + std::to_string(lines) + " of " +
+                                      state.INFile + ":\r" + c.stop + "\r\r";
             EXPECT_NE(stop.find(named), std::string::npos) << what << "\n" << stop;
             EXPECT_EQ(Read("import.txt"), "") << what << ": a run that stops keeps no import file";
         } else {

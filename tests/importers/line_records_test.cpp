@@ -58,8 +58,8 @@ TEST_F(LineRecordsTest, ReadLineFieldsTakesTheFieldsOfOneLineWhateverTheirCount)
     EXPECT_FALSE(IsBlankLine(f));
     ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
     EXPECT_EQ(texts(f), (std::vector<std::string>{"H", "03"}));
-    EXPECT_THROW(RequireFieldCount(f, 3, "a header record"), RunFailure);
-    EXPECT_NO_THROW(RequireFieldCount(f, 2, "a header record"));
+    EXPECT_THROW(RequireFieldCount(ctx, 1, f, 3, "a header record"), RunFailure);
+    EXPECT_NO_THROW(RequireFieldCount(ctx, 1, f, 2, "a header record"));
     ASSERT_EQ(ReadLineFields(ctx, 1, f), ReadResult::Record);
     EXPECT_EQ(texts(f), (std::vector<std::string>{"last"}));
     // The blank lines after the last line are the end of the data.
@@ -91,6 +91,59 @@ TEST_F(LineRecordsTest, ARecordOverLinesIsReadOnFromTheNextLineButMustEndItsLine
             },
             RunFailure)
             << bytes;
+    }
+    // A line short of fields, a whole record after it: the record begun on line 2 cannot be completed from
+    // line 3, which would be taken apart. The stop names line 2, where the fields were lost.
+    files.Close(2);
+    files.Open(2, WriteInput("c.csv", "1,2,3\r\n4\r\n5,6,7\r\n"), OpenMode::Byte);
+    ASSERT_EQ(ReadRecordOverLines(ctx, 2, 3, f), ReadResult::Record);
+    try {
+        ReadRecordOverLines(ctx, 2, 3, f);
+        ADD_FAILURE() << "read";
+    } catch (const RunFailure& e) {
+        EXPECT_EQ(e.facts().line, 2);
+        EXPECT_EQ(
+            std::string(e.what()),
+            "The line holds 1 of the 3 fields of a record, and the record cannot be completed from the lines "
+            "after it.");
+    }
+}
+
+// A record read over lines that ends inside a line: a first line short of fields is named as such, but lines
+// widened alike (padded with empty fields, or given an extra column, as a spreadsheet program saves a file
+// again) are named by the values after the record, whichever read took the record.
+TEST_F(LineRecordsTest, AShortFirstLineIsToldFromLinesWidenedAlike) {
+    struct Case {
+        const char* bytes;
+        Fault fault;
+        int64_t line;
+    };
+    const Case cases[] = {
+        {"1,2,3\r\n4,5,6,7,8,9\r\n", Fault::UnexpectedLine, 1},      // line 1 lost three fields
+        {"1,2,3,,\r\n4,5,6,,\r\n", Fault::ValuesAfterLastField, 2},  // a record over two lines, padded
+        {"1,2,3,X\r\n4,5,6,X\r\n", Fault::ValuesAfterLastField, 2},  // the same with an extra column
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (const bool views : {false, true}) {
+            const std::string name = "w" + std::to_string(++n) + ".csv";
+            files.Close(3);
+            files.Open(3, WriteInput(name, c.bytes), OpenMode::Byte);
+            std::vector<Field> f;
+            Value v[6];
+            const Into targets[] = {Into(&v[0]), Into(&v[1]), Into(&v[2]),
+                                    Into(&v[3]), Into(&v[4]), Into(&v[5])};
+            try {
+                if (views)
+                    ReadFields(ctx, 3, targets);
+                else
+                    ReadRecordOverLines(ctx, 3, 6, f);
+                ADD_FAILURE() << c.bytes << " read";
+            } catch (const RunFailure& e) {
+                EXPECT_EQ(e.fault(), c.fault) << c.bytes << (views ? " (views)" : "");
+                EXPECT_EQ(e.facts().line, c.line) << c.bytes << (views ? " (views)" : "");
+            }
+        }
     }
 }
 
@@ -338,21 +391,38 @@ TEST_F(LineRecordsTest, ARecordsFirstFieldGivesItsCountAndFurtherColumnsOfItsLas
 TEST_F(LineRecordsTest, ValuesAfterALinesRecordStopUnlessTheLayoutDropsThem) {
     struct Case {
         const char* bytes;
-        Texts records;   // the three fields of each record read before the stop, joined by "|"
-        int64_t stopAt;  // the line the stop names; 0: no stop
-        Texts dropped;   // the records where the layout drops the rest of the line
+        Texts records;     // the three fields of each record read before the stop, joined by "|"
+        int64_t stopAt;    // the line the stop names; 0: no stop
+        const char* what;  // what the stop says is on that line
+        Texts dropped;     // the records where the layout drops the rest of the line
     };
     // Records of three fields, one a line.
     const Case cases[] = {
-        {"a,1,x\r\nb,2,y", {"a|1|x", "b|2|y"}, 0, {"a|1|x", "b|2|y"}},
+        {"a,1,x\r\nb,2,y", {"a|1|x", "b|2|y"}, 0, "", {"a|1|x", "b|2|y"}},
         // A comma inside an unquoted name.
-        {"a,1,x\r\nSmith, Ann,2,y\r\n", {"a|1|x"}, 2, {"a|1|x", "Smith|Ann|2"}},
-        {"\"Smith, Ann\",2,y\r\n", {"Smith, Ann|2|y"}, 0, {"Smith, Ann|2|y"}},
+        {"a,1,x\r\nSmith, Ann,2,y\r\n",
+         {"a|1|x"},
+         2,
+         "The line holds more after field 3, the last field of its record: \",y\".",
+         {"a|1|x", "Smith|Ann|2"}},
+        {"\"Smith, Ann\",2,y\r\n", {"Smith, Ann|2|y"}, 0, "", {"Smith, Ann|2|y"}},
         // One more column.
-        {"a,1,x\r\nb,2,y,more\r\n", {"a|1|x"}, 2, {"a|1|x", "b|2|y"}},
+        {"a,1,x\r\nb,2,y,more\r\n",
+         {"a|1|x"},
+         2,
+         "The line holds more after field 3, the last field of its record: \",more\".",
+         {"a|1|x", "b|2|y"}},
         // A spreadsheet's padding; one empty field on a last line without its line end.
-        {"a,1,x,,\r\nb,2,y,,\r\n", {}, 1, {"a|1|x", "b|2|y"}},
-        {"a,1,x\r\nb,2,y,", {"a|1|x"}, 2, {"a|1|x", "b|2|y"}},
+        {"a,1,x,,\r\nb,2,y,,\r\n",
+         {},
+         1,
+         "The line holds empty fields after field 3, the last field of its record: \",,\".",
+         {"a|1|x", "b|2|y"}},
+        {"a,1,x\r\nb,2,y,",
+         {"a|1|x"},
+         2,
+         "The line holds empty fields after field 3, the last field of its record: \",\".",
+         {"a|1|x", "b|2|y"}},
     };
     for (const Case& c : cases) {
         for (const LineRest lineRest : {LineRest::Stops, LineRest::Dropped}) {
@@ -366,13 +436,12 @@ TEST_F(LineRecordsTest, ValuesAfterALinesRecordStopUnlessTheLayoutDropsThem) {
                 while (ReadLineRecord(ctx, 1, targets, lineRest, rest) == ReadResult::Record)
                     got.push_back(name + "|" + number + "|" + code);
             } catch (const RunFailure& e) {
-                stop = e.what();
+                EXPECT_EQ(e.fault(), Fault::ValuesAfterLastField) << c.bytes;
+                stop = std::string(e.what()) + " (line " + std::to_string(e.facts().line) + ")";
             }
             const bool stops = lineRest == LineRest::Stops && c.stopAt > 0;
             EXPECT_EQ(got, lineRest == LineRest::Stops ? c.records : c.dropped) << c.bytes;
-            EXPECT_EQ(stop, !stops ? ""
-                                   : "the record of 3 fields ends inside line " + std::to_string(c.stopAt) +
-                                         ", which holds further fields after it")
+            EXPECT_EQ(stop, !stops ? "" : c.what + std::string(" (line ") + std::to_string(c.stopAt) + ")")
                 << c.bytes;
         }
     }

@@ -55,7 +55,9 @@ struct StopCase {
     std::string_view system;
     std::string_view kind;  // which values follow the record's last field
     std::string input;
-    std::string_view reason;  // the stop's reason, which names the line
+    int line;               // the line the stop names
+    int fields;             // the record's fields, after the last of which the line goes on
+    std::string_view rest;  // what follows the last field on that line
 };
 
 const std::string kDineHeading =
@@ -63,44 +65,41 @@ const std::string kDineHeading =
 
 const StopCase kStops[] = {
     // A single quote is no quote: the name's comma splits it into two fields.
-    {"Timeclock Plus v4.2", "unquoted comma", "140042,Roe Al,,Reg,8\r\n140043,'Doe, John',,Reg,8\r\n",
-     "the record of 5 fields ends inside line 2"},
-    {"Timeclock Plus Pelwick", "padding", "Number,Code,SSN,Job,Reg,OT1,OT2,,\r\n101,E1,999,10,8,0,0,,\r\n",
-     "the record of 7 fields ends inside line 2"},
+    {"Timeclock Plus v4.2", "unquoted comma", "140042,Roe Al,,Reg,8\r\n140043,'Doe, John',,Reg,8\r\n", 2, 5,
+     ",8"},
+    {"Timeclock Plus Pelwick", "padding", "Number,Code,SSN,Job,Reg,OT1,OT2,,\r\n101,E1,999,10,8,0,0,,\r\n", 2,
+     7, ",,"},
     {"Timeclock Plus (Dar-Ora)", "extra column",
-     "Code,Name,SSN,Job,Rate,Reg,OT1,OT2,Track1\r\n456,Lane Amy,517224183,100,12.50,80.00,0,0,x,more\r\n",
-     "the record of 9 fields ends inside line 2"},
+     "Code,Name,SSN,Job,Rate,Reg,OT1,OT2,Track1\r\n456,Lane Amy,517224183,100,12.50,80.00,0,0,x,more\r\n", 2,
+     9, ",more"},
     {"ChronoTek", "unquoted comma", "Heading\r\n\"Lee, Cy\",103,6,0,x,y,z\r\nSmith, Ann,101,8,1.5,x,y,z\r\n",
-     "the record of 7 fields ends inside line 3"},
-    {"CLI", "extra column", "Ann,101,,8,0,0,0,,0,0,more\r\n", "the record of 10 fields ends inside line 1"},
-    {"CTuit Radar", "padding", "Heading\r\n" + Line("Ann,Lee,A1,5001,123,10,Cooks,b,e,8", 20) + ",,\r\n",
-     "the record of 20 fields ends inside line 2"},
-    {"Darwin", "padding", "Heading\r\n" + Line("1,1,101,T,REG,H,b,e,8", 28) + ",,\r\n",
-     "the record of 28 fields ends inside line 2"},
-    {"dataSIGN", "extra column", "Heading\r\n12/07/2026,101,\"Smith, Ann\",B1,D1,R,5,more\r\n",
-     "the record of 7 fields ends inside line 2"},
+     3, 7, ",z"},
+    {"CLI", "extra column", "Ann,101,,8,0,0,0,,0,0,more\r\n", 1, 10, ",more"},
+    {"CTuit Radar", "padding", "Heading\r\n" + Line("Ann,Lee,A1,5001,123,10,Cooks,b,e,8", 20) + ",,\r\n", 2,
+     20, ",,"},
+    {"Darwin", "padding", "Heading\r\n" + Line("1,1,101,T,REG,H,b,e,8", 28) + ",,\r\n", 2, 28, ",,"},
+    {"dataSIGN", "extra column", "Heading\r\n12/07/2026,101,\"Smith, Ann\",B1,D1,R,5,more\r\n", 2, 7,
+     ",more"},
     // The heading record is read as a record of nine fields too.
-    {"Deltek v8.3", "padding", "PPE,Emp,Name,Type,Hours,Labour,a,b,c,,\r\n1,2,3,4,5,6,7,8,9,,\r\n",
-     "the record of 9 fields ends inside line 1"},
+    {"Deltek v8.3", "padding", "PPE,Emp,Name,Type,Hours,Labour,a,b,c,,\r\n1,2,3,4,5,6,7,8,9,,\r\n", 1, 9,
+     ",,"},
+    // The name's comma is inside quotes: the line holds 15 fields and the padding, the 16th empty.
     {"Deltek Vision v7.2", "padding",
-     "Heading\r\n" + Line("Y,G1,\"Quill, Mara\",Mara,Quill,TX,8", 16) + ",,\r\n",
-     "the record of 16 fields ends inside line 2"},
+     "Heading\r\n" + Line("Y,G1,\"Quill, Mara\",Mara,Quill,TX,8", 16) + ",,\r\n", 2, 16, ","},
     // The three lines before the site headings are read whole; the first site heading is a row of 29.
-    {"HUG5", "padding", "Report,,\r\nPeriod,,\r\nCompany,,\r\n" + Line(",,North", 29) + ",,\r\n",
-     "the record of 29 fields ends inside line 4"},
+    {"HUG5", "padding", "Report,,\r\nPeriod,,\r\nCompany,,\r\n" + Line(",,North", 29) + ",,\r\n", 4, 29,
+     ",,"},
     // The record's 31 named fields and the one column after them that is not used; the padding follows.
-    {"Ziviz's DINE", "padding", kDineHeading + Line("1,10,9.50", 32) + ",,\r\n",
-     "the record of 32 fields ends inside line 2"},
-    {"Ziviz's DINE - Dodud", "extra column", Line("1,10,9.50", 30) + ",more\r\n",
-     "the record of 30 fields ends inside line 1"},
+    {"Ziviz's DINE", "padding", kDineHeading + Line("1,10,9.50", 32) + ",,\r\n", 2, 32, ",,"},
+    {"Ziviz's DINE - Dodud", "extra column", Line("1,10,9.50", 30) + ",more\r\n", 1, 30, ",more"},
     {"Karmak", "unquoted comma",
      "Karmak\r\nReport\r\nPeriod\r\n\r\nEmployee #,Name,a,b,c,d,e,f,g,\r\n11,Quill, "
      "Mara,80.00,2.42,0,0,0.00,0,82.42,\r\n",
-     "the record of 10 fields ends inside line 6"},
+     6, 10, ","},
     // Type 2 lines drop the rest of their line; a type 1 line ends with its ninth field.
     {"Brioso", "padding on a type 1 line",
-     Line("101,0,Ann Lee", 21) + "\r\n101,2,anything,else\r\n101,1,5,12,1,8.00,10.50,84.00,0,,\r\n",
-     "the record of 9 fields ends inside line 3"},
+     Line("101,0,Ann Lee", 21) + "\r\n101,2,anything,else\r\n101,1,5,12,1,8.00,10.50,84.00,0,,\r\n", 3, 9,
+     ",,"},
 };
 
 class ValuesAfterTheRecord : public LineRestTest, public ::testing::WithParamInterface<StopCase> {};
@@ -111,8 +110,12 @@ TEST_P(ValuesAfterTheRecord, StopTheRunNamingTheLine) {
     EXPECT_EQ(Run(c.system, c.input), DispatchResult::LeftEarly);
     const std::string transcript = prompts.Transcript();
     EXPECT_NE(transcript.find("The conversion stopped at "), std::string::npos) << transcript;
-    const std::string stop =
-        " of " + folder + "\\in.csv:\n" + std::string(c.reason) + ", which holds further fields after it";
+    // Empty fields are a spreadsheet's padding; anything else is named as it stands.
+    const bool padding = c.rest.find_first_not_of(',') == std::string_view::npos;
+    const std::string stop = "line " + std::to_string(c.line) + " of " + folder +
+                             "\\in.csv:\nThe line holds " + (padding ? "empty fields" : "more") +
+                             " after field " + std::to_string(c.fields) +
+                             ", the last field of its record: \"" + std::string(c.rest) + "\".";
     EXPECT_NE(transcript.find(stop), std::string::npos) << transcript;
     EXPECT_EQ(Read("import.txt"), "");
 }

@@ -20,41 +20,51 @@ struct EntryCase {
     std::string name;
     std::string text;  // the side file's bytes
     SideEntry layout;
-    Entries entries;  // the entries handed on before the end or the stop
-    std::string
-        reason;  // the stop's reason, after "The conversion stopped at the map <path>:"; none when empty
+    Entries entries;   // the entries handed on before the end or the stop
+    int line;          // the line the stop names (0: the file loads)
+    std::string what;  // what the stop says is wrong there
 };
 
 const EntryCase kEntryCases[] = {
     // Line 2 is blank and carries nothing; line 3, padded, holds two empty fields after the entry's third.
     {"PaddedLineStops",
      "E05,Regular,Hours\r\n\r\nD12,Uniform,Amount,,\r\n",
-     {3, LineRest::Stops},
+     {3, LineRest::Stops, "code, name, kind"},
      {{"E05", "Regular", "Hours"}},
-     "the entry of 3 fields ends inside line 3, which holds further fields after it"},
+     3,
+     "The line holds empty fields after field 3, the last field of its record: \",,\"."},
     {"OneMoreColumnStops",
      "Kitchen,3,Dining room\r\nBar,5\r\n",
-     {2, LineRest::Stops},
+     {2, LineRest::Stops, "department, division"},
      {},
-     "the entry of 2 fields ends inside line 1, which holds further fields after it"},
+     1,
+     "The line holds more after field 2, the last field of its record: \",Dining room\"."},
     // The last line, without its line end, is read like any other.
     {"PaddedLastLineWithoutLineEndStops",
      "Kitchen,3\r\nBar,5,,",
-     {2, LineRest::Stops},
+     {2, LineRest::Stops, "department, division"},
      {{"Kitchen", "3"}},
-     "the entry of 2 fields ends inside line 2, which holds further fields after it"},
+     2,
+     "The line holds empty fields after field 2, the last field of its record: \",,\"."},
     // A comma inside quotes belongs to its value: three fields, nothing after them.
     {"QuotedCommaIsNoFurtherField",
      "\"Quill, Mara\",E,01\r\n\"Lee, Cy\",E,02",
-     {3, LineRest::Stops},
+     {3, LineRest::Stops, "name, E/D letter, code"},
      {{"Quill, Mara", "E", "01"}, {"Lee, Cy", "E", "02"}},
+     0,
      ""},
-    {"ShortLineStops", "E05,Regular\r\n", {3, LineRest::Stops}, {}, "line 1 holds 2 fields"},
+    {"ShortLineStops",
+     "E05,Regular\r\n",
+     {3, LineRest::Stops, "code, name, kind"},
+     {},
+     1,
+     "The line holds 2 of the 3 fields of an entry (code, name, kind)."},
     // Rules that drop the rest of the line: the padding and a further column go with it.
     {"RestDropped",
      "1,d,101,,\r\n1,d,102,x\r\n1,d,103\r\n",
-     {3, LineRest::Dropped},
+     {3, LineRest::Dropped, "division, department, store"},
      {{"1", "d", "101"}, {"1", "d", "102"}, {"1", "d", "103"}},
+     0,
      ""},
 };
 
@@ -66,21 +76,28 @@ TEST_P(SideEntries, AreReadToTheirLastFieldAndTheRestJudgedByTheLoadersSetting) 
     const std::string path = WriteInput("map.txt", c.text);
     Entries entries;
     auto load = [&] {
-        ReadSideEntries(
-            ctx, 3, path, "the map", c.layout, [](size_t have) { return std::to_string(have) + " fields"; },
-            [&](const std::vector<Field>& f) {
-                std::vector<std::string> texts;
-                for (const Field& field : f) texts.push_back(field.text);
-                entries.push_back(texts);
-            });
+        ReadSideEntries(ctx, 3, path, "map", c.layout, [&](const std::vector<Field>& f) {
+            std::vector<std::string> texts;
+            for (const Field& field : f) texts.push_back(field.text);
+            entries.push_back(texts);
+        });
     };
-    if (c.reason.empty()) {
+    if (c.line == 0) {
         load();
         EXPECT_EQ(prompts.Transcript(), "");
     } else {
         EXPECT_THROW(load(), DispatchLeft);
-        const std::string stop = "The conversion stopped at the map " + path + ":\n" + c.reason + "\n";
+        // The stop names the line of the map, the map by its role, and what is wrong on that line.
+        const std::string stop = "The conversion stopped at line " + std::to_string(c.line) + " of the map " +
+                                 path + ":\n" + c.what + "\n";
         EXPECT_NE(prompts.Transcript().find(stop), std::string::npos) << prompts.Transcript();
+        // What to do: a short line is corrected; values after the last field are deleted.
+        const std::string advice =
+            c.what.starts_with("The line holds empty") || c.what.starts_with("The line holds more")
+                ? "delete what follows field " + std::to_string(c.layout.fields) +
+                      " on the line, then run the conversion again."
+                : "Correct the line in the map " + path + ", then run the conversion again.";
+        EXPECT_NE(prompts.Transcript().find(advice), std::string::npos) << prompts.Transcript();
     }
     EXPECT_EQ(entries, c.entries);
 }
@@ -113,7 +130,7 @@ TEST_F(SideRecords, ValuesAfterTheEntryStopNamingTheLineWhereTheRulesReadNothing
     Entries entries;
     // "Kitchen" and its division stand on two lines: one entry; "Bar,5" is padded.
     EXPECT_EQ(ReadAll("Kitchen\r\n3\r\nBar,5,,\r\n", LineRest::Stops, entries),
-              "the record of 2 fields ends inside line 3, which holds further fields after it");
+              "The line holds empty fields after field 2, the last field of its record: \",,\".");
     EXPECT_EQ(entries, (Entries{{"Kitchen", "3"}}));
 }
 

@@ -37,10 +37,16 @@ TEST_F(WaspTest, AnImportFileThatCannotBeWrittenStopsTheRunNamingIt) {
     ASSERT_FALSE(prompts.Records().empty());
     const PromptRecord& stop = prompts.Records().back();
     EXPECT_EQ(stop.title, "Zentio - WASP - Conversion stopped");
-    EXPECT_NE(stop.text.find("Cannot write (No space left on device): " + folder + "\\full"),
-              std::string::npos)
-        << stop.text;
+    // The box names the import file by its role and says what to do about a full disk, in its folder.
+    const std::string file = folder + "\\full";
+    EXPECT_EQ(
+        stop.text,
+        "The conversion stopped at the output file " + file +
+            ":\rThe output file could not be written.\r\rThe output could not be written because the disk "
+            "is full: free space on the disk of " +
+            folder + ", then run the conversion again. No import file is kept from a run that stopped.");
     EXPECT_TRUE(state.Stopped());
+    EXPECT_EQ(state.stopped.where, "the output file " + file);
     EXPECT_LT(state.TCcount, kRecords + 1);
 }
 

@@ -71,7 +71,7 @@ TEST_F(WorkbookWalkTest, ARowThatFailsStopsTheRunCountedOrNotAsTheSystemCounts) 
     state.INFile = "C:\\in\\hours.xlsx";
     const auto sheet = Sheet({"head", "a", "b", "c"});
     const auto failAt3 = [](int64_t row) {
-        if (row == 3) throw RunFailure("Hours \"x\" is not a number");
+        if (row == 3) throw RunFailure(Fault::NotANumber).Subject("the hours").At(Column("E")).Value("x");
     };
     const std::pair<RowCount, int64_t> cases[] = {
         {RowCount::BeforeImport, 2}, {RowCount::AfterImport, 1}, {RowCount::RowNumber, 3}};
@@ -79,9 +79,13 @@ TEST_F(WorkbookWalkTest, ARowThatFailsStopsTheRunCountedOrNotAsTheSystemCounts) 
         state.TCcount = 0;
         EXPECT_THROW(WalkRows(ctx, *sheet, RowWalk(2).Counting(count), failAt3), DispatchLeft);
         EXPECT_EQ(state.TCcount, expected);
-        EXPECT_EQ(state.stoppedAt, "row 3 of C:\\in\\hours.xlsx");
+        // The cell the value stands in: its column and the row the walk stood on (the sentence need not name
+        // the column again).
+        EXPECT_EQ(state.stopped.where,
+                  "cell E3 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx");
     }
-    EXPECT_NE(prompts.Records().back().text.find("Hours \"x\" is not a number"), std::string::npos);
+    EXPECT_NE(prompts.Records().back().text.find("The value \"x\" of the hours is not a number."),
+              std::string::npos);
 }
 
 TEST_F(WorkbookWalkTest, AReportMustReachItsClosingRow) {
@@ -106,10 +110,13 @@ TEST_F(WorkbookWalkTest, AReportMustReachItsClosingRow) {
     ended = false;
     EXPECT_THROW(WalkRows(ctx, *cut, closing(), [&](int64_t row) { rows.push_back(row); }), DispatchLeft);
     EXPECT_EQ(rows, (std::vector<int64_t>{1, 2}));
-    EXPECT_EQ(state.stoppedAt, "row 3 of C:\\in\\report.xlsx");
-    EXPECT_NE(
-        prompts.Records().back().text.find("the report ends at row 2 without its \"Legal Disclaimer\" row"),
-        std::string::npos);
+    // The stop stands at the end of the worksheet, after its last row.
+    EXPECT_EQ(state.stopped.where,
+              "the end of the worksheet \"Sheet1\" in the workbook C:\\in\\report.xlsx, after its last row "
+              "(row 2)");
+    EXPECT_NE(prompts.Records().back().text.find("The workbook ends without its \"Legal Disclaimer\" row."),
+              std::string::npos)
+        << prompts.Records().back().text;
 }
 
 }  // namespace

@@ -388,10 +388,11 @@ TEST_F(WindowTest, ANulInTheStoredFilesIsReportedAndTheProfilesAreNotSavedOver) 
     EXPECT_TRUE(
         StartsWith(prompts->messages[0],
                    std::string(kDamaged) +
-                       "c:\\Zentora\\Zentio_Control.dat: line 20 holds a NUL character (character 0)"))
+                       "c:\\Zentora\\Zentio_Control.dat: line 20 holds a NUL character at character 2"))
         << prompts->messages[0];
     const std::string unread =
-        "Line 2 of c:\\Zentora\\LocFile.dat cannot be read: it holds a NUL character (character 0), which no "
+        "Line 2 of c:\\Zentora\\LocFile.dat cannot be read: it holds a NUL character at character 4, which "
+        "no "
         "text file holds.\rThe location profiles from that line on were not loaded. The program leaves the "
         "file as it is, so that they are not lost, until that line is mended or removed.";
     EXPECT_EQ(prompts->messages[1], unread);
@@ -412,7 +413,7 @@ TEST_F(WindowTest, ANulInTheStoredFilesIsReportedAndTheProfilesAreNotSavedOver) 
     EXPECT_EQ(
         prompts->messages[3],
         "The codes shown for location 7 were not stored: line 2 of c:\\Zentora\\LocFile.dat cannot be "
-        "read: it holds a NUL character (character 0), which no text file holds.\rThe file was left as it "
+        "read: it holds a NUL character at character 4, which no text file holds.\rThe file was left as it "
         "was, so that no stored profile is lost. Mend or remove that line, then enter the codes of "
         "location 7 again.");
 }

@@ -61,7 +61,7 @@ again with zentio-run:
                   case's own files; never ready with the record split in two.
                   A reader named in line_rest.txt is judged by its setting there: one that drops the rest of
                   the line must give exactly the case's own files, one that stops must stop naming the line
-                  where its record ends ("ends inside line N").
+                  where its record ends ("holds more after field N").
   extra-column    for the readers named in line_rest.txt, one more column (",X") at the end of every line of
                   each comma-separated text input: judged by the reader's setting as the padding is.
   side-padded     for the systems named in side_rest.txt, each side file beside the case's input (a text file
@@ -69,12 +69,11 @@ again with zentio-run:
                   padded (",," before every line end) or with one more column (",X"): judged by the setting of
                   the side file's loader there: one whose rules drop the rest of the line gives exactly the
                   case's own files; one that stops stops naming the side file and the line where its entry
-                  ends ("ends inside line N").
+                  ends ("holds empty fields after field N").
 The kinds that put a field in quotes are tried only where the field in quotes alone gives the case's own
 files (kind "quoted"); every choice is made from the case's bytes and its place among its system's cases.
 
-A stop names the record, line or row by its number ("record 3 (line 4)", "line 8", "row 5"), not the file
-alone. Every run (of any kind) must also: write no byte below 32 but CR, LF and tab into any file; write every
+A stop names the line, row or cell by its number ("line 8", "row 5", "cell E7"), not the file alone. Every run (of any kind) must also: write no byte below 32 but CR, LF and tab into any file; write every
 import line as one comma-separated record with the field count of the case's own import lines (29, or
 Prevail's pass-through layout); leave no file after a stop (exit status 1); and never crash (status 3 or a
 signal) or hang.
@@ -230,7 +229,7 @@ def every_run(status, files, counts):
     return faults
 
 
-WHERE = re.compile(rb'\b(record|line|row)s? \d')
+WHERE = re.compile(rb'\b(record|line|row)s? \d|\bcell [a-z]+\d')
 
 
 def stop_faults(status, files, shown):
@@ -239,8 +238,8 @@ def stop_faults(status, files, shown):
     if status != 1 or READY in transcript:
         return ['the run did not stop (%s)' % ('ready for import' if READY in transcript else 'status %s' % status)]
     faults = []
-    # The stop names where it is: a record, a line or a row by its number ("record 3 (line 4)", "line 8",
-    # "row 5"), not the file alone.
+    # The stop names where it is: a record, a line, a row or a cell by its number ("line 8", "row 5",
+    # "cell E7"), not the file alone.
     if not WHERE.search(transcript.lower()):
         faults.append('the stop names no record or line: %r' % transcript.decode('latin-1')[-300:])
     # A quoted "1,250.00" shows as read, or cut at its comma where the rules cut there.
@@ -284,9 +283,9 @@ def fixed_input_of(case_dir, modes):
 LINE_NAMED = re.compile(rb'\bline \d+')
 # A stop that comes from the padding: a record that ends inside its line, or a value that the rules read to
 # the end of its line, padding included ("5.00,,").
-PADDING_SHOWN = re.compile(r'ends inside line \d+|,"')
-# A stop of a reader whose record ends inside its line.
-ENDS_INSIDE = re.compile(r'ends inside line \d+')
+PADDING_SHOWN = re.compile(r'holds (?:more|empty fields) after (?:field|character) \d+|,"')
+# A stop of a reader whose record ends inside its line: the line holds more after the record's last field.
+ENDS_INSIDE = re.compile(r'holds (?:more|empty fields) after (?:field|character) \d+')
 
 
 def stop_reason(transcript):

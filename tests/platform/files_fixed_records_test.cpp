@@ -376,3 +376,33 @@ TEST(RecordLineEndAhead, ACrLfAcrossWhatIsHeldAndTheDataAheadIsFound) {
 
 }  // namespace
 }  // namespace zentio
+
+namespace zentio {
+namespace {
+
+// The line a fixed-length record stands on, for the messages about it: the record's number, one more where
+// the records open with a line end and the file begins with one (its first record's data on line 2).
+TEST(RecordLine, IsTheLineOfTheRecordsData) {
+    struct Case {
+        const char* bytes;
+        RecordLineEnd lineEnd;
+        std::vector<int64_t> lines;
+    } cases[] = {
+        {"abcd\r\nefgh\r\n", RecordLineEnd::Last, {1, 2}},
+        {"  abcd\r\nefgh", RecordLineEnd::First, {1, 2}},
+        {"\r\nabcd\r\nefgh", RecordLineEnd::First, {2, 3}},
+    };
+    for (const Case& c : cases) {
+        TempDrive drive;
+        FileNumbers files;
+        files.Open(1, drive.Write("in.dat", c.bytes), OpenMode::Record, 6, c.lineEnd);
+        std::vector<int64_t> lines;
+        std::string rec;
+        while (files.GetRecord(1, rec, FileNumbers::kReadsWholeRecord) != RecordRead::End)
+            lines.push_back(files.LastReadLine(1));
+        EXPECT_EQ(lines, c.lines) << c.bytes;
+    }
+}
+
+}  // namespace
+}  // namespace zentio

@@ -542,9 +542,10 @@ TEST(SheetsCellKinds, EveryKindReadsAlikeInEveryFormat) {
                 EXPECT_EQ(e.File(), path);
                 EXPECT_EQ(what, "Cell B12 of worksheet \"Kinds\" in the workbook \"" + path +
                                     "\" holds a formula saved without its result.");
-                EXPECT_EQ(e.Advice(), "Open " + path +
-                                          " in a spreadsheet program and save it, so that the result of the "
-                                          "formula in cell B12 is saved with it, then run it again.");
+                EXPECT_EQ(e.Advice(),
+                          "Open " + path +
+                              " in a spreadsheet program and save it, so that the result of the "
+                              "formula in cell B12 is saved with it, then run the conversion again.");
             }
             EXPECT_THROW(sheet.At(12, 2), WorkbookError);
             // Cells beside it read as they are.

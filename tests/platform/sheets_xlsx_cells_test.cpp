@@ -377,7 +377,8 @@ z.close())",
         {lockedOds, "is protected by a password and cannot be read.", ""},
         {lockedNoMime, "is protected by a password and cannot be read.", ""},
         {xlsb, "is an Excel binary workbook (.xlsb), a format this program cannot read.",
-         "Open " + xlsb + " in Excel and save it as an Excel workbook (.xlsx), then run it again."},
+         "Open " + xlsb +
+             " in Excel and save it as an Excel workbook (.xlsx), then run the conversion again."},
         {text, "is not a workbook (a zip file without a spreadsheet).", ""},
     };
     for (const Case& c : cases) {

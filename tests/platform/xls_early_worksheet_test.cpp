@@ -175,7 +175,7 @@ TEST(XlsEarlyWorksheet, WhatIsNoWorksheetIsRefusedSayingWhatItIs) {
         EXPECT_EQ(e.advice, c.advice
                                 ? "Open " + e.path +
                                       " in a spreadsheet program and save it as an Excel workbook (.xlsx), "
-                                      "then run it again."
+                                      "then run the conversion again."
                                 : "");
     }
 }

@@ -104,7 +104,7 @@ exit_codes)
     new_case "$work/stopped"
     printf 'TNP,,1028,,,abc,,,,,\r\n' >>"$work/stopped/input/adp.csv"
     run "$work/stopped" "$work/stopped.drive" 1
-    has "$work/stopped.drive/transcript.txt" "The conversion stopped at record 2 (line 3) of C:\\in\\adp.csv:"
+        has "$work/stopped.drive/transcript.txt" "The conversion stopped at line 3 of C:\\in\\adp.csv:"
     has "$work/stopped.drive/transcript.txt" "The file is NOT ready for import into Corvantis"
 
     # A run its checks refuse (the input file is missing): 1, the transcript holds the refusal.

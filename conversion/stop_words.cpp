@@ -1,0 +1,631 @@
+#include "conversion/stop_words.h"
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <optional>
+
+#include "platform/files/files.h"
+#include "platform/paths/paths.h"
+#include "platform/sheets/workbook.h"
+#include "platform/table/table.h"
+
+namespace zentio {
+namespace {
+
+constexpr std::string_view kAgain = "then run the conversion again.";
+
+std::string Capitalised(std::string s) {
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+}
+
+std::string Sentence(std::string s) {
+    s = Capitalised(std::move(s));
+    if (!s.empty() && s.back() != '.' && s.back() != '?' && s.back() != '!') s += '.';
+    return s;
+}
+
+std::string Count(int64_t n) {
+    return std::to_string(n);
+}
+
+// "fields", "characters" ... and the singular for one.
+std::string UnitWord(Unit unit, int64_t n) {
+    const bool one = n == 1;
+    switch (unit) {
+        case Unit::Fields:
+            return one ? "field" : "fields";
+        case Unit::Characters:
+            return one ? "character" : "characters";
+        case Unit::Values:
+            return one ? "value" : "values";
+        case Unit::Columns:
+            return one ? "column" : "columns";
+        case Unit::Lines:
+            return one ? "line" : "lines";
+    }
+    return {};
+}
+
+// "characters 29-36", "character 12", "field 5", "column E".
+std::string PlaceWords(const Place& p) {
+    switch (p.by) {
+        case Place::By::None:
+            return {};
+        case Place::By::Characters:
+            if (p.last <= p.first) return "character " + Count(p.first);
+            return "characters " + Count(p.first) + "-" + Count(p.last);
+        case Place::By::Field:
+            return "field " + Count(p.first);
+        case Place::By::Column:
+            return "column " + p.column;
+    }
+    return {};
+}
+
+// The value's subject with its place: "the regular hours (characters 29-36)", "field 5", "Reg Hours".
+std::string SubjectWords(const StopFacts& f) {
+    // A column of a workbook row is named by the cell the place names already.
+    const bool cellNamed = f.place.by == Place::By::Column && f.row > 0;
+    const std::string place = cellNamed ? std::string() : PlaceWords(f.place);
+    if (f.subject.empty()) return place;
+    if (place.empty()) return f.subject;
+    return f.subject + " (" + place + ")";
+}
+
+// "The value "abc" of the regular hours (characters 29-36)", "The value "abc"".
+std::string ValueOf(const StopFacts& f) {
+    std::string s = "the value " + Quoted(f.value.value_or(""));
+    if (const std::string subject = SubjectWords(f); !subject.empty()) s += " of " + subject;
+    return s;
+}
+
+// The file in a sentence: "the file", "the cross-reference file".
+std::string FileNoun(const StopFacts& f) {
+    if (!f.role.empty()) return "the " + f.role;
+    return f.sheet.empty() && f.row == 0 ? "the file" : "the workbook";
+}
+
+// The first invisible character of a value, if it holds one.
+std::optional<char> FirstInvisible(std::string_view v) {
+    for (const char c : v)
+        if (!InvisibleName(c).empty()) return c;
+    return std::nullopt;
+}
+
+// Whether a text holds only separators and blanks: a spreadsheet's padding of empty fields.
+bool OnlyPadding(std::string_view text) {
+    return text.find_first_not_of(", \t;|") == std::string_view::npos;
+}
+
+std::string WithDetail(std::string s, const StopFacts& f) {
+    if (!f.detail.empty()) s += ": " + f.detail;
+    return s;
+}
+
+// ---- the sentence of each kind ----
+
+std::string CutShortWhat(const StopFacts& f) {
+    const std::string file = FileNoun(f);
+    if (f.have >= 0 && f.need > 0 && f.place.Known() && f.unit == Unit::Characters) {
+        const bool inside = f.place.by == Place::By::Characters && f.have >= f.place.first;
+        return file + " ends at character " + Count(f.have) + " of the line" +
+               (inside ? ", inside " : ", before ") + SubjectWords(f);
+    }
+    if (f.have >= 0 && f.need > 0) {
+        std::string s = file + " ends after " + Count(f.have) + " of the " + Count(f.need) + " " +
+                        UnitWord(f.unit, f.need) + " of " + (f.subject.empty() ? "a record" : f.subject);
+        if (!f.expected.empty()) s += ", before " + f.expected;
+        return s;
+    }
+    if (f.value && f.subject.empty() && f.expected.empty()) {
+        const bool blanks = f.value->find_first_not_of(' ') == std::string::npos;
+        return file + " ends with " + (blanks ? std::string("a line of blanks") : Quoted(*f.value)) +
+               ", too short to show what kind of line it is";
+    }
+    if (!f.expected.empty())
+        return file + " ends" + (f.subject.empty() ? std::string() : " after " + SubjectWords(f) + ",") +
+               " before " + f.expected;
+    if (!f.subject.empty())
+        return file + " ends inside " + SubjectWords(f) +
+               (f.value ? ", after " + Quoted(*f.value) : std::string());
+    return file + " ends in the middle of a record";
+}
+
+std::string LineBreakWhat(const StopFacts& f) {
+    const std::string split =
+        "a line break inside a value (a name typed over two lines, say) splits the record";
+    if (f.value) {
+        return ValueOf(f) + " holds a line break";
+    }
+    if (f.have >= 0 && f.place.Known()) {
+        const bool inside = f.place.by == Place::By::Characters && f.have >= f.place.first;
+        return "the line ends at character " + Count(f.have) + (inside ? ", inside " : ", before ") +
+               SubjectWords(f) + ": " + split;
+    }
+    if (f.have >= 0 && f.need > 0) {
+        return "the line ends after " + Count(f.have) + " of the " + Count(f.need) + " " +
+               UnitWord(f.unit, f.need) + " of " +
+               (f.subject.empty() ? std::string("its record") : f.subject) + ": " + split;
+    }
+    return "the line ends before its record does: " + split;
+}
+
+std::string ValuesAfterWhat(const StopFacts& f) {
+    const bool characters = f.unit == Unit::Characters;
+    const std::string last = characters ? "character " + Count(f.need) : "field " + Count(f.need);
+    std::string s;
+    if (f.value && OnlyPadding(*f.value) && !characters)
+        s = "the line holds empty fields after " + last + ", the last " +
+            (characters ? "character" : "field") + " of its record";
+    else
+        s = "the line holds more after " + last + ", the last " + (characters ? "character" : "field") +
+            " of its record";
+    if (f.value && !f.value->empty()) s += ": " + Quoted(*f.value);
+    // Why the line holds more, where the reader can tell (a comma in a name that is not in quotes).
+    if (!f.detail.empty()) s += "; " + f.detail;
+    return s;
+}
+
+std::string NumberNotCarriedWhat(const StopFacts& f) {
+    const std::string v = f.value.value_or("");
+    if (!f.detail.empty()) return ValueOf(f) + " " + f.detail;
+    if (v.find(',') != std::string::npos)
+        return ValueOf(f) + " holds a comma, which no number of the import file can carry";
+    if (v.find('"') != std::string::npos)
+        return ValueOf(f) + " holds a double quote, which no number of the import file can carry";
+    return ValueOf(f) + " is written in exponent form, which payroll does not read as the number meant";
+}
+
+std::string NumberNotCarriedAdvice(const StopFacts& f) {
+    const std::string v = f.value.value_or("");
+    if (v.find(',') != std::string::npos || v.find('"') != std::string::npos)
+        return "Write the number without thousands separators and quotes, with a decimal point (1250.00 for "
+               "1,250.00), or export the file again, " +
+               std::string(kAgain);
+    return "Write the number in full, without an exponent (1000 for 1e3), or export the file again, " +
+           std::string(kAgain);
+}
+
+std::string InvisibleWhat(const StopFacts& f) {
+    const std::optional<char> c = FirstInvisible(f.value.value_or(""));
+    return ValueOf(f) + " holds " + (c ? InvisibleName(*c) : std::string("an invisible character")) +
+           ", an invisible character that no line of the import file can carry";
+}
+
+std::string SideFileName(const StopFacts& f) {
+    return WindowsFileName(f.file);
+}
+
+std::string SideFileFolder(const StopFacts& f) {
+    std::string folder = ExtractInputPath(f.file);
+    if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+    return folder;
+}
+
+std::string What(Fault fault, const StopFacts& f) {
+    switch (fault) {
+        case Fault::CutShort:
+            return CutShortWhat(f);
+        case Fault::ClosingLineMissing:
+            return WithDetail(
+                FileNoun(f) + " ends without " + (f.expected.empty() ? "its closing line" : f.expected), f);
+        case Fault::LineBreak:
+            return LineBreakWhat(f);
+        case Fault::ValuesAfterLastField:
+            return ValuesAfterWhat(f);
+        case Fault::NotANumber:
+            // An empty value where the rules want a number says so, not that "" is no number.
+            if (f.value && f.value->find_first_not_of(' ') == std::string::npos && !SubjectWords(f).empty())
+                return "the value of " + SubjectWords(f) + " is empty, where a number belongs";
+            return ValueOf(f) + " is not a number";
+        case Fault::NotOfItsKind:
+            return WithDetail(
+                ValueOf(f) + " is not " + (f.expected.empty() ? "a value it can hold" : f.expected), f);
+        case Fault::NumberNotCarried:
+            return NumberNotCarriedWhat(f);
+        case Fault::CommaInQuotedValue:
+            if (!f.detail.empty()) return ValueOf(f) + " " + f.detail;
+            return ValueOf(f) +
+                   " holds a comma, and this export is read at every comma: each field after it would move "
+                   "one place";
+        case Fault::InvisibleCharacter:
+            return InvisibleWhat(f);
+        case Fault::NulCharacter:
+            return "the line holds a NUL character" +
+                   (f.place.Known() ? " at " + PlaceWords(f.place) : std::string());
+        case Fault::UnexpectedLine: {
+            std::string s = f.subject.empty() ? std::string("the line") : f.subject;
+            if (f.value) s += " " + Quoted(*f.value);
+            if (!f.expected.empty()) s += " stands where " + f.expected + " belongs";
+            if (!f.detail.empty()) s += (f.expected.empty() ? " " : ": ") + f.detail;
+            return s;
+        }
+        case Fault::SideFileMissing:
+            return FileNoun(f) + " " + SideFileName(f) + " is not in the folder " + SideFileFolder(f);
+        case Fault::FileUnreadable:
+            return WithDetail(FileNoun(f) + " " + f.file + " cannot be read", f);
+        case Fault::SideFileLine: {
+            std::string s;
+            if (f.have >= 0 && f.need > 0)
+                s = "the line holds " + Count(f.have) + " of the " + Count(f.need) + " " +
+                    UnitWord(f.unit, f.need) + " of " +
+                    (f.subject.empty() ? std::string("an entry") : f.subject);
+            else if (f.value)
+                s = ValueOf(f) + " cannot be read";
+            else
+                s = "the line cannot be read";
+            return WithDetail(s, f);
+        }
+        case Fault::StoredFileLine:
+            return f.detail.empty() ? "the line cannot be read" : f.detail;
+        case Fault::QuestionUnanswered:
+            return f.detail.empty() ? "the question was cancelled" : f.detail;
+        case Fault::WorkbookDamaged:
+        case Fault::WorkbookWrong:
+        case Fault::FormulaWithoutResult:
+            return f.detail;
+        case Fault::OutputNotWritten:
+            return f.detail.empty() ? FileNoun(f) + " could not be written" : f.detail;
+        case Fault::NameRefused:
+            if (!f.value) return f.detail;
+            return ValueOf(f) +
+                   " cannot name a file: " + (f.detail.empty() ? "no file name may hold it" : f.detail);
+        case Fault::WindowValue:
+            if (f.value && f.value->find_first_not_of(' ') == std::string::npos)
+                return WithDetail(f.subject + " is empty", f);
+            return WithDetail(
+                ValueOf(f) + " is not " + (f.expected.empty() ? "what the box asks for" : f.expected), f);
+    }
+    return f.detail;
+}
+
+// ---- the advice of each kind ----
+
+std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std::string_view input) {
+    const std::string again(kAgain);
+    const bool side = !f.role.empty();
+    const std::string noun = FileNoun(f);
+    if (!f.advice.empty()) return f.advice;
+    switch (fault) {
+        case Fault::CutShort:
+        case Fault::ClosingLineMissing:
+            return Capitalised(noun) +
+                   " looks incomplete, as an export or a copy that was interrupted leaves it: " +
+                   (side ? "copy it again, " : "export or copy it again, ") + again;
+        case Fault::LineBreak:
+            if (!f.sheet.empty() || f.row > 0)
+                return "Delete the line break in the cell (typed with Alt+Enter), or export the workbook "
+                       "again, " +
+                       again;
+            return "Join the record's lines into one line in a text editor, or export the file again, " +
+                   again;
+        case Fault::ValuesAfterLastField: {
+            const std::string last =
+                f.unit == Unit::Characters ? "character " + Count(f.need) : "field " + Count(f.need);
+            return "A spreadsheet program that saved " + noun +
+                   " again adds empty fields at the end of every line, and an extra column adds values: "
+                   "delete what "
+                   "follows " +
+                   last + " on the line" +
+                   (side ? std::string(", ") : std::string(", or export the file again, ")) + again;
+        }
+        case Fault::NotANumber:
+        case Fault::NotOfItsKind:
+            if (side) return "Correct the value in " + noun + " " + f.file + ", " + again;
+            return "Correct the value in " + noun + ", or export the file again, " + again;
+        case Fault::NumberNotCarried:
+            return NumberNotCarriedAdvice(f);
+        case Fault::CommaInQuotedValue:
+            return "Take the comma out of the value in the file (\"Baker Bob\" for \"Baker, Bob\"), or "
+                   "export the file "
+                   "again without it, " +
+                   again;
+        case Fault::InvisibleCharacter:
+            return "Delete the character in the file (most editors do not show it), or export the file "
+                   "again, " +
+                   again;
+        case Fault::NulCharacter: {
+            const std::string_view file = f.file.empty() ? input : std::string_view(f.file);
+            return NulAdvice(file, !side && SameNameIgnoringCase(file, input), system);
+        }
+        case Fault::UnexpectedLine:
+            // A side file is kept by the operator: its line is corrected, not exported again.
+            if (side) return "Correct the line in " + noun + " " + f.file + ", " + again;
+            return "The file may have been changed by hand, or may not be the export of " +
+                   std::string(system) + ": export the file again, or choose the right file, " + again;
+        case Fault::SideFileMissing:
+            return "Put " + noun + " " + SideFileName(f) + " in the folder " + SideFileFolder(f) + ", " +
+                   again;
+        case Fault::FileUnreadable:
+            return "Close the file in any program that holds it open, and make sure you may read it, " +
+                   again;
+        case Fault::SideFileLine:
+            return "Correct the line in " + noun + " " + f.file + ", " + again;
+        case Fault::StoredFileLine:
+            return f.expected.empty() ? "Correct or delete the line in a text editor, " + again : f.expected;
+        case Fault::QuestionUnanswered:
+            return "Run the conversion again and answer the question" +
+                   (f.question.empty() ? std::string(".")
+                                       : " \"" + f.question + "\"" + (f.question.ends_with('.') ? "" : "."));
+        case Fault::WorkbookDamaged:
+            return "Open the workbook in a spreadsheet program and save it again, or choose the right "
+                   "file, " +
+                   again;
+        case Fault::WorkbookWrong:
+            if (side)
+                return "Put the right " + f.role + " in the folder " + SideFileFolder(f) + ", as " +
+                       SideFileName(f) + ", " + again;
+            return "Choose the workbook that " + std::string(system) + " exports, " + again;
+        case Fault::FormulaWithoutResult:
+            return "Open " + noun + " " + f.file +
+                   " in a spreadsheet program and save it, so that the results of its formulas are saved "
+                   "with "
+                   "them, " +
+                   again;
+        case Fault::NameRefused:
+            return "Correct the value in the file, " + again;
+        case Fault::OutputNotWritten:
+            return OutputAdvice(f.file, static_cast<int>(f.have > 0 ? f.have : 0));
+        case Fault::WindowValue:
+            return "Type it in its box as the box asks" +
+                   (f.expected.empty() ? std::string() : " (" + f.expected + ")") + ", " + again;
+    }
+    return "Correct the input, " + again;
+}
+
+// ---- where ----
+
+std::string Where(const StopFacts& f, std::string_view input) {
+    if (!f.question.empty() && f.file.empty()) return "the question \"" + f.question + "\"";
+    const std::string file = f.file.empty() ? std::string(input) : f.file;
+    const std::string named = f.role.empty() ? file : "the " + f.role + " " + file;
+    if (!f.sheet.empty() || f.row > 0) {
+        std::string book = " in the workbook " + file;
+        if (!f.role.empty()) book = " in the " + f.role + " " + file;
+        const std::string sheet = f.sheet.empty() ? std::string() : " of the worksheet \"" + f.sheet + "\"";
+        if (f.atEnd) {
+            const std::string end = "the end" + sheet + book;
+            return f.row > 0 ? end + ", after its last row (row " + Count(f.row) + ")"
+                             : end + ", which holds no row";
+        }
+        if (f.row > 0 && f.place.by == Place::By::Column)
+            return "cell " + f.place.column + Count(f.row) + sheet + book;
+        if (f.row > 0) return "row " + Count(f.row) + sheet + book;
+        return "the worksheet \"" + f.sheet + "\"" + book;
+    }
+    if (f.atEnd) {
+        if (f.line <= 0) return "the end of " + named + ", which holds no line";
+        return "the end of " + named + ", after its last line (line " + Count(f.line) + ")";
+    }
+    if (f.line > 0) return "line " + Count(f.line) + " of " + named;
+    return named;
+}
+
+}  // namespace
+
+Place Characters(int64_t first, int64_t last) {
+    return Place{Place::By::Characters, first, last, {}};
+}
+
+Place CharactersFrom(int64_t start, int64_t width) {
+    return Characters(start, start + width - 1);
+}
+
+Place FieldNo(int64_t n) {
+    return Place{Place::By::Field, n, n, {}};
+}
+
+Place Column(std::string_view letters) {
+    return Place{Place::By::Column, 0, 0, std::string(letters)};
+}
+
+std::string InvisibleName(char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '\t') return "a tab";
+    if (c == '\n' || c == '\r') return "a line break";
+    if (c == 0) return "a NUL character";
+    if (c == 0xA0) return "a non-breaking space";
+    if (c == 0x1B) return "Esc";
+    if (c == 0x7F) return "Del";
+    if (c < 32) return std::string("Ctrl-") + static_cast<char>('A' + c - 1);
+    return {};
+}
+
+std::string Quoted(std::string_view value) {
+    std::string s = "\"";
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ' || InvisibleName(c).empty()) {
+            s += c;
+        } else if (c == '\t') {
+            s += "[tab]";
+        } else if (c == '\n' || c == '\r') {
+            // CR LF, and the CRs before an LF, are one line break.
+            while (c == '\r' && i + 1 < value.size() && (value[i + 1] == '\r' || value[i + 1] == '\n')) {
+                if (value[++i] == '\n') break;
+            }
+            s += "[line break]";
+        } else if (u == 0) {
+            s += "[NUL]";
+        } else if (u == 0xA0) {
+            s += "[non-breaking space]";
+        } else {
+            s += "[" + InvisibleName(c) + "]";
+        }
+    }
+    return s + "\"";
+}
+
+std::string OutputAdvice(std::string_view path, int error) {
+    // The folder of the file: its path up to its last backslash (a drive's root keeps its backslash).
+    std::string folder(path);
+    if (const size_t slash = folder.find_last_of('\\'); slash != std::string::npos) folder.erase(slash);
+    if (folder.size() == 2 && folder[1] == ':') folder += '\\';
+    const std::string then = ", " + std::string(kAgain);
+    std::string advice = "The output could not be written";
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            advice += " because the disk is full: free space on the disk of " + folder + then;
+            break;
+        case EACCES:
+        case EPERM:
+            advice += " because writing in " + folder +
+                      " is not allowed: get the right to write there, or choose another output folder" + then;
+            break;
+        case EROFS:
+            advice += " because the disk of " + folder + " is read-only: choose another output folder" + then;
+            break;
+        case EISDIR:
+            advice += " because a folder stands in the place of " + std::string(path) +
+                      ": move or rename that folder, or choose another output folder" + then;
+            break;
+        case ENOENT:
+        case ENOTDIR:
+            advice += " because the folder " + folder +
+                      " is gone: create it again, or choose another output folder" + then;
+            break;
+        default:
+            advice += (error ? std::string(" (") + std::strerror(error) + ")" : std::string()) +
+                      ": check the disk of " + folder + then;
+    }
+    return advice;
+}
+
+std::string NulAdvice(std::string_view path, bool isInput, std::string_view system) {
+    std::string advice =
+        isInput ? "A text export holds no NUL character: " : "A text file holds no NUL character: ";
+    advice += path;
+    advice += " may be a Unicode text saved without its byte-order mark, or not ";
+    advice += isInput ? "the export of " : "the file that ";
+    advice += system;
+    advice += isInput ? ". Save the export again as text" : " reads there. Save it again as text";
+    advice += ", or choose the right file, ";
+    advice += kAgain;
+    return advice;
+}
+
+StopWords WordStop(const RunFailure& failure, std::string_view system, std::string_view input) {
+    const StopFacts& f = failure.facts();
+    // A value of the window lies in its box, whatever line of the input needed it.
+    const std::string where =
+        failure.fault() == Fault::WindowValue && !f.subject.empty() ? f.subject : Where(f, input);
+    return {where, Sentence(What(failure.fault(), f)), Advice(failure.fault(), f, system, input)};
+}
+
+const char* RunFailure::what() const noexcept {
+    try {
+        what_ = Sentence(What(fault_, facts_));
+    } catch (...) {
+        return "the conversion stopped";
+    }
+    return what_.c_str();
+}
+
+RunFailure FailureOf(const std::exception& e) {
+    if (const auto* r = dynamic_cast<const RunFailure*>(&e)) return *r;
+    if (const auto* w = dynamic_cast<const FileWriteError*>(&e)) {
+        RunFailure out(Fault::OutputNotWritten);
+        out.In(w->path(), "output file");
+        out.facts().have = w->error();
+        return out;
+    }
+    if (const auto* r = dynamic_cast<const FileReadError*>(&e)) {
+        using K = FileReadError::Kind;
+        RunFailure out(Fault::FileUnreadable);
+        switch (r->kind()) {
+            case K::NulCharacter:
+                out = RunFailure(Fault::NulCharacter);
+                if (r->column() > 0) out.At(Characters(r->column(), r->column()));
+                break;
+            case K::CutCharacter:
+                out = RunFailure(Fault::CutShort);
+                out.Subject("a character (the file is a Unicode text whose last character is cut in half)");
+                break;
+            case K::IncompleteRecord:
+                out = RunFailure(Fault::CutShort);
+                out.Holds(static_cast<int64_t>(r->fieldsRead()), r->need(), Unit::Fields);
+                break;
+            case K::EndsInsideLine:
+                out = RunFailure(Fault::ValuesAfterLastField);
+                out.Holds(r->have(), r->need(), Unit::Fields);
+                if (!r->beyond().empty()) out.Value(r->beyond());
+                break;
+            case K::RecordLength:
+                if (r->lineBreak()) {
+                    out = RunFailure(Fault::LineBreak);
+                    out.Holds(r->have(), r->need(), Unit::Characters);
+                } else {
+                    out = RunFailure(Fault::ValuesAfterLastField);
+                    out.Holds(r->have(), r->need(), Unit::Characters);
+                    if (!r->beyond().empty()) out.Value(r->beyond());
+                }
+                break;
+            default:
+                out.Detail(r->what());
+        }
+        if (!r->path().empty()) out.facts().file = r->path();
+        if (r->line() > 0) out.OnLine(r->line());
+        return out;
+    }
+    if (const auto* o = dynamic_cast<const FileOpenError*>(&e)) {
+        using K = FileOpenError::Kind;
+        switch (o->kind()) {
+            case K::NotFound:
+            case K::PathNotFound:
+                return RunFailure(Fault::SideFileMissing).In(o->path());
+            case K::OutsideFolder:
+                return RunFailure(Fault::NameRefused).Detail(o->what());
+            case K::AccessDenied:
+                return RunFailure(Fault::FileUnreadable).In(o->path()).Detail("the program may not open it");
+            default:
+                return RunFailure(Fault::FileUnreadable).In(o->path());
+        }
+    }
+    if (const auto* b = dynamic_cast<const WorkbookError*>(&e)) {
+        using K = WorkbookError::Kind;
+        Fault fault = Fault::WorkbookDamaged;
+        if (b->kind() == K::NotAWorkbook || b->kind() == K::NoSuchSheet || b->kind() == K::CannotOpen)
+            fault = Fault::WorkbookWrong;
+        if (b->kind() == K::FormulaWithoutResult) fault = Fault::FormulaWithoutResult;
+        RunFailure out(fault);
+        // The place names the workbook already: the sentence does not name it again.
+        std::string text = b->what();
+        const std::string named = "The workbook \"" + b->File() + "\" ";
+        if (!b->File().empty() && text.starts_with(named)) {
+            const std::string rest = text.substr(named.size());
+            text = (rest.starts_with("is not a workbook") ? "The file " : "The workbook ") + rest;
+        }
+        out.Detail(text);
+        if (!b->File().empty()) out.facts().file = b->File();
+        if (b->Row() > 0) {
+            // A cell that cannot be read is named by its place; the advice names the workbook and the cell.
+            out.At(Column(b->Column())).InRow(b->Row());
+            out.facts().sheet = b->Sheet();
+            out.Detail("The cell holds a formula saved without its result.");
+            out.facts().advice = b->Advice();
+        }
+        return out;
+    }
+    if (const auto* c = dynamic_cast<const ConversionError*>(&e)) {
+        if (c->kind() == ConversionError::Kind::NotANumber)
+            return RunFailure(Fault::NotANumber).Value(c->value());
+        RunFailure out(Fault::NotOfItsKind);
+        if (!c->value().empty()) out.Value(c->value());
+        out.Expected("a number the program can hold");
+        return out;
+    }
+    if (const auto* n = dynamic_cast<const UnusableNameError*>(&e)) {
+        return RunFailure(Fault::NameRefused).Detail(n->what());
+    }
+    if (dynamic_cast<const std::bad_alloc*>(&e)) {
+        return RunFailure(Fault::FileUnreadable).Detail("there is not enough memory to read it");
+    }
+    // A failure of no kind the readers know: the line cannot be read, and the failure says why.
+    return RunFailure(Fault::UnexpectedLine).Detail(std::string("cannot be read: ") + e.what());
+}
+
+}  // namespace zentio

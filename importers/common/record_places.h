@@ -1,0 +1,101 @@
+#pragma once
+// Where the values of a comma-separated record stand, for records read over lines.
+//
+// Exports whose rules take "the next N fields" wherever the lines break (ReadRecordOverLines) read a record
+// written over two lines (a name typed with a line break in it) as one record. A stop about one of its values
+// must send the operator to the line that holds that value, not to the line the record began on, and name the
+// value's field as an editor shows it on that line. RecordPlaces reads such a record field by field, notes
+// the line and the field number of each, and gives a stop about one of its values that place.
+//
+//     RecordPlaces places;
+//     static constexpr NamedField kValues[] = {{5, "Reg Hours"}, {6, "O/T Hours"}};
+//     ReadThenImport(ctx, 1, [&] { return places.Read(ctx, 1, record); },
+//                    [&] { places.Import(kValues, [&] { Ilvane(ctx, f); }); });
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/reader_loops.h"
+#include "conversion/stop_words.h"
+#include "importers/common/line_records.h"
+
+namespace zentio {
+
+// A value of the record by its field (1-based, counted over the whole record) and the name the stops give
+// it ("Reg Hours"), as the importer's value tests name it.
+struct NamedField {
+    size_t field;
+    std::string_view subject;
+};
+
+class RecordPlaces {
+  public:
+    // The next record of targets.size() fields read over lines, as ReadRecordOverLines reads it (blank lines
+    // before it passed over; `lineRest`, `rest` and `trailing` as for RecordOverLines::Finish), with the
+    // place of every field noted.
+    ReadResult Read(RunContext& ctx, int fileNo, std::span<const Into> targets,
+                    LineRest lineRest = LineRest::Stops, std::string* rest = nullptr, size_t trailing = 0);
+    // The same into `fields` for a record whose length its first field gives (`countOf`), the line it ends
+    // on judged by `lineRest` as ReadRecordOverLines of that kind judges it (the rest of the line into
+    // `rest`).
+    ReadResult Read(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,
+                    std::vector<Field>& fields, LineRest lineRest = LineRest::Stops,
+                    std::string* rest = nullptr);
+    // `count` fields into `fields` without judging the rest of the line, for layouts whose rules say what
+    // becomes of it (dropped after some records, no matter after the one that ends the report):
+    // `restOnLine` tells whether the line holds fields after the record's last (the next read starts
+    // there). Where the rest would begin the next record, the importer ends the record with EndRecord.
+    ReadResult ReadPart(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
+                        bool& restOnLine);
+    // The end of a record read by ReadPart whose line must end with it: a line that goes on stops the run,
+    // naming the record's first line where that line was short of fields (RecordRunsOn), else the values
+    // after the record (as EndRecord of reader_loops).
+    void EndRecord(RunContext& ctx, int fileNo) const;
+
+    // Runs `import` on the record last read; a stop it makes that names no line of its own is given the line
+    // of the value it is about: one of the `values` by its name, a field named by its number in the record,
+    // or the field that holds the value the stop quotes. A field is then named by its number on its line.
+    void Import(std::span<const NamedField> values, const ImportFn& import) const;
+    void Import(const ImportFn& import) const { Import({}, import); }
+    // The same for a stop made later, from a copy of the places kept with what the record gave (sums written
+    // once the employee's records are read).
+    void Place(RunFailure& failure, std::span<const NamedField> values = {}) const;
+    // Runs `test` on the value of field `field` (1-based): a stop it makes that names no line is given that
+    // field's line, and its field number on that line where it names the field by its number in the record.
+    template <class Test>
+    auto At(size_t field, Test&& test) const {
+        try {
+            return test();
+        } catch (const std::exception& e) {
+            RunFailure failure = FailureOf(e);
+            PlaceAt(failure, field);
+            throw failure;
+        }
+    }
+    // The line the record read last began on; 0 before a record was read.
+    int64_t Line() const { return spots_.empty() ? 0 : spots_.front().line; }
+    // The line field `field` (1-based) of the record last read stands on; the record's first line for a
+    // field it does not hold.
+    int64_t LineOf(size_t field) const;
+
+  private:
+    // Takes `count` more fields of a record of `total`, noting where each stands.
+    ReadResult Take(RecordOverLines& record, RunContext& ctx, int fileNo, size_t count, size_t total);
+    // Gives `failure` the place of field `field` where it names no line of its own.
+    void PlaceAt(RunFailure& failure, size_t field) const;
+
+    struct Spot {
+        int64_t line = 0;    // the line the field stands on, as an editor counts lines
+        int64_t onLine = 0;  // its field number on that line
+    };
+    std::vector<Spot> spots_;
+    std::vector<Field> own_;                      // the fields of a record read into targets
+    const std::vector<Field>* fields_ = nullptr;  // the record's fields, for a stop that quotes one of them
+    int64_t ended_ = 0;                           // the line the field taken last ended on
+};
+
+}  // namespace zentio

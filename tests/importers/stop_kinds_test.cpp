@@ -1,0 +1,282 @@
+// Every kind of stop, met by a real reader in a small file: the box names the place, says what is wrong there
+// in the operator's words and gives the advice of that kind. One row per kind; the place of a value inside a
+// record read over lines is pinned per reader by the scenario cases.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conversion/dispatch.h"
+#include "conversion/run_frame_fixture.h"
+
+namespace zentio::test {
+namespace {
+
+const std::string kAgain = "then run the conversion again.";
+const std::string kIncomplete =
+    "The file looks incomplete, as an export or a copy that was interrupted leaves it: export or copy it "
+    "again, " +
+    kAgain;
+const std::string kAdpHeading =
+    "Co Code, Batch ID, File #, Temp Dept, Shift, Reg Hours, O/T Hours, Hours 3 Code, Hours 3 Amount, Hours "
+    "4 "
+    "Code, Hours 4 Amount\r\n";
+const std::string kWaspHeading =
+    "CO Code,Emp Id,Reg Hours,Reg PayCode,O/T Hours,O/T PayCode,Other Code,Other Amount,Group,Dept,Other "
+    "Code,Other Amount\r\n";
+
+struct KindCase {
+    const char* kind;
+    const char* system;
+    std::vector<std::pair<std::string, std::string>> boxes;  // window boxes the run reads
+    std::string input, bytes;                                // the input file's name and bytes
+    std::vector<std::pair<std::string, std::string>> sides;  // further files beside it
+    std::vector<std::string> answers;                        // the answers to the run's questions
+    // The stop's words; "{in}" stands for the input file, "{dir}" for its folder.
+    std::string where, what, advice;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.kind;
+}
+
+std::string Filled(std::string text, const std::string& in, const std::string& dir) {
+    for (const auto& [mark, by] : {std::pair<std::string, std::string>{"{in}", in}, {"{dir}", dir}})
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
+            text.replace(at, mark.size(), by);
+    return text;
+}
+
+const KindCase kCases[] = {
+    {"cut short",
+     "WASP",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "wasp.csv",
+     kWaspHeading + "O1002,86,39.33,,,,,,Day,200,,\r\nO1002,88,32,,,",
+     {},
+     {},
+     "line 3 of {in}",
+     "The file ends after 6 of the 12 fields of a record.",
+     kIncomplete},
+    {"closing line missing",
+     "Aloha v6.5.42",
+     {{"txtMinWage", "6.75"}, {"txtReg", "01"}, {"txtRegDE", "E"}, {"txtOT", "02"}, {"txtOTDE", "E"}},
+     "labor.csv",
+     "Labor Report v6.5.42,,,\r\n***  Quill Mara,,,\r\n"
+     "1234,\"Quill, Mara\",11/30/2026,HOST,4,10:00,18:00,8.00,8.00,0.00,8.00,17.04,0,0\r\n"
+     "Total HOST:,,,\r\n,,,,,,,8.00,5.00,1.00,6.00,46.00,0,0\r\n",
+     {},
+     {},
+     "the end of {in}, after its last line (line 5)",
+     "The file ends without its closing line \"TOTALS:\".",
+     kIncomplete},
+    {"values after the last field",
+     "Angel Fire",
+     {{"txtReg", "10"}, {"txtRegDE", "E"}},
+     "angelfire.csv",
+     "Co Code,Batch ID,File #,Temp Dept,Reg Earnings,,\r\nvfs,so1,20307,SKISO3,13,,\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The line holds empty fields after field 5, the last field of its record: \",,\".",
+     "A spreadsheet program that saved the file again adds empty fields at the end of every line, and an "
+     "extra column adds values: delete what follows field 5 on the line, or export the file again, " +
+         kAgain},
+    {"line break",
+     "ADP-AS400",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "as400.csv",
+     "CO CODE,BATCH ID,FILE #,REG HOURS,O/T HOURS,HOURS 3 CODE,HOURS 3 AMOUNT,MEMO CODE,MEMO AMOUNT,"
+     "EARNINGS 3 CODE,EARNINGS 3 AMOUNT\r\n\"AK1\",\"1\",\"1105\",\"8.00\r\n\",\"5.5\",,,,,,\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The value \"8.00[line break]\" of REG HOURS (field 4) holds a line break.",
+     "Join the record's lines into one line in a text editor, or export the file again, " + kAgain},
+    {"not a number",
+     "ADP.csv",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "adp.csv",
+     kAdpHeading + "TNP,,6001,,,n/a,,,,,\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The value \"n/a\" of Reg Hours is not a number.",
+     "Correct the value in the file, or export the file again, " + kAgain},
+    {"a number the import line cannot carry",
+     "ADP.csv",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "adp.csv",
+     kAdpHeading + "TNP,,6001,,,4e1,,,,,\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The value \"4e1\" of Reg Hours is written in exponent form, which payroll does not read as the number "
+     "meant.",
+     "Write the number in full, without an exponent (1000 for 1e3), or export the file again, " + kAgain},
+    {"a comma in a quoted value",
+     "Varevev Idude",
+     {},
+     "vi.csv",
+     "\"Summary Report\"\r\nCOID Full Path,Employee ID,First Name,Last Name,Total Hours,"
+     "Total Rate Table 1 Amount\r\n\"290B\",\"82124\",\"Ann, Jr.\",\"Ray\",\"8\",\"12\"\r\n",
+     {},
+     {},
+     "line 3 of {in}",
+     "The value \"Ann, Jr.\" of First Name (field 3) holds a comma, and this export is read at every comma: "
+     "each field after it would move one place.",
+     "Take the comma out of the value in the file (\"Baker Bob\" for \"Baker, Bob\"), or export the file "
+     "again without it, " +
+         kAgain},
+    {"invisible character",
+     "WASP",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "wasp.csv",
+     kWaspHeading + "O1002,8\x01"
+                    "7,40,,,,,,Day,210,,\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The value \"8[Ctrl-A]7\" of the employee number (field 2) holds Ctrl-A, an invisible character that no "
+     "line of the import file can carry.",
+     "Delete the character in the file (most editors do not show it), or export the file again, " + kAgain},
+    {"NUL",
+     "WASP",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "wasp.csv",
+     kWaspHeading + "O1002,8" + '\0' + "7,40,,,,,,Day,210,,\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The line holds a NUL character at character 8.",
+     "A text export holds no NUL character: {in} may be a Unicode text saved without its byte-order mark, "
+     "or not the export of WASP. Save the export again as text, or choose the right file, " +
+         kAgain},
+    {"a line short of fields",
+     "WASP",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "wasp.csv",
+     kWaspHeading + "O1002,86,39.33,,,,,,Day\r\nO1002,88,32,,,,,,Day,220,,\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The line holds 9 of the 12 fields of a record, and the record cannot be completed from the lines "
+     "after it.",
+     "The file may have been changed by hand, or may not be the export of WASP: export the file again, or "
+     "choose the right file, " +
+         kAgain},
+    {"side file missing",
+     "Squirrel POS 1.45",
+     {{"txtTips", "08"}, {"txtTipsDE", "E"}},
+     "squirrel.csv",
+     "PeriodEndDate , LocationName, EmpNumber, textbox14, JobName_2, Regular, Overtime, ReportedTips\r\n"
+     "12/12/2026,Bellevue,101,\"Ferro, Nadia\",Server,30,2,45.50\r\n",
+     {},
+     {},
+     "the Squirrel cross-reference file {dir}\\Squirrel Cross Ref.txt",
+     "The Squirrel cross-reference file Squirrel Cross Ref.txt is not in the folder {dir}.",
+     "Put the Squirrel cross-reference file Squirrel Cross Ref.txt in the folder {dir}, " + kAgain},
+    {"side file line",
+     "Infotronics 2",
+     {},
+     "itron.txt",
+     "1001                                   0012.63 REGULAR    0008.25  END\r\n",
+     {{"ECodes.txt", "REGULAR,E,01\r\nHOLIDAY,E\r\nOVERTIME,E,02\r\n"}},
+     {},
+     "line 2 of the pay-type file {dir}\\ECodes.txt",
+     "The line holds 2 of the 3 fields of an entry (pay-type name, E/D letter, earning code).",
+     "Correct the line in the pay-type file {dir}\\ECodes.txt, " + kAgain},
+    {"question cancelled",
+     "Kronos v8",
+     {},
+     "k8.csv",
+     "1001,77,\"DOE, JANE\",5,C1,C2,C3,C4,C5,C6,HOME,WRK1,12.5,8\r\n",
+     {},
+     {std::string(kCancelAnswer)},
+     "the question \"How many columns?\"",
+     "The question was cancelled.",
+     "Run the conversion again and answer the question \"How many columns?\"."},
+    {"not a workbook",
+     "NetSuite",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "hours.xls",
+     "Employee,Hours\r\nQuill,8\r\n",
+     {},
+     {},
+     "{in}",
+     "The file is not a workbook (neither an Excel nor an OpenDocument spreadsheet).",
+     "Choose the workbook that NetSuite exports, " + kAgain},
+    {"damaged workbook",
+     "NetSuite",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "hours.xlsx",
+     std::string("PK\x03\x04", 4) + "not the rest of a workbook",
+     {},
+     {},
+     "{in}",
+     "The workbook is damaged and cannot be read (its table of contents is missing or damaged (the file may "
+     "be cut short)).",
+     "Open the workbook in a spreadsheet program and save it again, or choose the right file, " + kAgain},
+    {"name refused",
+     "QsrSoft",
+     {{"chkAll", "1"}, {"txtReg", "01"}, {"txtRegDE", "E"}, {"txtOT", "02"}, {"txtOTDE", "E"}},
+     "qsr.csv",
+     "locationid,bocDate,badgenumber,jtc,ssn,employeename,regularhrs,overtimehrs,holidayhrs,premiumhrs,"
+     "mischrs,miscamt,totalgrosspay,daysworked,regularhrschg,overtimehrschg,holidayhrschg,premiumhrschg,"
+     "mischrschg,miscamtchg\r\n91:9,12/12/2026,12,100,222222222,Bo,4,0,0,0,0,0,0,1,0,0,0,0,0,0\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The value \"91:9\" of the store (field 1) cannot name a file: it holds \":\", which no file name may "
+     "hold.",
+     "Correct the value in the file, " + kAgain},
+    {"window value",
+     "HomeTrak",
+     {{"txtMiscText", "eighty"}, {"txtReg", "01"}, {"txtRegDE", "E"}},
+     "hometrak.csv",
+     "Emp Num,Status,Client,Employee Name,Hours,Visit Date,Start,End,Service,Payor,Units,Bill Rate,Bill Amt,"
+     "Pay Rate,Pay Amt,Pay Type\r\n101,A,C1,Quill- Mara,4,12/01/2026,,,Visit,,0,0,0,15,60,Regular\r\n",
+     {},
+     {},
+     "the Per Payroll Hours box",
+     "The value \"eighty\" of the Per Payroll Hours box is not a number.",
+     "Type it in its box as the box asks (a number), " + kAgain},
+};
+
+class StopKinds : public RunFrameTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(StopKinds, NameThePlaceTheFaultAndWhatToDo) {
+    const KindCase& c = GetParam();
+    for (const auto& [box, text] : c.boxes) window.SetText(box, text);
+    window.SetText("CoNum", "123");
+    window.SetText("pdEndDate", "12/12/2026");
+    for (const std::string& answer : c.answers) prompts.Push(answer);
+    for (const auto& [name, bytes] : c.sides) WriteInput(name, bytes);
+    Choose(c.system);
+    state.INFile = WriteInput(c.input, c.bytes);
+    window.SetText("CvInputFile", state.INFile);
+    window["dirInput"].path = folder;  // the folder the side files of some systems are looked for in
+    std::filesystem::create_directories(dir_ / "out");
+    state.Output_Path = folder + "\\out";
+    state.OUTFile = state.Output_Path + "\\import.txt";
+    const DispatchResult result = Dispatch(ctx);
+    EndRun(result == DispatchResult::Normal);
+
+    ASSERT_TRUE(state.Stopped()) << c.kind;
+    EXPECT_EQ(state.stopped.where, Filled(c.where, state.INFile, folder));
+    EXPECT_EQ(state.stopped.what, Filled(c.what, state.INFile, folder));
+    EXPECT_EQ(state.stopped.advice, Filled(c.advice, state.INFile, folder));
+    // The program's own terms never reach the operator.
+    for (const char* term : {"LF", "layout", "RunFailure", "std::", "(character 0)"})
+        EXPECT_EQ(state.stopped.what.find(term), std::string::npos) << term;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, StopKinds, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name;
+    for (const char ch : std::string(info.param.kind))
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+});
+
+}  // namespace
+}  // namespace zentio::test
