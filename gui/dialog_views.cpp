@@ -17,12 +17,11 @@
 #include "gui/main_window_text.h"
 #include "main_window/dialog_host.h"
 #include "main_window/form.h"
+#include "main_window/stored_values.h"
+#include "platform/prompts/prompts.h"
 
 namespace zentio {
 namespace {
-
-// The property a box keeps its typing limit in.
-constexpr const char* kTypingLimit = "zentioTypingLimit";
 
 // "&System Info..." keeps its access key on screen.
 QString Caption(const std::string& caption) {
@@ -49,7 +48,8 @@ QPixmap IconPixmap() {
 
 }  // namespace
 
-FormDialogView::FormDialogView(Form& model, QWidget* parent) : QDialog(parent), model_(&model) {
+FormDialogView::FormDialogView(Form& model, QWidget* parent, Prompts* prompts)
+    : QDialog(parent), model_(&model), prompts_(prompts) {
     setObjectName(ToQt(model.Name()));
     setModal(false);
 }
@@ -93,11 +93,25 @@ QWidget* FormDialogView::Frame(const std::string& control, const std::string& fi
 QWidget* FormDialogView::Box(const std::string& control, int maxLength) {
     auto* e = new QLineEdit(this);
     e->setObjectName(ToQt(control));
-    e->setMaxLength(maxLength);
-    e->setProperty(kTypingLimit, maxLength);
     e->setAlignment(Qt::AlignCenter);
     e->setFixedWidth(48);
-    connect(e, &QLineEdit::textEdited, this, [this, control](const QString& text) {
+    // The box takes whatever is typed or pasted: a keystroke past what it holds, or a paste that would be
+    // cut, is refused with a message saying why, and the box shows what it held again.
+    connect(e, &QLineEdit::textEdited, this, [this, control, e, maxLength](const QString& text) {
+        if (text.size() > maxLength && model_) {
+            const QString before = ToQt(model_->Text(control));
+            refreshing_ = true;
+            e->setText(before);
+            refreshing_ = false;
+            if (prompts_)
+                prompts_->MsgBox("This box holds " +
+                                     (maxLength == 1 ? std::string("one character")
+                                                     : std::to_string(maxLength) + " characters") +
+                                     ": " + MessageQuote(FromQt(text)) +
+                                     " was not taken.\rThe box keeps what it held.",
+                                 Buttons::Ok, kProgramTitle);
+            return;
+        }
         Handle([&] { model_->SetText(control, FromQt(text)); });
     });
     widgets_[control] = e;
@@ -145,8 +159,9 @@ void FormDialogView::Refresh() {
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             b->setText(Caption(c.caption));
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            const QVariant limit = e->property(kTypingLimit);
-            ShowWholeText(e, ToQt(c.text), limit.isValid() ? limit.toInt() : e->maxLength());
+            // No box cuts a text (what it may hold is checked where it is typed or pasted): a value read
+            // from the dialog's file is shown whole.
+            if (const QString text = ToQt(c.text); e->text() != text) e->setText(text);
         } else if (auto* list = qobject_cast<QListWidget*>(w)) {
             QStringList items;
             for (const std::string& item : c.items) items << ToQt(item);
@@ -181,7 +196,8 @@ void FormDialogView::reject() {
     close();
 }
 
-TMdeptView::TMdeptView(Form& model, QWidget* parent) : FormDialogView(model, parent) {
+TMdeptView::TMdeptView(Form& model, QWidget* parent, Prompts* prompts)
+    : FormDialogView(model, parent, prompts) {
     auto* v = new QVBoxLayout(this);
     v->addWidget(Label("lblTitle", true), 0, Qt::AlignHCenter);
     auto* frames = new QHBoxLayout;
@@ -262,7 +278,8 @@ AboutView::AboutView(Form& model, QWidget* parent) : FormDialogView(model, paren
     Refresh();
 }
 
-DialogViews::DialogViews(QWidget* parent, DialogHost& host) : QObject(parent), parent_(parent), host_(host) {
+DialogViews::DialogViews(QWidget* parent, DialogHost& host, Prompts* prompts)
+    : QObject(parent), parent_(parent), host_(host), prompts_(prompts) {
     if (auto* dialogs = dynamic_cast<SettingsDialogs*>(&host_)) {
         dialogs->changed = [this] { Sync(); };
         hooked_ = true;
@@ -291,7 +308,7 @@ void DialogViews::Sync() {
         if (model->visible && !view) {
             const std::string n = name;
             if (n == "frmTMdept") {
-                view = new TMdeptView(*model, parent_);
+                view = new TMdeptView(*model, parent_, prompts_);
             } else if (n == "frmKv8") {
                 view = new Kv8View(*model, parent_);
             } else {

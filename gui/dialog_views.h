@@ -17,12 +17,14 @@ namespace zentio {
 
 class DialogHost;
 class Form;
+class Prompts;
 
 // One model window on screen.
 class FormDialogView : public QDialog {
     Q_OBJECT
   public:
-    FormDialogView(Form& model, QWidget* parent);
+    // `prompts` shows why a box refuses what was typed or pasted into it (none: the box keeps what it held).
+    FormDialogView(Form& model, QWidget* parent, Prompts* prompts = nullptr);
     // Puts the model's state on every widget; hides the view when the model is hidden.
     void Refresh();
     // The model is going away: the view no longer touches it.
@@ -44,6 +46,7 @@ class FormDialogView : public QDialog {
     void Handle(F&& action);
 
     Form* model_;
+    Prompts* prompts_;
     std::map<std::string, QWidget*> widgets_;
     bool refreshing_ = false;
 };
@@ -51,7 +54,7 @@ class FormDialogView : public QDialog {
 class TMdeptView : public FormDialogView {
     Q_OBJECT
   public:
-    TMdeptView(Form& model, QWidget* parent);
+    TMdeptView(Form& model, QWidget* parent, Prompts* prompts = nullptr);
 };
 
 class Kv8View : public FormDialogView {
@@ -70,7 +73,7 @@ class DialogViews : public QObject {
     Q_OBJECT
   public:
     // Views are children of `parent` (the main window's view). The host must outlive this object.
-    DialogViews(QWidget* parent, DialogHost& host);
+    DialogViews(QWidget* parent, DialogHost& host, Prompts* prompts = nullptr);
     ~DialogViews() override;
     // Opens, refreshes or closes each view to match its model.
     void Sync();
@@ -80,6 +83,7 @@ class DialogViews : public QObject {
   private:
     QWidget* parent_;
     DialogHost& host_;
+    Prompts* prompts_;
     std::map<std::string, QPointer<FormDialogView>> views_;
     bool hooked_ = false;
 };

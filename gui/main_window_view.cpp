@@ -460,7 +460,7 @@ void MainWindowView::Refresh() {
 }
 
 void MainWindowView::RefreshDialogs() {
-    if (!dialogViews_) dialogViews_ = std::make_unique<DialogViews>(this, model_.Dialogs());
+    if (!dialogViews_) dialogViews_ = std::make_unique<DialogViews>(this, model_.Dialogs(), &prompts_);
     dialogViews_->Sync();
 }
 

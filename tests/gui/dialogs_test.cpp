@@ -2,8 +2,10 @@
 // cmdKv8 and cmdTM show the dialogs modeless, their widgets carry the control names, the operator's choices
 // reach the settings files, and Help > About shows the program's title and version.
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -170,7 +172,8 @@ class DialogsGuiTest : public QObject {
         QVERIFY(dlg->findChild<QLineEdit*>(QStringLiteral("TeamLen"))->isVisible());
     }
 
-    // A length the settings file holds with two digits is shown whole; typing is held to one character.
+    // A length the settings file holds with two digits is shown whole; typing or pasting past one character
+    // is refused with a message, the box keeping what it held (never cut without a word).
     void aDialogBoxShowsTheWholeValueItHolds() {
         QDir(drive_->path()).mkpath("Zentora");
         std::ofstream(drive_->filePath("Zentora/TimeImport_TMsettings.dat").toStdString(), std::ios::binary)
@@ -189,6 +192,19 @@ class DialogsGuiTest : public QObject {
         QTest::keyClicks(divLen, QStringLiteral("23"));  // 12 + 2: within the 15 of all segments
         QCOMPARE(divLen->text(), QStringLiteral("2"));
         QCOMPARE(brLen->text(), QStringLiteral("12"));
+        const std::string refused =
+            "This box holds one character: \"23\" was not taken.\rThe box keeps what it held.";
+        QCOMPARE(p.prompts.Records().back().text, refused);
+        // A paste that would be cut: "14" stays out whole, the length stays 2.
+        QGuiApplication::clipboard()->setText(QStringLiteral("14"));
+        divLen->setFocus();
+        divLen->selectAll();
+        divLen->paste();
+        QCOMPARE(divLen->text(), QStringLiteral("2"));
+        QCOMPARE(p.model.Dialogs().Find("frmTMdept")->Text("DivLen"), std::string("2"));
+        QCOMPARE(
+            p.prompts.Records().back().text,
+            std::string("This box holds one character: \"14\" was not taken.\rThe box keeps what it held."));
     }
 
     void aboutBoxFromTheMenu() {
