@@ -245,7 +245,7 @@ std::string What(Fault fault, const StopFacts& f) {
         case Fault::SideFileMissing:
             return FileNoun(f) + " " + SideFileName(f) + " is not in the folder " + SideFileFolder(f);
         case Fault::FileUnreadable:
-            return WithDetail(FileNoun(f) + " " + f.file + " cannot be read", f);
+            return WithDetail(FileNoun(f) + " cannot be read", f);
         case Fault::SideFileLine: {
             std::string s;
             if (f.have >= 0 && f.need > 0)

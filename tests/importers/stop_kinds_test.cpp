@@ -1,6 +1,8 @@
 // Every kind of stop, met by a real reader in a small file: the box names the place, says what is wrong there
 // in the operator's words and gives the advice of that kind. One row per kind; the place of a value inside a
-// record read over lines is pinned per reader by the scenario cases.
+// record read over lines is pinned per reader by the scenario cases, as are the kinds a small file here does
+// not reach (a formula saved without its result, a stored file's damaged line, an output that cannot be
+// written, which the run-file tests meet on a full disk).
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -34,6 +36,7 @@ struct KindCase {
     std::vector<std::string> answers;                        // the answers to the run's questions
     // The stop's words; "{in}" stands for the input file, "{dir}" for its folder.
     std::string where, what, advice;
+    std::vector<std::string> folders = {};  // folders made where a file of the run belongs
 };
 
 void PrintTo(const KindCase& c, std::ostream* os) {
@@ -241,6 +244,17 @@ const KindCase kCases[] = {
      "the Per Payroll Hours box",
      "The value \"eighty\" of the Per Payroll Hours box is not a number.",
      "Type it in its box as the box asks (a number), " + kAgain},
+    {"file unreadable",
+     "Infotronics 2",
+     {},
+     "itron.txt",
+     "1001                                   0012.63 REGULAR    0008.25  END\r\n",
+     {},
+     {},
+     "the pay-type file {dir}\\ECodes.txt",
+     "The pay-type file cannot be read: the program may not open it.",
+     "Close the file in any program that holds it open, and make sure you may read it, " + kAgain,
+     {"ECodes.txt"}},  // a folder where the file belongs
 };
 
 class StopKinds : public RunFrameTest, public ::testing::WithParamInterface<KindCase> {};
@@ -252,6 +266,7 @@ TEST_P(StopKinds, NameThePlaceTheFaultAndWhatToDo) {
     window.SetText("pdEndDate", "12/12/2026");
     for (const std::string& answer : c.answers) prompts.Push(answer);
     for (const auto& [name, bytes] : c.sides) WriteInput(name, bytes);
+    for (const std::string& name : c.folders) std::filesystem::create_directories(dir_ / name);
     Choose(c.system);
     state.INFile = WriteInput(c.input, c.bytes);
     window.SetText("CvInputFile", state.INFile);
