@@ -23,21 +23,12 @@
 #include "conversion/system_entry.h"
 #include "conversion/temporary_drive_c.h"
 #include "conversion/writers.h"
+#include "support/placed_record.h"
 
 namespace zentio::test {
 namespace {
 
-// A record's characters: each text at its position (counted from 1), blanks elsewhere, up to the last
-// character placed (the record as a trimmed line holds it).
-std::string Record(std::initializer_list<std::pair<int, std::string_view>> placed) {
-    std::string line;
-    for (const auto& [pos, text] : placed) {
-        const size_t at = static_cast<size_t>(pos - 1);
-        if (line.size() < at + text.size()) line.resize(at + text.size(), ' ');
-        line.replace(at, text.size(), text);
-    }
-    return line;
-}
+using testing::PlacedRecord;
 
 struct LineEndsCase {
     std::string_view system;
@@ -49,7 +40,8 @@ struct LineEndsCase {
 // Time Manager v1.8 and v2.x, as their samples show them: a heading record of the column names (dropped by
 // the reader), then records that end after their last hours column written.
 std::string TmHeading(int lastHeadingAt, std::string_view lastHeading) {
-    return Record({{1, "EMPL"}, {11, "LNAME"}, {41, "BADGE"}, {51, "DEPT"}, {lastHeadingAt, lastHeading}});
+    return PlacedRecord(
+        {{1, "EMPL"}, {11, "LNAME"}, {41, "BADGE"}, {51, "DEPT"}, {lastHeadingAt, lastHeading}});
 }
 
 const LineEndsCase kCases[] = {
@@ -104,44 +96,44 @@ const LineEndsCase kCases[] = {
     // v1.8: EMPL 1, LNAME 11, BADGE 41, DEPT 51, WRKDEPT 727, R 778, H1 786, H2 794 (8 wide).
     {"Time Manager v1.8",
      {TmHeading(978, "H25...H50"),
-      Record({{1, "0000000003"},
-              {11, "MARLOWE, TESSA"},
-              {41, "3"},
-              {51, "100"},
-              {727, "100"},
-              {778, "0.0000"},
-              {786, "40.00"},
-              {794, "6.33"}}),
-      Record({{1, "0000000004"},
-              {11, "QUILL, MARA"},
-              {41, "4"},
-              {51, "100"},
-              {727, "100"},
-              {778, "0.0000"},
-              {786, "40.00"},
-              {794, "7.50"}})},
+      PlacedRecord({{1, "0000000003"},
+                    {11, "MARLOWE, TESSA"},
+                    {41, "3"},
+                    {51, "100"},
+                    {727, "100"},
+                    {778, "0.0000"},
+                    {786, "40.00"},
+                    {794, "6.33"}}),
+      PlacedRecord({{1, "0000000004"},
+                    {11, "QUILL, MARA"},
+                    {41, "4"},
+                    {51, "100"},
+                    {727, "100"},
+                    {778, "0.0000"},
+                    {786, "40.00"},
+                    {794, "7.50"}})},
      true,
      true},
     // v2.x: EMPL 1, LNAME 11, BADGE 41 (11 wide), DEPT 52, WRKDEPT 748, R 799, H1 809, H2 819, H3 829.
     {"Time Manager v2.x",
      {TmHeading(979, "H18...H50"),
-      Record({{1, "0000000055"},
-              {11, "MARLOWE, TESSA"},
-              {41, "55"},
-              {52, "9000"},
-              {748, "9000"},
-              {799, "0.0000"},
-              {809, "40.00"},
-              {819, "22.60"},
-              {829, "6.07"}}),
-      Record({{1, "0000000060"},
-              {11, "QUILL, MARA"},
-              {41, "60"},
-              {52, "9000"},
-              {748, "9000"},
-              {799, "0.0000"},
-              {809, "40.00"},
-              {819, "5.75"}})},
+      PlacedRecord({{1, "0000000055"},
+                    {11, "MARLOWE, TESSA"},
+                    {41, "55"},
+                    {52, "9000"},
+                    {748, "9000"},
+                    {799, "0.0000"},
+                    {809, "40.00"},
+                    {819, "22.60"},
+                    {829, "6.07"}}),
+      PlacedRecord({{1, "0000000060"},
+                    {11, "QUILL, MARA"},
+                    {41, "60"},
+                    {52, "9000"},
+                    {748, "9000"},
+                    {799, "0.0000"},
+                    {809, "40.00"},
+                    {819, "5.75"}})},
      true,
      true},
 };

@@ -15,21 +15,12 @@
 #include "conversion/dispatch.h"
 #include "conversion/run_frame_fixture.h"
 #include "conversion/writers.h"
+#include "support/placed_record.h"
 
 namespace zentio::test {
 namespace {
 
-// A record's characters: each text at its position (counted from 1), blanks elsewhere, up to the last
-// character placed (the record as a trimmed line holds it).
-std::string Record(std::initializer_list<std::pair<int, std::string_view>> placed) {
-    std::string line;
-    for (const auto& [pos, text] : placed) {
-        const size_t at = static_cast<size_t>(pos - 1);
-        if (line.size() < at + text.size()) line.resize(at + text.size(), ' ');
-        line.replace(at, text.size(), text);
-    }
-    return line;
-}
+using testing::PlacedRecord;
 
 struct TrimmedCase {
     std::string_view system;
@@ -48,57 +39,59 @@ const TrimmedCase kCases[] = {
     // Employee number 33-38, last and first name 54-78 and 79-103, pay type 109-110, hours 122-129,
     // overtime hours 131-138; 139-257 not used. Pay type 0 is code 1, overtime code 2.
     {"Jantek v9.0", 257,
-     Record({{33, "000123"},
-             {54, "Smith"},
-             {79, "Ann"},
-             {109, " 0"},
-             {122, Right("40.00", 8)},
-             {131, Right("2.50", 8)}}),
+     PlacedRecord({{33, "000123"},
+                   {54, "Smith"},
+                   {79, "Ann"},
+                   {109, " 0"},
+                   {122, Right("40.00", 8)},
+                   {131, Right("2.50", 8)}}),
      138, 2},
     // Employee number 1-6, department 35-37, E/D letter 51, earning code 52-53, hours 63-70; 71-220 not used.
-    {"Quillon", 220, Record({{1, "  1001"}, {35, "100"}, {51, "E"}, {52, "01"}, {63, Right("8.00", 8)}}), 70,
-     1},
+    {"Quillon", 220,
+     PlacedRecord({{1, "  1001"}, {35, "100"}, {51, "E"}, {52, "01"}, {63, Right("8.00", 8)}}), 70, 1},
     // Employee number 1-6, name 7-31, department 32-37, EE code 51-54, hours 63-70; 71-115 not used.
     {"Konetix v4.1", 115,
-     Record({{1, "  3003"}, {7, "Late Never"}, {32, "000100"}, {51, "EE01"}, {63, Right("8.00", 8)}}), 70, 1},
+     PlacedRecord({{1, "  3003"}, {7, "Late Never"}, {32, "000100"}, {51, "EE01"}, {63, Right("8.00", 8)}}),
+     70, 1},
     // Type 1-2, employee number 3-12, dates 13-18 and 19-24, job 25-29, regular hours 30-35, rate 37-42,
     // overtime hours 44-49, rate 51-56, tips 58-65, sales 67-74, other pay 76-83 (each followed by its sign,
     // not read); 84-120 not used.
     {"POSiTouch (.flt)", 120,
-     Record({{1, "01"},
-             {3, Right("1001", 10)},
-             {13, "121226"},
-             {19, "121226"},
-             {25, "  100"},
-             {30, "000800"},
-             {37, "012500"},
-             {44, "000150"},
-             {51, "018750"},
-             {58, "00001000"},
-             {67, "00000000"},
-             {76, "00000500"}}),
+     PlacedRecord({{1, "01"},
+                   {3, Right("1001", 10)},
+                   {13, "121226"},
+                   {19, "121226"},
+                   {25, "  100"},
+                   {30, "000800"},
+                   {37, "012500"},
+                   {44, "000150"},
+                   {51, "018750"},
+                   {58, "00001000"},
+                   {67, "00000000"},
+                   {76, "00000500"}}),
      83, 4},
     // Type "D" at 1, employee number 13-27, SSN 28-42, division 43-57, pay rate 58-72, regular 73-87,
     // overtime 88-102, tips 118-132, Dbl 133-147, Sales 148-162, holiday 163-177, Disb 178-192, Misc
     // 193-207, all in hundredths; 208-213 not used.
     {"PXP-Radavu Vuzava", 213,
-     Record({{1, "D"},
-             {13, Right("1001", 15)},
-             {28, Right("123456789", 15)},
-             {43, Right("1", 15)},
-             {58, Right("1250", 15)},
-             {73, Right("800", 15)},
-             {88, Right("0", 15)},
-             {118, Right("0", 15)},
-             {133, Right("0", 15)},
-             {148, Right("0", 15)},
-             {163, Right("0", 15)},
-             {178, Right("0", 15)},
-             {193, Right("500", 15)}}),
+     PlacedRecord({{1, "D"},
+                   {13, Right("1001", 15)},
+                   {28, Right("123456789", 15)},
+                   {43, Right("1", 15)},
+                   {58, Right("1250", 15)},
+                   {73, Right("800", 15)},
+                   {88, Right("0", 15)},
+                   {118, Right("0", 15)},
+                   {133, Right("0", 15)},
+                   {148, Right("0", 15)},
+                   {163, Right("0", 15)},
+                   {178, Right("0", 15)},
+                   {193, Right("500", 15)}}),
      207, 2},
     // Employee number 8-15, pay type 95, hours 120-129, labour code 177-186 (its characters 9-10 pick the
     // row of regular pay); 187-628 not used.
-    {"Deltek v8.3 Fixed", 628, Record({{8, "1001"}, {95, "R"}, {120, "8"}, {177, "LABOR01.RG"}}), 186, 1},
+    {"Deltek v8.3 Fixed", 628, PlacedRecord({{8, "1001"}, {95, "R"}, {120, "8"}, {177, "LABOR01.RG"}}), 186,
+     1},
 };
 
 class TrimmedRecords : public RunFrameTest, public ::testing::WithParamInterface<TrimmedCase> {
