@@ -41,21 +41,16 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> t
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets) {
     const int64_t first = ctx.files.IsOpen(fileNo) ? ctx.files.LineNumber(fileNo) : 0;
     const ReadResult got = ReadRecordPart(ctx, fileNo, targets);
-    if (got != ReadResult::Record || !ctx.files.LineGoesOn(fileNo)) return got;  // the record ended its line
-    // A record begun on an earlier line that ends inside this one: the line it began on was short, unless
-    // the lines were widened alike. The fields the record took from each line are known where it began on
-    // the line before; the field views stay valid up to the next read.
-    const int64_t last = ctx.files.LineNumber(fileNo);
-    const size_t onLast = ctx.files.FieldsReadOnLine(fileNo);
-    if (first > 0 && last > first) {
-        if (last != first + 1 || onLast >= targets.size()) throw RecordRunsOn(first, -1, targets.size());
-        const size_t onFirst = targets.size() - onLast;
-        const FieldView& end = FieldBuffer(targets.size())[onFirst - 1];
-        const std::string firstEnd(end.text);
-        if (!LinesWidened(ctx, fileNo, firstEnd, end.quoted))
-            throw RecordRunsOn(first, static_cast<int64_t>(onFirst), targets.size());
-    }
-    EndRecord(ctx, fileNo, targets.size());
+    if (got != ReadResult::Record) return got;
+    RecordSpread& spread = ctx.state.spread;
+    spread.fileNo = fileNo;
+    spread.readFrom = spread.firstLine = first;
+    const std::span<const FieldLine> starts = ctx.files.LineStartsOfLastRead(fileNo);
+    spread.lineStarts.assign(starts.begin(), starts.end());
+    if (!ctx.files.LineGoesOn(fileNo)) return got;  // the record ended its line
+    // The field views stay valid up to the next read: the first line's last field is copied before it.
+    const FieldView& end = FieldBuffer(targets.size())[spread.OnFirstLine(targets.size()) - 1];
+    EndRecordOverLines(ctx, fileNo, spread, targets.size(), std::string(end.text), end.quoted);
     return got;
 }
 
@@ -63,10 +58,9 @@ RunFailure RecordRunsOn(int64_t firstLine, int64_t onFirstLine, size_t fields) {
     const std::string need = std::to_string(fields);
     RunFailure f(Fault::UnexpectedLine);
     f.Subject("the line")
-        .Detail((onFirstLine > 0 ? "holds " + std::to_string(onFirstLine) + " of the " + need
-                                 : "holds fewer than the " + need) +
+        .Detail("holds " + std::to_string(onFirstLine) + " of the " + need +
                 " fields of a record, and the record cannot be completed from the lines after it")
-        .Holds(onFirstLine > 0 ? onFirstLine : -1, static_cast<int64_t>(fields), Unit::Fields)
+        .Holds(onFirstLine, static_cast<int64_t>(fields), Unit::Fields)
         .OnLine(firstLine);
     return f;
 }
@@ -86,6 +80,30 @@ bool LinesWidened(RunContext& ctx, int fileNo, std::string_view firstLineEnd, bo
     std::string last = Trim(std::string_view(rest).substr(start));
     if (last.size() >= 2 && last.front() == '"' && last.back() == '"') last = last.substr(1, last.size() - 2);
     return last == end;
+}
+
+bool ShortFirstLine(RunContext& ctx, int fileNo, const RecordSpread& spread, size_t fields,
+                    std::string_view firstLineEnd, bool quoted) {
+    return spread.OnFirstLine(fields) < fields && !LinesWidened(ctx, fileNo, firstLineEnd, quoted);
+}
+
+void EndRecordOverLines(RunContext& ctx, int fileNo, const RecordSpread& spread, size_t fields,
+                        std::string_view firstLineEnd, bool quoted) {
+    if (!ctx.files.LineGoesOn(fileNo)) return;
+    if (ShortFirstLine(ctx, fileNo, spread, fields, firstLineEnd, quoted))
+        throw RecordRunsOn(spread.firstLine, static_cast<int64_t>(spread.OnFirstLine(fields)), fields);
+    EndRecord(ctx, fileNo, fields);
+}
+
+void PlaceInRecord(RunContext& ctx, int fileNo, int64_t readFrom, RunFailure& failure) {
+    const RecordSpread& spread = ctx.state.spread;
+    StopFacts& f = failure.facts();
+    if (spread.fileNo != fileNo || spread.readFrom != readFrom || spread.lineStarts.empty()) return;
+    if (f.line != 0 || f.atEnd || !f.file.empty() || f.row != 0) return;
+    if (f.place.by != Place::By::Field || f.place.first <= 0) return;
+    const auto [line, onLine] = spread.Of(static_cast<size_t>(f.place.first - 1));
+    f.line = line;
+    f.place = FieldNo(onLine);
 }
 
 void EndRecord(RunContext& ctx, int fileNo, size_t fields) {
@@ -255,6 +273,14 @@ void PassOn(RunContext& ctx, const ImportFn& import, CountAt count) {
     if (count == CountAt::AfterImport) ctx.state.TCcount += 1;
 }
 
+// Stops the run for a failure met at the record read from line `line`: a field it names by its number in a
+// record written over lines is named on the line that holds it.
+[[noreturn]] void StopInRecord(RunContext& ctx, int fileNo, int64_t line, const std::exception& e) {
+    RunFailure failure = FailureOf(e);
+    PlaceInRecord(ctx, fileNo, line, failure);
+    StopRun(ctx, failure, PlaceOf(ctx, fileNo, line));
+}
+
 }  // namespace
 
 int64_t ReadThenImport(RunContext& ctx, int fileNo, const ReadFn& read, const ImportFn& import,
@@ -269,7 +295,7 @@ int64_t ReadThenImport(RunContext& ctx, int fileNo, const ReadFn& read, const Im
             passed = current;
             PassOn(ctx, import, count);
         } catch (const std::exception& e) {
-            StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
+            StopInRecord(ctx, fileNo, line, e);
         }
     }
     return passed;
@@ -284,21 +310,21 @@ int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const Im
         have = read() == ReadResult::Record;
         line = RecordLine(ctx, fileNo, line);
     } catch (const std::exception& e) {
-        StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
+        StopInRecord(ctx, fileNo, line, e);
     }
     while (have) {
         ++passed;
         try {
             PassOn(ctx, import, count);
         } catch (const std::exception& e) {
-            StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
+            StopInRecord(ctx, fileNo, line, e);
         }
         line = LineOf(ctx, fileNo);
         try {
             have = read() == ReadResult::Record;
             line = RecordLine(ctx, fileNo, line);
         } catch (const std::exception& e) {
-            StopRun(ctx, e, PlaceOf(ctx, fileNo, line));
+            StopInRecord(ctx, fileNo, line, e);
         }
     }
     return passed;

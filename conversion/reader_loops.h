@@ -69,11 +69,26 @@ void EndRecord(RunContext& ctx, int fileNo, size_t fields);
 // The same failure for a reader that learns only after reading on that its record of `fields` fields ended
 // inside line `line` of file `fileNo` (the field after it, on that line, begins the next record).
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields);
-// A record of `fields` fields begun on line `firstLine` (holding `onFirstLine` of them, -1 where not known)
-// and read on into later lines, that ends inside a line holding further values: its first line was short of
-// fields (values lost from it), and completing it from the lines after it would take a record of their own
-// apart. The stop names the line the record began on.
+// A record of `fields` fields begun on line `firstLine` (holding `onFirstLine` of them) and read on into
+// later lines, that ends inside a line holding further values: its first line was short of fields (values
+// lost from it), and completing it from the lines after it would take a record of their own apart. The stop
+// names the line the record began on.
 RunFailure RecordRunsOn(int64_t firstLine, int64_t onFirstLine, size_t fields);
+// The end of a record of `fields` fields read over lines whose fields stand as `spread` says (the first
+// line's last field `firstLineEnd`, quoted or not): nothing where its last line ends with it; where the line
+// goes on, a stop naming the record's first line when that line was short of fields (RecordRunsOn), else
+// the values after the record (EndRecord).
+void EndRecordOverLines(RunContext& ctx, int fileNo, const RecordSpread& spread, size_t fields,
+                        std::string_view firstLineEnd, bool quoted);
+// Whether such a record's first line was short of fields: it ended before the record did, and the lines are
+// not widened alike (LinesWidened). Asked while the rest of the last line is still ahead.
+bool ShortFirstLine(RunContext& ctx, int fileNo, const RecordSpread& spread, size_t fields,
+                    std::string_view firstLineEnd, bool quoted);
+// Gives `failure`, met at the record read from line `readFrom` of file `fileNo`, the line of the field it
+// names by its number in the record, and that field's number on its line, where the record was written
+// over lines (ctx.state.spread) and the failure names no line of its own. The read loops do this for every
+// failure of an import step.
+void PlaceInRecord(RunContext& ctx, int fileNo, int64_t readFrom, RunFailure& failure);
 // Right after a record read over lines ended inside a line: whether its lines look widened alike rather
 // than its first line short of fields. A spreadsheet program that saves a file again pads every line with
 // the same empty fields, and an extra column gives every line the same value at its end: then the record's

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "conversion/stop_words.h"
@@ -67,6 +68,36 @@ inline constexpr int kResponseNo = 7;
 // Text of `ChosenTC` when no system is selected.
 inline constexpr std::string_view kNothing = "Nothing";
 
+// Where the fields of the record read last stand when they run over more than one line (a name typed with
+// a line break in it): the line the read began at, the line of the record's first field and the fields that
+// begin each further line. A stop about a field named by its number in the record is then given the line
+// that holds it and its number on that line (PlaceInRecord, conversion/reader_loops.h).
+struct RecordSpread {
+    int fileNo = 0;        // the file the record was read from; 0 when none is noted
+    int64_t readFrom = 0;  // the line the read began at, as the read loops name the record
+    int64_t firstLine = 0;
+    std::vector<FieldLine> lineStarts;  // empty: the record stands on one line
+
+    // The line of field `index` (from 0) and its number on that line (from 1).
+    std::pair<int64_t, int64_t> Of(size_t index) const {
+        int64_t line = firstLine;
+        size_t start = 0;
+        for (const FieldLine& s : lineStarts) {
+            if (s.field > index) break;
+            line = s.line;
+            start = s.field;
+        }
+        return {line, static_cast<int64_t>(index - start) + 1};
+    }
+    // The fields of the record's first line, where that line ended before the record did (a line end
+    // separating two of its fields); `fields` where none did.
+    size_t OnFirstLine(size_t fields) const {
+        for (const FieldLine& s : lineStarts)
+            if (s.afterLineEnd) return s.field;
+        return fields;
+    }
+};
+
 struct RunState {
     // ---- paths and names ----
     std::string INFile;         // input path as the operator gave it (Windows form)
@@ -115,6 +146,8 @@ struct RunState {
     // run holds.
     StopWords stopped;
     bool Stopped() const { return !stopped.where.empty(); }
+    // Where the fields of the record read last stand (the shared reads note it).
+    RecordSpread spread;
 
     // The per-system input fields of one importer family, kept from run to run as the window's fields are.
     // A family defines a plain struct of its fields (`struct AdpCsvFields { Value ADPcsv_Co; ... }`) and

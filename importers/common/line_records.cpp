@@ -90,10 +90,16 @@ ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& field
 RecordOverLines::RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>& fields)
     : ctx_(ctx), fileNo_(fileNo), fields_(fields) {
     fields_.clear();
+    RecordSpread& spread = ctx_.state.spread;
+    spread.fileNo = fileNo_;
+    spread.readFrom = spread.firstLine = ctx_.files.LineNumber(fileNo_);
+    spread.lineStarts.clear();
 }
 
 ReadResult RecordOverLines::Take(size_t count) {
+    RecordSpread& spread = ctx_.state.spread;
     for (size_t k = 0; k < count;) {
+        const int64_t at = ctx_.files.LineNumber(fileNo_);  // the line the field begins on
         Field f;
         if (!ctx_.files.ReadField(fileNo_, f)) {
             if (fields_.empty()) return EndOfFieldData(ctx_, fileNo_);
@@ -103,11 +109,10 @@ ReadResult RecordOverLines::Take(size_t count) {
         const bool ended = !ctx_.files.LineGoesOn(fileNo_);
         if (fields_.empty() && ended && f.text.empty() && !f.quoted)
             continue;  // a blank line between records
-        if (fields_.empty()) firstLine_ = ctx_.files.LastReadLine(fileNo_);
-        if (lastEnded_ && !overLines_) {
-            overLines_ = true;
-            onFirstLine_ = static_cast<int64_t>(fields_.size());
-        }
+        if (fields_.empty())
+            spread.firstLine = lineNow_ = at;
+        else if (at != lineNow_)
+            spread.lineStarts.push_back({fields_.size(), lineNow_ = at, lastEnded_});
         fields_.push_back(std::move(f));
         lastEnded_ = ended;
         ++k;
@@ -118,16 +123,14 @@ ReadResult RecordOverLines::Take(size_t count) {
 void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t trailing) {
     if (rest) rest->clear();
     if (lastEnded_) return;
+    const RecordSpread& spread = ctx_.state.spread;
+    const size_t n = fields_.size(), onFirst = spread.OnFirstLine(n);
+    const Field& firstLineEnd = fields_[onFirst - 1];
+    if (lineRest == LineRest::Stops)
+        return EndRecordOverLines(ctx_, fileNo_, spread, n, firstLineEnd.text, firstLineEnd.quoted);
     // Asked before the rest is read, while the line's fields are still ahead.
     const bool shortFirstLine =
-        overLines_ && onFirstLine_ > 0 &&
-        !LinesWidened(ctx_, fileNo_, fields_[static_cast<size_t>(onFirstLine_ - 1)].text,
-                      fields_[static_cast<size_t>(onFirstLine_ - 1)].quoted);
-    if (lineRest == LineRest::Stops) {
-        if (shortFirstLine && ctx_.files.LineGoesOn(fileNo_))
-            throw RecordRunsOn(firstLine_, onFirstLine_, fields_.size());
-        return EndRecord(ctx_, fileNo_, fields_.size());
-    }
+        ShortFirstLine(ctx_, fileNo_, spread, n, firstLineEnd.text, firstLineEnd.quoted);
     const int64_t line = ctx_.files.LineNumber(fileNo_);
     size_t more = 0;
     for (bool lineEnded = false; !lineEnded;) {
@@ -141,9 +144,9 @@ void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t traili
         ++more;
         lineEnded = EndedItsLine(ctx_, fileNo_, before, f);
     }
-    if (overLines_ && more > trailing) {
-        if (shortFirstLine) throw RecordRunsOn(firstLine_, onFirstLine_, fields_.size());
-        throw RecordEndsInsideLine(ctx_, fileNo_, line, fields_.size());
+    if (onFirst < n && more > trailing) {
+        if (shortFirstLine) throw RecordRunsOn(spread.firstLine, static_cast<int64_t>(onFirst), n);
+        throw RecordEndsInsideLine(ctx_, fileNo_, line, n);
     }
 }
 
@@ -153,14 +156,6 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::v
     if (record.Take(count) == ReadResult::EndOfData) return ReadResult::EndOfData;
     record.Finish(lineRest, rest);
     return ReadResult::Record;
-}
-
-ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
-                               bool& restOnLine) {
-    RecordOverLines record(ctx, fileNo, fields);
-    const ReadResult got = record.Take(count);
-    restOnLine = got == ReadResult::Record && !record.EndsItsLine();
-    return got;
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,

@@ -76,20 +76,12 @@ class RecordOverLines {
     RunContext& ctx_;
     int fileNo_;
     std::vector<Field>& fields_;
-    bool overLines_ = false;   // a field before the last one taken ended its line
-    bool lastEnded_ = false;   // the last field taken ended its line or the data
-    int64_t firstLine_ = 0;    // the line the record begins on
-    int64_t onFirstLine_ = 0;  // the fields on that line, where the record runs over lines
+    bool lastEnded_ = false;  // the last field taken ended its line or the data
+    int64_t lineNow_ = 0;     // the line the last field taken begins on
 };
 // One record of `count` fields; `lineRest` and `rest` as for RecordOverLines::Finish.
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
                                LineRest lineRest = LineRest::Stops, std::string* rest = nullptr);
-// The same without the guard, for layouts whose rules say what becomes of the rest of a line (dropped after a
-// record that gave lines, or no matter after the record that ends the report): `restOnLine` tells whether
-// the line holds fields after the record's last (the next read starts there). Where the rest would begin the
-// next record, the importer ends the record with EndRecord, which stops it.
-ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
-                               bool& restOnLine);
 // A record whose length depends on its first field (a shift line holds more fields than a total line, a
 // header fewer than a detail): `countOf(first)` gives the record's field count once its first field is read.
 // `lineRest` and `rest` as for RecordOverLines::Finish; with LineRest::Dropped the columns after the record's

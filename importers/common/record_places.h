@@ -77,25 +77,21 @@ class RecordPlaces {
         }
     }
     // The line the record read last began on; 0 before a record was read.
-    int64_t Line() const { return spots_.empty() ? 0 : spots_.front().line; }
+    int64_t Line() const { return spread_.firstLine; }
     // The line field `field` (1-based) of the record last read stands on; the record's first line for a
     // field it does not hold.
     int64_t LineOf(size_t field) const;
 
   private:
-    // Takes `count` more fields of a record of `total`, noting where each stands.
-    ReadResult Take(RecordOverLines& record, RunContext& ctx, int fileNo, size_t count, size_t total);
+    // Notes where the fields of the record just read into `fields` stand (the read noted it in the run).
+    ReadResult Noted(RunContext& ctx, ReadResult got, const std::vector<Field>& fields);
     // Gives `failure` the place of field `field` where it names no line of its own.
     void PlaceAt(RunFailure& failure, size_t field) const;
 
-    struct Spot {
-        int64_t line = 0;    // the line the field stands on, as an editor counts lines
-        int64_t onLine = 0;  // its field number on that line
-    };
-    std::vector<Spot> spots_;
+    RecordSpread spread_;                         // where the fields of the record read last stand
+    size_t count_ = 0;                            // how many fields it holds
     std::vector<Field> own_;                      // the fields of a record read into targets
     const std::vector<Field>* fields_ = nullptr;  // the record's fields, for a stop that quotes one of them
-    int64_t ended_ = 0;                           // the line the field taken last ended on
 };
 
 }  // namespace zentio

@@ -131,17 +131,14 @@ void BranchPosiCsv(RunContext& ctx) {
     FilPosiPayRates(ctx, rates);
     PosiCsvFields& f = st.Fields<PosiCsvFields>();
     f = PosiCsvFields{};
-    bool heading = true;
+    // The heading record is read as a record and dropped, before the loop: the loop names each record by
+    // the line it read it from.
+    bool heading = false;
+    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
+                  [&] { heading = ReadPosiCsv(ctx, f) == ReadResult::Record; });
+    if (!heading) return;
     ReadThenImport(
-        ctx, 1,
-        [&] {
-            if (heading) {  // the heading record is read as a record and dropped
-                heading = false;
-                if (ReadPosiCsv(ctx, f) == ReadResult::EndOfData) return ReadResult::EndOfData;
-            }
-            return ReadPosiCsv(ctx, f);
-        },
-        [&] { POSiTouchCSV(ctx, f, rates); });
+        ctx, 1, [&] { return ReadPosiCsv(ctx, f); }, [&] { POSiTouchCSV(ctx, f, rates); });
 }
 
 // ---------------------------------------------------------------------------------------------------------

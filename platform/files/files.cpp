@@ -235,7 +235,7 @@ class OpenFile {
     bool DataEnded() { return mode_ == OpenMode::Record ? NoRecordRemains() : OnlyBlanksRemain(); }
     bool LastRecordEndedAtStrayLineFeed() const { return endedAtStrayLineFeed_; }
     bool LineGoesOn() const { return afterComma_; }
-    size_t FieldsReadOnLine() const { return fieldsOnLine_; }
+    std::span<const FieldLine> LineStartsOfLastRead() const { return lineStarts_; }
     std::string_view LastLineEnd() const { return lastLineEnd_; }
     // Blanks that end the data after its last line end: after an LF, or a CR in a file without any LF, or
     // with nothing before them.
@@ -263,7 +263,6 @@ class OpenFile {
         lastWasLine_ = true;
         out.clear();
         afterComma_ = false;  // the rest of the line is taken whole: no empty field is left pending
-        fieldsOnLine_ = 0;
         unended_ = false;
         lastLineEnd_ = {};
         for (;;) {
@@ -314,7 +313,6 @@ class OpenFile {
         failed_ = false;
         unended_ = false;
         afterComma_ = false;
-        fieldsOnLine_ = 0;
         lastLineEnd_ = {};
     }
 
@@ -332,7 +330,10 @@ class OpenFile {
         RequireStream();
         lineStart_ = kNoLine;
         lastWasLine_ = false;
+        lineStarts_.clear();
+        int64_t line = line_;
         for (size_t i = 0; i < count; ++i) {
+            if (i > 0 && line_ != line) lineStarts_.push_back({i, line = line_, !afterComma_});
             if (!ReadOneField(scratch_)) {
                 Fail();
                 if (i == 0) return false;
@@ -356,6 +357,7 @@ class OpenFile {
         lineStart_ = kNoLine;
         lastWasLine_ = false;
         if (!hostEnd_ && end_ - pos_ < kViewRoom) More();
+        lineStarts_.clear();
         if (CutInPlace(out)) return true;
         if (held_.size() < out.size()) held_.resize(out.size());
         if (!ReadRecord(out.size(), [&](size_t i, Field& f) { std::swap(held_[i], f); })) return false;
@@ -831,7 +833,6 @@ class OpenFile {
             if (c == ',') {
                 ++pos_;
                 afterComma_ = true;
-                ++fieldsOnLine_;
                 return;
             }
             size_t crs = 0;
@@ -839,7 +840,6 @@ class OpenFile {
                 if (const size_t length = LineEndHere(crs)) {
                     pos_ += length;
                     ++line_;
-                    fieldsOnLine_ = 0;
                     return;
                 }
             }
@@ -857,7 +857,6 @@ class OpenFile {
         int64_t line = line_;
         bool afterComma = afterComma_;
         bool unended = false;
-        size_t onLine = fieldsOnLine_;
         for (FieldView& f : out) {
             while (*p == ' ') ++p;
             if (p == end) return false;
@@ -879,7 +878,6 @@ class OpenFile {
             const char c = *p++;
             if (c == ',') {
                 afterComma = true;
-                ++onLine;
                 continue;
             }
             // CR LF as a rule; a CR alone is left to ReadOneField, and so is a CR before any LF was seen.
@@ -897,11 +895,11 @@ class OpenFile {
                 }
             }
             ++line;
-            onLine = 0;
+            const size_t next = static_cast<size_t>(&f - out.data()) + 1;
+            if (next < out.size()) lineStarts_.push_back({next, line, true});
         }
         pos_ = static_cast<size_t>(p - b);
         line_ = line;
-        fieldsOnLine_ = onLine;
         afterComma_ = afterComma;
         unended_ = unended;
         return true;
@@ -986,8 +984,9 @@ class OpenFile {
     bool stopped_ = false;     // the data stops at a NUL or inside a character: a read beyond it fails
     bool failed_ = false;      // a read ran out of data (the end state of byte and record files)
     bool afterComma_ = false;  // the last separator was a comma: an empty field follows even at the end
-    size_t fieldsOnLine_ = 0;  // the fields read so far that ended with a comma on the current line
-    bool unended_ = false;     // the last line or field read ran to the end of the data without a line end
+    // The fields of the last ReadFields-kind read that begin a further line than the one before them.
+    std::vector<FieldLine> lineStarts_;
+    bool unended_ = false;  // the last line or field read ran to the end of the data without a line end
     bool endedAtStrayLineFeed_ = false;  // the last record's line ended early at a line break inside a value
     bool afterStrayLineFeed_ = false;    // and so the record being read begins after such a line break
     LineEndForm endBefore_ = LineEndForm::None;  // how the line before the record being read ended
@@ -1107,8 +1106,8 @@ bool FileNumbers::LastReadUnended(int n) const {
 bool FileNumbers::LineGoesOn(int n) const {
     return Get(n).LineGoesOn();
 }
-size_t FileNumbers::FieldsReadOnLine(int n) const {
-    return Get(n).FieldsReadOnLine();
+std::span<const FieldLine> FileNumbers::LineStartsOfLastRead(int n) const {
+    return Get(n).LineStartsOfLastRead();
 }
 void FileNumbers::EndRecord(int n, size_t fields) {
     OpenFile& f = Get(n);

@@ -187,6 +187,16 @@ struct FieldView {
     void AssignTo(Value& v) const;
 };
 
+// A field of a record read over lines that begins a further line: its index in the record (from 0) and the
+// line it stands on.
+struct FieldLine {
+    size_t field;
+    int64_t line;
+    // The line end before it separates it from the field before (the line that field stood on ended there);
+    // false where the line changed inside that field's quotes.
+    bool afterLineEnd = true;
+};
+
 // The outcome of reading one fixed-length record.
 enum class RecordRead {
     Complete,    // a full record; also a last record that lacks only its line end
@@ -276,9 +286,10 @@ class FileNumbers {
     // True when the last field read was followed by a comma: its line holds at least one more value (an
     // empty one at the least). False after a field that ended its line or the data.
     bool LineGoesOn(int n) const;
-    // How many fields of the current line the reads have taken so far (each ended by a comma): 0 at the
-    // start of a line. With the rest of the line, what the line holds on its own.
-    size_t FieldsReadOnLine(int n) const;
+    // The fields of the last ReadFields, ReadFieldViews, ReadValues or SkipFields of file `n` that begin a
+    // further line than the field before them (a record written over lines), each with that line; empty for a
+    // record on one line.
+    std::span<const FieldLine> LineStartsOfLastRead(int n) const;
     // The end of a record of `fields` fields: throws RecordEndsInsideLine (FileReadError, naming the line)
     // when the line goes on after the field last read. Every reader that reads a fixed number of fields per
     // record over lines ends each record with this step, unless its rules say what the rest of such a line

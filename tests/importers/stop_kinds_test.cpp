@@ -286,12 +286,59 @@ TEST_P(StopKinds, NameThePlaceTheFaultAndWhatToDo) {
         EXPECT_EQ(state.stopped.what.find(term), std::string::npos) << term;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, StopKinds, ::testing::ValuesIn(kCases), [](const auto& info) {
+std::string CaseName(const ::testing::TestParamInfo<KindCase>& info) {
     std::string name;
     for (const char ch : std::string(info.param.kind))
         name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, StopKinds, ::testing::ValuesIn(kCases), CaseName);
+
+// A value of a record written over two lines (its line broken after a few fields) is named on the line that
+// holds it, by its field number on that line, whichever shared read took the record.
+const std::string kAgainCorrect = "Correct the value in the file, or export the file again, " + kAgain;
+const KindCase kOverLines[] = {
+    {"Kronos v6 csv",
+     "Kronos v6 csv",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "k6.csv",
+     "Co Code,Batch,File #,Reg Hours,OT Hours,Code 1,Hours 1,Code 2,Hours 2,Code 3,Hours 3,Code 4,Hours "
+     "4,Code "
+     "5,Hours 5,Div Branch Dept\r\n123,B1,1002\r\nn/a,,H,4,,,,,,,,,02DEF5678\r\n",
+     {},
+     {},
+     "line 3 of {in}",
+     "The value \"n/a\" of the regular hours (field 1) is not a number.",
+     kAgainCorrect},
+    {"Access",
+     "Access",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "access.csv",
+     "Name,Date,EmpID,Salary,Class,REG,OT,CTO,Holiday,Bonus,Method,Dept,Cell,Mile,Other,Note,Garnish,HSA,"
+     "HSAer,"
+     "PayMeth,Pay\r\n\"Ruiz, Ana\",12/01/2026,502,,S,8,,,\r\nn/a,DD,200,,,,,,,,,\r\n",
+     {},
+     {},
+     "line 3 of {in}",
+     "The value \"n/a\" of Bonus (field 1) is not a number.",
+     kAgainCorrect},
+    {"Ziviz's DINE",
+     "Ziviz's DINE",
+     {{"txtHol", "HOL"}, {"txtHolDE", "E"}},
+     "dine.csv",
+     "EmpNumber,Jobcode,Rate,Tippable,CreateDate,CreateTime,FirstName,LastName,SSN,RegHours,OverTime,"
+     "DoubleTime,HolidayWorkHours,SplitShifts,Tips,h16,h17,h18,h19,h20,h21,h22,h23,h24,h25,h26,h27,"
+     "TippableSales,CorporateID,TipFlag,GCFlag\r\n12,7,10.00,Y,20150126,0800,Tomas,Reyburn,123-45-6789,8.50,"
+     "1.25\r\n0,9x,0,,x16,x17,x18,x19,x20,x21,x22,x23,x24,x25,x26,x27,,1234567,N,N,z\r\n",
+     {},
+     {},
+     "line 3 of {in}",
+     "The value \"9x\" of HolidayWorkHours (field 2) is not a number.",
+     kAgainCorrect},
+};
+
+INSTANTIATE_TEST_SUITE_P(RecordsOverLines, StopKinds, ::testing::ValuesIn(kOverLines), CaseName);
 
 }  // namespace
 }  // namespace zentio::test
