@@ -143,6 +143,18 @@ StopFacts PlaceOf(RunContext& ctx, int fileNo, int64_t line) {
     return at;
 }
 
+StopFacts PlaceOf(RunContext& ctx, int fileNo) {
+    return PlaceOf(ctx, fileNo, LineOf(ctx, fileNo));
+}
+
+int64_t LastLineOf(RunContext& ctx, int fileNo) {
+    return ctx.files.IsOpen(fileNo) ? ctx.files.LastReadLine(fileNo) : 0;
+}
+
+StopFacts LastLinePlace(RunContext& ctx, int fileNo) {
+    return PlaceOf(ctx, fileNo, LastLineOf(ctx, fileNo));
+}
+
 ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::initializer_list<Into> targets) {
     return ReadRecordPart(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()));
 }
@@ -197,6 +209,12 @@ RunFailure EndsWithout(RunContext& ctx, int fileNo, const ClosingLine& closing) 
     RunFailure f(Fault::ClosingLineMissing);
     f.Expected("its " + std::string(closing.name));
     if (ctx.files.IsOpen(fileNo)) f.AtEnd(ctx.files.LastReadLine(fileNo));
+    return f;
+}
+
+RunFailure EndsAfter(RunContext& ctx, int fileNo, std::string subject, std::string missing) {
+    RunFailure f(Fault::CutShort);
+    f.Subject(std::move(subject)).Expected(std::move(missing)).AtEnd(LastLineOf(ctx, fileNo));
     return f;
 }
 

@@ -109,6 +109,24 @@ RunFailure EndsEarly(RunContext& ctx, int fileNo);
 // The place of a fault in file `fileNo` on line `line` (the file's path, or INFile where the number is not
 // open), for StopRun and StopOnFailure.
 StopFacts PlaceOf(RunContext& ctx, int fileNo, int64_t line);
+// Where the reader of file `fileNo` stands: the line it reads next (for a read before a loop, a step that
+// reads on by itself).
+StopFacts PlaceOf(RunContext& ctx, int fileNo);
+// The line last read from file `fileNo` (its last line once the data has ended); 0 before any line was read
+// or when the file is not open.
+int64_t LastLineOf(RunContext& ctx, int fileNo);
+// The place of that line.
+StopFacts LastLinePlace(RunContext& ctx, int fileNo);
+// Runs `step`, a test of a value read from line `line`: a stop it throws that names no line names that one.
+template <class Step>
+auto OnItsLine(int64_t line, Step&& step) -> decltype(step()) {
+    try {
+        return step();
+    } catch (RunFailure& failure) {
+        if (failure.facts().line == 0 && !failure.facts().atEnd) failure.OnLine(line);
+        throw;
+    }
+}
 // WholeLine: the next line without its line end. A last line of blanks only, without its line end, is the
 // start of a line cut short (FileNumbers::EndsInBlankFragment): RunFailure.
 ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into);
@@ -118,15 +136,18 @@ ReadResult ReadLine(RunContext& ctx, int fileNo, std::string& into);
 void UnreadLine(RunContext& ctx, int fileNo);
 // The closing line (or record) of a file whose rules read on until it and have no end at the end of the data:
 // there the end of the data before it is no normal end, since a file cut at a line end looks exactly like a
-// whole one and may have lost its last records. `subject` is what ends ("file", "report"); `name` is what it
-// lacks, as the operator knows it ("\"TOTAL\" record", "closing line \"TOTALS:\"").
+// whole one and may have lost its last records. `name` is what the file lacks, as the operator knows it
+// ("\"TOTAL\" record", "closing line \"TOTALS:\"").
 struct ClosingLine {
-    std::string_view subject;
     std::string_view name;
 };
 // The stop for such a file, at its end after its last line: "The file ends without its closing line
 // "TOTALS:"."
 RunFailure EndsWithout(RunContext& ctx, int fileNo, const ClosingLine& closing);
+// The stop of a file whose data ends right after `subject` (the line or record last read, as the operator
+// finds it), where its rules read `missing` next: cut short, at the end after the last line. "The file ends
+// after the total line "Total HOST:", before its values line."
+RunFailure EndsAfter(RunContext& ctx, int fileNo, std::string subject, std::string missing);
 // WholeLine in such a loop: the next line; at the end of the data, the stop above.
 void ReadLineBefore(RunContext& ctx, int fileNo, std::string& into, const ClosingLine& closing);
 // The end of the data of a field read: EndOfData, unless the data ends in blanks without a line end after

@@ -145,7 +145,7 @@ void BranchADPExtPayData(RunContext& ctx) {
     auto read = [&] { return ReadRecord(ctx, 1, kDetailWidths, fields, kDetailLayout); };
     // The heading record, dropped unread.
     bool heading = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         heading = ReadRecord(ctx, 1, kDetailWidths, fields, kUnreadRecord) == ReadResult::Record;
     });
     if (!heading) return;

@@ -109,8 +109,7 @@ void BranchV5313(RunContext& ctx) {
     V5313Fields& f = st.Fields<V5313Fields>();
     RecordLines record;
     bool have = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
-                  [&] { have = ReadV5313(ctx, f, record) == ReadResult::Record; });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { have = ReadV5313(ctx, f, record) == ReadResult::Record; });
     if (!have) return;
     // The first record's key is tested where it is read, so that a key holding a control character stops the
     // run naming its line.
@@ -165,12 +164,12 @@ void AlohaV5326(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     std::string& line = st.inRec;
     bool summary = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         while (!summary) {
-            ReadLineBefore(ctx, 1, line, {"report", "\"SUMMARY\" section"});
+            ReadLineBefore(ctx, 1, line, {"\"SUMMARY\" section"});
             summary = InStr(line, "SUMMARY") > 0;
         }
-        for (int i = 0; i < 3; ++i) ReadLineBefore(ctx, 1, line, {"report", "\"TOTALS\" line"});
+        for (int i = 0; i < 3; ++i) ReadLineBefore(ctx, 1, line, {"\"TOTALS\" line"});
     });
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), owh = Row(ctx, "Dbl"), decl = Row(ctx, "15"),
                    cc = Row(ctx, "16"), ow = Row(ctx, "17");
@@ -226,7 +225,7 @@ void AlohaV5326(RunContext& ctx) {
 void AlohaLaborSched(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     std::string dropped;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         for (int i = 0; i < 6; ++i) ReadLine(ctx, 1, dropped);
     });
     constexpr size_t kFields = 14;

@@ -42,7 +42,7 @@ std::string CommaField(std::string_view line, int k) {
 }
 
 // The next line of the report, which must be there: only the "TOTALS:" line ends the report.
-constexpr ClosingLine kTotalsLine{"report", "closing line \"TOTALS:\""};
+constexpr ClosingLine kTotalsLine{"closing line \"TOTALS:\""};
 void NextLine(RunContext& ctx, std::string& line) {
     ReadLineBefore(ctx, 1, line, kTotalsLine);
 }
@@ -114,7 +114,7 @@ void AlohaV6542(RunContext& ctx) {
     std::string& line = ctx.state.inRec;
     std::string next;
     // The first line is only looked at for the closing line.
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { NextLine(ctx, line); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { NextLine(ctx, line); });
     bool closed = line.starts_with("TOTALS:");
     // Each line read counts as a record of the loop; the job totals are what the summary counts.
     ReadThenImport(
@@ -139,8 +139,7 @@ void AlohaV6542(RunContext& ctx) {
                 const std::string totalLine = line;
                 NextLine(ctx, line);
                 // A fault in the job's totals lies on their own line, the one just read.
-                StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)),
-                              [&] { run.TakeJobTotals(totalLine, line); });
+                StopOnFailure(ctx, LastLinePlace(ctx, 1), [&] { run.TakeJobTotals(totalLine, line); });
             }
         },
         CountAt::Never);
@@ -225,8 +224,7 @@ void AlohaWGL(RunContext& ctx) {
                 const std::string job = JobName(line);
                 if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) throw JobTotalWithoutTotals(ctx, job);
                 // A fault in the job's totals lies on their own line, the one just read.
-                StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)),
-                              [&] { WGLJobTotals(ctx, f, rows, line); });
+                StopOnFailure(ctx, LastLinePlace(ctx, 1), [&] { WGLJobTotals(ctx, f, rows, line); });
             }
         },
         CountAt::Never);

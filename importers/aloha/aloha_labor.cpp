@@ -90,7 +90,7 @@ std::vector<JobXRef> LoadJobXRef(RunContext& ctx, const LaborLayout& layout) {
             table.push_back(std::move(e));
         }
     } catch (const std::exception& ex) {
-        const StopFacts at = PlaceOf(ctx, 3, ctx.files.LastReadLine(3));
+        const StopFacts at = LastLinePlace(ctx, 3);
         ctx.files.Close(3);
         StopRun(ctx, FailureOf(ex).In(path, "cross-reference file"), at);
     }

@@ -144,10 +144,7 @@ void RequireNumberLine(RunContext& ctx, std::string_view line, int n) {
 }
 
 RunFailure JobTotalWithoutTotals(RunContext& ctx, std::string_view jobName) {
-    RunFailure f(Fault::CutShort);
-    f.Subject("the job total line of " + std::string(jobName)).Expected("the job's totals line");
-    f.AtEnd(ctx.files.IsOpen(1) ? ctx.files.LineNumber(1) - 1 : 0);
-    return f;
+    return EndsAfter(ctx, 1, "the job total line of " + std::string(jobName), "the job's totals line");
 }
 
 void StopJobTotalWithoutTotals(RunContext& ctx, std::string_view jobName) {
@@ -160,7 +157,7 @@ void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee, 
     f.Expected(std::string(awaited) + " of " + who)
         .Detail(std::to_string(jobs) + (jobs == 1 ? " job" : " jobs") +
                 " of this employee could not be written");
-    f.AtEnd(ctx.files.IsOpen(1) ? ctx.files.LineNumber(1) - 1 : 0);
+    f.AtEnd(LastLineOf(ctx, 1));
     StopRun(ctx, f);
 }
 

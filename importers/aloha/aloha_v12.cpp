@@ -31,10 +31,7 @@ constexpr int kHeadingLines = 8;
 
 // The stop of a report that ends after the total line `after` without its totals: cut short at its end.
 RunFailure EndsWithoutTotals(RunContext& ctx, std::string_view after) {
-    return RunFailure(Fault::CutShort)
-        .Subject("the total line \"" + Trim(Replace(after, ",", "")) + "\"")
-        .Expected("its totals")
-        .AtEnd(ctx.files.LineNumber(1) - 1);
+    return EndsAfter(ctx, 1, "the total line " + Quoted(Trim(Replace(after, ",", ""))), "its totals");
 }
 
 // Reads `count` comma-separated fields as the file has them (quotes dropped), each with the line it ends on.

@@ -69,7 +69,7 @@ std::vector<XRefEntry> LoadXRef(RunContext& ctx, const EmployeeLayout& layout) {
             table.push_back(std::move(e));
         }
     } catch (const std::exception& e) {
-        const StopFacts at = PlaceOf(ctx, 2, ctx.files.LastReadLine(2));
+        const StopFacts at = LastLinePlace(ctx, 2);
         ctx.files.Close(2);
         StopRun(ctx, FailureOf(e).In(path, "cross-reference file"), at);
     }

@@ -57,8 +57,7 @@ std::vector<JobDepartment> LoadXRef(RunContext& ctx, const std::string& path) {
         while (ReadSideRecord(ctx, 5, {&p.job, &p.department}, LineRest::Stops) == ReadResult::Record)
             pairs.push_back(p);
     } catch (const std::exception& e) {
-        StopRun(ctx, FailureOf(e).In(path, std::string(kXRefRole)),
-                PlaceOf(ctx, 5, ctx.files.LastReadLine(5)));
+        StopRun(ctx, FailureOf(e).In(path, std::string(kXRefRole)), LastLinePlace(ctx, 5));
     }
     ctx.files.Close(5);
     return pairs;

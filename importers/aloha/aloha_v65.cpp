@@ -46,8 +46,7 @@ void AlohaV6544(RunContext& ctx) {
         return ReadResult::Record;
     };
     bool heading = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
-                  [&] { heading = read() == ReadResult::Record; });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { heading = read() == ReadResult::Record; });
     if (!heading) return;
     st.TCcount += 1;  // the heading record counts too
     const RowBoxes tips = Row(ctx, "Tips");

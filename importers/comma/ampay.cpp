@@ -117,7 +117,7 @@ void BranchAmpay(RunContext& ctx) {
                                          &f.AmpHoursAmt, &f.AmpEarnCode, &f.AmpEarnAmt, &f.AmpRegEarn,
                                          &f.AmpDedCode,  &f.AmpDedAmt,   &f.AmpDept};
     // The heading record names the columns.
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { ReadFields(ctx, 1, record); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { ReadFields(ctx, 1, record); });
     bool first = true;
     ImportThenRead(
         ctx, 1,
@@ -130,7 +130,7 @@ void BranchAmpay(RunContext& ctx) {
                     throw RunFailure(Fault::ClosingLineMissing)
                         .Expected("a data record")
                         .Detail("the batch of the first data record names the import file")
-                        .AtEnd(ctx.files.LineNumber(1) - 1);
+                        .AtEnd(LastLineOf(ctx, 1));
                 OpenBatchFiles(ctx, f);
             }
             return got;

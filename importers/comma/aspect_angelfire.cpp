@@ -70,7 +70,7 @@ void BranchAngelFire(RunContext& ctx) {
     const RowBoxes reg = Row(ctx, "Reg");
     // The heading line names the columns.
     bool heading = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
+    StopOnFailure(ctx, PlaceOf(ctx, 1),
                   [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
     st.TCcount = 0;
     if (!heading) return;

@@ -150,7 +150,7 @@ void Breadcrumb(RunContext& ctx) {
         }
     } catch (const std::exception& e) {
         // A value is the total line's, the line last read.
-        StopRun(ctx, e, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)));
+        StopRun(ctx, e, LastLinePlace(ctx, 1));
     }
 }
 
@@ -164,7 +164,7 @@ void BreadcrumbV2181(RunContext& ctx) {
     st.TCcount = 0;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     bool more = true;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         for (int i = 0; i < 5 && more; ++i) more = ReadLine(ctx, 1, st.inRec) == ReadResult::Record;
     });
     if (!more) return;

@@ -127,7 +127,7 @@ void BranchCleaningAuthority(RunContext& ctx) {
             "E/D Cross-reference File not found.\r\nFile: " + path +
                 "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
             Buttons::Ok);
-        if (Trim(path).empty()) LeaveDispatch(ctx, Unanswered(kListingQuestion, "No file name was given."));
+        if (Trim(path).empty()) LeaveDispatch(ctx, NoFileName(kListingQuestion));
         LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(path, "E/D listing"));
     }
     const std::unordered_map<std::string, EdEntry> listing = LoadEdListing(ctx, path);

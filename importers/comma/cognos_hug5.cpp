@@ -100,15 +100,14 @@ void BranchHUG5(RunContext& ctx) {
     std::vector<Field> fields;
     const auto readRow = [&] { return ReadRecordOverLines(ctx, 1, kHug5Values, fields); };
     bool headed = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         for (int i = 0; i < 3; ++i)
             if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record) return;
         for (auto* site : {&siteA, &siteB}) {
             if (readRow() != ReadResult::Record)
-                throw RunFailure(Fault::CutShort)
-                    .Subject(site == &siteA ? "its three title lines" : "its first site heading line")
-                    .Expected(site == &siteA ? "its two site heading lines" : "its second site heading line")
-                    .AtEnd(ctx.files.LineNumber(1) - 1);
+                throw EndsAfter(
+                    ctx, 1, site == &siteA ? "its three title lines" : "its first site heading line",
+                    site == &siteA ? "its two site heading lines" : "its second site heading line");
             for (int k = 0; k < kHug5Pairs; ++k) (*site)[k] = fields[2 + 2 * k].ToValue();
         }
         if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record) return;  // column titles, no employee rows

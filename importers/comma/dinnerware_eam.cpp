@@ -112,7 +112,7 @@ void Dinnerware(RunContext& ctx) {
                                          Skip};
     // The heading record, then one record of 23 fields after another, wherever the lines break.
     bool heading = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
+    StopOnFailure(ctx, PlaceOf(ctx, 1),
                   [&] { heading = ReadRecordOverLines(ctx, 1, record) == ReadResult::Record; });
     if (!heading) return;
 

@@ -64,18 +64,15 @@ struct MappingFile {
 // Opens a mapping file named by its full path in an input box (default title) as file `fileNo` and returns
 // its path; Cancel, no name, or a file that cannot be opened stops the run naming it by its role.
 std::string OpenMappingFile(RunContext& ctx, int fileNo, const MappingFile& map) {
-    const std::optional<std::string> answer =
-        ctx.prompts.InputBox(map.prompt, kProgramTitle, map.defaultPath);
-    if (!answer) StopRun(ctx, Unanswered(map.prompt));
-    if (Trim(*answer).empty()) StopRun(ctx, Unanswered(map.prompt, "No file name was given."));
+    const std::string answer = AskFileNameRequired(ctx, map.prompt, kProgramTitle, map.defaultPath);
     try {
-        ctx.files.Open(fileNo, *answer, OpenMode::Byte);
+        ctx.files.Open(fileNo, answer, OpenMode::Byte);
     } catch (const FileOpenError& e) {
         RunFailure why = FailureOf(e);
-        why.In(*answer, std::string(map.role));
+        why.In(answer, std::string(map.role));
         StopRun(ctx, why);
     }
-    return *answer;
+    return answer;
 }
 
 // Asks for a mapping file and loads every entry of `items` fields; an entry cut short stops the run naming
@@ -293,7 +290,7 @@ void FWA(RunContext& ctx) {
         StopRun(ctx, RunFailure(Fault::UnexpectedLine)
                          .Subject("the report")
                          .Detail("holds no employee heading line (\"SSN:\")")
-                         .AtEnd(ctx.files.LineNumber(1) - 1));
+                         .AtEnd(LastLineOf(ctx, 1)));
 }
 
 void BranchGreatPlains(RunContext& ctx) {

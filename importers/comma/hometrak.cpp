@@ -88,7 +88,7 @@ class HomeTrakImport {
                                             Skip,        Skip,      Skip, Skip,        &rec.item11, Skip,
                                             Skip,        &rec.rate, Skip, &rec.payType};
         bool heading = false;
-        StopOnFailure(ctx_, PlaceOf(ctx_, 1, ctx_.files.LineNumber(1)),
+        StopOnFailure(ctx_, PlaceOf(ctx_, 1),
                       [&] { heading = ReadFields(ctx_, 1, items) == ReadResult::Record; });
         if (heading) {
             ReadThenImport(

@@ -54,7 +54,7 @@ void RunInfotronicsAE(RunContext& ctx) {
     OpenRunFiles(ctx);
     InfotronicsAEFields& f = st.Fields<InfotronicsAEFields>();
     // The heading line.
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { ReadLine(ctx, 1, f.Irec); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { ReadLine(ctx, 1, f.Irec); });
     st.TCcount = 0;
     const std::array<Into, 9> record = {&f.Employee_Name, &f.Ireg,  &f.Iot,    &f.Ivaca, &f.Isal,
                                         &f.Ihol,          &f.Ijury, &f.Iberev, &f.SSN};
@@ -126,9 +126,9 @@ void RunInfotronics(RunContext& ctx) {
                           &f.Isal};
     for (size_t i = 0; i < 9; ++i) rest[i] = used[i];
     // The heading record: 33 fields.
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         if (ReadRecordPart(ctx, 1, {&f.iName}) == ReadResult::EndOfData)
-            throw EndsWithout(ctx, 1, {"file", "heading record"});
+            throw EndsWithout(ctx, 1, {"heading record"});
         ReadAfterName(ctx, rest, "the heading record");
     });
     st.TCcount = 0;
@@ -137,7 +137,7 @@ void RunInfotronics(RunContext& ctx) {
         [&] {
             // Only the "TOTAL" record ends the records: a file that ends without it may have lost employees.
             if (ReadRecordPart(ctx, 1, {&f.iName}) == ReadResult::EndOfData)
-                throw EndsWithout(ctx, 1, {"file", "\"TOTAL\" record"});
+                throw EndsWithout(ctx, 1, {"\"TOTAL\" record"});
             if (f.iName == "TOTAL") return ReadResult::EndOfData;
             ReadAfterName(ctx, rest);
             return ReadResult::Record;

@@ -74,7 +74,7 @@ void BranchLakeAustin(RunContext& ctx) {
     OpenRunFiles(ctx);
     std::string line;
     // The two heading lines are dropped whatever they hold; an input shorter than that converts nothing.
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         if (ReadLine(ctx, 1, line) == ReadResult::Record) ReadLine(ctx, 1, line);
     });
     st.TCcount = 0;

@@ -83,7 +83,7 @@ void BranchMaitreD(RunContext& ctx) {
     r.Branch = Value(Trim(ctx.Text("CoNum")));
 
     std::string heading;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { ReadLine(ctx, 1, heading); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { ReadLine(ctx, 1, heading); });
 
     std::string fileNo, tempRate;
     Value regular, overtime;

@@ -87,7 +87,7 @@ void BranchMnp(RunContext& ctx) {
     OpenRunFiles(ctx);
     st.TCcount = 0;
     std::string heading;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { ReadLine(ctx, 1, heading); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { ReadLine(ctx, 1, heading); });
 
     std::string number, jobCode, regular, overtime;
     const Into record[] = {&number, Skip, Skip, &jobCode, &regular, &overtime, Skip};

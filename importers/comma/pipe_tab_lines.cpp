@@ -87,7 +87,7 @@ void TruTime(RunContext& ctx, std::string_view line, const RowBoxes& reg, const 
 // The lines are read until the totals line, and only that line ends them: a file that ends before it (cut at
 // a line end, which looks exactly like a whole file, or empty) may have lost employees, so the run stops
 // there naming the file, with the lines before it converted but no import file kept.
-constexpr ClosingLine kTruTimeTotals{"file", "totals line, which follows the employee lines"};
+constexpr ClosingLine kTruTimeTotals{"totals line, which follows the employee lines"};
 
 void BranchTruTime(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -97,7 +97,7 @@ void BranchTruTime(RunContext& ctx) {
     std::string& TTrec = st.inRec;
 
     st.TCcount = 0;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         ReadLineBefore(ctx, 1, TTrec, kTruTimeTotals);
         st.TCcount = 1;
     });
@@ -134,8 +134,7 @@ void BranchVfn(RunContext& ctx) {
     std::string& line = st.inRec;
 
     bool any = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
-                  [&] { any = ReadLine(ctx, 1, line) == ReadResult::Record; });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { any = ReadLine(ctx, 1, line) == ReadResult::Record; });
     if (!any) return;
     ReadThenImport(
         ctx, 1,

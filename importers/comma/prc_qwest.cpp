@@ -70,8 +70,7 @@ void PrcBranch(RunContext& ctx) {
     const auto read = [&] { return places.Read(ctx, 1, record); };
     // The heading record is dropped; an empty file has nothing to convert.
     bool heading = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
-                  [&] { heading = read() == ReadResult::Record; });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { heading = read() == ReadResult::Record; });
     if (!heading) return;
     ImportThenRead(ctx, 1, read, [&] { places.Import(kValues, [&] { ImportPrc(ctx, f); }); });
 }

@@ -91,7 +91,7 @@ void QsrSoftBranch(RunContext& ctx) {
         st.OUTFile = st.Output_Path + "\\" + company + "_ta.txt";
         InitFiles(ctx, ++QsrOUTFileCount);
         bool heading = false;
-        StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
+        StopOnFailure(ctx, PlaceOf(ctx, 1),
                       [&] { heading = ReadLine(ctx, 1, st.Build_String) == ReadResult::Record; });
         if (!heading) return;
         ReadThenImport(
@@ -243,7 +243,7 @@ void DiZediduvBranch(RunContext& ctx) {
                               &reg,      &ot,  &hol, Skip, &miscH, &miscD};
     targets.resize(20, Skip);
     bool heading = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         heading = ReadRecordOverLines(ctx, 1, std::vector<Into>(20, Skip)) == ReadResult::Record;
     });
     if (!heading) return;

@@ -115,7 +115,7 @@ void ReadIlvane(RunContext& ctx) {
         &f.Hours3Code, &f.Hours3Amount, &f.Earn4Code,          &f.Earn4Amount, &f.DedCode, &f.DedAmount};
     // The heading record.
     bool any = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
+    StopOnFailure(ctx, PlaceOf(ctx, 1),
                   [&] { any = ReadRecordOverLines(ctx, 1, record) == ReadResult::Record; });
     if (!any) return;  // an empty file: nothing to convert
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"),

@@ -104,7 +104,7 @@ void BranchTempWizard(RunContext& ctx) {
                                          &f.TW_Earn3,  Skip,           Skip,
                                          &f.TW_Dept};
     // The heading line names the columns.
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { ReadLine(ctx, 1, ctx.state.inRec); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { ReadLine(ctx, 1, ctx.state.inRec); });
     // A stop about the employee number names the line and field that hold it.
     static constexpr NamedField kValues[] = {{3, "the employee number"}};
     RecordPlaces places;

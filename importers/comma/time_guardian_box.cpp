@@ -120,7 +120,7 @@ void BranchTimeInABox(RunContext& ctx) {
     // The heading record; a file holding the heading alone (or nothing) converts nothing.
     const std::array<Into, kBoxFields> heading{};
     bool any = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
+    StopOnFailure(ctx, PlaceOf(ctx, 1),
                   [&] { any = ReadRecordOverLines(ctx, 1, heading) == ReadResult::Record; });
     if (!any) return;
     RecordPlaces places;
@@ -204,16 +204,14 @@ void BranchTimeforceDCOG(RunContext& ctx) {
     OpenRunFiles(ctx);
     st.TCcount = 0;
     constexpr std::string_view kQuestion = "What is the name of your cross reference file?";
-    const std::optional<std::string> answer =
-        ctx.prompts.InputBox(std::string(kQuestion), kProgramTitle, "TimeforceDCOG_DivXRef.txt");
-    if (!answer) StopRun(ctx, Unanswered(kQuestion));
-    if (Trim(*answer).empty()) StopRun(ctx, Unanswered(kQuestion, "No file name was given."));
+    const std::string answer =
+        AskFileNameRequired(ctx, kQuestion, kProgramTitle, "TimeforceDCOG_DivXRef.txt");
     const std::vector<DivisionEntry> divisions =
-        LoadDivisions(ctx, SideFilePath(SideFileFolder(ctx, SideFolder::InputPath), *answer));
+        LoadDivisions(ctx, SideFilePath(SideFileFolder(ctx, SideFolder::InputPath), answer));
     DcogRecord t;
     bool any = false;
     const std::array<Into, 9> heading{};
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
+    StopOnFailure(ctx, PlaceOf(ctx, 1),
                   [&] { any = ReadRecordOverLines(ctx, 1, heading) == ReadResult::Record; });
     if (!any) return;
     // The employee number goes out as the export wrote it ("0100" stays 0100).

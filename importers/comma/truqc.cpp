@@ -104,8 +104,7 @@ void BranchTruQC(RunContext& ctx) {
                                           &f.Location, &f.Certified, &f.PhaseCode, &f.CostCode,   &f.PayType,
                                           &f.PayGroup, &f.PayRate,   &f.Hours,     &f.b4,         &f.b5,
                                           &f.CompCode, &f.b6,        &f.b7,        &f.Subsistence};
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
-                  [&] { ReadRecordOverLines(ctx, 1, heading); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { ReadRecordOverLines(ctx, 1, heading); });
     bool first = true;
     ImportThenRead(
         ctx, 1,

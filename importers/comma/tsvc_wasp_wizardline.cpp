@@ -194,7 +194,7 @@ void BranchWizardline(RunContext& ctx) {
 
     // The report's titles, period dates and column heading. A file that ends among them holds no records.
     bool titles = true;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         std::string line;
         for (int k = 0; k < kWizardlineTitleLines && titles; ++k)
             titles = ReadLine(ctx, 1, line) == ReadResult::Record;

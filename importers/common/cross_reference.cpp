@@ -10,10 +10,7 @@ namespace zentio {
 std::string OpenCrossReference(RunContext& ctx, int fileNo, std::string_view prompt, std::string_view title,
                                std::string_view defaultName) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
-    const std::optional<std::string> answer = ctx.prompts.InputBox(prompt, title, defaultName);
-    if (!answer) StopRun(ctx, Unanswered(prompt));
-    if (Trim(*answer).empty()) StopRun(ctx, Unanswered(prompt, "No file name was given."));
-    const std::string path = SideFilePath(folder, *answer);
+    const std::string path = SideFilePath(folder, AskFileNameRequired(ctx, prompt, title, defaultName));
     try {
         ctx.files.Open(fileNo, path, OpenMode::Byte);
     } catch (const FileOpenError& e) {

@@ -19,4 +19,16 @@ ReadResult ReadFixedRecord(RunContext& ctx, int fileNo, int width, std::string& 
     return ReadRecord(ctx, fileNo, widths, fields, layout);
 }
 
+Place CharactersOf(const FixedField& field) {
+    return CharactersFrom(field.start, field.width);
+}
+
+ValueName NameOf(const FixedField& field) {
+    return {field.name, CharactersOf(field)};
+}
+
+ValueName NameOf(const FixedField& field, std::string_view subject) {
+    return {subject, CharactersOf(field)};
+}
+
 }  // namespace zentio

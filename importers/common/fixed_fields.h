@@ -19,6 +19,10 @@ namespace zentio {
 std::string Take(std::string_view rec, const FixedField& field);
 // The field without the blanks around it.
 std::string TakeTrimmed(std::string_view rec, const FixedField& field);
+// The field in the messages: its characters, and its name as the layout gives it (or `subject`).
+Place CharactersOf(const FixedField& field);
+ValueName NameOf(const FixedField& field);
+ValueName NameOf(const FixedField& field, std::string_view subject);
 
 // The next fixed-length record of file `fileNo` as one text of its first `width` characters (the fields and
 // not the line end), for its fields to be taken by name. A line that ends early holds blanks where it does

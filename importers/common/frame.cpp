@@ -242,6 +242,17 @@ RunFailure Unanswered(std::string_view question, std::string_view how) {
     return f;
 }
 
+RunFailure NoFileName(std::string_view question) {
+    return Unanswered(question, "No file name was given.");
+}
+
+std::string AskFileNameRequired(RunContext& ctx, std::string_view prompt, std::string_view title,
+                                std::string_view defaultText) {
+    const std::string answer = AskSideFile(ctx, prompt, title, defaultText);
+    if (Trim(answer).empty()) StopRun(ctx, NoFileName(prompt));
+    return answer;
+}
+
 void StatusText(RunContext& ctx, std::string_view text) {
     Control& label = ctx.window["lblStatus"];
     label.caption = std::string(text);

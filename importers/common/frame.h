@@ -153,9 +153,15 @@ bool SideFileExists(const RunContext& ctx, std::string_view windowsPath);
 // A side file that must be there: when missing, the run stops naming it by its role ("cross-reference
 // file") and saying where to put it.
 void RequireSideFile(RunContext& ctx, std::string_view windowsPath, std::string_view role);
-// The stop of a question the run needs answered: cancelled, or answered as `how` says ("No file name was
-// given.").
+// The stop of a question the run needs answered: cancelled, or answered as `how` says.
 RunFailure Unanswered(std::string_view question, std::string_view how = {});
+// The stop of a question for a file's name answered with blanks only.
+RunFailure NoFileName(std::string_view question);
+// Asks for a side file's name or path in an input box (default `defaultText`, the program's title where
+// `title` is empty); Cancel and an answer of blanks only both stop the run, as the file must be named.
+// Returns the answer as typed.
+std::string AskFileNameRequired(RunContext& ctx, std::string_view prompt, std::string_view title,
+                                std::string_view defaultText);
 
 // ---- status texts ----
 // The progress text of a long import in lblStatus: caption set and the label shown at once.

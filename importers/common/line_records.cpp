@@ -211,8 +211,7 @@ void RequireFieldCount(RunContext& ctx, int fileNo, const std::vector<Field>& fi
 
 bool ReadNextLine(RunContext& ctx, int fileNo, std::string& line) {
     ReadResult got = ReadResult::EndOfData;
-    StopOnFailure(ctx, PlaceOf(ctx, fileNo, ctx.files.LineNumber(fileNo)),
-                  [&] { got = ReadLine(ctx, fileNo, line); });
+    StopOnFailure(ctx, PlaceOf(ctx, fileNo), [&] { got = ReadLine(ctx, fileNo, line); });
     return got == ReadResult::Record;
 }
 

@@ -162,7 +162,7 @@ std::string AskDeltekFile(RunContext& ctx, std::string_view prompt, std::string_
         AskSideFile(ctx, prompt, title, SideFileFolder(ctx, SideFolder::InputFolder) + std::string(name));
     if (!SideFileExists(ctx, path)) {
         ctx.prompts.MsgBox(notFound, Buttons::Ok, kTryAgainTitle);
-        if (Trim(path).empty()) LeaveDispatch(ctx, Unanswered(prompt, "No file name was given."));
+        if (Trim(path).empty()) LeaveDispatch(ctx, NoFileName(prompt));
         LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(path, std::string(role)));
     }
     return path;

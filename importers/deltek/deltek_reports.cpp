@@ -181,7 +181,7 @@ void BranchDeltek615(RunContext& ctx) {
             "Cross-reference File not found.\r\nFile: " + path +
                 "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
             Buttons::Ok);
-        if (Trim(path).empty()) LeaveDispatch(ctx, Unanswered(kQuestion, "No file name was given."));
+        if (Trim(path).empty()) LeaveDispatch(ctx, NoFileName(kQuestion));
         LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(path, "cross-reference file"));
     }
     const std::vector<MapEntry> map = LoadColumnMap(ctx, path);
@@ -262,8 +262,7 @@ void BranchDeltek83(RunContext& ctx) {
     Deltek83Record& f = st.Fields<Deltek83Record>();
     // The heading record, then one record of nine fields after another, wherever the lines break.
     bool heading = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
-                  [&] { heading = ReadDeltek83(ctx, f) == ReadResult::Record; });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { heading = ReadDeltek83(ctx, f) == ReadResult::Record; });
     if (!heading) return;
     ReadThenImport(
         ctx, 1, [&] { return ReadDeltek83(ctx, f); },

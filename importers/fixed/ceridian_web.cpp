@@ -5,6 +5,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -17,11 +18,6 @@ constexpr FixedField kFields[] = {FieldOfWidths(kWidths, 2, "employee number"),
                                   FieldOfWidths(kWidths, 4, "pay code"), FieldOfWidths(kWidths, 6, "hours"),
                                   FieldOfWidths(kWidths, 8, "amount")};
 constexpr RecordLayout kLayout{kFields};
-
-// A field of the record in the messages: its name and its characters.
-ValueName NameOf(const FixedField& field) {
-    return {"the " + std::string(field.name), CharactersFrom(field.start, field.width)};
-}
 
 struct CeridianRec {
     std::array<std::string, kWidths.size()> field;
@@ -53,10 +49,10 @@ void CeridianWeb(RunContext& ctx, CeridianRec& in) {
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(in.EmpNo()));
 
-    if (AboveZero(Value(Trim(in.Hours())), NameOf(kFields[2])))
+    if (AboveZero(Value(Trim(in.Hours())), NameOf(kFields[2], "the hours")))
         r.Hours = Value(Format(CDbl(in.Hours()), "####.##"));
     // The amount goes to the import line exactly as it stands in its 12 characters, blanks included.
-    if (AboveZero(Value(Trim(in.Amount())), NameOf(kFields[3]))) r.Amount = Value(in.Amount());
+    if (AboveZero(Value(Trim(in.Amount())), NameOf(kFields[3], "the amount"))) r.Amount = Value(in.Amount());
     if (r.Hours.IsEmpty() && r.Amount.IsEmpty()) return;
 
     const std::string& code = in.PayCode();

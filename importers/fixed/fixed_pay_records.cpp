@@ -18,11 +18,6 @@ ReadResult ReadWhole(RunContext& ctx, int length, std::string& rec, const Record
     return ReadFixedRecord(ctx, 1, length - 2, rec, layout);
 }
 
-// A field of the record in the messages: its name and its characters.
-ValueName NameOf(const FixedField& field) {
-    return {field.name, CharactersFrom(field.start, field.width)};
-}
-
 // A number field; blanks or other text cannot be converted.
 double NumberField(const std::string& rec, const FixedField& field) {
     const std::string t = TakeTrimmed(rec, field);
@@ -195,7 +190,7 @@ void QquestBranch(RunContext& ctx) {
     // The column heading and the rule line under it.
     for (int k = 0; k < 2; ++k) {
         bool more = false;
-        StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+        StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
             more = ReadWhole(ctx, kQquestLength, rec, kUnreadRecord) == ReadResult::Record;
         });
         if (!more) return;

@@ -258,7 +258,7 @@ void BranchKarmakImpl(RunContext& ctx) {
     OpenRunFiles(ctx);
     OutputRec& r = ctx.rec;
     bool headed = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         for (int i = 0; i < 5; ++i)
             if (ReadLine(ctx, 1, st.inRec) != ReadResult::Record) return;
         headed = true;

@@ -343,7 +343,7 @@ void FixedRecords(RunContext& ctx, const TmLayout& layout, const RecordLayout& r
     if (heading) {
         // The heading record is dropped unread: any line is one.
         bool any = false;
-        StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+        StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
             any = ReadFixedRecord(ctx, 1, layout.recordLength, raw, kUnreadRecord) == ReadResult::Record;
         });
         if (!any) return;

@@ -181,7 +181,7 @@ void BranchKronosADP(RunContext& ctx) {
     auto read = [&] { return ReadRecord(ctx, 1, kWidths, targets, kLayout); };
     // The first record heads the file and is dropped.
     ReadResult first = ReadResult::EndOfData;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] { first = read(); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { first = read(); });
     if (first == ReadResult::EndOfData) return;
     ReadThenImport(ctx, 1, read, [&] { KronosADP(ctx, in, dept); });
 }

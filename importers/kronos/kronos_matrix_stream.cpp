@@ -161,7 +161,7 @@ void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
 // The importer reads file 1 itself; a failure names the line of the row or header it stopped in.
 void RunStream(RunContext& ctx, Layout layout) {
     OpenRunFiles(ctx);
-    StopFacts at = PlaceOf(ctx, 1, ctx.files.LineNumber(1));
+    StopFacts at = PlaceOf(ctx, 1);
     try {
         KronosStream(ctx, layout, at);
     } catch (const std::exception& e) {

@@ -531,7 +531,7 @@ void BranchPOSiTouchPRN(RunContext& ctx) {
             importer.Convert();
         } catch (const std::exception& e) {
             // The failure names its line where it knows it; else the line last read.
-            StopRun(ctx, e, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)));
+            StopRun(ctx, e, LastLinePlace(ctx, 1));
         }
     }
 }

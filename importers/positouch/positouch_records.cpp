@@ -134,8 +134,7 @@ void BranchPosiCsv(RunContext& ctx) {
     // The heading record is read as a record and dropped, before the loop: the loop names each record by
     // the line it read it from.
     bool heading = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)),
-                  [&] { heading = ReadPosiCsv(ctx, f) == ReadResult::Record; });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { heading = ReadPosiCsv(ctx, f) == ReadResult::Record; });
     if (!heading) return;
     ReadThenImport(
         ctx, 1, [&] { return ReadPosiCsv(ctx, f); }, [&] { POSiTouchCSV(ctx, f, rates); });

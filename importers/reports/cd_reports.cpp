@@ -88,9 +88,7 @@ void BranchDairyQueen(RunContext& ctx) {
 
     DQFields& f = st.Fields<DQFields>();
     // Only the end-of-report line ends the reading: a report cut off before it may be missing pages.
-    auto next = [&](std::string& into) {
-        ReadLineBefore(ctx, 1, into, {"report", "end-of-report line (\"***\")"});
-    };
+    auto next = [&](std::string& into) { ReadLineBefore(ctx, 1, into, {"end-of-report line (\"***\")"}); };
     ReadThenImport(
         ctx, 1,
         [&] {

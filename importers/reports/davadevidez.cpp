@@ -134,16 +134,12 @@ void BranchDavadevidez(RunContext& ctx) {
         st.TCcount += 1;
         if (line.empty()) continue;
         const bool unended = LastLineUnended(ctx, 1), afterTotal = run.empRecord;
-        StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)),
-                      [&] { Davadevidez(ctx, run, line, unended); });
+        StopOnFailure(ctx, LastLinePlace(ctx, 1), [&] { Davadevidez(ctx, run, line, unended); });
         if (run.empRecord && !afterTotal) total = line;
     }
     // A job total is always followed by its line of figures.
     if (run.empRecord)
-        StopRun(ctx, RunFailure(Fault::CutShort)
-                         .Subject("the job total " + Quoted(total))
-                         .Expected("its line of figures")
-                         .AtEnd(ctx.files.LineNumber(1) - 1));
+        StopRun(ctx, EndsAfter(ctx, 1, "the job total " + Quoted(total), "its line of figures"));
 }
 
 }  // namespace

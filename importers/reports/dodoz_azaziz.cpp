@@ -88,14 +88,6 @@ bool CutBeforeItsKind(RunContext& ctx, std::string_view line) {
            (line.size() < 3 && std::string_view("***").starts_with(line));
 }
 
-// The end of the data right after `line` (a heading or a "Total" line), before `missing`.
-RunFailure EndsAfter(RunContext& ctx, const std::string& line, std::string_view missing) {
-    return RunFailure(Fault::CutShort)
-        .Subject("the line " + Quoted(line))
-        .Expected(std::string(missing))
-        .AtEnd(ctx.files.LineNumber(1) - 1);
-}
-
 void BranchDodozAzaziz(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -112,8 +104,9 @@ void BranchDodozAzaziz(RunContext& ctx) {
         if (heading) st.TCcount += 1;
         if (!heading) {
             // The totals: the next 16 fields, wherever the lines break; a fault names the line it is on.
-            StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
-                if (ReadTotals(ctx, t) == ReadResult::EndOfData) throw EndsAfter(ctx, line, "its totals");
+            StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
+                if (ReadTotals(ctx, t) == ReadResult::EndOfData)
+                    throw EndsAfter(ctx, 1, "the line " + Quoted(line), "its totals");
                 WriteTotals(ctx, empNum, t);
             });
             continue;
@@ -121,8 +114,8 @@ void BranchDodozAzaziz(RunContext& ctx) {
         // The heading's next line: read at once, whatever it holds.
         const std::string headingLine = line;
         if (!ReadNextLine(ctx, 1, line))
-            StopRun(ctx, EndsAfter(ctx, headingLine, "the employee's first line"));
-        StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)), [&] {
+            StopRun(ctx, EndsAfter(ctx, 1, "the line " + Quoted(headingLine), "the employee's first line"));
+        StopOnFailure(ctx, LastLinePlace(ctx, 1), [&] {
             const size_t comma = line.find(',');
             if (comma == std::string::npos)
                 throw RunFailure(Fault::UnexpectedLine)

@@ -127,13 +127,9 @@ void BranchROM(RunContext& ctx) {
         } else if (line.starts_with("Total ")) {
             std::string values;
             if (!ReadNextLine(ctx, 1, values))
-                StopRun(ctx, RunFailure(Fault::CutShort)
-                                 .Subject("the total line " + Quoted(line))
-                                 .Expected("its values line")
-                                 .AtEnd(ctx.files.LineNumber(1) - 1));
+                StopRun(ctx, EndsAfter(ctx, 1, "the total line " + Quoted(line), "its values line"));
             const bool cutShort = LastLineUnended(ctx, 1);
-            StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)),
-                          [&] { WriteBlock(ctx, empNum, values, cutShort); });
+            StopOnFailure(ctx, LastLinePlace(ctx, 1), [&] { WriteBlock(ctx, empNum, values, cutShort); });
         }
         ++st.TCcount;
     }

@@ -67,7 +67,7 @@ void BranchVarevevIdude(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     std::string line;
     while (ReadNextLine(ctx, 1, line)) {
-        StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LastReadLine(1)), [&] {
+        StopOnFailure(ctx, LastLinePlace(ctx, 1), [&] {
             std::string cut = line;
             std::erase(cut, '"');
             if (!IsNumeric(cut.substr(0, 2))) return;

@@ -54,11 +54,8 @@ bool SameEmployee(const Value& a, const Value& b) {
 std::string LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputFileText);
     constexpr std::string_view kQuestion = "What is the name of your Tips file?";
-    const std::optional<std::string> answer =
-        ctx.prompts.InputBox(kQuestion, kProgramTitle, "Vaduve Tip File.csv");
-    if (!answer) StopRun(ctx, Unanswered(kQuestion));
-    if (Trim(*answer).empty()) StopRun(ctx, Unanswered(kQuestion, "No file name was given."));
-    const std::string path = SideFilePath(folder, *answer);
+    const std::string path =
+        SideFilePath(folder, AskFileNameRequired(ctx, kQuestion, kProgramTitle, "Vaduve Tip File.csv"));
     RequireSideFile(ctx, path, kTipsRole);
     f.SquirrelTips.clear();
     StopFacts at;
@@ -92,7 +89,7 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
     if (!NumericKey(r.Employee_no)) return;
     if (!Trim(f.Regular.Text()).empty()) RouteHours(ctx, reg, f.Regular);
     // The overtime hours are the record's last field: they stand on the line its read ended on.
-    StopFacts overtimeLine = PlaceOf(ctx, 1, ctx.files.LastReadLine(1));
+    StopFacts overtimeLine = LastLinePlace(ctx, 1);
     StopOnFailure(ctx, overtimeLine, [&] { RequireNumberOrBlank(f.Overtime, "the overtime hours"); });
     if (!Trim(f.Overtime.Text()).empty() && IsNumeric(f.Overtime)) {
         RouteHours(ctx, ot, f.Overtime);

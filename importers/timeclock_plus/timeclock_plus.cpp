@@ -247,7 +247,7 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
 
     // The heading record.
     bool any = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1, ctx.files.LineNumber(1)), [&] {
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         any = ReadRecordPart(ctx, 1, whole) == ReadResult::Record;
         endRecord();
     });

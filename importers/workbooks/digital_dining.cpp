@@ -128,8 +128,7 @@ void BranchDigitalDining(RunContext& ctx) {
             Buttons::Ok);
         // The summary says what was wrong: no name given, or no file of that name.
         if (Trim(path).empty())
-            LeaveDispatch(
-                ctx, Unanswered("Please enter the name of cross reference file.", "No file name was given."));
+            LeaveDispatch(ctx, NoFileName("Please enter the name of cross reference file."));
         LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(path, "cross-reference file"));
     }
     const DeptXref xref = LoadDeptXref(ctx, path);

@@ -40,10 +40,7 @@ std::vector<DivisionEntry> LoadDivisions(RunContext& ctx) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
     constexpr std::string_view kDefault = "REZ-Divisions.txt";
     constexpr std::string_view kQuestion = "What is the name of your Division cross reference file?";
-    const std::optional<std::string> answer = ctx.prompts.InputBox(kQuestion, kProgramTitle, kDefault);
-    if (!answer) StopRun(ctx, Unanswered(kQuestion));
-    if (Trim(*answer).empty()) StopRun(ctx, Unanswered(kQuestion, "No file name was given."));
-    const std::string path = folder + *answer;
+    const std::string path = folder + AskFileNameRequired(ctx, kQuestion, kProgramTitle, kDefault);
     RequireSideFile(ctx, path, kXrefRole);
     std::vector<DivisionEntry> entries;
     ReadSideEntries(ctx, kXrefFileNo, path, kXrefRole,

@@ -135,7 +135,7 @@ TEST_F(RunFrameTest, AFragmentAtTheVeryEndIsNotPassedOverAsALine) {
 
 TEST_F(RunFrameTest, WhereOnlyTheClosingLineEndsTheLinesTheDataMustReachIt) {
     // Lines read until one that begins with "TOTALS:"; the end of the data ends nothing.
-    const ClosingLine totals{"report", "closing line \"TOTALS:\""};
+    const ClosingLine totals{"closing line \"TOTALS:\""};
     // The stop stands at the end of the file, after its last line.
     const std::string stop = "The file ends without its closing line \"TOTALS:\". (after line ";
     struct Case {

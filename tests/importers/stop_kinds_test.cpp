@@ -340,5 +340,34 @@ const KindCase kOverLines[] = {
 
 INSTANTIATE_TEST_SUITE_P(RecordsOverLines, StopKinds, ::testing::ValuesIn(kOverLines), CaseName);
 
+// A file that ends where its rules read on is named at its end, after its last line, also where that line
+// lacks its line end.
+const KindCase kEnds[] = {
+    {"Ampay heading alone",
+     "Ampay",
+     {},
+     "ampay.csv",
+     "Co Code,Batch ID,File #,Temp Rate,Reg Hours,O/T Rate,O/T Hours,Hours 3 Code,Hours 3 Amount,Earnings 3 "
+     "Code,Earnings 3 Amount,Reg Earnings,Adjust ded code ,Adjust ded amount,Temp Dept",
+     {},
+     {},
+     "the end of {in}, after its last line (line 1)",
+     "The file ends without a data record: the batch of the first data record names the import file.",
+     kIncomplete},
+    {"HUG5 cut after its first site heading",
+     "HUG5",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "hug5.csv",
+     "HUG5 Hours Report\r\nPeriod 12/01/2026 - 12/12/2026\r\nCompany 123\r\n"
+     ",,North,North,,,0100,0100,,,,,,,,,,,,,,,,,,,,,",
+     {},
+     {},
+     "the end of {in}, after its last line (line 4)",
+     "The file ends after its first site heading line, before its second site heading line.",
+     kIncomplete},
+};
+
+INSTANTIATE_TEST_SUITE_P(EndsOfFiles, StopKinds, ::testing::ValuesIn(kEnds), CaseName);
+
 }  // namespace
 }  // namespace zentio::test
