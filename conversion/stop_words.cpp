@@ -87,10 +87,11 @@ std::string FileNoun(const StopFacts& f) {
     return f.sheet.empty() && f.row == 0 ? "the file" : "the workbook";
 }
 
-// The first invisible character of a value, if it holds one.
+// The first character of a value that no line of the import file can carry (the one an InvisibleCharacter
+// stop is about: a tab or a non-breaking space before it goes into the line).
 std::optional<char> FirstInvisible(std::string_view v) {
     for (const char c : v)
-        if (!InvisibleName(c).empty()) return c;
+        if (BreaksLine(c)) return c;
     return std::nullopt;
 }
 

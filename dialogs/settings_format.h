@@ -5,10 +5,11 @@
 // False, whole numbers in decimal digits, texts as they stand. The format has no escaping, so a company
 // number holding a double quote, a comma or a line break is refused when it is typed.
 //
-// Reading takes the values one after the other as comma-separated fields (a line end also ends a value), so a
-// row is the next N values whatever the line breaks; each value must convert to its field's type, and a text
-// must hold no double quote (a quoted value may hold a comma or a line break: it is written back the same).
-// Reading stops at the first row that cannot be read and says on which line it starts.
+// Reading takes a row per line, its values as comma-separated fields; each value must convert to its field's
+// type, and a text must hold no double quote (a quoted value may hold a comma or a line break: it is written
+// back the same).
+// A line short of values or holding more is a damaged row. Reading stops at the first row that cannot be
+// read and names its line.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "main_window/stored_values.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -27,6 +28,12 @@ const Segment* SegmentOfLength(std::string_view box) {
     for (const Segment& s : kSegments)
         if (box == s.length) return &s;
     return nullptr;
+}
+
+bool IsSegmentBox(std::string_view box) {
+    for (const Segment& s : kSegments)
+        if (box == s.length || box == s.flag) return true;
+    return false;
 }
 
 }  // namespace
@@ -148,6 +155,17 @@ void TMdeptDialog::StoreControls(Recordset& table) {
         table.Set(s.length, Value(Text(s.length)));
         table.Set(s.flag, Value(Text(s.flag)));
     }
+}
+
+bool TMdeptDialog::Enter(std::string_view box, std::string text) {
+    if (text.size() > 1 && IsSegmentBox(box)) {
+        prompts().MsgBox("This box holds one character: " + MessageQuote(text) +
+                             " was not taken.\rThe box keeps what it held.",
+                         Buttons::Ok, kProgramTitle);
+        return false;
+    }
+    SetText(box, std::move(text));
+    return true;
 }
 
 void TMdeptDialog::LengthChanged(std::string_view box) {

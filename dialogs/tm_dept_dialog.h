@@ -28,6 +28,9 @@ class TMdeptDialog : public CompanySettingsDialog {
     // cmdTM: captions the dialog and shows or hides its parts by the caption of the main window's cmdTM and
     // the chosen system; the company's row is not reloaded.
     void LayOut(const std::string& buttonCaption, const std::string& system);
+    // A segment's length and its flag are one character each: a keystroke past it, or a paste that would be
+    // cut, is refused with a message, the box keeping what it held.
+    bool Enter(std::string_view box, std::string text) override;
 
   protected:
     void AppendFields(Recordset& table) const override;

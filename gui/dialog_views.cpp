@@ -17,8 +17,6 @@
 #include "gui/main_window_text.h"
 #include "main_window/dialog_host.h"
 #include "main_window/form.h"
-#include "main_window/stored_values.h"
-#include "platform/prompts/prompts.h"
 
 namespace zentio {
 namespace {
@@ -48,8 +46,7 @@ QPixmap IconPixmap() {
 
 }  // namespace
 
-FormDialogView::FormDialogView(Form& model, QWidget* parent, Prompts* prompts)
-    : QDialog(parent), model_(&model), prompts_(prompts) {
+FormDialogView::FormDialogView(Form& model, QWidget* parent) : QDialog(parent), model_(&model) {
     setObjectName(ToQt(model.Name()));
     setModal(false);
 }
@@ -90,30 +87,15 @@ QWidget* FormDialogView::Frame(const std::string& control, const std::string& fi
     return g;
 }
 
-QWidget* FormDialogView::Box(const std::string& control, int maxLength) {
+QWidget* FormDialogView::Box(const std::string& control) {
     auto* e = new QLineEdit(this);
     e->setObjectName(ToQt(control));
     e->setAlignment(Qt::AlignCenter);
     e->setFixedWidth(48);
-    // The box takes whatever is typed or pasted: a keystroke past what it holds, or a paste that would be
-    // cut, is refused with a message saying why, and the box shows what it held again.
-    connect(e, &QLineEdit::textEdited, this, [this, control, e, maxLength](const QString& text) {
-        if (text.size() > maxLength && model_) {
-            const QString before = ToQt(model_->Text(control));
-            refreshing_ = true;
-            e->setText(before);
-            refreshing_ = false;
-            if (prompts_)
-                prompts_->MsgBox("This box holds " +
-                                     (maxLength == 1 ? std::string("one character")
-                                                     : std::to_string(maxLength) + " characters") +
-                                     ": " + MessageQuote(FromQt(text)) +
-                                     " was not taken.\rThe box keeps what it held.",
-                                 Buttons::Ok, kProgramTitle);
-            return;
-        }
-        Handle([&] { model_->SetText(control, FromQt(text)); });
-    });
+    // The box takes whatever is typed or pasted; the model decides what it holds (Form::Enter), and the
+    // refresh after it shows the box's text again where it refused one.
+    connect(e, &QLineEdit::textEdited, this,
+            [this, control](const QString& text) { Handle([&] { model_->Enter(control, FromQt(text)); }); });
     widgets_[control] = e;
     return e;
 }
@@ -159,9 +141,7 @@ void FormDialogView::Refresh() {
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             b->setText(Caption(c.caption));
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            // No box cuts a text (what it may hold is checked where it is typed or pasted): a value read
-            // from the dialog's file is shown whole.
-            if (const QString text = ToQt(c.text); e->text() != text) e->setText(text);
+            ShowText(e, ToQt(c.text));
         } else if (auto* list = qobject_cast<QListWidget*>(w)) {
             QStringList items;
             for (const std::string& item : c.items) items << ToQt(item);
@@ -196,8 +176,7 @@ void FormDialogView::reject() {
     close();
 }
 
-TMdeptView::TMdeptView(Form& model, QWidget* parent, Prompts* prompts)
-    : FormDialogView(model, parent, prompts) {
+TMdeptView::TMdeptView(Form& model, QWidget* parent) : FormDialogView(model, parent) {
     auto* v = new QVBoxLayout(this);
     v->addWidget(Label("lblTitle", true), 0, Qt::AlignHCenter);
     auto* frames = new QHBoxLayout;
@@ -214,8 +193,8 @@ TMdeptView::TMdeptView(Form& model, QWidget* parent, Prompts* prompts)
     const char* flags[] = {"DivInc", "BrInc", "DeptInc", "TeamInc"};
     for (int i = 0; i < 4; ++i) {
         grid->addWidget(Label(heads[i]), 0, i + 1, Qt::AlignHCenter);
-        grid->addWidget(Box(lengths[i], 1), 1, i + 1, Qt::AlignHCenter);
-        grid->addWidget(Box(flags[i], 1), 2, i + 1, Qt::AlignHCenter);
+        grid->addWidget(Box(lengths[i]), 1, i + 1, Qt::AlignHCenter);
+        grid->addWidget(Box(flags[i]), 2, i + 1, Qt::AlignHCenter);
     }
     v->addLayout(grid);
     auto* buttons = new QHBoxLayout;
@@ -278,8 +257,7 @@ AboutView::AboutView(Form& model, QWidget* parent) : FormDialogView(model, paren
     Refresh();
 }
 
-DialogViews::DialogViews(QWidget* parent, DialogHost& host, Prompts* prompts)
-    : QObject(parent), parent_(parent), host_(host), prompts_(prompts) {
+DialogViews::DialogViews(QWidget* parent, DialogHost& host) : QObject(parent), parent_(parent), host_(host) {
     if (auto* dialogs = dynamic_cast<SettingsDialogs*>(&host_)) {
         dialogs->changed = [this] { Sync(); };
         hooked_ = true;
@@ -308,7 +286,7 @@ void DialogViews::Sync() {
         if (model->visible && !view) {
             const std::string n = name;
             if (n == "frmTMdept") {
-                view = new TMdeptView(*model, parent_, prompts_);
+                view = new TMdeptView(*model, parent_);
             } else if (n == "frmKv8") {
                 view = new Kv8View(*model, parent_);
             } else {

@@ -17,14 +17,12 @@ namespace zentio {
 
 class DialogHost;
 class Form;
-class Prompts;
 
 // One model window on screen.
 class FormDialogView : public QDialog {
     Q_OBJECT
   public:
-    // `prompts` shows why a box refuses what was typed or pasted into it (none: the box keeps what it held).
-    FormDialogView(Form& model, QWidget* parent, Prompts* prompts = nullptr);
+    FormDialogView(Form& model, QWidget* parent);
     // Puts the model's state on every widget; hides the view when the model is hidden.
     void Refresh();
     // The model is going away: the view no longer touches it.
@@ -35,7 +33,7 @@ class FormDialogView : public QDialog {
     // Widget builders: each widget gets the control's name, caption and tool tip, and is bound to it.
     QWidget* Label(const std::string& control, bool bold = false, bool italic = false);
     QWidget* Frame(const std::string& control, const std::string& first, const std::string& second);
-    QWidget* Box(const std::string& control, int maxLength);
+    QWidget* Box(const std::string& control);
     QWidget* Button(const std::string& control);
     QWidget* List(const std::string& control);
     void closeEvent(QCloseEvent* event) override;
@@ -46,7 +44,6 @@ class FormDialogView : public QDialog {
     void Handle(F&& action);
 
     Form* model_;
-    Prompts* prompts_;
     std::map<std::string, QWidget*> widgets_;
     bool refreshing_ = false;
 };
@@ -54,7 +51,7 @@ class FormDialogView : public QDialog {
 class TMdeptView : public FormDialogView {
     Q_OBJECT
   public:
-    TMdeptView(Form& model, QWidget* parent, Prompts* prompts = nullptr);
+    TMdeptView(Form& model, QWidget* parent);
 };
 
 class Kv8View : public FormDialogView {
@@ -73,7 +70,7 @@ class DialogViews : public QObject {
     Q_OBJECT
   public:
     // Views are children of `parent` (the main window's view). The host must outlive this object.
-    DialogViews(QWidget* parent, DialogHost& host, Prompts* prompts = nullptr);
+    DialogViews(QWidget* parent, DialogHost& host);
     ~DialogViews() override;
     // Opens, refreshes or closes each view to match its model.
     void Sync();
@@ -83,7 +80,6 @@ class DialogViews : public QObject {
   private:
     QWidget* parent_;
     DialogHost& host_;
-    Prompts* prompts_;
     std::map<std::string, QPointer<FormDialogView>> views_;
     bool hooked_ = false;
 };

@@ -1,7 +1,6 @@
 #include "gui/main_window_text.h"
 
 #include <QLineEdit>
-#include <algorithm>
 
 #include "runtime/code_page.h"
 
@@ -22,12 +21,10 @@ std::string FromQt(const QString& text) {
     return out;
 }
 
-void ShowWholeText(QLineEdit* box, const QString& text, int typingLimit) {
-    // Qt cuts a text to the box's maximum length when it is set, so the maximum grows first.
-    const int limit = std::max(typingLimit, static_cast<int>(text.size()));
-    if (box->maxLength() < limit) box->setMaxLength(limit);
+void ShowText(QLineEdit* box, const QString& text) {
+    // Qt cuts a text to the box's maximum length: it grows first where the text is longer.
+    if (box->maxLength() < text.size()) box->setMaxLength(static_cast<int>(text.size()));
     if (box->text() != text) box->setText(text);
-    if (box->maxLength() != limit) box->setMaxLength(limit);
 }
 
 }  // namespace zentio

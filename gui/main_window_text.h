@@ -12,9 +12,9 @@ QString ToQt(std::string_view windows1252);
 // Characters Windows-1252 has no byte for become '?'.
 std::string FromQt(const QString& text);
 
-// Shows `text` in a line box whose typing is held to `typingLimit` characters. The limit is for typing
-// only: a longer value the box holds (read from a stored file, set by the program) is shown whole, so
-// the operator sees the value the run uses, and the box takes no more than that while it holds it.
-void ShowWholeText(QLineEdit* box, const QString& text, int typingLimit);
+// Shows `text` whole in a line box. No box cuts a text: what a box may hold is checked where a value is typed
+// or pasted (the window's and the dialogs' models), and a value read from a stored file is shown as the run
+// uses it.
+void ShowText(QLineEdit* box, const QString& text);
 
 }  // namespace zentio

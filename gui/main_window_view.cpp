@@ -34,8 +34,6 @@ namespace {
 
 // Entries a folder list shows above the subfolders: the folder itself and its parent.
 constexpr int kFolderHead = 2;
-// A line box's own maximum length: the boxes set no limit of their own.
-constexpr int kNoTypingLimit = 32767;
 
 QFrame* Group() {
     auto* f = new QFrame;
@@ -412,8 +410,7 @@ void MainWindowView::Refresh() {
             if (c.kind != ControlKind::PictureBox && label->text() != zentio::ToQt(c.caption))
                 label->setText(zentio::ToQt(c.caption));
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            // No box cuts what is typed or pasted: what a box may hold is the model's to say (Enter).
-            ShowWholeText(edit, zentio::ToQt(c.text), kNoTypingLimit);
+            ShowText(edit, zentio::ToQt(c.text));
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             check->setText(zentio::ToQt(c.caption));
             check->setTristate(c.value == 2);
@@ -460,7 +457,7 @@ void MainWindowView::Refresh() {
 }
 
 void MainWindowView::RefreshDialogs() {
-    if (!dialogViews_) dialogViews_ = std::make_unique<DialogViews>(this, model_.Dialogs(), &prompts_);
+    if (!dialogViews_) dialogViews_ = std::make_unique<DialogViews>(this, model_.Dialogs());
     dialogViews_->Sync();
 }
 

@@ -74,6 +74,13 @@ class Form {
 
     // Operator-equivalent changes: set the property, then raise the control's event.
     void SetText(std::string_view name, std::string text);
+    // Text typed or pasted into a box, the whole text the box would hold: a form whose boxes hold only some
+    // texts refuses the others with a message saying why, the box keeping its text (false then); every other
+    // text is set as SetText sets it.
+    virtual bool Enter(std::string_view box, std::string text) {
+        SetText(box, std::move(text));
+        return true;
+    }
     void SetValue(std::string_view name, int value);  // option buttons: selecting one clears its group
     void SetListIndex(std::string_view name, int index);
     void SetPath(std::string_view name, std::string path);  // drive/folder list: raises "<name>_Change"

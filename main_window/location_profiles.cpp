@@ -4,7 +4,6 @@
 // quoted.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,11 +52,8 @@ std::string ReadFailure(const FileReadError& e, int64_t start) {
 // a comma, a double quote or a line break (a spreadsheet program saved the file again with such a value in
 // quotes) would be written back as a line that shifts every value after it.
 std::string UnwritableValue(std::string_view value) {
-    const size_t at = value.find_first_of(",\"\r\n");
-    if (at == std::string_view::npos) return {};
-    const std::string what = value[at] == ','   ? "a comma"
-                             : value[at] == '"' ? "a double quote"
-                                                : "a line break";
+    const std::string what = LocationFileCharacter(value);
+    if (what.empty()) return {};
     return "the value " + MessageQuote(value) + " holds " + what +
            ", which the file has no room for inside a value";
 }
@@ -166,6 +162,12 @@ size_t MainWindow::LocationRowFor(const std::string& number) const {
     return locationTable_.size() + 1;
 }
 
+std::optional<size_t> MainWindow::LastLocationRow(std::string_view number) const {
+    for (size_t i = locationTable_.size(); i-- > 0;)
+        if (Trim(locationTable_[i][0]) == number) return i;
+    return std::nullopt;
+}
+
 std::string MainWindow::StoredProfileProblem(size_t row) const {
     const LocationRow& cells = locationTable_[row];
     const auto rows = ProfileRows();
@@ -210,11 +212,7 @@ void MainWindow::cmdLookup_Click() {
     bool found = false;
     std::string refusal;
     if (opened && !wanted.empty()) {
-        // Rows of the same number load one after the other: the last one is what the boxes show.
-        std::optional<size_t> shown;
-        for (size_t i = 0; i < locationTable_.size(); ++i)
-            if (Trim(locationTable_[i][0]) == wanted) shown = i;
-        if (shown) {
+        if (const std::optional<size_t> shown = LastLocationRow(wanted)) {
             found = true;
             // A value its box cannot hold (a code longer than a settings line) would be refused at shut-down
             // with the whole session: the profile is refused here, before any box takes it.
@@ -299,15 +297,13 @@ void MainWindow::SaveLocations() {
         std::string notStored;
         if (wanted == refusedLocation_) {
             // The stored profile was never shown: the screen is not stored over it.
-            for (size_t i = locationTable_.size(); i-- > 0;) {
-                if (Trim(locationTable_[i][0]) != wanted) continue;
-                notStored = StoredProfileProblem(i);
+            if (const std::optional<size_t> row = LastLocationRow(wanted)) {
+                notStored = StoredProfileProblem(*row);
                 if (!notStored.empty())
                     notStored +=
                         "\rThe file keeps that profile as it was. Correct that line of the file, then "
                         "enter the codes of location " +
                         wanted + " again.";
-                break;
             }
         } else if (const std::string problem = ScreenProfileProblem(); !problem.empty()) {
             notStored = problem + "\rThe location profile file keeps what it held for location " + wanted +

@@ -588,12 +588,8 @@ void MainWindow::filInput_Click() {
 // ---- Typing
 // ---------------------------------------------------------------------------------------------------
 
-std::string MainWindow::EntryProblem(std::string_view box, std::string_view text) const {
-    return TypedValueProblem(box, text);
-}
-
 bool MainWindow::Enter(std::string_view box, std::string text) {
-    std::string problem = EntryProblem(box, text);
+    std::string problem = TypedValueProblem(box, text);
     // A "?" typed or pasted into a path box (a pasted character the program cannot hold arrives as "?")
     // names no file or folder; one the box already holds may still be edited away.
     if (problem.empty() && (box == "CvInputFile" || box == "CvOutputPath") &&

@@ -145,9 +145,7 @@ class MainWindow : public Form {
     // or folder name holds one), are refused with a message saying why, and the box keeps its text; returns
     // false then. The view hands over the whole text the box would hold, so a keystroke past the limit and a
     // paste that would be cut are both refused, never cut.
-    bool Enter(std::string_view box, std::string text);
-    // Why a text cannot be typed into a box; empty when it can.
-    std::string EntryProblem(std::string_view box, std::string_view text) const;
+    bool Enter(std::string_view box, std::string text) override;
     // The focus leaves a box: raises "<box>_Validate" (the E/D check where the box has one).
     void LeaveBox(std::string_view box);
 
@@ -201,6 +199,9 @@ class MainWindow : public Form {
     // 2 of c:\Zentora\LocFile.dat, holds the Reg code "..." (70 characters), which is not used.\r" and the
     // reason; "" when every value can be shown.
     std::string StoredProfileProblem(size_t row) const;
+    // The last row of the location table that holds location `number` (rows of one number load one after
+    // the other: the last is the profile); none when no row does.
+    std::optional<size_t> LastLocationRow(std::string_view number) const;
 
     Prompts& prompts_;
     std::unique_ptr<DialogHost> dialogs_;

@@ -44,6 +44,12 @@ std::string BoxDescription(std::string_view box) {
     return "the box " + std::string(box);
 }
 
+std::string LocationFileCharacter(std::string_view value) {
+    const size_t at = value.find_first_of(",\"\r\n");
+    if (at == std::string_view::npos) return {};
+    return value[at] == ',' ? "a comma" : value[at] == '"' ? "a double quote" : "a line break";
+}
+
 std::string StoredValueProblem(std::string_view box, std::string_view text) {
     const BoxRow b = RowOf(box);
     const bool profile = (b.row && InProfile(*b.row)) || box == "LocNum";
@@ -58,7 +64,7 @@ std::string StoredValueProblem(std::string_view box, std::string_view text) {
         // quoting: refuse here what those files cannot hold.
         if (std::string problem = CompanyNumberProblem(text); !problem.empty()) return problem;
     }
-    if (profile && text.find_first_of(",\"") != std::string_view::npos)
+    if (profile && !LocationFileCharacter(text).empty())
         return "A location number, earning code or E/D letter cannot contain a comma or a double quote: the "
                "location profile file (LocFile.dat) has no room for them.";
     // A profile keeps the letter and the code as one value, the letter first: a second letter would come

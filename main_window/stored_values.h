@@ -9,7 +9,8 @@
 //   earning-code and dialog files: the company number (main_window/company_number.h).
 //
 // One check serves every place such a value enters: typed or pasted into its box, read from the settings
-// file, brought in by a location profile, and stored at shut-down. A value it refuses never reaches a file
+// file, brought in by a location profile, and stored at shut-down (which also keeps the settings file's own
+// lines, the input and output paths among them, to 60 characters). A value it refuses never reaches a file
 // whose reader would then refuse the line.
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ namespace zentio {
 // The box as messages name it: "the company number", "the Reg code", "the Hol E/D letter", "the code of row
 // 15", "the minimum wage" ...
 std::string BoxDescription(std::string_view box);
+
+// The character of `value` the location file cannot hold inside a value (a comma, a double quote or a line
+// break), named as messages name it: "a comma"; empty when it holds none.
+std::string LocationFileCharacter(std::string_view value);
 
 // Why `text` cannot be kept in `box` because a stored file could not hold it; "" when it can (and for boxes
 // no stored file keeps).

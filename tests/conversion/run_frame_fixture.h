@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/dispatch.h"
 #include "conversion/run_context.h"
 #include "conversion/writers.h"
 #include "importers/registry.h"
@@ -65,6 +66,19 @@ class RunFrameTest : public ::testing::Test {
     void EndRun(bool reachedEnd) {
         if (reachedEnd && !state.Stopped()) ReleaseStreams();
         ReleaseRunFiles(ctx);
+    }
+    // Runs `system` over the input file `name` holding `bytes`, with the boxes as the test set them, into the
+    // temporary folder (import.txt), as the window runs it once its checks pass; the end of the run keeps or
+    // removes its files.
+    DispatchResult RunSystem(std::string_view system, const std::string& name, const std::string& bytes) {
+        Choose(system);
+        state.INFile = WriteInput(name, bytes);
+        window.SetText("CvInputFile", state.INFile);
+        state.Output_Path = folder;
+        state.OUTFile = folder + "\\import.txt";
+        const DispatchResult result = Dispatch(ctx);
+        EndRun(result == DispatchResult::Normal);
+        return result;
     }
     std::string Read(const std::string& name) {
         std::ifstream in(dir_ / name, std::ios::binary);

@@ -8,6 +8,7 @@
 
 #include "platform/files/files.h"
 #include "runtime/value.h"
+#include "support/stop_texts.h"
 
 namespace zentio::test {
 namespace {
@@ -15,11 +16,8 @@ namespace {
 constexpr std::string_view kInput = "C:\\in\\a.csv";
 constexpr std::string_view kSystem = "ADP.csv";
 
-const std::string kAgain = "then run the conversion again.";
-const std::string kIncomplete =
-    "The file looks incomplete, as an export or a copy that was interrupted leaves it: export or copy it "
-    "again, " +
-    kAgain;
+using testing::kAgain;
+using testing::kIncomplete;
 
 struct WordsCase {
     const char* name;
@@ -129,6 +127,12 @@ const WordsCase kCases[] = {
      "C:\\in\\a.csv",
      "The value \"1[Ctrl-A]01\" of the employee number holds Ctrl-A, an invisible character that no line of "
      "the "
+     "import file can carry.",
+     "Delete the character in the file (most editors do not show it), or export the file again, " + kAgain},
+    // A tab goes into the line (as a blank): the character named is the one that cannot.
+    {"invisible character after a tab",
+     RunFailure(Fault::InvisibleCharacter).Subject("the hours").Value("8.00\t\x01"), "C:\\in\\a.csv",
+     "The value \"8.00[tab][Ctrl-A]\" of the hours holds Ctrl-A, an invisible character that no line of the "
      "import file can carry.",
      "Delete the character in the file (most editors do not show it), or export the file again, " + kAgain},
     {"NUL", RunFailure(Fault::NulCharacter).At(Characters(7, 7)).OnLine(4), "line 4 of C:\\in\\a.csv",

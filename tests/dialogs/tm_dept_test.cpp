@@ -168,6 +168,17 @@ TEST_F(TMdeptTest, SegmentChecks) {
     }
     EXPECT_EQ(d->Text("DeptLen"), "0");
     EXPECT_TRUE(Messages().empty());
+
+    // Typed or pasted: a box holds one character; two are refused whole, the box keeping what it held.
+    EXPECT_TRUE(d->Enter("DeptLen", "4"));
+    EXPECT_FALSE(d->Enter("DeptLen", "14"));
+    EXPECT_EQ(d->Text("DeptLen"), "4");
+    EXPECT_FALSE(d->Enter("DeptInc", "TF"));
+    EXPECT_EQ(d->Text("DeptInc"), "T");
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{
+                  "This box holds one character: \"14\" was not taken.\rThe box keeps what it held.",
+                  "This box holds one character: \"TF\" was not taken.\rThe box keeps what it held."}));
 }
 
 TEST_F(TMdeptTest, LayoutByButtonCaptionAndSystem) {

@@ -23,14 +23,7 @@ class DavadevidezTest : public RunFrameTest {
                                         {"txtMinWage", "7.25"},
                                         {"CoNum", "123"}})
             window.SetText(box, text);
-        Choose("Davadevidez");
-        state.INFile = WriteInput("labor.txt", report);
-        window.SetText("CvInputFile", state.INFile);
-        state.Output_Path = folder;
-        state.OUTFile = folder + "\\import.txt";
-        DispatchResult result = Dispatch(ctx);
-        EndRun(result == DispatchResult::Normal);
-        return result;
+        return RunSystem("Davadevidez", "labor.txt", report);
     }
     bool XrefExists() { return std::filesystem::exists(dir_ / "DavadEvidez_XRef.txt"); }
 };

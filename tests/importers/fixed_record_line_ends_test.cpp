@@ -171,17 +171,10 @@ class LineEnds : private EarningCodes,
                                         {"txtHolDE", "E"},
                                         {"txtHol", "HOL"}})
             window.SetText(box, text);
-        Choose(GetParam().system);
         state.Ready = true;
         state.stopped = {};
         state.TCcount = 0;
-        state.INFile = WriteInput("in.dat", input);
-        window.SetText("CvInputFile", state.INFile);
-        state.Output_Path = folder;
-        state.OUTFile = folder + "\\import.txt";
-        const DispatchResult result = Dispatch(ctx);
-        EndRun(result == DispatchResult::Normal);
-        return result;
+        return RunSystem(GetParam().system, "in.dat", input);
     }
     // The texts of the boxes the last run showed.
     std::string Shown() const {

@@ -108,14 +108,8 @@ class TrimmedRecords : public RunFrameTest, public ::testing::WithParamInterface
                                         {"txtMisc", "09"},
                                         {"txtMiscDE", "E"}})
             window.SetText(box, text);
-        Choose(GetParam().system);
         state.Ready = true;
-        state.INFile = WriteInput("in.dat", input);
-        state.Output_Path = folder;
-        state.OUTFile = folder + "\\import.txt";
-        const DispatchResult result = Dispatch(ctx);
-        EndRun(result == DispatchResult::Normal);
-        return result;
+        return RunSystem(GetParam().system, "in.dat", input);
     }
     std::string Padded() const {
         const TrimmedCase& c = GetParam();

@@ -10,15 +10,13 @@
 
 #include "conversion/dispatch.h"
 #include "conversion/run_frame_fixture.h"
+#include "support/stop_texts.h"
 
 namespace zentio::test {
 namespace {
 
-const std::string kAgain = "then run the conversion again.";
-const std::string kIncomplete =
-    "The file looks incomplete, as an export or a copy that was interrupted leaves it: export or copy it "
-    "again, " +
-    kAgain;
+using testing::kAgain;
+using testing::kIncomplete;
 const std::string kAdpHeading =
     "Co Code, Batch ID, File #, Temp Dept, Shift, Reg Hours, O/T Hours, Hours 3 Code, Hours 3 Amount, Hours "
     "4 "
@@ -267,15 +265,8 @@ TEST_P(StopKinds, NameThePlaceTheFaultAndWhatToDo) {
     for (const std::string& answer : c.answers) prompts.Push(answer);
     for (const auto& [name, bytes] : c.sides) WriteInput(name, bytes);
     for (const std::string& name : c.folders) std::filesystem::create_directories(dir_ / name);
-    Choose(c.system);
-    state.INFile = WriteInput(c.input, c.bytes);
-    window.SetText("CvInputFile", state.INFile);
     window["dirInput"].path = folder;  // the folder the side files of some systems are looked for in
-    std::filesystem::create_directories(dir_ / "out");
-    state.Output_Path = folder + "\\out";
-    state.OUTFile = state.Output_Path + "\\import.txt";
-    const DispatchResult result = Dispatch(ctx);
-    EndRun(result == DispatchResult::Normal);
+    RunSystem(c.system, c.input, c.bytes);
 
     ASSERT_TRUE(state.Stopped()) << c.kind;
     EXPECT_EQ(state.stopped.where, Filled(c.where, state.INFile, folder));

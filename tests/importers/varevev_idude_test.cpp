@@ -13,17 +13,10 @@ class VarevevIdudeTest : public RunFrameTest {
   protected:
     DispatchResult Run(const std::string& data) {
         window.SetText("CoNum", "123");
-        Choose("Varevev Idude");
-        state.INFile = WriteInput("vi.csv",
-                                  "COID Full Path,Employee ID,First Name,Last Name,Total Hours,"
-                                  "Total Rate Table 1 Amount\r\n" +
-                                      data);
-        window.SetText("CvInputFile", state.INFile);
-        state.Output_Path = folder;
-        state.OUTFile = folder + "\\import.txt";
-        DispatchResult result = Dispatch(ctx);
-        EndRun(result == DispatchResult::Normal);
-        return result;
+        return RunSystem(
+            "Varevev Idude", "vi.csv",
+            "COID Full Path,Employee ID,First Name,Last Name,Total Hours,Total Rate Table 1 Amount\r\n" +
+                data);
     }
 };
 

@@ -229,19 +229,19 @@ def every_run(status, files, counts):
     return faults
 
 
-WHERE = re.compile(rb'\b(record|line|row)s? \d|\bcell [a-z]+\d')
+WHERE = re.compile(rb'\b(line|row)s? \d|\bcell [a-z]+\d')
 
 
 def stop_faults(status, files, shown):
-    """A run that must stop: exit status 1, no file, a stop naming the record (or line) and the value."""
+    """A run that must stop: exit status 1, no file, a stop naming the line (row, cell) and the value."""
     transcript = files.get('transcript.txt', b'')
     if status != 1 or READY in transcript:
         return ['the run did not stop (%s)' % ('ready for import' if READY in transcript else 'status %s' % status)]
     faults = []
-    # The stop names where it is: a record, a line, a row or a cell by its number ("line 8", "row 5",
-    # "cell E7"), not the file alone.
+    # The stop names where it is: a line, a row or a cell by its number ("line 8", "row 5", "cell E7"), not
+    # the file alone.
     if not WHERE.search(transcript.lower()):
-        faults.append('the stop names no record or line: %r' % transcript.decode('latin-1')[-300:])
+        faults.append('the stop names no line, row or cell: %r' % transcript.decode('latin-1')[-300:])
     # A quoted "1,250.00" shows as read, or cut at its comma where the rules cut there.
     # In a line of fixed positions the value's own positions hold a part of it, ending in the quote.
     # A control character put into several places at once: the stop shows one of them.
