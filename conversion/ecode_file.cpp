@@ -26,6 +26,15 @@ std::optional<int32_t> FieldWholeNumber(std::string_view text) {
     return static_cast<int32_t>(*n);
 }
 
+// The file is written without escaping, one row to a line: a value holding a double quote (written without
+// quotes around it) or a line break would be written back as a line that cannot be read. The first such
+// character of a value, or nothing when it holds none.
+std::optional<char> UnheldCharacter(std::string_view value) {
+    const size_t at = value.find_first_of("\"\r\n");
+    if (at == std::string_view::npos) return std::nullopt;
+    return value[at];
+}
+
 std::string Quoted(std::string_view s) {
     std::string out;
     out.reserve(s.size() + 2);
@@ -130,14 +139,13 @@ std::optional<ECodeRow> ECodeFileReader::Next() {
         return std::nullopt;
     }
 
-    // The file is written without escaping, one row to a line: a value holding a double quote (written
-    // without quotes around it) or a line break (inside quotes) would be written back as a line that cannot
-    // be read, so it is refused here, where it enters.
+    // A value the file could not hold when written back (a line break inside quotes, say) is refused here,
+    // where it enters.
     for (const std::string& value : values) {
-        const size_t at = value.find_first_of("\"\r\n");
-        if (at == std::string::npos) continue;
+        const std::optional<char> unheld = UnheldCharacter(value);
+        if (!unheld) continue;
         Fail("the value " + MessageQuote(value) + " holds " +
-             (value[at] == '"' ? "a double quote" : "a line break") +
+             (*unheld == '"' ? "a double quote" : "a line break") +
              ", which the earning-code table cannot hold in a value");
         return std::nullopt;
     }
@@ -206,13 +214,13 @@ void NormaliseECodeRow(ECodeRow& row) {
 }
 
 std::optional<std::string> RefuseECodeText(std::string_view value) {
-    if (value.find('"') != std::string_view::npos)
+    const std::optional<char> unheld = UnheldCharacter(value);
+    if (!unheld) return std::nullopt;
+    if (*unheld == '"')
         return std::string(
             "The earning-code table cannot hold a double quote (\") in a value.\r"
             "Please type the value without it.");
-    if (value.find_first_of("\r\n") != std::string_view::npos)
-        return std::string("The earning-code table cannot hold a line break in a value.");
-    return std::nullopt;
+    return std::string("The earning-code table cannot hold a line break in a value.");
 }
 
 }  // namespace zentio

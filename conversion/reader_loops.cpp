@@ -155,6 +155,25 @@ StopFacts LastLinePlace(RunContext& ctx, int fileNo) {
     return PlaceOf(ctx, fileNo, LastLineOf(ctx, fileNo));
 }
 
+void ReadRestOfRecord(RunContext& ctx, int fileNo, std::span<const Into> rest, std::string subject) {
+    const int64_t fields = static_cast<int64_t>(rest.size()) + 1;
+    ReadResult got = ReadResult::EndOfData;
+    try {
+        got = ReadRecordPart(ctx, fileNo, rest);
+    } catch (RunFailure& e) {
+        StopFacts& f = e.facts();
+        if (f.have >= 0) {
+            f.have += 1;
+            f.need = fields;
+        }
+        if (f.subject.empty()) f.subject = subject;
+        throw;
+    }
+    if (got == ReadResult::EndOfData)
+        throw ShortRecord(ctx, fileNo, 1, fields, Unit::Fields, std::move(subject));
+    EndRecord(ctx, fileNo, rest.size() + 1);
+}
+
 ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::initializer_list<Into> targets) {
     return ReadRecordPart(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()));
 }

@@ -66,6 +66,11 @@ ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::span<const Into> tar
 // The end of a record of `fields` fields read over lines (FileNumbers::EndRecord): a line that goes on after
 // the field last read stops the run naming the line (RunFailure).
 void EndRecord(RunContext& ctx, int fileNo, size_t fields);
+// The rest of a record whose first field was read alone (ReadRecordPart, to see whether a record follows):
+// the fields `rest`, to the record's end (EndRecord). A record cut short inside them holds its first field
+// too: the stop counts it, of the record's rest.size() + 1 fields; `subject` names the record where it is
+// more than "a record" ("the heading record").
+void ReadRestOfRecord(RunContext& ctx, int fileNo, std::span<const Into> rest, std::string subject = {});
 // The same failure for a reader that learns only after reading on that its record of `fields` fields ended
 // inside line `line` of file `fileNo` (the field after it, on that line, begins the next record).
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields);

@@ -16,17 +16,15 @@ std::string RunContext::ExtractInputPath() const {
     return zentio::ExtractInputPath(state.INFile);
 }
 
-namespace {
-
-// The words of a stop, the first of a run kept for the summary.
-StopWords Words(RunContext& ctx, const RunFailure& failure) {
+StopWords RecordStop(RunContext& ctx, const RunFailure& failure) {
     StopWords words = WordStop(failure, ctx.state.ChosenTC, ctx.state.INFile);
     if (!ctx.state.Stopped()) ctx.state.stopped = words;
     return words;
 }
 
-}  // namespace
+namespace {
 
+// Fills the place of `f` from `at` where `f` says nothing of it (see StopRun).
 void FillPlace(StopFacts& f, const StopFacts& at) {
     const bool sameFile = f.file.empty() || f.file == at.file;
     if (!sameFile) return;
@@ -38,8 +36,10 @@ void FillPlace(StopFacts& f, const StopFacts& at) {
     if (f.question.empty()) f.question = at.question;
 }
 
+}  // namespace
+
 void StopRun(RunContext& ctx, const RunFailure& failure) {
-    const StopWords words = Words(ctx, failure);
+    const StopWords words = RecordStop(ctx, failure);
     std::string text = "The conversion stopped at ";
     text += words.where;
     text += ":\r";
@@ -61,7 +61,7 @@ void StopRun(RunContext& ctx, const std::exception& e, const StopFacts& at) {
 }
 
 void LeaveDispatch(RunContext& ctx, const RunFailure& why) {
-    Words(ctx, why);
+    RecordStop(ctx, why);
     throw DispatchLeft{};
 }
 

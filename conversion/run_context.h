@@ -84,8 +84,9 @@ struct RunContext {
 // and row of a workbook walk. A failure that names another file keeps its own place.
 [[noreturn]] void StopRun(RunContext& ctx, const std::exception& e, const StopFacts& at);
 
-// Fills the place of `f` from `at` where `f` says nothing of it (see StopRun).
-void FillPlace(StopFacts& f, const StopFacts& at);
+// The words of a stop (conversion/stop_words.h), recorded for the summary where the run has no stop recorded
+// yet (the first stop of a run is the one the summary gives).
+StopWords RecordStop(RunContext& ctx, const RunFailure& failure);
 
 // Leaving the dispatch early after a message that the branch shows itself (its own text, buttons and title):
 // records `why` (its place, what was wrong and what to do) for the summary and leaves the dispatch. The

@@ -185,6 +185,10 @@ class RunFailure : public std::exception {
         facts_.role = std::move(role);
         return *this;
     }
+    RunFailure& InSheet(std::string sheet) {
+        facts_.sheet = std::move(sheet);
+        return *this;
+    }
     RunFailure& InRow(int64_t row) {
         facts_.row = row;
         return *this;

@@ -5,20 +5,15 @@
 #include <new>
 #include <optional>
 
+#include "main_window/stored_values.h"
 #include "platform/files/files.h"
 #include "platform/paths/paths.h"
 #include "platform/sheets/workbook.h"
-#include "platform/table/table.h"
 
 namespace zentio {
 namespace {
 
 constexpr std::string_view kAgain = "then run the conversion again.";
-
-std::string Capitalised(std::string s) {
-    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
-    return s;
-}
 
 std::string Sentence(std::string s) {
     s = Capitalised(std::move(s));
@@ -155,14 +150,11 @@ std::string LineBreakWhat(const StopFacts& f) {
 
 std::string ValuesAfterWhat(const StopFacts& f) {
     const bool characters = f.unit == Unit::Characters;
-    const std::string last = characters ? "character " + Count(f.need) : "field " + Count(f.need);
-    std::string s;
-    if (f.value && OnlyPadding(*f.value) && !characters)
-        s = "the line holds empty fields after " + last + ", the last " +
-            (characters ? "character" : "field") + " of its record";
-    else
-        s = "the line holds more after " + last + ", the last " + (characters ? "character" : "field") +
-            " of its record";
+    const std::string unit = characters ? "character" : "field";
+    const bool padding = f.value && OnlyPadding(*f.value) && !characters;
+    std::string s =
+        std::string(padding ? "the line holds empty fields after " : "the line holds more after ") + unit +
+        " " + Count(f.need) + ", the last " + unit + " of its record";
     if (f.value && !f.value->empty()) s += ": " + Quoted(*f.value);
     // Why the line holds more, where the reader can tell (a comma in a name that is not in quotes).
     if (!f.detail.empty()) s += "; " + f.detail;
@@ -345,12 +337,13 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
         case Fault::SideFileLine:
             return "Correct the line in " + noun + " " + f.file + ", " + again;
         case Fault::StoredFileLine:
-            return f.expected.empty() ? "Correct or delete the line in a text editor, " + again : f.expected;
+            return "Correct or delete the line in a text editor, " + again;
         case Fault::QuestionUnanswered:
             return "Run the conversion again and answer the question" +
                    (f.question.empty() ? std::string(".")
                                        : " \"" + f.question + "\"" + (f.question.ends_with('.') ? "" : "."));
         case Fault::WorkbookDamaged:
+        case Fault::FormulaWithoutResult:  // its stop carries the advice that names the cell
             return "Open the workbook in a spreadsheet program and save it again, or choose the right "
                    "file, " +
                    again;
@@ -359,12 +352,6 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
                 return "Put the right " + f.role + " in the folder " + SideFileFolder(f) + ", as " +
                        SideFileName(f) + ", " + again;
             return "Choose the workbook that " + std::string(system) + " exports, " + again;
-        case Fault::FormulaWithoutResult:
-            return "Open " + noun + " " + f.file +
-                   " in a spreadsheet program and save it, so that the results of its formulas are saved "
-                   "with "
-                   "them, " +
-                   again;
         case Fault::NameRefused:
             return "Correct the value in the file, " + again;
         case Fault::OutputNotWritten:
@@ -593,23 +580,16 @@ RunFailure FailureOf(const std::exception& e) {
             fault = Fault::WorkbookWrong;
         if (b->kind() == K::FormulaWithoutResult) fault = Fault::FormulaWithoutResult;
         RunFailure out(fault);
-        // The place names the workbook already: the sentence does not name it again.
-        std::string text = b->what();
-        const std::string named = "The workbook \"" + b->File() + "\" ";
-        if (!b->File().empty() && text.starts_with(named)) {
-            const std::string rest = text.substr(named.size());
-            text = (rest.starts_with("is not a workbook") ? "The file " : "The workbook ") + rest;
-        }
-        out.Detail(text);
         if (!b->File().empty()) out.facts().file = b->File();
         if (b->Row() > 0) {
             // A cell that cannot be read is named by its place; the advice names the workbook and the cell.
-            out.At(Column(b->Column())).InRow(b->Row());
-            out.facts().sheet = b->Sheet();
-            out.Detail("The cell holds a formula saved without its result.");
-            out.facts().advice = b->Advice();
+            out.At(Column(b->Column())).InSheet(b->Sheet()).InRow(b->Row());
+            return out.Detail("The cell holds a formula saved without its result.").Advice(b->Advice());
         }
-        return out;
+        // The place names the workbook already: the sentence does not name it again.
+        const std::string& said = b->Predicate();
+        if (b->File().empty() || said.empty()) return out.Detail(b->what());
+        return out.Detail((said.starts_with("is not a workbook") ? "The file " : "The workbook ") + said);
     }
     if (const auto* c = dynamic_cast<const ConversionError*>(&e)) {
         if (c->kind() == ConversionError::Kind::NotANumber)

@@ -98,9 +98,12 @@ void ApplyShiftRule(OutputRec& rec) {
     if (s == "0" || s == "00" || s == "1") rec.Shift = Value();
 }
 
-TextStream& OpenStream(TextStream& stream, const char* what) {
+// The stream of the output file at `path` (`what` it is to the operator), where it was created.
+TextStream& OpenStream(TextStream& stream, const std::string& path, const char* what) {
     if (!stream.IsOpen())
-        throw RunFailure(Fault::OutputNotWritten).Detail(std::string("The ") + what + " was not created.");
+        throw RunFailure(Fault::OutputNotWritten)
+            .In(path, "output file")
+            .Detail(std::string("The ") + what + " was not created.");
     return stream;
 }
 
@@ -160,11 +163,13 @@ bool HoldsUncarriedCharacter(std::string_view t) {
 }
 
 // The full test of CheckCarriable, for the values its first look lets through.
-[[gnu::noinline]] void CheckCarriableFully(const Value& v, const char* label, bool numberForm) {
+[[gnu::noinline]] void CheckCarriableFully(const Value& v, const char* label, bool numberForm,
+                                           const Place& at) {
+    const ValueName what(label, at);
     if (const Refusal why = numberForm ? NumberFormRefusal(v) : Refusal::None; why != Refusal::None)
-        ThrowUncarriable(label, v, why);
+        ThrowUncarriable(what, v, why);
     if (const std::string* t = v.TextIf(); t && HoldsUncarriedCharacter(*t))
-        ThrowUncarriable(label, v, Refusal::Character);
+        ThrowUncarriable(what, v, Refusal::Character);
 }
 
 // The characters of a short text that CheckCarriable looks at twice: an exponent letter, and what a number
@@ -181,8 +186,9 @@ constexpr std::array<uint8_t, 256> kNumberTextMarks = [] {
 // A number field's value that the import line cannot carry stops the run, naming the field and the value
 // (the loop that catches the failure names the record). The value is shown with a blank in place of each
 // character that BreaksLine, so that the message stays readable. `numberForm`: the exponent form and the
-// whole digits are checked too (hours and amounts).
-[[gnu::always_inline]] inline void CheckCarriable(const Value& v, const char* label, bool numberForm) {
+// whole digits are checked too (hours and amounts). `at`: where the value stands, where the reader knows it.
+[[gnu::always_inline]] inline void CheckCarriable(const Value& v, const char* label, bool numberForm,
+                                                  const Place& at = {}) {
     // Most values show at once that they can be written: a short text without an exponent letter or a
     // character that cannot be carried, a number whose text is plain and short (below 1e14 even a rounding
     // up keeps it so).
@@ -198,7 +204,7 @@ constexpr std::array<uint8_t, 256> kNumberTextMarks = [] {
     } else {
         return;
     }
-    CheckCarriableFully(v, label, numberForm);
+    CheckCarriableFully(v, label, numberForm, at);
 }
 
 void WriteRecord(RunContext& ctx, bool other) {
@@ -216,8 +222,8 @@ void WriteRecord(RunContext& ctx, bool other) {
     // break is no key that the payroll could match, and stops the run (the loop names the record).
     RequireNoLineBreaker(r.Employee_no, "the employee number");
     ApplyShiftRule(r);
-    TextStream& out =
-        other ? OpenStream(ctx.state.x, "management file") : OpenStream(ctx.state.A, "import file");
+    TextStream& out = other ? OpenStream(ctx.state.x, ctx.state.OtherOUTFile, "management file")
+                            : OpenStream(ctx.state.A, ctx.state.OUTFile, "import file");
     // Fields 23 and 29: Team goes to 23 with the old format, to 29 with the new one (the buttons as they are
     // now).
     const bool oldFmt = cache.optOld->value == 1;
@@ -227,7 +233,9 @@ void WriteRecord(RunContext& ctx, bool other) {
     TextStream* audit = ctx.state.B.IsOpen() ? &ctx.state.B : nullptr;
     QueueLines(ctx, &out, audit, layout);
     ctx.state.RecCount += 1;
-    if (!audit) OpenStream(ctx.state.B, "audit trail");  // the import line is written, its audit lines not
+    if (!audit)
+        OpenStream(ctx.state.B, ctx.state.AuditFile,
+                   "audit trail");  // the import line is written, its audit lines not
 }
 
 std::string CompanyTrimmed(const RunContext& ctx) {
@@ -245,6 +253,14 @@ std::string LocationTrimmed(const RunContext& ctx) {
 
 std::string Describe(const std::exception& e) {
     return e.what();
+}
+
+// A failure to create or write the run's exception file: the stop names the file by its role.
+RunFailure ExceptionFileFailure(const RunState& st, const std::exception& e) {
+    RunFailure failure = FailureOf(e);
+    if (failure.facts().file.empty()) failure.facts().file = st.ExceptionFile;
+    failure.facts().role = "exception file";
+    return failure;
 }
 
 }  // namespace
@@ -271,14 +287,14 @@ std::string AuditEmpNo(const Value& v) {
     return v.Text();
 }
 
-void RequireCarriable(const Value& v, NumberField field) {
+void RequireCarriable(const Value& v, NumberField field, const Place& at) {
     switch (field) {
         case NumberField::Hours:
-            return CheckCarriable(v, "the hours", true);
+            return CheckCarriable(v, "the hours", true, at);
         case NumberField::Amount:
-            return CheckCarriable(v, "the amount", true);
+            return CheckCarriable(v, "the amount", true, at);
         case NumberField::PayRate:
-            return CheckCarriable(v, "the pay rate", false);
+            return CheckCarriable(v, "the pay rate", false, at);
     }
 }
 
@@ -297,7 +313,7 @@ void WriteOutputRecOther(RunContext& ctx) {
 }
 
 void WriteAuditRec(RunContext& ctx) {
-    QueueLines(ctx, nullptr, &OpenStream(ctx.state.B, "audit trail"), LineLayout{});
+    QueueLines(ctx, nullptr, &OpenStream(ctx.state.B, ctx.state.AuditFile, "audit trail"), LineLayout{});
 }
 
 void InitFiles(RunContext& ctx, int inputFileNumber) {
@@ -379,14 +395,18 @@ void WriteExceptionRec(RunContext& ctx, const Value& value, const Value& aspectE
     std::string& line = st.Build_String;
     exceptionLine(ctx, value, aspectEmpNum, aspectE3Amount, name, line);
     // A failure to create the file or write the line goes to the importer, for "HomeTrak" too: a lost
-    // exception line is reported, never ignored.
+    // exception line is reported, never ignored, and the stop names the file by its role.
     st.ExceptionFile = st.Output_Path + "\\" + name;
-    if (!st.exceptionFileCreated) {
-        st.x.Close();
-        st.x = CreateRunFile(ctx, st.ExceptionFile);
-        st.exceptionFileCreated = true;
+    try {
+        if (!st.exceptionFileCreated) {
+            st.x.Close();
+            st.x = CreateRunFile(ctx, st.ExceptionFile);
+            st.exceptionFileCreated = true;
+        }
+        st.x.WriteLine(line);
+    } catch (const std::exception& e) {
+        throw ExceptionFileFailure(st, e);
     }
-    st.x.WriteLine(line);
 }
 
 std::string RunSummary(const RunContext& ctx) {
@@ -441,8 +461,8 @@ void CloseFiles(RunContext& ctx) {
         try {
             s->Close();
         } catch (const std::exception& e) {
-            if (st.Stopped()) continue;
-            st.stopped = WordStop(FailureOf(e), st.ChosenTC, st.INFile);
+            const bool exceptions = s == &st.x && st.exceptionFileCreated;
+            RecordStop(ctx, exceptions ? ExceptionFileFailure(st, e) : FailureOf(e));
         }
     }
     ctx.files.Close(1);
@@ -454,7 +474,7 @@ void CloseFiles(RunContext& ctx) {
         try {
             st.outputs.Commit();
         } catch (const std::exception& e) {
-            st.stopped = WordStop(FailureOf(e), st.ChosenTC, st.INFile);
+            RecordStop(ctx, FailureOf(e));
         }
     }
     DiscardRunFiles(ctx);

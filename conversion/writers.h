@@ -83,8 +83,9 @@ enum class NumberField { Hours, Amount, PayRate };
 // field ("Hours", "Amount", "Pay rate") and the value, as WriteOutputRec does: for the importers that write
 // their import lines themselves ("Prevail Pay"), and for those whose rules test or convert such a value
 // before it reaches the writer (a rate of 200 or more is no rate, an amount that is no number is passed
-// over), so that their own test cannot drop it or take it for another number.
-void RequireCarriable(const Value& v, NumberField field);
+// over), so that their own test cannot drop it or take it for another number. `at` names where the value
+// stands where the reader knows it (its field or column).
+void RequireCarriable(const Value& v, NumberField field, const Place& at = {});
 // A text holding a character that BreaksLine throws the same failure, naming it `what`: an hours, amount or
 // pay-rate value holding one stops the record before any test of the system's own (a pay rate holding one
 // is not "no number, so empty"), since no line could carry it.

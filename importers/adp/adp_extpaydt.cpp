@@ -205,37 +205,18 @@ ValueName As400Column(size_t field) {
 // Names of the value columns, for a value that is no number.
 constexpr std::string_view kAs400PairValues[] = {kAs400Columns[6], kAs400Columns[8], kAs400Columns[10]};
 
-// The values in double quotes of a line, by the field (1-based, counted at every comma) each opens at:
-// `quoted[n]` is the value that opens at field n + 1, without its quotes. A value that does not close on its
-// line holds a line break, which split the record in two (RunFailure naming it), or, on a last line without
-// its line end (`cut`), was cut short; read as it stands, its quote would be taken for a piece of a number
-// cut at a comma, and the next line for a line of its own.
-std::array<std::string, 11> QuotedValues(std::string_view line, bool cut) {
-    std::array<std::string, 11> quoted;
-    size_t field = 1;
-    for (const CommaField& f : CutKeepingQuotedValues(line)) {
-        const size_t open = f.raw.find_first_not_of(' ');
-        if (open != std::string_view::npos && f.raw[open] == '"') {
-            if (std::count(f.raw.begin(), f.raw.end(), '"') % 2 != 0) {
-                const ValueName name = field <= quoted.size()
-                                           ? As400Column(field)
-                                           : ValueName("a value", FieldNo(static_cast<int64_t>(field)));
-                if (cut) throw RunFailure(Fault::CutShort).Named(name);
-                throw RunFailure(Fault::LineBreak)
-                    .Named(name)
-                    .Value(std::string(f.raw.substr(open + 1)) + "\n");
-            }
-            if (field <= quoted.size()) QuotedValue(f.raw.substr(open), quoted[field - 1]);
-        }
-        field += 1 + static_cast<size_t>(std::count(f.raw.begin(), f.raw.end(), ','));
-    }
-    return quoted;
-}
-
 // The fields of a line as cut, without their double quotes; the hours and amounts (fields 4, 5, 7, 9 and 11)
-// must not be pieces of a quoted value cut at its comma (the value is named as the file holds it).
-std::array<std::string, 11> As400Fields(std::string_view line, bool cut) {
-    const std::array<std::string, 11> quoted = QuotedValues(line, cut);
+// must not be pieces of a quoted value cut at its comma (the value is named as the file holds it). A value
+// that does not close on its line holds a line break, which split the record in two, or was cut short by the
+// end of the data (OpenQuoteStop); read as it stands, its quote would be taken for a piece of a number cut at
+// a comma, and the next line for a line of its own.
+std::array<std::string, 11> As400Fields(RunContext& ctx, std::string_view line) {
+    if (const std::optional<OpenQuote> open = OpenQuoteOf(line))
+        throw OpenQuoteStop(ctx, 1,
+                            open->field <= kAs400Columns.size()
+                                ? As400Column(open->field)
+                                : ValueName("", FieldNo(static_cast<int64_t>(open->field))),
+                            open->text);
     std::array<std::string, 11> fld = CutAs400Line(line);
     static constexpr std::pair<size_t, std::string_view> kNumbers[] = {{3, "REG HOURS"},
                                                                        {4, "O/T HOURS"},
@@ -251,8 +232,7 @@ std::array<std::string, 11> As400Fields(std::string_view line, bool cut) {
             continue;
         }
         const ValueName what{number, FieldNo(static_cast<int64_t>(i) + 1)};
-        RefuseCutQuotedNumber(fld[i], what, quoted[i]);
-        fld[i] = Trim(UnquotedNumberField(fld[i], what));
+        fld[i] = Trim(UnquotedNumberField(fld[i], what, QuotedValueAtField(line, i + 1)));
     }
     return fld;
 }
@@ -263,7 +243,7 @@ void ADPas400Line(RunContext& ctx, const std::string& line, const As400Rows& row
     // line end that holds fewer was cut short.
     if (LastLineUnended(ctx, 1))
         RequireFields(ctx, 1, static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1, 11);
-    const std::array<std::string, 11> fld = As400Fields(line, LastLineUnended(ctx, 1));
+    const std::array<std::string, 11> fld = As400Fields(ctx, line);
     OutputRec& r = ctx.rec;
     // Only the employee number is set per line; the other fields stay as the run's reset left them.
     r.Employee_no = Value(Format(Value(fld[2]), "000000"));

@@ -13,15 +13,13 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 
 namespace zentio {
 namespace {
-
-using aloha::labor_text::RecordLines;
 
 // ---- "Aloha v5.3.13" ----
 
@@ -37,11 +35,11 @@ constexpr size_t kV5313Fields = 14;
 
 // The next record. A record that ends inside a line is refused unless it is the "TOTALS:" record that ends
 // the report.
-ReadResult ReadV5313(RunContext& ctx, V5313Fields& f, RecordLines& record) {
+ReadResult ReadV5313(RunContext& ctx, V5313Fields& f, RecordPlaces& record) {
     bool restOnLine = false;
-    if (record.places.ReadPart(ctx, 1, kV5313Fields, record.fields, restOnLine) == ReadResult::EndOfData)
+    if (record.ReadPart(ctx, 1, kV5313Fields, restOnLine) == ReadResult::EndOfData)
         return ReadResult::EndOfData;
-    const std::vector<Field>& fields = record.fields;
+    const std::vector<Field>& fields = record.Fields();
     f.ASempno = fields[0].ToValue();
     f.ASname = fields[1].ToValue();
     f.ASssn = fields[2].ToValue();
@@ -49,7 +47,7 @@ ReadResult ReadV5313(RunContext& ctx, V5313Fields& f, RecordLines& record) {
                                   &f.ASotRate, &f.ASotHrs,  &f.AStotHrs,  &f.AStotPay,
                                   &f.AStips,   &f.ASblank1, &f.ASblank2};
     for (size_t i = 0; i < std::size(texts); ++i) *texts[i] = fields[i + 3].text;
-    if (!(f.ASempno == Value("TOTALS:"))) record.places.EndRecord(ctx, 1);
+    if (!(f.ASempno == Value("TOTALS:"))) record.EndRecord(ctx, 1);
     return ReadResult::Record;
 }
 
@@ -107,14 +105,14 @@ void BranchV5313(RunContext& ctx) {
             return;  // no employee lines: nothing to convert
     st.TCcount = 0;
     V5313Fields& f = st.Fields<V5313Fields>();
-    RecordLines record;
+    RecordPlaces record;
     bool have = false;
     StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { have = ReadV5313(ctx, f, record) == ReadResult::Record; });
     if (!have) return;
     // The first record's key is tested where it is read, so that a key holding a control character stops the
     // run naming its line.
-    StopOnFailure(ctx, PlaceOf(ctx, 1, record.places.Line()),
-                  [&] { record.places.Import([&] { RequireKeyWithoutControl(f.ASempno); }); });
+    StopOnFailure(ctx, PlaceOf(ctx, 1, record.Line()),
+                  [&] { record.Import([&] { RequireKeyWithoutControl(f.ASempno); }); });
     if (!NumericKey(f.ASempno)) {
         ctx.prompts.MsgBox(
             "Expected Employee Number in the 1st column of the 8th line.\r\rfound: " + f.ASempno.Text(),
@@ -124,7 +122,7 @@ void BranchV5313(RunContext& ctx) {
                                .Value(f.ASempno.Text())
                                .Expected("the report's first employee line (an employee number in its first "
                                          "field)")
-                               .OnLine(record.places.Line()));
+                               .OnLine(record.Line()));
     }
     // The loop ends at the "TOTALS:" record wherever it stands (also right after a page break), or at the end
     // of the file: a report without that record ends there quietly, every record read converted.
@@ -148,7 +146,7 @@ void BranchV5313(RunContext& ctx) {
             }
             return ReadResult::Record;
         },
-        [&] { record.places.Import([&] { AlohaV5313(ctx, f); }); });
+        [&] { record.Import([&] { AlohaV5313(ctx, f); }); });
 }
 
 // ---- "Aloha v5.3.26" ----
@@ -174,18 +172,18 @@ void AlohaV5326(RunContext& ctx) {
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), owh = Row(ctx, "Dbl"), decl = Row(ctx, "15"),
                    cc = Row(ctx, "16"), ow = Row(ctx, "17");
     constexpr size_t kFields = 9;
-    RecordLines record;
-    const std::vector<Field>& fields = record.fields;
+    RecordPlaces record;
+    const std::vector<Field>& fields = record.Fields();
     bool stop = false, restOnLine = false;
     ReadThenImport(
         ctx, 1,
         [&] {
             if (stop) return ReadResult::EndOfData;
             // A report without its "TOTALS" record ends at the end of the file, as at that record.
-            return record.places.ReadPart(ctx, 1, kFields, record.fields, restOnLine);
+            return record.ReadPart(ctx, 1, kFields, restOnLine);
         },
         [&] {
-            record.places.Import([&] {
+            record.Import([&] {
                 const auto value = [&](size_t n) { return fields[n - 1].ToValue(); };
                 const Value first = value(1);
                 if (first == Value("TOTALS")) {
@@ -210,7 +208,7 @@ void AlohaV5326(RunContext& ctx) {
                     if (usable(value(6), "the other-wage amount")) RouteAmount(ctx, ow, value(6));
                 }
                 if (!restOnLine) return;
-                if (!wrote) record.places.EndRecord(ctx, 1);
+                if (!wrote) record.EndRecord(ctx, 1);
                 std::string rest;
                 ReadLine(ctx, 1, rest);  // the rest of the line after a record that gave lines
             });
@@ -229,22 +227,22 @@ void AlohaLaborSched(RunContext& ctx) {
         for (int i = 0; i < 6; ++i) ReadLine(ctx, 1, dropped);
     });
     constexpr size_t kFields = 14;
-    RecordLines record;
-    const std::vector<Field>& f = record.fields;
+    RecordPlaces record;
+    const std::vector<Field>& f = record.Fields();
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     bool summary = false;
     ReadThenImport(
         ctx, 1,
         [&] {
             bool restOnLine = false;
-            if (record.places.ReadPart(ctx, 1, kFields, record.fields, restOnLine) == ReadResult::EndOfData ||
+            if (record.ReadPart(ctx, 1, kFields, restOnLine) == ReadResult::EndOfData ||
                 Trim(f[0].text) != "0")
                 return ReadResult::EndOfData;
-            record.places.EndRecord(ctx, 1);
+            record.EndRecord(ctx, 1);
             return ReadResult::Record;
         },
         [&] {
-            record.places.Import([&] {
+            record.Import([&] {
                 const std::string word = Trim(f[1].text);
                 if (word == "TOTALS:" && summary) summary = false;
                 if (summary && NumericKey(word)) {

@@ -19,20 +19,22 @@
 #include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
-#include "importers/common/cross_reference.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
 namespace {
 
-// The cutting of a report line, the job name, the employee header and the usable-value test are the ones the
-// labour text reports share.
+// The cutting of a report line, the job name, the employee header, the usable-value test and the job
+// cross-reference file are the ones the labour text reports share.
+using aloha::labor_text::DivisionOf;
 using aloha::labor_text::FieldOf;
 using aloha::labor_text::FieldStart;
 using aloha::labor_text::HeaderText;
 using aloha::labor_text::IsBlankLine;
+using aloha::labor_text::JobDivision;
 using aloha::labor_text::JobName;
-using aloha::labor_text::QuotedAt;
+using aloha::labor_text::LoadJobDivisions;
 using aloha::labor_text::ReadEmployeeHeader;
 using aloha::labor_text::RefuseValuesAfter;
 using aloha::labor_text::RequireNumberLine;
@@ -56,12 +58,6 @@ constexpr LaborLayout kV62{"Aloha v6.2", "Alohav62_XRef.txt", 4, 5, 8, 0, 12, tr
 constexpr LaborLayout kV6212{"Aloha v6.2.12", "Alohav6212_XRef.txt", 6, 7, 10, 14, 15, false, true, false};
 constexpr LaborLayout kV6227{"Aloha v6.2.27", "Alohav6227_XRef.txt", 6, 7, 10, 14, 15, false, true, true};
 
-// One line of the cross-reference file: "job name = division code".
-struct JobXRef {
-    bool named = false;  // a line without "=" names no job
-    std::string name, code;
-};
-
 // A job's values from its totals line, trimmed, as the file has them.
 struct JobTotals {
     std::string division, rate, reg, ot, ccTips, tips;
@@ -70,40 +66,6 @@ struct JobTotals {
 struct LaborRows {
     RowBoxes reg, ot, waitOT, ccTip, tips;
 };
-
-// The file named by the operator, every line of it.
-std::vector<JobXRef> LoadJobXRef(RunContext& ctx, const LaborLayout& layout) {
-    const std::string path =
-        OpenCrossReference(ctx, 3, "What is the name of the cross reference file you will use?",
-                           layout.system, layout.xrefDefault);
-    std::vector<JobXRef> table;
-    std::string line;
-    try {
-        while (ReadLine(ctx, 3, line) == ReadResult::Record) {
-            JobXRef e;
-            const int64_t eq = InStr(line, "=");
-            if (eq > 0) {
-                e.named = true;
-                e.name = Trim(Left(line, eq - 1));
-                e.code = Trim(Mid(line, eq + 1));
-            }
-            table.push_back(std::move(e));
-        }
-    } catch (const std::exception& ex) {
-        const StopFacts at = LastLinePlace(ctx, 3);
-        ctx.files.Close(3);
-        StopRun(ctx, FailureOf(ex).In(path, "cross-reference file"), at);
-    }
-    ctx.files.Close(3);
-    return table;
-}
-
-// The division of a job name: the first entry with exactly that name (capitals count); "" when none.
-std::string DivisionOf(const std::vector<JobXRef>& table, const std::string& jobName) {
-    for (const JobXRef& e : table)
-        if (e.named && e.name == jobName) return e.code;
-    return {};
-}
 
 JobTotals SplitTotals(RunContext& ctx, const LaborLayout& layout, std::string_view line) {
     RequireTotalsFields(ctx, line, layout.tips);
@@ -114,7 +76,7 @@ JobTotals SplitTotals(RunContext& ctx, const LaborLayout& layout, std::string_vi
     // the quoted number as the file holds it.
     auto value = [&](int n, std::string_view what) {
         std::string v = FieldOf(line, n);
-        RefuseCutQuotedNumber(v, {what, FieldNo(n)}, QuotedAt(line, n));
+        RefuseCutQuotedNumber(v, {what, FieldNo(n)}, QuotedValueAtField(line, static_cast<size_t>(n)));
         return layout.removeQuotes ? Replace(v, "\"", "") : v;
     };
     auto tested = [&](int n, std::string_view what) { return Tested(value(n, what), {what, FieldNo(n)}); };
@@ -129,7 +91,7 @@ JobTotals SplitTotals(RunContext& ctx, const LaborLayout& layout, std::string_vi
         std::string_view t = line.substr(start);
         if (!layout.tipsToEndOfLine) t = t.substr(0, 8);
         const ValueName tips{"the tips", FieldNo(layout.tips)};
-        RefuseCutQuotedNumber(t, tips, QuotedAt(line, layout.tips));
+        RefuseCutQuotedNumber(t, tips, QuotedValueAtField(line, static_cast<size_t>(layout.tips)));
         // Quoted tips lose their quotes as the other values do; a quoted number is still the number.
         j.tips = Tested(layout.removeQuotes ? Trim(Replace(t, "\"", "")) : Trim(t), tips);
     }
@@ -166,7 +128,7 @@ struct LaborRun {
     RunContext& ctx;
     const LaborLayout& layout;
     LaborRows rows;
-    std::vector<JobXRef> xref;
+    std::vector<JobDivision> xref;
 };
 
 LaborRun StartReport(RunContext& ctx, const LaborLayout& layout) {
@@ -176,7 +138,7 @@ LaborRun StartReport(RunContext& ctx, const LaborLayout& layout) {
                  layout,
                  {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "WaitOT"), Row(ctx, "CCtip"), Row(ctx, "Tips")},
                  {}};
-    run.xref = LoadJobXRef(ctx, layout);
+    run.xref = LoadJobDivisions(ctx, 3, layout.system, layout.xrefDefault);
     return run;
 }
 

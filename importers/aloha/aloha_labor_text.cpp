@@ -7,9 +7,11 @@
 #include "conversion/dispatch.h"
 #include "conversion/stop_words.h"
 #include "importers/common/comma_cut.h"
+#include "importers/common/cross_reference.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/side_entries.h"
 
 namespace zentio {
 namespace aloha::labor_text {
@@ -75,39 +77,9 @@ std::string Tested(std::string v, const ValueName& what) {
     return v;
 }
 
-std::string QuotedAt(std::string_view line, int n) {
-    int field = 1;
-    for (const CommaField& f : CutKeepingQuotedValues(line)) {
-        if (field > n) break;
-        const size_t open = f.raw.find_first_not_of(' ');
-        std::string value;
-        if (field == n && open != std::string_view::npos && f.raw[open] == '"') {
-            QuotedValue(f.raw.substr(open), value);
-            return value;
-        }
-        field += 1 + static_cast<int>(std::count(f.raw.begin(), f.raw.end(), ','));
-    }
-    return {};
-}
-
-void RefuseOpenQuote(std::string_view line, bool cut) {
-    size_t field = 1;
-    for (const CommaField& f : CutKeepingQuotedValues(line)) {
-        const size_t open = f.raw.find_first_not_of(' ');
-        if (open != std::string_view::npos && f.raw[open] == '"' &&
-            std::count(f.raw.begin(), f.raw.end(), '"') % 2 != 0) {
-            // The value runs to the end of the line without its closing quote: its line break follows, or
-            // the end of the data cut it.
-            const Place at = FieldNo(static_cast<int64_t>(field));
-            if (cut) throw RunFailure(Fault::CutShort).Named({"a value in double quotes", at});
-            throw RunFailure(Fault::LineBreak).At(at).Value(std::string(f.raw.substr(open + 1)) + "\n");
-        }
-        field += 1 + static_cast<size_t>(std::count(f.raw.begin(), f.raw.end(), ','));
-    }
-}
-
 void RequireTotalsFields(RunContext& ctx, std::string_view line, int tips) {
-    RefuseOpenQuote(line, LastLineUnended(ctx, 1));
+    if (const std::optional<OpenQuote> open = OpenQuoteOf(line))
+        throw OpenQuoteStop(ctx, 1, {"", FieldNo(static_cast<int64_t>(open->field))}, open->text);
     RefuseQuotedComma(line);
     if (!LastLineUnended(ctx, 1)) return;
     RequireFields(ctx, 1, static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1,
@@ -159,6 +131,26 @@ void StopUnwrittenJobs(RunContext& ctx, size_t jobs, std::string_view employee, 
                 " of this employee could not be written");
     f.AtEnd(LastLineOf(ctx, 1));
     StopRun(ctx, f);
+}
+
+std::vector<JobDivision> LoadJobDivisions(RunContext& ctx, int fileNo, std::string_view system,
+                                          std::string_view defaultName) {
+    constexpr std::string_view kRole = "cross-reference file";
+    const std::string path =
+        OpenCrossReference(ctx, fileNo, "What is the name of the cross reference file you will use?", system,
+                           defaultName, kRole);
+    std::vector<JobDivision> table;
+    ReadSideLines(ctx, fileNo, path, kRole, [&](const std::string& line, int64_t) {
+        if (const int64_t eq = InStr(line, "="); eq > 0)
+            table.push_back({Trim(Left(line, eq - 1)), Trim(Mid(line, eq + 1))});
+    });
+    return table;
+}
+
+std::string DivisionOf(const std::vector<JobDivision>& table, const std::string& jobName) {
+    for (const JobDivision& e : table)
+        if (e.job == jobName) return e.division;
+    return {};
 }
 
 }  // namespace aloha::labor_text

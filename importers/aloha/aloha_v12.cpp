@@ -9,14 +9,12 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
+#include "importers/common/record_places.h"
 
 namespace zentio {
 namespace {
-
-using aloha::labor_text::RecordLines;
 
 // What sets "Aloha v12.3.34" and "Aloha v12.3.57" apart: the totals record's width and field numbers, and
 // whether regular hours follow the tipped-employee rule (overtime always does).
@@ -38,13 +36,12 @@ RunFailure EndsWithoutTotals(RunContext& ctx, std::string_view after) {
 // The record after a total line must be there: a report that ends right after the total line, or in the
 // middle of its totals, stops the run. What follows the totals on their last line is read as a line of its
 // own and passed over (v12.3.34a drops it), as the report's rules say.
-const std::vector<Field>& ReadTotals(RunContext& ctx, RecordLines& totals, int count,
+const std::vector<Field>& ReadTotals(RunContext& ctx, RecordPlaces& totals, int count,
                                      std::string_view after) {
     bool restOnLine = false;
-    if (totals.places.ReadPart(ctx, 1, static_cast<size_t>(count), totals.fields, restOnLine) ==
-        ReadResult::EndOfData)
+    if (totals.ReadPart(ctx, 1, static_cast<size_t>(count), restOnLine) == ReadResult::EndOfData)
         throw EndsWithoutTotals(ctx, after);
-    return totals.fields;
+    return totals.Fields();
 }
 
 // Drops the report's heading lines; false when the file ends within them (nothing to convert).
@@ -76,7 +73,7 @@ void Report(RunContext& ctx, const V12Layout& layout) {
     if (!SkipHeadings(ctx)) return;
     OutputRec& r = ctx.rec;
     std::string& line = ctx.state.inRec;
-    RecordLines totals;
+    RecordPlaces totals;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
@@ -89,7 +86,7 @@ void Report(RunContext& ctx, const V12Layout& layout) {
                 const std::vector<Field>& t = ReadTotals(ctx, totals, layout.fields, line);
                 ctx.state.TCcount += 1;
                 // A fault in a value of the totals names the line that holds it.
-                totals.places.Import([&] {
+                totals.Import([&] {
                     r.PayRate = Value(t[layout.rate - 1].text);
                     const std::string& reg = t[layout.reg - 1].text;
                     const std::string& ot = t[layout.ot - 1].text;
@@ -122,7 +119,7 @@ void EmployeeTotalReport(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     std::string& line = ctx.state.inRec;
-    RecordLines totals;
+    RecordPlaces totals;
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
@@ -137,7 +134,7 @@ void EmployeeTotalReport(RunContext& ctx) {
             if (ReadLine(ctx, 1, dropped) == ReadResult::EndOfData) throw EndsWithoutTotals(ctx, totalLine);
             const std::vector<Field>& t = ReadTotals(ctx, totals, 6, totalLine);
             // A fault in a value of the totals names the line that holds it.
-            totals.places.Import([&] {
+            totals.Import([&] {
                 // The totals repeat the employee number in their first field. The lines are written under
                 // the number of the "TTL Emp" line, but a repeated number holding a control character is no
                 // blank field to pass over either: the record stops.
@@ -146,7 +143,7 @@ void EmployeeTotalReport(RunContext& ctx) {
             });
             const std::string hours = t[4].text, overtime = t[5].text;
             ReadLine(ctx, 1, dropped);  // the rest of the totals line
-            totals.places.Import([&] {
+            totals.Import([&] {
                 if (Trim(hours) != "0") RouteHours(ctx, reg, Value(hours));
                 if (Trim(overtime) != "0") RouteHours(ctx, ot, Value(overtime));
             });

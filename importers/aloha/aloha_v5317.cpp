@@ -17,7 +17,7 @@
 #include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
-#include "importers/common/cross_reference.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/frame.h"
 
 namespace zentio {
@@ -37,11 +37,6 @@ struct EmployeeLayout {
 constexpr EmployeeLayout kV5317{"Aloha v5.3.17", "Alohav5317_XRef.txt", 5, 6, 9, 13, 14, false, false, 3};
 constexpr EmployeeLayout kV6738{"Aloha v6.7.38", "", 5, 6, 9, 0, 14, true, true, 0};
 
-struct XRefEntry {
-    bool named = false;  // a line without "=" names no job
-    std::string name, code;
-};
-
 // The job's values from its totals line, trimmed, as the file has them; `job` is its division code
 // ("Aloha v5.3.17") or its name ("Aloha v6.7.38").
 struct Job {
@@ -52,38 +47,6 @@ struct Rows {
     RowBoxes reg, waitReg, ot, waitOT, ccTip, tips;
 };
 
-std::vector<XRefEntry> LoadXRef(RunContext& ctx, const EmployeeLayout& layout) {
-    const std::string path =
-        OpenCrossReference(ctx, 2, "What is the name of the cross reference file you will use?",
-                           layout.system, layout.xrefDefault);
-    std::vector<XRefEntry> table;
-    try {
-        std::string line;
-        while (ReadLine(ctx, 2, line) == ReadResult::Record) {
-            XRefEntry e;
-            if (const int64_t eq = InStr(line, "="); eq > 0) {
-                e.named = true;
-                e.name = Trim(Left(line, eq - 1));
-                e.code = Trim(Mid(line, eq + 1));
-            }
-            table.push_back(std::move(e));
-        }
-    } catch (const std::exception& e) {
-        const StopFacts at = LastLinePlace(ctx, 2);
-        ctx.files.Close(2);
-        StopRun(ctx, FailureOf(e).In(path, "cross-reference file"), at);
-    }
-    ctx.files.Close(2);
-    return table;
-}
-
-// The first entry with exactly that name (capitals count); "" when none.
-std::string DivisionOf(const std::vector<XRefEntry>& table, const std::string& jobName) {
-    for (const XRefEntry& e : table)
-        if (e.named && e.name == jobName) return e.code;
-    return {};
-}
-
 void ReadTotals(RunContext& ctx, const EmployeeLayout& layout, std::string_view line, Job& job) {
     RequireTotalsFields(ctx, line, layout.tips);
     // The line is cut at every comma: a piece of a quoted value cut at its comma stops the line, naming the
@@ -91,8 +54,10 @@ void ReadTotals(RunContext& ctx, const EmployeeLayout& layout, std::string_view 
     auto value = [&](int n, std::string_view what) {
         const ValueName name{what, FieldNo(n)};
         std::string v = FieldOf(line, n);
-        RefuseCutQuotedNumber(v, name, QuotedAt(line, n));
-        return layout.removeQuotes ? UnquotedNumberField(v, name) : v;
+        const std::string whole = QuotedValueAtField(line, static_cast<size_t>(n));
+        if (layout.removeQuotes) return UnquotedNumberField(v, name, whole);
+        RefuseCutQuotedNumber(v, name, whole);
+        return v;
     };
     auto tested = [&](int n, std::string_view what) { return Tested(value(n, what), {what, FieldNo(n)}); };
     job.rate = value(layout.rate, "the rate");
@@ -140,8 +105,8 @@ void PerEmployeeReport(RunContext& ctx, const EmployeeLayout& layout) {
     const Rows rows{Row(ctx, "Reg"),    Row(ctx, "WaitReg"), Row(ctx, "OT"),
                     Row(ctx, "WaitOT"), Row(ctx, "CCtip"),   Row(ctx, "Tips")};
     const bool jobIsDepartment = layout.xrefDefault.empty();
-    std::vector<XRefEntry> xref;
-    if (!jobIsDepartment) xref = LoadXRef(ctx, layout);
+    std::vector<JobDivision> xref;
+    if (!jobIsDepartment) xref = LoadJobDivisions(ctx, 2, layout.system, layout.xrefDefault);
 
     std::vector<Job> jobs;  // the current employee's jobs, in report order (as many as the report has)
     bool totalsPending = false, employeeTotalSeen = false, numberPending = false;

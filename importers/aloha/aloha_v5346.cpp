@@ -17,6 +17,7 @@
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "importers/common/side_entries.h"
 
 namespace zentio {
@@ -46,20 +47,10 @@ std::string AskXRefPath(RunContext& ctx) {
 // that cannot be read stops the run naming the file and the line where its entry ends.
 std::vector<JobDepartment> LoadXRef(RunContext& ctx, const std::string& path) {
     RequireSideFile(ctx, path, kXRefRole);
-    try {
-        ctx.files.Open(5, path, OpenMode::Byte);
-    } catch (const FileOpenError& e) {
-        StopRun(ctx, FailureOf(e).In(path, std::string(kXRefRole)));
-    }
     std::vector<JobDepartment> pairs;
-    try {
-        JobDepartment p;
-        while (ReadSideRecord(ctx, 5, {&p.job, &p.department}, LineRest::Stops) == ReadResult::Record)
-            pairs.push_back(p);
-    } catch (const std::exception& e) {
-        StopRun(ctx, FailureOf(e).In(path, std::string(kXRefRole)), LastLinePlace(ctx, 5));
-    }
-    ctx.files.Close(5);
+    JobDepartment p;
+    ReadSideRecords(ctx, 5, path, kXRefRole, {&p.job, &p.department}, LineRest::Stops,
+                    [&] { pairs.push_back(p); });
     return pairs;
 }
 
@@ -106,7 +97,7 @@ void BranchAlohaV5346(RunContext& ctx) {
         if (!ReadNextLine(ctx, 1, heading)) return;  // a report of headings alone
 
     Record f;
-    RecordLines record;
+    RecordPlaces record;
     bool ended = false;    // a record whose first field is not "0" ends the report
     bool pending = false;  // an employee total is expected
     ReadThenImport(
@@ -114,15 +105,15 @@ void BranchAlohaV5346(RunContext& ctx) {
         [&] {
             if (ended) return ReadResult::EndOfData;
             bool restOnLine = false;
-            if (record.places.ReadPart(ctx, 1, kFields, record.fields, restOnLine) == ReadResult::EndOfData)
+            if (record.ReadPart(ctx, 1, kFields, restOnLine) == ReadResult::EndOfData)
                 return ReadResult::EndOfData;
-            for (size_t i = 0; i < kFields; ++i) f[i] = record.fields[i].text;
+            for (size_t i = 0; i < kFields; ++i) f[i] = record.Fields()[i].text;
             // The record that ends the report may hold more; any other would shift the records after it.
-            if (f[0] == "0") record.places.EndRecord(ctx, 1);
+            if (f[0] == "0") record.EndRecord(ctx, 1);
             return ReadResult::Record;
         },
         [&] {
-            record.places.Import([&] {
+            record.Import([&] {
                 if (f[0] != "0") {
                     ended = true;
                     return;

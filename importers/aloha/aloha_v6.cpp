@@ -276,24 +276,13 @@ void Aloha(AlohaRun& run, const Aloha6Rec& in, int64_t lineNo) {
 // The 018 cross-reference file: three comma-separated fields per entry (hours code, E/D letter, earning
 // code), every entry of the file. The table holds only what this run loaded.
 void LoadAloha6XRef(RunContext& ctx, std::vector<Aloha6XRefEntry>& table) {
+    constexpr std::string_view kRole = "cross-reference file";
     table.clear();
-    OpenCrossReference(ctx, 3, "What is the name of your cross reference file?", kProgramTitle,
-                       "018 Aloha xref.txt");
-    for (;;) {
-        const int64_t line = ctx.files.LineNumber(3);
-        Aloha6XRefEntry e;
-        try {
-            if (ReadSideRecord(ctx, 3, {&e.xrCode, &e.xrDorE, &e.xrEarnCode}, LineRest::Stops) ==
-                ReadResult::EndOfData)
-                break;
-        } catch (const std::exception& ex) {
-            const StopFacts at = PlaceOf(ctx, 3, line);
-            ctx.files.Close(3);
-            StopRun(ctx, FailureOf(ex).In(at.file, "cross-reference file"), at);
-        }
-        table.push_back(std::move(e));
-    }
-    ctx.files.Close(3);
+    const std::string path = OpenCrossReference(ctx, 3, "What is the name of your cross reference file?",
+                                                kProgramTitle, "018 Aloha xref.txt", kRole);
+    Aloha6XRefEntry e;
+    ReadSideRecords(ctx, 3, path, kRole, {&e.xrCode, &e.xrDorE, &e.xrEarnCode}, LineRest::Stops,
+                    [&] { table.push_back(e); });
 }
 
 // True when the chain of a "B" line, as far as the line's characters go, reaches its closing "z" code (or a

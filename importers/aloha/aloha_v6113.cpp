@@ -13,6 +13,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/aloha/aloha_labor_text.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
@@ -42,13 +43,11 @@ struct CodeBook {
 // import file is ready.
 std::string AskWorkbookPath(RunContext& ctx) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputFileText);
-    const std::optional<std::string> answer = ctx.prompts.InputBox(kQuestion, kSystem, kDefaultAnswer);
-    if (!answer) StopRun(ctx, Unanswered(kQuestion));
-    if (Trim(*answer).empty()) StopRun(ctx, Unanswered(kQuestion, "No workbook name was given."));
-    if (*answer == kDefaultAnswer)
+    const std::string answer = AskFileNameRequired(ctx, kQuestion, kSystem, kDefaultAnswer);
+    if (answer == kDefaultAnswer)
         StopRun(ctx, Unanswered(kQuestion, "The answer was left at \"" + std::string(kDefaultAnswer) +
                                                "\", which names no workbook."));
-    return SideFilePath(folder, *answer);
+    return SideFilePath(folder, answer);
 }
 
 // Rows 2 down to the first row whose column A is blank (the sheet's last used row at the latest). Every job
@@ -56,41 +55,29 @@ std::string AskWorkbookPath(RunContext& ctx) {
 CodeBook ReadCodeBook(RunContext& ctx, const std::string& path) {
     CodeBook book;
     RequireSideFile(ctx, path, kRole);
-    std::optional<Workbook> workbook;
-    const Worksheet* found = nullptr;
     // A file that is no workbook, or a damaged one, stops the run naming this workbook by its role.
-    try {
-        workbook.emplace(Workbook::OpenWindowsPath(path));
-        found = &workbook->Sheet(1);
-    } catch (const std::exception& e) {
-        StopRun(ctx, FailureOf(e).In(path, std::string(kRole)));
-    }
-    const Worksheet& sheet = *found;
+    const InputSheet in = OpenSheet(ctx, path, kRole);
+    const Worksheet& sheet = *in.sheet;
     // A cell that cannot be read (a formula saved without its result, an error value) stops the run naming
     // the cell of this workbook.
-    auto cell = [&](std::string_view column, int64_t row) {
-        try {
-            return ReadTrimmed(sheet, column, row);
-        } catch (const std::exception& e) {
-            RunFailure f = FailureOf(e);
-            f.In(path, std::string(kRole)).At(Column(column)).InRow(row);
-            f.facts().sheet = sheet.Name();
-            StopRun(ctx, f);
+    StopFacts at;
+    at.file = path;
+    at.role = kRole;
+    StopOnFailure(ctx, at, [&] {
+        const int64_t last = sheet.LastRow();
+        for (int64_t row = 2; row <= last; ++row) {
+            std::string code = ReadTrimmed(sheet, "A", row);
+            if (code.empty()) break;
+            std::string job = ReadTrimmed(sheet, "E", row);
+            if (job == "CC Tips and Decl Tips") {
+                book.tips = std::move(code);
+            } else if (job == "Emp Tippable Sales") {
+                book.sales = std::move(code);
+            } else {
+                book.jobs.push_back({std::move(code), ReadTrimmed(sheet, "B", row), std::move(job)});
+            }
         }
-    };
-    const int64_t last = sheet.LastRow();
-    for (int64_t row = 2; row <= last; ++row) {
-        std::string code = cell("A", row);
-        if (code.empty()) break;
-        std::string job = cell("E", row);
-        if (job == "CC Tips and Decl Tips") {
-            book.tips = std::move(code);
-        } else if (job == "Emp Tippable Sales") {
-            book.sales = std::move(code);
-        } else {
-            book.jobs.push_back({std::move(code), cell("B", row), std::move(job)});
-        }
-    }
+    });
     return book;
 }
 
@@ -116,7 +103,7 @@ void WriteJobLines(RunContext& ctx, const CodeBook& book, const std::optional<st
     auto value = [&](int n, std::string_view what) {
         const ValueName name{what, FieldNo(n)};
         const std::string field = FieldOf(line, n);
-        RefuseCutQuotedNumber(field, name, QuotedAt(line, n));
+        RefuseCutQuotedNumber(field, name, QuotedValueAtField(line, static_cast<size_t>(n)));
         return Tested(Replace(field, "\"", ""), name);
     };
     const std::string reg = value(7, "the regular hours"), ot = value(8, "the overtime hours"),

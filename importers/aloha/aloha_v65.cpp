@@ -10,15 +10,13 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/aloha/aloha_labor_text.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 
 namespace zentio {
 namespace {
-
-using aloha::labor_text::RecordLines;
 
 // ---- "Aloha v6.5.44" ----
 
@@ -30,13 +28,12 @@ void AlohaV6544(RunContext& ctx) {
     st.TCcount = 0;
     Value fileNo, dept, reg, ot;
     std::string rate, e3AmountText;
-    RecordLines record;
-    const std::vector<Field>& fields = record.fields;
+    RecordPlaces record;
+    const std::vector<Field>& fields = record.Fields();
     const auto read = [&] {
         bool restOnLine = false;
-        if (record.places.ReadPart(ctx, 1, 11, record.fields, restOnLine) == ReadResult::EndOfData)
-            return ReadResult::EndOfData;
-        if (restOnLine) record.places.EndRecord(ctx, 1);
+        if (record.ReadPart(ctx, 1, 11, restOnLine) == ReadResult::EndOfData) return ReadResult::EndOfData;
+        if (restOnLine) record.EndRecord(ctx, 1);
         fileNo = fields[2].ToValue();
         dept = fields[3].ToValue();
         reg = fields[4].ToValue();
@@ -52,7 +49,7 @@ void AlohaV6544(RunContext& ctx) {
     const RowBoxes tips = Row(ctx, "Tips");
     // A fault in a value of a record written over lines names the line that holds it.
     ReadThenImport(ctx, 1, read, [&] {
-        record.places.Import([&] {
+        record.Import([&] {
             r.Amount = Value();
             r.Employee_no = fileNo;
             r.Department = dept;

@@ -81,19 +81,6 @@ struct AccessRows {
     RowBoxes reg, ot, dbl, tips, hol, sales, misc, disb, abs;
 };
 
-// An amount column without its "$" ("$150.00" gives 150.00). One that is then no number stops the record,
-// naming the value as the file holds it, "$" and all.
-Value DollarAmount(const Value& v, const ValueName& what) {
-    const Value amount = Without(v, "$");
-    try {
-        RequireNumberOrBlank(amount, what);
-    } catch (RunFailure& failure) {
-        if (failure.facts().value) failure.Value(TextOf(v));
-        throw;
-    }
-    return amount;
-}
-
 void Access(RunContext& ctx, AccessFields& f, const AccessRows& rows) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);

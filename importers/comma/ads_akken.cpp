@@ -9,6 +9,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 
@@ -24,24 +25,27 @@ struct ADSCustomRec {
     std::array<std::string, kAdsWidths.size()> field;
 };
 
+// An hours field: its place among the widths, and its name as the layout gives it.
 struct AdsHoursField {
     size_t index;
-    std::string_view name;  // for messages
+    std::string_view name;
 };
 // The hours fields in the order their lines are written.
-constexpr std::array<AdsHoursField, 5> kAdsHours = {{
-    {4, "the regular hours"},
-    {5, "the overtime hours"},
-    {8, "the holiday hours"},
-    {12, "the sick hours"},
-    {14, "the vacation hours"},
-}};
+constexpr AdsHoursField kAdsHours[] = {
+    {4, "regular hours"}, {5, "overtime hours"},  {8, "holiday hours"},
+    {12, "sick hours"},   {14, "vacation hours"},
+};
+constexpr FixedField HoursField(const AdsHoursField& h) {
+    return FieldOfWidths(kAdsWidths, h.index, h.name);
+}
 
-constexpr FixedField kAdsFields[] = {
-    FieldOfWidths(kAdsWidths, 2, "employee number"), FieldOfWidths(kAdsWidths, 4, "regular hours"),
-    FieldOfWidths(kAdsWidths, 5, "overtime hours"),  FieldOfWidths(kAdsWidths, 8, "holiday hours"),
-    FieldOfWidths(kAdsWidths, 9, "vacation flag"),   FieldOfWidths(kAdsWidths, 12, "sick hours"),
-    FieldOfWidths(kAdsWidths, 14, "vacation hours")};
+constexpr FixedField kAdsFields[] = {FieldOfWidths(kAdsWidths, 2, "employee number"),
+                                     HoursField(kAdsHours[0]),
+                                     HoursField(kAdsHours[1]),
+                                     HoursField(kAdsHours[2]),
+                                     FieldOfWidths(kAdsWidths, 9, "vacation flag"),
+                                     HoursField(kAdsHours[3]),
+                                     HoursField(kAdsHours[4])};
 constexpr RecordLayout kAdsLayout{kAdsFields};
 
 void ADSCustom(RunContext& ctx, const ADSCustomRec& in) {
@@ -57,9 +61,8 @@ void ADSCustom(RunContext& ctx, const ADSCustomRec& in) {
         if (text == "000000" || Trim(text).empty()) continue;
         const std::string joined = text.substr(0, 4) + "." + text.substr(4, 2);
         if (!IsNumeric(joined)) {
-            const FixedField at = FieldOfWidths(kAdsWidths, h.index, h.name);
             throw RunFailure(Fault::NotOfItsKind)
-                .Named({h.name, CharactersFrom(at.start, at.width)})
+                .Named(NameOf(HoursField(h), "the " + std::string(h.name)))
                 .Value(text)
                 .Expected("six digits, four of hours and two of hundredths (000850 for 8.50 hours)");
         }

@@ -151,13 +151,7 @@ void BGS(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
             const ValueName what{kNumbers[k], FieldNo(static_cast<int64_t>(k + 1))};
             // A number in double quotes cut at a comma inside it is named as the file holds it, whole; one
             // whose quotes do not close on the line was split by a line break.
-            const size_t open = raw.find('"');
-            if (open != std::string_view::npos && std::count(raw.begin(), raw.end(), '"') % 2 == 1) {
-                std::string whole;
-                if (QuotedValue(line, start + open, &whole) > line.size())
-                    throw EndsEarly(ctx, 1).Named(what).Value(whole);
-                RefuseCutQuotedNumber(raw, what, whole);
-            }
+            RefuseCutNumber(ctx, 1, line, k + 1, raw, what);
             field[k] = UnquotedNumberField(raw, what);
         }
         start = comma + 1;

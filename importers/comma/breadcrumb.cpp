@@ -14,7 +14,6 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/comma_cut.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/line_records.h"
@@ -85,14 +84,7 @@ class BreadcrumbReader {
   private:
     // Whether a whole line's first field, read as the field reads take it (blanks before it dropped, a
     // quoted value whole), is the number that makes it a shift line.
-    static bool StartsShiftLine(std::string_view line) {
-        const std::vector<CommaField> cut = CutKeepingQuotedValues(line);
-        if (cut.empty()) return false;
-        Field first;
-        first.quoted = QuotedValue(cut.front().raw, first.text);
-        if (!first.quoted) first.text = Trim(cut.front().raw);
-        return IsShiftLine(first);
-    }
+    static bool StartsShiftLine(std::string_view line) { return IsShiftLine(SplitFields(line).front()); }
 
     RunContext& ctx_;
 };

@@ -11,6 +11,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/comma_cut.h"
+#include "importers/common/cross_reference.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
@@ -22,7 +23,6 @@ namespace zentio {
 namespace {
 
 constexpr int kListingFileNo = 2;
-constexpr std::string_view kListingQuestion = "Please enter the name of cross reference file.";
 
 struct EdEntry {
     std::string code;  // the E/D letter followed by the earning code; also the pay item's name
@@ -53,24 +53,12 @@ std::unordered_map<std::string, EdEntry> LoadEdListing(RunContext& ctx, const st
     return listing;
 }
 
-// A number field of the line cut at every comma (the pay rate, a pay-item value), named `what`. A piece of a
-// number in double quotes cut at a comma inside it ("1,250.00" cut into "1 and 250.00", which also shifts
-// every value after it) stops the line, naming the number as the file holds it, whole; one whose quotes do
-// not close on the line was split by a line break.
-void RequireWholeNumber(RunContext& ctx, std::string_view line, std::string_view piece,
-                        const ValueName& what) {
-    if (std::count(piece.begin(), piece.end(), '"') % 2 == 0) return;
-    const size_t open = piece.find('"');
-    std::string whole;
-    if (QuotedValue(line, static_cast<size_t>(piece.data() - line.data()) + open, &whole) > line.size())
-        throw EndsEarly(ctx, 1).Named(what).Value(whole);
-    RefuseCutQuotedNumber(piece, what, whole);
-}
-
-void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& payItems,
-                           const std::vector<std::string>& headings,
+// `headings`: the heading's columns as the file holds them, three leading ones, then one per pay item, whose
+// code is its heading with every "-" removed (E-05 is E05), untrimmed.
+void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& headings,
                            const std::unordered_map<std::string, EdEntry>& listing, std::string_view line) {
     OutputRec& r = ctx.rec;
+    const size_t payItems = headings.size() > 3 ? headings.size() - 3 : 0;
     const std::vector<std::string_view> v = CutAtCommas(line);
     const size_t values = v.size() < 3 ? 0 : v.size() - 3;
     // A pay rate or value holding one quote is half of a quoted "1,250.00" cut at its comma (which also
@@ -80,20 +68,20 @@ void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& payI
     for (size_t k = 2; k < v.size(); ++k) {
         const int64_t field = static_cast<int64_t>(k + 1);
         const std::string name = k < headings.size() ? headings[k] : "the value";
-        RequireWholeNumber(ctx, line, v[k], {name, FieldNo(field)});
+        RefuseCutNumber(ctx, 1, line, k + 1, v[k], {name, FieldNo(field)});
     }
     // Values and pay items are matched by position: a line with more values than the heading has pay items
     // would put values under the wrong codes. A line in the middle with fewer values is read as far as it
     // goes (the pay items it does not reach write nothing); the last line without its line end that holds
     // fewer was cut short by the end of the data.
-    const size_t fields = 3 + payItems.size();
-    if (values > payItems.size()) {
+    const size_t fields = 3 + payItems;
+    if (values > payItems) {
         const size_t after = static_cast<size_t>(v[fields].data() - line.data()) - 1;  // at its comma
         throw RunFailure(Fault::ValuesAfterLastField)
             .Holds(-1, static_cast<int64_t>(fields), Unit::Fields)
             .Value(std::string(line.substr(after)));
     }
-    if (values < payItems.size() && LastLineUnended(ctx, 1))
+    if (values < payItems && LastLineUnended(ctx, 1))
         throw ShortRecord(ctx, 1, static_cast<int64_t>(v.size()), static_cast<int64_t>(fields), Unit::Fields);
     if (v.size() < 3) return;  // no pay-item value: nothing to write
     r.Employee_no = Value(v[0]);
@@ -102,7 +90,7 @@ void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& payI
     for (size_t k = 0; k < values; ++k) {
         const std::string_view value = v[k + 3];
         if (value == "0") continue;
-        const auto e = listing.find(payItems[k]);
+        const auto e = listing.find(Replace(headings[k + 3], "-", ""));
         if (e == listing.end()) continue;  // pay items without an entry are not exported
         if (e->second.amount) {
             r.Amount = Value(value);
@@ -121,24 +109,14 @@ void BranchCleaningAuthority(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     const std::string path =
-        AskSideFile(ctx, kListingQuestion, "", SideFileFolder(ctx, SideFolder::InputPath) + "ED listing.csv");
-    if (Trim(path).empty() || !SideFileExists(ctx, path)) {
-        ctx.prompts.MsgBox(
-            "E/D Cross-reference File not found.\r\nFile: " + path +
-                "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
-            Buttons::Ok);
-        if (Trim(path).empty()) LeaveDispatch(ctx, NoFileName(kListingQuestion));
-        LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(path, "E/D listing"));
-    }
+        AskCrossReferenceBesideInput(ctx, "ED listing.csv", "E/D Cross-reference", "E/D listing");
     const std::unordered_map<std::string, EdEntry> listing = LoadEdListing(ctx, path);
 
-    // Heading: three leading columns, then the pay items with every "-" removed (E-05 is E05), untrimmed. A
-    // stop names a value by its column's heading as the file holds it.
-    std::vector<std::string> payItems, headings;
+    // Heading: three leading columns, then the pay items. A stop names a value by its column's heading as the
+    // file holds it.
     if (!ReadNextLine(ctx, 1, st.inRec)) return;
     const std::vector<std::string_view> heading = CutAtCommas(st.inRec);
-    for (size_t k = 0; k < heading.size(); ++k) headings.emplace_back(heading[k]);
-    for (size_t k = 3; k < heading.size(); ++k) payItems.push_back(Replace(std::string(heading[k]), "-", ""));
+    const std::vector<std::string> headings(heading.begin(), heading.end());
 
     std::string& line = st.inRec;
     ReadThenImport(
@@ -147,7 +125,7 @@ void BranchCleaningAuthority(RunContext& ctx) {
             // A blank line carries nothing; the lines after it are still read.
             if (Trim(line).empty()) return;
             ++st.TCcount;
-            CleaningAuthorityLine(ctx, payItems, headings, listing, line);
+            CleaningAuthorityLine(ctx, headings, listing, line);
         },
         CountAt::Never);
 }

@@ -56,15 +56,9 @@ void CLI(RunContext& ctx, const CLIFields& f) {
         if (NonZero(h.value, {h.what, FieldNo(h.field)})) RouteHours(ctx, h.row, h.value);
     // "$25.00" keeps its decimals once the "$" goes; an unquoted 12.50 was read as 12.5, as the hours are. A
     // bonus that is then no number is named as the file holds it, "$" and all.
-    const Value bonus = Without(f.bonus, "$");
-    bool paid = false;
-    try {
-        paid = NonZero(bonus, {"the bonus", FieldNo(10)});
-    } catch (RunFailure& failure) {
-        if (failure.facts().value) failure.Value(TextOf(f.bonus));
-        throw;
-    }
-    if (paid) RouteAmount(ctx, "Tips", bonus);
+    const ValueName bonusName{"the bonus", FieldNo(10)};
+    const Value bonus = DollarAmount(f.bonus, bonusName);
+    if (NonZero(bonus, bonusName)) RouteAmount(ctx, "Tips", bonus);
 }
 
 // ---------------------------------------------------------------------------------------------------------

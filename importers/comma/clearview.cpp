@@ -98,13 +98,7 @@ void ClearView(RunContext& ctx) {
             ClearViewTotal& t = totals[at->second];
             // The total's first hours are those of the record that opened it: hours there that are no number
             // are named on its line.
-            double sum = 0;
-            try {
-                sum = NumberOf(t.hours, hoursName);
-            } catch (RunFailure& failure) {
-                failure.OnLine(t.line);
-                throw;
-            }
+            const double sum = OnItsLine(t.line, [&] { return NumberOf(t.hours, hoursName); });
             t.hours = Value(sum + NumberOf(f.Hours, hoursName));
         },
         CountAt::Never);
@@ -118,11 +112,7 @@ void ClearView(RunContext& ctx) {
         r.PayRate = PayRateOf(t);
         // A value the import line cannot carry stops the run naming the line of the record the total comes
         // from.
-        try {
-            WriteOutputRec(ctx);
-        } catch (const std::exception& e) {
-            StopRun(ctx, e, PlaceOf(ctx, 1, t.line));
-        }
+        StopOnFailure(ctx, PlaceOf(ctx, 1, t.line), [&] { WriteOutputRec(ctx); });
     }
 }
 

@@ -206,18 +206,6 @@ void BranchHooters(RunContext& ctx) {
 // 18 trimmed. Fields 1 to 18 each end with a comma; anything after the eighteenth comma is ignored.
 constexpr size_t kIhopFields = 18;
 
-// A number field of a line cut at every comma, starting at `start` of the line and trimmed to `piece`: a
-// piece of a number in double quotes cut at a comma inside it stops the line, naming the number as the file
-// holds it, whole; one whose quotes do not close on the line was split by a line break.
-void RequireWholeNumber(RunContext& ctx, std::string_view line, size_t start, std::string_view piece,
-                        const ValueName& what) {
-    if (std::count(piece.begin(), piece.end(), '"') % 2 == 0) return;
-    std::string whole;
-    if (QuotedValue(line, line.find('"', start), &whole) > line.size())
-        throw EndsEarly(ctx, 1).Named(what).Value(whole);
-    RefuseCutQuotedNumber(piece, what, whole);
-}
-
 std::string TwoDigitCode(const RowBoxes& row) {
     return Format(Value(row.code->text), "00");
 }
@@ -227,12 +215,10 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     std::vector<std::string> field;
-    std::vector<size_t> starts;  // where each field starts in the line
     size_t start = 0;
     for (size_t comma; field.size() < kIhopFields && (comma = line.find(',', start)) != std::string::npos;
          start = comma + 1) {
         field.push_back(line.substr(start, comma - start));
-        starts.push_back(start);
     }
     // Every line of the export, the heading and the totals included, carries its eighteen commas: a line with
     // fewer was cut short (or split by a line break), even one that has not reached its third field yet.
@@ -260,10 +246,10 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
     // every field after it: named as the file holds the number, whole.
     const ValueName rateName{"the pay rate", FieldNo(11)}, regularName{"the regular hours", FieldNo(12)},
         overtimeName{"the overtime hours", FieldNo(13)}, tipsName{"the tips", FieldNo(18)};
-    RequireWholeNumber(ctx, line, starts[10], field[10], rateName);
-    RequireWholeNumber(ctx, line, starts[11], regular, regularName);
-    RequireWholeNumber(ctx, line, starts[12], overtime, overtimeName);
-    RequireWholeNumber(ctx, line, starts[17], tipsAmount, tipsName);
+    RefuseCutNumber(ctx, 1, line, 11, field[10], rateName);
+    RefuseCutNumber(ctx, 1, line, 12, regular, regularName);
+    RefuseCutNumber(ctx, 1, line, 13, overtime, overtimeName);
+    RefuseCutNumber(ctx, 1, line, 18, tipsAmount, tipsName);
     // The name is one quoted value cut at its one comma into fields 1 and 2; a field after them holding a
     // quote is a piece of a value cut at a further comma.
     for (size_t k = 2; k < kIhopFields; ++k) RefuseCutQuotedText(field[k]);

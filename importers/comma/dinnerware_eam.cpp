@@ -14,7 +14,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,17 +31,6 @@
 
 namespace zentio {
 namespace {
-
-// Runs the test of a value read from line `line`: a stop it throws names that line.
-template <class Test>
-auto OnItsLine(int64_t line, Test test) {
-    try {
-        return test();
-    } catch (RunFailure& failure) {
-        if (failure.facts().line == 0) failure.OnLine(line);
-        throw;
-    }
-}
 
 // ---------------------------------------------------------------------------------------------------------
 // "Dinnerware". Fields used (1-based): 1 employee id, 2 job name, 3 pay rate (kept as written: 0.0000 stays),
@@ -64,26 +52,17 @@ void Dinnerware(RunContext& ctx) {
     st.TCcount = 0;
 
     // The cross-reference: job name, division per row; loaded afresh every run, as long as the file is.
+    constexpr std::string_view kXrefRole = "cross-reference file";
     const std::string xref =
         OpenCrossReference(ctx, 3, "What is the name of your Division cross reference file?", kProgramTitle,
-                           "Dinnerware_Division_XRef.txt");
+                           "Dinnerware_Division_XRef.txt", kXrefRole);
     std::vector<DivisionRow> divisions;
     {
         Value job;
         std::string division;
-        // A stop names the cross-reference file and the line its row began on.
-        StopFacts at = PlaceOf(ctx, 3, 0);
-        at.file = xref;
-        at.role = "cross-reference file";
-        StopOnFailure(ctx, at, [&] {
-            for (;;) {
-                at.line = ctx.files.LineNumber(3);
-                if (ReadSideRecord(ctx, 3, {&job, &division}, LineRest::Stops) == ReadResult::EndOfData)
-                    break;
-                divisions.push_back({Trim(job.Text()), division});
-            }
+        ReadSideRecords(ctx, 3, xref, kXrefRole, {&job, &division}, LineRest::Stops, [&] {
+            divisions.push_back({Trim(job.Text()), division});
         });
-        ctx.files.Close(3);
     }
 
     DinnerFields& f = st.Fields<DinnerFields>();
@@ -118,32 +97,35 @@ void Dinnerware(RunContext& ctx) {
 
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), tips = Row(ctx, "Tips");
     RecordPlaces places;
-    // The values tested are named by the heading's column names.
-    auto nonZero = [&](const Value& v, std::string_view name, size_t field) {
-        return places.At(field, [&] { return NonZero(v, {name, FieldNo(static_cast<int64_t>(field))}); });
-    };
+    // The values tested, named by the heading's column names.
+    static constexpr NamedField kValues[] = {
+        {4, "f_hours"}, {10, "f_timesheet_overtime_hours"}, {14, "Total_Tips"}};
     ReadThenImport(
         ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
-            r.Division = Value();
-            const std::string job = Trim(f.DinnerJob.Text());
-            for (const DivisionRow& row : divisions) {
-                if (row.job == job) {
-                    r.Division = Value(row.division);
-                    break;
+            places.Import(kValues, [&] {
+                r.Division = Value();
+                const std::string job = Trim(f.DinnerJob.Text());
+                for (const DivisionRow& row : divisions) {
+                    if (row.job == job) {
+                        r.Division = Value(row.division);
+                        break;
+                    }
                 }
-            }
-            r.Employee_no = Value(Trim(f.DinnerID.Text()));
-            r.Employee_Name = Value(Trim(f.DinnerLastName.Text()) + ", " + Trim(f.DinnerFirstName.Text()));
-            const std::string rate = Trim(f.DinnerPayRate);
-            r.PayRate = rate == "0" ? Value() : Value(rate);
-            if (nonZero(f.DinnerREG, "f_hours", 4)) RouteHours(ctx, reg, Value(Trim(f.DinnerREG.Text())));
-            if (nonZero(f.DinnerOT, "f_timesheet_overtime_hours", 10))
-                RouteHours(ctx, ot, Value(Trim(f.DinnerOT.Text())));
-            if (nonZero(f.DinnerTips, "Total_Tips", 14)) {
-                r.PayRate = Value();
-                RouteAmount(ctx, tips, Value(Trim(f.DinnerTips.Text())));
-            }
+                r.Employee_no = Value(Trim(f.DinnerID.Text()));
+                r.Employee_Name =
+                    Value(Trim(f.DinnerLastName.Text()) + ", " + Trim(f.DinnerFirstName.Text()));
+                const std::string rate = Trim(f.DinnerPayRate);
+                r.PayRate = rate == "0" ? Value() : Value(rate);
+                if (NonZero(f.DinnerREG, kValues[0].subject))
+                    RouteHours(ctx, reg, Value(Trim(f.DinnerREG.Text())));
+                if (NonZero(f.DinnerOT, kValues[1].subject))
+                    RouteHours(ctx, ot, Value(Trim(f.DinnerOT.Text())));
+                if (NonZero(f.DinnerTips, kValues[2].subject)) {
+                    r.PayRate = Value();
+                    RouteAmount(ctx, tips, Value(Trim(f.DinnerTips.Text())));
+                }
+            });
         });
 }
 
@@ -158,16 +140,19 @@ struct EamRate {
     int64_t line = 0;
 };
 
-struct EamGroup {
-    std::string name, employee, payRate, job, category;
-    double hours = 0;
-    EamRate rate;      // the pay rate of its first shift, as the file holds it
-    int64_t line = 0;  // the line its first shift began on
-};
-
 std::string Unquoted(std::string_view s) {
     return Replace(s, "'", "");
 }
+
+struct EamGroup {
+    std::string name, employee, job, category;
+    double hours = 0;
+    EamRate rate;      // the pay rate of its first shift, as the file holds it
+    int64_t line = 0;  // the line its first shift began on
+
+    // The pay rate as the import line takes it: without its quotes.
+    std::string PayRate() const { return Unquoted(rate.text); }
+};
 
 // The pay hours of a shift (as the file holds them, on line `line`), added as a number: hours that are no
 // number stop the record, naming them.
@@ -194,7 +179,7 @@ void WriteEamGroup(RunContext& ctx, const EamGroup& g, const EamRate& regularRat
     r.Job = Value(g.job);
     if (g.category == "Regular") {
         r.Earning_Code = Value("01");
-        r.PayRate = Value(g.payRate);
+        r.PayRate = Value(g.PayRate());
     } else if (g.category == "Overtime") {
         r.Earning_Code = Value("03");
         // Overtime paid as the regular rate plus the premium, added as money amounts (a group before any
@@ -203,7 +188,7 @@ void WriteEamGroup(RunContext& ctx, const EamGroup& g, const EamRate& regularRat
     } else {
         // A category the export does not define is an unknown code: "?", for the operator to place.
         r.Earning_Code = Value("?");
-        r.PayRate = Value(g.payRate);
+        r.PayRate = Value(g.PayRate());
     }
     r.Hours = Value(g.hours);
     OnItsLine(g.line, [&] { WriteOutputRec(ctx); });
@@ -247,10 +232,9 @@ void EAM(RunContext& ctx) {
         },
         [&] {
             const double shiftHours = orWritePending([&] { return HoursOf(hours, places.LineOf(14)); });
-            const EamGroup shift{
-                Unquoted(name), Unquoted(employee),        Unquoted(rate), Unquoted(job), Unquoted(category),
-                shiftHours,     {rate, places.LineOf(15)}, places.Line()};
-            if (group && group->employee == shift.employee && group->payRate == shift.payRate &&
+            const EamGroup shift{Unquoted(name), Unquoted(employee),        Unquoted(job), Unquoted(category),
+                                 shiftHours,     {rate, places.LineOf(15)}, places.Line()};
+            if (group && group->employee == shift.employee && group->PayRate() == shift.PayRate() &&
                 group->job == shift.job && group->category == shift.category) {
                 group->hours += shift.hours;
                 return;
@@ -266,7 +250,7 @@ void EAM(RunContext& ctx) {
                         .Subject("the Overtime shift of employee " + shift.employee)
                         .Detail(std::string(regularSeen ? "comes after a Regular shift without a Payrate"
                                                         : "comes before any Regular shift") +
-                                ": there is no regular rate to add its Payrate " + Quoted(shift.payRate) +
+                                ": there is no regular rate to add its Payrate " + Quoted(shift.PayRate()) +
                                 " to")
                         .OnLine(places.LineOf(21));
                 RateOf(regularRate);
@@ -294,19 +278,19 @@ void ERestaurant(RunContext& ctx) {
                                          &rate, Skip, Skip,    Skip,     Skip,      Skip};
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     RecordPlaces places;
-    // The hours are named by the heading's column names, on the line that holds them.
-    auto nonZero = [&](const Value& v, std::string_view name, size_t field) {
-        return places.At(field, [&] { return NonZero(v, {name, FieldNo(static_cast<int64_t>(field))}); });
-    };
+    // The hours, named by the heading's column names, on the line that holds them.
+    static constexpr NamedField kHours[] = {{4, "Reg Hours"}, {5, "O/T Hours"}};
     // Twelve values a record, wherever the lines break.
     ReadThenImport(
         ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
-            r.Employee_no = Value(Trim(fileNo.Text()));
-            const std::string payRate = Trim(rate.Text());
-            r.PayRate = payRate == "0" ? Value() : Value(payRate);
-            if (nonZero(regular, "Reg Hours", 4)) RouteHours(ctx, reg, Value(Trim(regular.Text())));
-            if (nonZero(overtime, "O/T Hours", 5)) RouteHours(ctx, ot, Value(Trim(overtime.Text())));
+            places.Import(kHours, [&] {
+                r.Employee_no = Value(Trim(fileNo.Text()));
+                const std::string payRate = Trim(rate.Text());
+                r.PayRate = payRate == "0" ? Value() : Value(payRate);
+                if (NonZero(regular, kHours[0].subject)) RouteHours(ctx, reg, Value(Trim(regular.Text())));
+                if (NonZero(overtime, kHours[1].subject)) RouteHours(ctx, ot, Value(Trim(overtime.Text())));
+            });
         });
 }
 

@@ -64,20 +64,7 @@ void BranchESI(RunContext& ctx) {
             if (ReadRecordPart(ctx, 1, {&f.ESI_SeqNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
             if (!first && Trim(f.ESI_SeqNo.Text()).empty()) return ReadResult::EndOfData;
             first = false;
-            // The record's first value was read on its own: a record cut short holds it too.
-            const int64_t fields = static_cast<int64_t>(rest.size()) + 1;
-            ReadResult got = ReadResult::EndOfData;
-            try {
-                got = ReadRecordPart(ctx, 1, rest);
-            } catch (RunFailure& failure) {
-                if (failure.facts().have >= 0) {
-                    failure.facts().have += 1;
-                    failure.facts().need = fields;
-                }
-                throw;
-            }
-            if (got == ReadResult::EndOfData) throw ShortRecord(ctx, 1, 1, fields, Unit::Fields);
-            EndRecord(ctx, 1, rest.size() + 1);
+            ReadRestOfRecord(ctx, 1, rest);
             return ReadResult::Record;
         },
         [&] { ESI(ctx, f); });

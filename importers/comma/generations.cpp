@@ -160,26 +160,13 @@ void BranchGenerations(RunContext& ctx) {
 void BranchGenerationsXref(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
+    constexpr std::string_view kXrefRole = "cross-reference file";
     const std::string path = OpenCrossReference(ctx, 3, "What is the name of your cross reference file?",
-                                                kProgramTitle, "Generations xRef.txt");
+                                                kProgramTitle, "Generations xRef.txt", kXrefRole);
     std::vector<PayTypeRow> xref;
-    {
-        PayTypeRow row;
-        // A stop names the cross-reference file and the line its entry began on.
-        StopFacts at = PlaceOf(ctx, 3, 0);
-        at.file = path;
-        at.role = "cross-reference file";
-        StopOnFailure(ctx, at, [&] {
-            for (;;) {
-                at.line = ctx.files.LineNumber(3);
-                if (ReadSideRecord(ctx, 3, {&row.payType, &row.dorE, &row.earningCode}, LineRest::Stops) ==
-                    ReadResult::EndOfData)
-                    break;
-                xref.push_back(row);
-            }
-        });
-        ctx.files.Close(3);
-    }
+    PayTypeRow row;
+    ReadSideRecords(ctx, 3, path, kXrefRole, {&row.payType, &row.dorE, &row.earningCode}, LineRest::Stops,
+                    [&] { xref.push_back(row); });
 
     const bool heading = ReadNextLine(ctx, 1, st.inRec);
     st.TCcount = 0;

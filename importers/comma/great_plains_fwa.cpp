@@ -61,42 +61,22 @@ struct MappingFile {
     std::string_view role;
 };
 
-// Opens a mapping file named by its full path in an input box (default title) as file `fileNo` and returns
-// its path; Cancel, no name, or a file that cannot be opened stops the run naming it by its role.
-std::string OpenMappingFile(RunContext& ctx, int fileNo, const MappingFile& map) {
-    const std::string answer = AskFileNameRequired(ctx, map.prompt, kProgramTitle, map.defaultPath);
-    try {
-        ctx.files.Open(fileNo, answer, OpenMode::Byte);
-    } catch (const FileOpenError& e) {
-        RunFailure why = FailureOf(e);
-        why.In(answer, std::string(map.role));
-        StopRun(ctx, why);
-    }
-    return answer;
-}
-
-// Asks for a mapping file and loads every entry of `items` fields; an entry cut short stops the run naming
-// the file by its role and the line. Where the entries give employee numbers (item `keyItem`, counted from
-// 0), one holding a control character stops the run naming its entry: the lines it keys are written only once
-// the input is read, where no line of the mapping file is current.
+// Asks for a mapping file by its full path in an input box (default title) and loads every entry of `items`
+// fields; Cancel, no name, a file that cannot be opened or an entry cut short stops the run naming the file
+// by its role (and the line). Where the entries give employee numbers (item `keyItem`, counted from 0), one
+// holding a control character stops the run naming its entry: the lines it keys are written only once the
+// input is read, where no line of the mapping file is current.
 std::vector<std::vector<std::string>> LoadMap(RunContext& ctx, int fileNo, const MappingFile& map,
                                               size_t items, size_t keyItem = std::string::npos) {
-    StopFacts at = PlaceOf(ctx, fileNo, 0);
-    at.file = OpenMappingFile(ctx, fileNo, map);
-    at.role = std::string(map.role);
+    const std::string path = AskFileNameRequired(ctx, map.prompt, kProgramTitle, map.defaultPath);
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> entry(items);
     std::vector<Into> targets;
     for (std::string& s : entry) targets.emplace_back(&s);
-    StopOnFailure(ctx, at, [&] {
-        for (;;) {
-            at.line = ctx.files.LineNumber(fileNo);
-            if (ReadSideRecord(ctx, fileNo, targets, LineRest::Stops) == ReadResult::EndOfData) break;
-            if (keyItem < items) RequireCarriableKey(entry[keyItem]);
-            rows.push_back(entry);
-        }
+    ReadSideRecords(ctx, fileNo, path, map.role, targets, LineRest::Stops, [&] {
+        if (keyItem < items) RequireCarriableKey(entry[keyItem]);
+        rows.push_back(entry);
     });
-    ctx.files.Close(fileNo);
     return rows;
 }
 

@@ -181,22 +181,12 @@ class HomeTrakImport {
                 if (limit < hours) {
                     r.Employee_no = Value(g.empNum);
                     r.Employee_Name = Value(ListName(g.name));
-                    // A failure to write it names the exception file by its role.
-                    try {
-                        WriteExceptionRec(ctx_, Value(hours));
-                    } catch (const std::exception& e) {
-                        RunFailure why = FailureOf(e);
-                        if (why.facts().file.empty()) why.facts().file = ExceptionFile();
-                        why.facts().role = "exception file";
-                        StopRun(ctx_, why);
-                    }
+                    WriteExceptionRec(ctx_, Value(hours));
                 }
             }
             StatusText(ctx_, "Writing exception - " + std::to_string(slot));
         }
     }
-
-    std::string ExceptionFile() const { return ctx_.state.Output_Path + "\\E02_Exception.txt"; }
 
     RunContext& ctx_;
     std::vector<HomeTrakGroup> groups_;

@@ -85,29 +85,6 @@ void Infotronics(RunContext& ctx, const InfotronicsFields& f) {
     if (NotZero(f.Isal, "Salary")) RouteAmount(ctx, "Disb", Value(f.Isal));
 }
 
-// The name and the 32 fields after it.
-constexpr int64_t kInfotronicsFields = 33;
-
-// The 32 fields of a record after its name, to the record's end. A record cut inside them holds its name and
-// the fields read of its 33.
-void ReadAfterName(RunContext& ctx, std::span<const Into> rest, std::string subject = {}) {
-    ReadResult got = ReadResult::EndOfData;
-    try {
-        got = ReadRecordPart(ctx, 1, rest);
-    } catch (RunFailure& e) {
-        StopFacts& f = e.facts();
-        if (f.have >= 0) {
-            f.have += 1;
-            f.need = kInfotronicsFields;
-        }
-        if (f.subject.empty()) f.subject = subject;
-        throw;
-    }
-    if (got == ReadResult::EndOfData)
-        throw ShortRecord(ctx, 1, 1, kInfotronicsFields, Unit::Fields, std::move(subject));
-    EndRecord(ctx, 1, rest.size() + 1);
-}
-
 void RunInfotronics(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -129,7 +106,7 @@ void RunInfotronics(RunContext& ctx) {
     StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         if (ReadRecordPart(ctx, 1, {&f.iName}) == ReadResult::EndOfData)
             throw EndsWithout(ctx, 1, {"heading record"});
-        ReadAfterName(ctx, rest, "the heading record");
+        ReadRestOfRecord(ctx, 1, rest, "the heading record");
     });
     st.TCcount = 0;
     ReadThenImport(
@@ -139,7 +116,7 @@ void RunInfotronics(RunContext& ctx) {
             if (ReadRecordPart(ctx, 1, {&f.iName}) == ReadResult::EndOfData)
                 throw EndsWithout(ctx, 1, {"\"TOTAL\" record"});
             if (f.iName == "TOTAL") return ReadResult::EndOfData;
-            ReadAfterName(ctx, rest);
+            ReadRestOfRecord(ctx, 1, rest);
             return ReadResult::Record;
         },
         [&] { Infotronics(ctx, f); });
@@ -174,24 +151,11 @@ void InitITron2ECodefile(RunContext& ctx, Infotronics2Fields& f) {
         ctx.prompts.MsgBox("Unable to open " + path, Buttons::Ok, kProgramTitle);
         LeaveDispatch(ctx, FailureOf(e).In(path, std::string(kPayTypeFile)));
     }
-    StopFacts at;
-    at.file = path;
-    at.role = kPayTypeFile;
     std::string name, dorE, code;
-    StopOnFailure(ctx, at, [&] {
-        try {
-            while (ReadSideRecord(ctx, 6, {&name, &dorE, &code}, LineRest::Stops) == ReadResult::Record)
-                f.iTron2ECodes.push_back({Left(name, 10), Left(dorE, 5), Left(code, 5)});
-        } catch (RunFailure& e) {
-            ctx.files.Close(6);
-            if (e.facts().subject.empty()) e.Subject("an entry (pay-type name, E/D letter, earning code)");
-            throw;
-        } catch (...) {
-            ctx.files.Close(6);
-            throw;
-        }
-    });
-    ctx.files.Close(6);
+    ReadSideRecords(ctx, 6, path, kPayTypeFile, {&name, &dorE, &code},
+                    {LineRest::Stops, "an entry (pay-type name, E/D letter, earning code)"}, [&] {
+                        f.iTron2ECodes.push_back({Left(name, 10), Left(dorE, 5), Left(code, 5)});
+                    });
 }
 
 // The first loaded entry whose name equals the pay type sets the E/D letter and code; none: "E", "?" and a
@@ -224,7 +188,7 @@ void Infotronics2(RunContext& ctx, Infotronics2Fields& f) {
     // A line in the middle of the file is read as it stands (columns it does not reach are empty). The last
     // line, when the data ends without its line end, may have been cut: it must run past its zero-filled
     // hours (to its "END").
-    if (LastLineUnended(ctx, 1)) RequireReaches(inRec, {"the hours", kI2Hours.start, kI2Hours.width});
+    if (LastLineUnended(ctx, 1)) RequireReaches(ctx, 1, inRec, {"the hours", kI2Hours.start, kI2Hours.width});
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = Value(TakeTrimmed(inRec, kI2EmpNo));

@@ -37,28 +37,16 @@ std::vector<RateRow> LoadRates(RunContext& ctx) {
     const std::string path = AskSideFileName(ctx, "What is the name of your employee rate file?", "", folder,
                                              "maitre d rate file.csv");
     RequireSideFile(ctx, path, kRateFileRole);
-    StopFacts at;
-    at.file = path;
-    at.role = kRateFileRole;
     std::vector<RateRow> rows;
     std::string employee, flag, rate, department, team;
-    StopOnFailure(ctx, at, [&] {
-        ctx.files.Open(kRateFile, path, OpenMode::Byte);
-        try {
-            while (ReadSideRecord(ctx, kRateFile,
-                                  {&employee, Skip, &flag, &rate, Skip, Skip, &department, &team},
-                                  LineRest::Stops) == ReadResult::Record)
-                rows.push_back(
-                    {Trim(employee), Trim(flag), RateText(Trim(rate)), Trim(department), Trim(team)});
-        } catch (RunFailure& e) {
-            if (e.facts().subject.empty())
-                e.Subject(
-                    "a row (employee number, a field not used, default-rate flag, rate, two fields not "
-                    "used, department, team)");
-            throw;
-        }
-    });
-    ctx.files.Close(kRateFile);
+    ReadSideRecords(
+        ctx, kRateFile, path, kRateFileRole, {&employee, Skip, &flag, &rate, Skip, Skip, &department, &team},
+        {LineRest::Stops,
+         "a row (employee number, a field not used, default-rate flag, rate, two fields not used, "
+         "department, team)"},
+        [&] {
+            rows.push_back({Trim(employee), Trim(flag), RateText(Trim(rate)), Trim(department), Trim(team)});
+        });
     return rows;
 }
 

@@ -4,6 +4,8 @@
 // cross-reference file beside the input: into another division number (v4.1), or into a division and a
 // branch (v4.1Br; a one-character division gets a leading 0). Overtime of an employee paid below the
 // minimum wage goes to WaitOT; regular hours always go to Reg.
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,32 +53,16 @@ Value XrefWholeNumber(const std::string& text, const ValueName& what) {
 // stops the run naming it.
 std::vector<MicrosXref> LoadXref(RunContext& ctx, const std::string& path, bool withBranch) {
     RequireSideFile(ctx, path, kXrefRole);
-    StopFacts at;
-    at.file = path;
-    at.role = kXrefRole;
     std::vector<MicrosXref> rows;
     std::string key, division, branch;
-    StopOnFailure(ctx, at, [&] {
-        ctx.files.Open(kXrefFile, path, OpenMode::Byte);
-        const auto read = [&] {
-            return withBranch ? ReadSideRecord(ctx, kXrefFile, {&key, &division, &branch}, LineRest::Stops)
-                              : ReadSideRecord(ctx, kXrefFile, {&key, &division}, LineRest::Stops);
-        };
-        while (read() == ReadResult::Record) {
-            // A value that is no number stands on the line the entry ends on.
-            try {
-                if (withBranch)
-                    rows.push_back(
-                        {key, Value(division), XrefWholeNumber(branch, {"the branch", FieldNo(3)})});
-                else
-                    rows.push_back({key, XrefWholeNumber(division, {"the division", FieldNo(2)}), Value()});
-            } catch (RunFailure& e) {
-                if (e.facts().line == 0) e.OnLine(ctx.files.LastReadLine(kXrefFile));
-                throw;
-            }
-        }
-    });
-    ctx.files.Close(kXrefFile);
+    const std::array<Into, 3> entry = {&key, &division, &branch};
+    ReadSideRecords(
+        ctx, kXrefFile, path, kXrefRole, std::span(entry).first(withBranch ? 3 : 2), LineRest::Stops, [&] {
+            if (withBranch)
+                rows.push_back({key, Value(division), XrefWholeNumber(branch, {"the branch", FieldNo(3)})});
+            else
+                rows.push_back({key, XrefWholeNumber(division, {"the division", FieldNo(2)}), Value()});
+        });
     return rows;
 }
 

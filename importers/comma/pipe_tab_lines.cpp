@@ -41,6 +41,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
@@ -181,24 +182,36 @@ void BranchVfn(RunContext& ctx) {
         });
 }
 
-// The fifth column: the rest of the line from `start`. The export writes a tab after every column, the last
-// included; that tab ends the column and is no part of it.
-std::string_view LastColumn(std::string_view line, size_t start) {
-    std::string_view rest = line.substr(start);
-    if (!rest.empty() && rest.back() == '\t') rest.remove_suffix(1);
-    return rest;
-}
+// A "Yellow Dog" line cut at its tabs, once: its columns (1 the name; 2 to 5 the regular, overtime,
+// double-time and PTO hours). The export writes a tab after every column, the last included; that tab ends
+// the column and is no part of it.
+class TabColumns {
+  public:
+    explicit TabColumns(std::string_view line) : line_(line) {
+        for (size_t t = line.find('\t'); t != std::string_view::npos; t = line.find('\t', t + 1))
+            tabs_.push_back(t);
+    }
+    // How many columns the line holds up to its last tab (a line without a tab holds one).
+    int64_t Count() const { return static_cast<int64_t>(tabs_.size()) + 1; }
+    // Column k (1 to 5) of a line that holds all five: the PTO column runs to the tab after it, or to the
+    // line's end.
+    std::string_view operator[](size_t k) const {
+        const size_t start = k == 1 ? 0 : tabs_[k - 2] + 1;
+        const size_t end = k - 1 < tabs_.size() ? tabs_[k - 1] : line_.size();
+        return line_.substr(start, end - start);
+    }
+
+  private:
+    std::string_view line_;
+    std::vector<size_t> tabs_;
+};
 
 // A heading: the first line of the file that is not blank, when none of its four hours columns holds a number
 // (they hold the captions).
-bool IsHeading(std::string_view line, bool first) {
+bool IsHeading(const TabColumns& columns, bool first) {
     if (!first) return false;
-    size_t start = line.find('\t') + 1;
-    for (int k = 2; k <= 5; ++k) {
-        const size_t t = k < 5 ? line.find('\t', start) : std::string_view::npos;
-        if (IsNumeric(k < 5 ? line.substr(start, t - start) : LastColumn(line, start))) return false;
-        start = t + 1;
-    }
+    for (size_t k = 2; k <= 5; ++k)
+        if (IsNumeric(columns[k])) return false;
     return true;
 }
 
@@ -220,37 +233,22 @@ void BranchYellowDog(RunContext& ctx) {
             // read).
             if (Trim(line).empty()) return;
             // A line that cannot be cut into its five columns writes none of them.
-            const auto tabs = std::count(line.begin(), line.end(), '\t');
-            if (tabs < 4) throw ShortRecord(ctx, 1, tabs + 1, 5, Unit::Fields);
+            const TabColumns columns(line);
+            if (columns.Count() < 5) throw ShortRecord(ctx, 1, columns.Count(), 5, Unit::Fields);
             // The PTO column ends at the tab the export writes after it: a further tab begins values after
             // the line's last column (the empty columns a spreadsheet program pads at the end of every line,
             // one more column), which would be read as PTO hours.
-            size_t pto = 0;
-            for (int k = 0; k < 4; ++k) pto = line.find('\t', pto) + 1;
-            if (const size_t beyond = LastColumn(line, pto).find('\t'); beyond != std::string_view::npos)
-                throw RunFailure(Fault::ValuesAfterLastField)
-                    .Holds(-1, 5, Unit::Fields)
-                    .Value(line.substr(pto + beyond));
-            const bool heading = IsHeading(line, first);
+            RefuseValuesInLastField(line, static_cast<size_t>(columns[5].data() - line.data()), 5, '\t',
+                                    true);
+            const bool heading = IsHeading(columns, first);
             first = false;
+            r.Employee_Name = Value(std::string(columns[1]));
             // The heading's captions are no hours; on any other line hours that are neither blank nor a
             // number stop the record, naming them.
-            std::size_t start = 0;
-            for (int k = 1; k <= 5; ++k) {
-                std::string hours;
-                if (k < 5) {
-                    const std::size_t t = line.find('\t', start);
-                    if (k == 1)
-                        r.Employee_Name = Value(line.substr(0, t));
-                    else
-                        hours = line.substr(start, t - start);
-                    start = t + 1;
-                } else {
-                    hours = LastColumn(line, start);
-                }
-                if (k == 1 || heading) continue;
+            for (size_t k = 2; k <= 5 && !heading; ++k) {
+                const std::string hours(columns[k]);
                 // Only a number above 0 is hours; negative hours write nothing.
-                if (AboveZero(Value(hours), {kColumns[k - 2], FieldNo(k)}))
+                if (AboveZero(Value(hours), {kColumns[k - 2], FieldNo(static_cast<int64_t>(k))}))
                     HoursLine(ctx, rows[k - 2], hours);
             }
             r.Hours = Value("");

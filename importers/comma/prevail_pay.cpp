@@ -95,29 +95,6 @@ class LineSource {
     int64_t lineNo_ = 0, nextNo_ = 0;
 };
 
-// A number field (pay rate, hours, amount) the import line cannot carry stops the record naming its field.
-void RequireCarriableField(const Value& v, NumberField kind, size_t n) {
-    try {
-        RequireCarriable(v, kind);
-    } catch (RunFailure& e) {
-        if (!e.facts().place.Known()) e.At(FieldNo(static_cast<int64_t>(n)));
-        throw;
-    }
-}
-
-// The stop for a line whose double quotes do not pair up: the value opened by its last quote runs over the
-// line end (a name holding a line break) or, at the end of the data, was cut off.
-RunFailure OpenQuotedValue(RunContext& ctx, const std::vector<CommaField>& raw) {
-    RunFailure f = EndsEarly(ctx, 1);
-    const std::string_view open = raw.back().raw;
-    f.At(FieldNo(static_cast<int64_t>(raw.size())));
-    if (f.fault() == Fault::LineBreak)
-        f.Value(std::string(open.substr(open.find('"') + 1)));
-    else
-        f.Subject("a value in double quotes");
-    return f;
-}
-
 void CopyLines(RunContext& ctx, bool second) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -131,7 +108,7 @@ void CopyLines(RunContext& ctx, bool second) {
         ctx, 1, [&] { return source.Next(ctx, line); },
         [&] {
             // A stop about the line names the line the source handed on (the read may have gone past it).
-            try {
+            OnItsLine(source.Line(), [&] {
                 // Cut at every comma, a quoted value ("Baker, Bob") kept whole.
                 raw = CutKeepingQuotedValues(line);
                 // A line that ends before the fields the layout reads still gives its line, with the fields
@@ -144,16 +121,25 @@ void CopyLines(RunContext& ctx, bool second) {
                     return n <= raw.size() ? ReadOutField(raw[n - 1].raw, n) : OutField{};
                 };
                 const auto text = [&](size_t n) { return field(n).Text(); };
-                if (std::count(line.begin(), line.end(), '"') % 2 != 0) throw OpenQuotedValue(ctx, raw);
+                // Double quotes that do not pair up: the value opened by the last quote runs over the line
+                // end (a name holding a line break) or, at the end of the data, was cut off. It is the line's
+                // last field as read, shown as its line holds it. Copied as it stands, the line would carry
+                // the quote into the import line.
+                if (std::count(line.begin(), line.end(), '"') % 2 != 0) {
+                    const std::string_view open = raw.back().raw;
+                    throw OpenQuoteStop(ctx, 1, {"", FieldNo(static_cast<int64_t>(raw.size()))},
+                                        open.substr(open.find('"') + 1), false);
+                }
                 // A number field is copied as it stands: a quoted number keeps its quotes and stops here.
                 const auto number = [&](size_t n) {
                     std::string v;
                     if (n <= raw.size() && QuotedValue(raw[n - 1].raw, v) && v.empty()) return Value(v);
                     return Value(n <= raw.size() ? Trim(raw[n - 1].raw) : std::string());
                 };
-                RequireCarriableField(number(8), NumberField::PayRate, 8);
-                RequireCarriableField(number(9), NumberField::Hours, 9);
-                RequireCarriableField(number(15), NumberField::Amount, 15);
+                // A number field the import line cannot carry stops the record naming its field.
+                RequireCarriable(number(8), NumberField::PayRate, FieldNo(8));
+                RequireCarriable(number(9), NumberField::Hours, FieldNo(9));
+                RequireCarriable(number(15), NumberField::Amount, FieldNo(15));
                 // The employee number is the key of the line: one holding a control character stops the run,
                 // as in the writer of every other system.
                 RequireNoLineBreaker(Value(field(1).value), {"the employee number", FieldNo(1)});
@@ -186,10 +172,7 @@ void CopyLines(RunContext& ctx, bool second) {
                 st.A.WriteLine(out);
                 st.RecCount += 1;
                 out.clear();
-            } catch (RunFailure& e) {
-                if (e.facts().line == 0 && !e.facts().atEnd) e.OnLine(source.Line());
-                throw;
-            }
+            });
         });
 }
 

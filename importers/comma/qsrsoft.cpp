@@ -155,17 +155,6 @@ constexpr int kV2Fields = 68;
 constexpr std::string_view kV2HoursNames[] = {"regularhrs", "overtimehrs", "holidayhrs",
                                               "premiumhrs", "mischrs",     "miscamt"};
 
-// The value in double quotes of `line` that holds the character at `at`, between its quotes: the number that
-// a piece cut at every comma came from ("1,250.00" for the piece "1). Empty where no quoted value holds it.
-std::string QuotedValueAt(std::string_view line, size_t at) {
-    for (const CommaField& f : CutKeepingQuotedValues(line)) {
-        if (at < f.start || at >= f.start + f.raw.size()) continue;
-        std::string value;
-        return QuotedValue(f.raw, value) ? value : std::string();
-    }
-    return {};
-}
-
 void QsrSoftV2Branch(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -175,7 +164,6 @@ void QsrSoftV2Branch(RunContext& ctx) {
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"),   Row(ctx, "Sales"),
                              Row(ctx, "Hol"), Row(ctx, "Misc"), Row(ctx, "Disb")};
     std::vector<std::string> field(kV2Fields + 1);
-    std::vector<size_t> start(kV2Fields + 1);  // where each field starts in its line
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
@@ -192,26 +180,20 @@ void QsrSoftV2Branch(RunContext& ctx) {
                 const size_t comma = n == kV2Fields ? std::string::npos : line.find(',', from);
                 if (n < kV2Fields && comma == std::string::npos)
                     throw ShortRecord(ctx, 1, n, kV2Fields, Unit::Fields);
-                start[n] = from;
                 field[n] = std::string(std::string_view(line).substr(
                     from, comma == std::string::npos ? std::string::npos : comma - from));
-                from = comma + 1;
+                if (n < kV2Fields) from = comma + 1;
             }
             // The line is cut at every comma and its fields lose their quotes: a pay rate or hours field
             // holding one quote of a quoted "1,250.00" was cut at its comma, and stops naming that number.
-            RefuseCutQuotedNumber(field[61], {"hourlyrate", FieldNo(61)}, QuotedValueAt(line, start[61]));
+            RefuseCutNumber(ctx, 1, line, 61, field[61], {"hourlyrate", FieldNo(61)});
             for (int n = 63; n <= kV2Fields; ++n)
-                RefuseCutQuotedNumber(field[n], {kV2HoursNames[n - 63], FieldNo(n)},
-                                      QuotedValueAt(line, start[n]));
-            // The misc amount is the rest of the line: a comma there, once no quoted value cut at its comma
-            // explains it, follows the line's last field (the empty fields a spreadsheet program pads at the
-            // end of every line, one more column).
-            const size_t beyond = field[kV2Fields].find(',');
+                RefuseCutNumber(ctx, 1, line, static_cast<size_t>(n), field[n],
+                                {kV2HoursNames[n - 63], FieldNo(n)});
             for (int n = 1; n < kV2Fields; ++n) field[n] = Trim(UnquotedTextField(field[n]));
-            if (beyond != std::string::npos)
-                throw RunFailure(Fault::ValuesAfterLastField)
-                    .Holds(-1, kV2Fields, Unit::Fields)
-                    .Value(field[kV2Fields].substr(beyond));
+            // The misc amount is the rest of the line (from `from`): a comma there, once no quoted value cut
+            // at its comma explains it, follows the line's last field.
+            RefuseValuesInLastField(line, from, kV2Fields);
             field[kV2Fields] = Trim(UnquotedTextField(field[kV2Fields]));
             r.Employee_no = Value(field[3]);
             r.Department = Value(ctx.Checked("chkDept") ? field[54] : std::string());

@@ -48,12 +48,8 @@ void BranchSaasHR(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
-    const std::optional<Date> periodEnd = ParseDate(ctx.Text("pdEndDate"));
-    if (!periodEnd)
-        StopRun(ctx, RunFailure(Fault::WindowValue)
-                         .Subject("the Period Ending Date box")
-                         .Value(ctx.Text("pdEndDate"))
-                         .Expected("a date (M/D/YYYY)"));
+    // The run's checks refuse a period end date that is no date before any branch is called.
+    const Date periodEnd = ParseDate(ctx.Text("pdEndDate")).value_or(Date{});
     SaasHRFields& f = st.Fields<SaasHRFields>();
     const Into record[] = {Into::Text(&r.Employee_no),
                            Into::Text(&r.Employee_Name),
@@ -73,7 +69,7 @@ void BranchSaasHR(RunContext& ctx) {
             return ReadLineRecord(ctx, 1, record, LineRest::Dropped, st.inRec, RestRule::MayBeAbsent,
                                   ShortLine::ReadsOn);
         },
-        [&] { SaasHR(ctx, f, *periodEnd); });
+        [&] { SaasHR(ctx, f, periodEnd); });
 }
 
 }  // namespace

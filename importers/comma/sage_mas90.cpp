@@ -37,7 +37,8 @@ struct SageEntry {
     std::string Rate;
     std::string HoursSum;  // the summed hours in their shortest decimal form
     std::string Code;
-    RecordPlaces places;  // where the record that started it stands, named when its line cannot be written
+    RecordPlaces
+        places;  // where the record that started it stands (Kept), named when its line cannot be written
 };
 
 // The values a stop names, by their field (there is no heading).
@@ -133,7 +134,7 @@ class SageSums {
   private:
     void Start(const std::string& emp, const std::string& rate, const std::string& code, double hours) {
         seen_ = true;
-        pending_ = {emp, rate, {}, code, *places_};
+        pending_ = {emp, rate, {}, code, places_->Kept()};
         pendingHours_ = hours;
     }
     void Store() {

@@ -13,6 +13,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "runtime/legacy.h"
@@ -56,14 +57,10 @@ void TimeTraxBranch(RunContext& ctx) {
                 cols[c] = line.substr(p, tab - p);
                 p = tab + 1;
             }
+            // The department is the rest of the line: a tab in it begins values after the line's last column,
+            // which would go out as part of the department.
+            RefuseValuesInLastField(line, p, 8, '\t');
             cols[7] = line.substr(p);
-            // The department is the rest of the line: a tab in it begins values after the line's last column
-            // (the empty columns a spreadsheet program pads at the end of every line, one more column), which
-            // would go out as part of the department.
-            if (const size_t beyond = cols[7].find('\t'); beyond != std::string::npos)
-                throw RunFailure(Fault::ValuesAfterLastField)
-                    .Holds(-1, 8, Unit::Fields)
-                    .Value(cols[7].substr(beyond));
             // The employee number is the key of the group its hours join, written once the input is read:
             // one holding a control character stops the run here, at its line.
             RequireCarriableKey(cols[0]);

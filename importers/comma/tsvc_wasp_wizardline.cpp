@@ -176,14 +176,15 @@ void Wizardline(RunContext& ctx, const std::vector<Field>& f, const WizardlineRo
     const bool normal = f[7].text == "I";
     const std::string regular = Trim(f[8].ToValue().Text());
     const std::string timeAndHalf = Trim(f[9].ToValue().Text());
-    // Tips and bonus lose their "$": "$12.00" keeps its decimals, an unquoted 12.50 goes out as 12.5.
-    const std::string tips = Trim(TextOf(Without(f[16].ToValue(), "$")));
-    const std::string bonus = Trim(TextOf(Without(f[12].ToValue(), "$")));
     if (NonZero(Value(regular), kWizardlineValues[0].subject))
         RouteHours(ctx, normal ? rows.reg : rows.waitReg, Value(regular));
     if (NonZero(Value(timeAndHalf), kWizardlineValues[1].subject))
         RouteHours(ctx, normal ? rows.ot : rows.waitOt, Value(timeAndHalf));
+    // Tips and bonus lose their "$": "$12.00" keeps its decimals, an unquoted 12.50 goes out as 12.5. One
+    // that is then no number is named as the file holds it, "$" and all.
+    const std::string tips = Trim(TextOf(DollarAmount(f[16].ToValue(), kWizardlineValues[2].subject)));
     if (NonZero(Value(tips), kWizardlineValues[2].subject)) RouteAmount(ctx, rows.tips, Value(tips));
+    const std::string bonus = Trim(TextOf(DollarAmount(f[12].ToValue(), kWizardlineValues[3].subject)));
     if (NonZero(Value(bonus), kWizardlineValues[3].subject)) RouteAmount(ctx, rows.misc, Value(bonus));
 }
 

@@ -14,6 +14,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/frame.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
@@ -41,20 +42,18 @@ void CutZavodaLine(RunContext& ctx, ZavodasFields& f) {
     std::string* fields[] = {&f.ShStore,   &f.ShTransCode, &f.ShEmpNo,    &f.ShDate,
                              &f.ShClockIn, &f.ShActIn,     &f.ShClockOut, &f.ShActOut,
                              &f.ShJob,     &f.ShPayRate,   &f.ShSSN};
-    std::string_view rest = f.ZavodaRec;
+    const std::string_view line = f.ZavodaRec;
+    size_t start = 0;
     int n = 0;
     for (std::string* field : fields) {
-        const size_t comma = rest.find(',');
+        const size_t comma = line.find(',', start);
         if (comma == std::string_view::npos) throw ShortRecord(ctx, 1, n + 1, kZavodaFields, Unit::Fields);
-        field->assign(rest.substr(0, comma));
-        rest.remove_prefix(comma + 1);
+        field->assign(line.substr(start, comma - start));
+        start = comma + 1;
         ++n;
     }
-    if (const size_t comma = rest.find(','); comma != std::string_view::npos)
-        throw RunFailure(Fault::ValuesAfterLastField)
-            .Holds(-1, kZavodaFields, Unit::Fields)
-            .Value(std::string(rest.substr(comma)));
-    f.ShTips.assign(rest);
+    RefuseValuesInLastField(line, start, kZavodaFields);
+    f.ShTips.assign(line.substr(start));
 }
 
 // Minutes of the day of a clock time "h:mm" (anything after the two minute digits is ignored).
@@ -133,12 +132,7 @@ void ZavodaSales(RunContext& ctx, const RowBoxes& sales) {
     const std::string amount = r.Amount.Text();
     // An amount the import line cannot carry (a control character typed into the cell, "1,250.00") stops
     // before the tests below could pass it over as "not numeric", naming its cell.
-    try {
-        RequireCarriable(r.Amount, NumberField::Amount);
-    } catch (RunFailure& e) {
-        if (!e.facts().place.Known()) e.At(Column("C"));
-        throw;
-    }
+    RequireCarriable(r.Amount, NumberField::Amount, Column("C"));
     const std::string message =
         "SSN: " + Trim(ssn) + "\rName: " + Trim(r.Employee_Name.Text()) + "\rAmount: " + Trim(amount);
     std::string_view problem;

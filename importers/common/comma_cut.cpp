@@ -140,6 +140,59 @@ bool QuotedPair(std::string_view line, size_t pair, std::string& first, std::str
     return found;
 }
 
+std::string QuotedValueAtField(std::string_view line, size_t n) {
+    std::string value;
+    EachQuotedValue(line, [&](size_t field, std::string_view raw) {
+        if (field < n) return true;
+        if (field == n) QuotedValue(raw, value);
+        return false;
+    });
+    return value;
+}
+
+std::optional<OpenQuote> OpenQuoteOf(std::string_view line) {
+    std::optional<OpenQuote> open;
+    EachQuotedValue(line, [&](size_t field, std::string_view raw) {
+        const size_t quote = raw.find_first_not_of(' ');
+        if (QuotedEnd(raw, quote) != std::string_view::npos) return true;
+        open = OpenQuote{field, raw.substr(quote + 1)};
+        return false;
+    });
+    return open;
+}
+
+RunFailure OpenQuoteStop(RunContext& ctx, int fileNo, const ValueName& what, std::string_view text,
+                         bool showBreak) {
+    RunFailure f = EndsEarly(ctx, fileNo);
+    f.Named(what);
+    if (f.fault() == Fault::LineBreak) {
+        f.Value(std::string(text) + (showBreak ? "\n" : ""));
+    } else {
+        if (what.subject.empty()) f.Subject("a value in double quotes");
+        if (!text.empty()) f.Value(std::string(text));
+    }
+    return f;
+}
+
+void RefuseCutNumber(RunContext& ctx, int fileNo, std::string_view line, size_t n, std::string_view piece,
+                     const ValueName& what) {
+    if (std::count(piece.begin(), piece.end(), '"') % 2 == 0) return;
+    if (const std::optional<OpenQuote> open = OpenQuoteOf(line); open && open->field == n)
+        throw OpenQuoteStop(ctx, fileNo, what, open->text);
+    RefuseCutQuotedNumber(piece, what, QuotedValueAtField(line, n));
+}
+
+void RefuseValuesInLastField(std::string_view line, size_t start, size_t fields, char separator,
+                             bool closed) {
+    std::string_view last = line.substr(std::min(start, line.size()));
+    if (closed && !last.empty() && last.back() == separator) last.remove_suffix(1);
+    const size_t beyond = last.find(separator);
+    if (beyond == std::string_view::npos) return;
+    throw RunFailure(Fault::ValuesAfterLastField)
+        .Holds(-1, static_cast<int64_t>(fields), Unit::Fields)
+        .Value(std::string(line.substr(start + beyond)));
+}
+
 std::string QuotesRemoved(std::string_view field) {
     std::string value;
     if (QuotedValue(field, value)) return value;

@@ -1,7 +1,6 @@
 #include "importers/common/cut_short.h"
 
 #include "conversion/run_context.h"
-#include "importers/common/frame.h"
 
 namespace zentio {
 
@@ -24,22 +23,19 @@ void RejectEndFragment(RunContext& ctx, int fileNo, std::string_view line, size_
     throw RunFailure(Fault::CutShort).Value(std::string(line)).OnLine(ctx.files.LastReadLine(fileNo));
 }
 
-void RequireFields(size_t have, size_t needed) {
-    if (have < needed)
-        throw RunFailure(Fault::CutShort)
-            .Holds(static_cast<int64_t>(have), static_cast<int64_t>(needed), Unit::Fields);
+void RejectMarkerFragment(RunContext& ctx, int fileNo, std::string_view line,
+                          std::initializer_list<std::string_view> markers) {
+    if (line.empty() || !LastLineUnended(ctx, fileNo)) return;
+    for (const std::string_view marker : markers) {
+        if (line.size() < marker.size() && marker.starts_with(line))
+            throw RunFailure(Fault::CutShort).Value(std::string(line)).OnLine(ctx.files.LastReadLine(fileNo));
+    }
 }
 
 void RequireFields(RunContext& ctx, int fileNo, size_t have, size_t needed, std::string subject) {
     if (have < needed)
         throw ShortRecord(ctx, fileNo, static_cast<int64_t>(have), static_cast<int64_t>(needed), Unit::Fields,
                           std::move(subject));
-}
-
-std::vector<Field> SplitFieldsAtLeast(std::string_view line, size_t needed) {
-    std::vector<Field> fields = SplitFields(line);
-    RequireFields(fields.size(), needed);
-    return fields;
 }
 
 namespace {
@@ -68,15 +64,6 @@ bool Reaches(std::string_view line, const FixedField& v, bool startOnly) {
 }
 
 }  // namespace
-
-void RequireNumbersFinished(std::string_view line, std::initializer_list<FixedField> numbers) {
-    if (const FixedField* v = Unfinished(line, numbers))
-        throw EndsAt(RunFailure(Fault::CutShort), line.size(), *v);
-}
-
-void RequireReaches(std::string_view line, const FixedField& v, bool startOnly) {
-    if (!Reaches(line, v, startOnly)) throw EndsAt(RunFailure(Fault::CutShort), line.size(), v);
-}
 
 void RequireNumbersFinished(RunContext& ctx, int fileNo, std::string_view line,
                             std::initializer_list<FixedField> numbers) {

@@ -13,7 +13,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "conversion/reader_loops.h"
 #include "conversion/run_context.h"
@@ -41,31 +40,30 @@ void RequireClosedChain(RunContext& ctx, int fileNo, FunctionRef<bool()> closed)
 // the start of any line, so it is never passed over as a line the rules skip: RunFailure. Any other line,
 // and every line in the middle of the data, is left to the system's rules.
 void RejectEndFragment(RunContext& ctx, int fileNo, std::string_view line, size_t kindEnd = 1);
+// The same for a report whose lines are told by the marker they open with ("Total ", "***"): a last line
+// read without its line end that is the start of a marker, and shorter than it, may have been cut from a
+// line of that kind: RunFailure. A line that ends after the marker, or that opens with no marker, is left to
+// the rules.
+void RejectMarkerFragment(RunContext& ctx, int fileNo, std::string_view line,
+                          std::initializer_list<std::string_view> markers);
 
-// A delimited line with fewer fields than the layout reads from it: the data ends inside the record.
-void RequireFields(size_t have, size_t needed);
-// The same for the line just read from file `fileNo`: cut short where the data ended there, a line break
-// inside the record where more lines follow (ShortRecord). `subject` names the record where it is more than
-// "a record" ("a detail line").
+// A delimited line just read from file `fileNo` with fewer fields than the layout reads from it: cut short
+// where the data ended there, a line break inside the record where more lines follow (ShortRecord).
+// `subject` names the record where it is more than "a record" ("a detail line").
 void RequireFields(RunContext& ctx, int fileNo, size_t have, size_t needed, std::string subject = {});
-// SplitFields (importers/common/frame.h) of a line that must hold at least `needed` fields.
-std::vector<Field> SplitFieldsAtLeast(std::string_view line, size_t needed);
 
-// The values below are read from fixed positions of a report line (importers/common/fixed_fields.h); their
-// name is the one the message gives ("the hours").
-// Numbers right-aligned in their positions (so a complete one reaches the last position): the line is cut
-// short when it ends inside one after it has begun (a character other than a blank stands in its positions).
+// The values below are read from fixed positions of the report line just read from file `fileNo`
+// (importers/common/fixed_fields.h); their name is the one the message gives ("the hours"). A line in the
+// middle of the data that fails them ended early at a line break inside the record; at the end of the data
+// it was cut short (EndsEarly). The stop names the line.
+// Numbers right-aligned in their positions (so a complete one reaches the last position): the line ends
+// early when it ends inside one after it has begun (a character other than a blank stands in its positions).
 // A number whose positions the line does not reach at all is blank, as trailing blanks are.
-void RequireNumbersFinished(std::string_view line, std::initializer_list<FixedField> numbers);
-// A value the layout always fills: the line is cut short when it ends before the value's last position
-// (for a right-aligned number) or before its first position (`startOnly`, for a left-aligned value whose
-// trailing blanks may be missing).
-void RequireReaches(std::string_view line, const FixedField& value, bool startOnly = false);
-// The same two tests for the line just read from file `fileNo`, which may be a line in the middle of the
-// data: there the line ended early at a line break inside the record, at the end of the data it was cut
-// short (EndsEarly); the stop names the line.
 void RequireNumbersFinished(RunContext& ctx, int fileNo, std::string_view line,
                             std::initializer_list<FixedField> numbers);
+// A value the layout always fills: the line ends early when it ends before the value's last position (for a
+// right-aligned number) or before its first position (`startOnly`, for a left-aligned value whose trailing
+// blanks may be missing).
 void RequireReaches(RunContext& ctx, int fileNo, std::string_view line, const FixedField& value,
                     bool startOnly = false);
 

@@ -246,6 +246,12 @@ RunFailure NoFileName(std::string_view question) {
     return Unanswered(question, "No file name was given.");
 }
 
+void LeaveWithoutSideFile(RunContext& ctx, std::string_view question, const std::string& path,
+                          std::string_view role) {
+    if (Trim(path).empty()) LeaveDispatch(ctx, NoFileName(question));
+    LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(path, std::string(role)));
+}
+
 std::string AskFileNameRequired(RunContext& ctx, std::string_view prompt, std::string_view title,
                                 std::string_view defaultText) {
     const std::string answer = AskSideFile(ctx, prompt, title, defaultText);
@@ -368,9 +374,9 @@ void RefuseCutQuotedNumber(std::string_view field, const ValueName& what, std::s
     throw f;
 }
 
-std::string UnquotedNumberField(std::string_view field, const ValueName& what) {
+std::string UnquotedNumberField(std::string_view field, const ValueName& what, std::string_view whole) {
     RequireNoLineBreaker(Value(field), what);
-    RefuseCutQuotedNumber(field, what);
+    RefuseCutQuotedNumber(field, what, whole);
     return Replace(field, "\"", "");
 }
 
@@ -452,6 +458,38 @@ bool ReadsAsZero(const Value& v) {
     if (t == "0") return true;
     const std::optional<double> n = ParseNumber(t);
     return n && *n == 0;
+}
+
+void RefuseNoNumber(const Value& v, const ValueName& what) {
+    RequireNoLineBreaker(v, what);
+    throw NotANumber(what, TextOf(v));
+}
+
+double CheckedNumberOf(const Value& v, const ValueName& what) {
+    RequireNoLineBreaker(v, what);
+    return NumberOf(v, what);
+}
+
+int64_t WholeNumberOf(std::string_view text, const ValueName& what, std::string_view expected) {
+    if (const std::optional<int64_t> n = WholeNumber(text)) return *n;
+    const Value v{std::string(text)};
+    if (!IsNumeric(text)) RefuseNoNumber(v, what);
+    RequireNoLineBreaker(v, what);
+    throw RunFailure(Fault::NotOfItsKind)
+        .Named(what)
+        .Value(std::string(text))
+        .Expected(std::string(expected));
+}
+
+Value DollarAmount(const Value& v, const ValueName& what) {
+    const Value amount = Without(v, "$");
+    try {
+        RequireNumberOrBlank(amount, what);
+    } catch (RunFailure& failure) {
+        if (failure.facts().value) failure.Value(TextOf(v));
+        throw;
+    }
+    return amount;
 }
 
 double NumberOf(const Value& v, const ValueName& what) {

@@ -157,6 +157,11 @@ void RequireSideFile(RunContext& ctx, std::string_view windowsPath, std::string_
 RunFailure Unanswered(std::string_view question, std::string_view how = {});
 // The stop of a question for a file's name answered with blanks only.
 RunFailure NoFileName(std::string_view question);
+// Leaves the run (LeaveDispatch) of a system that has shown its own message for a side file (`role`) that is
+// not there, named `path` in answer to `question`: the summary says what happened, no name given (a blank
+// answer) or no file of that name.
+[[noreturn]] void LeaveWithoutSideFile(RunContext& ctx, std::string_view question, const std::string& path,
+                                       std::string_view role);
 // Asks for a side file's name or path in an input box (default `defaultText`, the program's title where
 // `title` is empty); Cancel and an answer of blanks only both stop the run, as the file must be named.
 // Returns the answer as typed.
@@ -207,23 +212,34 @@ void RefuseCutQuotedNumber(std::string_view field, const ValueName& what, std::s
 // A number field (hours, amount, pay rate) of a line that the system's rules cut at every comma, quotes and
 // all, and whose double quotes those rules drop: the field without them ("8.00" quoted gives 8.00). A piece
 // of a quoted value cut at a comma inside it ("1,250.00" cut into "1 and 250.00") stops the record
-// (RefuseCutQuotedNumber), and so does a field holding a character no line
-// can carry (RequireNoLineBreaker): read without its quote, it would be another number.
-std::string UnquotedNumberField(std::string_view field, const ValueName& what);
+// (RefuseCutQuotedNumber, naming `whole` where the reader knows it), and so does a field holding a character
+// no line can carry (RequireNoLineBreaker): read without its quote, it would be another number.
+std::string UnquotedNumberField(std::string_view field, const ValueName& what, std::string_view whole = {});
 
 // ---- values ----
 // The number of an untyped field for a numeric test in which empty counts as 0; a text that is no number
-// throws RunFailure naming `what` ("Reg Hours 'abc' is not a number").
+// throws RunFailure naming `what` ("the value "abc" of Reg Hours is not a number").
 double NumberOf(const Value& v, const ValueName& what);
+// For a number field that no test of the writer's reaches first: a text holding a character no line can carry
+// is named as such (RequireNoLineBreaker) before it could be called no number. RefuseNoNumber is the stop of
+// a value the reader's own test found to be no number, named so (any other text: NotANumber); CheckedNumberOf
+// is NumberOf with that stop.
+[[noreturn]] void RefuseNoNumber(const Value& v, const ValueName& what);
+double CheckedNumberOf(const Value& v, const ValueName& what);
+// A text field read as a whole number, as WholeNumber takes it ("0046.5" is 46): a text that is no number
+// stops as RefuseNoNumber says, a number payroll cannot hold as a whole number stops naming `what` and
+// saying what the field holds (`expected`: "a number payroll can hold").
+int64_t WholeNumberOf(std::string_view text, const ValueName& what, std::string_view expected);
 // A value that carries an amount or hours above zero: a number (or numeric text) greater than 0. Blank, 0, a
 // negative number and text that is no number are not.
 bool AboveZero(const Value& v);
 // Hours and amounts that are no number. Where a system's rules test an hours or amount value and would write
 // nothing for a text that is no number ("n/a", "8h"), the value is not dropped without a word: the record
-// stops (RunFailure: `<what> "n/a" is not a number`, the loop names the file and the record). A text holding
-// a character no line can carry stops first, in the writer's words (RequireNoLineBreaker). Empty and blank
-// values and numbers pass. Lines the rules name as carrying no values (headings, titles, page and totals
-// lines) are passed over before this test; values the rules write as they stand are not tested at all.
+// stops (RunFailure: `the value "n/a" of <what> is not a number`, the loop names the file and the record).
+// A text holding a character no line can carry stops first, in the writer's words (RequireNoLineBreaker).
+// Empty and blank values and numbers pass. Lines the rules name as carrying no values (headings, titles, page
+// and totals lines) are passed over before this test; values the rules write as they stand are not tested at
+// all.
 void RequireNumberOrBlank(const Value& v, const ValueName& what);
 // The stop of a text in a number field that is no number: `what` and the text as it stands (one holding a
 // comma or a double quote is a number the import line could not carry).
@@ -248,6 +264,9 @@ Currency AmountOf(const Value& v, const ValueName& what);
 // currency sign or separator, and a character its text does hold (the sign of -12.5) is taken from that
 // text. Empty stays empty.
 Value Without(const Value& v, std::string_view chars);
+// An amount written with a "$" ("$150.00"), without it (Without): one that is then no number stops the record
+// (RequireNumberOrBlank), naming `what` and the value as the file holds it, "$" and all.
+Value DollarAmount(const Value& v, const ValueName& what);
 // A value kept as the export wrote it (08.50) where the rules compare it with "0": any zero is "0" there
 // (0, 0.00 and 00 alike), as it was when such a field was read as a number.
 bool ReadsAsZero(const Value& v);

@@ -19,10 +19,7 @@ void RequireKeyWithoutControl(std::string_view key) {
     for (const char c : key)
         if (!BreaksLine(c)) rest += c;
     if (!IsNumeric(rest)) return;
-    const bool lineBreak = *control == '\n' || *control == '\r';
-    throw RunFailure(lineBreak ? Fault::LineBreak : Fault::InvisibleCharacter)
-        .Subject("the employee number")
-        .Value(std::string(key));
+    RequireNoLineBreaker(Value(std::string(key)), "the employee number");
 }
 
 void RequireCarriableKey(std::string_view key) {

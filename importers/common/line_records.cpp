@@ -200,13 +200,17 @@ void RequireFieldCount(RunContext& ctx, int fileNo, const std::vector<Field>& fi
     if (fields.size() < count)
         throw ShortRecord(ctx, fileNo, static_cast<int64_t>(fields.size()), static_cast<int64_t>(count),
                           Unit::Fields, std::string(what));
-    if (fields.size() == count) return;
+    if (fields.size() > count) throw ValuesAfterFields(fields, count, ctx.files.LastReadLine(fileNo));
+}
+
+RunFailure ValuesAfterFields(const std::vector<Field>& fields, size_t count, int64_t lineNo) {
     std::string beyond;
     for (size_t i = count; i < fields.size(); ++i) beyond += "," + fields[i].text;
-    throw RunFailure(Fault::ValuesAfterLastField)
-        .Holds(static_cast<int64_t>(fields.size()), static_cast<int64_t>(count), Unit::Fields)
+    RunFailure f(Fault::ValuesAfterLastField);
+    f.Holds(static_cast<int64_t>(fields.size()), static_cast<int64_t>(count), Unit::Fields)
         .Value(beyond)
-        .OnLine(ctx.files.LastReadLine(fileNo));
+        .OnLine(lineNo);
+    return f;
 }
 
 bool ReadNextLine(RunContext& ctx, int fileNo, std::string& line) {

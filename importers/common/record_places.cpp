@@ -24,6 +24,15 @@ ReadResult RecordPlaces::Read(RunContext& ctx, int fileNo, std::span<const Into>
     return ReadResult::Record;
 }
 
+ReadResult RecordPlaces::Read(RunContext& ctx, int fileNo, size_t count, LineRest lineRest,
+                              std::string* rest) {
+    RecordOverLines record(ctx, fileNo, own_);
+    if (record.Take(count) == ReadResult::EndOfData) return Noted(ctx, ReadResult::EndOfData, own_);
+    Noted(ctx, ReadResult::Record, own_);
+    record.Finish(lineRest, rest);
+    return ReadResult::Record;
+}
+
 ReadResult RecordPlaces::Read(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,
                               std::vector<Field>& fields, LineRest lineRest, std::string* rest) {
     RecordOverLines record(ctx, fileNo, fields);
@@ -35,10 +44,9 @@ ReadResult RecordPlaces::Read(RunContext& ctx, int fileNo, FunctionRef<size_t(co
     return ReadResult::Record;
 }
 
-ReadResult RecordPlaces::ReadPart(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
-                                  bool& restOnLine) {
-    RecordOverLines record(ctx, fileNo, fields);
-    const ReadResult got = Noted(ctx, record.Take(count), fields);
+ReadResult RecordPlaces::ReadPart(RunContext& ctx, int fileNo, size_t count, bool& restOnLine) {
+    RecordOverLines record(ctx, fileNo, own_);
+    const ReadResult got = Noted(ctx, record.Take(count), own_);
     restOnLine = got == ReadResult::Record && !record.EndsItsLine();
     return got;
 }
@@ -48,6 +56,49 @@ void RecordPlaces::EndRecord(RunContext& ctx, int fileNo) const {
     if (n == 0) return;
     const Field& firstLineEnd = (*fields_)[spread_.OnFirstLine(n) - 1];
     EndRecordOverLines(ctx, fileNo, spread_, n, firstLineEnd.text, firstLineEnd.quoted);
+}
+
+void RecordPlaces::NoteField(int64_t line, bool afterLineEnd) {
+    if (count_ == 0)
+        spread_.firstLine = line;
+    else if (line != spread_.Of(count_ - 1).first)
+        spread_.lineStarts.push_back({count_, line, afterLineEnd});
+    ++count_;
+}
+
+ReadResult RecordPlaces::ReadKey(RunContext& ctx, int fileNo, const Into& key) {
+    spread_ = RecordSpread{};
+    spread_.fileNo = fileNo;
+    spread_.readFrom = ctx.files.LineNumber(fileNo);
+    count_ = 0;
+    fields_ = nullptr;
+    if (ReadOn(ctx, fileNo, {key}) == 0) return ReadResult::EndOfData;
+    return ReadResult::Record;
+}
+
+size_t RecordPlaces::ReadOn(RunContext& ctx, int fileNo, std::span<const Into> targets) {
+    for (size_t k = 0; k < targets.size(); ++k) {
+        const int64_t line = ctx.files.LineNumber(fileNo);  // the line the field begins on
+        const bool afterLineEnd = !ctx.files.LineGoesOn(fileNo);
+        if (ReadRecordPart(ctx, fileNo, targets.subspan(k, 1)) == ReadResult::EndOfData) return k;
+        NoteField(line, afterLineEnd);
+    }
+    return targets.size();
+}
+
+void RecordPlaces::KeyFromLast() {
+    if (count_ == 0) return;
+    const int64_t line = spread_.Of(count_ - 1).first;
+    spread_.readFrom = spread_.firstLine = line;
+    spread_.lineStarts.clear();
+    count_ = 1;
+}
+
+RecordPlaces RecordPlaces::Kept() const {
+    RecordPlaces kept;
+    kept.spread_ = spread_;
+    kept.count_ = count_;
+    return kept;
 }
 
 int64_t RecordPlaces::LineOf(size_t field) const {

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,30 +40,49 @@ class RecordPlaces {
     // place of every field noted.
     ReadResult Read(RunContext& ctx, int fileNo, std::span<const Into> targets,
                     LineRest lineRest = LineRest::Stops, std::string* rest = nullptr, size_t trailing = 0);
+    // The same for a record of `count` fields, which Fields() gives.
+    ReadResult Read(RunContext& ctx, int fileNo, size_t count, LineRest lineRest = LineRest::Stops,
+                    std::string* rest = nullptr);
     // The same into `fields` for a record whose length its first field gives (`countOf`), the line it ends
     // on judged by `lineRest` as ReadRecordOverLines of that kind judges it (the rest of the line into
     // `rest`).
     ReadResult Read(RunContext& ctx, int fileNo, FunctionRef<size_t(const Field&)> countOf,
                     std::vector<Field>& fields, LineRest lineRest = LineRest::Stops,
                     std::string* rest = nullptr);
-    // `count` fields into `fields` without judging the rest of the line, for layouts whose rules say what
-    // becomes of it (dropped after some records, no matter after the one that ends the report):
-    // `restOnLine` tells whether the line holds fields after the record's last (the next read starts
-    // there). Where the rest would begin the next record, the importer ends the record with EndRecord.
-    ReadResult ReadPart(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,
-                        bool& restOnLine);
+    // `count` fields without judging the rest of the line, for layouts whose rules say what becomes of it
+    // (dropped after some records, no matter after the one that ends the report): `restOnLine` tells
+    // whether the line holds fields after the record's last (the next read starts there). Where the rest
+    // would begin the next record, the importer ends the record with EndRecord. The fields are Fields().
+    ReadResult ReadPart(RunContext& ctx, int fileNo, size_t count, bool& restOnLine);
+    // The fields of the record read last by ReadPart, or by Read of a count or into targets.
+    const std::vector<Field>& Fields() const { return own_; }
     // The end of a record read by ReadPart whose line must end with it: a line that goes on stops the run,
     // naming the record's first line where that line was short of fields (RecordRunsOn), else the values
     // after the record (as EndRecord of reader_loops).
     void EndRecord(RunContext& ctx, int fileNo) const;
+    // A record read field by field, for layouts whose first field, read alone, says whether a record
+    // follows at all (a key; a blank line holds an empty one): ReadKey reads that field and begins the
+    // record there; ReadOn reads its next targets.size() fields, each as ReadRecordPart reads it, and gives
+    // how many it read before the data ended (all of them, or fewer: the record was cut short, which the
+    // reader words). The reader ends the record itself (EndRecord of reader_loops).
+    ReadResult ReadKey(RunContext& ctx, int fileNo, const Into& key);
+    size_t ReadOn(RunContext& ctx, int fileNo, std::span<const Into> targets);
+    size_t ReadOn(RunContext& ctx, int fileNo, std::initializer_list<Into> targets) {
+        return ReadOn(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()));
+    }
+    // The field ReadOn read last turned out to be the key of the next record: that record begins there.
+    void KeyFromLast();
 
     // Runs `import` on the record last read; a stop it makes that names no line of its own is given the line
     // of the value it is about: one of the `values` by its name, a field named by its number in the record,
     // or the field that holds the value the stop quotes. A field is then named by its number on its line.
     void Import(std::span<const NamedField> values, const ImportFn& import) const;
     void Import(const ImportFn& import) const { Import({}, import); }
-    // The same for a stop made later, from a copy of the places kept with what the record gave (sums written
-    // once the employee's records are read).
+    // The places of the record read last without its values, to keep with what the record gave after later
+    // records are read (sums written once the employee's records are read): a copy of the reader's places
+    // would quote the values of the record the reader holds by then.
+    RecordPlaces Kept() const;
+    // The same as Import for a stop made later, from such places.
     void Place(RunFailure& failure, std::span<const NamedField> values = {}) const;
     // Runs `test` on the value of field `field` (1-based): a stop it makes that names no line is given that
     // field's line, and its field number on that line where it names the field by its number in the record.
@@ -87,6 +107,9 @@ class RecordPlaces {
     ReadResult Noted(RunContext& ctx, ReadResult got, const std::vector<Field>& fields);
     // Gives `failure` the place of field `field` where it names no line of its own.
     void PlaceAt(RunFailure& failure, size_t field) const;
+    // Notes one more field of a record read field by field, begun on line `line`; `afterLineEnd`: the line
+    // end before it separates it from the field before.
+    void NoteField(int64_t line, bool afterLineEnd);
 
     RecordSpread spread_;                         // where the fields of the record read last stand
     size_t count_ = 0;                            // how many fields it holds

@@ -31,12 +31,12 @@ void RequireSettingsRead(const std::optional<UnreadSettings>& unread, const std:
              (unread->line > 0 ? "this line cannot be read (" + unread->reason +
                                      "), and the company's settings may stand on it or after it."
                                : "the file cannot be opened (" + unread->reason + ")."));
-    f.Expected("The conversion uses no other settings than yours. " +
-               std::string(unread->line > 0 ? "Correct or remove the line in a text editor"
-                                            : "Make the file readable") +
-               ", then start the program again (it reads the settings when it starts), check the company's "
-               "settings in the " +
-               unread->dialogName + " window, and run the conversion again.");
+    f.Advice("The conversion uses no other settings than yours. " +
+             std::string(unread->line > 0 ? "Correct or remove the line in a text editor"
+                                          : "Make the file readable") +
+             ", then start the program again (it reads the settings when it starts), check the company's "
+             "settings in the " +
+             unread->dialogName + " window, and run the conversion again.");
     throw f;
 }
 

@@ -6,29 +6,47 @@
 
 namespace zentio {
 
-void ReadSideLines(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
-                   const std::function<void(const std::string& line, int64_t lineNo)>& line) {
+void ReadSideFile(RunContext& ctx, int fileNo, const std::string& path, std::string_view role, OpenMode mode,
+                  int recordLength, const std::function<void()>& read) {
     StopFacts at;
     at.file = path;
     at.role = std::string(role);
-    StopOnFailure(ctx, at, [&] {
+    try {
         ctx.files.Close(fileNo);
-        ctx.files.Open(fileNo, path, OpenMode::Text);
-        try {
-            std::string text;
-            int64_t lineNo = 0;
-            // A fault the step finds in a line lies on that line.
-            while (ReadLine(ctx, fileNo, text) == ReadResult::Record) line(text, at.line = ++lineNo);
-        } catch (...) {
-            ctx.files.Close(fileNo);
-            throw;
+        ctx.files.Open(fileNo, path, mode, recordLength);
+        read();
+    } catch (const std::exception& e) {
+        // A fault found in what was read lies on the line last read, where the failure names none.
+        at.line = LastLineOf(ctx, fileNo);
+        ctx.files.Close(fileNo);
+        StopRun(ctx, e, at);
+    } catch (...) {
+        ctx.files.Close(fileNo);
+        throw;
+    }
+    ctx.files.Close(fileNo);
+}
+
+void ReadSideFile(RunContext& ctx, int fileNo, const std::string& path, std::string_view role, OpenMode mode,
+                  const std::function<void()>& read) {
+    ReadSideFile(ctx, fileNo, path, role, mode, 0, read);
+}
+
+void ReadSideLines(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
+                   const std::function<void(const std::string& line, int64_t lineNo)>& line,
+                   SideLinesEnd end) {
+    ReadSideFile(ctx, fileNo, path, role, OpenMode::Text, [&] {
+        std::string text;
+        while (ReadLine(ctx, fileNo, text) == ReadResult::Record) {
+            if (end == SideLinesEnd::FirstBlankLine && Trim(text).empty()) return;
+            line(text, ctx.files.LastReadLine(fileNo));
         }
-        ctx.files.Close(fileNo);
     });
 }
 
 void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
-                     const SideEntry& layout, const std::function<void(const std::vector<Field>&)>& entry) {
+                     const SideEntry& layout,
+                     const std::function<void(const std::vector<Field>&, int64_t lineNo)>& entry) {
     ReadSideLines(ctx, fileNo, path, role, [&](const std::string& line, int64_t lineNo) {
         if (Trim(line).empty()) return;
         std::vector<Field> f = SplitFields(line);
@@ -38,8 +56,14 @@ void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, std::
                 .Subject("an entry (" + std::string(layout.holds) + ")")
                 .OnLine(lineNo);
         EndSideEntry(f, lineNo, layout);
-        entry(f);
+        entry(f, lineNo);
     });
+}
+
+void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
+                     const SideEntry& layout, const std::function<void(const std::vector<Field>&)>& entry) {
+    ReadSideEntries(ctx, fileNo, path, role, layout,
+                    [&](const std::vector<Field>& fields, int64_t) { entry(fields); });
 }
 
 void EndSideEntry(std::vector<Field>& fields, int64_t lineNo, const SideEntry& layout) {
@@ -48,33 +72,59 @@ void EndSideEntry(std::vector<Field>& fields, int64_t lineNo, const SideEntry& l
         fields.resize(layout.fields);
         return;
     }
-    std::string beyond;
-    for (size_t i = layout.fields; i < fields.size(); ++i) beyond += "," + fields[i].text;
-    throw RunFailure(Fault::ValuesAfterLastField)
-        .Holds(static_cast<int64_t>(fields.size()), static_cast<int64_t>(layout.fields), Unit::Fields)
-        .Value(beyond)
-        .OnLine(lineNo);
+    throw ValuesAfterFields(fields, layout.fields, lineNo);
 }
 
-ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::span<const Into> targets, LineRest lineRest) {
+ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::span<const Into> targets,
+                          const SideRecord& layout) {
     try {
-        if (lineRest == LineRest::Stops) return ReadFields(ctx, fileNo, targets);
+        if (layout.rest == LineRest::Stops) return ReadFields(ctx, fileNo, targets);
         std::string rest;
         return ReadLineRecord(ctx, fileNo, targets, LineRest::Dropped, rest, RestRule::MayBeAbsent,
                               ShortLine::ReadsOn);
-    } catch (const RunFailure& e) {
-        // A line short of the fields of its entry: in a side file, which the operator keeps, a line to
-        // correct (the caller names what an entry holds), not an export to take again.
-        if (e.fault() != Fault::UnexpectedLine || e.facts().need <= 0) throw;
-        RunFailure line(Fault::SideFileLine);
-        line.Holds(e.facts().have, e.facts().need, Unit::Fields).OnLine(e.facts().line);
-        throw line;
+    } catch (RunFailure& e) {
+        StopFacts& facts = e.facts();
+        if (e.fault() != Fault::UnexpectedLine) {
+            if (facts.subject.empty()) facts.subject = std::string(layout.subject);
+            throw;
+        }
+        // An entry whose first line is short of its fields (RecordRunsOn): in a side file, which the operator
+        // keeps, a line to correct, not an export to take again. Its place and counts stay; the side file's
+        // line words the counts itself and names the entry as the loader does.
+        StopFacts line = facts;
+        line.subject = std::string(layout.subject);
+        line.detail.clear();
+        throw RunFailure(Fault::SideFileLine, std::move(line));
     }
 }
 
 ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::initializer_list<Into> targets,
-                          LineRest lineRest) {
-    return ReadSideRecord(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()), lineRest);
+                          const SideRecord& layout) {
+    return ReadSideRecord(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()), layout);
+}
+
+void ReadSideRecords(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
+                     std::span<const Into> targets, const SideRecord& layout,
+                     const std::function<void()>& entry) {
+    ReadSideFile(ctx, fileNo, path, role, OpenMode::Byte, [&] {
+        for (;;) {
+            const int64_t from = ctx.files.LineNumber(fileNo);
+            if (ReadSideRecord(ctx, fileNo, targets, layout) == ReadResult::EndOfData) return;
+            try {
+                entry();
+            } catch (RunFailure& failure) {
+                PlaceInRecord(ctx, fileNo, from, failure);
+                throw;
+            }
+        }
+    });
+}
+
+void ReadSideRecords(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
+                     std::initializer_list<Into> targets, const SideRecord& layout,
+                     const std::function<void()>& entry) {
+    ReadSideRecords(ctx, fileNo, path, role, std::span<const Into>(targets.begin(), targets.size()), layout,
+                    entry);
 }
 
 }  // namespace zentio

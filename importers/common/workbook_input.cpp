@@ -57,10 +57,12 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
 Value ReadCell(const Worksheet& sheet, std::string_view column, int64_t row) {
     const CellValue cell = sheet.At(column, row);
     if (cell.Kind() == CellKind::Error) {
-        RunFailure f(Fault::NotOfItsKind);
-        f.At(Column(column)).InRow(row).Value(cell.ToValue().Text());
-        f.facts().sheet = sheet.Name();
-        throw f.Expected("a value: it is the error a formula gave");
+        throw RunFailure(Fault::NotOfItsKind)
+            .At(Column(column))
+            .InSheet(sheet.Name())
+            .InRow(row)
+            .Value(cell.ToValue().Text())
+            .Expected("a value: it is the error a formula gave");
     }
     return cell.ToValue();
 }

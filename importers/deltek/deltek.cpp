@@ -16,6 +16,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/side_entries.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
@@ -40,53 +41,36 @@ struct DeltekFields {
     std::vector<DeltekDepartment> DeltekDeptTable;
 };
 
-// Reads the side file line by line up to its first blank line or its end, handing each line to `take`.
-// A file that cannot be opened or read stops the run naming it by its `role` and the line.
-template <class Take>
-void ReadToFirstBlankLine(RunContext& ctx, const std::string& path, std::string_view role, Take take) {
-    StopFacts at;
-    at.file = path;
-    at.role = std::string(role);
-    StopOnFailure(ctx, at, [&] {
-        ctx.files.Close(kSideFileNo);
-        ctx.files.Open(kSideFileNo, path, OpenMode::Text);
-        try {
-            std::string line;
-            while (ReadLine(ctx, kSideFileNo, line) == ReadResult::Record && !Trim(line).empty()) {
-                at.line = ctx.files.LastReadLine(kSideFileNo);
-                take(line);
-            }
-        } catch (...) {
-            ctx.files.Close(kSideFileNo);
-            throw;
-        }
-        ctx.files.Close(kSideFileNo);
-    });
-}
-
-// name;number;pay type - a line without two semicolons takes no entry.
+// name;number;pay type, up to the file's first blank line - a line without two semicolons takes no entry.
 void Deltek_LoadEmps(RunContext& ctx, DeltekFields& f) {
     f.DeltekEmpTable.clear();
-    ReadToFirstBlankLine(ctx, f.DeltekEmpFile, "employee file", [&](const std::string& line) {
-        const size_t first = line.find(';');
-        if (first == std::string::npos) return;
-        const size_t second = line.find(';', first + 1);
-        if (second == std::string::npos) return;
-        f.DeltekEmpTable.push_back({Trim(std::string_view(line).substr(0, first)),
-                                    Trim(std::string_view(line).substr(first + 1, second - first - 1)),
-                                    line.substr(second + 1, 1)});
-    });
+    ReadSideLines(
+        ctx, kSideFileNo, f.DeltekEmpFile, "employee file",
+        [&](const std::string& line, int64_t) {
+            const size_t first = line.find(';');
+            if (first == std::string::npos) return;
+            const size_t second = line.find(';', first + 1);
+            if (second == std::string::npos) return;
+            f.DeltekEmpTable.push_back({Trim(std::string_view(line).substr(0, first)),
+                                        Trim(std::string_view(line).substr(first + 1, second - first - 1)),
+                                        line.substr(second + 1, 1)});
+        },
+        SideLinesEnd::FirstBlankLine);
 }
 
-// code;name - the name is everything after the first semicolon, further semicolons included.
+// code;name, up to the file's first blank line - the name is everything after the first semicolon, further
+// semicolons included.
 void Deltek_LoadDepts(RunContext& ctx, DeltekFields& f) {
     f.DeltekDeptTable.clear();
-    ReadToFirstBlankLine(ctx, f.DeltekDeptFile, "department file", [&](const std::string& line) {
-        const size_t first = line.find(';');
-        if (first == std::string::npos) return;
-        f.DeltekDeptTable.push_back(
-            {Trim(std::string_view(line).substr(0, first)), Trim(std::string_view(line).substr(first + 1))});
-    });
+    ReadSideLines(
+        ctx, kSideFileNo, f.DeltekDeptFile, "department file",
+        [&](const std::string& line, int64_t) {
+            const size_t first = line.find(';');
+            if (first == std::string::npos) return;
+            f.DeltekDeptTable.push_back({Trim(std::string_view(line).substr(0, first)),
+                                         Trim(std::string_view(line).substr(first + 1))});
+        },
+        SideLinesEnd::FirstBlankLine);
 }
 
 // The heading's code; a heading not in the file stays as the report wrote it.
@@ -162,8 +146,7 @@ std::string AskDeltekFile(RunContext& ctx, std::string_view prompt, std::string_
         AskSideFile(ctx, prompt, title, SideFileFolder(ctx, SideFolder::InputFolder) + std::string(name));
     if (!SideFileExists(ctx, path)) {
         ctx.prompts.MsgBox(notFound, Buttons::Ok, kTryAgainTitle);
-        if (Trim(path).empty()) LeaveDispatch(ctx, NoFileName(prompt));
-        LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(path, std::string(role)));
+        LeaveWithoutSideFile(ctx, prompt, path, role);
     }
     return path;
 }

@@ -24,6 +24,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cross_reference.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
@@ -173,17 +174,8 @@ void BranchDeltek615(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
 
-    constexpr std::string_view kQuestion = "Please enter the name of cross reference file.";
     const std::string path =
-        AskSideFile(ctx, kQuestion, "", SideFileFolder(ctx, SideFolder::InputPath) + "3483 map.txt");
-    if (Trim(path).empty() || !SideFileExists(ctx, path)) {
-        ctx.prompts.MsgBox(
-            "Cross-reference File not found.\r\nFile: " + path +
-                "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
-            Buttons::Ok);
-        if (Trim(path).empty()) LeaveDispatch(ctx, NoFileName(kQuestion));
-        LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(path, "cross-reference file"));
-    }
+        AskCrossReferenceBesideInput(ctx, "3483 map.txt", "Cross-reference", "cross-reference file");
     const std::vector<MapEntry> map = LoadColumnMap(ctx, path);
 
     bool more = true;
@@ -227,56 +219,24 @@ void Deltek83Hours(RunContext& ctx, const std::string& hours, std::string_view p
 constexpr size_t kDeltek83Fields = 9;
 struct Deltek83Record {
     std::vector<Field> fields;
-    // Where the hours (field 5) stand: their line and their field in that line (a record may run over lines).
-    int64_t hoursLine = 0, hoursInLine = 0;
 };
-
-// The next record of nine fields, wherever the lines break, read field by field so that the hours are known
-// with their place.
-ReadResult ReadDeltek83(RunContext& ctx, Deltek83Record& f) {
-    RecordOverLines record(ctx, 1, f.fields);
-    int64_t line = 0, inLine = 0;
-    try {
-        for (size_t k = 0; k < kDeltek83Fields; ++k) {
-            if (record.Take(1) == ReadResult::EndOfData) return ReadResult::EndOfData;
-            const int64_t now = ctx.files.LastReadLine(1);
-            inLine = now == line ? inLine + 1 : 1;
-            line = now;
-            if (k == 4) {
-                f.hoursLine = line;
-                f.hoursInLine = inLine;
-            }
-        }
-    } catch (RunFailure& e) {
-        if (e.facts().need > 0) e.facts().need = kDeltek83Fields;  // the fields of the record, not of one
-        throw;
-    }
-    record.Finish(LineRest::Stops);
-    return ReadResult::Record;
-}
 
 void BranchDeltek83(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     st.TCcount = 0;
-    Deltek83Record& f = st.Fields<Deltek83Record>();
+    std::vector<Field>& f = st.Fields<Deltek83Record>().fields;
     // The heading record, then one record of nine fields after another, wherever the lines break.
+    const auto read = [&] { return ReadRecordOverLines(ctx, 1, kDeltek83Fields, f); };
     bool heading = false;
-    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { heading = ReadDeltek83(ctx, f) == ReadResult::Record; });
+    StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { heading = read() == ReadResult::Record; });
     if (!heading) return;
-    ReadThenImport(
-        ctx, 1, [&] { return ReadDeltek83(ctx, f); },
-        [&] {
-            const auto text = [&](size_t n) { return f.fields[n - 1].text; };
-            ctx.rec.Employee_no = Value(Trim(text(2)));
-            ctx.rec.Employee_Name = Value(Trim(text(3)));
-            try {
-                Deltek83Hours(ctx, Trim(text(5)), Trim(text(4)), text(6), {"Hours", FieldNo(f.hoursInLine)});
-            } catch (RunFailure& e) {
-                if (e.facts().line == 0) e.OnLine(f.hoursLine);
-                throw;
-            }
-        });
+    ReadThenImport(ctx, 1, read, [&] {
+        const auto text = [&](size_t n) { return f[n - 1].text; };
+        ctx.rec.Employee_no = Value(Trim(text(2)));
+        ctx.rec.Employee_Name = Value(Trim(text(3)));
+        Deltek83Hours(ctx, Trim(text(5)), Trim(text(4)), text(6), {"Hours", FieldNo(5)});
+    });
 }
 
 constexpr int kDeltek83FixLength = 630;

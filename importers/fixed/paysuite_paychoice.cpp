@@ -82,7 +82,7 @@ constexpr int kPayChoiceNameStart = 51;
 // 50, only the name after them may be missing.
 void PayChoice(RunContext& ctx, const std::string& line, bool lastUnended) {
     OutputRec& r = ctx.rec;
-    if (lastUnended) RequireReaches(line, {"the flags", 45, 6});
+    if (lastUnended) RequireReaches(ctx, 1, line, {"the flags", 45, 6});
     const std::string kind = Take(line, kPayChoiceKind);
     const Value value = Signed(Take(line, kPayChoiceValue), Take(line, kPayChoiceSign), "#.00");
     ResetRecord(ctx);
@@ -128,7 +128,7 @@ void BranchPayChoice(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, rec); },
         [&] {
             const bool lastUnended = LastLineUnended(ctx, 1);
-            if (lastUnended) RequireReaches(rec, kPayChoiceEmpNo);
+            if (lastUnended) RequireReaches(ctx, 1, rec, kPayChoiceEmpNo);
             if (!TakeTrimmed(rec, kPayChoiceEmpNo).empty()) PayChoice(ctx, rec, lastUnended);
             line = rec;
         });

@@ -77,7 +77,7 @@ constexpr FixedField kABHours{"hours", 65, 6};
 void ArchaicBeef(RunContext& ctx, ArchaicBeefFields& ab) {
     OutputRec& r = ctx.rec;
     const std::string& line = ctx.state.inRec;
-    if (LastLineUnended(ctx, 1) && !Trim(line).empty()) RequireReaches(line, {"the hours", 65, 6});
+    if (LastLineUnended(ctx, 1) && !Trim(line).empty()) RequireReaches(ctx, 1, line, {"the hours", 65, 6});
     ResetRecord(ctx);
     const std::string empNo = Take(line, kABEmpNo);
     const std::string dept = Take(line, kABDept);

@@ -48,15 +48,14 @@ bool SEI(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
     ResetRecord(ctx);
     while (!IsEmployeeLine(st.inRec)) {
         // A last line without its line end that ends before the employee number's digits.
-        if (LastLineUnended(ctx, 1) && st.inRec.size() < 5)
-            throw RunFailure(Fault::CutShort).Value(st.inRec).OnLine(ctx.files.LastReadLine(1));
+        RejectEndFragment(ctx, 1, st.inRec, 5);
         if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData) return false;
         st.TCcount += 1;
     }
     const std::string employeeLine = st.inRec;
     const int64_t employeeLineNo = ctx.files.LastReadLine(1);
     const std::string employee = TakeTrimmed(employeeLine, kEmpNo);
-    r.Employee_no = Value(TakeTrimmed(employeeLine, kEmpNo));
+    r.Employee_no = Value(employee);
     r.Employee_Name = Value(TakeTrimmed(employeeLine, kName));
     const std::string regular = TakeTrimmed(employeeLine, kRegular);
     const std::string overtime = TakeTrimmed(employeeLine, kOvertime);
@@ -83,15 +82,10 @@ bool SEI(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
             .Holds(static_cast<int64_t>(st.inRec.size()), kSsn.Last(), Unit::Characters)
             .OnLine(ctx.files.LastReadLine(1));
     // The hours stand on the employee line, some lines above the SSN line just read.
-    try {
-        RequireNumberOrBlank(Value(regular),
-                             {"the REG hours", CharactersFrom(kRegular.start, kRegular.width)});
-        RequireNumberOrBlank(Value(overtime),
-                             {"the OVT hours", CharactersFrom(kOvertime.start, kOvertime.width)});
-    } catch (RunFailure& e) {
-        e.OnLine(employeeLineNo);
-        throw;
-    }
+    OnItsLine(employeeLineNo, [&] {
+        RequireNumberOrBlank(Value(regular), NameOf(kRegular, "the REG hours"));
+        RequireNumberOrBlank(Value(overtime), NameOf(kOvertime, "the OVT hours"));
+    });
     if (IsNumeric(regular) && !regular.empty()) {
         r.Hours = Value(regular);
         CategoryLine(ctx, reg);

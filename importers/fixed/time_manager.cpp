@@ -130,7 +130,7 @@ ECodeData& CompanyTable(RunContext& ctx) {
 
 // Where a record's values stand in the file, for the messages: the fields of the csv form, the characters
 // of a fixed record's line, or those of a v2.8 record written over two lines.
-struct RecordPlaces {
+struct TmPlaces {
     bool csv = false;
     int lead = 0;            // characters of the record before its line's first (v2.0's leading line end)
     size_t firstLength = 0;  // a v2.8 record joined from two lines: the first line's length (0: one line)
@@ -142,10 +142,10 @@ struct TmRun {
     TmSettings settings;
     ECodeData& table;
     bool departmentFromRecord;  // false for the csv form, whose branch sets Department itself
-    RecordPlaces places;
+    TmPlaces places;
 };
 
-TmRun StartTmRun(RunContext& ctx, const TmLayout& layout, bool departmentFromRecord, RecordPlaces places) {
+TmRun StartTmRun(RunContext& ctx, const TmLayout& layout, bool departmentFromRecord, TmPlaces places) {
     OpenRunFiles(ctx);
     TmSettings settings = LoadTmSettings(ctx);
     return TmRun{layout, std::move(settings), CompanyTable(ctx), departmentFromRecord, places};
@@ -164,7 +164,7 @@ int64_t V28Field(int pos) {
 // A value of the record named `subject`, at `pos` (`width` characters) of the record: its field in the csv
 // form, else its characters in the line it stands on. `line` becomes that line where it is not the line the
 // record began on (the second line of a joined v2.8 record), else 0.
-ValueName PlaceOfValue(const RecordPlaces& at, std::string subject, int pos, int width, int64_t& line) {
+ValueName PlaceOfValue(const TmPlaces& at, std::string subject, int pos, int width, int64_t& line) {
     line = 0;
     if (at.csv) return {subject, FieldNo(V28Field(pos))};
     if (at.firstLength > 0 && static_cast<size_t>(pos) > at.firstLength) {
@@ -173,17 +173,6 @@ ValueName PlaceOfValue(const RecordPlaces& at, std::string subject, int pos, int
         return {subject, CharactersFrom(pos - static_cast<int>(at.firstLength) + 1, width)};
     }
     return {subject, CharactersFrom(pos - at.lead, width)};
-}
-
-// Runs a test of a value and names the line it stands on in a stop (`line` 0: the record's own line).
-template <class Test>
-auto OnItsLine(int64_t line, Test test) {
-    try {
-        return test();
-    } catch (RunFailure& f) {
-        if (line > 0 && f.facts().line == 0) f.OnLine(line);
-        throw;
-    }
 }
 
 std::string_view Column(std::string_view record, int pos, int width) {

@@ -65,11 +65,7 @@ constexpr int64_t kChainStart = 18;
 // record, naming the transaction and the characters the digits stand at.
 double Digits(std::string_view digits, std::string_view code, int64_t start) {
     const std::optional<double> n = ParseNumber(digits);
-    if (!n) {
-        throw RunFailure(Fault::NotANumber)
-            .Named({"transaction " + std::string(code), CharactersFrom(start, 7)})
-            .Value(std::string(digits));
-    }
+    if (!n) throw NotANumber({"transaction " + std::string(code), CharactersFrom(start, 7)}, digits);
     return *n;
 }
 

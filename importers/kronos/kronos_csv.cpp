@@ -6,7 +6,6 @@
 // "Kronos v8D": records of 13 fields, no heading: employee number, date, division, branch, department,
 // team, regular, overtime, double-time and holiday hours, a fifth hours column that is never converted,
 // the week-ending date and the shift. A record whose first field is blank ends the input.
-#include <algorithm>
 #include <array>
 
 #include "conversion/reader_loops.h"
@@ -14,6 +13,7 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 #include "importers/common/settings_dialogs.h"
 
 namespace zentio {
@@ -100,12 +100,11 @@ struct KronosV8DFields {
     std::string K8dReg, K8dOT, K8dDbl, K8dHol;
     Value K8dCat5, K8dWEdate;
     std::string K8dShift;
-    // The line each field was read from (a record may run over lines), for the message of a value that is
-    // wrong: entry 0 is field 1.
-    std::array<int64_t, 13> lines{};
 };
 
-void KronosV8D(RunContext& ctx, const KronosV8DFields& f) {
+// `places`: where the record's fields stand (a record may run over lines), for the stop of a value that is
+// wrong.
+void KronosV8D(RunContext& ctx, const KronosV8DFields& f, const RecordPlaces& places) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = Value(f.K8dEmpNo);
@@ -125,36 +124,12 @@ void KronosV8D(RunContext& ctx, const KronosV8DFields& f) {
                  {&f.K8dHol, "Hol", "the holiday hours", 10}};
     for (const auto& h : hours) {
         const Value value(*h.text);
-        // The value's line, and its field as that line counts them: a record starts its line, so the fields
-        // of the record before it on the same line come first.
-        const auto k = static_cast<size_t>(h.field - 1);
-        const int64_t line = f.lines[k];
-        const int64_t onLine =
-            1 + std::count(f.lines.begin(), f.lines.begin() + static_cast<std::ptrdiff_t>(k), line);
-        double n = 0;
-        try {
+        const double n = places.At(static_cast<size_t>(h.field), [&] {
             // A character no line can carry is named as such before the value is taken as a number.
-            const ValueName what(h.what, FieldNo(onLine));
-            RequireNumberOrBlank(value, what);
-            n = NumberOf(value, what);
-        } catch (RunFailure& failure) {
-            failure.OnLine(line);
-            throw;
-        }
+            return CheckedNumberOf(value, {h.what, FieldNo(h.field)});
+        });
         if (n != 0) RouteHours(ctx, h.row, value);
     }
-}
-
-// The 12 fields after a record's employee number, wherever the lines break; the record ends its line (a
-// line holding fields after the shift would shift every later record) unless the data ends there.
-void ReadRestOfV8DRecord(RunContext& ctx, std::span<const Into> rest, std::span<int64_t> lines) {
-    const size_t total = rest.size() + 1;
-    for (size_t i = 0; i < rest.size(); ++i) {
-        if (ReadRecordPart(ctx, 1, {rest[i]}) == ReadResult::EndOfData)
-            throw ShortRecord(ctx, 1, static_cast<int64_t>(i + 1), static_cast<int64_t>(total), Unit::Fields);
-        lines[i + 1] = ctx.files.LastReadLine(1);
-    }
-    EndRecord(ctx, 1, total);
 }
 
 void BranchKronosV8D(RunContext& ctx) {
@@ -163,9 +138,10 @@ void BranchKronosV8D(RunContext& ctx) {
     const std::array<Into, 12> rest = {&f.K8dDateX, &f.K8dDiv,  &f.K8dBr,     &f.K8dDept,
                                        &f.K8dTeam,  &f.K8dReg,  &f.K8dOT,     &f.K8dDbl,
                                        &f.K8dHol,   &f.K8dCat5, &f.K8dWEdate, &f.K8dShift};
+    RecordPlaces places;
     bool first = true;
     auto read = [&] {
-        if (ReadRecordPart(ctx, 1, {&f.K8dEmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
+        if (places.ReadKey(ctx, 1, &f.K8dEmpNo) == ReadResult::EndOfData) return ReadResult::EndOfData;
         if (!first && Trim(f.K8dEmpNo).empty()) {
             // A blank employee number ends the input; one that the data ends inside (a fragment such as an
             // opening quote, without its line end) was cut short.
@@ -173,11 +149,16 @@ void BranchKronosV8D(RunContext& ctx) {
             return ReadResult::EndOfData;
         }
         first = false;
-        f.lines[0] = ctx.files.LastReadLine(1);
-        ReadRestOfV8DRecord(ctx, rest, f.lines);
+        // The 12 fields after the employee number, wherever the lines break; the record ends its line (a
+        // line holding fields after the shift would shift every later record) unless the data ends there.
+        const size_t fields = rest.size() + 1;
+        if (const size_t got = places.ReadOn(ctx, 1, rest); got < rest.size())
+            throw ShortRecord(ctx, 1, static_cast<int64_t>(got + 1), static_cast<int64_t>(fields),
+                              Unit::Fields);
+        EndRecord(ctx, 1, fields);
         return ReadResult::Record;
     };
-    ImportThenRead(ctx, 1, read, [&] { KronosV8D(ctx, f); });
+    ImportThenRead(ctx, 1, read, [&] { KronosV8D(ctx, f, places); });
 }
 
 }  // namespace

@@ -31,9 +31,7 @@ double ColumnNumber(const Value& v, int column, int firstField, bool emptyIsZero
     if (emptyIsZero && Trim(t).empty()) return 0;
     const std::optional<double> n = ParseNumber(t);
     if (!n) {
-        const ValueName what("time category " + std::to_string(column), FieldNo(firstField + column - 1));
-        RequireNumberOrBlank(v, what);  // a character no line can carry is named as such
-        throw NotANumber(what, t);
+        RefuseNoNumber(v, {"time category " + std::to_string(column), FieldNo(firstField + column - 1)});
     }
     return *n;
 }
@@ -51,16 +49,8 @@ void Kronosv2c(RunContext& ctx, const KronosV2cFields& f, int columns) {
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(Format(f.K2c_EmpNo, "#########")));
     if (ctx.Checked("chkDept")) r.Department = Value(Trim(Format(f.K2c_Dept, "#######")));
-    const std::optional<int64_t> rate = WholeNumber(f.K2c_PayRate);
-    if (!rate) {
-        const ValueName what("the pay rate", FieldNo(4));
-        if (!IsNumeric(f.K2c_PayRate)) throw NotANumber(what, f.K2c_PayRate);
-        throw RunFailure(Fault::NotOfItsKind)
-            .Named(what)
-            .Value(f.K2c_PayRate)
-            .Expected("a pay rate in cents that payroll can hold");
-    }
-    const int64_t cents = *rate;
+    const int64_t cents = WholeNumberOf(f.K2c_PayRate, {"the pay rate", FieldNo(4)},
+                                        "a pay rate in cents that payroll can hold");
     if (cents != 0 && ctx.Checked("chkPayRate"))
         r.PayRate = Value(Trim(Format(static_cast<double>(cents) / 100, "###.00")));
     if (ctx.Checked("chkSSN")) r.SSN = Value(Trim(Format(f.K2c_SSN, "000000000")));

@@ -11,13 +11,13 @@
 // v6 layouts: every key is also the department of the lines of its row. "Kronos v6 Column M" also writes
 // header field 7 (the column-M hours) through the Reg and OT rows, with header field 3 as department and the
 // last character of header field 5 as shift.
-#include <algorithm>
 #include <array>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
+#include "importers/common/record_places.h"
 
 namespace zentio {
 namespace {
@@ -40,17 +40,15 @@ bool StartsDataRow(const Value& key) {
 }
 
 // A read that must deliver: inside an employee block the end of the data is a cut-off block. The targets end
-// a record of `recordFields` fields (a row or a header after its first field), which must end its line.
-// They are read one at a time, so that `lines`, when given, receives the line each was read from: a row
-// written over two lines names the line of the value that is wrong.
-void ReadWhole(RunContext& ctx, std::span<const Into> targets, size_t recordFields, std::string_view what,
-               std::span<int64_t> lines = {}) {
-    const size_t before = recordFields - targets.size();  // the fields of the record read before these
-    for (size_t i = 0; i < targets.size(); ++i) {
-        if (ReadRecordPart(ctx, 1, {targets[i]}) == ReadResult::EndOfData)
-            throw ShortRecord(ctx, 1, static_cast<int64_t>(before + i), static_cast<int64_t>(recordFields),
-                              Unit::Fields, std::string(what));
-        if (i < lines.size()) lines[i] = ctx.files.LastReadLine(1);
+// a record of `recordFields` fields begun by its key (a row, or a header after its first field), which must
+// end its line; `places` notes where they stand, so that a row written over two lines names the line of the
+// value that is wrong.
+void ReadWhole(RunContext& ctx, RecordPlaces& places, std::span<const Into> targets, size_t recordFields,
+               std::string_view what) {
+    if (const size_t got = places.ReadOn(ctx, 1, targets); got < targets.size()) {
+        const size_t before = recordFields - targets.size();  // the fields of the record read before these
+        throw ShortRecord(ctx, 1, static_cast<int64_t>(before + got), static_cast<int64_t>(recordFields),
+                          Unit::Fields, std::string(what));
     }
     EndRecord(ctx, 1, recordFields);
 }
@@ -65,14 +63,7 @@ void ColumnMLines(RunContext& ctx, const StreamFields& f) {
     // Column-M hours that are no number are not dropped without a word: the run stops naming them.
     // The header has just been read: its last field, the seventh, stands on the line last read.
     const ValueName what("the column-M hours", FieldNo(7));
-    const int64_t line = ctx.files.LastReadLine(1);
-    bool hours = false;
-    try {
-        hours = AboveZero(m, what);
-    } catch (RunFailure& f) {
-        throw f.OnLine(line);
-    }
-    if (hours) {
+    if (OnItsLine(LastLineOf(ctx, 1), [&] { return AboveZero(m, what); })) {
         r.Amount = Value();
         r.Department = f.header[2];
         r.Hours = Value(Format(Value(Trim(m.Text())), "###.00"));
@@ -97,10 +88,9 @@ void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
     for (size_t i = 1; i < headerFields; ++i) restOfHeader.emplace_back(&f.header[i]);
     if (v6) row.push_back(Skip);
     for (int c = 1; c <= kColumns; ++c) row.emplace_back(&f.values[static_cast<size_t>(c)]);
-    // The target of value column 1 in a row (after the key, and in v6 layouts the field not used), and the
-    // line each target of the row was read from.
-    const size_t firstValue = v6 ? 1 : 0;
-    std::vector<int64_t> rowLines(row.size());
+    // The field of value column 1 in a row: after the key, and in v6 layouts the field not used.
+    const size_t firstValue = v6 ? 3 : 2;
+    RecordPlaces places;  // where the fields of the row or header being read stand
 
     for (int i = 0; i < 4; ++i)
         if (ReadLine(ctx, 1, ctx.state.Build_String) == ReadResult::EndOfData) return;
@@ -125,36 +115,26 @@ void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
         // Rows until the next employee's name or the end of the file.
         for (;;) {
             at.line = ctx.files.LineNumber(1);
-            if (ReadRecordPart(ctx, 1, {&f.key}) == ReadResult::EndOfData) return;
+            if (places.ReadKey(ctx, 1, &f.key) == ReadResult::EndOfData) return;
             at.line = ctx.files.LastReadLine(1);  // the row's key, past any blank lines before it
             if (v6) r.Department = f.key;
             if (!StartsDataRow(f.key)) break;
             ctx.state.TCcount += 1;
-            ReadWhole(ctx, row, row.size() + 1, "a row", rowLines);
+            ReadWhole(ctx, places, row, row.size() + 1, "a row");
             for (int c = 1; c <= kColumns; ++c) {
                 const Value& v = f.values[static_cast<size_t>(c)];
-                double n = 0;
-                try {
-                    // A character no line can carry is named as such before the value is taken as a number.
-                    RequireNumberOrBlank(v, "");
-                    n = NumberOf(v, "");
-                } catch (RunFailure& failure) {
+                const size_t field = firstValue + static_cast<size_t>(c) - 1;
+                const double n = places.At(field, [&] {
                     // A value column is named by its time category, the number the earning-code table gives
-                    // it, and by its line and field there: a row starts its line with its key, and a row
-                    // written over two lines has its later values on the next.
-                    const size_t k = firstValue + static_cast<size_t>(c) - 1;
-                    const int64_t line = rowLines[k];
-                    const int64_t onLine =
-                        1 + (at.line == line ? 1 : 0) +
-                        std::count(rowLines.begin(), rowLines.begin() + static_cast<std::ptrdiff_t>(k), line);
-                    failure.Named({"time category " + std::to_string(c), FieldNo(onLine)}).OnLine(line);
-                    throw;
-                }
+                    // it; a character no line can carry is named as such before the value is taken as a
+                    // number.
+                    return CheckedNumberOf(v, {"time category " + std::to_string(c), FieldNo(field)});
+                });
                 if (n > 0) ColumnLine(ctx, c, v, "###.#0", "####.#0");
             }
         }
         f.header[0] = f.key;
-        ReadWhole(ctx, restOfHeader, headerFields, "the header of employee " + f.key.Text());
+        ReadWhole(ctx, places, restOfHeader, headerFields, "the header of employee " + f.key.Text());
     }
 }
 

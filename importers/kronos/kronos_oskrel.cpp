@@ -69,36 +69,26 @@ Mapping ReadMapping(RunContext& ctx, const std::string& mappingPath) {
                                {"Department", "Reading in Department mappings...", "B", &m.departments}};
     int64_t counter = 0;  // the mapping row being read, for the failure message
     for (const SheetPart& part : parts) {
-        int64_t rowAt = 0;          // the row of this worksheet being read when a cell fails
-        std::string_view columnAt;  // and the cell's column
-        bool found = false;         // the worksheet is there
         try {
             const Worksheet& sheet = book->Sheet(part.sheet);
-            found = true;
             StatusText(ctx, part.status);
             const int64_t rows = sheet.UsedRowCount();
             int64_t r = 1;
             for (; r <= rows; ++r) {
-                counter = rowAt = r;
-                columnAt = "A";
+                counter = r;
                 const std::string code = CellText(sheet, "A", r, false);
-                columnAt = part.translation;
                 part.map->try_emplace(code, CellText(sheet, part.translation, r, false));
             }
             counter = r;
         } catch (const std::exception& e) {
             book->Close();
             // The system's own message names no cell; the summary says what was wrong: a worksheet the
-            // mapping workbook lacks, a cell that cannot be read (a formula saved without its result).
-            RunFailure why = FailureOf(e);
-            why.In(mappingPath, std::string(kMappingRole));
-            // A worksheet the workbook lacks is no place in it: the stop names the workbook.
-            if (found) why.facts().sheet = std::string(part.sheet);
-            if (rowAt > 0) why.InRow(rowAt).At(Column(columnAt));
+            // mapping workbook lacks (named by the workbook alone), a cell that cannot be read (a formula
+            // saved without its result, named by its worksheet, column and row).
             Fail(ctx,
                  "There was an error reading the mapping data in your mapping file on the " +
                      (counter > 0 ? std::to_string(counter) : std::string()) + " record.",
-                 why);
+                 FailureOf(e).In(mappingPath, std::string(kMappingRole)));
         }
     }
     book->Close();

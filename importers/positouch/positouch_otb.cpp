@@ -43,22 +43,11 @@ std::string TwoDigits(const Value& v) {
 void LoadOtbXref(RunContext& ctx, PosiOtbFields& f) {
     f.xref.clear();
     const std::string path = SideFileFolder(ctx, SideFolder::InputFolder) + "POSiTouch OTB_CrossRef.txt";
-    RequireSideFile(ctx, path, "cross-reference file");
-    StopFacts at;
-    at.file = path;
-    at.role = "cross-reference file";
-    StopOnFailure(ctx, at, [&] {
-        ctx.files.Close(kXrefFileNo);
-        ctx.files.Open(kXrefFileNo, path, OpenMode::Byte);
-        try {
-            Value key, division;
-            while (ReadSideRecord(ctx, kXrefFileNo, {&key, &division}, LineRest::Stops) == ReadResult::Record)
-                f.xref.push_back({TwoDigits(key), TwoDigits(division)});
-        } catch (...) {
-            ctx.files.Close(kXrefFileNo);
-            throw;
-        }
-        ctx.files.Close(kXrefFileNo);
+    constexpr std::string_view kRole = "cross-reference file";
+    RequireSideFile(ctx, path, kRole);
+    Value key, division;
+    ReadSideRecords(ctx, kXrefFileNo, path, kRole, {&key, &division}, LineRest::Stops, [&] {
+        f.xref.push_back({TwoDigits(key), TwoDigits(division)});
     });
 }
 
@@ -78,10 +67,7 @@ std::vector<std::string> OtbFields(std::string_view line) {
 
 double Number(const std::string& text, const ValueName& what) {
     const auto n = ParseNumber(text);
-    if (!n) {
-        RequireNumberOrBlank(Value(text), what);  // a character no line can carry is named as such
-        throw NotANumber(what, text);
-    }
+    if (!n) RefuseNoNumber(Value(text), what);
     return *n;
 }
 

@@ -370,43 +370,37 @@ class PosiPrnImporter {
     // The summary record's values, with the department and pay rate of the employee's last job record. A stop
     // names the summary record's line and the value's field there.
     void SummaryLines() {
-        try {
-            SummaryRecordLines();
-        } catch (RunFailure& e) {
-            e.OnLine(f_.summaryLine);
-            throw;
-        }
-    }
-
-    void SummaryRecordLines() {
-        OutputRec& r = ctx_.rec;
-        r.Amount = Value();
-        const Value otw(f_.PosiOTw);
-        if (AboveZero(otw, {"the overtime hours (OTw)", FieldNo(8)}))
-            RouteHours(
-                ctx_,
-                IsTipped(ctx_, r.PayRate, TipCompare::Below, TipValues::Currency) ? rows_.waitOt : rows_.ot,
-                otw);
-        if (AboveZero(f_.PosiHol, {"the holiday hours", FieldNo(15)}))
-            RouteHours(ctx_, rows_.hol, f_.PosiHol);
-        if (AboveZero(f_.PosiDiff, {"the differential hours", FieldNo(16)}))
-            RouteHours(ctx_, rows_.dbl, f_.PosiDiff);
-        if (AboveZero(f_.PosiAdjH, {"the adjusted hours", FieldNo(17)}))
-            RouteHours(ctx_, rows_.adjH, f_.PosiAdjH);
-        r.Hours = Value();
-        const Value tipsAdj(f_.PosiTipsAdj);
-        if (AboveZero(tipsAdj, {"the tip adjustment", FieldNo(11)})) RouteAmount(ctx_, rows_.adjD, tipsAdj);
-        if (AboveZero(f_.PosiTipsChrg, {"the charged tips", FieldNo(14)}))
-            RouteAmount(ctx_, rows_.ccTip, Value(f_.PosiTipsChrg.Text()));
-        if (AboveZero(f_.PosiSales, {"the sales", FieldNo(12)}))
-            RouteAmount(ctx_, rows_.sales, Value(f_.PosiSales.Text()));
-        if (!long_) return;
-        if (AboveZero(f_.PosiTipsPool, {"the tip pool", FieldNo(19)}))
-            RouteAmount(ctx_, rows_.misc, Value(f_.PosiTipsPool.Text()));
-        if (AboveZero(f_.PosiTipsPoolAdj, {"the tip pool adjustment", FieldNo(20)}))
-            RouteAmount(ctx_, rows_.abs, Value(f_.PosiTipsPoolAdj.Text()));
-        if (AboveZero(f_.PosiTipsPoolDist, {"the tip pool distribution", FieldNo(21)}))
-            RouteAmount(ctx_, rows_.disb, Value(f_.PosiTipsPoolDist.Text()));
+        OnItsLine(f_.summaryLine, [&] {
+            OutputRec& r = ctx_.rec;
+            r.Amount = Value();
+            const Value otw(f_.PosiOTw);
+            if (AboveZero(otw, {"the overtime hours (OTw)", FieldNo(8)}))
+                RouteHours(ctx_,
+                           IsTipped(ctx_, r.PayRate, TipCompare::Below, TipValues::Currency) ? rows_.waitOt
+                                                                                             : rows_.ot,
+                           otw);
+            if (AboveZero(f_.PosiHol, {"the holiday hours", FieldNo(15)}))
+                RouteHours(ctx_, rows_.hol, f_.PosiHol);
+            if (AboveZero(f_.PosiDiff, {"the differential hours", FieldNo(16)}))
+                RouteHours(ctx_, rows_.dbl, f_.PosiDiff);
+            if (AboveZero(f_.PosiAdjH, {"the adjusted hours", FieldNo(17)}))
+                RouteHours(ctx_, rows_.adjH, f_.PosiAdjH);
+            r.Hours = Value();
+            const Value tipsAdj(f_.PosiTipsAdj);
+            if (AboveZero(tipsAdj, {"the tip adjustment", FieldNo(11)}))
+                RouteAmount(ctx_, rows_.adjD, tipsAdj);
+            if (AboveZero(f_.PosiTipsChrg, {"the charged tips", FieldNo(14)}))
+                RouteAmount(ctx_, rows_.ccTip, Value(f_.PosiTipsChrg.Text()));
+            if (AboveZero(f_.PosiSales, {"the sales", FieldNo(12)}))
+                RouteAmount(ctx_, rows_.sales, Value(f_.PosiSales.Text()));
+            if (!long_) return;
+            if (AboveZero(f_.PosiTipsPool, {"the tip pool", FieldNo(19)}))
+                RouteAmount(ctx_, rows_.misc, Value(f_.PosiTipsPool.Text()));
+            if (AboveZero(f_.PosiTipsPoolAdj, {"the tip pool adjustment", FieldNo(20)}))
+                RouteAmount(ctx_, rows_.abs, Value(f_.PosiTipsPoolAdj.Text()));
+            if (AboveZero(f_.PosiTipsPoolDist, {"the tip pool distribution", FieldNo(21)}))
+                RouteAmount(ctx_, rows_.disb, Value(f_.PosiTipsPoolDist.Text()));
+        });
     }
 
     RunContext& ctx_;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/dispatch.h"
@@ -54,28 +55,16 @@ bool SameKey(const std::string& a, const std::string& b) {
 void FilPosiPayRates(RunContext& ctx, PosiPayRates& rates) {
     rates.table.clear();
     const std::string path = SideFileFolder(ctx, SideFolder::InputFolder) + "PAYRJOBD.csv";
-    RequireSideFile(ctx, path, "pay-rate file");
-    StopFacts at;
-    at.file = path;
-    at.role = "pay-rate file";
-    StopOnFailure(ctx, at, [&] {
-        ctx.files.Close(kSideFileNo);
-        ctx.files.Open(kSideFileNo, path, OpenMode::Byte);
-        try {
-            std::array<Value, 10> v;
-            std::array<Into, 10> into;
-            for (size_t i = 0; i < v.size(); ++i) into[i] = &v[i];
-            if (ReadSideRecord(ctx, kSideFileNo, into, LineRest::Stops) ==
-                ReadResult::Record) {  // the heading
-                while (ReadSideRecord(ctx, kSideFileNo, into, LineRest::Stops) == ReadResult::Record)
-                    rates.table.push_back({Trim(TextOf(v[1])), Trim(TextOf(v[2])), Trim(TextOf(v[3])),
-                                           Trim(TextOf(v[5])), Trim(TextOf(v[6]))});
-            }
-        } catch (...) {
-            ctx.files.Close(kSideFileNo);
-            throw;
-        }
-        ctx.files.Close(kSideFileNo);
+    constexpr std::string_view kRole = "pay-rate file";
+    RequireSideFile(ctx, path, kRole);
+    std::array<Value, 10> v;
+    std::array<Into, 10> into;
+    for (size_t i = 0; i < v.size(); ++i) into[i] = &v[i];
+    bool heading = true;
+    ReadSideRecords(ctx, kSideFileNo, path, kRole, into, LineRest::Stops, [&] {
+        if (std::exchange(heading, false)) return;
+        rates.table.push_back({Trim(TextOf(v[1])), Trim(TextOf(v[2])), Trim(TextOf(v[3])), Trim(TextOf(v[5])),
+                               Trim(TextOf(v[6]))});
     });
 }
 
@@ -163,14 +152,9 @@ struct PosiFltFields {
 // a field that is no number stops the run naming it and its characters.
 double FltNumber(const std::string& field, const FixedField& layout, double divisor) {
     if (Trim(field).empty()) return 0;
-    const std::optional<int64_t> n = WholeNumber(field);
-    if (!n) {
-        const ValueName what(layout.name, CharactersFrom(layout.start, layout.width));
-        RequireNumberOrBlank(Value(field), what);  // a character no line can carry is named as such
-        if (!IsNumeric(field)) throw NotANumber(what, field);
-        throw RunFailure(Fault::NotOfItsKind).Named(what).Value(field).Expected("a number payroll can hold");
-    }
-    return static_cast<double>(*n) / divisor;
+    const int64_t n = WholeNumberOf(field, {layout.name, CharactersFrom(layout.start, layout.width)},
+                                    "a number payroll can hold");
+    return static_cast<double>(n) / divisor;
 }
 
 void POSiTouch(RunContext& ctx, const PosiFltFields& f) {

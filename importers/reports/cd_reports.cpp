@@ -64,17 +64,14 @@ void SetDQCodes(RunContext& ctx, std::string_view type) {
 // began at may lie above it.
 void DQHoursLine(RunContext& ctx, std::string_view line) {
     OutputRec& r = ctx.rec;
-    try {
+    OnItsLine(LastLineOf(ctx, 1), [&] {
         const std::string type = TakeTrimmed(line, kDQType);
         r.Hours = Value(TakeTrimmed(line, kDQHours));
         r.PayRate = Value(TakeTrimmed(line, kDQRate));
         if (AmountOf(r.Hours, {"the hours", CharactersFrom(kDQHours.start, kDQHours.width)}).IsZero()) return;
         SetDQCodes(ctx, type);
         WriteOutputRec(ctx);
-    } catch (RunFailure& e) {
-        if (e.facts().line == 0) e.OnLine(ctx.files.LastReadLine(1));
-        throw;
-    }
+    });
 }
 
 bool IsDQTotalLine(std::string_view line) {
@@ -172,17 +169,11 @@ void DataTrak(RunContext& ctx, const std::string& line, bool lastUnended, std::s
     // (later columns may be left off as blanks). In the middle of the report a short line's columns are
     // blank.
     if (lastUnended) {
-        RequireReaches(line, {"the first value column", 29, 10});
-        RequireNumbersFinished(line, {{"a value column", 29, 10},
-                                      {"a value column", 39, 10},
-                                      {"a value column", 49, 10},
-                                      {"a value column", 59, 10},
-                                      {"a value column", 69, 10},
-                                      {"a value column", 79, 10},
-                                      {"a value column", 89, 10},
-                                      {"a value column", 99, 10}});
+        const FixedField& first = kDataTrakColumns.front();
+        RequireReaches(ctx, 1, line, {"the first value column", first.start, first.width});
+        for (const FixedField& column : kDataTrakColumns)
+            RequireNumbersFinished(ctx, 1, line, {{"a value column", column.start, column.width}});
     }
-    const int64_t employeeLine = ctx.files.LastReadLine(1);
     std::array<std::string, kDataTrakColumns.size()> values;
     for (size_t i = 0; i < values.size(); ++i) values[i] = TakeTrimmed(line, kDataTrakColumns[i]);
     ResetRecord(ctx, Keep::Department);  // from the report's last "DEPT" line
@@ -194,7 +185,7 @@ void DataTrak(RunContext& ctx, const std::string& line, bool lastUnended, std::s
         throw RunFailure(Fault::UnexpectedLine)
             .Subject("the employee line of " + TakeTrimmed(name, kDataTrakEmpNo))
             .Expected("the name line of employee " + TextOf(r.Employee_no))
-            .OnLine(employeeLine + 1);
+            .OnLine(LastLineOf(ctx, 1));
     r.Employee_Name = Value(TakeTrimmed(name, kDataTrakName));
     for (size_t i = 0; i < values.size(); ++i) {
         const std::string_view row = kDataTrakColumns[i].name;

@@ -109,9 +109,7 @@ void Figures(RunContext& ctx, DavadevidezRun& run, const std::string& line, bool
 void Davadevidez(RunContext& ctx, DavadevidezRun& run, const std::string& line, bool unended) {
     const std::string_view head = std::string_view(line).substr(0, 5);
     // A fragment at the very end too short to show whether it began a heading or a job total.
-    if (unended && head.size() < 5 && !Trim(line).empty() &&
-        (std::string_view("*** E").starts_with(head) || std::string_view("Total").starts_with(head)))
-        throw RunFailure(Fault::CutShort).Value(line);
+    RejectMarkerFragment(ctx, 1, line, {"*** E", "Total"});
     if (head == "*** E") return EmployeeHeading(ctx, line);
     if (head == "Total") return JobTotal(ctx, run, line);
     if (run.empRecord) Figures(ctx, run, line, unended);

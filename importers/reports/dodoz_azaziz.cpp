@@ -11,7 +11,6 @@
 // that ends the employee number, rather than ending the reading as if the report were done. Hours or tips of
 // the totals that are neither blank nor a number stop the run naming them. The end of the data right after a
 // heading or a "Total" line, or inside the first characters of a "Total" or "***" line, was cut short there.
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,57 +21,25 @@
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/record_places.h"
 
 namespace zentio {
 namespace {
 
 constexpr size_t kTotalsFields = 16;
 
-struct Totals {
-    std::vector<Field> fields;
-    // Where each field stands: its line and its number in that line (the totals may run over lines).
-    std::array<int64_t, kTotalsFields> line{}, inLine{};
-};
+// The totals' values that the import tests, by their field in the totals.
+constexpr NamedField kTotalsValues[] = {{7, "Reg. Hrs"}, {9, "OT Hrs"}, {12, "CC Tips"}};
 
-// The totals: the next 16 fields after the "Total" line, wherever the lines break, each with its place.
-// EndOfData when no field is left.
-ReadResult ReadTotals(RunContext& ctx, Totals& t) {
-    RecordOverLines record(ctx, 1, t.fields);
-    try {
-        for (size_t k = 0; k < kTotalsFields; ++k) {
-            if (record.Take(1) == ReadResult::EndOfData) return ReadResult::EndOfData;
-            t.line[k] = ctx.files.LastReadLine(1);
-            t.inLine[k] = k > 0 && t.line[k - 1] == t.line[k] ? t.inLine[k - 1] + 1 : 1;
-        }
-    } catch (RunFailure& f) {
-        if (f.facts().need > 0) f.facts().need = kTotalsFields;  // the fields of the totals, not of one
-        throw;
-    }
-    record.Finish(LineRest::Stops);
-    return ReadResult::Record;
-}
-
-// Field `n` of the totals tested for a number above 0 and named `heading`; a value that is no number is named
-// on its own line, by its field in that line.
-bool AboveZeroAt(const Totals& t, size_t n, std::string_view heading, const Value& v) {
-    try {
-        return AboveZero(v, {heading, FieldNo(t.inLine[n - 1])});
-    } catch (RunFailure& f) {
-        if (f.facts().line == 0) f.OnLine(t.line[n - 1]);
-        throw;
-    }
-}
-
-void WriteTotals(RunContext& ctx, const std::string& empNum, const Totals& t) {
+void WriteTotals(RunContext& ctx, const std::string& empNum, const std::vector<Field>& t) {
     OutputRec& r = ctx.rec;
-    const Value payRate = t.fields[5].ToValue(), regular = t.fields[6].ToValue(),
-                overtime = t.fields[8].ToValue();
-    const Value tips(t.fields[11].text);
+    const Value payRate = t[5].ToValue(), regular = t[6].ToValue(), overtime = t[8].ToValue();
+    const Value tips(t[11].text);
     r.Employee_no = Value(Replace(empNum, "\"", ""));
     r.PayRate = Value(Format(payRate, "0.00"));
     // All three are tested before a line goes out.
-    const bool reg = AboveZeroAt(t, 7, "Reg. Hrs", regular), ot = AboveZeroAt(t, 9, "OT Hrs", overtime),
-               tipped = AboveZeroAt(t, 12, "CC Tips", tips);
+    const bool reg = AboveZero(regular, "Reg. Hrs"), ot = AboveZero(overtime, "OT Hrs"),
+               tipped = AboveZero(tips, "CC Tips");
     if (reg) RouteHours(ctx, "Reg", Value(Trim(TextOf(regular))));
     if (ot) RouteHours(ctx, "OT", Value(Trim(TextOf(overtime))));
     if (tipped) {
@@ -81,23 +48,19 @@ void WriteTotals(RunContext& ctx, const std::string& empNum, const Totals& t) {
     }
 }
 
-// A last line without its line end that is too short to show whether it opens an employee or the totals.
-bool CutBeforeItsKind(RunContext& ctx, std::string_view line) {
-    if (!LastLineUnended(ctx, 1)) return false;
-    return (line.size() < 5 && std::string_view("Total").starts_with(line)) ||
-           (line.size() < 3 && std::string_view("***").starts_with(line));
-}
-
 void BranchDodozAzaziz(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     std::string empNum;  // this run's current employee: none before the first heading
     std::string line;
-    Totals t;
+    RecordPlaces totals;  // the totals, with where each of their values stands: they may run over lines
     while (ReadNextLine(ctx, 1, line)) {
         if (line.empty()) continue;
-        if (CutBeforeItsKind(ctx, line))
-            StopRun(ctx, RunFailure(Fault::CutShort).Value(line).OnLine(ctx.files.LastReadLine(1)));
+        // A last line without its line end that is too short to show whether it opens an employee or the
+        // totals.
+        StopOnFailure(ctx, LastLinePlace(ctx, 1), [&] {
+            RejectMarkerFragment(ctx, 1, line, {"Total", "***"});
+        });
         if (line.find("End of Report") != std::string::npos) return;
         const bool heading = line.starts_with("***");
         if (!heading && !line.starts_with("Total")) continue;
@@ -105,9 +68,9 @@ void BranchDodozAzaziz(RunContext& ctx) {
         if (!heading) {
             // The totals: the next 16 fields, wherever the lines break; a fault names the line it is on.
             StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
-                if (ReadTotals(ctx, t) == ReadResult::EndOfData)
+                if (totals.Read(ctx, 1, kTotalsFields) == ReadResult::EndOfData)
                     throw EndsAfter(ctx, 1, "the line " + Quoted(line), "its totals");
-                WriteTotals(ctx, empNum, t);
+                totals.Import(kTotalsValues, [&] { WriteTotals(ctx, empNum, totals.Fields()); });
             });
             continue;
         }

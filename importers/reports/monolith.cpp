@@ -71,10 +71,10 @@ void BranchMonolith(RunContext& ctx) {
         if (!SideFileExists(ctx, st.xRefFile)) {
             ctx.prompts.MsgBox("Cross Reference File Not Found", Buttons::Ok,
                                "Zentio - Monolith - Please Try Again");
-            // The summary says what happened: the question cancelled or left empty, or the file not there.
-            if (Trim(st.xRefFile).empty())
-                LeaveDispatch(ctx, Unanswered(kQuestion, answer ? "No file name was given." : ""));
-            LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(st.xRefFile, "cross-reference file"));
+            // The summary says what happened: the question cancelled, or no name given, or the file not
+            // there.
+            if (!answer) LeaveDispatch(ctx, Unanswered(kQuestion));
+            LeaveWithoutSideFile(ctx, kQuestion, st.xRefFile, "cross-reference file");
         }
         jobs = LoadJobXref(ctx, st.xRefFile);
     }

@@ -12,6 +12,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/stop_words.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/cut_short.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
@@ -29,21 +30,6 @@ std::string EmployeeNumber(const std::string& line) {
 
 constexpr size_t kValuesFields = 13;
 
-// Where field `n` (1-based) of the values line begins, double quotes honoured as the fields before it are
-// read (a quoted name keeps its comma): the position after the comma that ends field n - 1, or npos when the
-// line holds fewer fields.
-size_t FieldStart(std::string_view line, size_t n) {
-    size_t i = 0;
-    for (size_t k = 1; k < n; ++k) {
-        i = std::min(line.find_first_not_of(' ', i), line.size());
-        if (i < line.size() && line[i] == '"') i = std::min(QuotedValue(line, i, nullptr), line.size());
-        const size_t comma = line.find(',', i);
-        if (comma == std::string_view::npos) return std::string_view::npos;
-        i = comma + 1;
-    }
-    return i;
-}
-
 // One total block: up to five lines for the employee, from the values line that follows the total line.
 // Rates and hours are passed on as the report writes them ("07.50"); amounts get two decimals. A values
 // line that ends before a column gives that column empty, as does any line in the middle of the report;
@@ -57,13 +43,15 @@ void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& v
             .Holds(static_cast<int64_t>(f.size()), kValuesFields, Unit::Fields)
             .Subject("the values line after a total line");
     auto field = [&](size_t n) { return n <= f.size() ? Trim(f[n - 1].text) : std::string(); };
-    // Field 13 is the rest of the line after the 12th field, as written.
-    const size_t start = FieldStart(values, kValuesFields);
-    const std::string indirect = start == std::string::npos ? std::string() : values.substr(start);
+    // Field 13 is the rest of the line after the 12th field, as written (double quotes honoured as the fields
+    // before it are cut: a quoted name keeps its comma).
+    const std::vector<CommaField> cut = CutKeepingQuotedValues(values);
+    const std::string indirect =
+        cut.size() < kValuesFields ? std::string() : values.substr(cut[kValuesFields - 1].start);
     if (f.size() > kValuesFields)
         throw RunFailure(Fault::ValuesAfterLastField)
             .Holds(-1, kValuesFields, Unit::Fields)
-            .Value(values.substr(start + FieldStart(indirect, 2) - 1));
+            .Value(cut.size() > kValuesFields ? values.substr(cut[kValuesFields].start - 1) : std::string());
     const std::string rate = field(4), reg = field(5), ot = field(7);
     const Value ccTips(field(9)), declTips(field(10));
     const ValueName ccName{"CC Tips", FieldNo(9)}, declName{"Decl Tips", FieldNo(10)},
@@ -101,14 +89,6 @@ void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& v
     }
 }
 
-// A last line cut off within its first characters cannot show whether it was the end line, an employee line
-// or a total line.
-bool MarkerFragment(const std::string& line) {
-    constexpr std::string_view kEnd = "*******", kTotal = "Total ";
-    return (line.size() < kEnd.size() && kEnd.starts_with(line)) ||
-           (line.size() < kTotal.size() && kTotal.starts_with(line));
-}
-
 void BranchROM(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -119,8 +99,11 @@ void BranchROM(RunContext& ctx) {
         if (!ReadNextLine(ctx, 1, line)) return;
     for (;;) {
         if (!ReadNextLine(ctx, 1, line)) return;
-        if (LastLineUnended(ctx, 1) && MarkerFragment(line))
-            StopRun(ctx, RunFailure(Fault::CutShort).Value(line).OnLine(ctx.files.LastReadLine(1)));
+        // A last line cut off within its first characters cannot show whether it was the end line, an
+        // employee line or a total line.
+        StopOnFailure(ctx, LastLinePlace(ctx, 1), [&] {
+            RejectMarkerFragment(ctx, 1, line, {"*******", "Total "});
+        });
         if (line.starts_with("*******")) return;
         if (line.starts_with("***")) {
             empNum = EmployeeNumber(line);

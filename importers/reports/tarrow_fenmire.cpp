@@ -78,68 +78,61 @@ struct TfRows {
     std::array<RowBoxes, kCodeCount> rows;
 };
 
-void TarrowFenmireLine(RunContext& ctx, const TfRows& rows);
-
 // One employee's block, read from the line after the header up to its rule of dashes. A stop names the line
 // of the block it is on.
 void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
-    try {
-        TarrowFenmireLine(ctx, rows);
-    } catch (RunFailure& e) {
-        if (e.facts().line == 0) e.OnLine(ctx.files.LastReadLine(1));
-        throw;
-    }
-}
-
-void TarrowFenmireLine(RunContext& ctx, const TfRows& rows) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // from the block's header line
     while (!EndOfBlock(st.inRec)) {
         if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData) return;
-        const std::string& line = st.inRec;
-        if (!DetailLine(line)) {
-            // Column headings, page breaks (a title line, its DATE line) and blank lines are passed over.
-            // Passed over, the next employee's header would give that employee's detail lines to this one.
-            if (HeaderLine(line) && !EndOfBlock(line))
-                throw RunFailure(Fault::UnexpectedLine)
-                    .Subject("the header line of employee " + Trim(Left(line, 5)))
-                    .Expected("the rule of dashes that closes the block of employee " +
-                              TextOf(r.Employee_no));
-            continue;
-        }
-        if (LastLineUnended(ctx, 1)) {
-            RequireReaches(ctx, 1, line, kHours);
-            RequireNumbersFinished(ctx, 1, line, {kHours, kRate, kAmount});
-        }
-        const std::string code = TakeTrimmed(line, kCode);
-        r.Job = Value(TakeTrimmed(line, kJob));
-        r.Earning_Code = Value(code);
-        r.Hours = Value(TakeTrimmed(line, kHours));
-        r.Amount = Value("");
-        if (r.Hours.Text().empty()) r.Amount = Value(TakeTrimmed(line, kAmount));
-        r.PayRate = Value(TakeTrimmed(line, kRate));
-        size_t k = 0;
-        while (k < kCodeCount && kPayCodes[k].first != code) ++k;
-        if (k < kCodeCount) {
-            r.DorE = Value(rows.rows[k].ed->text);
-            r.Earning_Code = Value(rows.rows[k].code->text);
-        } else {
-            const Answer a = ctx.prompts.MsgBox("Unexpected Earning Code: " + Mid(line, 90, 2) +
-                                                    "\r\rEmployee: " + TextOf(r.Employee_Name) + "\r\r",
-                                                Buttons::OkCancel, kTitle);
-            if (a != Answer::Ok) {
-                st.Response = kResponseCancel;
-                RunFailure cancelled = Unanswered(
-                    "Unexpected Earning Code: " + Mid(line, 90, 2),
-                    "Cancel was pressed at the unexpected earning code \"" + code + "\" of this line.");
-                cancelled.In(st.INFile).OnLine(ctx.files.LastReadLine(1));
-                LeaveDispatch(ctx, cancelled);
+        OnItsLine(LastLineOf(ctx, 1), [&] {
+            const std::string& line = st.inRec;
+            if (!DetailLine(line)) {
+                // Column headings, page breaks (a title line, its DATE line) and blank lines are passed over.
+                // Passed over, the next employee's header would give that employee's detail lines to this
+                // one.
+                if (HeaderLine(line) && !EndOfBlock(line))
+                    throw RunFailure(Fault::UnexpectedLine)
+                        .Subject("the header line of employee " + Trim(Left(line, 5)))
+                        .Expected("the rule of dashes that closes the block of employee " +
+                                  TextOf(r.Employee_no));
+                return;
             }
-            // The line keeps the code as read; its letter is the default, never the one of the line before.
-            r.DorE = Value("E");
-        }
-        if (r.Amount.Text() != "0.00") WriteOutputRec(ctx);
+            if (LastLineUnended(ctx, 1)) {
+                RequireReaches(ctx, 1, line, kHours);
+                RequireNumbersFinished(ctx, 1, line, {kHours, kRate, kAmount});
+            }
+            const std::string code = TakeTrimmed(line, kCode);
+            r.Job = Value(TakeTrimmed(line, kJob));
+            r.Earning_Code = Value(code);
+            r.Hours = Value(TakeTrimmed(line, kHours));
+            r.Amount = Value("");
+            if (r.Hours.Text().empty()) r.Amount = Value(TakeTrimmed(line, kAmount));
+            r.PayRate = Value(TakeTrimmed(line, kRate));
+            size_t k = 0;
+            while (k < kCodeCount && kPayCodes[k].first != code) ++k;
+            if (k < kCodeCount) {
+                r.DorE = Value(rows.rows[k].ed->text);
+                r.Earning_Code = Value(rows.rows[k].code->text);
+            } else {
+                const Answer a = ctx.prompts.MsgBox("Unexpected Earning Code: " + Mid(line, 90, 2) +
+                                                        "\r\rEmployee: " + TextOf(r.Employee_Name) + "\r\r",
+                                                    Buttons::OkCancel, kTitle);
+                if (a != Answer::Ok) {
+                    st.Response = kResponseCancel;
+                    RunFailure cancelled = Unanswered(
+                        "Unexpected Earning Code: " + Mid(line, 90, 2),
+                        "Cancel was pressed at the unexpected earning code \"" + code + "\" of this line.");
+                    cancelled.In(st.INFile).OnLine(ctx.files.LastReadLine(1));
+                    LeaveDispatch(ctx, cancelled);
+                }
+                // The line keeps the code as read; its letter is the default, never the one of the line
+                // before.
+                r.DorE = Value("E");
+            }
+            if (r.Amount.Text() != "0.00") WriteOutputRec(ctx);
+        });
     }
 }
 

@@ -18,6 +18,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/comma_cut.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 
@@ -28,19 +29,6 @@ namespace {
 constexpr std::string_view kHeadings[] = {"COID Full Path", "Employee ID", "First Name",
                                           "Last Name",      "Total Hours", "Total Rate Table 1 Amount"};
 constexpr size_t kFields = std::size(kHeadings);
-
-// Where field `n` (1-based) of `line` ends, double quotes honoured as a quoted value keeps its commas: the
-// position of the comma after it, or npos when it is the line's last field.
-size_t FieldEnd(std::string_view line, size_t n) {
-    size_t i = 0;
-    for (size_t k = 1;; ++k) {
-        i = std::min(line.find_first_not_of(' ', i), line.size());
-        if (i < line.size() && line[i] == '"') i = std::min(QuotedValue(line, i, nullptr), line.size());
-        const size_t comma = line.find(',', i);
-        if (k == n || comma == std::string_view::npos) return comma;
-        i = comma + 1;
-    }
-}
 
 // The stop of a line whose amount, cut at the fifth comma, holds a comma: what the file holds there.
 RunFailure AmountWithComma(const std::string& line) {
@@ -55,10 +43,12 @@ RunFailure AmountWithComma(const std::string& line) {
         return RunFailure(Fault::NumberNotCarried)
             .Named({kHeadings[kFields - 1], FieldNo(kFields)})
             .Value(fields[kFields - 1].text);
-    const size_t end = FieldEnd(line, kFields);
+    // What follows the comma that ends the last field, double quotes honoured as a quoted value keeps its
+    // commas.
+    const std::vector<CommaField> cut = CutKeepingQuotedValues(line);
     return RunFailure(Fault::ValuesAfterLastField)
         .Holds(-1, kFields, Unit::Fields)
-        .Value(end == std::string::npos ? std::string() : line.substr(end));
+        .Value(cut.size() > kFields ? line.substr(cut[kFields].start - 1) : std::string());
 }
 
 void BranchVarevevIdude(RunContext& ctx) {

@@ -14,10 +14,10 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
-#include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
+#include "importers/common/side_entries.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -35,20 +35,15 @@ constexpr RecordLayout kXrefLayout{kXrefFields};
 
 // The whole cross-reference file, emptied and loaded at each run, as many entries as it holds.
 std::vector<XrefEntry> LoadCrossRef(RunContext& ctx, const std::string& path) {
-    RequireSideFile(ctx, path, "Squirrel cross-reference file");
+    constexpr std::string_view kRole = "Squirrel cross-reference file";
+    RequireSideFile(ctx, path, kRole);
     std::vector<XrefEntry> table;
-    try {
-        ctx.files.Open(5, path, OpenMode::Record, 35);
+    ReadSideFile(ctx, 5, path, kRole, OpenMode::Record, 35, [&] {
         std::string name, code, end;
         const std::array<std::string*, 3> fields = {&name, &code, &end};
         while (ReadRecord(ctx, 5, kXrefWidths, fields, kXrefLayout) == ReadResult::Record)
             table.push_back({Trim(name), Trim(code)});
-        ctx.files.Close(5);
-    } catch (const std::exception& e) {
-        const StopFacts at = PlaceOf(ctx, 5, ctx.files.IsOpen(5) ? ctx.files.LastReadLine(5) : 0);
-        ctx.files.Close(5);
-        StopRun(ctx, FailureOf(e).In(path, "Squirrel cross-reference file"), at);
-    }
+    });
     return table;
 }
 

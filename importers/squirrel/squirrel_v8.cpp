@@ -58,9 +58,7 @@ std::string LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
         SideFilePath(folder, AskFileNameRequired(ctx, kQuestion, kProgramTitle, "Vaduve Tip File.csv"));
     RequireSideFile(ctx, path, kTipsRole);
     f.SquirrelTips.clear();
-    StopFacts at;
-    try {
-        ctx.files.Open(3, path, OpenMode::Byte);
+    ReadSideFile(ctx, 3, path, kTipsRole, OpenMode::Byte, [&] {
         Value employee;
         std::string amount;
         const std::array<Into, 7> fields = {Skip, Skip, &employee, Skip, Skip, Skip, &amount};
@@ -70,12 +68,7 @@ std::string LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
             const int64_t line = ctx.files.LastReadLine(3);
             f.SquirrelTips.push_back({employee, amount, line, line == first});
         }
-        ctx.files.Close(3);
-    } catch (const std::exception& e) {
-        if (ctx.files.IsOpen(3)) at.line = ctx.files.LastReadLine(3);
-        ctx.files.Close(3);
-        StopRun(ctx, FailureOf(e).In(path, std::string(kTipsRole)), at);
-    }
+    });
     return path;
 }
 

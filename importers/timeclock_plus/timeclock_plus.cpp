@@ -194,14 +194,8 @@ void BranchTimeClockPlus(RunContext& ctx) {
         do {
             if (ReadLineFields(ctx, 1, fields) == ReadResult::EndOfData) return ReadResult::EndOfData;
         } while (IsBlankLine(fields));
-        if (fields.size() > record.size()) {
-            std::string beyond;
-            for (size_t i = record.size(); i < fields.size(); ++i) beyond += "," + fields[i].text;
-            throw RunFailure(Fault::ValuesAfterLastField)
-                .Holds(-1, static_cast<int64_t>(record.size()), Unit::Fields)
-                .Value(beyond)
-                .OnLine(ctx.files.LastReadLine(1));
-        }
+        if (fields.size() > record.size())
+            throw ValuesAfterFields(fields, record.size(), ctx.files.LastReadLine(1));
         if (fields.size() < kHours || (fields.size() == kHours && LastLineUnended(ctx, 1)))
             throw ShortRecord(ctx, 1, static_cast<int64_t>(fields.size()), kPeriodEnd, Unit::Fields);
         fields.resize(record.size());
@@ -238,11 +232,10 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
     // the stray empty field at the end of the line before: a fault in its values lies on the line its last
     // field stands on.
     bool lineGoesOn = false;
-    int64_t recordEnd = 0, recordLine = 0;
+    int64_t recordLine = 0;
     const auto endRecord = [&] {
         lineGoesOn = ctx.files.LineGoesOn(1);
-        recordEnd = ctx.files.LineNumber(1);
-        recordLine = ctx.files.LastReadLine(1);
+        recordLine = LastLineOf(ctx, 1);
     };
 
     // The heading record.
@@ -264,7 +257,7 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
                 return ReadResult::EndOfData;
             const bool blank = Trim(f.TCP_EmpNo.Text()).empty();
             if (lineGoesOn && (!blank || ctx.files.LineGoesOn(1)))
-                throw RecordEndsInsideLine(ctx, 1, recordEnd, whole.size());
+                throw RecordEndsInsideLine(ctx, 1, recordLine, whole.size());
             if (blank) {
                 const ReadResult got = ReadRecordPart(ctx, 1, whole);
                 endRecord();

@@ -12,6 +12,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/cross_reference.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/side_entries.h"
@@ -119,18 +120,8 @@ void BranchDigitalDining(RunContext& ctx) {
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet* sheet = in.sheet;
 
-    const std::string path = AskSideFile(ctx, "Please enter the name of cross reference file.", "",
-                                         SideFileFolder(ctx, SideFolder::InputPath) + "DDxRef.txt");
-    if (Trim(path).empty() || !SideFileExists(ctx, path)) {
-        ctx.prompts.MsgBox(
-            "Cross-reference File not found.\r\nFile: " + path +
-                "\r\nPlease make sure cross-reference file is in the same location as the Input file.",
-            Buttons::Ok);
-        // The summary says what was wrong: no name given, or no file of that name.
-        if (Trim(path).empty())
-            LeaveDispatch(ctx, NoFileName("Please enter the name of cross reference file."));
-        LeaveDispatch(ctx, RunFailure(Fault::SideFileMissing).In(path, "cross-reference file"));
-    }
+    const std::string path =
+        AskCrossReferenceBesideInput(ctx, "DDxRef.txt", "Cross-reference", "cross-reference file");
     const DeptXref xref = LoadDeptXref(ctx, path);
 
     const DdRows rows{Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Dbl"), Row(ctx, "Tips")};

@@ -48,9 +48,7 @@ void BranchHomePro(RunContext& ctx) {
                  s.Cell("E", row), s.Cell("F", row), s.Cell("G", row), TextOf(s.Cell("H", row))};
             // A text that is no number in the hours column stops the run at its row: the total needs it.
             const Value text(Trim(TextOf(f.HPHours)));
-            const ValueName what("Hours", Column("D"));
-            RequireNumberOrBlank(text, what);  // a character no line can carry is named as such
-            const double hours = NumberOf(text, what);
+            const double hours = CheckedNumberOf(text, {"Hours", Column("D")});
             TotHomeProHours += hours;
             r.Employee_no = Value(Format(f.HPAgencyID, "0"));
             if (hours > 0) RouteHours(ctx, hoursRow, f.HPHours);

@@ -36,10 +36,10 @@ std::vector<XrefRow> LoadXref(RunContext& ctx, const std::string& path) {
     std::vector<XrefRow> table;
     ReadSideEntries(ctx, kXrefFileNo, path, kXrefRole,
                     {4, LineRest::Stops, "employee number, last name, first name, amount"},
-                    [&](const std::vector<Field>& f) {
+                    [&](const std::vector<Field>& f, int64_t line) {
                         table.push_back({Trim(TextOf(f[0].ToValue())),
                                          Trim(TextOf(f[1].ToValue()) + ", " + TextOf(f[2].ToValue())),
-                                         Trim(TextOf(f[3].ToValue())), ctx.files.LastReadLine(kXrefFileNo)});
+                                         Trim(TextOf(f[3].ToValue())), line});
                     });
     return table;
 }
@@ -52,6 +52,16 @@ bool Contains(const std::string& text, std::string_view part) {
 // none, and a value that is no number stops the run naming it.
 bool PositiveNumber(const std::string& t, const ValueName& what) {
     return AboveZero(Value(Trim(t)), what);
+}
+
+// Whether the bonus amount of a cross-reference entry gives a line; an amount that is no number stops the run
+// naming the entry's line of the file `path`.
+bool BonusPaid(const XrefRow& entry, const std::string& path) {
+    try {
+        return PositiveNumber(entry.amount, {"the bonus amount", FieldNo(4)});
+    } catch (RunFailure& f) {
+        throw f.In(path, std::string(kXrefRole)).OnLine(entry.line);
+    }
 }
 
 // The employee the total rows belong to, set by the SSN row.
@@ -115,7 +125,6 @@ void BranchRoroDize(RunContext& ctx) {
                          who.ssn = Mid(a, 6, 9);
                          who.name = sheet->Cell("A", row - 1);
                          who.empNo.clear();
-                         std::string amount;
                          const XrefRow* entry = nullptr;  // the cross-reference entry of the bonus
                          if (useEmpNo) {
                              const std::string key = Trim(TextOf(who.name));
@@ -123,23 +132,16 @@ void BranchRoroDize(RunContext& ctx) {
                                  if (x.name != key) continue;
                                  who.ssn.clear();
                                  who.empNo = x.empNo;
-                                 amount = x.amount;
                                  entry = &x;
                                  break;
                              }
                          }
-                         // A bonus amount that is no number is named in the cross-reference file, on its
-                         // entry's line.
-                         bool paid = false;
-                         try {
-                             paid = PositiveNumber(amount, {"the bonus amount", FieldNo(4)});
-                         } catch (RunFailure& f) {
-                             throw f.In(path, std::string(kXrefRole)).OnLine(entry ? entry->line : 0);
-                         }
-                         if (paid) {
+                         // The bonus amount is the entry's: one that is no number is named in the
+                         // cross-reference file, on the entry's line.
+                         if (entry && BonusPaid(*entry, path)) {
                              Identify(r, who);
                              r.Hours = Value("");
-                             r.Amount = Value(amount);
+                             r.Amount = Value(entry->amount);
                              CategoryLine(ctx, bonus);
                          }
                      } else {

@@ -154,8 +154,7 @@ bool Positive(const Value& v, const ValueName& what, bool quiet = false) {
     const std::string t = TrimmedText(v);
     if (t.empty()) return false;
     if (quiet && !IsNumeric(t)) return false;
-    RequireNumberOrBlank(Value(t), what);  // a character no line can carry is named as such
-    return NumberOf(Value(t), what) > 0;
+    return CheckedNumberOf(Value(t), what) > 0;
 }
 
 struct VorrelCsvFields {

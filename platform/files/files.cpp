@@ -340,8 +340,7 @@ class OpenFile {
                 FileReadError cut(FileReadError::Kind::IncompleteRecord, number_,
                                   "The data of file " + path_ + " ends inside a record (line " +
                                       std::to_string(line_) + ", " + std::to_string(i) + " of " +
-                                      std::to_string(count) + " fields read)",
-                                  i);
+                                      std::to_string(count) + " fields read)");
                 throw cut.Counts(static_cast<int64_t>(i), static_cast<int64_t>(count));
             }
             store(i, scratch_);

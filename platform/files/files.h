@@ -91,8 +91,8 @@ class FileReadError : public std::runtime_error {
                            // that opens with them
         EndsInsideLine,    // a record read over lines ended inside a line that holds further values
     };
-    FileReadError(Kind kind, int fileNumber, const std::string& what, size_t fieldsRead = 0)
-        : std::runtime_error(what), kind_(kind), fileNumber_(fileNumber), fieldsRead_(fieldsRead) {}
+    FileReadError(Kind kind, int fileNumber, const std::string& what)
+        : std::runtime_error(what), kind_(kind), fileNumber_(fileNumber) {}
     // A read that failed at a point of the file: the line (the record, in a record file) it lies in.
     FileReadError(Kind kind, int fileNumber, std::string path, int64_t line, const std::string& what)
         : std::runtime_error(what),
@@ -102,8 +102,9 @@ class FileReadError : public std::runtime_error {
           line_(line) {}
     Kind kind() const { return kind_; }
     int fileNumber() const { return fileNumber_; }
-    // For IncompleteRecord: how many fields of the record were read and stored.
-    size_t fieldsRead() const { return fieldsRead_; }
+    // For IncompleteRecord: how many fields of the record were read and stored (have(), the record's count
+    // being need()).
+    size_t fieldsRead() const { return have_ > 0 ? static_cast<size_t>(have_) : 0; }
     // For NulCharacter, CutCharacter, RecordLength and EndsInsideLine: the file as the program named it, and
     // the line (or record).
     const std::string& path() const { return path_; }
@@ -140,7 +141,6 @@ class FileReadError : public std::runtime_error {
   private:
     Kind kind_;
     int fileNumber_;
-    size_t fieldsRead_ = 0;
     std::string path_;
     int64_t line_ = 0;
     int64_t have_ = -1, need_ = -1, column_ = 0;
@@ -244,13 +244,13 @@ class FileNumbers {
     // The line the last read stood on (the line a whole-line read took, the line the last field read ended
     // on, the record last read), for the message of a fault found in what was read.
     int64_t LastReadLine(int n) const;
-    // What the line holds after the last field read, up to `most` characters, without reading it: the
-    // values after a record's last field, for the message that names them.
-    static constexpr size_t kRestShown = 40;
     // True when nothing but blanks and line ends is left of the data after the last read, whatever the
     // file's mode (Eof of a byte file turns true only after a read found nothing): for telling a line that
     // the end of the data cut from one that ends early with more lines after it.
     bool DataEnded(int n);
+    // What the line holds after the last field read, up to `most` characters, without reading it: the
+    // values after a record's last field, for the message that names them.
+    static constexpr size_t kRestShown = 40;
     std::string PeekRestOfLine(int n, size_t most = kRestShown);
     // True when the last line or field read from file n ran to the end of the data without a line end (or
     // ended in a comma there): a last line that lacks its line end, which may have been cut short. For

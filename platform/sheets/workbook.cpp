@@ -76,6 +76,12 @@ BiffFile BiffFileOf(const unsigned char* head) {
 WorkbookError::WorkbookError(std::string file, const std::string& what, std::string advice, Kind kind)
     : std::runtime_error(what), file_(std::move(file)), advice_(std::move(advice)), kind_(kind) {}
 
+WorkbookError WorkbookError::Of(std::string file, std::string predicate, std::string advice, Kind kind) {
+    WorkbookError e(file, "The workbook \"" + file + "\" " + predicate, std::move(advice), kind);
+    e.predicate_ = std::move(predicate);
+    return e;
+}
+
 Value CellValue::ToValue() && {
     if (kind_ == CellKind::Text || kind_ == CellKind::Error) return Value(std::move(text_));
     return static_cast<const CellValue&>(*this).ToValue();
@@ -257,7 +263,7 @@ int64_t Worksheet::LastColumn() const {
 
 void Workbook::Reader::Fail(const std::string& what, const std::string& advice,
                             WorkbookError::Kind kind) const {
-    throw WorkbookError(shown_, "The workbook \"" + shown_ + "\" " + what, advice, kind);
+    throw WorkbookError::Of(shown_, what, advice, kind);
 }
 
 void ReadOrFail(const std::string& shown, std::string_view what, const std::function<void()>& read) {
@@ -266,14 +272,11 @@ void ReadOrFail(const std::string& shown, std::string_view what, const std::func
     } catch (const WorkbookError&) {
         throw;
     } catch (const AllowanceExceeded& e) {
-        throw WorkbookError(shown, "The workbook \"" + shown + "\" is too large to read: " + e.what() + ".");
+        throw WorkbookError::Of(shown, std::string("is too large to read: ") + e.what() + ".");
     } catch (const std::bad_alloc&) {
-        throw WorkbookError(shown,
-                            "The workbook \"" + shown +
-                                "\" is too large to read: there is not enough memory for what it holds.");
+        throw WorkbookError::Of(shown, "is too large to read: there is not enough memory for what it holds.");
     } catch (const std::exception& e) {
-        throw WorkbookError(shown,
-                            "The workbook \"" + shown + "\" " + std::string(what) + " (" + e.what() + ").");
+        throw WorkbookError::Of(shown, std::string(what) + " (" + e.what() + ").");
     }
 }
 
@@ -317,10 +320,8 @@ Workbook Workbook::OpenWindowsPath(std::string_view windowsPath) {
     try {
         host = ToHostPath(windowsPath).string();
     } catch (const std::exception& e) {
-        throw WorkbookError(
-            std::string(windowsPath),
-            "The workbook \"" + std::string(windowsPath) + "\" cannot be opened (" + e.what() + ").", {},
-            WorkbookError::Kind::CannotOpen);
+        throw WorkbookError::Of(std::string(windowsPath), std::string("cannot be opened (") + e.what() + ").",
+                                {}, WorkbookError::Kind::CannotOpen);
     }
     return Workbook(std::move(host), std::string(windowsPath));
 }
@@ -330,11 +331,11 @@ Workbook::Workbook(std::string hostPath, std::string shown) {
     unsigned char head[8] = {};
     if (!in || !in.read(reinterpret_cast<char*>(head), sizeof head)) {
         const bool opened = static_cast<bool>(std::ifstream(hostPath, std::ios::binary));
-        throw WorkbookError(shown,
-                            "The workbook \"" + shown + "\" " +
-                                (opened ? "is not a workbook (the file is too short)."
-                                        : "cannot be opened (it does not exist or cannot be read)."),
-                            {}, opened ? WorkbookError::Kind::NotAWorkbook : WorkbookError::Kind::CannotOpen);
+        throw WorkbookError::Of(shown,
+                                opened ? "is not a workbook (the file is too short)."
+                                       : "cannot be opened (it does not exist or cannot be read).",
+                                {},
+                                opened ? WorkbookError::Kind::NotAWorkbook : WorkbookError::Kind::CannotOpen);
     }
     in.close();
     static constexpr unsigned char kZip[4] = {'P', 'K', 3, 4};
@@ -346,8 +347,7 @@ Workbook::Workbook(std::string hostPath, std::string shown) {
             reader_ = OpenZipWorkbook(hostPath, shown);
         } else if (std::equal(kOle2, kOle2 + 8, head)) {
             if (IsEncryptedPackage(hostPath)) {
-                throw WorkbookError(
-                    shown, "The workbook \"" + shown + "\" is protected by a password and cannot be read.");
+                throw WorkbookError::Of(shown, "is protected by a password and cannot be read.");
             }
             reader_ = OpenXlsWorkbook(hostPath, shown);
         } else if (BiffFileOf(head) == BiffFile::Early) {
@@ -355,11 +355,9 @@ Workbook::Workbook(std::string hostPath, std::string shown) {
         } else if (BiffFileOf(head) == BiffFile::WorkbookStream) {
             reader_ = OpenXlsWorkbookStream(hostPath, shown);
         } else {
-            throw WorkbookError(
-                shown,
-                "The workbook \"" + shown +
-                    "\" is not a workbook (neither an Excel nor an OpenDocument spreadsheet).",
-                {}, WorkbookError::Kind::NotAWorkbook);
+            throw WorkbookError::Of(shown,
+                                    "is not a workbook (neither an Excel nor an OpenDocument spreadsheet).",
+                                    {}, WorkbookError::Kind::NotAWorkbook);
         }
     });
 }
@@ -393,10 +391,8 @@ Worksheet& Workbook::Sheet(std::string_view name) {
     for (size_t i = 0; i < names.size(); ++i) {
         if (LowerAscii(names[i]) == wanted) return reader_->Sheet(static_cast<int>(i + 1));
     }
-    throw WorkbookError(
-        reader_->Shown(),
-        "The workbook \"" + reader_->Shown() + "\" has no worksheet \"" + std::string(name) + "\".", {},
-        WorkbookError::Kind::NoSuchSheet);
+    throw WorkbookError::Of(reader_->Shown(), "has no worksheet \"" + std::string(name) + "\".", {},
+                            WorkbookError::Kind::NoSuchSheet);
 }
 
 void Workbook::Close() {

@@ -55,7 +55,14 @@ class WorkbookError : public std::runtime_error {
     enum class Kind { Damaged, NotAWorkbook, CannotOpen, NoSuchSheet, FormulaWithoutResult };
     WorkbookError(std::string file, const std::string& what, std::string advice = {},
                   Kind kind = Kind::Damaged);
+    // A fault told as what the workbook `file` is or has, after its name: `predicate` ("is not a workbook
+    // (...).", "has no worksheet "Pay Codes".") makes the message "The workbook "<file>" <predicate>".
+    static WorkbookError Of(std::string file, std::string predicate, std::string advice = {},
+                            Kind kind = Kind::Damaged);
     const std::string& File() const { return file_; }
+    // That predicate, for a message that names the workbook in its own place; empty for a fault told
+    // otherwise (a cell's formula, a workbook already closed).
+    const std::string& Predicate() const { return predicate_; }
     const std::string& Advice() const { return advice_; }
     Kind kind() const { return kind_; }
     // For a cell that cannot be read: its worksheet, column letters and row.
@@ -71,6 +78,7 @@ class WorkbookError : public std::runtime_error {
 
   private:
     std::string file_;
+    std::string predicate_;
     std::string advice_;
     Kind kind_;
     std::string sheet_, column_;

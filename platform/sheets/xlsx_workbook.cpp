@@ -343,7 +343,7 @@ class XlsxReader : public Workbook::Reader {
 std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const std::string& shown) {
     const auto fail = [&](const std::string& what, const std::string& advice = {},
                           WorkbookError::Kind kind = WorkbookError::Kind::Damaged) {
-        throw WorkbookError(shown, "The workbook \"" + shown + "\" " + what, advice, kind);
+        throw WorkbookError::Of(shown, what, advice, kind);
     };
     std::unique_ptr<Workbook::Reader> reader;
     ReadOrFail(shown, "is damaged and cannot be read", [&] {

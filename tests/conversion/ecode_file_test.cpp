@@ -177,6 +177,12 @@ TEST(RefuseECodeText, RefusesWhatTheFileCannotHold) {
     EXPECT_TRUE(RefuseECodeText("12\"").has_value());
     EXPECT_TRUE(RefuseECodeText("a\rb").has_value());
     EXPECT_TRUE(RefuseECodeText("a\nb").has_value());
+    // The first such character of the value is the one named, as the table's loader names it.
+    EXPECT_EQ(RefuseECodeText("a\nb\""), "The earning-code table cannot hold a line break in a value.");
+    EXPECT_EQ(
+        RefuseECodeText("a\"b\n"),
+        "The earning-code table cannot hold a double quote (\") in a value.\rPlease type the value without "
+        "it.");
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST(StopWords, AValueIsQuotedAsItStandsWithItsInvisibleCharactersNamed) {
 
 // A failure of the platform or of a value conversion is worded by its kind like a reader's own.
 TEST(StopWords, PlatformFailuresAreWordedByTheirKind) {
-    FileReadError cut(FileReadError::Kind::IncompleteRecord, 1, "cut", 5);
+    FileReadError cut(FileReadError::Kind::IncompleteRecord, 1, "cut");
     cut.Counts(5, 11);
     EXPECT_EQ(FailureOf(cut).fault(), Fault::CutShort);
     EXPECT_EQ(std::string(FailureOf(cut).what()), "The file ends after 5 of the 11 fields of a record.");

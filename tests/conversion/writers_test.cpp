@@ -292,9 +292,18 @@ TEST_F(RunFrameTest, ManagementLinesGoToTheSecondFileWithoutDateOrState) {
 
 TEST_F(RunFrameTest, AWriteWithoutAnImportFileFailsInsteadOfLosingTheLine) {
     Choose("ADP.csv");
+    state.OUTFile = "C:\\out\\123_ta.txt";
     ctx.rec.Reset();
     ctx.rec.Hours = 8.0;
-    EXPECT_THROW(WriteOutputRec(ctx), RunFailure);
+    try {
+        WriteOutputRec(ctx);
+        ADD_FAILURE() << "the line was written without an import file";
+    } catch (const RunFailure& f) {
+        // The stop names the import file the line was for, not the input file the loop reads.
+        EXPECT_EQ(f.fault(), Fault::OutputNotWritten);
+        EXPECT_EQ(f.facts().file, "C:\\out\\123_ta.txt");
+        EXPECT_EQ(f.facts().role, "output file");
+    }
     EXPECT_EQ(state.RecCount, 0);
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "conversion/reader_loops.h"
 #include "conversion/run_context.h"
+#include "conversion/run_frame_fixture.h"
 #include "importers/common/keys.h"
 
 namespace zentio::test {
@@ -155,6 +157,129 @@ TEST(CommaCut, TheCountedPairGivesItsTwoValuesOtherFieldsLoseTheirQuotes) {
     EXPECT_EQ(QuotesRemoved("\"\""), "");
     EXPECT_EQ(QuotesRemoved("O\"Neil"), "ONeil");  // a quote of no quoted value is removed
     EXPECT_EQ(QuotesRemoved("1001"), "1001");
+}
+
+TEST(CommaCut, FieldsCountedAtEveryCommaFindTheQuotedValueOpeningThereAndOneLeftOpen) {
+    struct Case {
+        std::string_view line;
+        size_t field;
+        const char* value;     // QuotedValueAtField(line, field)
+        size_t openAt;         // the field of a value that does not close on the line; 0: none
+        const char* openText;  // its text after the opening quote
+    };
+    const Case cases[] = {
+        {"a,\"1,250.00\",x", 2, "1,250.00", 0, ""},
+        {"a,\"1,250.00\",x", 3, "", 0, ""},  // the piece 250.00" opens no value
+        {"a,\"1,250.00\",x", 4, "", 0, ""},  // x: the field after both pieces
+        {"\"a,b\",\"c\",d", 3, "c", 0, ""},
+        {" \"O\"\"Neil\" ,2", 1, "O\"Neil", 0, ""},
+        {"5\" pipe,8", 1, "", 0, ""},  // a quote inside an unquoted value opens nothing
+        {"1,\"open, to the end", 2, "", 2, "open, to the end"},
+        {"\"a,b\",x,\"8.00", 4, "", 4, "8.00"},
+        {"1,\"", 2, "", 2, ""},
+        {"\"x\"\"", 1, "", 1, "x\"\""},  // a doubled quote does not close it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuotedValueAtField(c.line, c.field), c.value) << c.line;
+        const std::optional<OpenQuote> open = OpenQuoteOf(c.line);
+        EXPECT_EQ(open ? open->field : 0, c.openAt) << c.line;
+        if (open) {
+            EXPECT_EQ(open->text, c.openText) << c.line;
+        }
+    }
+}
+
+TEST(CommaCut, ALastFieldReadToTheEndOfTheLineHoldsNoSeparator) {
+    // The third field is the rest of the line.
+    const std::string after = "after field 3, the last field of its record: ";
+    struct Case {
+        std::string_view line;
+        size_t start;
+        char separator;
+        bool closed;  // the export ends the field with a separator of its own
+        std::string failure;
+    } cases[] = {
+        {"1,2,tips", 4, ',', false, ""},
+        {"1,2,", 4, ',', false, ""},
+        {"1,2,tips,X", 4, ',', false, "The line holds more " + after + "\",X\"."},
+        {"Al\t8\tx\t", 5, '\t', true, ""},
+        {"Al\t8\tx\t\t", 5, '\t', true, "The line holds empty fields " + after + "\"[tab][tab]\"."},
+    };
+    for (const Case& c : cases) {
+        std::string failure;
+        try {
+            RefuseValuesInLastField(c.line, c.start, 3, c.separator, c.closed);
+        } catch (const RunFailure& e) {
+            failure = e.what();
+        }
+        EXPECT_EQ(failure, c.failure) << c.line;
+    }
+}
+
+// A number field of a line cut at every comma: a value in double quotes that does not close on its line ran
+// over its line end, or was cut short where the data ends inside it; a quoted number cut at its comma is
+// named whole; a piece that opens no value is named as it stands.
+TEST_F(RunFrameTest, ANumberPieceInQuotesIsALineBreakACutOrANumberCutAtItsComma) {
+    const std::string lineBreak = "The value \"8.00[line break]\" of the hours (field 2) holds a line break.";
+    const std::string cut = "The file ends inside the hours (field 2), after \"8.0\".";
+    struct Case {
+        const char* data;  // the line read is the file's first
+        size_t field;
+        std::string failure;
+        int64_t line;  // the line the stop names itself; 0: the reader's loop names it
+    } cases[] = {
+        {"1,\"8.00\r\n\",x\r\n", 2, lineBreak, 1},
+        {"1,\"8.0", 2, cut, 1},
+        // The data ends after the line end inside the value: cut short as well.
+        {"1,\"8.0\r\n", 2, cut, 1},
+        {"1,\"1,250.00\",x\r\n", 2,
+         "The value \"1,250.00\" of the hours (field 2) holds a comma, which no number of the import file "
+         "can "
+         "carry.",
+         0},
+        {"1,\"1,250.00\",x\r\n", 3,
+         "The value \"250.00\"\" of the hours (field 3) is part of a number in double quotes that holds a "
+         "comma "
+         "(a thousands separator), and this export is read at every comma.",
+         0},
+        {"1,\"8.00\",x\r\n", 2, "", 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        files.Open(1, WriteInput("q" + std::to_string(++n) + ".csv", c.data), OpenMode::Text);
+        std::string line;
+        ASSERT_EQ(ReadLine(ctx, 1, line), ReadResult::Record);
+        std::string piece(line);
+        for (size_t k = 1; k < c.field; ++k) piece.erase(0, piece.find(',') + 1);
+        piece = piece.substr(0, piece.find(','));
+        std::string failure;
+        int64_t at = 0;
+        try {
+            RefuseCutNumber(ctx, 1, line, c.field, piece,
+                            {"the hours", FieldNo(static_cast<int64_t>(c.field))});
+        } catch (const RunFailure& e) {
+            failure = e.what();
+            at = e.facts().line;
+        }
+        EXPECT_EQ(failure, c.failure) << c.data;
+        EXPECT_EQ(at, c.line) << c.data;
+        files.Close(1);
+    }
+    // A field without a name of its own: called a value in double quotes where the file ends inside it; the
+    // value shown without its line break where the reader shows it as its line holds it.
+    files.Open(1, WriteInput("open.csv", "1,\"Lu\r\nBell\"\r\n"), OpenMode::Text);
+    std::string line;
+    ASSERT_EQ(ReadLine(ctx, 1, line), ReadResult::Record);
+    EXPECT_EQ(std::string(OpenQuoteStop(ctx, 1, {"", FieldNo(2)}, "Lu").what()),
+              "The value \"Lu[line break]\" of field 2 holds a line break.");
+    EXPECT_EQ(std::string(OpenQuoteStop(ctx, 1, {"", FieldNo(2)}, "Lu", false).what()),
+              "The value \"Lu\" of field 2 holds a line break.");
+    files.Close(1);
+    files.Open(1, WriteInput("open_cut.csv", "1,\"Lu"), OpenMode::Text);
+    ASSERT_EQ(ReadLine(ctx, 1, line), ReadResult::Record);
+    EXPECT_EQ(std::string(OpenQuoteStop(ctx, 1, {"", FieldNo(2)}, "Lu").what()),
+              "The file ends inside a value in double quotes (field 2), after \"Lu\".");
+    files.Close(1);
 }
 
 TEST(Keys, AKeyHoldingAControlCharacterStopsWhereItWouldBeANumberWithoutIt) {

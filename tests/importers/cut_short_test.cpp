@@ -36,7 +36,10 @@ std::string FailureAt(F check) {
     return {};
 }
 
-TEST(CutShort, RightAlignedNumbersMustBeFinished) {
+// The tests of a line as the last line of a file: no file is open, so the data has ended there.
+class CutShort : public RunFrameTest {};
+
+TEST_F(CutShort, RightAlignedNumbersMustBeFinished) {
     // Hours right-aligned in positions 5 to 10.
     const FixedField hours{"the hours", 5, 6};
     struct Case {
@@ -51,35 +54,35 @@ TEST(CutShort, RightAlignedNumbersMustBeFinished) {
         {"EMP1 1", "The file ends at character 6 of the line, inside the hours (characters 5-10)."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Failure([&] { RequireNumbersFinished(c.line, {hours}); }), c.failure) << c.line;
+        EXPECT_EQ(Failure([&] { RequireNumbersFinished(ctx, 1, c.line, {hours}); }), c.failure) << c.line;
 }
 
-TEST(CutShort, ValuesTheLayoutAlwaysFillsMustBeReached) {
-    EXPECT_EQ(Failure([] {
-                  RequireReaches("ABCD0042", {"the flags", 45, 6});
+TEST_F(CutShort, ValuesTheLayoutAlwaysFillsMustBeReached) {
+    EXPECT_EQ(Failure([&] {
+                  RequireReaches(ctx, 1, "ABCD0042", {"the flags", 45, 6});
               }),
               "The file ends at character 8 of the line, before the flags (characters 45-50).");
-    EXPECT_EQ(Failure([] {
-                  RequireReaches("0042  12", {"the hours", 5, 6});
+    EXPECT_EQ(Failure([&] {
+                  RequireReaches(ctx, 1, "0042  12", {"the hours", 5, 6});
               }),
               "The file ends at character 8 of the line, inside the hours (characters 5-10).");
-    EXPECT_EQ(Failure([] { RequireReaches("0042  12.50", {"the hours", 5, 6}); }), "");
+    EXPECT_EQ(Failure([&] { RequireReaches(ctx, 1, "0042  12.50", {"the hours", 5, 6}); }), "");
     // A left-aligned value whose trailing blanks may be missing: its first position is enough.
-    EXPECT_EQ(Failure([] { RequireReaches("0042 D", {"the branch", 6, 6}, true); }), "");
-    EXPECT_EQ(Failure([] {
-                  RequireReaches("0042 ", {"the branch", 6, 6}, true);
+    EXPECT_EQ(Failure([&] { RequireReaches(ctx, 1, "0042 D", {"the branch", 6, 6}, true); }), "");
+    EXPECT_EQ(Failure([&] {
+                  RequireReaches(ctx, 1, "0042 ", {"the branch", 6, 6}, true);
               }),
               "The file ends at character 5 of the line, before the branch (characters 6-11).");
-    EXPECT_EQ(Failure([] {
-                  RequireReaches("0042 ", {"the type", 6, 1}, true);
+    EXPECT_EQ(Failure([&] {
+                  RequireReaches(ctx, 1, "0042 ", {"the type", 6, 1}, true);
               }),
               "The file ends at character 5 of the line, before the type (character 6).");
 }
 
-TEST(CutShort, DelimitedLinesAndSocialSecurityNumbers) {
-    EXPECT_EQ(Failure([] { SplitFieldsAtLeast("AK1,1,1100", 11); }),
+TEST_F(CutShort, DelimitedLinesAndSocialSecurityNumbers) {
+    EXPECT_EQ(Failure([&] { RequireFields(ctx, 1, 3, 11); }),
               "The file ends after 3 of the 11 fields of a record.");
-    EXPECT_EQ(SplitFieldsAtLeast("AK1,1,1100,,,,,,,,", 11).size(), 11u);
+    EXPECT_EQ(Failure([&] { RequireFields(ctx, 1, 11, 11); }), "");
     // The number as the line's last field: nine digits, with or without dashes, or none at all.
     for (const char* whole : {",,,987-65-4321", ",,,987654321", ",,,987-6,Host", ",,,", ",,"})
         EXPECT_EQ(Failure([&] { RequireWholeSsn(whole, 4); }), "") << whole;
@@ -127,6 +130,36 @@ TEST_F(RunFrameTest, AFragmentAtTheVeryEndIsNotPassedOverAsALine) {
         std::string line;
         const std::string failure = FailureAt([&] {
             while (ReadLine(ctx, 1, line) == ReadResult::Record) RejectEndFragment(ctx, 1, line, c.kindEnd);
+        });
+        EXPECT_EQ(failure, c.failure) << c.data;
+        files.Close(1);
+    }
+}
+
+// A report whose lines are told by the marker they open with: a last line without its line end that is the
+// start of a marker, shorter than it, may have been cut from a line of that kind.
+TEST_F(RunFrameTest, AMarkerBegunAtTheVeryEndIsNotPassedOver) {
+    const std::string end = ", too short to show what kind of line it is. (line 2)";
+    struct Case {
+        const char* data;
+        std::string failure;  // for the last line; the lines before it always pass
+    } cases[] = {
+        {"head\r\nTot", "The file ends with \"Tot\"" + end},
+        {"head\r\n**", "The file ends with \"**\"" + end},
+        {"head\r\nTotal", ""},       // the whole marker: the line's kind shows
+        {"head\r\n*** Emp 12", ""},  // past the marker
+        {"head\r\nTo", "The file ends with \"To\"" + end},
+        {"head\r\nTx", ""},       // the start of no marker: left to the rules
+        {"Tot\r\nhead\r\n", ""},  // the same characters as a line in the middle, with its line end
+        {"head\r\nTot\r\n", ""},  // or as the last line with its line end
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        files.Open(1, WriteInput("m" + std::to_string(++n) + ".txt", c.data), OpenMode::Text);
+        std::string line;
+        const std::string failure = FailureAt([&] {
+            while (ReadLine(ctx, 1, line) == ReadResult::Record)
+                RejectMarkerFragment(ctx, 1, line, {"Total", "***"});
         });
         EXPECT_EQ(failure, c.failure) << c.data;
         files.Close(1);

@@ -10,6 +10,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/run_frame_fixture.h"
+#include "importers/common/frame.h"
 
 namespace zentio::test {
 namespace {
@@ -139,6 +140,113 @@ TEST_F(SideRecords, TheRestOfTheLineIsDroppedWhereTheRulesDropIt) {
     EXPECT_EQ(ReadAll("Kitchen,3,,\r\nBar,5,Dining room\r\nDock,7", LineRest::Dropped, entries), "");
     EXPECT_EQ(entries, (Entries{{"Kitchen", "3"}, {"Bar", "5"}, {"Dock", "7"}}));
 }
+
+// The stop of a side file names the file by its role and the line; the file is closed on every path.
+class SideFileTest : public RunFrameTest {
+  protected:
+    SideFileTest() { state.ChosenTC = "VBP"; }
+    // The stop's place and sentence as the box gives them ("" when the file loads).
+    std::string Stop() const {
+        const std::string t = prompts.Transcript();
+        const size_t at = t.find("The conversion stopped at ");
+        return at == std::string::npos ? std::string()
+                                       : t.substr(at, t.find('\n', t.find('\n', at) + 1) - at);
+    }
+};
+
+TEST_F(SideFileTest, LinesEndAtTheFirstBlankLineWhereTheLoaderSaysSo) {
+    const std::string path = WriteInput("emps.txt", "Quill;101;H\r\nRuiz;102;S\r\n  \r\nLee;103;H\r\n");
+    for (const auto& [end, lines] :
+         {std::pair{SideLinesEnd::FirstBlankLine, std::vector<std::string>{"1 Quill;101;H", "2 Ruiz;102;S"}},
+          std::pair{SideLinesEnd::FileEnd,
+                    std::vector<std::string>{"1 Quill;101;H", "2 Ruiz;102;S", "3   ", "4 Lee;103;H"}}}) {
+        std::vector<std::string> read;
+        ReadSideLines(
+            ctx, 3, path, "employee file",
+            [&](const std::string& line, int64_t lineNo) {
+                read.push_back(std::to_string(lineNo) + " " + line);
+            },
+            end);
+        EXPECT_EQ(read, lines);
+        EXPECT_FALSE(files.IsOpen(3));
+    }
+}
+
+TEST_F(SideFileTest, AStopOfTheLoaderWithoutALineNamesTheLineLastRead) {
+    const std::string path = WriteInput("map.txt", "E05,Regular\r\nE06,Overtime,Hours\r\nE07\r\n");
+    EXPECT_THROW(ReadSideLines(ctx, 3, path, "map",
+                               [&](const std::string& line, int64_t) {
+                                   if (line.ends_with("Hours")) throw RunFailure(Fault::SideFileLine);
+                               }),
+                 DispatchLeft);
+    EXPECT_EQ(Stop(), "The conversion stopped at line 2 of the map " + path + ":\nThe line cannot be read.");
+    EXPECT_FALSE(files.IsOpen(3));
+}
+
+// Entries read field by field: an entry written over lines is one entry, and a stop names the entry by what
+// it holds and a value by the line that holds it.
+struct RecordCase {
+    std::string name;
+    std::string text;  // the side file's bytes
+    Entries entries;   // the entries handed on before the end or the stop
+    std::string stop;  // the stop's place and sentence, "{path}" for the file ("": the file loads)
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const RecordCase kRecordCases[] = {
+    {"AnEntryOverTwoLinesIsOneEntry", "Kitchen\r\n3\r\nBar,5\r\n", {{"Kitchen", "3"}, {"Bar", "5"}}, ""},
+    // Line 1 holds one field; completing it from line 2 would take that line's own entry apart.
+    {"AFirstLineShortOfItsFieldsIsALineToCorrect",
+     "Kitchen\r\n3,Bar,5\r\n",
+     {},
+     "The conversion stopped at line 1 of the map {path}:\nThe line holds 1 of the 2 fields of an entry "
+     "(department, division)."},
+    {"AnEntryCutShortIsNamedByWhatItHolds",
+     "Kitchen,3\r\nBar",
+     {{"Kitchen", "3"}},
+     "The conversion stopped at line 2 of the map {path}:\nThe map ends after 1 of the 2 fields of an entry "
+     "(department, division)."},
+    // The division, field 2 of the entry, stands first on line 3.
+    {"AValueIsNamedOnTheLineThatHoldsIt",
+     "Kitchen,3\r\nBar\r\nfive\r\n",
+     {{"Kitchen", "3"}},
+     "The conversion stopped at line 3 of the map {path}:\nThe value \"five\" of the division (field 1) is "
+     "not "
+     "a number."},
+};
+
+class SideRecordFiles : public SideFileTest, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(SideRecordFiles, AreReadEntryByEntryAndStopNamingTheLine) {
+    const RecordCase& c = GetParam();
+    const std::string path = WriteInput("map.txt", c.text);
+    Entries entries;
+    std::string department, division;
+    const auto load = [&] {
+        ReadSideRecords(ctx, 3, path, "map", {&department, &division},
+                        {LineRest::Stops, "an entry (department, division)"}, [&] {
+                            if (!IsNumeric(division))
+                                throw NotANumber(ValueName("the division", FieldNo(2)), division);
+                            entries.push_back({department, division});
+                        });
+    };
+    if (c.stop.empty()) {
+        load();
+    } else {
+        EXPECT_THROW(load(), DispatchLeft);
+    }
+    std::string stop = c.stop;
+    if (const size_t at = stop.find("{path}"); at != std::string::npos) stop.replace(at, 6, path);
+    EXPECT_EQ(Stop(), stop);
+    EXPECT_EQ(entries, c.entries);
+    EXPECT_FALSE(files.IsOpen(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SideRecordFiles, ::testing::ValuesIn(kRecordCases),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace zentio::test

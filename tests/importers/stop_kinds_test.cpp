@@ -1,8 +1,8 @@
 // Every kind of stop, met by a real reader in a small file: the box names the place, says what is wrong there
 // in the operator's words and gives the advice of that kind. One row per kind; the place of a value inside a
 // record read over lines is pinned per reader by the scenario cases, as are the kinds a small file here does
-// not reach (a formula saved without its result, a stored file's damaged line, an output that cannot be
-// written, which the run-file tests meet on a full disk).
+// not reach (a formula saved without its result, a stored file's damaged line, an import file or audit trail
+// that cannot be written, which the run-file tests meet on a full disk).
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -253,6 +253,22 @@ const KindCase kCases[] = {
      "The pay-type file cannot be read: the program may not open it.",
      "Close the file in any program that holds it open, and make sure you may read it, " + kAgain,
      {"ECodes.txt"}},  // a folder where the file belongs
+    // An output file named by its role: the exception file of an unknown pay code.
+    {"exception file not written",
+     "Sage (Mas90)",
+     {},
+     "time.csv",
+     "517224183,0,20150309,3/9/2015 "
+     "7:42,20150315,2,8,,,ZZ,1,1001,4120,5100-0410,L,,,,,,,,,,,,,,,18.50,148.00,"
+     "week 11\r\n",
+     {},
+     {},
+     "the exception file {dir}\\Zentio_Exception_123.txt",
+     "The exception file could not be written.",
+     "The output could not be written because a folder stands in the place of "
+     "{dir}\\Zentio_Exception_123.txt: move or rename that folder, or choose another output folder, " +
+         kAgain,
+     {"Zentio_Exception_123.txt"}},  // a folder where the file belongs
 };
 
 class StopKinds : public RunFrameTest, public ::testing::WithParamInterface<KindCase> {};
@@ -331,6 +347,69 @@ const KindCase kOverLines[] = {
 
 INSTANTIATE_TEST_SUITE_P(RecordsOverLines, StopKinds, ::testing::ValuesIn(kOverLines), CaseName);
 
+// An entry of a side file written over two lines (its line broken after its first field): a value of it is
+// named on the line that holds it, by its field number on that line where the stop names one.
+const KindCase kSideEntriesOverLines[] = {
+    {"Micros 3700 division on the second line of its entry",
+     "Micros 3700 v4.1",
+     {{"chkXref", "1"}, {"txtReg", "01"}, {"txtRegDE", "E"}},
+     "labor.csv",
+     "\"123-45-6789\",Quill,Mara,5,x,8,0,x,7,9.00,x,0,0\r\n",
+     {{"Micros XRef.txt", "5,7\r\n6\r\nSeven\r\n"}},
+     {},
+     "line 3 of the cross-reference file {dir}\\Micros XRef.txt",
+     "The value \"Seven\" of the division (field 1) is not a number.",
+     "Correct the value in the cross-reference file {dir}\\Micros XRef.txt, " + kAgain},
+    {"Great Plains employee number on the second line of its entry",
+     "Great Plains",
+     {},
+     "gp.csv",
+     "SSN,FileCode,c3,c4,Hours,Amount,c7,c8,Dept,Rest\r\n123456789,HOURLY,x,x,8,,x,x,100,rest\r\n",
+     {{"EE Map.txt",
+       "\"123456789\",\"1001\"\r\n\"023456789\"\r\n10\x01"
+       "2\r\n"},
+      {"File Code Map.txt", "HOURLY,E,01\r\n"},
+      {"Dept Map.txt", "100,D1,B1,100,T1\r\n"}},
+     {},
+     "line 3 of the employee number mapping file {dir}\\EE Map.txt",
+     "The value \"10[Ctrl-A]2\" of the employee number holds Ctrl-A, an invisible character that no line of "
+     "the "
+     "import file can carry.",
+     "Delete the character in the file (most editors do not show it), or export the file again, " + kAgain},
+};
+
+INSTANTIATE_TEST_SUITE_P(SideEntriesOverLines, StopKinds, ::testing::ValuesIn(kSideEntriesOverLines),
+                         CaseName);
+
+// A system that shows its own message for a side file that is not there leaves the run saying what happened:
+// the question cancelled, or answered with no name.
+const KindCase kNoSideFile[] = {
+    {"Deltek v6.15 cross-reference named by blanks",
+     "Deltek v6.15",
+     {},
+     "deltek.csv",
+     "Deltek report\r\n",
+     {},
+     {"   "},
+     "the question \"Please enter the name of cross reference file.\"",
+     "No file name was given.",
+     // A question that ends in a full stop ends the advice.
+     "Run the conversion again and answer the question \"Please enter the name of cross reference file.\""},
+    {"Monolith cross-reference question cancelled",
+     "Monolith",
+     {{"chkXref", "1"}},
+     "monolith.txt",
+     "Monolith report\r\n",
+     {},
+     {std::string(kCancelAnswer)},
+     "the question \"Where is the Job > Department Cross Reference File?\"",
+     "The question was cancelled.",
+     "Run the conversion again and answer the question \"Where is the Job > Department Cross Reference "
+     "File?\"."},
+};
+
+INSTANTIATE_TEST_SUITE_P(NoSideFile, StopKinds, ::testing::ValuesIn(kNoSideFile), CaseName);
+
 // A file that ends where its rules read on is named at its end, after its last line, also where that line
 // lacks its line end.
 const KindCase kEnds[] = {
@@ -359,6 +438,65 @@ const KindCase kEnds[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EndsOfFiles, StopKinds, ::testing::ValuesIn(kEnds), CaseName);
+
+// Values that readers cutting a line themselves test with the shared steps: a value in double quotes that
+// does not close on its line shows its line break, or is cut short where the data ends inside it, its line
+// end after it or not; a number is named as the file holds it, before it is called no number.
+const std::string kAs400Heading =
+    "CO CODE,BATCH ID,FILE #,REG HOURS,O/T HOURS,HOURS 3 CODE,HOURS 3 AMOUNT,MEMO CODE,MEMO AMOUNT,"
+    "EARNINGS 3 CODE,EARNINGS 3 AMOUNT\r\n";
+const KindCase kValuesAsWritten[] = {
+    {"Cleaning Authority quoted number over two lines",
+     "Cleaning Authority",
+     {},
+     "ca.csv",
+     "Emp,Dept,Rate,E-05,D12,E-07,X99\r\n1001,20,12.50,7.5,\"15\r\n\",0,3\r\n1002,21,13,0.5,0,2.25,4\r\n",
+     {{"ED listing.csv", "E05,Regular,Hours\r\nD12,Uniform,Amount\r\nE07,Overtime,Hours\r\n"}},
+     {},
+     "line 2 of {in}",
+     "The value \"15[line break]\" of D12 (field 5) holds a line break.",
+     "Join the record's lines into one line in a text editor, or export the file again, " + kAgain},
+    {"ADP-AS400 data ending inside a quoted value after its line end",
+     "ADP-AS400",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "as400.csv",
+     kAs400Heading + "AK1,1,1100,80.00,,,,,,,\r\n\"AK1\",\"1\",\"1105\",\"8.00\r\n",
+     {},
+     {},
+     "line 3 of {in}",
+     "The file ends inside REG HOURS (field 4), after \"8.00\".",
+     kIncomplete},
+    {"Wizardline tips written with a dollar sign",
+     "Wizardline",
+     {{"txtTips", "07"}, {"txtTipsDE", "E"}},
+     "wizardline.csv",
+     "Employee    Regular Hours   Overtime Hours\r\n,,,,Payroll Summary,,,,,,,,,,,Begin Date: 1/18/2016,\r\n"
+     ",Payroll Detail,,,,,,,,,,,,,,,\r\n,,,,,,,,,,,,,,,End Date: 1/31/2016,\r\n,,,,,,,,,,,,,,,,\r\n"
+     ",,,,,,,,,,,,,,,,\r\nStoreNo.,SSN,Team Member,Name,,,Position,#Shifts,,Reg Hours,1.50 Hours,2.00 "
+     "Hours,Pay Rate,Bonus Pay,,Total Pay,,Total Tips,,\r\n"
+     "1413,900-22-1111,\"Reyburn, Tomas\",,,Server,5,i,19,2.5,0,$2.13 ,$0.00 ,,$50.00 ,,$abc,,\r\n",
+     {},
+     {},
+     "line 8 of {in}",
+     "The value \"$abc\" of the total tips (field 17) is not a number.",
+     kAgainCorrect},
+    {"Kronos v2c pay rate holding a control character",
+     "Kronos v2c",
+     {},
+     "k2c.csv",
+     "0012345,123456789,0000410,00012\x01"
+     "50,004323,000800,001500,000100,000200,000000,000000,000000,000000,000000,000000,000000,"
+     "000000,000000,000000,000000,000000,000000,000000,000000,000000\r\n",
+     {},
+     {},
+     "line 1 of {in}",
+     "The value \"00012[Ctrl-A]50\" of the pay rate (field 4) holds Ctrl-A, an invisible character that no "
+     "line "
+     "of the import file can carry.",
+     "Delete the character in the file (most editors do not show it), or export the file again, " + kAgain},
+};
+
+INSTANTIATE_TEST_SUITE_P(ValuesAsWritten, StopKinds, ::testing::ValuesIn(kValuesAsWritten), CaseName);
 
 }  // namespace
 }  // namespace zentio::test
