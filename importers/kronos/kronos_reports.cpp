@@ -181,48 +181,57 @@ bool KronosTimeKeeper3(RunContext& ctx) {
     for (bool first = true;; first = false) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return true;
-        if (!first && HandBackOrStop(ctx, line, heading)) return false;
-        // A category line holds a decimal point. A last line cut between a category and its hours may have
-        // lost it: it is tested before the line's kind.
-        const bool categoryLine = line.find('.') != std::string::npos;
-        if (categoryLine) heading = false;
-        RequireHoursAfterCategories(ctx, line, kTk3Columns, kTk3Categories, false, categoryLine);
-        // Hours under a category holding a character no line can carry stop the record before the test for
-        // a decimal point, which would pass the line over and lose them.
-        for (const CategoryColumn& col : kTk3Columns)
-            if (Find(kTk3Categories, TakeTrimmed(line, col.category)))
-                RequireNoLineBreaker(Value(TakeTrimmed(line, col.hours)), "the hours");
-        if (categoryLine) {
-            for (const CategoryColumn& col : kTk3Columns) {
-                const std::string category = TakeTrimmed(line, col.category);
-                const std::string hours = TakeTrimmed(line, col.hours);
-                r.Hours = Value(hours);
-                const Category* c = category.empty() ? nullptr : Find(kTk3Categories, category);
-                if (c) {
-                    const RowBoxes row = Row(ctx, c->row);
-                    r.DorE = Value(row.ed->text);
-                    r.Earning_Code = Value(row.code->text);
-                }
-                if (hours.empty()) {
-                    if (!category.empty() && !c)
-                        ctx.prompts.MsgBox(
+        // A fault of the block is named on the line that holds it.
+        bool handedBack = false;
+        OnItsLine(LastLineOf(ctx, 1), [&] {
+            if (!first && HandBackOrStop(ctx, line, heading)) {
+                handedBack = true;
+                return;
+            }
+            // A category line holds a decimal point. A last line cut between a category and its hours may
+            // have lost it: it is tested before the line's kind.
+            const bool categoryLine = line.find('.') != std::string::npos;
+            if (categoryLine) heading = false;
+            RequireHoursAfterCategories(ctx, line, kTk3Columns, kTk3Categories, false, categoryLine);
+            // Hours under a category holding a character no line can carry stop the record before the test
+            // for a decimal point, which would pass the line over and lose them.
+            for (const CategoryColumn& col : kTk3Columns)
+                if (Find(kTk3Categories, TakeTrimmed(line, col.category)))
+                    RequireNoLineBreaker(Value(TakeTrimmed(line, col.hours)), "the hours");
+            if (categoryLine) {
+                for (const CategoryColumn& col : kTk3Columns) {
+                    const std::string category = TakeTrimmed(line, col.category);
+                    const std::string hours = TakeTrimmed(line, col.hours);
+                    r.Hours = Value(hours);
+                    const Category* c = category.empty() ? nullptr : Find(kTk3Categories, category);
+                    if (c) {
+                        const RowBoxes row = Row(ctx, c->row);
+                        r.DorE = Value(row.ed->text);
+                        r.Earning_Code = Value(row.code->text);
+                    }
+                    if (hours.empty()) {
+                        if (!category.empty() && !c)
+                            ctx.prompts.MsgBox(
+                                "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
+                                Buttons::Ok, "Zentio - Kronos TimeKeeper 3");
+                        continue;
+                    }
+                    // The hours are written as the report prints them, a text such as "n.a." included.
+                    if (c) {
+                        WriteOutputRec(ctx);
+                    } else {
+                        // Hours under a category this program cannot place go out with "?", never with the
+                        // codes of the category before.
+                        r.DorE = Value("E");
+                        UnknownCodeLine(
+                            ctx, UnknownCode::MessageThenQuestion, category,
                             "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
-                            Buttons::Ok, "Zentio - Kronos TimeKeeper 3");
-                    continue;
-                }
-                // The hours are written as the report prints them, a text such as "n.a." included.
-                if (c) {
-                    WriteOutputRec(ctx);
-                } else {
-                    // Hours under a category this program cannot place go out with "?", never with the
-                    // codes of the category before.
-                    r.DorE = Value("E");
-                    UnknownCodeLine(ctx, UnknownCode::MessageThenQuestion, category,
-                                    "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
-                                    "Zentio - Kronos TimeKeeper 3");
+                            "Zentio - Kronos TimeKeeper 3");
+                    }
                 }
             }
-        }
+        });
+        if (handedBack) return false;
         if (!NextLine(ctx)) return true;
     }
 }
@@ -261,30 +270,39 @@ bool KronosTimeKeeper3a(RunContext& ctx) {
     for (bool first = true;; first = false) {
         const std::string& line = st.inRec;
         if (line.starts_with("-----")) return true;
-        if (!first && HandBackOrStop(ctx, line, heading)) return false;
-        // A category line holds a colon at position 23. A last line cut between a category and its hours may
-        // end before it: it is tested before the line's kind.
-        const bool categoryLine = line.size() >= 23 && line[22] == ':';
-        if (categoryLine) heading = false;
-        RequireHoursAfterCategories(ctx, line, kTk3aColumns, kTk3aCategories, true, categoryLine);
-        if (categoryLine) {
-            for (const CategoryColumn& col : kTk3aColumns) {
-                const std::string hoursText = TakeTrimmed(line, col.hours);
-                if (hoursText.empty()) continue;
-                const std::string category = TakeTrimmed(line, col.category);
-                r.Hours = Value(HoursFromClock(ctx, hoursText, category, col.hours));
-                const Category* c = Find(kTk3aCategories, UCase(category));
-                if (!c) {
-                    r.DorE = Value("E");
-                    UnknownCodeLine(ctx, UnknownCode::MessageThenQuestion, category,
-                                    "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
-                                    "Zentio - Kronos TimeKeeper 3a");
-                    continue;
-                }
-                if (c->row.empty()) continue;  // not exported
-                CategoryLine(ctx, c->row);
+        // A fault of the block is named on the line that holds it.
+        bool handedBack = false;
+        OnItsLine(LastLineOf(ctx, 1), [&] {
+            if (!first && HandBackOrStop(ctx, line, heading)) {
+                handedBack = true;
+                return;
             }
-        }
+            // A category line holds a colon at position 23. A last line cut between a category and its hours
+            // may end before it: it is tested before the line's kind.
+            const bool categoryLine = line.size() >= 23 && line[22] == ':';
+            if (categoryLine) heading = false;
+            RequireHoursAfterCategories(ctx, line, kTk3aColumns, kTk3aCategories, true, categoryLine);
+            if (categoryLine) {
+                for (const CategoryColumn& col : kTk3aColumns) {
+                    const std::string hoursText = TakeTrimmed(line, col.hours);
+                    if (hoursText.empty()) continue;
+                    const std::string category = TakeTrimmed(line, col.category);
+                    r.Hours = Value(HoursFromClock(ctx, hoursText, category, col.hours));
+                    const Category* c = Find(kTk3aCategories, UCase(category));
+                    if (!c) {
+                        r.DorE = Value("E");
+                        UnknownCodeLine(
+                            ctx, UnknownCode::MessageThenQuestion, category,
+                            "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
+                            "Zentio - Kronos TimeKeeper 3a");
+                        continue;
+                    }
+                    if (c->row.empty()) continue;  // not exported
+                    CategoryLine(ctx, c->row);
+                }
+            }
+        });
+        if (handedBack) return false;
         if (!NextLine(ctx)) return true;
     }
 }
