@@ -265,7 +265,7 @@ int BlankSeparatedValues(std::string_view text, int most) {
 ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
                       std::span<std::string* const> fields, const RecordLayout& layout) {
     static thread_local std::string raw;
-    switch (ctx.files.GetRecord(fileNo, raw, layout.LastRead())) {
+    switch (ctx.files.GetRecord(fileNo, raw, layout.LastRead(), layout.Whole())) {
         case RecordRead::End:
             return ReadResult::EndOfData;
         case RecordRead::Incomplete:

@@ -1,14 +1,18 @@
 #pragma once
 // The layout of a fixed-length record as its reader reads it: the named fields it takes, each with its first
 // position (counted from 1 over the record as the reader gets it, a leading line end included) and its width.
-// The last position a layout reads is worked out from those fields, never kept beside them: a last line
-// without its line end that ends before it was cut short, and an LF alone that ends a line before it among
-// records that end in CR LF is a line break inside a value (FileNumbers::GetRecord).
+// The last position a layout reads, and the first position of its field that begins last, are worked out from
+// those fields, never kept beside them: a last line without its line end that ends before the last position
+// read was cut short; among records that end in CR LF, an LF alone that leaves its line short of the field
+// that begins last may be a line break inside a value, and a line that reaches that field holds every field
+// read and ends its record (FileNumbers::GetRecord).
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
+
+#include "platform/files/files.h"
 
 namespace zentio {
 
@@ -53,6 +57,18 @@ struct RecordLayout {
         for (const FixedField& f : fields)
             if (chainFrom == 0 || f.start < chainFrom) last = std::max(last, f.Reached());
         return static_cast<size_t>(last);
+    }
+
+    // How a line shows that it holds every field read, its last one perhaps trimmed (a value shorter than its
+    // positions, or its trailing blanks removed): it reaches the first position of the field that begins
+    // last, or holds every value of a record of values separated by blanks. A record dropped unread, or one
+    // whose reader tells a whole line by the code that closes its chain, shows none.
+    constexpr WholeRecordShown Whole() const {
+        if (blankSeparatedValues > 0) return {0, blankSeparatedValues};
+        if (chainFrom != 0) return {};
+        int from = 0;
+        for (const FixedField& f : fields) from = std::max(from, f.start);
+        return {static_cast<size_t>(from), 0};
     }
 };
 

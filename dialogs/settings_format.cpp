@@ -63,32 +63,41 @@ std::optional<SettingsLoadProblem> ReadSettingsRows(
     const std::function<std::string(std::string_view)>& caption) {
     const auto& defs = table.Fields();
     const size_t count = defs.size();
-    std::vector<Field> fields(count);
+    Field field;
     std::vector<Value> values(count);
     for (;;) {
-        const int64_t line = files.LineNumber(n);
+        int64_t line = files.LineNumber(n);  // the line the row begins on
+        // A line end ends a value as a comma does: a row is the next Fields().size() values, whatever the
+        // line breaks. Each value is converted as it is read, so the first fault of a row is the one named.
+        // Where a row ends, its line must end too: values after it would begin the next row inside the line
+        // and shift every row after it.
+        const auto onItsLine = [&](int64_t at, std::string reason) {
+            if (at == line) return SettingsLoadProblem{line, std::move(reason)};
+            return SettingsLoadProblem{
+                line, "its row goes on to line " + std::to_string(at) + ", where " + std::move(reason)};
+        };
         try {
-            // One row to a line: a line that ends before its row's last value is a damaged row of its own,
-            // never completed from the line after it (that would shift every later row).
             for (size_t i = 0; i < count; ++i) {
-                if (!files.ReadField(n, fields[i])) {
+                if (!files.ReadField(n, field)) {
                     if (i == 0) return std::nullopt;
                     return SettingsLoadProblem{line, "the file ends after " + std::to_string(i) + " of the " +
                                                          std::to_string(count) + " values of a row"};
                 }
-                if (i + 1 < count && !files.LineGoesOn(n) && files.LineNumber(n) > line)
-                    return SettingsLoadProblem{line, "it holds " + std::to_string(i + 1) + " of the " +
-                                                         std::to_string(count) + " values of a row"};
+                const int64_t at = files.LastReadLine(n);
+                if (i == 0) line = at;
+                if (auto reason = Convert(defs[i], caption(defs[i].name), field.text, values[i]))
+                    return onItsLine(at, std::move(*reason));
             }
-            if (files.LineGoesOn(n))
-                return SettingsLoadProblem{
-                    line, "it holds more than the " + std::to_string(count) + " values of a row"};
+            if (files.LineGoesOn(n)) {
+                const int64_t at = files.LastReadLine(n);
+                if (at == line)
+                    return SettingsLoadProblem{
+                        line, "it holds more than the " + std::to_string(count) + " values of a row"};
+                return SettingsLoadProblem{line, "its row goes on to line " + std::to_string(at) +
+                                                     ", which holds more after the row's last value"};
+            }
         } catch (const FileReadError& e) {
             return SettingsLoadProblem{line, e.what()};
-        }
-        for (size_t i = 0; i < count; ++i) {
-            if (auto reason = Convert(defs[i], caption(defs[i].name), fields[i].text, values[i]))
-                return SettingsLoadProblem{line, *reason};
         }
         table.AddNew();
         for (size_t i = 0; i < count; ++i) table.Set(defs[i].name, values[i]);

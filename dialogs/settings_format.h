@@ -5,11 +5,12 @@
 // False, whole numbers in decimal digits, texts as they stand. The format has no escaping, so a company
 // number holding a double quote, a comma or a line break is refused when it is typed.
 //
-// Reading takes a row per line, its values as comma-separated fields; each value must convert to its field's
-// type, and a text must hold no double quote (a quoted value may hold a comma or a line break: it is written
-// back the same).
-// A line short of values or holding more is a damaged row. Reading stops at the first row that cannot be
-// read and names its line.
+// Reading takes the values one after the other as comma-separated fields, a line end ending a value as a
+// comma does, so a row is the next values of its count whatever the line breaks (a row written over two
+// lines reads); each value must convert to its field's type, and a text must hold no double quote (a quoted
+// value may hold a comma or a line break: it is written back the same). A row that the end of the file cuts
+// short, or whose line holds more after its last value, is a damaged row. Reading stops at the first row
+// that cannot be read and names the line it begins on.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,8 +29,8 @@ struct SettingsLoadProblem {
     std::string reason;
 };
 
-// Reads every row of the open file number `n` into `table` (opened, with its fields appended), a row per line
-// of Fields().size() values. Rows read before a damaged one stay; a half-read row is not added. Returns the
+// Reads every row of the open file number `n` into `table` (opened, with its fields appended), a row of
+// Fields().size() values. Rows read before a damaged one stay; a half-read row is not added. Returns the
 // damaged row (the line it begins on, and why in the dialog's words: `caption` names a field as the dialog
 // shows it, "the Segment Length of Branch"), or nothing when the whole file was read.
 std::optional<SettingsLoadProblem> ReadSettingsRows(

@@ -1,8 +1,9 @@
 // "TimeTrax": tab-separated punches after one heading line. The hours are added up per employee and
 // department (exact texts) and each group writes its Reg, OT and Dbl lines, in the order of its first line.
-// A line without its seven tabs, a tab after the department (the last column, the rest of the line), hours
-// that are neither blank nor a number, an employee number holding a control character, and a last line of
-// blanks without its line end (the start of a line the data lost) stop the run naming the line.
+// The department is the whole rest of the line after the seventh tab, further tabs included. A line without
+// its seven tabs, hours that are neither blank nor a number, an employee number holding a control character,
+// and a last line of blanks without its line end (the start of a line the data lost) stop the run naming the
+// line.
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -13,7 +14,6 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/comma_cut.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "runtime/legacy.h"
@@ -57,9 +57,7 @@ void TimeTraxBranch(RunContext& ctx) {
                 cols[c] = line.substr(p, tab - p);
                 p = tab + 1;
             }
-            // The department is the rest of the line: a tab in it begins values after the line's last column,
-            // which would go out as part of the department.
-            RefuseValuesInLastField(line, p, 8, '\t');
+            // The department is the rest of the line, tabs and all: nothing stands after it.
             cols[7] = line.substr(p);
             // The employee number is the key of the group its hours join, written once the input is read:
             // one holding a control character stops the run here, at its line.

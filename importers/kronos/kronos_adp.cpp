@@ -17,11 +17,11 @@ namespace {
 // Fields: not used (1), not used (4), employee number (5), not used (4), first code (3), the chain (65: the
 // first code's value, then code, value, code, value ..., and the record's line end).
 constexpr std::array<int, 6> kWidths = {1, 4, 5, 4, 3, 65};
-// The fields at fixed positions; the chain after the first code is read up to its closing "z" code, wherever
-// that stands (RequireWholeChain).
+// The fields at fixed positions; the chain after the first code, from its value at character 18 on, is read
+// up to its closing "z" code, wherever that stands (RequireWholeChain).
 constexpr FixedField kFields[] = {FieldOfWidths(kWidths, 2, "employee number"),
                                   FieldOfWidths(kWidths, 4, "first code")};
-constexpr RecordLayout kLayout{kFields};
+constexpr RecordLayout kLayout{kFields, 0, FieldOfWidths(kWidths, 5, "").start};
 
 struct KronosADPRec {
     std::array<std::string, kWidths.size()> field;

@@ -3,13 +3,15 @@
 // and recognises the employee lines; the importer then reads that employee's category lines itself, and the
 // branch goes on after the line it stopped on. An Hours Summary block whose line after the employee line (and
 // any page headings) is not its "Days worked" line puts that line back for the branch to read as its next
-// line: it may be the next employee's line. "Kronos Summary" hands every line to its
-// importer. Reading stops after a line that begins "Summary" or at the end of the file. The category lines of
-// a block are written as they are read, so a report whose last block has no closing "-----" or blank line,
-// or that has no "Summary" line, ends quietly at the end of the file with every value read written. Only
-// the report's last line, when it has no line end, may have been cut: one that holds a category's name and
-// ends before that category's hours stops the run naming the line; one that ends inside or after hours reads
-// what it holds, as a shorter value would be read.
+// line: it may be the next employee's line. A TimeKeeper employee line is one by the report's own test (a
+// number in positions 34-39, the first five positions not all blank); one whose text runs on between its name
+// and its number begins a block that proves a heading when the next employee line comes before any category
+// line. "Kronos Summary" hands every line to its importer. Reading stops after a line that begins "Summary"
+// or at the end of the file. The category lines of a block are written as they are read, so a report whose
+// last block has no closing "-----" or blank line, or that has no "Summary" line, ends quietly at the end of
+// the file with every value read written. Only the report's last line, when it has no line end, may have been
+// cut: one that holds a category's name and ends before that category's hours stops the run naming the line;
+// one that ends inside or after hours reads what it holds, as a shorter value would be read.
 #include <cmath>
 #include <span>
 #include <string>
@@ -134,78 +136,103 @@ constexpr FixedField kTkAccount{"account", 45, 10};
 
 constexpr FixedField kTkBetweenNameAndNumber{"positions between the name and the number", 31, 3};
 
-// A TimeKeeper report's employee line, by all its layout holds: a name in positions 1-30 (its first five
-// not blank), the employee number in positions 34-39, nothing between them. A line whose number field
-// continues a text begun before it is no employee line, though its first characters and positions 34-39
-// look like one: the report's subtotal line "Subtotals for Department  022 : 12345" (a department named by
-// a number, from position 33), or an account heading "For acct            001 : 226 12345678".
-bool IsTkEmployeeLine(std::string_view line) {
-    return NumericKey(TakeTrimmed(line, kTkEmpNo)) && !Trim(Left(line, 5)).empty() &&
-           TakeTrimmed(line, kTkBetweenNameAndNumber).empty();
+// The report's own test of an employee line: a number in positions 34-39 (blanks around it allowed) and its
+// first five positions not all blank. Between blocks it decides alone: no line it takes is passed over.
+bool TakenForTkEmployeeLine(std::string_view line) {
+    // Category lines leave their first five positions blank: their hours may stand in 34-39.
+    return !Trim(Left(line, 5)).empty() && NumericKey(TakeTrimmed(line, kTkEmpNo));
 }
 
-// A TimeKeeper block reads on to its closing "-----" line: the next employee's line met before it would be
-// passed over as a line without categories, and that employee's hours taken for this one. The run stops
-// naming both. Every other line of the block (page headings, subtotal lines, blank lines) is passed over.
-void RequireClosedBefore(RunContext& ctx, const std::string& line) {
-    // Category lines leave their first five positions blank: their hours may stand in 34-39.
-    if (!Trim(Left(line, 5)).empty() && IsTkEmployeeLine(line))
-        throw RunFailure(Fault::UnexpectedLine)
-            .Subject("the line of employee " + TakeTrimmed(line, kTkEmpNo))
-            .Expected("the closing \"-----\" line of employee " + TextOf(ctx.rec.Employee_no))
-            .OnLine(ctx.files.LastReadLine(1));
+// A TimeKeeper report's employee line by all its layout holds: besides the report's own test, nothing between
+// the name (positions 1-30) and the number (34-39). Lines the report's test takes may continue a text there:
+// an account heading "For acct            001 : 226 12345678", a subtotal line "Subtotals for Department  022
+// : 12345" (a department named by a number, from position 33), or the line of an employee whose name runs
+// to position 31-33.
+bool IsTkEmployeeLine(std::string_view line) {
+    return TakenForTkEmployeeLine(line) && TakeTrimmed(line, kTkBetweenNameAndNumber).empty();
+}
+
+// Where a block meets a line that its layout shows to be an employee's, before its closing "-----" line.
+// Inside a block every other line (page headings, subtotal lines, blank lines) is passed over.
+//  - A block begun by a line whose layout is not all an employee line's, that holds no category line yet:
+//    that line was a heading, not an employee's (the account heading before an employee's line); it holds no
+//    hours. Returns true: the block ends, and the employee line is put back for the reader.
+//  - Otherwise passed over as a line without categories, the employee line would give that employee's hours
+//    to the block's: the run stops naming both.
+bool HandBackOrStop(RunContext& ctx, const std::string& line, bool heading) {
+    if (!IsTkEmployeeLine(line)) return false;
+    if (heading) {
+        UnreadLine(ctx, 1);
+        return true;
+    }
+    throw RunFailure(Fault::UnexpectedLine)
+        .Subject("the line of employee " + TakeTrimmed(line, kTkEmpNo))
+        .Expected("the closing \"-----\" line of employee " + TextOf(ctx.rec.Employee_no))
+        .OnLine(ctx.files.LastReadLine(1));
 }
 
 // ---- Kronos TimeKeeper 3: two columns of decimal hours ----
-void KronosTimeKeeper3(RunContext& ctx) {
+// Returns false where the line that began the block proved a heading (HandBackOrStop).
+bool KronosTimeKeeper3(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     ResetBlock(ctx);
+    bool heading = !IsTkEmployeeLine(st.inRec);
     for (bool first = true;; first = false) {
         const std::string& line = st.inRec;
-        if (line.starts_with("-----")) return;
-        if (!first) RequireClosedBefore(ctx, line);
-        // A category line holds a decimal point. A last line cut between a category and its hours may have
-        // lost it: it is tested before the line's kind.
-        const bool categoryLine = line.find('.') != std::string::npos;
-        RequireHoursAfterCategories(ctx, line, kTk3Columns, kTk3Categories, false, categoryLine);
-        // Hours under a category holding a character no line can carry stop the record before the test for
-        // a decimal point, which would pass the line over and lose them.
-        for (const CategoryColumn& col : kTk3Columns)
-            if (Find(kTk3Categories, TakeTrimmed(line, col.category)))
-                RequireNoLineBreaker(Value(TakeTrimmed(line, col.hours)), "the hours");
-        if (categoryLine) {
-            for (const CategoryColumn& col : kTk3Columns) {
-                const std::string category = TakeTrimmed(line, col.category);
-                const std::string hours = TakeTrimmed(line, col.hours);
-                r.Hours = Value(hours);
-                const Category* c = category.empty() ? nullptr : Find(kTk3Categories, category);
-                if (c) {
-                    const RowBoxes row = Row(ctx, c->row);
-                    r.DorE = Value(row.ed->text);
-                    r.Earning_Code = Value(row.code->text);
-                }
-                if (hours.empty()) {
-                    if (!category.empty() && !c)
-                        ctx.prompts.MsgBox(
+        if (line.starts_with("-----")) return true;
+        // A fault of the block is named on the line that holds it.
+        bool handedBack = false;
+        OnItsLine(LastLineOf(ctx, 1), [&] {
+            if (!first && HandBackOrStop(ctx, line, heading)) {
+                handedBack = true;
+                return;
+            }
+            // A category line holds a decimal point. A last line cut between a category and its hours may
+            // have lost it: it is tested before the line's kind.
+            const bool categoryLine = line.find('.') != std::string::npos;
+            if (categoryLine) heading = false;
+            RequireHoursAfterCategories(ctx, line, kTk3Columns, kTk3Categories, false, categoryLine);
+            // Hours under a category holding a character no line can carry stop the record before the test
+            // for a decimal point, which would pass the line over and lose them.
+            for (const CategoryColumn& col : kTk3Columns)
+                if (Find(kTk3Categories, TakeTrimmed(line, col.category)))
+                    RequireNoLineBreaker(Value(TakeTrimmed(line, col.hours)), "the hours");
+            if (categoryLine) {
+                for (const CategoryColumn& col : kTk3Columns) {
+                    const std::string category = TakeTrimmed(line, col.category);
+                    const std::string hours = TakeTrimmed(line, col.hours);
+                    r.Hours = Value(hours);
+                    const Category* c = category.empty() ? nullptr : Find(kTk3Categories, category);
+                    if (c) {
+                        const RowBoxes row = Row(ctx, c->row);
+                        r.DorE = Value(row.ed->text);
+                        r.Earning_Code = Value(row.code->text);
+                    }
+                    if (hours.empty()) {
+                        if (!category.empty() && !c)
+                            ctx.prompts.MsgBox(
+                                "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
+                                Buttons::Ok, "Zentio - Kronos TimeKeeper 3");
+                        continue;
+                    }
+                    // The hours are written as the report prints them, a text such as "n.a." included.
+                    if (c) {
+                        WriteOutputRec(ctx);
+                    } else {
+                        // Hours under a category this program cannot place go out with "?", never with the
+                        // codes of the category before.
+                        r.DorE = Value("E");
+                        UnknownCodeLine(
+                            ctx, UnknownCode::MessageThenQuestion, category,
                             "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
-                            Buttons::Ok, "Zentio - Kronos TimeKeeper 3");
-                    continue;
-                }
-                // The hours are written as the report prints them, a text such as "n.a." included.
-                if (c) {
-                    WriteOutputRec(ctx);
-                } else {
-                    // Hours under a category this program cannot place go out with "?", never with the
-                    // codes of the category before.
-                    r.DorE = Value("E");
-                    UnknownCodeLine(ctx, UnknownCode::MessageThenQuestion, category,
-                                    "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
-                                    "Zentio - Kronos TimeKeeper 3");
+                            "Zentio - Kronos TimeKeeper 3");
+                    }
                 }
             }
-        }
-        if (!NextLine(ctx)) return;
+        });
+        if (handedBack) return false;
+        if (!NextLine(ctx)) return true;
     }
 }
 
@@ -234,37 +261,49 @@ std::string HoursFromClock(RunContext& ctx, const std::string& text, std::string
 }
 
 // ---- Kronos TimeKeeper 3a: four columns of hours and minutes ----
-void KronosTimeKeeper3a(RunContext& ctx) {
+// Returns false where the line that began the block proved a heading (HandBackOrStop).
+bool KronosTimeKeeper3a(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     ResetBlock(ctx);
+    bool heading = !IsTkEmployeeLine(st.inRec);
     for (bool first = true;; first = false) {
         const std::string& line = st.inRec;
-        if (line.starts_with("-----")) return;
-        if (!first) RequireClosedBefore(ctx, line);
-        // A category line holds a colon at position 23. A last line cut between a category and its hours may
-        // end before it: it is tested before the line's kind.
-        const bool categoryLine = line.size() >= 23 && line[22] == ':';
-        RequireHoursAfterCategories(ctx, line, kTk3aColumns, kTk3aCategories, true, categoryLine);
-        if (categoryLine) {
-            for (const CategoryColumn& col : kTk3aColumns) {
-                const std::string hoursText = TakeTrimmed(line, col.hours);
-                if (hoursText.empty()) continue;
-                const std::string category = TakeTrimmed(line, col.category);
-                r.Hours = Value(HoursFromClock(ctx, hoursText, category, col.hours));
-                const Category* c = Find(kTk3aCategories, UCase(category));
-                if (!c) {
-                    r.DorE = Value("E");
-                    UnknownCodeLine(ctx, UnknownCode::MessageThenQuestion, category,
-                                    "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
-                                    "Zentio - Kronos TimeKeeper 3a");
-                    continue;
-                }
-                if (c->row.empty()) continue;  // not exported
-                CategoryLine(ctx, c->row);
+        if (line.starts_with("-----")) return true;
+        // A fault of the block is named on the line that holds it.
+        bool handedBack = false;
+        OnItsLine(LastLineOf(ctx, 1), [&] {
+            if (!first && HandBackOrStop(ctx, line, heading)) {
+                handedBack = true;
+                return;
             }
-        }
-        if (!NextLine(ctx)) return;
+            // A category line holds a colon at position 23. A last line cut between a category and its hours
+            // may end before it: it is tested before the line's kind.
+            const bool categoryLine = line.size() >= 23 && line[22] == ':';
+            if (categoryLine) heading = false;
+            RequireHoursAfterCategories(ctx, line, kTk3aColumns, kTk3aCategories, true, categoryLine);
+            if (categoryLine) {
+                for (const CategoryColumn& col : kTk3aColumns) {
+                    const std::string hoursText = TakeTrimmed(line, col.hours);
+                    if (hoursText.empty()) continue;
+                    const std::string category = TakeTrimmed(line, col.category);
+                    r.Hours = Value(HoursFromClock(ctx, hoursText, category, col.hours));
+                    const Category* c = Find(kTk3aCategories, UCase(category));
+                    if (!c) {
+                        r.DorE = Value("E");
+                        UnknownCodeLine(
+                            ctx, UnknownCode::MessageThenQuestion, category,
+                            "Unexpected Pay Category: " + category + "\r\r" + TextOf(r.Employee_Name),
+                            "Zentio - Kronos TimeKeeper 3a");
+                        continue;
+                    }
+                    if (c->row.empty()) continue;  // not exported
+                    CategoryLine(ctx, c->row);
+                }
+            }
+        });
+        if (handedBack) return false;
+        if (!NextLine(ctx)) return true;
     }
 }
 
@@ -428,7 +467,7 @@ void BranchReport(RunContext& ctx, Report report) {
                 return;
             }
             r.Employee_no = Value(TakeTrimmed(line, kTkEmpNo));
-            if (!IsTkEmployeeLine(line)) return;
+            if (!TakenForTkEmployeeLine(line)) return;
             r.Employee_Name = Value(TakeTrimmed(line, kEmployeeName));
             std::string dept;
             if (takeDept) {
@@ -438,10 +477,10 @@ void BranchReport(RunContext& ctx, Report report) {
             }
             r.Department = Value(dept);
             st.TCcount += 1;
-            if (report == Report::TimeKeeper3)
-                KronosTimeKeeper3(ctx);
-            else
-                KronosTimeKeeper3a(ctx);
+            const bool employee =
+                report == Report::TimeKeeper3 ? KronosTimeKeeper3(ctx) : KronosTimeKeeper3a(ctx);
+            // A heading taken for an employee line holds no employee: it is not counted.
+            if (!employee) st.TCcount -= 1;
         },
         CountAt::Never);
 }

@@ -58,20 +58,21 @@ bool DetailLine(std::string_view line) {
     return IsDate(TakeTrimmed(line, kDate)) || (Left(line, 4) != "DATE" && IsNumeric(job5));
 }
 
-// An employee's header line holds the employee number in positions 1-5 and the name from position 13, with
-// nothing between them: a page's title line whose firm name begins with five digits ("10101 FOODS INC",
-// followed by "PAYROLL CHECK DATA" and the page number) is no header line, though its first five characters
-// are a number.
-bool NothingBeforeName(std::string_view line) {
-    return Trim(Mid(line, 6, 7)).empty();
+// The report's own test of an employee's header line: an employee number in positions 1-5 (blanks around it
+// allowed). Between blocks it decides alone: no line it takes is passed over.
+bool TakenForHeaderLine(std::string_view line) {
+    return NumericKey(Left(line, 5));
 }
 
-// The next employee's header line met inside a block: an employee number of digits in positions 1-5 and a
-// name from position 13 on.
+// An employee's header line by all its layout holds: an employee number of digits in positions 1-5, nothing
+// in 6-12 and a name from position 13 on. Lines the report's test takes may hold more before position 13: a
+// page's title line whose firm name begins with five digits ("10101 FOODS INC", followed by "PAYROLL CHECK
+// DATA" and the page number), or the header of an employee whose name begins before position 13 or after a
+// tab.
 bool HeaderLine(std::string_view line) {
     const std::string key = Trim(Left(line, 5));
     return !key.empty() && key.find_first_not_of("0123456789") == std::string::npos &&
-           NothingBeforeName(line) && !Trim(Mid(line, 13)).empty();
+           Trim(Mid(line, 6, 7)).empty() && !Trim(Mid(line, 13)).empty();
 }
 
 struct TfRows {
@@ -79,26 +80,37 @@ struct TfRows {
 };
 
 // One employee's block, read from the line after the header up to its rule of dashes. A stop names the line
-// of the block it is on.
-void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
+// of the block it is on. Returns false where the line that began the block proved a title, not an employee's
+// header: a block begun by a line whose layout is not all a header line's, that meets a header line before
+// any detail line, holds no employee; the header line is put back for the reader.
+bool TarrowFenmire(RunContext& ctx, const TfRows& rows) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
     ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // from the block's header line
+    bool title = !HeaderLine(st.inRec);
     while (!EndOfBlock(st.inRec)) {
-        if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData) return;
-        OnItsLine(LastLineOf(ctx, 1), [&] {
+        if (ReadLine(ctx, 1, st.inRec) == ReadResult::EndOfData) return true;
+        const bool handedBack = OnItsLine(LastLineOf(ctx, 1), [&] {
             const std::string& line = st.inRec;
             if (!DetailLine(line)) {
                 // Column headings, page breaks (a title line, its DATE line) and blank lines are passed over.
+                // A number in positions 1-5 holding a control character stops the run, as between blocks.
                 // Passed over, the next employee's header would give that employee's detail lines to this
                 // one.
-                if (HeaderLine(line) && !EndOfBlock(line))
+                RequireKeyWithoutControl(Left(line, 5));
+                if (HeaderLine(line) && !EndOfBlock(line)) {
+                    if (title) {
+                        UnreadLine(ctx, 1);
+                        return true;
+                    }
                     throw RunFailure(Fault::UnexpectedLine)
                         .Subject("the header line of employee " + Trim(Left(line, 5)))
                         .Expected("the rule of dashes that closes the block of employee " +
                                   TextOf(r.Employee_no));
-                return;
+                }
+                return false;
             }
+            title = false;
             if (LastLineUnended(ctx, 1)) {
                 RequireReaches(ctx, 1, line, kHours);
                 RequireNumbersFinished(ctx, 1, line, {kHours, kRate, kAmount});
@@ -132,8 +144,11 @@ void TarrowFenmire(RunContext& ctx, const TfRows& rows) {
                 r.DorE = Value("E");
             }
             if (r.Amount.Text() != "0.00") WriteOutputRec(ctx);
+            return false;
         });
+        if (handedBack) return false;
     }
+    return true;
 }
 
 void BranchTarrowFenmire(RunContext& ctx) {
@@ -148,11 +163,12 @@ void BranchTarrowFenmire(RunContext& ctx) {
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
             const std::string& line = st.inRec;
-            if (!NumericKey(Left(line, 5)) || !NothingBeforeName(line)) return;
+            if (!TakenForHeaderLine(line)) return;
             ctx.rec.Employee_Name = Value(Trim(Mid(line, 13)));
             ctx.rec.Employee_no = Value(Trim(Left(line, 5)));
             st.TCcount += 1;
-            TarrowFenmire(ctx, rows);
+            // A title taken for a header line holds no employee: it is not counted.
+            if (!TarrowFenmire(ctx, rows)) st.TCcount -= 1;
         },
         CountAt::Never);
 }

@@ -380,7 +380,7 @@ class OpenFile {
     // end (blanks before it allowed) or two characters of any kind, as a file written without any line end
     // holds them; the fields follow up to the layout's length or up to the next line end, which opens the
     // next record. Blanks and line ends after the last record are no record.
-    RecordRead GetRecord(std::string& out, size_t reads) {
+    RecordRead GetRecord(std::string& out, size_t reads, WholeRecordShown whole) {
         recordRead_ = record_;
         if (mode_ != OpenMode::Record) {
             throw FileReadError(FileReadError::Kind::WrongMode, number_,
@@ -482,7 +482,11 @@ class OpenFile {
             // read on, the two parts of the record would be taken for two records. Where the line ends
             // before the last position the layout reads, the run stops naming the record; so it does where
             // the line after such an LF, the rest of the record it split, ends before that position.
-            const bool stray = loneLineFeed && LineBreakInsideValue(held);
+            // Among records that end in CR LF, an LF alone is a line break inside a value only where it
+            // leaves its line short of a field the layout reads: a line that holds every field ends its
+            // record.
+            const bool stray =
+                loneLineFeed && !ShowsWholeRecord(out, lead, whole) && LineBreakInsideValue(held);
             if ((stray || afterStrayLineFeed_) && out.size() < reads) {
                 const std::string position = std::to_string(std::min(reads, lead + fields));
                 FileReadError e = RecordMisfit(
@@ -574,6 +578,25 @@ class OpenFile {
         if (held + rest.raw + 1 >= fields && held + rest.raw <= fields) return true;
         if (endBefore_ == LineEndForm::Lf || rest.end == LineEndForm::Lf) return false;
         return endBefore_ == LineEndForm::CrLf || rest.end == LineEndForm::CrLf;
+    }
+
+    // Whether the characters of a record's line (after its leading part of `lead` characters) show a whole
+    // record of the layout by themselves: they reach the first position of the field read that begins last,
+    // blanks that pad the line aside, or hold every value of a record of values separated by blanks.
+    static bool ShowsWholeRecord(std::string_view line, size_t lead, WholeRecordShown whole) {
+        if (whole.values > 0) {
+            int values = 0;
+            for (size_t i = lead; i < line.size() && values < whole.values;) {
+                i = line.find_first_not_of(' ', i);
+                if (i == std::string_view::npos) break;
+                ++values;
+                i = line.find(' ', i);
+                if (i == std::string_view::npos) break;
+            }
+            return values == whole.values;
+        }
+        const size_t reached = line.find_last_not_of(' ') + 1;  // 0 for a line of blanks
+        return whole.from > 0 && reached >= whole.from;
     }
 
     // Whether the file holds a CR LF anywhere (CRs right before an LF): a file without any ends every line in
@@ -1156,8 +1179,8 @@ bool FileNumbers::LineInput(int n, std::string& out) {
 void FileNumbers::UnreadLine(int n) {
     Get(n).UnreadLine();
 }
-RecordRead FileNumbers::GetRecord(int n, std::string& out, size_t reads) {
-    return Get(n).GetRecord(out, reads);
+RecordRead FileNumbers::GetRecord(int n, std::string& out, size_t reads, WholeRecordShown whole) {
+    return Get(n).GetRecord(out, reads, whole);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -204,6 +204,16 @@ enum class RecordRead {
     Incomplete,  // the data ends inside the record's fields: not a record; `out` holds its characters
 };
 
+// How a line of fixed-length records shows that it holds a whole record of its layout, its last field perhaps
+// trimmed (FileNumbers::GetRecord tells by it a record that an LF alone ends from a part of one): it reaches
+// `from`, the first position of the field read that begins last (counted like `reads` there); or, for a
+// record of values separated by blanks wherever they stand, it holds `values` of them. Neither (both 0): no
+// line shows it by itself (a record dropped unread, or one whose reader tells by its own closing code).
+struct WholeRecordShown {
+    size_t from = 0;
+    int values = 0;
+};
+
 // Where a fixed-length record's line end stands in its layout: after its fields (as a rule), or before them,
 // each record opening with the line end of the line before. There every record's two opening characters are
 // not used: a line end (blanks before it allowed) or two characters of any kind (a file written without line
@@ -327,13 +337,16 @@ class FileNumbers {
     // line after it is the rest of the same record: the two fit the layout's length, and either hold it
     // exactly between them (a record written at its length, split in two) or the lines around them end in
     // CR LF, none in LF alone (the line before the LF, the rest's own line end; the first record has no line
-    // before it, and the last rest may have no line end: the other tells). Where such an LF ends the line
-    // before position `reads`, or the rest after it ends there, the read throws FileReadError(RecordLength)
-    // naming the record, never hands on the two parts as records. Everywhere else an LF ends a record,
-    // trimmed or not (a lone LF with nothing after it ends the last one). The look goes no further than the
-    // line after the LF, and a file without any CR LF needs none.
+    // before it, and the last rest may have no line end: the other tells); and the line before the LF does
+    // not show a whole record (`whole`): a line that holds every field its layout reads ends its record
+    // there, whatever follows. Where such an LF ends the line before position `reads`, or the rest after it
+    // ends there, the read throws FileReadError(RecordLength) naming the record, never hands on the two parts
+    // as records. Everywhere else an LF ends a record, trimmed or not (a lone LF with nothing after it ends
+    // the last one). The look goes no further than the line after the LF, and a file without any CR LF needs
+    // none.
     static constexpr size_t kReadsWholeRecord = static_cast<size_t>(-1);
-    RecordRead GetRecord(int n, std::string& out, size_t reads = kReadsWholeRecord);
+    RecordRead GetRecord(int n, std::string& out, size_t reads = kReadsWholeRecord,
+                         WholeRecordShown whole = {});
     // Whether the record last read ended before its layout's length at a line break inside a value, as the
     // read above tells one (for a layout whose reader tells by the record's values where it was cut).
     bool LastRecordEndedAtStrayLineFeed(int n);

@@ -244,10 +244,20 @@ TEST_F(TMdeptTest, DamagedFileIsReportedByLineAndNeverSavedOver) {
          good + good +
              "\"3\",\"True\",\"True\",\"True\",\"0\",\"TF\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n",
          3, 2},
-        {"last row cut short", good + "\"2\",\"True\",\"True\",\"True\",\"0\"\r\n", 2, 1},
-        // A row short of values is named on its own line, never completed from the row after it.
+        {"last row cut short", good + "\"2\",\"True\",\"True\",\"True\",\"0\"\r\n", 2, 1,
+         "the file ends after 5 of the 12 values of a row."},
+        // A line end ends a value as a comma does: a row short of values takes the next line's values, and
+        // the first of them that does not convert is named on its line, the row by the line it begins on.
         {"row short of values", good + "\"2\",\"True\",\"True\"\r\n" + good, 2, 1,
-         "it holds 3 of the 12 values of a row."},
+         "its row goes on to line 3, where \"1\" is neither True nor False (the Department Worked choice)."},
+        // A row ends its line: values after its last one would begin the next row inside the line.
+        {"values after a row's last",
+         good + "\"2\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"X\"\r\n",
+         2, 1, "it holds more than the 12 values of a row."},
+        {"values after the last of a row written over two lines",
+         good +
+             "\"2\",\"True\",\"True\",\"True\",\"0\",\"F\"\r\n\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"X\"\r\n",
+         2, 1, "its row goes on to line 3, which holds more after the row's last value."},
         // A doubled quote reads as one, which the file could not write back.
         {"company with a double quote",
          good + "\"2\"\"4\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n" +
@@ -289,6 +299,37 @@ TEST_F(TMdeptTest, DamagedFileIsReportedByLineAndNeverSavedOver) {
         EXPECT_TRUE(d->visible);
         EXPECT_EQ(ReadFile(kFile), c.file);
     }
+}
+
+// Twelve values make a row whatever the line breaks: a row written 6 + 6 over two lines, or a value to a
+// line, reads as the row it is, and the rows after it keep their places.
+TEST_F(TMdeptTest, ARowWrittenOverSeveralLinesReads) {
+    WriteFile(kFile,
+              "\"100\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n"
+              "\"200\",\"False\",\"False\",\"True\",\"3\",\"T\"\r\n"
+              "\"2\",\"T\",\"4\",\"F\",\"1\",\"T\"\r\n"
+              "\"300\"\r\n\"True\"\r\n\"False\"\r\n\"False\"\r\n\"1\"\r\n\"F\"\r\n\"2\"\r\n\"F\"\r\n\"3\"\r\n"
+              "\"T\"\r\n\"4\"\r\n\"F\"\r\n"
+              "\"400\",\"True\",\"False\",\"True\",\"0\",\"F\",\"5\",\"T\",\"0\",\"F\",\"0\",\"F\"\r\n");
+    auto d = Load();
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_FALSE(d->LoadProblem().has_value());
+    EXPECT_EQ(d->rsTM().TotalRows(), 4u);
+    d->Set_rsTM("200");
+    EXPECT_EQ(Shown(*d), "001 3 T 2 T 4 F 1 T");
+    d->Set_rsTM("300");
+    EXPECT_EQ(Shown(*d), "100 1 F 2 F 3 T 4 F");
+    d->Set_rsTM("400");
+    EXPECT_EQ(Shown(*d), "101 0 F 5 T 0 F 0 F");
+    // Saved, each row is written back on a line of its own.
+    Company("100");
+    d->Set_rsTM("100");
+    d->Click("cmdClose");
+    EXPECT_EQ(ReadFile(kFile),
+              "\"100\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n"
+              "\"200\",\"False\",\"False\",\"True\",\"3\",\"T\",\"2\",\"T\",\"4\",\"F\",\"1\",\"T\"\r\n"
+              "\"300\",\"True\",\"False\",\"False\",\"1\",\"F\",\"2\",\"F\",\"3\",\"T\",\"4\",\"F\"\r\n"
+              "\"400\",\"True\",\"False\",\"True\",\"0\",\"F\",\"5\",\"T\",\"0\",\"F\",\"0\",\"F\"\r\n");
 }
 
 TEST_F(TMdeptTest, FailedSaveTellsTheOperator) {

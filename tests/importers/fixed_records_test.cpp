@@ -3,8 +3,9 @@
 // position its layout reads (worked out from the fields the reader takes, here given by hand from each
 // system's description) is whole and converts as the padded record does; one that ends a character sooner
 // ends inside or before a field read and was cut short: the run stops naming it. An LF alone put inside a
-// value of a record whose file ends its records in CR LF is a line break inside the value: the run stops
-// naming the record, never reads its two parts as two records. (Deltek (Durnsey), whose records are four
+// value of a record whose file ends its records in CR LF, where it leaves the line ending before a field the
+// layout reads, is a line break inside the value: the run stops naming the record, never reads its two parts
+// as two records. (Deltek (Durnsey), whose records are four
 // values separated by blanks, has its scenario cases: short_last_record, last_record_cut_before_its_hours.)
 #include <initializer_list>
 #include <string>
@@ -28,6 +29,9 @@ struct TrimmedCase {
     std::string record;  // trimmed: its last character stands at the last position the layout reads
     size_t lastRead;     // that position, from the system's description
     size_t lines;        // import lines one record writes
+    // A position inside the last value (two characters or more) before the field read that begins last: an LF
+    // after it leaves the line ending before that field.
+    size_t split;
 };
 
 // Right-aligned in a field of `width` characters.
@@ -45,14 +49,14 @@ const TrimmedCase kCases[] = {
                    {109, " 0"},
                    {122, Right("40.00", 8)},
                    {131, Right("2.50", 8)}}),
-     138, 2},
+     138, 2, 128},
     // Employee number 1-6, department 35-37, E/D letter 51, earning code 52-53, hours 63-70; 71-220 not used.
     {"Quillon", 220,
-     PlacedRecord({{1, "  1001"}, {35, "100"}, {51, "E"}, {52, "01"}, {63, Right("8.00", 8)}}), 70, 1},
+     PlacedRecord({{1, "  1001"}, {35, "100"}, {51, "E"}, {52, "01"}, {63, Right("8.00", 8)}}), 70, 1, 52},
     // Employee number 1-6, name 7-31, department 32-37, EE code 51-54, hours 63-70; 71-115 not used.
     {"Konetix v4.1", 115,
      PlacedRecord({{1, "  3003"}, {7, "Late Never"}, {32, "000100"}, {51, "EE01"}, {63, Right("8.00", 8)}}),
-     70, 1},
+     70, 1, 53},
     // Type 1-2, employee number 3-12, dates 13-18 and 19-24, job 25-29, regular hours 30-35, rate 37-42,
     // overtime hours 44-49, rate 51-56, tips 58-65, sales 67-74, other pay 76-83 (each followed by its sign,
     // not read); 84-120 not used.
@@ -69,7 +73,7 @@ const TrimmedCase kCases[] = {
                    {58, "00001000"},
                    {67, "00000000"},
                    {76, "00000500"}}),
-     83, 4},
+     83, 4, 72},
     // Type "D" at 1, employee number 13-27, SSN 28-42, division 43-57, pay rate 58-72, regular 73-87,
     // overtime 88-102, tips 118-132, Dbl 133-147, Sales 148-162, holiday 163-177, Disb 178-192, Misc
     // 193-207, all in hundredths; 208-213 not used.
@@ -87,11 +91,11 @@ const TrimmedCase kCases[] = {
                    {163, Right("0", 15)},
                    {178, Right("0", 15)},
                    {193, Right("500", 15)}}),
-     207, 2},
+     207, 2, 86},
     // Employee number 8-15, pay type 95, hours 120-129, labour code 177-186 (its characters 9-10 pick the
     // row of regular pay); 187-628 not used.
     {"Deltek v8.3 Fixed", 628, PlacedRecord({{8, "1001"}, {95, "R"}, {120, "8"}, {177, "LABOR01.RG"}}), 186,
-     1},
+     1, 9},
 };
 
 class TrimmedRecords : public RunFrameTest, public ::testing::WithParamInterface<TrimmedCase> {
@@ -150,14 +154,16 @@ TEST_P(TrimmedRecords, ALastRecordEndingBeforeTheLastPositionReadStopsTheRun) {
 TEST_P(TrimmedRecords, AnLfAloneInsideAValueStopsTheRunNamingTheRecord) {
     const TrimmedCase& c = GetParam();
     SCOPED_TRACE(std::string(c.system));
-    // Between the last two characters of the last field read.
+    // Inside the last value before the field read that begins last: the line ends before that field.
+    ASSERT_NE(c.record[c.split - 1], ' ');
+    ASSERT_NE(c.record[c.split], ' ');
     std::string split = Padded();
-    split.insert(c.lastRead - 1, "\n");
+    split.insert(c.split, "\n");
     EXPECT_EQ(Run(split + "\r\n" + Padded() + "\r\n"), DispatchResult::LeftEarly);
     const std::string transcript = prompts.Transcript();
     // A line break, named on the record's line, and what to do about it.
     EXPECT_NE(transcript.find("line 1 of " + folder + "\\in.dat:\nThe line ends after " +
-                              std::to_string(c.lastRead - 1) + " of the " + std::to_string(c.lastRead) +
+                              std::to_string(c.split) + " of the " + std::to_string(c.lastRead) +
                               " characters of its record: a line break inside a value"),
               std::string::npos)
         << transcript;

@@ -429,7 +429,7 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
     more += line_end_mutations(texts, expected, *fixed_input_of(case.copy, modes))
     system = read_case_ini(os.path.join(case.copy, 'case.ini')).get('system', '')
     more += stray_line_feed_mutations(texts, expected, *fixed_input_of(case.copy, modes),
-                                      *(layouts or {}).get(system, (0, 0)))
+                                      *(layouts or {}).get(system, (0, 0, 0)))
     more += padded_mutations({rel: d for rel, d in texts.items() if b'\x00' not in d}, expected)
     if rest is not None:
         more += extra_column_mutations({rel: d for rel, d in texts.items() if b'\x00' not in d}, expected)
@@ -546,12 +546,14 @@ def main():
     runner = CaseRunner(os.path.abspath(args.runner), TIMEOUT)
     tool = os.path.abspath(args.workbook_tool) if args.workbook_tool else None
     modes = {}
-    layouts = {}  # the last position a fixed-record layout reads, and its values separated by blanks
+    layouts = {}  # the last position a fixed-record layout reads, its values separated by blanks, and the
+    # first position of its field that begins last
     if args.modes:
         listing = subprocess.run([args.modes], capture_output=True, check=True).stdout.decode('latin-1')
         modes = {text: (mode, opening == 'opening')
                  for text, mode, _, opening in (row.split('\t')[:4] for row in listing.splitlines())}
-        layouts = {row[0]: (int(row[4]), int(row[5])) for row in (r.split('\t') for r in listing.splitlines())}
+        layouts = {row[0]: (int(row[4]), int(row[5]), int(row[7]))
+                   for row in (r.split('\t') for r in listing.splitlines())}
 
     failed = False
     checked = runs = 0

@@ -3,11 +3,14 @@
 A value of a fixed-length record that holds a line break (an LF alone, as a spreadsheet cell or a text box
 keeps it) splits the record's line in two. In a file whose records end in CR LF such an LF is told from a
 record's own line end: where the part before it ends before a field the layout reads, the run stops naming
-the record; it never reads the two parts as two records. Each case whose input holds its records in CR LF
-gets an LF put inside a value (between two of its characters that the layout reads, the value's other
-characters kept) of its first and of its last record: the value the layout reads last on that line (the last
-one before the last position read; the last value of a record of values separated by blanks). Each run must stop naming the record, or give
-exactly the case's own files; none may end ready with other files.
+the record; it never reads the two parts as two records. (A part that reaches every field the layout reads,
+its last one perhaps trimmed, is a whole record: the LF ends it.) Each case whose input holds its records in
+CR LF gets an LF put inside a value (between two of its characters that the layout reads, the value's other
+characters kept) of its first and of its last record, so that the part before it ends before a field read:
+the last value that begins before the first position of the field that begins last, cut there (before the
+last position read, where no such position tells: a record whose reader tells a whole line by its chain of
+codes); in a record of values separated by blanks, the last of its values but one. Each run must stop naming
+the record, or give exactly the case's own files; none may end ready with other files.
 """
 import re
 
@@ -19,10 +22,11 @@ def values_of(line):
     return [(m.start(), m.end()) for m in re.finditer(rb'[^ ]+', line)]
 
 
-def stray_line_feed_mutations(texts, expected, fixed_input, opening, reads, values):
+def stray_line_feed_mutations(texts, expected, fixed_input, opening, reads, values, whole_from=0):
     """The stray-lf mutations of a case whose system reads `fixed_input` as fixed-length records, the layout
-    reading to position `reads` (counted over the record with its leading line end where it opens with one),
-    or a record of `values` values separated by blanks."""
+    reading to position `reads` and its field that begins last beginning at `whole_from` (both counted over
+    the record with its leading line end where it opens with one; 0: no position tells), or a record of
+    `values` values separated by blanks."""
     data = texts.get(fixed_input) if fixed_input else None
     if not data or b'\x00' in data or b'\r\n' not in data:
         return []
@@ -32,10 +36,12 @@ def stray_line_feed_mutations(texts, expected, fixed_input, opening, reads, valu
     seen = set()
     for which, m in (('first', lines[0]), ('last', lines[-1])) if lines else ():
         line = m.group(1)
-        # Values that begin before the last position read: a line break inside one leaves the line ending
-        # before a field the layout reads.
-        # The LF goes between two characters of the value that the layout reads.
-        candidates = [(v[0], v[1] if values else min(v[1], reads - lead)) for v in values_of(line)]
+        # Values whose characters stand before the field that begins last (or the last position read): a line
+        # break inside one leaves the line ending before a field the layout reads. The LF goes between two
+        # characters of the value that the layout reads.
+        before = (whole_from - 1 if whole_from else reads) - lead
+        candidates = values_of(line)[:values - 1] if values else \
+            [(v[0], min(v[1], before)) for v in values_of(line)]
         candidates = [v for v in candidates if v[1] - v[0] >= 2]
         if not candidates:
             continue

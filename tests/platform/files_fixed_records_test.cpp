@@ -31,6 +31,7 @@ struct RecordLineCase {
     Ends ends;
     std::string rest;  // Incomplete: the characters of the last record; Stop: the failure's message
     size_t reads = FileNumbers::kReadsWholeRecord;  // the last position the layout reads
+    WholeRecordShown whole = {};                    // how a line shows that it holds every field read
 };
 
 // Records of four characters and their line end: L = 6.
@@ -48,7 +49,7 @@ TEST_P(RecordLines, EachRecordIsReadByItsOwnLineEnd) {
     std::vector<std::string> got;
     std::string rec;
     try {
-        for (RecordRead r; (r = files.GetRecord(1, rec, c.reads)) != RecordRead::End;) {
+        for (RecordRead r; (r = files.GetRecord(1, rec, c.reads, c.whole)) != RecordRead::End;) {
             if (r == RecordRead::Incomplete) {
                 EXPECT_EQ(c.ends, Ends::Incomplete);
                 EXPECT_EQ(rec, c.rest);
@@ -160,6 +161,26 @@ INSTANTIATE_TEST_SUITE_P(
                        "record 3 holds the rest of the record before it, broken off by a line break inside a "
                        "value, and ends after position 1, before position 3, which is read",
                        3},
+        // A line that reaches the field read that begins last (here at 3) holds every field, its last one
+        // perhaps trimmed: an LF alone ends its record, and the shorter line after it is a record of its own,
+        // though the two fit the layout's length together among lines that end in CR LF.
+        RecordLineCase{"whole_record_ended_by_an_lf_alone_before_a_shorter_record",
+                       "abcd\r\nabc\nd\r\nefgh\r\n", kLast,
+                       std::vector<std::string>{"abcd\r\n", "abc \r\n", "d   \r\n", "efgh\r\n"},
+                       Ends::Quietly, "", 3, WholeRecordShown{3, 0}},
+        RecordLineCase{"whole_record_ending_inside_its_last_field", "abcd\r\nabc\nd\r\nefgh\r\n", kLast,
+                       std::vector<std::string>{"abcd\r\n", "abc \r\n", "d   \r\n", "efgh\r\n"},
+                       Ends::Quietly, "", 4, WholeRecordShown{3, 0}},
+        // Blanks that pad a line show no field.
+        RecordLineCase{"lf_alone_after_blanks_before_the_field_that_begins_last",
+                       "abcd\r\nab \nc\r\nefgh\r\n", kLast, std::vector<std::string>{"abcd\r\n"}, Ends::Stop,
+                       "record 2 is broken off after position 3 by a line break inside a value, before "
+                       "position 4, which is read",
+                       4, WholeRecordShown{3, 0}},
+        // A record of values separated by blanks: a line that holds them all ends its record.
+        RecordLineCase{"record_of_its_values_ended_by_an_lf_alone", "a b\r\nc d\ne\r\nf g\r\n", kLast,
+                       std::vector<std::string>{"a b \r\n", "c d \r\n", "e   \r\n", "f g \r\n"},
+                       Ends::Quietly, "", 0, WholeRecordShown{0, 2}},
         // The records' own line end is that of the records around the line: where they end in LF, an LF
         // ends a trimmed record, whatever other lines of the file end in.
         RecordLineCase{"trimmed_records_after_a_heading_written_apart_in_cr_lf", "abcd\r\nabc\nefg\nijk\n",

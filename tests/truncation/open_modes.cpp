@@ -5,7 +5,8 @@
 //   the record with a leading line end); 0 when not in record mode or for a record of values separated by
 //   blanks> TAB <the number of values separated by blanks of such a record; 0 for any other>
 //   TAB chain|<empty> ("chain": the record holds a chain of codes closed by a "z" code, where its line may
-//   end)
+//   end) TAB <the first position of the field read that begins last: a line that reaches it holds every
+//   field read; 0 where no position tells (not in record mode, values separated by blanks, a chain)>
 // The truncation and mutated values checks read it to know which inputs are fixed-length records.
 #include <cstdio>
 
@@ -22,10 +23,10 @@ int main() {
         const char* opening = m.recordLineEnd == RecordLineEnd::First ? "opening" : "";
         const BranchEntry* branch = FindBranch(s);
         const RecordLayout* layout = m.mode == OpenMode::Record && branch ? branch->records : nullptr;
-        std::printf("%.*s\t%s\t%d\t%s\t%zu\t%d\t%s\n", static_cast<int>(s.text.size()), s.text.data(), mode,
-                    m.recordLength, opening, layout ? layout->LastRead() : 0,
-                    layout ? layout->blankSeparatedValues : 0,
-                    layout && layout->chainFrom > 0 ? "chain" : "");
+        std::printf("%.*s\t%s\t%d\t%s\t%zu\t%d\t%s\t%zu\n", static_cast<int>(s.text.size()), s.text.data(),
+                    mode, m.recordLength, opening, layout ? layout->LastRead() : 0,
+                    layout ? layout->blankSeparatedValues : 0, layout && layout->chainFrom > 0 ? "chain" : "",
+                    layout ? layout->Whole().from : 0);
     }
     return 0;
 }
