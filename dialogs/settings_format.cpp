@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/files/files.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -59,41 +60,24 @@ std::optional<std::string> Convert(const Recordset::FieldDef& def, const std::st
 }  // namespace
 
 std::optional<SettingsLoadProblem> ReadSettingsRows(
-    FileNumbers& files, int n, Recordset& table,
-    const std::function<std::string(std::string_view)>& caption) {
+    std::istream& in, Recordset& table, const std::function<std::string(std::string_view)>& caption) {
     const auto& defs = table.Fields();
     const size_t count = defs.size();
-    std::vector<Field> fields(count);
+    QuotedRowReader rows(in, count, QuotedRowReader::Rows::OneToALine);
+    std::vector<std::string> texts;
     std::vector<Value> values(count);
-    for (;;) {
-        const int64_t line = files.LineNumber(n);
-        try {
-            // One row to a line: a line that ends before its row's last value is a damaged row of its own,
-            // never completed from the line after it (that would shift every later row).
-            for (size_t i = 0; i < count; ++i) {
-                if (!files.ReadField(n, fields[i])) {
-                    if (i == 0) return std::nullopt;
-                    return SettingsLoadProblem{line, "the file ends after " + std::to_string(i) + " of the " +
-                                                         std::to_string(count) + " values of a row"};
-                }
-                if (i + 1 < count && !files.LineGoesOn(n) && files.LineNumber(n) > line)
-                    return SettingsLoadProblem{line, "it holds " + std::to_string(i + 1) + " of the " +
-                                                         std::to_string(count) + " values of a row"};
-            }
-            if (files.LineGoesOn(n))
-                return SettingsLoadProblem{
-                    line, "it holds more than the " + std::to_string(count) + " values of a row"};
-        } catch (const FileReadError& e) {
-            return SettingsLoadProblem{line, e.what()};
-        }
+    while (rows.Next(texts)) {
         for (size_t i = 0; i < count; ++i) {
-            if (auto reason = Convert(defs[i], caption(defs[i].name), fields[i].text, values[i]))
-                return SettingsLoadProblem{line, *reason};
+            if (auto reason = Convert(defs[i], caption(defs[i].name), texts[i], values[i])) {
+                rows.Refuse(std::move(*reason));
+                return rows.Problem();
+            }
         }
         table.AddNew();
         for (size_t i = 0; i < count; ++i) table.Set(defs[i].name, values[i]);
         table.Update();
     }
+    return rows.Problem();
 }
 
 std::string SettingsLine(const Recordset& table, size_t row) {

@@ -5,35 +5,32 @@
 // False, whole numbers in decimal digits, texts as they stand. The format has no escaping, so a company
 // number holding a double quote, a comma or a line break is refused when it is typed.
 //
-// Reading takes a row per line, its values as comma-separated fields; each value must convert to its field's
-// type, and a text must hold no double quote (a quoted value may hold a comma or a line break: it is written
-// back the same).
-// A line short of values or holding more is a damaged row. Reading stops at the first row that cannot be
-// read and names its line.
+// Reading takes a row per line (platform/files/quoted_rows.h: a value is read whole or the row cannot be
+// read); each value must convert to its field's type, and a text must hold no double quote (a quoted value
+// may hold a comma or a line break: it is written back the same). Reading stops at the first row that cannot
+// be read and names its line.
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "main_window/company_number.h"
-#include "platform/files/files.h"
+#include "platform/files/quoted_rows.h"
 #include "platform/table/table.h"
 
 namespace zentio {
 
 // A row of a settings file that could not be read: the line it starts on (1-based) and why.
-struct SettingsLoadProblem {
-    int64_t line = 0;
-    std::string reason;
-};
+using SettingsLoadProblem = StoredRowProblem;
 
-// Reads every row of the open file number `n` into `table` (opened, with its fields appended), a row per line
-// of Fields().size() values. Rows read before a damaged one stay; a half-read row is not added. Returns the
-// damaged row (the line it begins on, and why in the dialog's words: `caption` names a field as the dialog
-// shows it, "the Segment Length of Branch"), or nothing when the whole file was read.
+// Reads every row of the file's characters `in` into `table` (opened, with its fields appended), a row per
+// line of Fields().size() values. Rows read before a damaged one stay; a half-read row is not added. Returns
+// the damaged row (the line it begins on, and why in the dialog's words: `caption` names a field as the
+// dialog shows it, "the Segment Length of Branch"), or nothing when the whole file was read.
 std::optional<SettingsLoadProblem> ReadSettingsRows(
-    FileNumbers& files, int n, Recordset& table, const std::function<std::string(std::string_view)>& caption);
+    std::istream& in, Recordset& table, const std::function<std::string(std::string_view)>& caption);
 
 // One row of the table as a line of the file (without its line end): every value quoted, comma-separated.
 std::string SettingsLine(const Recordset& table, size_t row);

@@ -248,6 +248,11 @@ TEST_F(TMdeptTest, DamagedFileIsReportedByLineAndNeverSavedOver) {
         // A row short of values is named on its own line, never completed from the row after it.
         {"row short of values", good + "\"2\",\"True\",\"True\"\r\n" + good, 2, 1,
          "it holds 3 of the 12 values of a row."},
+        // A company 2"4 written without doubling its quote is never cut to company 2.
+        {"company with a quote not doubled",
+         good + "\"2\"4\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n" +
+             good,
+         2, 1, "the value \"2\"4\" goes on after its closing double quote."},
         // A doubled quote reads as one, which the file could not write back.
         {"company with a double quote",
          good + "\"2\"\"4\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n" +
