@@ -257,6 +257,33 @@ void MainWindow::Form_Load() {
                         Buttons::Ok, kProgramTitle);
         return false;
     };
+    // A line of the system, a folder, a number or an option that holds a line break (an edit by hand) is
+    // refused as a box's value is, with a message naming the line; the window keeps what it showed for it
+    // (for line 1 the first system of the list, for a work group list "None", as for a text that is no
+    // number). The boxes' lines say so through Accepts.
+    auto HoldsLineBreak = [this](int line, const std::string& value, bool read = true) {
+        if (!read || value.find_first_of("\r\n") == std::string::npos) return false;
+        static constexpr const char* kOptions[] = {"chkDept",  "chkPayRate", "chkSSN",  "chkDiv",  "chkBr",
+                                                   "chkSupEE", "cmboWG1",    "cmboWG2", "cmboWG3", "chkJob"};
+        std::string what = line == 1   ? "the system"
+                           : line == 5 ? "the input folder"
+                                       : "the number of hours columns";
+        if (line >= 91 && line <= 100) {
+            const std::string name = kOptions[line - 91];
+            what = name.starts_with("cmbo") ? "the list " + name.substr(4)
+                                            : "the option " + MessageQuote((*this)[name].caption);
+        }
+        prompts_.MsgBox("Line " + std::to_string(line) + " of " + ControlFile + " holds " + what + " " +
+                            MessageQuote(value) +
+                            ", which is not used.\rThe settings are stored one value to a line, and a line "
+                            "break cannot stand in one.\r" +
+                            (line == 1                  ? "The first system of the list is chosen"
+                             : line >= 97 && line <= 99 ? "The list shows \"None\""
+                                                        : "The window keeps what it showed for it") +
+                            ": what the window shows is stored when the program closes.",
+                        Buttons::Ok, kProgramTitle);
+        return true;
+    };
     std::string inputFile, outputFolder;
     try {
         // Line 1: the chosen system. Selecting it lays the window out at once; every later line is then
@@ -264,7 +291,9 @@ void MainWindow::Form_Load() {
         if (!in.Next()) throw HeadError(in.EndReason());
         ChosenTC = in.Value();
         int index = 0;
-        if (std::optional<int64_t> n = StoredWholeNumber(ChosenTC)) {
+        if (HoldsLineBreak(1, ChosenTC)) {
+            // the first system
+        } else if (std::optional<int64_t> n = StoredWholeNumber(ChosenTC)) {
             if (*n < 0 || *n >= static_cast<int64_t>((*this)["PickTC"].items.size()))
                 throw HeadError("Invalid property value: no system at position " + ChosenTC);
             index = static_cast<int>(*n);
@@ -301,10 +330,13 @@ void MainWindow::Form_Load() {
         } catch (const std::exception&) {
         }
     };
-    const std::string inputFolder = in.NextValue();  // line 5
+    std::string inputFolder = in.NextValue();  // line 5
+    if (HoldsLineBreak(5, inputFolder, in.LineRead())) inputFolder.clear();
     NumHoursColumns = 6;
+    const std::string hoursColumns = in.NextValue();
     step([&] {
-        if (std::optional<int64_t> n = StoredWholeNumber(in.NextValue());
+        if (HoldsLineBreak(6, hoursColumns, in.LineRead())) return;
+        if (std::optional<int64_t> n = StoredWholeNumber(hoursColumns);
             n && *n >= INT32_MIN && *n <= INT32_MAX)
             NumHoursColumns = static_cast<int>(*n);
     });
@@ -325,12 +357,15 @@ void MainWindow::Form_Load() {
         });
         line += 2;
     }
+    line = 91;
     auto checkBox = [&](const char* name, const char* fallback) {
         const std::string v = in.NextValue(fallback);
         step([&] {
+            if (HoldsLineBreak(line, v, in.LineRead())) return;
             if (std::optional<int64_t> n = StoredWholeNumber(v); n && *n >= 0 && *n <= 2)
                 SetValue(name, static_cast<int>(*n));
         });
+        ++line;
     };
     for (const char* name : {"chkDept", "chkPayRate", "chkSSN", "chkDiv", "chkBr", "chkSupEE"})
         checkBox(name, "1");
@@ -338,11 +373,12 @@ void MainWindow::Form_Load() {
         const std::string v = in.NextValue();
         step([&] {
             const std::optional<int64_t> n = StoredWholeNumber(v);
-            if (!n)
+            if (HoldsLineBreak(line, v, in.LineRead()) || !n)
                 SetListIndex(name, 0);
             else if (*n >= -1 && *n <= 4)
                 SetListIndex(name, static_cast<int>(*n));
         });
+        ++line;
     }
     checkBox("chkJob", "0");
     const std::string minWage = in.NextValue();

@@ -262,6 +262,31 @@ TEST_F(WindowTest, EveryLineIsReadByItsPlace) {
     EXPECT_EQ(prompts->messages.size(), 1u);
     EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat"), Lines(expected));
     EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), "77,E,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+
+    // A line of the system, a number or an option holding a line break is refused the same way: the window
+    // keeps what it showed (the first system, for line 1), and every other line is read from its place.
+    const std::pair<int, std::string> lines[] = {{1, "3\n4"}, {6, "8\n9"}, {92, "1\n1"}, {98, "2\n3"}};
+    for (const auto& [line, value] : lines) {
+        damaged = v;
+        damaged[static_cast<size_t>(line - 1)] = value;
+        WriteFile("Zentora/Zentio_Control.dat", Lines(damaged));
+        MainWindow& again = NewWindow();
+        again.Form_Load();
+        ASSERT_EQ(prompts->messages.size(), 1u) << line;
+        const std::string& shown = prompts->messages[0];
+        EXPECT_TRUE(
+            StartsWith(shown, "Line " + std::to_string(line) + " of c:\\Zentora\\Zentio_Control.dat holds "))
+            << shown;
+        std::string quoted = value;
+        quoted[1] = ' ';
+        EXPECT_NE(
+            shown.find(" \"" + quoted +
+                       "\", which is not used.\rThe settings are stored one value to a line, and a line "
+                       "break cannot stand in one.\r"),
+            std::string::npos)
+            << shown;
+        EXPECT_EQ(again.SettingsValues(), v) << line;
+    }
 }
 
 TEST_F(WindowTest, LineWidthsAndRefusedValues) {
