@@ -33,7 +33,7 @@ class QuotedRowReader {
     enum class Rows { OneToALine, OverLines };
 
     // `in` gives the file's characters (TextFileStream: decoded by its byte-order mark; a NUL character
-    // throws FileReadError, which the reader turns into the problem of the row it stands in).
+    // throws FileReadError, which the reader turns into a problem naming its line).
     QuotedRowReader(std::istream& in, size_t valuesPerRow, Rows rows);
 
     // The next row's values, quotes removed (blank lines between rows are passed over). False at the end of
