@@ -153,6 +153,8 @@ CaseSettings ReadCaseFolder(const fs::path& caseDir) {
     for (const auto& [key, value] : c.settings) {
         if (key == "today") ParseDay(value);
         if (key == "system") ++systems;
+        if (key == "start_up" && value != "0" && value != "1")
+            throw CaseError("case.ini: start_up takes 0 or 1, not " + Shown(value));
         if (key == "input_folder" || key == "output_folder") {
             const bool onDriveC = value.size() > 3 && (value[0] == 'C' || value[0] == 'c') &&
                                   value[1] == ':' && value[2] == '\\' &&
@@ -195,6 +197,12 @@ CaseRun RunCase(const CaseSettings& c, const fs::path& driveC) {
     FixedClock clock(today ? *today : SystemClock().Today());
     window.today = [&clock] { return clock.Today(); };
 
+    // The window as the program starts it, when the case asks for that: the settings of C:\Zentora (the
+    // factory settings and the message of a first start when there are none), today's date as the period
+    // end date.
+    for (const auto& [key, value] : c.settings)
+        if (key == "start_up" && value == "1") window.Form_Load();
+
     // The system first (its layout may preset boxes), then the boxes in the order the case gives them.
     try {
         for (const auto& [key, value] : c.settings) {
@@ -207,7 +215,8 @@ CaseRun RunCase(const CaseSettings& c, const fs::path& driveC) {
             window.SetListIndex("PickTC", index);
         }
         for (const auto& [key, value] : c.settings) {
-            if (key == "system" || key == "today" || key == "input_folder" || key == "output_folder")
+            if (key == "system" || key == "today" || key == "input_folder" || key == "output_folder" ||
+                key == "start_up")
                 continue;
             Apply(window, key, value);
         }

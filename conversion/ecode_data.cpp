@@ -66,23 +66,13 @@ void ECodeData::Load() {
 
     size_t companyRows = 0;
     ECodeFileReader reader(*in);
-    try {
-        while (auto row = reader.Next()) {
-            if (row->Company == company_) ++companyRows;
-            Append(*row);
-        }
-        loadError_ = reader.Error();
-    } catch (const FileReadError& e) {
-        // A NUL character, a file cut inside a character: the rows from that line on are not loaded, and the
-        // table is not saved over the file.
-        std::string reason = e.what();
-        if (e.kind() == FileReadError::Kind::NulCharacter)
-            reason = "it holds a NUL character at character " + std::to_string(e.column()) +
-                     ", which no text file holds";
-        else if (e.kind() == FileReadError::Kind::CutCharacter)
-            reason = "the file ends inside a character there: it was cut short";
-        loadError_ = ECodeReadError{e.line(), reason};
+    // A damaged row, a NUL character, a file cut inside a character: the rows from that line on are not
+    // loaded, and the table is not saved over the file.
+    while (auto row = reader.Next()) {
+        if (row->Company == company_) ++companyRows;
+        Append(*row);
     }
+    loadError_ = reader.Error();
 
     // The default row lives in memory only until the editor saves; it is left out when the file was read
     // only in part, since the company's rows may lie beyond the damaged line.

@@ -10,13 +10,6 @@ namespace zentio {
 
 namespace {
 
-constexpr int kEof = std::char_traits<char>::eof();
-constexpr int kFieldCount = 8;
-
-bool IsLineEnd(int c) {
-    return c == '\r' || c == '\n';
-}
-
 // A whole number that fits the 32-bit field; numeric text with a fraction is rounded the way the table's
 // integer fields always took it (halves to even).
 std::optional<int32_t> FieldWholeNumber(std::string_view text) {
@@ -46,107 +39,18 @@ std::string Quoted(std::string_view s) {
 
 }  // namespace
 
-int ECodeFileReader::Peek() {
-    return in_.peek();
-}
-
-int ECodeFileReader::Get() {
-    return in_.get();
-}
-
-// CR, CR LF and a lone LF each end one line.
-void ECodeFileReader::ConsumeLineEnd(int c) {
-    Get();
-    if (c == '\r' && Peek() == '\n') Get();
-    ++line_;
-}
-
-bool ECodeFileReader::Fail(std::string reason) {
-    error_ = ECodeReadError{rowLine_, std::move(reason)};
-    return false;
-}
-
-std::optional<ECodeFileReader::Field> ECodeFileReader::ReadField() {
-    Field f;
-    while (Peek() == ' ') Get();
-    int c = Peek();
-    if (c == '"') {
-        Get();
-        for (c = Get(); c != '"'; c = Get()) {
-            if (c == kEof) {
-                Fail("a quoted value is not closed");
-                return std::nullopt;
-            }
-            if (c == '\n' || (c == '\r' && Peek() != '\n')) ++line_;
-            f.text += static_cast<char>(c);
-        }
-        f.quoted = true;
-        while (Peek() == ' ') Get();
-        c = Peek();
-        if (c != ',' && c != kEof && !IsLineEnd(c)) {
-            Fail("text follows the closing quote of a value");
-            return std::nullopt;
-        }
-    } else {
-        while ((c = Peek()) != kEof && c != ',' && !IsLineEnd(c)) f.text += static_cast<char>(Get());
-        while (!f.text.empty() && f.text.back() == ' ') f.text.pop_back();
-    }
-    if (c == ',') {
-        Get();
-        f.end = FieldEnd::Comma;
-    } else if (IsLineEnd(c)) {
-        ConsumeLineEnd(c);
-        f.end = FieldEnd::LineEnd;
-    } else {
-        f.end = FieldEnd::EndOfData;
-    }
-    return f;
-}
-
 std::optional<ECodeRow> ECodeFileReader::Next() {
-    if (error_) return std::nullopt;
-    // Blank lines between rows carry nothing.
-    for (;;) {
-        while (Peek() == ' ') Get();
-        const int c = Peek();
-        if (c == kEof) return std::nullopt;
-        if (!IsLineEnd(c)) break;
-        ConsumeLineEnd(c);
-    }
-    rowLine_ = line_;
-
-    std::string values[kFieldCount];
-    FieldEnd previous = FieldEnd::Comma;
-    int onFirstLine = 0;  // the values on the row's first line, where a line end falls inside the row
-    for (int i = 0; i < kFieldCount; ++i) {
-        // A comma before the end of the data still opens one (empty) field; a line end does not.
-        if (previous == FieldEnd::EndOfData || (previous == FieldEnd::LineEnd && Peek() == kEof)) {
-            Fail("it holds " + std::to_string(i) + " of the 8 values of a row");
-            return std::nullopt;
-        }
-        if (previous == FieldEnd::LineEnd && onFirstLine == 0) onFirstLine = i;
-        auto f = ReadField();
-        if (!f) return std::nullopt;
-        values[i] = std::move(f->text);
-        previous = f->end;
-    }
-    // A row may run over lines, but it ends where a line ends: values after its eighth would be read as the
-    // next row's and shift every row after it. Such a row was damaged where it began: a line short of values
-    // (completed from the next line), or one with a ninth value.
-    if (previous == FieldEnd::Comma) {
-        Fail(onFirstLine > 0 ? "it holds " + std::to_string(onFirstLine) + " of the 8 values of a row"
-                             : "it holds more than the 8 values of a row");
-        return std::nullopt;
-    }
+    if (!rows_.Next(values_)) return std::nullopt;
+    std::vector<std::string>& values = values_;
 
     // A value the file could not hold when written back (a line break inside quotes, say) is refused here,
     // where it enters.
     for (const std::string& value : values) {
         const std::optional<char> unheld = UnheldCharacter(value);
         if (!unheld) continue;
-        Fail("the value " + MessageQuote(value) + " holds " +
-             (*unheld == '"' ? "a double quote" : "a line break") +
-             ", which the earning-code table cannot hold in a value");
+        rows_.Refuse("the value " + MessageQuote(value) + " holds " +
+                     (*unheld == '"' ? "a double quote" : "a line break") +
+                     ", which the earning-code table cannot hold in a value");
         return std::nullopt;
     }
 
@@ -155,7 +59,8 @@ std::optional<ECodeRow> ECodeFileReader::Next() {
     row.Package = std::move(values[1]);
     const auto hrsPos = FieldWholeNumber(values[2]);
     if (!hrsPos) {
-        Fail("its " + std::string(ECodeColumnTitle(2)) + " \"" + values[2] + "\" is not a whole number");
+        rows_.Refuse("its " + std::string(ECodeColumnTitle(2)) + " \"" + values[2] +
+                     "\" is not a whole number");
         return std::nullopt;
     }
     row.HrsPos = *hrsPos;
@@ -168,7 +73,8 @@ std::optional<ECodeRow> ECodeFileReader::Next() {
     } else if (const auto shift = FieldWholeNumber(values[6])) {
         row.Shift = *shift;
     } else {
-        Fail("its " + std::string(ECodeColumnTitle(6)) + " \"" + values[6] + "\" is not a whole number");
+        rows_.Refuse("its " + std::string(ECodeColumnTitle(6)) + " \"" + values[6] +
+                     "\" is not a whole number");
         return std::nullopt;
     }
     row.Skip = std::move(values[7]);

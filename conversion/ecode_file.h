@@ -12,6 +12,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/files/quoted_rows.h"
 
 namespace zentio {
 
@@ -38,41 +41,25 @@ struct ECodeRow {
 std::string_view ECodeColumnTitle(int field, bool payDesignation = false);
 
 // A row that could not be read: the line where it starts (1-based) and what was wrong.
-struct ECodeReadError {
-    int64_t line = 0;
-    std::string reason;
-};
+using ECodeReadError = StoredRowProblem;
 
-// Reads rows one at a time from the file's bytes. Blank lines between rows are passed over. Reading stops at
-// the first row that cannot be read (fewer than eight values before the end of the data, a row that does not
-// end where a line ends, a column number or shift that is no whole number, an unterminated quote, text after
-// a closing quote, a value holding a double quote or a line break, which the file could not write back);
-// Error() then says where, in the editor's column titles.
+// Reads rows one at a time from the file's characters. Blank lines between rows are passed over. Reading
+// stops at the first row that cannot be read (fewer than eight values before the end of the data, a row that
+// does not end where a line ends, an unclosed quote, a value that goes on after its closing quote: the
+// shared reading of platform/files/quoted_rows.h; a column number or shift that is no whole number, a value
+// holding a double quote or a line break, which the file could not write back); Error() then says where, in
+// the editor's column titles.
 class ECodeFileReader {
   public:
-    explicit ECodeFileReader(std::istream& in) : in_(in) {}
+    explicit ECodeFileReader(std::istream& in) : rows_(in, 8, QuotedRowReader::Rows::OverLines) {}
 
     // The next row, or nothing at the end of the data or after a damaged row.
     std::optional<ECodeRow> Next();
-    const std::optional<ECodeReadError>& Error() const { return error_; }
+    const std::optional<ECodeReadError>& Error() const { return rows_.Problem(); }
 
   private:
-    enum class FieldEnd { Comma, LineEnd, EndOfData };
-    struct Field {
-        std::string text;
-        bool quoted = false;
-        FieldEnd end = FieldEnd::EndOfData;
-    };
-    int Peek();
-    int Get();
-    void ConsumeLineEnd(int c);
-    std::optional<Field> ReadField();  // nothing after setting error_
-    bool Fail(std::string reason);
-
-    std::istream& in_;
-    int64_t line_ = 1;
-    int64_t rowLine_ = 1;
-    std::optional<ECodeReadError> error_;
+    QuotedRowReader rows_;
+    std::vector<std::string> values_;
 };
 
 // The row's line without its line end:

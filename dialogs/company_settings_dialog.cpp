@@ -1,8 +1,10 @@
 #include "dialogs/company_settings_dialog.h"
 
 #include <exception>
+#include <memory>
 
 #include "platform/files/files.h"
+#include "platform/files/text_file_stream.h"
 
 namespace zentio {
 namespace {
@@ -46,10 +48,9 @@ void CompanySettingsDialog::Form_Load() {
     loadProblem_.reset();
     companiesRead_.clear();
 
-    const int n = texts_.fileNumber;
-    FileNumbers files;
+    std::unique_ptr<TextFileStream> in;
     try {
-        files.Open(n, fileName_, OpenMode::Text);
+        in = std::make_unique<TextFileStream>(fileName_);
     } catch (const FileOpenError& e) {
         if (e.kind() != FileOpenError::Kind::NotFound && e.kind() != FileOpenError::Kind::PathNotFound) {
             // The file is there but cannot be read: it is never replaced by an empty one.
@@ -65,15 +66,15 @@ void CompanySettingsDialog::Form_Load() {
             const FileSystem fs;
             if (!fs.FolderExists(kSettingsFolder)) fs.CreateFolder(kSettingsFolder);
             fs.CreateTextFile(fileName_, true).Close();
-            files.Open(n, fileName_, OpenMode::Text);
+            in = std::make_unique<TextFileStream>(fileName_);
         } catch (const std::exception&) {
             return;
         }
     }
     tableAvailable_ = true;
     loadProblem_ =
-        ReadSettingsRows(files, n, table_, [this](std::string_view field) { return FieldCaption(field); });
-    files.Close(n);
+        ReadSettingsRows(*in, table_, [this](std::string_view field) { return FieldCaption(field); });
+    in.reset();
     for (table_.MoveFirst(); !table_.Eof(); table_.MoveNext()) companiesRead_.insert(table_.Text("Company"));
     table_.MoveFirst();
     if (loadProblem_) {

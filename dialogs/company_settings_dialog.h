@@ -61,7 +61,6 @@ class CompanySettingsDialog : public Form {
         std::string settingsName;   // "department break-out settings", for messages
         std::string messageTitle;   // "Zentio - Time Manager"
         std::string selectWarning;  // "Warning - error occurred with gathering ... data for "
-        int fileNumber = 0;         // 7 or 8
     };
     CompanySettingsDialog(std::string formName, std::string caption, Texts texts, Prompts& prompts,
                           CompanySource company);

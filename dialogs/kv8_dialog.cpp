@@ -17,7 +17,7 @@ std::string CusField(int n) {
 Kv8Dialog::Kv8Dialog(Prompts& prompts, CompanySource company)
     : CompanySettingsDialog("frmKv8", "Custom Settings for Kronos v8",
                             Texts{std::string(kK8settingsFile), "Kronos v8 settings", "Zentio - Kronos v8",
-                                  "Warning - error occurred with gathering Kronos 8 data for ", 8},
+                                  "Warning - error occurred with gathering Kronos 8 data for "},
                             prompts, std::move(company)) {
     BuildControls();
     for (int n = 1; n <= kLists; ++n) {

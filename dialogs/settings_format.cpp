@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/files/files.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -59,50 +60,24 @@ std::optional<std::string> Convert(const Recordset::FieldDef& def, const std::st
 }  // namespace
 
 std::optional<SettingsLoadProblem> ReadSettingsRows(
-    FileNumbers& files, int n, Recordset& table,
-    const std::function<std::string(std::string_view)>& caption) {
+    std::istream& in, Recordset& table, const std::function<std::string(std::string_view)>& caption) {
     const auto& defs = table.Fields();
     const size_t count = defs.size();
-    Field field;
+    QuotedRowReader rows(in, count, QuotedRowReader::Rows::OverLines);
+    std::vector<std::string> texts;
     std::vector<Value> values(count);
-    for (;;) {
-        int64_t line = files.LineNumber(n);  // the line the row begins on
-        // A line end ends a value as a comma does: a row is the next Fields().size() values, whatever the
-        // line breaks. Each value is converted as it is read, so the first fault of a row is the one named.
-        // Where a row ends, its line must end too: values after it would begin the next row inside the line
-        // and shift every row after it.
-        const auto onItsLine = [&](int64_t at, std::string reason) {
-            if (at == line) return SettingsLoadProblem{line, std::move(reason)};
-            return SettingsLoadProblem{
-                line, "its row goes on to line " + std::to_string(at) + ", where " + std::move(reason)};
-        };
-        try {
-            for (size_t i = 0; i < count; ++i) {
-                if (!files.ReadField(n, field)) {
-                    if (i == 0) return std::nullopt;
-                    return SettingsLoadProblem{line, "the file ends after " + std::to_string(i) + " of the " +
-                                                         std::to_string(count) + " values of a row"};
-                }
-                const int64_t at = files.LastReadLine(n);
-                if (i == 0) line = at;
-                if (auto reason = Convert(defs[i], caption(defs[i].name), field.text, values[i]))
-                    return onItsLine(at, std::move(*reason));
+    while (rows.Next(texts)) {
+        for (size_t i = 0; i < count; ++i) {
+            if (auto reason = Convert(defs[i], caption(defs[i].name), texts[i], values[i])) {
+                rows.RefuseValue(i, std::move(*reason));
+                return rows.Problem();
             }
-            if (files.LineGoesOn(n)) {
-                const int64_t at = files.LastReadLine(n);
-                if (at == line)
-                    return SettingsLoadProblem{
-                        line, "it holds more than the " + std::to_string(count) + " values of a row"};
-                return SettingsLoadProblem{line, "its row goes on to line " + std::to_string(at) +
-                                                     ", which holds more after the row's last value"};
-            }
-        } catch (const FileReadError& e) {
-            return SettingsLoadProblem{line, e.what()};
         }
         table.AddNew();
         for (size_t i = 0; i < count; ++i) table.Set(defs[i].name, values[i]);
         table.Update();
     }
+    return rows.Problem();
 }
 
 std::string SettingsLine(const Recordset& table, size_t row) {

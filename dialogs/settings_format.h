@@ -5,36 +5,34 @@
 // False, whole numbers in decimal digits, texts as they stand. The format has no escaping, so a company
 // number holding a double quote, a comma or a line break is refused when it is typed.
 //
-// Reading takes the values one after the other as comma-separated fields, a line end ending a value as a
-// comma does, so a row is the next values of its count whatever the line breaks (a row written over two
-// lines reads); each value must convert to its field's type, and a text must hold no double quote (a quoted
-// value may hold a comma or a line break: it is written back the same). A row that the end of the file cuts
-// short, or whose line holds more after its last value, is a damaged row. Reading stops at the first row
-// that cannot be read and names the line it begins on.
+// Reading takes the values one after the other (platform/files/quoted_rows.h: a value is read whole or the
+// row cannot be read), a line end ending a value as a comma does, so a row is the next values of its count
+// whatever the line breaks (a row written over two lines reads), and each row ends where a line ends. Each
+// value must convert to its field's type, and a text must hold no double quote (a quoted value may hold a
+// comma or a line break: it is written back the same). Reading stops at the first row that cannot be read
+// and names the line it begins on.
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "main_window/company_number.h"
-#include "platform/files/files.h"
+#include "platform/files/quoted_rows.h"
 #include "platform/table/table.h"
 
 namespace zentio {
 
 // A row of a settings file that could not be read: the line it starts on (1-based) and why.
-struct SettingsLoadProblem {
-    int64_t line = 0;
-    std::string reason;
-};
+using SettingsLoadProblem = StoredRowProblem;
 
-// Reads every row of the open file number `n` into `table` (opened, with its fields appended), a row of
-// Fields().size() values. Rows read before a damaged one stay; a half-read row is not added. Returns the
-// damaged row (the line it begins on, and why in the dialog's words: `caption` names a field as the dialog
-// shows it, "the Segment Length of Branch"), or nothing when the whole file was read.
+// Reads every row of the file's characters `in` into `table` (opened, with its fields appended), a row of
+// Fields().size() values. Rows read before a damaged one stay; a half-read row is not added. Returns
+// the damaged row (the line it begins on, and why in the dialog's words: `caption` names a field as the
+// dialog shows it, "the Segment Length of Branch"), or nothing when the whole file was read.
 std::optional<SettingsLoadProblem> ReadSettingsRows(
-    FileNumbers& files, int n, Recordset& table, const std::function<std::string(std::string_view)>& caption);
+    std::istream& in, Recordset& table, const std::function<std::string(std::string_view)>& caption);
 
 // One row of the table as a line of the file (without its line end): every value quoted, comma-separated.
 std::string SettingsLine(const Recordset& table, size_t row);

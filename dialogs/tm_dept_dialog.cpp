@@ -42,7 +42,7 @@ TMdeptDialog::TMdeptDialog(Prompts& prompts, CompanySource company)
     : CompanySettingsDialog(
           "frmTMdept", "Time Manager Customization",
           Texts{std::string(kTMsettingsFile), "department break-out settings", std::string(kTitle),
-                "Warning - error occurred with gathering Time Manager data for ", 7},
+                "Warning - error occurred with gathering Time Manager data for "},
           prompts, std::move(company)) {
     BuildControls();
     for (const Segment& s : kSegments) {

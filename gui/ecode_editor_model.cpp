@@ -1,8 +1,11 @@
 #include "gui/ecode_editor_model.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "main_window/company_number.h"
 #include "platform/prompts/prompts.h"
@@ -67,14 +70,37 @@ bool ECodeTableModel::setData(const QModelIndex& index, const QVariant& value, i
     const QString typed = value.toString();
     Value stored;
     if (column == kHrsPos || column == kShift) {
-        // The column number and the shift are whole numbers; the file has no place for anything else.
-        bool ok = false;
-        const int number = typed.trimmed().toInt(&ok);
-        if (!ok) {
-            prompts_.MsgBox(*ToAnsi(Caption(index.column())) + " takes a whole number.", Buttons::Ok);
+        // The column number and the shift are whole numbers of the file's 32-bit fields. A column number
+        // names a column of the system's record, counted from 1; the pay designations of "AE v1.0.28.616"
+        // are the export's own numbers, and the shift is made 0 to 4 when the table is saved.
+        const std::string caption = *ToAnsi(Caption(index.column()));
+        const QString text = typed.trimmed();
+        const bool columnNumber = column == kHrsPos && !aeSystem_;
+        const int64_t least = columnNumber ? 1 : std::numeric_limits<int32_t>::min();
+        const int64_t most = std::numeric_limits<int32_t>::max();
+        const std::string range =
+            "a whole number from " + std::to_string(least) + " to " + std::to_string(most);
+        static const QRegularExpression kWhole(QStringLiteral("^[+-]?[0-9]+$"));
+        if (!kWhole.match(text).hasMatch()) {
+            prompts_.MsgBox(caption + " takes a whole number.", Buttons::Ok);
             return false;
         }
-        stored = Value(number);
+        bool ok = false;
+        const qlonglong number = text.toLongLong(&ok);  // fails only past 64 bits
+        const std::string shown = text.toStdString();
+        if (!ok || number > most || number < std::numeric_limits<int32_t>::min()) {
+            prompts_.MsgBox(shown + " is too " + (text.startsWith('-') ? "small" : "large") + " for " +
+                                caption + ": it takes " + range + ".",
+                            Buttons::Ok);
+            return false;
+        }
+        if (number < least) {
+            prompts_.MsgBox(shown + " names no column: " + caption + " takes " + range +
+                                " (the number of a column, counted from 1).",
+                            Buttons::Ok);
+            return false;
+        }
+        stored = Value(static_cast<double>(number));
     } else {
         const auto bytes = ToAnsi(typed);
         if (!bytes) {

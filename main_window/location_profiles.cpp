@@ -274,7 +274,7 @@ void MainWindow::SaveLocationProfile(size_t row) {
     for (size_t c = 0; c < rows.size(); ++c) cells[c + 1] = Text(rows[c]->ed) + Trim(Text(rows[c]->code));
 }
 
-void MainWindow::SaveLocations() {
+bool MainWindow::SaveLocations() {
     const std::string wanted = Trim(Text("LocNum"));
     // Profiles never read this session (a start-up that stopped early, a file that could not be opened at
     // the last lookup) are read now rather than replaced by an empty table.
@@ -291,8 +291,9 @@ void MainWindow::SaveLocations() {
                          : "Enter the codes of location " + wanted + " again once the file can be read."),
                 Buttons::Ok, kProgramTitle);
         }
-        return;
+        return false;
     }
+    bool stored = false;
     if (!wanted.empty()) {
         std::string notStored;
         if (wanted == refusedLocation_) {
@@ -309,7 +310,8 @@ void MainWindow::SaveLocations() {
             notStored = problem + "\rThe location profile file keeps what it held for location " + wanted +
                         "; every other profile was stored.";
         }
-        if (notStored.empty())
+        stored = notStored.empty();
+        if (stored)
             SaveLocationProfile(LocationRowFor(wanted));
         else
             prompts_.MsgBox("The codes shown for location " + wanted + " were not stored: " + notStored,
@@ -318,7 +320,7 @@ void MainWindow::SaveLocations() {
     // With nothing to store, a file that is not there is not created.
     if (std::none_of(locationTable_.begin(), locationTable_.end(), HoldsAnything) &&
         !FileSystem().FileExists(LocFile))
-        return;
+        return false;
     // Every row that holds anything is written, in table order; a free row ends nothing.
     TextStream out = FileSystem().ReplaceTextFile(LocFile);
     for (const LocationRow& row : locationTable_) {
@@ -328,6 +330,7 @@ void MainWindow::SaveLocations() {
         out.WriteLine(line);
     }
     out.Close();
+    return stored;
 }
 
 }  // namespace zentio

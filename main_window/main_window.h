@@ -181,7 +181,10 @@ class MainWindow : public Form {
     // cannot be read.
     std::optional<std::string> ResolveFolder(const std::string& folder) const;
     void DriveChanged(std::string_view driveList, std::string_view folderList);
-    void SaveLocations();
+    // The shut-down step of the location profiles: stores the screen under the location in LocNum and
+    // rewrites the file. True when the file was written with the screen's codes under that location. Throws
+    // when the file cannot be written (it then keeps what it held).
+    bool SaveLocations();
     enum class LocationState { NotRead, Whole, Partial };
     // Reads the location-profile file into the table. A file that cannot be read whole leaves the rows
     // before the line that stopped the reading in the table and names that line in locationProblem_. A

@@ -12,6 +12,7 @@
 #include "main_window/main_window.h"
 #include "main_window/stored_values.h"
 #include "platform/files/files.h"
+#include "platform/files/text_file_stream.h"
 #include "platform/prompts/prompts.h"
 #include "runtime/legacy.h"
 #include "zentio_version.h"
@@ -19,7 +20,6 @@
 namespace zentio {
 namespace {
 
-constexpr int kSettingsFileNumber = 2;
 const char* const kControlFile = "c:\\Zentora\\Zentio_Control.dat";
 const char* const kLocFile = "c:\\Zentora\\LocFile.dat";
 const char* const kSettingsFolder = "C:\\Zentora";
@@ -35,27 +35,105 @@ class HeadError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The lines of the settings file, each read whole by its place. The program writes every line with CR LF;
+// in such a file only CR LF ends a line (every CR right before the LF belonging to the line end), and an LF
+// alone is a character of its line, as a CR alone is: a line break that found its way into a value (an edit
+// by hand) is refused with that line's value, and no later line moves a place. A file without any CR LF (its
+// lines saved with LF alone by another editor) ends its lines at each LF, and one without any LF at each CR
+// (the old Mac form).
+class SettingsLines {
+  public:
+    // Throws FileOpenError as a numbered file's opening does.
+    explicit SettingsLines(const std::string& path) : path_(path) {
+        TextFileStream in(path);
+        try {
+            for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get())
+                data_ += static_cast<char>(c);
+        } catch (const FileReadError& e) {
+            stop_ = e.kind();  // the characters before the stop are read; the line holding it is not
+            stopWhat_ = e.what();
+        }
+        if (data_.find("\r\n") != std::string::npos)
+            form_ = Form::CrLf;
+        else if (data_.find('\n') != std::string::npos)
+            form_ = Form::Lf;
+        else
+            form_ = Form::Cr;
+    }
+
+    // The next line without its line end; false once no line is left, and at a line the file's data stops
+    // inside (a NUL character), which Failure() then names.
+    bool Next(std::string& line) {
+        if (!failure_.empty() || pos_ >= data_.size()) {
+            if (stop_ && failure_.empty()) Fail(std::string_view(data_).substr(pos_));
+            return false;
+        }
+        size_t end = pos_, endLength = 0;
+        for (; end < data_.size(); ++end) {
+            const char c = data_[end];
+            if (form_ == Form::Cr && c == '\r') {
+                endLength = 1;
+                break;
+            }
+            if (c != '\n') continue;
+            if (form_ == Form::Lf) {
+                endLength = 1;
+                break;
+            }
+            if (form_ == Form::CrLf && end > pos_ && data_[end - 1] == '\r') {
+                size_t crs = 0;
+                while (end - crs > pos_ && data_[end - crs - 1] == '\r') ++crs;
+                end -= crs;
+                endLength = crs + 1;
+                break;
+            }
+        }
+        if (endLength == 0 && stop_) {
+            Fail(std::string_view(data_).substr(pos_));
+            return false;
+        }
+        line.assign(data_, pos_, end - pos_);
+        pos_ = end + endLength;
+        ++lineNumber_;
+        return true;
+    }
+    // Why the lines ended before the file's end: empty when the file was read to its end.
+    const std::string& Failure() const { return failure_; }
+
+  private:
+    enum class Form { CrLf, Lf, Cr };
+    void Fail(std::string_view partLine) {
+        const std::string where = "line " + std::to_string(lineNumber_ + 1);
+        if (stop_ == FileReadError::Kind::NulCharacter)
+            failure_ = path_ + ": " + where + " holds a NUL character at character " +
+                       std::to_string(partLine.size() + 1);
+        else if (stop_ == FileReadError::Kind::CutCharacter)
+            failure_ = path_ + ": the data ends inside a character in " + where + ": the file was cut short";
+        else
+            failure_ = path_ + ": " + stopWhat_;
+    }
+
+    std::string path_;
+    std::string data_;
+    size_t pos_ = 0;
+    int64_t lineNumber_ = 0;  // the lines handed on
+    Form form_ = Form::CrLf;
+    std::optional<FileReadError::Kind> stop_;
+    std::string stopWhat_;
+    std::string failure_;
+};
+
 // Reads the settings file line by line into a 60-character buffer, as the file was always read: a longer
 // line is cut, a shorter one padded; a line that cannot be read leaves the buffer as it was (holding the
 // line's default or an earlier line's text), and once the file has ended every later line is missing.
 class SettingsReader {
   public:
-    explicit SettingsReader(FileNumbers& files) : files_(files) {}
+    explicit SettingsReader(SettingsLines& lines) : lines_(lines) {}
 
     bool Next() {
         read_ = false;
-        if (ended_) return false;
         std::string line;
-        try {
-            if (!files_.LineInput(kSettingsFileNumber, line)) {
-                ended_ = true;
-                return false;
-            }
-        } catch (const FileReadError& e) {
-            ended_ = true;
-            failure_ = e.path().empty() ? std::string(e.what()) : e.path() + ": " + e.what();
-            return false;
-        }
+        if (!lines_.Next(line)) return false;
         buffer_ = FixedWidth(line, kSettingsLineWidth);
         read_ = true;
         return true;
@@ -74,15 +152,13 @@ class SettingsReader {
     // True when the last line asked for was read from the file, false when it took a default or the buffer.
     bool LineRead() const { return read_; }
     // Why the lines ended before the file's end (a NUL character): empty when the file was read to its end.
-    const std::string& Failure() const { return failure_; }
-    std::string EndReason() const { return failure_.empty() ? "Input past end of file" : failure_; }
+    const std::string& Failure() const { return lines_.Failure(); }
+    std::string EndReason() const { return Failure().empty() ? "Input past end of file" : Failure(); }
 
   private:
-    FileNumbers& files_;
+    SettingsLines& lines_;
     std::string buffer_ = std::string(kSettingsLineWidth, ' ');
-    bool ended_ = false;
     bool read_ = false;
-    std::string failure_;
 };
 
 // A stored number as a whole number; nothing for a text that is not numeric.
@@ -112,13 +188,9 @@ std::string BoxOfLine(int line) {
 std::vector<std::string> StoredLines(const std::string& path) {
     std::vector<std::string> lines;
     try {
-        FileNumbers files;
-        files.Open(kSettingsFileNumber, path, OpenMode::Text);
+        SettingsLines file(path);
         std::string line;
-        while (lines.size() < static_cast<size_t>(kSettingsLines) &&
-               files.LineInput(kSettingsFileNumber, line))
-            lines.push_back(line);
-        files.Close(kSettingsFileNumber);
+        while (lines.size() < static_cast<size_t>(kSettingsLines) && file.Next(line)) lines.push_back(line);
     } catch (const std::exception&) {
         // What was read is kept; the other lines are written empty.
     }
@@ -141,9 +213,9 @@ void MainWindow::Form_Load() {
     ControlFile = kControlFile;
     LocFile = kLocFile;
 
-    FileNumbers files;
+    std::optional<SettingsLines> lines;
     try {
-        files.Open(kSettingsFileNumber, ControlFile, OpenMode::Text);
+        lines.emplace(ControlFile);
     } catch (const std::exception& e) {
         prompts_.MsgBox(std::string("Unable to locate a file to store your default settings.\r\r") +
                             e.what() +
@@ -153,12 +225,14 @@ void MainWindow::Form_Load() {
         return;
     }
 
-    SettingsReader in(files);
+    SettingsReader in(*lines);
     // A value its box could not keep in the stored files (a hand-edited line) is refused with a message
-    // naming the line and the value; the box keeps what it shows, and the next shut-down stores that. A
-    // missing line takes its default or the buffer's text as it always did, without a word; where the
-    // buffer holds a text the box could not keep (an earlier line's "42" for an E/D letter), the box takes
-    // the line's own default instead, the letter "E" or the row's factory code.
+    // naming the line and the value. A code box or the company number is then left empty: their design texts
+    // ("Reg", "Company Number") are captions, and shut-down would store one as the operator's code. Other
+    // boxes keep what they show (an E/D box its "E", a path box the folder the window opened), and the
+    // message says what. A missing line takes its default or the buffer's text as it always did, without a
+    // word; where the buffer holds a text the box could not keep (an earlier line's "42" for an E/D letter),
+    // the box takes the line's own default instead, the letter "E" or the row's factory code.
     auto Accepts = [this](int line, const std::string& value, bool read = true) {
         const std::string box = BoxOfLine(line);
         const std::string problem = StoredValueProblem(box, value);
@@ -170,13 +244,45 @@ void MainWindow::Form_Load() {
             }
             return false;
         }
+        bool codeBox = box == "CoNum";
+        for (const CategoryRow* r : CategoryRowsInStoredOrder()) codeBox = codeBox || box == r->code;
+        if (codeBox) SetText(box, "");
         const std::string what = BoxDescription(box);
+        const std::string held =
+            Text(box).empty() ? "The box is left empty" : "The box keeps " + MessageQuote(Text(box));
         prompts_.MsgBox("Line " + std::to_string(line) + " of " + ControlFile + " holds " + what + " " +
-                            MessageQuote(value) + ", which is not used.\r" + problem + "\rThe box keeps " +
-                            MessageQuote(Text(box)) + ". Type " + what +
-                            " as the box asks, or correct that line of the file.",
+                            MessageQuote(value) + ", which is not used.\r" + problem + "\r" + held +
+                            ". Type " + what +
+                            " as the box asks: what the box holds is stored when the program closes.",
                         Buttons::Ok, kProgramTitle);
         return false;
+    };
+    // A line of the system, a folder, a number or an option that holds a line break (an edit by hand) is
+    // refused as a box's value is, with a message naming the line; the window keeps what it showed for it
+    // (for line 1 the first system of the list, for a work group list "None", as for a text that is no
+    // number). The boxes' lines say so through Accepts.
+    auto HoldsLineBreak = [this](int line, const std::string& value, bool read = true) {
+        if (!read || value.find_first_of("\r\n") == std::string::npos) return false;
+        static constexpr const char* kOptions[] = {"chkDept",  "chkPayRate", "chkSSN",  "chkDiv",  "chkBr",
+                                                   "chkSupEE", "cmboWG1",    "cmboWG2", "cmboWG3", "chkJob"};
+        std::string what = line == 1   ? "the system"
+                           : line == 5 ? "the input folder"
+                                       : "the number of hours columns";
+        if (line >= 91 && line <= 100) {
+            const std::string name = kOptions[line - 91];
+            what = name.starts_with("cmbo") ? "the list " + name.substr(4)
+                                            : "the option " + MessageQuote((*this)[name].caption);
+        }
+        prompts_.MsgBox("Line " + std::to_string(line) + " of " + ControlFile + " holds " + what + " " +
+                            MessageQuote(value) +
+                            ", which is not used.\rThe settings are stored one value to a line, and a line "
+                            "break cannot stand in one.\r" +
+                            (line == 1                  ? "The first system of the list is chosen"
+                             : line >= 97 && line <= 99 ? "The list shows \"None\""
+                                                        : "The window keeps what it showed for it") +
+                            ": what the window shows is stored when the program closes.",
+                        Buttons::Ok, kProgramTitle);
+        return true;
     };
     std::string inputFile, outputFolder;
     try {
@@ -185,7 +291,9 @@ void MainWindow::Form_Load() {
         if (!in.Next()) throw HeadError(in.EndReason());
         ChosenTC = in.Value();
         int index = 0;
-        if (std::optional<int64_t> n = StoredWholeNumber(ChosenTC)) {
+        if (HoldsLineBreak(1, ChosenTC)) {
+            // the first system
+        } else if (std::optional<int64_t> n = StoredWholeNumber(ChosenTC)) {
             if (*n < 0 || *n >= static_cast<int64_t>((*this)["PickTC"].items.size()))
                 throw HeadError("Invalid property value: no system at position " + ChosenTC);
             index = static_cast<int>(*n);
@@ -211,7 +319,6 @@ void MainWindow::Form_Load() {
                 std::string("Unable to set all your default settings.\r\r") + e.what() +
                     "\r\rPlease check all your inputs before creating your Corvantis Import File.",
                 Buttons::Ok, kProgramTitle);
-        files.Close(kSettingsFileNumber);
         Set_Defaults();
         return;
     }
@@ -223,10 +330,13 @@ void MainWindow::Form_Load() {
         } catch (const std::exception&) {
         }
     };
-    const std::string inputFolder = in.NextValue();  // line 5
+    std::string inputFolder = in.NextValue();  // line 5
+    if (HoldsLineBreak(5, inputFolder, in.LineRead())) inputFolder.clear();
     NumHoursColumns = 6;
+    const std::string hoursColumns = in.NextValue();
     step([&] {
-        if (std::optional<int64_t> n = StoredWholeNumber(in.NextValue());
+        if (HoldsLineBreak(6, hoursColumns, in.LineRead())) return;
+        if (std::optional<int64_t> n = StoredWholeNumber(hoursColumns);
             n && *n >= INT32_MIN && *n <= INT32_MAX)
             NumHoursColumns = static_cast<int>(*n);
     });
@@ -247,12 +357,15 @@ void MainWindow::Form_Load() {
         });
         line += 2;
     }
+    line = 91;
     auto checkBox = [&](const char* name, const char* fallback) {
         const std::string v = in.NextValue(fallback);
         step([&] {
+            if (HoldsLineBreak(line, v, in.LineRead())) return;
             if (std::optional<int64_t> n = StoredWholeNumber(v); n && *n >= 0 && *n <= 2)
                 SetValue(name, static_cast<int>(*n));
         });
+        ++line;
     };
     for (const char* name : {"chkDept", "chkPayRate", "chkSSN", "chkDiv", "chkBr", "chkSupEE"})
         checkBox(name, "1");
@@ -260,11 +373,12 @@ void MainWindow::Form_Load() {
         const std::string v = in.NextValue();
         step([&] {
             const std::optional<int64_t> n = StoredWholeNumber(v);
-            if (!n)
+            if (HoldsLineBreak(line, v, in.LineRead()) || !n)
                 SetListIndex(name, 0);
             else if (*n >= -1 && *n <= 4)
                 SetListIndex(name, static_cast<int>(*n));
         });
+        ++line;
     }
     checkBox("chkJob", "0");
     const std::string minWage = in.NextValue();
@@ -291,7 +405,6 @@ void MainWindow::Form_Load() {
         if (!outputFolder.empty() && SetFolder("dirOutput", outputFolder))
             (*this)["drvOutput"].path = LCase((*this)["dirOutput"].path.substr(0, 2));
     });
-    files.Close(kSettingsFileNumber);
     if (!in.Failure().empty())  // the lines from there on took their defaults
         prompts_.MsgBox(std::string("Unable to set all your default settings.\r\r") + in.Failure() +
                             "\r\rPlease check all your inputs before creating your Corvantis Import File.",
@@ -359,6 +472,7 @@ void MainWindow::Form_Unload() {
     }
     if (ControlFile.empty()) ControlFile = kControlFile;
     if (LocFile.empty()) LocFile = kLocFile;
+    std::string settingsFailure;
     try {
         // Every line is built before anything is written, and the file is written beside the old one and
         // renamed over it. A value no line can hold (every entry refuses one; this holds whatever put it in
@@ -393,11 +507,40 @@ void MainWindow::Form_Unload() {
         out.Close();
         if (!notStored.empty())
             prompts_.MsgBox(notStored + "\rEvery other setting was stored.", Buttons::Ok, kProgramTitle);
-        SaveLocations();
     } catch (const std::exception& e) {
-        prompts_.MsgBox(std::string("Unable to store Zentio_Control Information.") + e.what(), Buttons::Ok,
-                        kProgramTitle);
+        settingsFailure = e.what();
     }
+
+    // The location profiles are a file of their own: a settings file that cannot be written loses none of
+    // them, and the codes shown for the location in LocNum are stored there all the same.
+    const std::string location = Trim(Text("LocNum"));
+    bool locationStored = false;
+    std::string profilesFailure;
+    try {
+        locationStored = SaveLocations();
+    } catch (const std::exception& e) {
+        profilesFailure = e.what();
+    }
+    if (settingsFailure.empty() && profilesFailure.empty()) return;
+
+    std::string text;
+    if (!settingsFailure.empty()) {
+        text = "Unable to store Zentio_Control Information.\r" + settingsFailure +
+               "\rNone of the settings of this session were stored (the system, the folders, the company "
+               "number, the codes and E/D letters of every row, the options): " +
+               ControlFile + " keeps what it held before, and the program starts with that next time.";
+        if (locationStored)
+            text += "\rThe codes shown for location " + location + " were stored in its location profile (" +
+                    LocFile + "): press Lookup for location " + location + " to bring them back.";
+    }
+    if (!profilesFailure.empty()) {
+        text += std::string(text.empty() ? "" : "\r\r") +
+                "Unable to store the location profiles: " + profilesFailure + "\r" +
+                (location.empty() ? std::string()
+                                  : "The codes shown for location " + location + " were not stored: ") +
+                LocFile + " keeps what it held before.";
+    }
+    prompts_.MsgBox(text, Buttons::Ok, kProgramTitle);
 }
 
 }  // namespace zentio

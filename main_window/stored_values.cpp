@@ -55,8 +55,13 @@ std::string StoredValueProblem(std::string_view box, std::string_view text) {
     const bool profile = (b.row && InProfile(*b.row)) || box == "LocNum";
     const bool settingsLine = b.row || box == "CoNum" || box == "txtMinWage" || box == "txtMiscText";
     const bool stored = settingsLine || box == "LocNum" || box == "CvInputFile" || box == "CvOutputPath";
-    if (stored && text.find_first_of("\r\n") != std::string_view::npos)
+    if (stored && text.find_first_of("\r\n") != std::string_view::npos) {
+        // The location number is kept in the location file alone, never in the settings file.
+        if (box == "LocNum")
+            return "This box cannot hold a line break: the location profile file (LocFile.dat) keeps each "
+                   "profile on a line of its own.";
         return "This box cannot hold a line break: the settings are stored one value to a line.";
+    }
     if (settingsLine && text.size() > kSettingsLineWidth)
         return "This box holds at most 60 characters: the settings file keeps no more.";
     if (box == "CoNum") {

@@ -112,8 +112,12 @@ TEST(ECodeFileReader, DamagedRowIsReportedByLine) {
         // next line (which would report the next line, its column number "D").
         {"row short of one value", good + "\"1\",\"P\",\"2\",\"E\",\"02\",\"H\",1\r\n" + good, 1, 2,
          "it holds 7 of the 8 values of a row"},
+        // A quote not doubled ends the value early: the value is quoted as the file holds it.
         {"quote inside a value", good + "\"1\",\"P\",\"2\",\"E\",\"0\"1\",\"H\",1,\"N\"\r\n", 1, 2,
-         "text follows the closing quote of a value"},
+         "the value \"0\"1\" goes on after its closing double quote"},
+        // Doubled, it reads as one double quote, which the file could not write back.
+        {"doubled quote inside a value", good + "\"1\",\"P\",\"2\",\"E\",\"0\"\"1\",\"H\",1,\"N\"\r\n", 1, 2,
+         "the value \"0\"1\" holds a double quote, which the earning-code table cannot hold in a value"},
         {"unclosed quote", good + "\"1\",\"P\",\"2\",\"E\",\"01,H,1,N\r\n", 1, 2,
          "a quoted value is not closed"},
         // Read whole, these could not be written back: the line would end inside the value.

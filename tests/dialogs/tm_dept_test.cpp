@@ -245,11 +245,12 @@ TEST_F(TMdeptTest, DamagedFileIsReportedByLineAndNeverSavedOver) {
              "\"3\",\"True\",\"True\",\"True\",\"0\",\"TF\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n",
          3, 2},
         {"last row cut short", good + "\"2\",\"True\",\"True\",\"True\",\"0\"\r\n", 2, 1,
-         "the file ends after 5 of the 12 values of a row."},
+         "it holds 5 of the 12 values of a row."},
         // A line end ends a value as a comma does: a row short of values takes the next line's values, and
-        // the first of them that does not convert is named on its line, the row by the line it begins on.
+        // where it then ends inside a line, it is named by the line it begins on and the values it holds
+        // there.
         {"row short of values", good + "\"2\",\"True\",\"True\"\r\n" + good, 2, 1,
-         "its row goes on to line 3, where \"1\" is neither True nor False (the Department Worked choice)."},
+         "it holds 3 of the 12 values of a row."},
         // A row ends its line: values after its last one would begin the next row inside the line.
         {"values after a row's last",
          good + "\"2\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"X\"\r\n",
@@ -257,7 +258,18 @@ TEST_F(TMdeptTest, DamagedFileIsReportedByLineAndNeverSavedOver) {
         {"values after the last of a row written over two lines",
          good +
              "\"2\",\"True\",\"True\",\"True\",\"0\",\"F\"\r\n\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"X\"\r\n",
-         2, 1, "its row goes on to line 3, which holds more after the row's last value."},
+         2, 1, "it holds 6 of the 12 values of a row."},
+        // A value that does not convert on a later line of a row written over two lines is named there.
+        {"value on the second line of a row",
+         good + "\"2\",\"True\"\r\n\"True\",\"Maybe\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n", 2,
+         1,
+         "its row goes on to line 3, where \"Maybe\" is neither True nor False (the Department Worked "
+         "choice)."},
+        // A company 2"4 written without doubling its quote is never cut to company 2.
+        {"company with a quote not doubled",
+         good + "\"2\"4\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n" +
+             good,
+         2, 1, "the value \"2\"4\" goes on after its closing double quote."},
         // A doubled quote reads as one, which the file could not write back.
         {"company with a double quote",
          good + "\"2\"\"4\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n" +

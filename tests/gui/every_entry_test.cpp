@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -36,8 +38,21 @@ const std::string kBreak = "5\r\n5";
 const std::string kLong(61, '7');
 const std::string kSixty(60, '7');
 
-enum class EntryPlace { Typed, Pasted, SettingsFile, LocationFile, ECodeFile, ECodeGrid, TMFile, K8File };
+enum class EntryPlace {
+    Typed,
+    Pasted,
+    SettingsFile,
+    LocationFile,
+    ECodeFile,
+    ECodeGrid,
+    ECodeGridCategory,  // the Time Category# cell of the grid
+    TMFile,
+    K8File
+};
 enum class Outcome { Kept, Refused };
+// How a dialog's file holds the entered company: a double quote doubled, as a spreadsheet program writes
+// it, or the value as it stands between the quotes.
+enum class Quoting { Doubled, AsItStands };
 
 struct Case {
     const char* name;
@@ -45,9 +60,12 @@ struct Case {
     std::string target;  // the box; for the files of every company, unused
     std::string value;   // what enters, as typed, pasted or held by the file
     Outcome outcome;
-    // What the place holds after entry: the box's text; the earning code of the entered row ("" when that
-    // row is not loaded); the company of the dialog file's row ("" when no row holds it).
+    // What the place holds after entry: the box's text; the earning code (the Time Category#) of the entered
+    // row ("" when that row is not loaded); the company of the dialog file's row ("" when it is not loaded).
     std::string held;
+    // Words the message at entry must hold, where given.
+    std::string says = {};
+    Quoting quoting = Quoting::Doubled;
 };
 
 // The settings lines of the boxes the check enters.
@@ -123,14 +141,25 @@ std::vector<Case> Cases() {
         {"pasted quote into txt15", EntryPlace::Pasted, "txt15", kQuote, K, kQuote},
         {"pasted line break into txt15", EntryPlace::Pasted, "txt15", kBreak, R, ""},
         {"pasted 61 into txt15", EntryPlace::Pasted, "txt15", kLong, R, ""},
+        // The location number is kept in the location file alone.
+        {"pasted line break into LocNum", EntryPlace::Pasted, "LocNum", kBreak, R, "",
+         "This box cannot hold a line break: the location profile file (LocFile.dat) keeps each profile on a "
+         "line of its own."},
+        {"pasted comma into LocNum", EntryPlace::Pasted, "LocNum", kComma, R, ""},
 
-        {"settings comma for CoNum", EntryPlace::SettingsFile, "CoNum", kComma, R, "Company Number"},
-        {"settings quote for CoNum", EntryPlace::SettingsFile, "CoNum", kQuote, R, "Company Number"},
-        {"settings line break for CoNum", EntryPlace::SettingsFile, "CoNum", "5\r5", R, "Company Number"},
+        {"settings comma for CoNum", EntryPlace::SettingsFile, "CoNum", kComma, R, "",
+         "The box is left empty"},
+        {"settings quote for CoNum", EntryPlace::SettingsFile, "CoNum", kQuote, R, ""},
+        {"settings line break for CoNum", EntryPlace::SettingsFile, "CoNum", "5\r5", R, ""},
         {"settings 61 for CoNum", EntryPlace::SettingsFile, "CoNum", kLong, K, kSixty},
-        {"settings comma for txtReg", EntryPlace::SettingsFile, "txtReg", kComma, R, "Reg"},
-        {"settings quote for txtReg", EntryPlace::SettingsFile, "txtReg", kQuote, R, "Reg"},
-        {"settings line break for txtReg", EntryPlace::SettingsFile, "txtReg", "5\r5", R, "Reg"},
+        {"settings comma for txtReg", EntryPlace::SettingsFile, "txtReg", kComma, R, "",
+         "The box is left empty"},
+        {"settings quote for txtReg", EntryPlace::SettingsFile, "txtReg", kQuote, R, ""},
+        {"settings line break for txtReg", EntryPlace::SettingsFile, "txtReg", "5\r5", R, ""},
+        // A line feed alone inside line 8 of a file whose lines end in CR LF: line 8 is refused, and no later
+        // line moves a place.
+        {"settings lone line feed for txtReg", EntryPlace::SettingsFile, "txtReg", "5\n5", R, "",
+         "Line 8 of c:\\Zentora\\Zentio_Control.dat holds the Reg code \"5 5\""},
         {"settings 61 for txtReg", EntryPlace::SettingsFile, "txtReg", kLong, K, kSixty},
         {"settings comma for txtHolDE", EntryPlace::SettingsFile, "txtHolDE", ",", R, "E"},
         {"settings quote for txtHolDE", EntryPlace::SettingsFile, "txtHolDE", "\"", R, "E"},
@@ -156,15 +185,32 @@ std::vector<Case> Cases() {
         {"earning-code grid quote", EntryPlace::ECodeGrid, "", kQuote, R, "01"},
         {"earning-code grid line break", EntryPlace::ECodeGrid, "", kBreak, R, "01"},
         {"earning-code grid 61", EntryPlace::ECodeGrid, "", kLong, K, kLong},
+        // Time Category# names a column of the system's record, counted from 1, in a 32-bit field.
+        {"earning-code grid category 7", EntryPlace::ECodeGridCategory, "", "7", K, "7"},
+        {"earning-code grid category -1", EntryPlace::ECodeGridCategory, "", "-1", R, "1",
+         "-1 names no column: Time Category# takes a whole number from 1 to 2147483647"},
+        {"earning-code grid category too large", EntryPlace::ECodeGridCategory, "", "99999999999", R, "1",
+         "99999999999 is too large for Time Category#: it takes a whole number from 1 to 2147483647."},
 
         {"department file comma", EntryPlace::TMFile, "", kComma, K, kComma},
         {"department file quote", EntryPlace::TMFile, "", kQuote, R, ""},
         {"department file line break", EntryPlace::TMFile, "", kBreak, K, kBreak},
         {"department file 61", EntryPlace::TMFile, "", kLong, K, kLong},
+        // A company 5"5 written without doubling its quote: never cut to company 5.
+        {"department file quote not doubled", EntryPlace::TMFile, "", kQuote, R, "",
+         "Line 2 of c:\\Zentora\\TimeImport_TMsettings.dat cannot be read: the value \"5\"5\" goes on after "
+         "its "
+         "closing double quote.",
+         Quoting::AsItStands},
         {"Kronos v8 file comma", EntryPlace::K8File, "", kComma, K, kComma},
         {"Kronos v8 file quote", EntryPlace::K8File, "", kQuote, R, ""},
         {"Kronos v8 file line break", EntryPlace::K8File, "", kBreak, K, kBreak},
         {"Kronos v8 file 61", EntryPlace::K8File, "", kLong, K, kLong},
+        {"Kronos v8 file quote not doubled", EntryPlace::K8File, "", kQuote, R, "",
+         "Line 2 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: the value \"5\"5\" goes on after "
+         "its "
+         "closing double quote.",
+         Quoting::AsItStands},
     };
 }
 
@@ -175,6 +221,7 @@ class EveryEntryTest : public QObject {
 
   private:
     std::unique_ptr<QTemporaryDir> drive_;
+    std::vector<std::string> storedValues_;  // the 102 values of the settings file before the entry
 
     std::string Path(const std::string& name) const {
         return drive_->path().toStdString() + "/Zentora/" + name;
@@ -204,6 +251,12 @@ class EveryEntryTest : public QObject {
             if (table.RowValue(r, 0).Text() == company) return true;
         return false;
     }
+    // The company of the row a dialog read from its file's second line ("" when it read none there).
+    static std::string SecondCompany(CompanySettingsDialog* dialog) {
+        Recordset& table = dialog->Table();
+        table.ClearFilter();
+        return table.TotalRows() > 1 ? table.RowValue(1, 0).Text() : std::string();
+    }
 
     // The stored files of an operator who has used the program: the factory settings (a session without a
     // settings file writes them), a profile of location 5, two companies' earning codes and dialog rows.
@@ -217,6 +270,13 @@ class EveryEntryTest : public QObject {
         }
         std::string settings = Read("Zentio_Control.dat");
         QCOMPARE(settings.size(), size_t(102 * 62));
+        // The values the settings file holds, each line's 60 characters without their padding.
+        storedValues_.clear();
+        for (size_t line = 0; line < 102; ++line) {
+            std::string value = settings.substr(line * 62, 60);
+            value.erase(value.find_last_not_of(' ') + 1);
+            storedValues_.push_back(value);
+        }
         if (c.place == EntryPlace::SettingsFile) {
             std::string line = c.value;
             if (line.size() < 60) line.resize(60, ' ');
@@ -231,11 +291,12 @@ class EveryEntryTest : public QObject {
         const std::string code = c.place == EntryPlace::ECodeFile ? c.value : std::string("02");
         Write("TimeImport_EarnCodes.dat", kECode1 + "\"123\",\"ADI\",\"2\",\"E\",\"" + Doubled(code) +
                                               "\",\"H\",1,\"N\"\r\n" + kECode456);
-        const std::string tmCompany = c.place == EntryPlace::TMFile ? Doubled(c.value) : std::string("456");
+        const std::string entered = c.quoting == Quoting::Doubled ? Doubled(c.value) : c.value;
+        const std::string tmCompany = c.place == EntryPlace::TMFile ? entered : std::string("456");
         Write("TimeImport_TMsettings.dat",
               kTM123 + "\"" + tmCompany +
                   "\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n");
-        const std::string k8Company = c.place == EntryPlace::K8File ? Doubled(c.value) : std::string("456");
+        const std::string k8Company = c.place == EntryPlace::K8File ? entered : std::string("456");
         Write("TimeImport_K8settings.dat",
               kK8123 + "\"" + k8Company +
                   "\",\"True\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n");
@@ -315,6 +376,7 @@ class EveryEntryTest : public QObject {
 
         std::vector<std::string> startMessages;
         std::string company;
+        std::vector<std::string> expected = storedValues_;
         {
             ScriptedPrompts prompts;
             Program program(prompts);
@@ -346,22 +408,24 @@ class EveryEntryTest : public QObject {
                     held = window.Text("txtReg");
                     break;
                 case EntryPlace::ECodeFile:
-                case EntryPlace::ECodeGrid: {
+                case EntryPlace::ECodeGrid:
+                case EntryPlace::ECodeGridCategory: {
                     QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("cmdAssEcodes")),
                                       Qt::LeftButton);
                     QTableView* grid = Grid(view);
                     QVERIFY(grid);
-                    if (c.place == EntryPlace::ECodeGrid) PasteIntoCell(grid, 0, kErnCd, c.value);
-                    const int row = c.place == EntryPlace::ECodeGrid ? 0 : 1;
+                    const int column = c.place == EntryPlace::ECodeGridCategory ? kHrsPos : kErnCd;
+                    if (c.place != EntryPlace::ECodeFile) PasteIntoCell(grid, 0, column, c.value);
+                    const int row = c.place == EntryPlace::ECodeFile ? 1 : 0;
                     if (grid->model()->rowCount() > row)
-                        held = Cell(grid, row, kErnCd).toLatin1().toStdString();
+                        held = Cell(grid, row, column).toLatin1().toStdString();
                     break;
                 }
                 case EntryPlace::TMFile:
-                    held = HoldsCompany(Dialog(window, "frmTMdept"), c.value) ? c.value : "";
+                    held = SecondCompany(Dialog(window, "frmTMdept"));
                     break;
                 case EntryPlace::K8File:
-                    held = HoldsCompany(Dialog(window, "frmKv8"), c.value) ? c.value : "";
+                    held = SecondCompany(Dialog(window, "frmKv8"));
                     break;
             }
             const std::vector<std::string> atEntry = Texts(prompts);
@@ -370,6 +434,15 @@ class EveryEntryTest : public QObject {
                 QVERIFY2(atEntry.empty(), atEntry.empty() ? "" : atEntry.front().c_str());
             else
                 QVERIFY2(!atEntry.empty(), "refused without a message");
+            if (!c.says.empty()) {
+                QCOMPARE(atEntry.size(), size_t(1));
+                QVERIFY2(atEntry.front().find(c.says) != std::string::npos, atEntry.front().c_str());
+            }
+            // Every other line of the settings file is read from its own place.
+            if (c.place == EntryPlace::SettingsFile) {
+                expected[static_cast<size_t>(SettingsLine(c.target) - 1)] = c.held;
+                QCOMPARE(window.SettingsValues(), expected);
+            }
             // Location 14's profile is on the damaged line itself: the message must not place it after it.
             if (c.place == EntryPlace::LocationFile && c.value.size() < 60)
                 QVERIFY(atEntry.back().find("(it may be stored on or after that line)") != std::string::npos);
@@ -426,8 +499,12 @@ class EveryEntryTest : public QObject {
         ECodeData codes(company, "ADI");
         QCOMPARE(codes.FullyLoaded(), !(damagedFile && c.place == EntryPlace::ECodeFile));
 
-        // Every change of the session is there.
+        // Every change of the session is there, and nothing else moved.
         QCOMPARE(window.Text("txtOT"), std::string("31"));
+        if (c.place == EntryPlace::SettingsFile) {
+            expected[9] = "31";
+            QCOMPARE(window.SettingsValues(), expected);
+        }
         if (c.place == EntryPlace::Typed || c.place == EntryPlace::Pasted ||
             c.place == EntryPlace::SettingsFile)
             QCOMPARE(window.Text(c.target), c.held);
@@ -438,12 +515,16 @@ class EveryEntryTest : public QObject {
             window.Click("cmdLookup");
             QCOMPARE(Texts(prompts), damagedAtStart ? startMessages : std::vector<std::string>{});
             QCOMPARE(window.Text("txtOT"), std::string("31"));
+            // The profile stored at Lookup and at File > Exit holds the codes the screen showed.
+            if (c.place == EntryPlace::SettingsFile) QCOMPARE(window.SettingsValues(), expected);
         }
         if (codes.FullyLoaded()) {
             QCOMPARE(codes.ViewRow(0).Shift, 3);
             if (c.place == EntryPlace::ECodeFile && c.outcome == Outcome::Kept)
                 QCOMPARE(codes.ViewRow(1).ErnCd, c.value);
             if (c.place == EntryPlace::ECodeGrid) QCOMPARE(codes.ViewRow(0).ErnCd, c.held);
+            if (c.place == EntryPlace::ECodeGridCategory)
+                QCOMPARE(std::to_string(codes.ViewRow(0).HrsPos), c.held);
         }
         for (const auto& [place, name] :
              {std::pair{EntryPlace::TMFile, "frmTMdept"}, std::pair{EntryPlace::K8File, "frmKv8"}}) {
@@ -456,6 +537,62 @@ class EveryEntryTest : public QObject {
             if (c.place == place) QVERIFY(HoldsCompany(dialog, c.value));
         }
         QCOMPARE(Texts(prompts), damagedAtStart ? startMessages : std::vector<std::string>{});
+    }
+
+    // The settings file cannot be written at File > Exit (a folder stands in its place): the operator is
+    // told that the session's settings were not stored, and the codes changed for the location in LocNum
+    // are stored in its profile all the same, so Lookup brings them back.
+    void aSettingsFileThatCannotBeWrittenLosesNoProfile() {
+        StoredFiles(Case{"", EntryPlace::Typed, "", "", Outcome::Kept, ""});
+        if (QTest::currentTestFailed()) return;
+        const std::string earningCodes = Read("TimeImport_EarnCodes.dat");
+        {
+            ScriptedPrompts prompts;
+            Program program(prompts);
+            MainWindow& window = program.window;
+            window.Form_Load();
+            MainWindowView view(window, prompts);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            Type(view, "LocNum", "5");
+            QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("cmdLookup")), Qt::LeftButton);
+            Type(view, "txtOT", "31");
+            Type(view, "CoNum", "456");
+            QVERIFY(QFile::remove(QString::fromStdString(Path("Zentio_Control.dat"))));
+            QVERIFY(QDir(drive_->path()).mkpath("Zentora/Zentio_Control.dat"));
+            QVERIFY(Texts(prompts).empty());
+            view.findChild<QAction*>(QStringLiteral("Exit"))->trigger();
+            QVERIFY(window.Unloaded());
+            const std::vector<std::string> shown = Texts(prompts);
+            QCOMPARE(shown.size(), size_t(1));
+            QVERIFY2(shown[0].rfind("Unable to store Zentio_Control Information.\r", 0) == 0,
+                     shown[0].c_str());
+            for (const char* words :
+                 {"None of the settings of this session were stored (the system, the folders, the company "
+                  "number, the codes and E/D letters of every row, the options): "
+                  "c:\\Zentora\\Zentio_Control.dat keeps what it held before",
+                  "The codes shown for location 5 were stored in its location profile "
+                  "(c:\\Zentora\\LocFile.dat): press Lookup for location 5 to bring them back."})
+                QVERIFY2(shown[0].find(words) != std::string::npos, shown[0].c_str());
+        }
+        // Location 5's profile holds the changed code; no other file changed.
+        QCOMPARE(Read("LocFile.dat"), std::string("5,E2,E31,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n"
+                                                  "14,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n"));
+        QCOMPARE(Read("TimeImport_EarnCodes.dat"), earningCodes);
+
+        // The folder removed, the next start takes the factory settings (there is no settings file), and
+        // Lookup brings the location's codes back.
+        QVERIFY(QDir(QString::fromStdString(Path("Zentio_Control.dat"))).removeRecursively());
+        ScriptedPrompts prompts;
+        Program program(prompts);
+        MainWindow& window = program.window;
+        window.Form_Load();
+        QCOMPARE(Texts(prompts).size(), size_t(1));
+        QCOMPARE(window.Text("txtOT"), std::string("3"));
+        window.SetText("LocNum", "5");
+        window.Click("cmdLookup");
+        QCOMPARE(window.Text("txtOT"), std::string("31"));
+        QCOMPARE(Texts(prompts).size(), size_t(1));
     }
 };
 

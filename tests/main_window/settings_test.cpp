@@ -225,6 +225,70 @@ TEST_F(WindowTest, ShortFilesTakeDefaultsAndTheBufferWithoutAMessage) {
     EXPECT_EQ(nine.Text("txtCCtip"), "69");
 }
 
+// The settings file is read line by line, each line by its place. Its lines may end in CR LF (as the program
+// writes them), in LF or in CR alone (saved again by another editor). In a file of CR LF lines, a line feed
+// alone is a character of its line, as a carriage return alone is: the value holding it is refused naming
+// its line, and no later line moves a place, neither at start-up nor in what Lookup and shut-down store.
+TEST_F(WindowTest, EveryLineIsReadByItsPlace) {
+    const std::vector<std::string> v = FactoryValues();
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        std::string file;
+        for (const std::string& value : v) file += value + std::string(60 - value.size(), ' ') + end;
+        WriteFile("Zentora/Zentio_Control.dat", file);
+        MainWindow& w = NewWindow();
+        w.Form_Load();
+        EXPECT_TRUE(prompts->messages.empty()) << prompts->messages.front();
+        EXPECT_EQ(w.SettingsValues(), v);
+    }
+
+    std::vector<std::string> damaged = v;
+    damaged[7] = "5\n5";  // the Reg code
+    WriteFile("Zentora/Zentio_Control.dat", Lines(damaged));
+    WriteFile("Zentora/LocFile.dat", "");
+    MainWindow& w = NewWindow();
+    w.Form_Load();
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    EXPECT_TRUE(
+        StartsWith(prompts->messages[0],
+                   "Line 8 of c:\\Zentora\\Zentio_Control.dat holds the Reg code \"5 5\", which is not "
+                   "used.\rThis box cannot hold a line break"))
+        << prompts->messages[0];
+    std::vector<std::string> expected = v;
+    expected[7] = "";
+    EXPECT_EQ(w.SettingsValues(), expected);
+    w.SetText("LocNum", "77");
+    w.Click("cmdLookup");
+    w.Unload();
+    EXPECT_EQ(prompts->messages.size(), 1u);
+    EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat"), Lines(expected));
+    EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), "77,E,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
+
+    // A line of the system, a number or an option holding a line break is refused the same way: the window
+    // keeps what it showed (the first system, for line 1), and every other line is read from its place.
+    const std::pair<int, std::string> lines[] = {{1, "3\n4"}, {6, "8\n9"}, {92, "1\n1"}, {98, "2\n3"}};
+    for (const auto& [line, value] : lines) {
+        damaged = v;
+        damaged[static_cast<size_t>(line - 1)] = value;
+        WriteFile("Zentora/Zentio_Control.dat", Lines(damaged));
+        MainWindow& again = NewWindow();
+        again.Form_Load();
+        ASSERT_EQ(prompts->messages.size(), 1u) << line;
+        const std::string& shown = prompts->messages[0];
+        EXPECT_TRUE(
+            StartsWith(shown, "Line " + std::to_string(line) + " of c:\\Zentora\\Zentio_Control.dat holds "))
+            << shown;
+        std::string quoted = value;
+        quoted[1] = ' ';
+        EXPECT_NE(
+            shown.find(" \"" + quoted +
+                       "\", which is not used.\rThe settings are stored one value to a line, and a line "
+                       "break cannot stand in one.\r"),
+            std::string::npos)
+            << shown;
+        EXPECT_EQ(again.SettingsValues(), v) << line;
+    }
+}
+
 TEST_F(WindowTest, LineWidthsAndRefusedValues) {
     std::vector<std::string> v = FactoryValues();
     v[3] = std::string(60, '9') + "0123456789";  // 70 characters: only the first 60 count
@@ -618,8 +682,10 @@ TEST_F(WindowTest, AProfileEnteredAfterAFailedStartUpIsStored) {
 }
 
 // A value the stored files cannot hold, found on a line of the settings file (the file was edited by hand),
-// is refused with a message naming the file, the line and the value: the box keeps what it showed, and every
-// file written afterwards reads back without a word. A value the files can hold is kept as it stands.
+// is refused with a message naming the file, the line and the value. A code box or the company number is left
+// empty (its design text is a caption, never a code to store); any other box keeps what it showed, as the
+// message says. Every file written afterwards reads back without a word. A value the files can hold is kept
+// as it stands.
 TEST_F(WindowTest, ASavedValueTheStoredFilesCannotHoldIsRefused) {
     const std::string company =
         "A company number cannot contain a double quote, a comma or a line break: the earning-code file and "
@@ -637,10 +703,13 @@ TEST_F(WindowTest, ASavedValueTheStoredFilesCannotHoldIsRefused) {
         std::string kept;  // what the box holds afterwards
     };
     const Case cases[] = {
-        {4, "1\"2", "CoNum", "the company number", company, "Company Number"},
-        {4, "1,2", "CoNum", "the company number", company, "Company Number"},
-        {8, "5,5", "txtReg", "the Reg code", profile, "Reg"},
-        {10, "6\"6", "txtOT", "the OT code", profile, "OT"},
+        {4, "1\"2", "CoNum", "the company number", company, ""},
+        {4, "1,2", "CoNum", "the company number", company, ""},
+        {8, "5,5", "txtReg", "the Reg code", profile, ""},
+        {10, "6\"6", "txtOT", "the OT code", profile, ""},
+        // A line feed alone inside a line is a character of that line, as a carriage return alone is.
+        {12, "4\n4", "txtDbl", "the Dbl code",
+         "This box cannot hold a line break: the settings are stored one value to a line.", ""},
         {23, ",", "txtHolDE", "the Hol E/D letter", profile, "E"},
         {25, "\"", "txtAdjHde", "the AdjH E/D letter", profile, "E"},
         {7, "DE", "txtRegDE", "the Reg E/D letter",
@@ -653,6 +722,9 @@ TEST_F(WindowTest, ASavedValueTheStoredFilesCannotHoldIsRefused) {
     };
     for (const Case& c : cases) {
         const std::string name = std::to_string(c.line) + " " + c.value;
+        std::string shown = c.value;  // a line break shown as a blank
+        for (char& ch : shown)
+            if (ch == '\r' || ch == '\n') ch = ' ';
         std::vector<std::string> v = FactoryValues();
         v[static_cast<size_t>(c.line - 1)] = c.value;
         WriteFile("Zentora/Zentio_Control.dat", Lines(v));
@@ -665,9 +737,11 @@ TEST_F(WindowTest, ASavedValueTheStoredFilesCannotHoldIsRefused) {
             ASSERT_EQ(prompts->messages.size(), 1u) << name;
             EXPECT_EQ(prompts->messages[0],
                       "Line " + std::to_string(c.line) + " of c:\\Zentora\\Zentio_Control.dat holds " +
-                          c.what + " \"" + (c.line == 101 ? std::string("7 25") : c.value) +
-                          "\", which is not used.\r" + c.problem + "\rThe box keeps \"" + c.kept +
-                          "\". Type " + c.what + " as the box asks, or correct that line of the file.")
+                          c.what + " \"" + shown + "\", which is not used.\r" + c.problem + "\r" +
+                          (c.kept.empty() ? std::string("The box is left empty")
+                                          : "The box keeps \"" + c.kept + "\"") +
+                          ". Type " + c.what +
+                          " as the box asks: what the box holds is stored when the program closes.")
                 << name;
         }
         EXPECT_EQ(w.Text(c.box), c.kept) << name;
