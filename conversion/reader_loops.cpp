@@ -45,60 +45,68 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets
     RecordSpread& spread = ctx.state.spread;
     spread.fileNo = fileNo;
     spread.readFrom = spread.firstLine = first;
+    spread.runsOn = 0;
     const std::span<const FieldLine> starts = ctx.files.LineStartsOfLastRead(fileNo);
     spread.lineStarts.assign(starts.begin(), starts.end());
-    if (!ctx.files.LineGoesOn(fileNo)) return got;  // the record ended its line
-    // The field views stay valid up to the next read: the first line's last field is copied before it.
-    const FieldView& end = FieldBuffer(targets.size())[spread.OnFirstLine(targets.size()) - 1];
-    EndRecordOverLines(ctx, fileNo, spread, targets.size(), std::string(end.text), end.quoted);
+    if (ctx.files.LineGoesOn(fileNo)) EndRecordOverLines(ctx, fileNo, spread, targets.size());
     return got;
 }
 
-RunFailure RecordRunsOn(int64_t firstLine, int64_t onFirstLine, size_t fields) {
-    const std::string need = std::to_string(fields);
-    RunFailure f(Fault::UnexpectedLine);
-    f.Subject("the line")
-        .Detail("holds " + std::to_string(onFirstLine) + " of the " + need +
-                " fields of a record, and the record cannot be completed from the lines after it")
-        .Holds(onFirstLine, static_cast<int64_t>(fields), Unit::Fields)
-        .OnLine(firstLine);
+RunFailure RecordRunsOn(int64_t line, int64_t onLine, size_t fields) {
+    RunFailure f(Fault::LineBreak);
+    f.Holds(onLine, static_cast<int64_t>(fields), Unit::Fields).OnLine(line);
     return f;
 }
 
-bool LinesWidened(RunContext& ctx, int fileNo, std::string_view firstLineEnd, bool quoted) {
-    const std::string end = Trim(firstLineEnd);
-    if (end.empty()) return !quoted;
-    // The last value of the line the record ended inside: after its last comma outside quotes.
-    constexpr size_t kMost = 1 << 16;
-    const std::string rest = ctx.files.PeekRestOfLine(fileNo, kMost);
-    size_t start = 0;
-    bool inQuotes = false;
-    for (size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '"') inQuotes = !inQuotes;
-        if (rest[i] == ',' && !inQuotes) start = i + 1;
-    }
-    std::string last = Trim(std::string_view(rest).substr(start));
-    if (last.size() >= 2 && last.front() == '"' && last.back() == '"') last = last.substr(1, last.size() - 2);
-    return last == end;
+RunFailure RecordRunsOn(const RecordSpread& spread, size_t fields) {
+    const size_t onFirst = spread.OnFirstLine(fields);
+    return RecordRunsOn(spread.Of(onFirst - 1).first, static_cast<int64_t>(onFirst), fields);
 }
 
-bool ShortFirstLine(RunContext& ctx, int fileNo, const RecordSpread& spread, size_t fields,
-                    std::string_view firstLineEnd, bool quoted) {
-    return spread.OnFirstLine(fields) < fields && !LinesWidened(ctx, fileNo, firstLineEnd, quoted);
+void NoteShortLine(RunContext& ctx, int fileNo, int64_t have, int64_t need) {
+    if (!ctx.files.IsOpen(fileNo) || have >= need || have <= 0) return;
+    // As a record begun on this line and run over into the next: the record read from the next line is its
+    // rest.
+    const int64_t line = ctx.files.LastReadLine(fileNo);
+    RecordSpread& spread = ctx.state.spread;
+    spread.fileNo = fileNo;
+    spread.readFrom = line + 1;
+    spread.firstLine = line;
+    spread.lineStarts.assign(1, FieldLine{static_cast<size_t>(have), line + 1});
+    spread.runsOn = static_cast<size_t>(need);
 }
 
-void EndRecordOverLines(RunContext& ctx, int fileNo, const RecordSpread& spread, size_t fields,
-                        std::string_view firstLineEnd, bool quoted) {
+void EndRecordOverLines(RunContext& ctx, int fileNo, const RecordSpread& spread, size_t fields) {
     if (!ctx.files.LineGoesOn(fileNo)) return;
-    if (ShortFirstLine(ctx, fileNo, spread, fields, firstLineEnd, quoted))
-        throw RecordRunsOn(spread.firstLine, static_cast<int64_t>(spread.OnFirstLine(fields)), fields);
+    if (spread.OnFirstLine(fields) < fields) throw RecordRunsOn(spread, fields);
     EndRecord(ctx, fileNo, fields);
 }
+
+namespace {
+// Whether a failure is about a record's values or lines, as a record whose values stand shifted makes one.
+bool AboutTheRecord(const RunFailure& failure) {
+    switch (failure.fault()) {
+        case Fault::NotANumber:
+        case Fault::NotOfItsKind:
+        case Fault::NumberNotCarried:
+        case Fault::CommaInQuotedValue:
+        case Fault::UnexpectedLine:
+        case Fault::ValuesAfterLastField:
+            return failure.facts().file.empty() && failure.facts().row == 0;
+        default:
+            return false;
+    }
+}
+}  // namespace
 
 void PlaceInRecord(RunContext& ctx, int fileNo, int64_t readFrom, RunFailure& failure) {
     const RecordSpread& spread = ctx.state.spread;
     StopFacts& f = failure.facts();
     if (spread.fileNo != fileNo || spread.readFrom != readFrom || spread.lineStarts.empty()) return;
+    if (spread.runsOn > 0 && AboutTheRecord(failure)) {
+        failure = RecordRunsOn(spread, spread.runsOn);
+        return;
+    }
     if (f.line != 0 || f.atEnd || !f.file.empty() || f.row != 0) return;
     if (f.place.by != Place::By::Field || f.place.first <= 0) return;
     const auto [line, onLine] = spread.Of(static_cast<size_t>(f.place.first - 1));
@@ -113,6 +121,12 @@ void EndRecord(RunContext& ctx, int fileNo, size_t fields) {
         if (e.kind() == FileReadError::Kind::EndsInsideLine) throw FailureOf(e);
         throw;
     }
+}
+
+void EndRecord(RunContext& ctx, int fileNo, size_t fields, int64_t firstLine) {
+    if (ctx.files.LineGoesOn(fileNo) && ctx.files.LastReadLine(fileNo) > firstLine)
+        throw RecordRunsOn(firstLine, -1, fields);
+    EndRecord(ctx, fileNo, fields);
 }
 
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields) {
@@ -157,6 +171,7 @@ StopFacts LastLinePlace(RunContext& ctx, int fileNo) {
 
 void ReadRestOfRecord(RunContext& ctx, int fileNo, std::span<const Into> rest, std::string subject) {
     const int64_t fields = static_cast<int64_t>(rest.size()) + 1;
+    const int64_t firstLine = LastLineOf(ctx, fileNo);  // the line of the first field, read before
     ReadResult got = ReadResult::EndOfData;
     try {
         got = ReadRecordPart(ctx, fileNo, rest);
@@ -171,7 +186,7 @@ void ReadRestOfRecord(RunContext& ctx, int fileNo, std::span<const Into> rest, s
     }
     if (got == ReadResult::EndOfData)
         throw ShortRecord(ctx, fileNo, 1, fields, Unit::Fields, std::move(subject));
-    EndRecord(ctx, fileNo, rest.size() + 1);
+    EndRecord(ctx, fileNo, rest.size() + 1, firstLine);
 }
 
 ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::initializer_list<Into> targets) {

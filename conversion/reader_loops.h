@@ -66,6 +66,10 @@ ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::span<const Into> tar
 // The end of a record of `fields` fields read over lines (FileNumbers::EndRecord): a line that goes on after
 // the field last read stops the run naming the line (RunFailure).
 void EndRecord(RunContext& ctx, int fileNo, size_t fields);
+// The same for a record read in parts whose first field stood on line `firstLine`: where it ends on a later
+// line, it ran over a line end, and a line that goes on after it is the line break inside it (RecordRunsOn,
+// naming `firstLine`), not values after it.
+void EndRecord(RunContext& ctx, int fileNo, size_t fields, int64_t firstLine);
 // The rest of a record whose first field was read alone (ReadRecordPart, to see whether a record follows):
 // the fields `rest`, to the record's end (EndRecord). A record cut short inside them holds its first field
 // too: the stop counts it, of the record's rest.size() + 1 fields; `subject` names the record where it is
@@ -74,33 +78,32 @@ void ReadRestOfRecord(RunContext& ctx, int fileNo, std::span<const Into> rest, s
 // The same failure for a reader that learns only after reading on that its record of `fields` fields ended
 // inside line `line` of file `fileNo` (the field after it, on that line, begins the next record).
 RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields);
-// A record of `fields` fields begun on line `firstLine` (holding `onFirstLine` of them) and read on into
-// later lines, that ends inside a line holding further values: its first line was short of fields (values
-// lost from it), and completing it from the lines after it would take a record of their own apart. The stop
-// names the line the record began on.
-RunFailure RecordRunsOn(int64_t firstLine, int64_t onFirstLine, size_t fields);
-// The end of a record of `fields` fields read over lines whose fields stand as `spread` says (the first
-// line's last field `firstLineEnd`, quoted or not): nothing where its last line ends with it; where the line
-// goes on, a stop naming the record's first line when that line was short of fields (RecordRunsOn), else
-// the values after the record (EndRecord).
-void EndRecordOverLines(RunContext& ctx, int fileNo, const RecordSpread& spread, size_t fields,
-                        std::string_view firstLineEnd, bool quoted);
-// Whether such a record's first line was short of fields: it ended before the record did, and the lines are
-// not widened alike (LinesWidened). Asked while the rest of the last line is still ahead.
-bool ShortFirstLine(RunContext& ctx, int fileNo, const RecordSpread& spread, size_t fields,
-                    std::string_view firstLineEnd, bool quoted);
+// A record of `fields` fields read over lines whose fields stand as `spread` says, that ran over a line end
+// (RecordSpread::OnFirstLine) and does not end where a line ends: its lines together hold more than the
+// record, so that line end is a line break inside the record (a value typed over two lines), and reading on
+// would take a record of their own apart. The stop names the line where the record broke, and how many of
+// the record's fields that line holds.
+RunFailure RecordRunsOn(const RecordSpread& spread, size_t fields);
+// The same for a record of `fields` fields whose line `line` ended after `onLine` of them (-1: not known).
+RunFailure RecordRunsOn(int64_t line, int64_t onLine, size_t fields);
+// The end of a record of `fields` fields read over lines whose fields stand as `spread` says: nothing where
+// its last line ends with it; where the line goes on, the line break of a record that ran over a line end
+// (RecordRunsOn), else the values after the record (EndRecord): only a record that stands on one line can be
+// followed by a spreadsheet program's padding or an extra column.
+void EndRecordOverLines(RunContext& ctx, int fileNo, const RecordSpread& spread, size_t fields);
+// A line of file `fileNo` just read whole that holds `have` of the `need` fields of its record, in the middle
+// of the data, and that the rules read as it stands (the fields it lacks are empty): where the line after it,
+// read as the next record, makes a stop about its values, the two lines are one record broken by a line
+// break inside a value, and the stop is that line break (RecordRunsOn, naming this line). Costs nothing for a
+// line that holds its fields: a reader calls it for a short line only.
+void NoteShortLine(RunContext& ctx, int fileNo, int64_t have, int64_t need);
 // Gives `failure`, met at the record read from line `readFrom` of file `fileNo`, the line of the field it
 // names by its number in the record, and that field's number on its line, where the record was written
-// over lines (ctx.state.spread) and the failure names no line of its own. The read loops do this for every
-// failure of an import step.
+// over lines (ctx.state.spread) and the failure names no line of its own. Where that record ran over a line
+// end and did not end where a line ends (RecordSpread::runsOn), a failure about its values or lines is that
+// line break (RecordRunsOn): its values stand shifted. The read loops do this for every failure of a read or
+// an import step.
 void PlaceInRecord(RunContext& ctx, int fileNo, int64_t readFrom, RunFailure& failure);
-// Right after a record read over lines ended inside a line: whether its lines look widened alike rather
-// than its first line short of fields. A spreadsheet program that saves a file again pads every line with
-// the same empty fields, and an extra column gives every line the same value at its end: then the record's
-// first line ends (`firstLineEnd`, quoted or not) in an empty field, or in the value the line it ended
-// inside ends in, and the stop names the values after the record (ValuesAfterLastField) with the advice
-// for such a file. Otherwise the first line lost fields, and the stop names it (RecordRunsOn).
-bool LinesWidened(RunContext& ctx, int fileNo, std::string_view firstLineEnd, bool quoted);
 // A line or record of file `fileNo` that holds `have` of the `need` fields (characters, values) its record
 // holds, found right after it was read: cut short where the data ended inside it (its line without a line
 // end, or nothing after it), a line break inside the record where its line ended and more follows. Names the

@@ -77,6 +77,15 @@ struct RecordSpread {
     int64_t readFrom = 0;  // the line the read began at, as the read loops name the record
     int64_t firstLine = 0;
     std::vector<FieldLine> lineStarts;  // empty: the record stands on one line
+    // The record's field count where it ran over a line end and its last line goes on after it, the rest
+    // dropped as its rules say: its lines hold more than the record, so a stop that its values make is the
+    // line break inside it (RecordRunsOn, conversion/reader_loops.h). 0 for any other record.
+    size_t runsOn = 0;
+    // The most fields a line of file `widthOf` held where a record stood on it alone, the rest the rules drop
+    // included: the width of a whole line, against which the lines of a record that ran over a line end are
+    // measured where the rules drop the rest of its last line (importers/common/line_records.cpp).
+    int widthOf = 0;
+    size_t width = 0;
 
     // The line of field `index` (from 0) and its number on that line (from 1).
     std::pair<int64_t, int64_t> Of(size_t index) const {

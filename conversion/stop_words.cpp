@@ -292,6 +292,8 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
                 return "Delete the line break in the cell (typed with Alt+Enter), or export the workbook "
                        "again, " +
                        again;
+            // A side file is kept by the operator: its lines are joined, not exported again.
+            if (side) return "Join the record's lines into one line in " + noun + " " + f.file + ", " + again;
             return "Join the record's lines into one line in a text editor, or export the file again, " +
                    again;
         case Fault::ValuesAfterLastField: {

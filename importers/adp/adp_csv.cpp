@@ -142,6 +142,7 @@ void ADPBST(RunContext& ctx) {
             // A line in the middle is read as it stands: fields it lacks are empty, a code at its end has an
             // empty amount. A last line without its line end that ends before the six leading fields, or
             // after a code without its amount, was cut short.
+            if (fields.size() < 6 && !Trim(line).empty()) NoteShortLine(ctx, 1, fields.size(), 6);
             if (LastLineUnended(ctx, 1) && !Trim(line).empty()) {
                 RequireFields(ctx, 1, fields.size(), 6);
                 if ((fields.size() - 6) % 2 != 0) {

@@ -146,7 +146,7 @@ std::vector<DivisionEntry> LoadDivisions(RunContext& ctx, const std::string& pat
     ReadSideLines(ctx, 3, path, "division cross-reference file",
                   [&](const std::string& line, int64_t lineNo) {
                       std::vector<Field> f = SplitFields(line);
-                      EndSideEntry(f, lineNo, kEntry);
+                      EndSideEntry(ctx, 3, f, lineNo, kEntry);
                       DivisionEntry e;
                       if (!f.empty()) e.department = TextOf(f[0].ToValue());
                       // A blank line is kept: it ends every search there, as the operator's file says.

@@ -32,6 +32,7 @@ bool Empty(const Value& v) {
 // end of the data inside a record stops the run, so a cut-off last record is never passed over quietly.
 ReadResult ReadTruQcRecord(RunContext& ctx, TruQcFields& f, bool firstRecord) {
     if (ReadRecordPart(ctx, 1, {&f.EmpNo}) == ReadResult::EndOfData) return ReadResult::EndOfData;
+    const int64_t firstLine = ctx.files.LastReadLine(1);
     // Field by field, so a cut-off record is reported with the number of fields it has.
     size_t fields = 1;
     auto more = [&](std::initializer_list<Into> targets) {
@@ -76,7 +77,8 @@ ReadResult ReadTruQcRecord(RunContext& ctx, TruQcFields& f, bool firstRecord) {
     } else {
         more({&f.CompCode, &f.b6, &f.b7, &f.Subsistence});
     }
-    EndRecord(ctx, 1, fields);  // a line that goes on after the last column would shift every later record
+    // A line going on after the last column would shift every later record.
+    EndRecord(ctx, 1, fields, firstLine);
     return ReadResult::Record;
 }
 

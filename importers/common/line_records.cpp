@@ -18,6 +18,24 @@ void AssignTargets(std::span<const Into> targets, const std::vector<Field>& fiel
     for (size_t i = 0; i < targets.size(); ++i) StoreField(targets[i], fields[i]);
 }
 
+// The fields a whole line of file `fileNo` holds, as far as the records read on one line show it, the rest
+// the rules drop included (0: none read yet): a record on one line of `fields` fields widens it.
+void NoteLineWidth(RecordSpread& spread, int fileNo, size_t fields) {
+    if (spread.widthOf != fileNo) {
+        spread.widthOf = fileNo;
+        spread.width = 0;
+    }
+    spread.width = std::max(spread.width, fields);
+}
+
+// Whether a record of `fields` fields that ran over a line end, with `more` fields after it on its last line
+// that the rules drop, leaves its lines holding more than a whole line of its file does: where a line end
+// stands for a separator they hold one line's fields, more where it broke a value in two (or the record's
+// lines lost none). Before a record on one line was read the width is not known, and nothing is judged.
+bool LinesHoldMore(const RecordSpread& spread, int fileNo, size_t fields, size_t more) {
+    return spread.widthOf == fileNo && spread.width > 0 && fields + more > spread.width;
+}
+
 }  // namespace
 
 ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> targets, LineRest lineRest,
@@ -27,38 +45,54 @@ ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
     const size_t n = targets.size();
     static thread_local std::vector<Field> fields;
     fields.resize(n);
-    int64_t lineBefore = 0;
+    const int64_t readFrom = ctx.files.LineNumber(fileNo);
+    int64_t lineBefore = 0, firstLine = 0, nextLine = 0;
+    size_t onFirstLine = n;  // the fields before the record's first line end (ShortLine::ReadsOn)
     for (size_t i = 0; i < n; ++i) {
         lineBefore = ctx.files.LineNumber(fileNo);
         if (!ctx.files.ReadField(fileNo, fields[i])) {
             if (i == 0) return EndOfFieldData(ctx, fileNo);
             throw ShortRecord(ctx, fileNo, static_cast<int64_t>(i), static_cast<int64_t>(n), Unit::Fields);
         }
+        if (i == 0) firstLine = lineBefore;
         if (i + 1 == n || !EndedItsLine(ctx, fileNo, lineBefore, fields[i])) continue;
         // A blank line between records carries nothing.
         if (i == 0 && fields[0].text.empty() && !fields[0].quoted) {
             i = static_cast<size_t>(-1);
             continue;
         }
-        if (shortLine == ShortLine::ReadsOn) continue;  // the record goes on in the next line
+        if (shortLine == ShortLine::ReadsOn) {  // the record goes on in the next line
+            if (onFirstLine == n) {
+                onFirstLine = i + 1;
+                nextLine = ctx.files.LineNumber(fileNo);
+            }
+            continue;
+        }
         // The line ended before the record did: taking the missing fields from the next line would merge two
         // records and drop the rest of the second.
         throw ShortRecord(ctx, fileNo, static_cast<int64_t>(i + 1), static_cast<int64_t>(n), Unit::Fields);
     }
     AssignTargets(targets, fields);
     const Field& last = fields[n - 1];
-    if (lineRest == LineRest::Stops) {
-        if (!EndedItsLine(ctx, fileNo, lineBefore, last)) EndRecord(ctx, fileNo, n);
+    if (EndedItsLine(ctx, fileNo, lineBefore, last)) {
+        if (onFirstLine == n && lineRest == LineRest::Dropped) NoteLineWidth(ctx.state.spread, fileNo, n);
         return ReadResult::Record;
     }
-
+    // The record's last line goes on after it. Where the record ran over a line end, its lines hold more
+    // than the record: a line break inside it.
+    if (lineRest == LineRest::Stops) {
+        if (onFirstLine < n) throw RecordRunsOn(firstLine, static_cast<int64_t>(onFirstLine), n);
+        EndRecord(ctx, fileNo, n);
+        return ReadResult::Record;
+    }
     // The rest of the line is read field by field up to the field whose separator is the line end (a whole-
     // line read after a field that ended in a comma would leave the reader expecting one more field).
     bool first = true;
-    for (bool lineEnded = EndedItsLine(ctx, fileNo, lineBefore, last); !lineEnded;) {
+    size_t more = 0;
+    for (bool lineEnded = false; !lineEnded; ++more) {
         const int64_t before = ctx.files.LineNumber(fileNo);
-        Field more;
-        if (!ctx.files.ReadField(fileNo, more)) {
+        Field field;
+        if (!ctx.files.ReadField(fileNo, field)) {
             // The data ended right after the fields read, without a line end: cut short inside the last one.
             if (first && restRule == RestRule::Required)
                 throw RunFailure(Fault::CutShort)
@@ -68,9 +102,21 @@ ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
             break;
         }
         if (!first) rest += ',';
-        rest += more.text;
+        rest += field.text;
         first = false;
-        lineEnded = EndedItsLine(ctx, fileNo, before, more);
+        lineEnded = EndedItsLine(ctx, fileNo, before, field);
+    }
+    // The rules drop the rest. A record that ran over a line end and whose lines hold more than a whole line
+    // was broken by a line break inside a value: a stop about its values is that line break.
+    RecordSpread& spread = ctx.state.spread;
+    if (onFirstLine == n) {
+        NoteLineWidth(spread, fileNo, n + more);
+    } else if (LinesHoldMore(spread, fileNo, n, more)) {
+        spread.fileNo = fileNo;
+        spread.readFrom = readFrom;
+        spread.firstLine = firstLine;
+        spread.lineStarts.assign(1, FieldLine{onFirstLine, nextLine});
+        spread.runsOn = n;
     }
     return ReadResult::Record;
 }
@@ -94,6 +140,7 @@ RecordOverLines::RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>
     spread.fileNo = fileNo_;
     spread.readFrom = spread.firstLine = ctx_.files.LineNumber(fileNo_);
     spread.lineStarts.clear();
+    spread.runsOn = 0;
 }
 
 ReadResult RecordOverLines::Take(size_t count) {
@@ -122,16 +169,13 @@ ReadResult RecordOverLines::Take(size_t count) {
 
 void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t trailing) {
     if (rest) rest->clear();
-    if (lastEnded_) return;
-    const RecordSpread& spread = ctx_.state.spread;
-    const size_t n = fields_.size(), onFirst = spread.OnFirstLine(n);
-    const Field& firstLineEnd = fields_[onFirst - 1];
-    if (lineRest == LineRest::Stops)
-        return EndRecordOverLines(ctx_, fileNo_, spread, n, firstLineEnd.text, firstLineEnd.quoted);
-    // Asked before the rest is read, while the line's fields are still ahead.
-    const bool shortFirstLine =
-        ShortFirstLine(ctx_, fileNo_, spread, n, firstLineEnd.text, firstLineEnd.quoted);
-    const int64_t line = ctx_.files.LineNumber(fileNo_);
+    RecordSpread& spread = ctx_.state.spread;
+    const size_t n = fields_.size();
+    if (lastEnded_) {
+        if (lineRest == LineRest::Dropped && spread.lineStarts.empty()) NoteLineWidth(spread, fileNo_, n);
+        return;
+    }
+    if (lineRest == LineRest::Stops) return EndRecordOverLines(ctx_, fileNo_, spread, n);
     size_t more = 0;
     for (bool lineEnded = false; !lineEnded;) {
         const int64_t before = ctx_.files.LineNumber(fileNo_);
@@ -144,10 +188,14 @@ void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t traili
         ++more;
         lineEnded = EndedItsLine(ctx_, fileNo_, before, f);
     }
-    if (onFirst < n && more > trailing) {
-        if (shortFirstLine) throw RecordRunsOn(spread.firstLine, static_cast<int64_t>(onFirst), n);
-        throw RecordEndsInsideLine(ctx_, fileNo_, line, n);
-    }
+    if (spread.OnFirstLine(n) >= n) return NoteLineWidth(spread, fileNo_, n + more);
+    if (more == 0) return;
+    if (more > trailing) throw RecordRunsOn(spread, n);
+    // Columns after a record that ran over a line end, where the layout does not say how many it has: the
+    // rules drop them, and where its lines hold more than a whole line, a stop about the record's values is
+    // the line break that shifted them.
+    if (trailing == std::numeric_limits<size_t>::max() && LinesHoldMore(spread, fileNo_, n, more))
+        spread.runsOn = n;
 }
 
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, size_t count, std::vector<Field>& fields,

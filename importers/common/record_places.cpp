@@ -52,10 +52,13 @@ ReadResult RecordPlaces::ReadPart(RunContext& ctx, int fileNo, size_t count, boo
 }
 
 void RecordPlaces::EndRecord(RunContext& ctx, int fileNo) const {
-    const size_t n = fields_ ? fields_->size() : 0;
-    if (n == 0) return;
-    const Field& firstLineEnd = (*fields_)[spread_.OnFirstLine(n) - 1];
-    EndRecordOverLines(ctx, fileNo, spread_, n, firstLineEnd.text, firstLineEnd.quoted);
+    const size_t n = fields_ ? fields_->size() : count_;
+    if (n > 0) EndRecordOverLines(ctx, fileNo, spread_, n);
+}
+
+RunFailure RecordPlaces::EndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields) const {
+    if (spread_.OnFirstLine(fields) < fields) return RecordRunsOn(spread_, fields);
+    return RecordEndsInsideLine(ctx, fileNo, line, fields);
 }
 
 void RecordPlaces::NoteField(int64_t line, bool afterLineEnd) {

@@ -56,10 +56,14 @@ class RecordPlaces {
     ReadResult ReadPart(RunContext& ctx, int fileNo, size_t count, bool& restOnLine);
     // The fields of the record read last by ReadPart, or by Read of a count or into targets.
     const std::vector<Field>& Fields() const { return own_; }
-    // The end of a record read by ReadPart whose line must end with it: a line that goes on stops the run,
-    // naming the record's first line where that line was short of fields (RecordRunsOn), else the values
-    // after the record (as EndRecord of reader_loops).
+    // The end of a record read by ReadPart, or field by field (ReadKey, ReadOn), whose line must end with
+    // it: a line that goes on stops the run, as a line break where the record ran over a line end
+    // (RecordRunsOn), else naming the values after the record (as EndRecord of reader_loops).
     void EndRecord(RunContext& ctx, int fileNo) const;
+    // The stop for the first `fields` fields of the record read last, found after reading on to have ended
+    // inside line `line` (the field after them begins the next record): the line break where they ran over
+    // a line end (RecordRunsOn), else the values after them (RecordEndsInsideLine of reader_loops).
+    RunFailure EndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields) const;
     // A record read field by field, for layouts whose first field, read alone, says whether a record
     // follows at all (a key; a blank line holds an empty one): ReadKey reads that field and begins the
     // record there; ReadOn reads its next targets.size() fields, each as ReadRecordPart reads it, and gives

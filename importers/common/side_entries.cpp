@@ -50,12 +50,12 @@ void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, std::
     ReadSideLines(ctx, fileNo, path, role, [&](const std::string& line, int64_t lineNo) {
         if (Trim(line).empty()) return;
         std::vector<Field> f = SplitFields(line);
+        EndSideEntry(ctx, fileNo, f, lineNo, layout);
         if (f.size() < layout.fields)
             throw RunFailure(Fault::SideFileLine)
                 .Holds(static_cast<int64_t>(f.size()), static_cast<int64_t>(layout.fields), Unit::Fields)
                 .Subject("an entry (" + std::string(layout.holds) + ")")
                 .OnLine(lineNo);
-        EndSideEntry(f, lineNo, layout);
         entry(f, lineNo);
     });
 }
@@ -66,7 +66,14 @@ void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, std::
                     [&](const std::vector<Field>& fields, int64_t) { entry(fields); });
 }
 
-void EndSideEntry(std::vector<Field>& fields, int64_t lineNo, const SideEntry& layout) {
+void EndSideEntry(RunContext& ctx, int fileNo, std::vector<Field>& fields, int64_t lineNo,
+                  const SideEntry& layout) {
+    // The last line, without its line end, short of the entry's fields: the data ended inside the entry.
+    if (fields.size() < layout.fields && ctx.files.LastReadUnended(fileNo))
+        throw RunFailure(Fault::CutShort)
+            .Holds(static_cast<int64_t>(fields.size()), static_cast<int64_t>(layout.fields), Unit::Fields)
+            .Subject("an entry (" + std::string(layout.holds) + ")")
+            .OnLine(lineNo);
     if (fields.size() <= layout.fields) return;
     if (layout.rest == LineRest::Dropped) {
         fields.resize(layout.fields);
@@ -84,17 +91,13 @@ ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
                               ShortLine::ReadsOn);
     } catch (RunFailure& e) {
         StopFacts& facts = e.facts();
-        if (e.fault() != Fault::UnexpectedLine) {
-            if (facts.subject.empty()) facts.subject = std::string(layout.subject);
-            throw;
-        }
-        // An entry whose first line is short of its fields (RecordRunsOn): in a side file, which the operator
-        // keeps, a line to correct, not an export to take again. Its place and counts stay; the side file's
-        // line words the counts itself and names the entry as the loader does.
-        StopFacts line = facts;
-        line.subject = std::string(layout.subject);
-        line.detail.clear();
-        throw RunFailure(Fault::SideFileLine, std::move(line));
+        if (facts.subject.empty()) facts.subject = std::string(layout.subject);
+        // An entry whose first line ended short of its fields and that does not end where a line ends
+        // (RecordRunsOn): in a side file, which the operator keeps, a line to correct, whether it lost a
+        // field or was broken in two. Its place and counts stay.
+        if (e.fault() == Fault::LineBreak && facts.have >= 0 && facts.unit == Unit::Fields)
+            throw RunFailure(Fault::SideFileLine, std::move(facts));
+        throw;
     }
 }
 

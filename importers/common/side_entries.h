@@ -54,18 +54,22 @@ void ReadSideLines(RunContext& ctx, int fileNo, const std::string& path, std::st
 
 // Reads `path` as file `fileNo` (ReadSideLines) and hands every non-blank line, cut into its fields, to
 // `entry` (with its number, for a loader that keeps it): exactly layout.fields of them. A line with fewer
-// stops the run naming the line and what an entry holds; one with more is judged by layout.rest
-// (EndSideEntry). `role` names the file in the stop message.
+// stops the run naming the line and what an entry holds (the last line without its line end as one cut
+// short, EndSideEntry); one with more is judged by layout.rest (EndSideEntry). `role` names the file in the
+// stop message.
 void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
                      const SideEntry& layout,
                      const std::function<void(const std::vector<Field>&, int64_t lineNo)>& entry);
 void ReadSideEntries(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
                      const SideEntry& layout, const std::function<void(const std::vector<Field>&)>& entry);
 
-// The end of an entry cut from line `lineNo`: fields after the entry's own are dropped with
-// LineRest::Dropped; with LineRest::Stops they stop the run naming the line and what follows the entry's
-// last field. Fewer fields than the entry's are the loader's to judge.
-void EndSideEntry(std::vector<Field>& fields, int64_t lineNo, const SideEntry& layout);
+// The end of an entry cut from line `lineNo`, the line just read from file `fileNo`: fields after the
+// entry's own are dropped with LineRest::Dropped; with LineRest::Stops they stop the run naming the line and
+// what follows the entry's last field. Fewer fields than the entry's on the last line, read without its line
+// end, are the end of the data inside the entry: cut short (RunFailure). Fewer fields on any other line are
+// the loader's to judge.
+void EndSideEntry(RunContext& ctx, int fileNo, std::vector<Field>& fields, int64_t lineNo,
+                  const SideEntry& layout);
 
 // An entry of a side file read field by field, as the delimited reads read the input (values end at a comma
 // or a line end, so an entry may run over lines): what the entry's last line may hold after its last field
@@ -79,8 +83,9 @@ struct SideRecord {
 
 // Reads the next entry into `targets`. With LineRest::Stops this is ReadFields (values after the entry's last
 // field stop the run naming the line); with LineRest::Dropped the rest of that line is read and dropped. An
-// entry whose first line is short of its fields is a line to correct in the side file (Fault::SideFileLine);
-// a stop of the read that names no subject names the entry by layout.subject.
+// entry whose first line is short of its fields and that does not end where a line ends is a line to
+// correct in the side file (Fault::SideFileLine); a stop of the read that names no subject names the entry
+// by layout.subject.
 ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::span<const Into> targets,
                           const SideRecord& layout);
 ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::initializer_list<Into> targets,

@@ -155,7 +155,7 @@ void BranchKronosV8D(RunContext& ctx) {
         if (const size_t got = places.ReadOn(ctx, 1, rest); got < rest.size())
             throw ShortRecord(ctx, 1, static_cast<int64_t>(got + 1), static_cast<int64_t>(fields),
                               Unit::Fields);
-        EndRecord(ctx, 1, fields);
+        places.EndRecord(ctx, 1);
         return ReadResult::Record;
     };
     ImportThenRead(ctx, 1, read, [&] { KronosV8D(ctx, f, places); });

@@ -156,7 +156,7 @@ void BranchKronosV8(RunContext& ctx) {
         } catch (const std::exception& e) {
             RunFailure failure = FailureOf(e);
             const Fault fault = failure.fault();
-            if (fault == Fault::UnexpectedLine || fault == Fault::CutShort ||
+            if (fault == Fault::UnexpectedLine || fault == Fault::LineBreak || fault == Fault::CutShort ||
                 fault == Fault::ValuesAfterLastField)
                 failure.Advice("The answer " + std::to_string(columns) +
                                " to the question \"How many columns?\" makes every record " +

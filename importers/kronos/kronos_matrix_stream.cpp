@@ -50,7 +50,7 @@ void ReadWhole(RunContext& ctx, RecordPlaces& places, std::span<const Into> targ
         throw ShortRecord(ctx, 1, static_cast<int64_t>(before + got), static_cast<int64_t>(recordFields),
                           Unit::Fields, std::string(what));
     }
-    EndRecord(ctx, 1, recordFields);
+    places.EndRecord(ctx, 1);
 }
 
 // Column-M lines of "Kronos v6 Column M": the header's hours through Reg and OT, both when both are coded.
@@ -108,9 +108,10 @@ void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
         if (layout == Layout::V6M) ColumnMLines(ctx, f);
         // The block of fields that is not used: the end of the file inside it is the normal end of the
         // import (the block carries nothing; an export may end right after a header).
+        const int64_t blockLine = ctx.files.LineNumber(1);
         for (int i = 0; i < kFieldsPerEmployee; ++i)
             if (ReadRecordPart(ctx, 1, {Skip}) == ReadResult::EndOfData) return;
-        EndRecord(ctx, 1, static_cast<size_t>(kFieldsPerEmployee));
+        EndRecord(ctx, 1, static_cast<size_t>(kFieldsPerEmployee), blockLine);
 
         // Rows until the next employee's name or the end of the file.
         for (;;) {

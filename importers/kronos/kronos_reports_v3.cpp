@@ -118,7 +118,7 @@ void BranchKronosV3(RunContext& ctx) {
             const std::string t = TextOf(ninth);
             if (t.find('.') == std::string::npos && t.size() > 3) {
                 // The next record starts here: the short record must have ended its line.
-                if (overtimeLineGoesOn) throw RecordEndsInsideLine(ctx, 1, overtimeLine, 8);
+                if (overtimeLineGoesOn) throw places.EndsInsideLine(ctx, 1, overtimeLine, 8);
                 next = Value(t);
                 pending = true;
                 return;
@@ -132,7 +132,7 @@ void BranchKronosV3(RunContext& ctx) {
             std::array<Value, std::size(kRest)> hours;
             for (size_t i = 0; i < hours.size(); ++i)
                 hours[i] = NextField(ctx, places, kRest[i].n, kRest[i].heading);
-            EndRecord(ctx, 1, kRecordFields);
+            places.EndRecord(ctx, 1);
             for (size_t i = 0; i < hours.size(); ++i) HoursLine(ctx, places, kRest[i], hours[i]);
         },
         CountAt::BeforeImport);

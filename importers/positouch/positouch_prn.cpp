@@ -494,7 +494,7 @@ void ReadEmployeeRest(RunContext& ctx, PosiPrnFields& f, bool longReport, bool t
         return;
     }
     ReadSummaryFields(ctx, f, 14, last, last);
-    EndRecord(ctx, 1, static_cast<size_t>(last));
+    EndRecord(ctx, 1, static_cast<size_t>(last), f.summaryLine);
 }
 
 void BranchPOSiTouchPRN(RunContext& ctx) {

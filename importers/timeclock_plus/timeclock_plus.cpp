@@ -231,18 +231,31 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
     // Where a record ends: whether its line goes on after it, and which line that is. The record begins with
     // the stray empty field at the end of the line before: a fault in its values lies on the line its last
     // field stands on.
+    // Where the record's seven fields ran over a line end (from line `firstLine`, after `onFirstLine` of
+    // them, -1 where not counted) and its line holds values after them, beyond the stray empty field, the
+    // line end was a line break inside the record.
     bool lineGoesOn = false;
     int64_t recordLine = 0;
-    const auto endRecord = [&] {
+    const auto endRecord = [&](int64_t firstLine, int64_t onFirstLine) {
         lineGoesOn = ctx.files.LineGoesOn(1);
         recordLine = LastLineOf(ctx, 1);
+        if (lineGoesOn && recordLine > firstLine && !ctx.files.PeekRestOfLine(1).empty())
+            throw RecordRunsOn(firstLine, onFirstLine, whole.size());
+    };
+    // The fields of a record read at once that stand on its first line, -1 where the read ran over no line
+    // end.
+    const auto onFirstLine = [&] {
+        for (const FieldLine& s : ctx.files.LineStartsOfLastRead(1))
+            if (s.afterLineEnd) return static_cast<int64_t>(s.field);
+        return int64_t{-1};
     };
 
     // The heading record.
     bool any = false;
     StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
+        const int64_t first = ctx.files.LineNumber(1);
         any = ReadRecordPart(ctx, 1, whole) == ReadResult::Record;
-        endRecord();
+        endRecord(first, onFirstLine());
     });
     if (!any) return;
 
@@ -259,17 +272,19 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
             if (lineGoesOn && (!blank || ctx.files.LineGoesOn(1)))
                 throw RecordEndsInsideLine(ctx, 1, recordLine, whole.size());
             if (blank) {
+                const int64_t first = ctx.files.LineNumber(1);
                 const ReadResult got = ReadRecordPart(ctx, 1, whole);
-                endRecord();
+                if (got == ReadResult::Record) endRecord(first, onFirstLine());
                 return got;
             }
             // Field by field, so a record cut short says how many of its 7 fields it has.
+            const int64_t first = LastLineOf(ctx, 1);
             for (size_t k = 0; k < rest.size(); ++k) {
                 if (ReadRecordPart(ctx, 1, rest.subspan(k, 1)) == ReadResult::EndOfData)
                     throw ShortRecord(ctx, 1, static_cast<int64_t>(k) + 1, static_cast<int64_t>(whole.size()),
                                       Unit::Fields);
             }
-            endRecord();
+            endRecord(first, -1);
             return ReadResult::Record;
         },
         [&] { StopOnFailure(ctx, PlaceOf(ctx, 1, recordLine), [&] { TimeClockPlus502189(ctx, f); }); });

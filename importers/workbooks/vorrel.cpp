@@ -141,10 +141,13 @@ void BranchVorrelAscii(RunContext& ctx) {
                  Value(TakeTrimmed(inRec, kAsciiLName)), Value(TakeTrimmed(inRec, kAsciiFName)),
                  Value(Take(inRec, kAsciiGross)),        Value(Take(inRec, kAsciiReimb)),
                  Value(Take(inRec, kAsciiAdvDed))};
-            VORREL(ctx, f,
-                   {CharactersFrom(kAsciiGross.start, kAsciiGross.width),
-                    CharactersFrom(kAsciiReimb.start, kAsciiReimb.width),
-                    CharactersFrom(kAsciiAdvDed.start, kAsciiAdvDed.width)});
+            // The read passed over the lines before the detail line: a value is named on the detail line.
+            OnItsLine(ctx.files.LastReadLine(1), [&] {
+                VORREL(ctx, f,
+                       {CharactersFrom(kAsciiGross.start, kAsciiGross.width),
+                        CharactersFrom(kAsciiReimb.start, kAsciiReimb.width),
+                        CharactersFrom(kAsciiAdvDed.start, kAsciiAdvDed.width)});
+            });
         });
 }
 

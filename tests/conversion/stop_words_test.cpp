@@ -159,6 +159,16 @@ const WordsCase kCases[] = {
      "The line holds 1 of the 3 fields of a record, and the record cannot be completed from the lines after "
      "it.",
      "Correct the line in the cross-reference file C:\\in\\xref.csv, " + kAgain},
+    {"line break in a side file",
+     RunFailure(Fault::LineBreak)
+         .In("C:\\in\\xref.csv", "cross-reference file")
+         .Holds(1, 3, Unit::Fields)
+         .Subject("an entry (pay type, E/D letter, code)")
+         .OnLine(4),
+     "line 4 of the cross-reference file C:\\in\\xref.csv",
+     "The line ends after 1 of the 3 fields of an entry (pay type, E/D letter, code): a line break inside a "
+     "value (a name typed over two lines, say) splits the record.",
+     "Join the record's lines into one line in the cross-reference file C:\\in\\xref.csv, " + kAgain},
     {"side file missing", RunFailure(Fault::SideFileMissing).In("C:\\in\\xref.csv", "cross-reference file"),
      "the cross-reference file C:\\in\\xref.csv",
      "The cross-reference file xref.csv is not in the folder C:\\in.",

@@ -93,7 +93,7 @@ TEST_F(LineRecordsTest, ARecordOverLinesIsReadOnFromTheNextLineButMustEndItsLine
             << bytes;
     }
     // A line short of fields, a whole record after it: the record begun on line 2 cannot be completed from
-    // line 3, which would be taken apart. The stop names line 2, where the fields were lost.
+    // line 3, which would be taken apart. The line end of line 2 is a line break inside the record.
     files.Close(2);
     files.Open(2, WriteInput("c.csv", "1,2,3\r\n4\r\n5,6,7\r\n"), OpenMode::Byte);
     ASSERT_EQ(ReadRecordOverLines(ctx, 2, 3, f), ReadResult::Record);
@@ -101,50 +101,95 @@ TEST_F(LineRecordsTest, ARecordOverLinesIsReadOnFromTheNextLineButMustEndItsLine
         ReadRecordOverLines(ctx, 2, 3, f);
         ADD_FAILURE() << "read";
     } catch (const RunFailure& e) {
+        EXPECT_EQ(e.fault(), Fault::LineBreak);
         EXPECT_EQ(e.facts().line, 2);
-        EXPECT_EQ(
-            std::string(e.what()),
-            "The line holds 1 of the 3 fields of a record, and the record cannot be completed from the lines "
-            "after it.");
+        EXPECT_EQ(std::string(e.what()),
+                  "The line ends after 1 of the 3 fields of its record: a line break inside a value (a name "
+                  "typed over two lines, say) splits the record.");
     }
 }
 
-// A record read over lines that ends inside a line: a first line short of fields is named as such, but lines
-// widened alike (padded with empty fields, or given an extra column, as a spreadsheet program saves a file
-// again) are named by the values after the record, whichever read took the record.
-TEST_F(LineRecordsTest, AShortFirstLineIsToldFromLinesWidenedAlike) {
+// A record that ends inside a line: where it ran over a line end, its lines hold more than the record, and
+// the stop is the line break at the line where it broke, whatever the rest of the line holds (a value broken
+// in two, a line end after a comma, padding or an extra column after a record written over two lines); only
+// a record that stands on one line is followed by a spreadsheet program's padding or an extra column. The
+// same whichever read took the record: fields into targets, into a list, or a line's leading fields.
+TEST_F(LineRecordsTest, ARecordThatRanOverALineEndAndEndsInsideALineIsALineBreak) {
     struct Case {
         const char* bytes;
         Fault fault;
         int64_t line;
     };
     const Case cases[] = {
-        {"1,2,3\r\n4,5,6,7,8,9\r\n", Fault::UnexpectedLine, 1},      // line 1 lost three fields
-        {"1,2,3,,\r\n4,5,6,,\r\n", Fault::ValuesAfterLastField, 2},  // a record over two lines, padded
-        {"1,2,3,X\r\n4,5,6,X\r\n", Fault::ValuesAfterLastField, 2},  // the same with an extra column
+        {"1,2,3\r\n4,5,6,7,8,9\r\n", Fault::LineBreak, 1},             // line 1 lost three fields
+        {"1,2,3,4,5,6\r\n7,8,9,1\n0,11,12\r\n", Fault::LineBreak, 2},  // the value 10 typed over two lines
+        {"1,2,3,4,5,6\r\n7,8,\n9,10,11,12\r\n", Fault::LineBreak, 2},  // a line end after a comma
+        {"1,2,3,,\r\n4,5,6,,\r\n", Fault::LineBreak, 1},               // a record over two lines, padded
+        {"1,2,3,X\r\n4,5,6,X\r\n", Fault::LineBreak, 1},               // the same with an extra column
+        {"1,2,3,4,5,6,,\r\n", Fault::ValuesAfterLastField, 1},         // a record on one line, padded
     };
     int n = 0;
     for (const Case& c : cases) {
-        for (const bool views : {false, true}) {
+        for (const int read : {0, 1, 2}) {
             const std::string name = "w" + std::to_string(++n) + ".csv";
             files.Close(3);
             files.Open(3, WriteInput(name, c.bytes), OpenMode::Byte);
             std::vector<Field> f;
+            std::string rest;
             Value v[6];
             const Into targets[] = {Into(&v[0]), Into(&v[1]), Into(&v[2]),
                                     Into(&v[3]), Into(&v[4]), Into(&v[5])};
             try {
-                if (views)
-                    ReadFields(ctx, 3, targets);
-                else
-                    ReadRecordOverLines(ctx, 3, 6, f);
+                for (int k = 0; k < 3; ++k) {
+                    if (read == 0) ReadFields(ctx, 3, targets);
+                    if (read == 1) ReadRecordOverLines(ctx, 3, 6, f);
+                    if (read == 2)
+                        ReadLineRecord(ctx, 3, targets, LineRest::Stops, rest, RestRule::MayBeAbsent,
+                                       ShortLine::ReadsOn);
+                }
                 ADD_FAILURE() << c.bytes << " read";
             } catch (const RunFailure& e) {
-                EXPECT_EQ(e.fault(), c.fault) << c.bytes << (views ? " (views)" : "");
-                EXPECT_EQ(e.facts().line, c.line) << c.bytes << (views ? " (views)" : "");
+                EXPECT_EQ(e.fault(), c.fault) << c.bytes << " (read " << read << ")";
+                EXPECT_EQ(e.facts().line, c.line) << c.bytes << " (read " << read << ")";
             }
         }
     }
+}
+
+// Where the rules drop the rest of the line a record ends on, a record that ran over a line end is read as
+// they say, and its line break is named only by a stop that its values make: its values stand shifted, and
+// the stop is the line break at the line where the record broke, not a value blamed on the line after it.
+TEST_F(LineRecordsTest, AStopInARecordThatRanOverALineEndWhoseRestIsDroppedIsTheLineBreak) {
+    // Name, hours, E/D letter, the rest of the line dropped. Bo's hours 8.50 typed over two lines: the record
+    // reads "Bo", "8." and "50", and its letter E is dropped with the rest of line 3. The letter test fails
+    // on "50", which stands on line 3; the fault is the line break that ended line 2.
+    const std::string path = WriteInput("d.csv", "Cy,4,E\r\nBo,8.\n50,E\r\nAl,2,E\r\n");
+    files.Open(1, path, OpenMode::Byte);
+    std::string name, hours, letter, rest;
+    const Into targets[] = {Into(&name), Into(&hours), Into(&letter)};
+    std::vector<std::string> read;
+    EXPECT_THROW(ReadThenImport(
+                     ctx, 1,
+                     [&] {
+                         return ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest,
+                                               RestRule::MayBeAbsent, ShortLine::ReadsOn);
+                     },
+                     [&] {
+                         if (letter != "E" && letter != "D")
+                             throw RunFailure(Fault::NotOfItsKind)
+                                 .Subject("the E/D letter")
+                                 .Value(letter)
+                                 .Expected("E or D");
+                         read.push_back(name);
+                     }),
+                 DispatchLeft);
+    EXPECT_EQ(read, (std::vector<std::string>{"Cy"}));
+    EXPECT_NE(
+        prompts.Transcript().find("The conversion stopped at line 2 of " + path +
+                                  ":\nThe line ends after 2 of the 3 fields of its record: a line break "
+                                  "inside a value (a name typed over two lines, say) splits the record.\n"),
+        std::string::npos)
+        << prompts.Transcript();
 }
 
 TEST_F(LineRecordsTest, ARecordOverLinesFillsEveryKindOfTarget) {

@@ -60,6 +60,13 @@ const EntryCase kEntryCases[] = {
      {},
      1,
      "The line holds 2 of the 3 fields of an entry (code, name, kind)."},
+    // The same line last, without its line end: the data ended inside the entry.
+    {"ShortLastLineWithoutLineEndIsCutShort",
+     "E04,Holiday,Hours\r\nE05,Regular",
+     {3, LineRest::Stops, "code, name, kind"},
+     {{"E04", "Holiday", "Hours"}},
+     2,
+     "The map ends after 2 of the 3 fields of an entry (code, name, kind)."},
     // Rules that drop the rest of the line: the padding and a further column go with it.
     {"RestDropped",
      "1,d,101,,\r\n1,d,102,x\r\n1,d,103\r\n",
@@ -92,12 +99,16 @@ TEST_P(SideEntries, AreReadToTheirLastFieldAndTheRestJudgedByTheLoadersSetting) 
         const std::string stop = "The conversion stopped at line " + std::to_string(c.line) + " of the map " +
                                  path + ":\n" + c.what + "\n";
         EXPECT_NE(prompts.Transcript().find(stop), std::string::npos) << prompts.Transcript();
-        // What to do: a short line is corrected; values after the last field are deleted.
-        const std::string advice =
-            c.what.starts_with("The line holds empty") || c.what.starts_with("The line holds more")
-                ? "delete what follows field " + std::to_string(c.layout.fields) +
-                      " on the line, then run the conversion again."
-                : "Correct the line in the map " + path + ", then run the conversion again.";
+        // What to do: a short line is corrected; values after the last field are deleted; a map cut short
+        // is copied again.
+        std::string advice = "Correct the line in the map " + path + ", then run the conversion again.";
+        if (c.what.starts_with("The line holds empty") || c.what.starts_with("The line holds more"))
+            advice = "delete what follows field " + std::to_string(c.layout.fields) +
+                     " on the line, then run the conversion again.";
+        if (c.what.starts_with("The map ends"))
+            advice =
+                "The map looks incomplete, as an export or a copy that was interrupted leaves it: copy it "
+                "again, then run the conversion again.";
         EXPECT_NE(prompts.Transcript().find(advice), std::string::npos) << prompts.Transcript();
     }
     EXPECT_EQ(entries, c.entries);

@@ -153,7 +153,9 @@ const KindCase kCases[] = {
      "A text export holds no NUL character: {in} may be a Unicode text saved without its byte-order mark, "
      "or not the export of WASP. Save the export again as text, or choose the right file, " +
          kAgain},
-    {"a line short of fields",
+    // Line 2 ends after 9 fields and the record runs on into line 3, which holds a record of its own: the
+    // record does not end where a line ends, so line 2's line end is a line break inside the record.
+    {"a record broken over two lines",
      "WASP",
      {{"txtReg", "01"}, {"txtRegDE", "E"}},
      "wasp.csv",
@@ -161,11 +163,9 @@ const KindCase kCases[] = {
      {},
      {},
      "line 2 of {in}",
-     "The line holds 9 of the 12 fields of a record, and the record cannot be completed from the lines "
-     "after it.",
-     "The file may have been changed by hand, or may not be the export of WASP: export the file again, or "
-     "choose the right file, " +
-         kAgain},
+     "The line ends after 9 of the 12 fields of its record: a line break inside a value (a name typed over "
+     "two lines, say) splits the record.",
+     "Join the record's lines into one line in a text editor, or export the file again, " + kAgain},
     {"side file missing",
      "Squirrel POS 1.45",
      {{"txtTips", "08"}, {"txtTipsDE", "E"}},

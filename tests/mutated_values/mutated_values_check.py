@@ -98,6 +98,8 @@ from line_mutations import extra_column_mutations
 from line_mutations import extra_column, field_count, padded, record_lines
 from line_mutations import LINE_END_KINDS, line_end_mutations
 from stray_line_feed import stray_line_feed_mutations
+from line_break import KINDS as LINE_BREAK_KINDS, broken_lines, fields_of, line_break_mutations
+from known_faults import digit_mutations, nul_mutations, side_cut_mutations
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'truncation'))
@@ -106,6 +108,7 @@ sys.path.insert(0, os.path.join(HERE, '..', 'support'))
 from truncation_check import files_of, first_difference, is_workbook  # noqa: E402
 from truncation_check import find_input, read_case_ini  # noqa: E402
 from case_runner import CaseRunner, make_input  # noqa: E402
+import stop_check  # noqa: E402
 from marked_inputs_check import expected_of, output_folder  # noqa: E402
 
 READY = b'The file is now ready for import into Corvantis.'
@@ -318,10 +321,12 @@ def quoted_number_read(files, label):
     return ['the quoted number is not written as 1250']
 
 
-def rest_faults(kind, setting, want, status, files):
+def rest_faults(kind, setting, want, status, files, texts=None):
     """The padded and extra-column kinds: a reader whose setting drops the rest of the line gives exactly the
     case's own files; one that stops stops naming the line where its record ends; any other reader (one that
-    reads line by line) gives the case's own files or a stop that comes from the padding."""
+    reads line by line) gives the case's own files or a stop that comes from the padding. A record that the
+    case's own input writes over lines (its first line short of the fields the file's lines hold) does not
+    end where a line ends once its lines are widened: the stop is the line break at its first line."""
     difference = first_difference(want, files, ('the expected files', 'the run'))
     transcript = files.get('transcript.txt', b'')
     if setting == 'dropped' or not difference and setting is None:
@@ -333,9 +338,26 @@ def rest_faults(kind, setting, want, status, files):
     shown = ENDS_INSIDE if setting == 'stops' or kind == 'extra-column' else PADDING_SHOWN
     if not LINE_NAMED.search(transcript):
         faults.append('the stop names no line: %r' % transcript.decode('latin-1')[:300])
+    elif written_over_lines(transcript, texts):
+        pass
     elif not shown.search(reason):
         faults.append('the stop does not come from the values after the record: %r' % reason)
     return faults
+
+
+def written_over_lines(transcript, texts):
+    """Whether a stop is the line break at the first line of a record that the case's own input (`texts`)
+    writes over lines: a line that holds fewer fields than the widest line of its file, with lines after it."""
+    stop = stop_check.parse(transcript)
+    if not texts or stop is None or stop.line is None or 'line break' not in stop.what:
+        return False
+    for rel, data in texts.items():
+        if os.path.basename(rel).lower() != stop.file.rsplit('\\', 1)[-1].lower():
+            continue
+        lines = re.split(rb'\r*\n', data)
+        here = stop_check.line_of(data, stop.line)
+        return here is not None and stop.line < len(lines) and fields_of(here) < max(map(fields_of, lines))
+    return False
 
 
 # ---- side files: each loader's setting for the rest of an entry's line (side_rest.txt) ----
@@ -395,8 +417,54 @@ def side_faults(setting, rewritten, want, status, files):
     return faults
 
 
+# ---- the kinds whose stop is judged word by word (stop_check.py) ----
+# The kind of fault each mutation puts into its line; the mutation's `want` is (file, line of the fault).
+WORDED_KINDS = dict({k: 'line-break' for k in LINE_BREAK_KINDS}, nul='nul', **{'digit-x': 'value',
+                                                                               'side-cut': 'cut-short'})
+# The kinds whose fault must stop the run: a file that holds a NUL is no text, a side file cut short is
+# incomplete. The others may end ready where the rules read such lines or values as they stand.
+MUST_STOP = ('nul', 'side-cut')
+
+
+def stop_words(status, files, fault, lines, texts, rewritten):
+    """Where the run stopped, the faults of its stop's words for a fault of the kind `fault` on one of `lines`
+    (None: any line) of the files as the run read them."""
+    if status != 1:
+        return []
+    named = {os.path.basename(rel): data for rel, data in texts.items()}
+    named.update({os.path.basename(rel): data for rel, data in rewritten.items()})
+    return stop_check.faults(files.get('transcript.txt', b''), fault, lines, named)
+
+
+def worded_faults(name, kind, texts, rewritten, want, status, files):
+    """A line break, a NUL, a number that is none, a side file cut short: where the run stops, its stop
+    names the line of the fault and says what its kind says."""
+    rel, line = want
+    transcript = files.get('transcript.txt', b'')
+    if READY in transcript:
+        if kind in MUST_STOP:
+            return ['the run did not stop']
+        print('%s: %s ends ready' % (name, kind))
+        return []
+    faults = stop_faults(status, files, ())
+    lines = {line}
+    if kind in LINE_BREAK_KINDS:
+        lines, last = broken_lines(texts[rel], line)
+        if last and not stop_words(status, files, 'cut-short', {line + 1}, texts, rewritten):
+            lines = None  # the value broken in the last line: a file cut short, named there
+    if lines is not None:
+        words = stop_words(status, files, WORDED_KINDS[kind], lines, texts, rewritten)
+        if words and kind == 'line-break-field' and \
+                not stop_words(status, files, 'value', {line + 1}, texts, rewritten):
+            words = []  # the line after the break read as a record of its own, its value no number
+        faults += words
+    if not faults:
+        print('%s: %s stops: %s' % (name, kind, stop_reason(transcript)))
+    return faults
+
+
 def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=None, rest=None, side=None,
-               layouts=None):
+               layouts=None, only=None):
     """Returns (runs, failures as (kind, text)); None when the case is not ready for import as it is."""
     case = Case(case_dir, work, tool)
     failed = case.prepare()
@@ -435,9 +503,16 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
         more += extra_column_mutations({rel: d for rel, d in texts.items() if b'\x00' not in d}, expected)
     if side is not None:
         more += side_mutations(case.copy, texts, expected)
+        more += side_cut_mutations(side_files_of(case.copy, texts), texts)
+    own = find_input(case.copy, read_case_ini(os.path.join(case.copy, 'case.ini')).get('CvInputFile', ''))
+    own = os.path.relpath(own, case.copy) if own else None
+    more += line_break_mutations(name, own, sources, texts, expected, imports)
+    more += nul_mutations(name, sources, texts, expected) + digit_mutations(name, texts, imports)
     # A field put in quotes is checked once, for every kind that quotes it.
     mutations += [m for m in more if m[0] != 'quoted' or m[2] not in [o[2] for o in mutations]]
 
+    if only:
+        mutations = [m for m in mutations if m[0] in only]
     failures = []
     quoting_changes = False
     for kind, what, rewritten, want in mutations:
@@ -479,9 +554,16 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
             for fault in faults:
                 failures.append((kind, '%s: %s' % (what, fault)))
             continue
+        if kind in WORDED_KINDS:
+            if kind not in allowed_kinds and '*' not in allowed_kinds:
+                faults += worded_faults(name, kind, texts, rewritten, want, status, files)
+            for fault in faults:
+                failures.append((kind, '%s: %s' % (what, fault)))
+            continue
         if kind in SIDE_KINDS:
             if kind not in allowed_kinds and '*' not in allowed_kinds:
                 faults += side_faults(side, rewritten, want, status, files)
+                faults += stop_words(status, files, 'padding', None, texts, rewritten)
             elif status == 1:
                 print('%s: %s stops: %s' % (name, kind, stop_reason(files.get('transcript.txt', b''))))
             for fault in faults:
@@ -509,7 +591,11 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
                 if first_difference(want, files, ('the expected files', 'the run')):
                     faults += stop_faults(status, files, ())
             elif kind in ('padded', 'extra-column'):
-                more_faults = rest_faults(kind, rest, want, status, files)
+                more_faults = rest_faults(kind, rest, want, status, files, texts)
+                if kind == 'padded' and not more_faults:
+                    fault = 'line-break' if written_over_lines(files.get('transcript.txt', b''), texts) \
+                        else 'padding'
+                    more_faults = stop_words(status, files, fault, None, texts, rewritten)
                 if not more_faults and status == 1:
                     print('%s: %s stops: %s' % (name, kind, stop_reason(files.get('transcript.txt', b''))))
                 faults += more_faults
@@ -536,8 +622,10 @@ def main():
     ap.add_argument('--work', required=True)
     ap.add_argument('--workbook-tool')
     ap.add_argument('--modes', help='the open_modes tool: which systems read fixed-length records')
+    ap.add_argument('--kinds', help='run only these kinds (comma-separated), for trying one kind by hand')
     ap.add_argument('cases', nargs='+')
     args = ap.parse_args()
+    only = set(args.kinds.split(',')) if args.kinds else None
     allowed = load_table(args.allowed)
     pending = load_table(args.pending)
     line_rest = load_line_rest(args.line_rest)
@@ -567,7 +655,7 @@ def main():
         seen[slug] = index + 1
         result = check_case(case_dir, name, index, runner, os.path.abspath(args.work), tool,
                             kinds_of(allowed, slug, case_dir), modes, line_rest.get(slug), side_rest.get(slug),
-                            layouts)
+                            layouts, only)
         if result is None:
             print('%s: skipped (not ready for import as it is)' % name)
             continue
