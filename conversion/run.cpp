@@ -161,6 +161,7 @@ void Zentio(RunContext& ctx) {
     st.RecCount = 0;
     st.TCcount = 0;
     st.stopped = {};
+    st.valuePlaces.Clear();
     st.removedOutputs.clear();
     st.exceptionFileCreated = false;
 

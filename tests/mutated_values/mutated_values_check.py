@@ -92,7 +92,7 @@ import shutil
 import subprocess
 import sys
 
-from mutations import NUMBER_FIELDS, import_fields, number_mutations, text_mutations
+from mutations import NUMBER_FIELDS, NUMBER_STOP_KINDS, import_fields, number_mutations, text_mutations
 from line_mutations import QUOTING_KINDS, empty_mutations, key_mutations, padded_mutations, quote_mutations
 from line_mutations import extra_column_mutations
 from line_mutations import extra_column, field_count, padded, record_lines
@@ -232,12 +232,21 @@ def every_run(status, files, counts):
 WHERE = re.compile(rb'\b(line|row)s? \d|\bcell [a-z]+\d')
 
 
-def stop_faults(status, files, shown):
-    """A run that must stop: exit status 1, no file, a stop naming the line (row, cell) and the value."""
+def stop_faults(status, files, shown, place=None):
+    """A run that must stop: exit status 1, no file, a stop naming the line (row, cell) and the value; where
+    `place` is given, the stop names it where it says where it stopped (the cell "cell E7", a side file by its
+    name)."""
     transcript = files.get('transcript.txt', b'')
     if status != 1 or READY in transcript:
         return ['the run did not stop (%s)' % ('ready for import' if READY in transcript else 'status %s' % status)]
     faults = []
+    if place is not None:
+        at = re.search(rb'The conversion stopped at (.*?):\n', transcript)
+        places = place if isinstance(place, list) else [place]
+        if not at or not any(re.search(rb'(?<![\w])' + re.escape(p) + rb'(?![\w])', at.group(1)) for p in places):
+            faults.append('the stop does not name %s: %r' % (
+                ' or '.join(p.decode('latin-1') for p in places),
+                (at.group(1) if at else transcript[:200]).decode('latin-1')))
     # The stop names where it is: a line, a row or a cell by its number ("line 8", "row 5", "cell E7"), not
     # the file alone.
     if not WHERE.search(transcript.lower()):
@@ -422,7 +431,10 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
     targets = dict(texts, **cells)
     mutations = text_mutations(name, sources, targets, expected)
     imports = b''.join(d for n, d in sorted(expected.items()) if is_import(n))
-    mutations += [m for m in number_mutations(name, targets, imports) if m[0] != 'number-quoted-formed'
+    ini = read_case_ini(os.path.join(case.copy, 'case.ini'))
+    own = find_input(case.copy, ini.get('CvInputFile', ''))
+    own = os.path.relpath(own, case.copy) if own else None
+    mutations += [m for m in number_mutations(name, targets, imports, own) if m[0] != 'number-quoted-formed'
                   or 'quoted-number-read-' + m[3][0].split()[-1] in allowed_kinds]
     more = quote_mutations(name, index, sources, texts, expected, imports)
     more += empty_mutations(name, index, texts, imports) + key_mutations(name, targets, imports)
@@ -516,9 +528,12 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
             elif kind.startswith('number-quoted') and \
                     'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
                 faults += quoted_number_read(files, want[0])
+            elif kind in NUMBER_STOP_KINDS or kind == 'text-error':
+                faults += stop_faults(status, files, want[2], want[3] if len(want) > 3 else None)
+            elif kind in ('key-control', 'key-break'):
+                faults += stop_faults(status, files, (), want)
             else:
-                faults += stop_faults(status, files, want[2] if kind == 'number-control' else
-                                      () if kind == 'key-control' else None)
+                faults += stop_faults(status, files, None)
         if cells and any(rel.endswith('.cells') for rel in rewritten):
             case.prepare()
         for fault in faults:
