@@ -248,6 +248,11 @@ TEST_F(TMdeptTest, DamagedFileIsReportedByLineAndNeverSavedOver) {
         // A row short of values is named on its own line, never completed from the row after it.
         {"row short of values", good + "\"2\",\"True\",\"True\"\r\n" + good, 2, 1,
          "it holds 3 of the 12 values of a row."},
+        // A value holding an invisible character is quoted with the character named, as every stop quotes it.
+        {"Boolean holding Ctrl-A",
+         good + "\"2\",\"T\x01rue\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n" +
+             good,
+         2, 1, "\"T[Ctrl-A]rue\" is neither True nor False (the Employee # choice)."},
         // A doubled quote reads as one, which the file could not write back.
         {"company with a double quote",
          good + "\"2\"\"4\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n" +

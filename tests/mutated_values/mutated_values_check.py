@@ -24,6 +24,14 @@ again with zentio-run:
                   "1,250.00": a stop naming the record and the value. A value the rules write in a form of
                   their own (7.5 as 7.50) is given the quoted number only where allowed.txt says they read it
                   as one value, and must then be written as 1250.
+  number-exponent, number-break, number-large, number-error  the same value as 1e3 where it stands in a side
+                  file beside the input or in a workbook cell, and in a workbook case its number cell as a
+                  text holding a line break, as the number 1E16 and as the error value #N/A of a formula: a
+                  stop naming the cell (sheet, row and column) or the side file by its name, and showing the
+                  value. A control character in a side file's value or a workbook cell names that place too.
+  text-error      in a workbook case, the cell of a text value that reaches the files as the error value #N/A
+                  of a formula: a stop naming the cell. (A line break typed into such a text cell is a text
+                  mutation: written as a blank.)
   doubled-quote   where a text value stands in a comma-separated line (a name where one does), a letter of
                   it as a doubled quote in its quoted field ("Sm""th"), or a doubled quote and a comma
                   ("Sm"",th", every second case of a system): the import line shows the value with the quote
@@ -40,8 +48,9 @@ again with zentio-run:
                   cases), where it stands once as a field of a comma-separated line, as "": the files the
                   same input gives with that field simply empty (a run of its own), or a stop naming the
                   record.
-  key-control     the employee number of one import line with a control character in each place it stands:
-                  a stop naming the line or record, no file.
+  key-control     the key of one import line (its employee number, or its social security number where it
+  key-break       has none) with a control character in each place it stands, and in a workbook case with a
+                  line break typed into its cells: a stop naming the line, record or cell, no file.
   cr-cr-lf        every line end of every text input as CR CR LF (line ends converted twice): exactly the
                   case's own files.
   blank-ends      three blanks before every line end of the input of a system that reads fixed-length

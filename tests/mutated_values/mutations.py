@@ -12,6 +12,16 @@ A mutation rewrites one value of a case's input and says what the run must give:
   number-quoted  the same value as a quoted "1,250.00": a stop naming the record and the value
   number-quoted-formed  the same, for a value the rules write in a form of their own: tried only where
                  allowed.txt says the rules read it with its comma as one value, written as 1250
+  number-exponent the same value as 1e3, in a side file beside the input or a workbook cell: a stop naming
+                 the side file (by its name) or the cell, and showing the value
+  number-break, number-large, number-error  a number cell of a workbook case as a text holding a line break,
+                 as the number 1E16 (17 whole digits, shown as 1E+16) and as the error value #N/A of a
+                 formula: a stop naming that cell, showing the value (the large number with its digits'
+                 words); a control character in such a cell or in a side file's value must name the cell or
+                 the side file as well
+  text-error     a text cell of a workbook case whose word reaches the expected files holding the error value
+                 #N/A of a formula: a stop naming the cell (a text cell holding a line break is a text
+                 mutation: written as a blank)
 
 Every choice is made from the case's own bytes, so a run of the check always makes the same mutations.
 """
