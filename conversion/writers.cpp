@@ -220,17 +220,17 @@ void WriteRecord(RunContext& ctx, bool other) {
         CheckCarriable(r.Hours, "the hours", true);
         CheckCarriable(r.Amount, "the amount", true);
         CheckCarriable(r.PayRate, "the pay rate", true);
-        // An employee number is the key of every line of the record: one holding a control character or a
-        // line break is no key that the payroll could match, and stops the run (the loop names the record).
-        // A line without an employee number is keyed by its social security number.
-        RequireNoLineBreaker(r.Employee_no, "the employee number");
-        if (IsEmptyText(r.Employee_no)) RequireNoLineBreaker(r.SSN, "the social security number");
     } catch (RunFailure& failure) {
-        // A refused value that came from a workbook cell or a side file is named where it stands there,
-        // before the reader's loop can name the record it was reading instead.
+        // A refused value that came from a workbook cell or a side file (a rate looked up in a rate file) is
+        // named where it stands there, before the reader's loop can name the record it was reading instead.
         ctx.state.valuePlaces.Place(failure);
         throw;
     }
+    // An employee number is the key of every line of the record: one holding a control character or a line
+    // break is no key that the payroll could match, and stops the run (the loop names the record). A line
+    // without an employee number is keyed by its social security number.
+    RequireNoLineBreaker(r.Employee_no, "the employee number");
+    if (IsEmptyText(r.Employee_no)) RequireNoLineBreaker(r.SSN, "the social security number");
     ApplyShiftRule(r);
     TextStream& out = other ? OpenStream(ctx.state.x, ctx.state.OtherOUTFile, "management file")
                             : OpenStream(ctx.state.A, ctx.state.OUTFile, "import file");
