@@ -28,7 +28,7 @@ std::optional<char> UnheldCharacter(std::string_view value) {
     return value[at];
 }
 
-std::string Quoted(std::string_view s) {
+std::string InQuotes(std::string_view s) {
     std::string out;
     out.reserve(s.size() + 2);
     out += '"';
@@ -91,21 +91,21 @@ std::string_view ECodeColumnTitle(int field, bool payDesignation) {
 std::string ECodeLine(const ECodeRow& row) {
     std::string line;
     line.reserve(64);
-    line += Quoted(row.Company);
+    line += InQuotes(row.Company);
     line += ',';
-    line += Quoted(row.Package);
+    line += InQuotes(row.Package);
     line += ',';
-    line += Quoted(std::to_string(row.HrsPos));
+    line += InQuotes(std::to_string(row.HrsPos));
     line += ',';
-    line += Quoted(row.DorE);
+    line += InQuotes(row.DorE);
     line += ',';
-    line += Quoted(row.ErnCd);
+    line += InQuotes(row.ErnCd);
     line += ',';
-    line += Quoted(row.Hours_or_Amount);
+    line += InQuotes(row.Hours_or_Amount);
     line += ',';
     line += std::to_string(row.Shift);
     line += ',';
-    line += Quoted(row.Skip);
+    line += InQuotes(row.Skip);
     return line;
 }
 

@@ -162,6 +162,7 @@ void Zentio(RunContext& ctx) {
     st.TCcount = 0;
     st.stopped = {};
     st.spread = {};
+    st.valuePlaces.Clear();
     st.removedOutputs.clear();
     st.exceptionFileCreated = false;
 

@@ -56,6 +56,8 @@ void StopRun(RunContext& ctx, const RunFailure& failure) {
 
 void StopRun(RunContext& ctx, const std::exception& e, const StopFacts& at) {
     RunFailure failure = FailureOf(e);
+    // A refused value that came from a workbook cell or a side file is named where it stands there.
+    ctx.state.valuePlaces.Place(failure);
     FillPlace(failure.facts(), at);
     StopRun(ctx, failure);
 }

@@ -81,7 +81,9 @@ struct RunContext {
 [[noreturn]] void StopRun(RunContext& ctx, const RunFailure& failure);
 // The same for any failure (FailureOf gives its kind and facts), the facts of `at` filling in where the
 // failure says nothing of its place: the file a loop reads, the line its record began on, the worksheet
-// and row of a workbook walk. A failure that names another file keeps its own place.
+// and row of a workbook walk. A failure that names another file keeps its own place. A value that the import
+// line refuses and that came from a workbook cell or a side file is named where it stands there
+// (conversion/value_places.h).
 [[noreturn]] void StopRun(RunContext& ctx, const std::exception& e, const StopFacts& at);
 
 // The words of a stop (conversion/stop_words.h), recorded for the summary where the run has no stop recorded

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "conversion/stop_words.h"
+#include "conversion/value_places.h"
 #include "platform/files/files.h"
 #include "platform/files/pending_files.h"
 #include "runtime/value.h"
@@ -157,6 +158,9 @@ struct RunState {
     bool Stopped() const { return !stopped.where.empty(); }
     // Where the fields of the record read last stand (the shared reads note it).
     RecordSpread spread;
+    // Where the values that the import line may refuse stand in the run's workbooks and side files (the
+    // shared steps that read cells and side files note them), for the stop that refuses one.
+    ValuePlaces valuePlaces;
 
     // The per-system input fields of one importer family, kept from run to run as the window's fields are.
     // A family defines a plain struct of its fields (`struct AdpCsvFields { Value ADPcsv_Co; ... }`) and

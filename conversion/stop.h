@@ -64,6 +64,8 @@ enum class Fault : uint8_t {
     WorkbookWrong,
     // A workbook cell holding a formula saved without its result.
     FormulaWithoutResult,
+    // A workbook cell holding the error value a formula gave (#N/A, #DIV/0!): no value the rules can take.
+    ErrorValue,
     // A name built from data (a store, a batch) that no file name may hold.
     NameRefused,
     // An output file that could not be written.

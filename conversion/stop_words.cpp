@@ -259,6 +259,9 @@ std::string What(Fault fault, const StopFacts& f) {
         case Fault::WorkbookWrong:
         case Fault::FormulaWithoutResult:
             return f.detail;
+        case Fault::ErrorValue:
+            return "the cell holds " + Quoted(f.value.value_or("")) +
+                   ", the error value its formula gave, where a value belongs";
         case Fault::OutputNotWritten:
             return f.detail.empty() ? FileNoun(f) + " could not be written" : f.detail;
         case Fault::NameRefused:
@@ -349,6 +352,11 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
             return "Open the workbook in a spreadsheet program and save it again, or choose the right "
                    "file, " +
                    again;
+        case Fault::ErrorValue:
+            return "Correct the formula of the cell, or the values it uses, so that it gives a value, and "
+                   "save "
+                   "the workbook again, or export it again, " +
+                   again;
         case Fault::WorkbookWrong:
             if (side)
                 return "Put the right " + f.role + " in the folder " + SideFileFolder(f) + ", as " +
@@ -409,44 +417,6 @@ Place FieldNo(int64_t n) {
 
 Place Column(std::string_view letters) {
     return Place{Place::By::Column, 0, 0, std::string(letters)};
-}
-
-std::string InvisibleName(char ch) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '\t') return "a tab";
-    if (c == '\n' || c == '\r') return "a line break";
-    if (c == 0) return "a NUL character";
-    if (c == 0xA0) return "a non-breaking space";
-    if (c == 0x1B) return "Esc";
-    if (c == 0x7F) return "Del";
-    if (c < 32) return std::string("Ctrl-") + static_cast<char>('A' + c - 1);
-    return {};
-}
-
-std::string Quoted(std::string_view value) {
-    std::string s = "\"";
-    for (size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
-        const auto u = static_cast<unsigned char>(c);
-        if (c == ' ' || InvisibleName(c).empty()) {
-            s += c;
-        } else if (c == '\t') {
-            s += "[tab]";
-        } else if (c == '\n' || c == '\r') {
-            // CR LF, and the CRs before an LF, are one line break.
-            while (c == '\r' && i + 1 < value.size() && (value[i + 1] == '\r' || value[i + 1] == '\n')) {
-                if (value[++i] == '\n') break;
-            }
-            s += "[line break]";
-        } else if (u == 0) {
-            s += "[NUL]";
-        } else if (u == 0xA0) {
-            s += "[non-breaking space]";
-        } else {
-            s += "[" + InvisibleName(c) + "]";
-        }
-    }
-    return s + "\"";
 }
 
 std::string OutputAdvice(std::string_view path, int error) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "conversion/stop.h"
+#include "main_window/stored_values.h"
 
 namespace zentio {
 
@@ -28,12 +29,8 @@ StopWords WordStop(const RunFailure& failure, std::string_view system, std::stri
 // kind keeps its text and gets the general advice.
 RunFailure FailureOf(const std::exception& e);
 
-// A value in double quotes as it stands in the file, each invisible character named in brackets where it
-// stands ("1[Ctrl-A]01", "8.00[tab]"), so that the operator sees what the file holds.
-std::string Quoted(std::string_view value);
-// The name of an invisible character, as the operator knows it: "a tab", "a non-breaking space", "a line
-// break", "a NUL character", "Ctrl-A"; "" for a character that shows.
-std::string InvisibleName(char c);
+// Quoted and InvisibleName, which every stop quotes a value with, are main_window/stored_values.h's: the
+// dialogs' own stored files quote their values the same way.
 
 // What to do about an output file that could not be written (the host's reason `error`, an errno value),
 // naming the file's folder: "The output could not be written because the disk is full: free space on the

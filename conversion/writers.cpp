@@ -107,9 +107,9 @@ TextStream& OpenStream(TextStream& stream, const std::string& path, const char* 
     return stream;
 }
 
-// Why an hours or amount value cannot go into the import line: written in exponent form ("1E+20", "1e3",
-// "1d3"), or with more whole digits than a double holds exactly (15). Payroll reads neither as the number
-// meant. Other text that is no number stays as read (the import takes it as it stands).
+// Why an hours, amount or pay-rate value cannot go into the import line: written in exponent form ("1E+20",
+// "1e3", "1d3"), or with more whole digits than a double holds exactly (15). Payroll reads neither as the
+// number meant. Other text that is no number stays as read (the import takes it as it stands).
 enum class Refusal { None, Exponent, Digits, Character };
 
 Refusal NumberFormRefusal(const Value& v) {
@@ -118,7 +118,10 @@ Refusal NumberFormRefusal(const Value& v) {
         if (IsExponentForm(*t)) return Refusal::Exponent;
         if (!ParseNumber(*t)) return Refusal::None;
         text = *t;
-    } else if (v.NumberIf()) {
+    } else if (const double* d = v.NumberIf()) {
+        // A number shows in exponent form where it is very large ("1E+16") or very small: a large one has
+        // more whole digits than payroll reads, however it shows.
+        if (std::fabs(*d) >= 1e15) return Refusal::Digits;
         text = TextOf(v);
     } else {
         return Refusal::None;
@@ -155,10 +158,7 @@ bool HoldsUncarriedCharacter(std::string_view t) {
         throw RunFailure(lineBreak ? Fault::LineBreak : Fault::InvisibleCharacter).Named(label).Value(shown);
     }
     if (why == Refusal::Digits)
-        throw RunFailure(Fault::NotOfItsKind)
-            .Named(label)
-            .Value(shown)
-            .Expected("a number of at most 15 whole digits, as payroll reads them");
+        throw RunFailure(Fault::NotOfItsKind).Named(label).Value(shown).Expected(std::string(kPayrollDigits));
     throw RunFailure(Fault::NumberNotCarried).Named(label).Value(shown);
 }
 
@@ -186,7 +186,8 @@ constexpr std::array<uint8_t, 256> kNumberTextMarks = [] {
 // A number field's value that the import line cannot carry stops the run, naming the field and the value
 // (the loop that catches the failure names the record). The value is shown with a blank in place of each
 // character that BreaksLine, so that the message stays readable. `numberForm`: the exponent form and the
-// whole digits are checked too (hours and amounts). `at`: where the value stands, where the reader knows it.
+// whole digits are checked too (hours, amounts and pay rates). `at`: where the value stands, where the reader
+// knows it.
 [[gnu::always_inline]] inline void CheckCarriable(const Value& v, const char* label, bool numberForm,
                                                   const Place& at = {}) {
     // Most values show at once that they can be written: a short text without an exponent letter or a
@@ -215,12 +216,21 @@ void WriteRecord(RunContext& ctx, bool other) {
     // A line that carries nothing: both values zero, or both empty.
     if (FormatsToZero(r.Hours) && FormatsToZero(r.Amount)) return;
     if (IsEmptyText(r.Hours) && IsEmptyText(r.Amount)) return;
-    CheckCarriable(r.Hours, "the hours", true);
-    CheckCarriable(r.Amount, "the amount", true);
-    CheckCarriable(r.PayRate, "the pay rate", false);
+    try {
+        CheckCarriable(r.Hours, "the hours", true);
+        CheckCarriable(r.Amount, "the amount", true);
+        CheckCarriable(r.PayRate, "the pay rate", true);
+    } catch (RunFailure& failure) {
+        // A refused value that came from a workbook cell or a side file (a rate looked up in a rate file) is
+        // named where it stands there, before the reader's loop can name the record it was reading instead.
+        ctx.state.valuePlaces.Place(failure);
+        throw;
+    }
     // An employee number is the key of every line of the record: one holding a control character or a line
-    // break is no key that the payroll could match, and stops the run (the loop names the record).
+    // break is no key that the payroll could match, and stops the run (the loop names the record). A line
+    // without an employee number is keyed by its social security number.
     RequireNoLineBreaker(r.Employee_no, "the employee number");
+    if (IsEmptyText(r.Employee_no)) RequireNoLineBreaker(r.SSN, "the social security number");
     ApplyShiftRule(r);
     TextStream& out = other ? OpenStream(ctx.state.x, ctx.state.OtherOUTFile, "management file")
                             : OpenStream(ctx.state.A, ctx.state.OUTFile, "import file");
@@ -294,8 +304,14 @@ void RequireCarriable(const Value& v, NumberField field, const Place& at) {
         case NumberField::Amount:
             return CheckCarriable(v, "the amount", true, at);
         case NumberField::PayRate:
-            return CheckCarriable(v, "the pay rate", false, at);
+            return CheckCarriable(v, "the pay rate", true, at);
     }
+}
+
+void RequireNumberFieldForm(const Value& v, const ValueName& what) {
+    RequireNoLineBreaker(v, what);
+    if (const std::string* t = v.TextIf(); t && IsExponentForm(*t))
+        ThrowUncarriable(what, v, Refusal::Exponent);
 }
 
 void RequireNoLineBreaker(const Value& v, const ValueName& what) {

@@ -13,9 +13,12 @@
 // files write a blank in place of each (the run's files are created by CreateRunFile to do so for every line
 // written to them; the line writer does it as it builds its lines). The hours, amount and pay-rate fields are
 // not mended, since a blank would change the number: a text there holding a comma, a double quote or such a
-// character is refused, as is an hours or amount value that would be written in exponent form or with more
+// character is refused, as is a value of the three that would be written in exponent form or with more
 // than 15 whole digits. The writer then throws RunFailure naming the field and the value (the value shown
-// with a blank in place of each such character), and the run stops naming the record.
+// with a blank in place of each such character), and the run stops naming the record, or the workbook cell or
+// side-file line the value came from (conversion/value_places.h). An employee number holding such a character
+// is no key the payroll could match and is refused too, as is the social security number of a line keyed by
+// it (one without an employee number).
 #include <string>
 #include <string_view>
 
@@ -90,6 +93,16 @@ void RequireCarriable(const Value& v, NumberField field, const Place& at = {});
 // pay-rate value holding one stops the record before any test of the system's own (a pay rate holding one
 // is not "no number, so empty"), since no line could carry it.
 void RequireNoLineBreaker(const Value& v, const ValueName& what);
+// An hours, amount or pay-rate value that a system's own rule tests before the writer sees it ("a rate that
+// is numeric and above 0, else empty"; "a row whose hours are no number closes the group"): a character no
+// line can carry, or a number in exponent form ("1e3"), is neither a number nor the other value that rule
+// means, so it stops the record here, naming `what`, as the writer would stop it. Any other value is left to
+// that rule (a thousands separator is a number's own).
+void RequireNumberFieldForm(const Value& v, const ValueName& what);
+// What a number of more whole digits than payroll reads is not, in every stop that refuses one (the writer's,
+// a currency amount's, a number cell shown in exponent form): "... is not <this>".
+inline constexpr std::string_view kPayrollDigits =
+    "a number of at most 15 whole digits, as payroll reads them";
 
 // The pieces of the writers, for tests and for importers that need the same rules.
 // The ".00" zero test of the writer: true when v is a number that formats to zero with two decimals.

@@ -4,13 +4,15 @@
 #include <limits>
 #include <vector>
 
+#include "main_window/stored_values.h"
 #include "platform/files/files.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
 namespace {
 
-std::string Quoted(std::string_view s) {
+// A value as the file writes it, in double quotes.
+std::string InQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
@@ -94,7 +96,7 @@ std::string SettingsLine(const Recordset& table, size_t row) {
         } else {
             text = v.Text();
         }
-        line += Quoted(text);
+        line += InQuotes(text);
     }
     return line;
 }

@@ -99,4 +99,42 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
+std::string InvisibleName(char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '\t') return "a tab";
+    if (c == '\n' || c == '\r') return "a line break";
+    if (c == 0) return "a NUL character";
+    if (c == 0xA0) return "a non-breaking space";
+    if (c == 0x1B) return "Esc";
+    if (c == 0x7F) return "Del";
+    if (c < 32) return std::string("Ctrl-") + static_cast<char>('A' + c - 1);
+    return {};
+}
+
+std::string Quoted(std::string_view value) {
+    std::string s = "\"";
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ' || InvisibleName(c).empty()) {
+            s += c;
+        } else if (c == '\t') {
+            s += "[tab]";
+        } else if (c == '\n' || c == '\r') {
+            // CR LF, and the CRs before an LF, are one line break.
+            while (c == '\r' && i + 1 < value.size() && (value[i + 1] == '\r' || value[i + 1] == '\n')) {
+                if (value[++i] == '\n') break;
+            }
+            s += "[line break]";
+        } else if (u == 0) {
+            s += "[NUL]";
+        } else if (u == 0xA0) {
+            s += "[non-breaking space]";
+        } else {
+            s += "[" + InvisibleName(c) + "]";
+        }
+    }
+    return s + "\"";
+}
+
 }  // namespace zentio

@@ -40,4 +40,12 @@ std::string MessageQuote(std::string_view text);
 // `text` with its first letter in upper case, to open a message with a phrase built for its middle.
 std::string Capitalised(std::string text);
 
+// A value in double quotes as it stands in the file, each invisible character named in brackets where it
+// stands ("1[Ctrl-A]01", "8.00[tab]"), so that the operator sees what the file holds. Every stop of a run
+// quotes its value so, and so do the messages about the program's own stored files.
+std::string Quoted(std::string_view value);
+// The name of an invisible character, as the operator knows it: "a tab", "a non-breaking space", "a line
+// break", "a NUL character", "Ctrl-A"; "" for a character that shows.
+std::string InvisibleName(char c);
+
 }  // namespace zentio

@@ -9,6 +9,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 
@@ -51,19 +52,21 @@ void AlohaEnterprise(RunContext& ctx) {
                  .ClosedBy("\"Grand Total\" row"),
              [&](int64_t row) {
                  StatusText(ctx, "Processing Aloha Enterprise record: " + std::to_string(st.TCcount));
-                 aeStart = sheet->Cell("A", row).Text();
-                 const Value aeSSN = sheet->Cell("D", row);
+                 aeStart = ReadCell(ctx, *sheet, "A", row).Text();
+                 const Value aeSSN = ReadCell(ctx, *sheet, "D", row);
                  st.TCcount += 1;
-                 if (!IsNumeric(aeSSN)) return;
+                 // The SSN is the employee's key: one holding a control character is no row to pass over.
+                 if (!NumericKey(aeSSN, {"the social security number", Column("D")})) return;
                  ResetRecord(ctx);
-                 r.Employee_Name = sheet->Cell("B", row);
+                 r.Employee_Name = ReadCell(ctx, *sheet, "B", row);
                  r.SSN = Value(aeSSN.Text());
-                 const Value aeRate = sheet->Cell("F", row);
+                 // The job (E) and the export ID (G) are not used; the rate only where the lines carry it.
+                 const Value aeRate = withRate ? ReadCell(ctx, *sheet, "F", row) : Value();
                  for (size_t i = 0; i < std::size(kColumns); ++i) {
-                     const std::string text = sheet->Cell(kColumns[i].column, row).Text();
+                     const std::string text = ReadCell(ctx, *sheet, kColumns[i].column, row).Text();
                      const std::string trimmed = Trim(text);
                      if (trimmed == "0" || trimmed.empty()) continue;
-                     r.PayRate = withRate ? aeRate : Value();
+                     r.PayRate = aeRate;
                      if (kColumns[i].hours)
                          RouteHours(ctx, rows[i], Value(trimmed));
                      else

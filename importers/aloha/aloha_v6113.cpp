@@ -66,15 +66,15 @@ CodeBook ReadCodeBook(RunContext& ctx, const std::string& path) {
     StopOnFailure(ctx, at, [&] {
         const int64_t last = sheet.LastRow();
         for (int64_t row = 2; row <= last; ++row) {
-            std::string code = ReadTrimmed(sheet, "A", row);
+            std::string code = ReadTrimmed(ctx, sheet, "A", row);
             if (code.empty()) break;
-            std::string job = ReadTrimmed(sheet, "E", row);
+            std::string job = ReadTrimmed(ctx, sheet, "E", row);
             if (job == "CC Tips and Decl Tips") {
                 book.tips = std::move(code);
             } else if (job == "Emp Tippable Sales") {
                 book.sales = std::move(code);
             } else {
-                book.jobs.push_back({std::move(code), ReadTrimmed(sheet, "B", row), std::move(job)});
+                book.jobs.push_back({std::move(code), ReadTrimmed(ctx, sheet, "B", row), std::move(job)});
             }
         }
     });

@@ -49,17 +49,20 @@ void BranchABRA(RunContext& ctx) {
     const Worksheet* sheet = in.sheet;
 
     f.ABRA_PayCode = Value("Start");
+    // The pay code decides whether the row is one; the other cells of the row that ends the data are not
+    // used, and are read only for the rows converted.
     const auto blankPayCode = [&](int64_t row) {
-        f.ABRA_PayCode = sheet->Cell("A", row);
-        f.ABRA_EmpName = sheet->Cell("B", row);
-        f.ABRA_EmpNo = sheet->Cell("C", row);
-        f.ABRA_Hours = sheet->Cell("D", row);
-        f.ABRA_Amount = sheet->Cell("E", row);
-        f.ABRA_Division = sheet->Cell("F", row).Text();
+        f.ABRA_PayCode = ReadCell(ctx, *sheet, "A", row);
         return Trim(f.ABRA_PayCode.Text()).empty();
     };
-    WalkRows(ctx, *sheet, RowWalk(1).Until(blankPayCode).Counting(RowCount::BeforeImport),
-             [&](int64_t) { ABRA(ctx, f); });
+    WalkRows(ctx, *sheet, RowWalk(1).Until(blankPayCode).Counting(RowCount::BeforeImport), [&](int64_t row) {
+        f.ABRA_EmpName = ReadCell(ctx, *sheet, "B", row);
+        f.ABRA_EmpNo = ReadCell(ctx, *sheet, "C", row);
+        f.ABRA_Hours = ReadCell(ctx, *sheet, "D", row);
+        f.ABRA_Amount = ReadCell(ctx, *sheet, "E", row);
+        f.ABRA_Division = ReadCell(ctx, *sheet, "F", row).Text();
+        ABRA(ctx, f);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -84,6 +84,9 @@ void BranchMaitreD(RunContext& ctx) {
         ctx, 1, [&] { return places.Read(ctx, 1, record); },
         [&] {
             places.Import(kHours, [&] {
+                // A rate holding a character no line can carry, or in exponent form, matches no rate of
+                // the file and is no "0.00": it stops the record before the look-ups.
+                RequireNumberFieldForm(Value(tempRate), {"Temp Rate", FieldNo(8)});
                 std::string rate = Trim(tempRate);
                 if (rate.empty()) rate = "0.00";
                 r.Employee_no = Value(fileNo);

@@ -16,6 +16,7 @@
 #include "conversion/writers.h"
 #include "importers/common/comma_cut.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/workbook_input.h"
 #include "platform/sheets/workbook.h"
 #include "runtime/legacy.h"
@@ -136,7 +137,8 @@ void ZavodaSales(RunContext& ctx, const RowBoxes& sales) {
     const std::string message =
         "SSN: " + Trim(ssn) + "\rName: " + Trim(r.Employee_Name.Text()) + "\rAmount: " + Trim(amount);
     std::string_view problem;
-    if (Trim(ssn).empty() || !IsNumeric(ssn))
+    // The SSN is the employee's key: one holding a control character is no row to show and skip.
+    if (Trim(ssn).empty() || !NumericKey(Value(ssn), {"the social security number", Column("B")}))
         problem = "Zentio - SSN is Blank or not Numeric";
     else if (!IsNumeric(amount))
         problem = "Zentio - Amount is not Numeric";
@@ -163,9 +165,9 @@ void ReadZavodaSales(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     WalkRows(ctx, *sheet, RowWalk(2).UntilBlank("A").Counting(RowCount::BeforeImport), [&](int64_t row) {
-        r.Employee_Name = sheet->Cell("A", row);
-        r.SSN = Value(sheet->Cell("B", row).Text());
-        r.Amount = Value(sheet->Cell("C", row).Text());
+        r.Employee_Name = ReadCell(ctx, *sheet, "A", row);
+        r.SSN = Value(ReadCell(ctx, *sheet, "B", row).Text());
+        r.Amount = Value(ReadCell(ctx, *sheet, "C", row).Text());
         ZavodaSales(ctx, sales);
     });
 }

@@ -1,6 +1,7 @@
 #include "importers/common/frame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -423,7 +424,14 @@ namespace {
 // beyond every currency amount.
 Currency NumericAmount(const Value& v, const ValueName& what) {
     if (std::optional<Currency> c = ToCurrency(v)) return *c;
-    throw RunFailure(Fault::NotOfItsKind).Named(what).Value(TextOf(v)).Expected("an amount payroll can hold");
+    // A number of more whole digits than payroll reads is refused in the writer's words.
+    const std::optional<double> n =
+        v.NumberIf() ? std::optional<double>(*v.NumberIf()) : ParseNumber(TextOf(v));
+    const bool digits = n && std::fabs(*n) >= 1e15;
+    throw RunFailure(Fault::NotOfItsKind)
+        .Named(what)
+        .Value(TextOf(v))
+        .Expected(digits ? std::string(kPayrollDigits) : std::string("an amount payroll can hold"));
 }
 
 }  // namespace

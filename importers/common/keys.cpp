@@ -10,7 +10,9 @@
 
 namespace zentio {
 
-void RequireKeyWithoutControl(std::string_view key) {
+namespace {
+
+void RequireKeyWithoutControl(std::string_view key, const ValueName& what) {
     const auto control = std::find_if(key.begin(), key.end(), BreaksLine);
     if (control == key.end()) return;
     // A line whose key is no number even without such characters (a page heading after a form feed) is
@@ -19,7 +21,13 @@ void RequireKeyWithoutControl(std::string_view key) {
     for (const char c : key)
         if (!BreaksLine(c)) rest += c;
     if (!IsNumeric(rest)) return;
-    RequireNoLineBreaker(Value(std::string(key)), "the employee number");
+    RequireNoLineBreaker(Value(std::string(key)), what);
+}
+
+}  // namespace
+
+void RequireKeyWithoutControl(std::string_view key) {
+    RequireKeyWithoutControl(key, "the employee number");
 }
 
 void RequireCarriableKey(std::string_view key) {
@@ -38,6 +46,11 @@ bool NumericKey(std::string_view key) {
 
 bool NumericKey(const Value& key) {
     RequireKeyWithoutControl(key);
+    return IsNumeric(key);
+}
+
+bool NumericKey(const Value& key, const ValueName& what) {
+    if (const std::string* t = key.TextIf()) RequireKeyWithoutControl(std::string_view(*t), what);
     return IsNumeric(key);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/stop.h"
 #include "runtime/value.h"
 
 namespace zentio {
@@ -29,5 +30,8 @@ bool NumericKey(const Value& key);
 inline bool NumericKey(const std::string& key) {
     return NumericKey(std::string_view(key));
 }
+// The same for a key that is not the employee number, or whose place the reader knows: the stop names
+// `what` ({"the social security number", Column("D")}).
+bool NumericKey(const Value& key, const ValueName& what);
 
 }  // namespace zentio

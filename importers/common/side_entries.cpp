@@ -39,7 +39,9 @@ void ReadSideLines(RunContext& ctx, int fileNo, const std::string& path, std::st
         std::string text;
         while (ReadLine(ctx, fileNo, text) == ReadResult::Record) {
             if (end == SideLinesEnd::FirstBlankLine && Trim(text).empty()) return;
-            line(text, ctx.files.LastReadLine(fileNo));
+            const int64_t lineNo = ctx.files.LastReadLine(fileNo);
+            ctx.state.valuePlaces.NoteLine(text, path, role, lineNo);
+            line(text, lineNo);
         }
     });
 }
@@ -82,8 +84,26 @@ void EndSideEntry(RunContext& ctx, int fileNo, std::vector<Field>& fields, int64
     throw ValuesAfterFields(fields, layout.fields, lineNo);
 }
 
+namespace {
+
+// Whether the entry just read from line `first` of file `fileNo` began on an empty line: its first line held
+// one field, and that field is empty.
+bool BeganOnEmptyLine(RunContext& ctx, int fileNo, int64_t first, std::span<const Into> targets) {
+    const RecordSpread& spread = ctx.state.spread;
+    if (spread.fileNo != fileNo || spread.readFrom != first || spread.lineStarts.empty() || targets.empty())
+        return false;
+    if (spread.lineStarts.front().field != 1) return false;
+    const Into& into = targets.front();
+    if (const Value* v = into.value() ? into.value() : into.textValue()) return Trim(TextOf(*v)).empty();
+    if (const std::string* t = into.text()) return Trim(*t).empty();
+    return false;
+}
+
+}  // namespace
+
 ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::span<const Into> targets,
                           const SideRecord& layout) {
+    const int64_t first = ctx.files.IsOpen(fileNo) ? ctx.files.LineNumber(fileNo) : 0;
     try {
         if (layout.rest == LineRest::Stops) return ReadFields(ctx, fileNo, targets);
         std::string rest;
@@ -91,6 +111,17 @@ ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
                               ShortLine::ReadsOn);
     } catch (RunFailure& e) {
         StopFacts& facts = e.facts();
+        // An entry that began on an empty line took its values from the lines after it, and the line it
+        // ended inside holds more: the empty line is the line to correct, not the one the values moved to.
+        if ((e.fault() == Fault::ValuesAfterLastField || e.fault() == Fault::UnexpectedLine ||
+             e.fault() == Fault::LineBreak) &&
+            BeganOnEmptyLine(ctx, fileNo, first, targets)) {
+            RunFailure empty(Fault::SideFileLine);
+            empty.Holds(0, static_cast<int64_t>(targets.size()), Unit::Fields)
+                .OnLine(ctx.state.spread.firstLine);
+            if (!layout.subject.empty()) empty.Subject(std::string(layout.subject));
+            throw empty;
+        }
         if (facts.subject.empty()) facts.subject = std::string(layout.subject);
         // An entry whose first line ended short of its fields and that does not end where a line ends
         // (RecordRunsOn): in a side file, which the operator keeps, a line to correct, whether it lost a
@@ -106,6 +137,28 @@ ReadResult ReadSideRecord(RunContext& ctx, int fileNo, std::initializer_list<Int
     return ReadSideRecord(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()), layout);
 }
 
+namespace {
+
+// Notes each value of the entry just read (`targets`) that the import line could refuse, on the line it
+// stands on (RunState::valuePlaces).
+void NoteEntry(RunContext& ctx, int fileNo, std::span<const Into> targets, const std::string& path,
+               std::string_view role) {
+    const RecordSpread& spread = ctx.state.spread;
+    const bool overLines = spread.fileNo == fileNo && !spread.lineStarts.empty();
+    const int64_t last = ctx.files.LastReadLine(fileNo);
+    ValuePlaces& places = ctx.state.valuePlaces;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const int64_t line = overLines ? spread.Of(i).first : last;
+        const Into& into = targets[i];
+        if (const Value* v = into.value() ? into.value() : into.textValue())
+            places.NoteField(*v, path, role, line);
+        else if (const std::string* t = into.text())
+            places.NoteField(std::string_view(*t), path, role, line);
+    }
+}
+
+}  // namespace
+
 void ReadSideRecords(RunContext& ctx, int fileNo, const std::string& path, std::string_view role,
                      std::span<const Into> targets, const SideRecord& layout,
                      const std::function<void()>& entry) {
@@ -113,6 +166,7 @@ void ReadSideRecords(RunContext& ctx, int fileNo, const std::string& path, std::
         for (;;) {
             const int64_t from = ctx.files.LineNumber(fileNo);
             if (ReadSideRecord(ctx, fileNo, targets, layout) == ReadResult::EndOfData) return;
+            NoteEntry(ctx, fileNo, targets, path, role);
             try {
                 entry();
             } catch (RunFailure& failure) {

@@ -28,7 +28,7 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
     const int64_t lastRow = sheet.LastRow();
     int64_t& count = ctx.state.TCcount;
     const auto ends = [&](int64_t row) {
-        if (!walk.blankColumn.empty() && Trim(TextOf(sheet.Cell(walk.blankColumn, row))).empty()) return true;
+        if (!walk.blankColumn.empty() && ReadTrimmed(ctx, sheet, walk.blankColumn, row).empty()) return true;
         return walk.stop && walk.stop(row);
     };
     const auto stop = [&](int64_t row) {
@@ -54,21 +54,36 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
         sheet.Name());
 }
 
-Value ReadCell(const Worksheet& sheet, std::string_view column, int64_t row) {
-    const CellValue cell = sheet.At(column, row);
+namespace {
+
+Value Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
+    CellValue cell = sheet.At(row, col);
+    const std::string column = Worksheet::ColumnLetters(col);
     if (cell.Kind() == CellKind::Error) {
-        throw RunFailure(Fault::NotOfItsKind)
-            .At(Column(column))
+        throw RunFailure(Fault::ErrorValue)
+            .In(sheet.WorkbookName())
             .InSheet(sheet.Name())
             .InRow(row)
-            .Value(cell.ToValue().Text())
-            .Expected("a value: it is the error a formula gave");
+            .At(Column(column))
+            .Value(cell.ToValue().Text());
     }
-    return cell.ToValue();
+    Value v = std::move(cell).ToValue();
+    ctx.state.valuePlaces.NoteCell(v, sheet.WorkbookName(), sheet.Name(), column, row);
+    return v;
 }
 
-std::string ReadTrimmed(const Worksheet& sheet, std::string_view column, int64_t row) {
-    return Trim(TextOf(ReadCell(sheet, column, row)));
+}  // namespace
+
+Value ReadCell(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
+    return Taken(ctx, sheet, row, Worksheet::ColumnNumber(column));
+}
+
+Value ReadCell(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
+    return Taken(ctx, sheet, row, col);
+}
+
+std::string ReadTrimmed(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
+    return Trim(TextOf(ReadCell(ctx, sheet, column, row)));
 }
 
 }  // namespace zentio

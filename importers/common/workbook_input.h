@@ -1,8 +1,9 @@
 #pragma once
 // The input workbook of the systems that deliver an Excel workbook: opened at INFile by its content (an
 // .xlsx named .xls opens, and the reverse), read from its first worksheet, and walked row by row. A file
-// that does not open as a workbook stops the run naming it; a cell holding an error value (#N/A, #DIV/0!
-// ...) has no value an importer could take, and reading it stops the run naming the cell.
+// that does not open as a workbook stops the run naming it. Every importer reads its cells through ReadCell,
+// the one step that decides what a cell gives: a cell holding an error value (#N/A, #DIV/0! ...) has no
+// value any rule could take, and reading it stops the run naming the cell.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,11 +72,16 @@ struct RowWalk {
 void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
               const std::function<void(int64_t)>& import);
 
-// The value of a cell as the importers take it (see platform/sheets/workbook.h). An error cell throws
-// RunFailure naming the cell ("cell H4 holds the error value #N/A"); inside WorkbookRows the stop message
-// adds the row and the workbook.
-Value ReadCell(const Worksheet& sheet, std::string_view column, int64_t row);
-// The same cell as text, trimmed of blanks (a number in its plain text form); an error cell throws as above.
-std::string ReadTrimmed(const Worksheet& sheet, std::string_view column, int64_t row);
+// The value of a cell as the importers take it (see platform/sheets/workbook.h). A cell holding the error
+// value of a formula throws RunFailure (Fault::ErrorValue) naming the cell by its worksheet, column and row,
+// whatever the rules would do with it next: so an importer reads a cell where its rules use it (write it,
+// convert or compare it, decide a row's kind by it), and does not read one its rules read and never use (a
+// column "not used", a rate written only when a box is ticked, the cells of the row that ends the data). A
+// value the import line could refuse is noted where it stands (RunState::valuePlaces), so that the stop that
+// refuses it names the cell.
+Value ReadCell(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row);
+Value ReadCell(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col);
+// The same cell as text, trimmed of blanks (a number in its plain text form).
+std::string ReadTrimmed(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row);
 
 }  // namespace zentio

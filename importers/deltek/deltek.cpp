@@ -96,13 +96,16 @@ void Deltek_LookupEmp(RunContext& ctx, const DeltekFields& f) {
     }
 }
 
-// The number of a cell that must hold one (the regular hours are summed): a blank cell, or a text that is no
-// number, stops the run naming the cell.
-double RequiredNumber(const Worksheet& sheet, std::string_view column, int64_t row) {
-    const std::string text = Trim(sheet.Cell(column, row).Text());
-    if (text.empty() || !IsNumeric(text))
-        throw RunFailure(Fault::NotANumber).Subject("the hours").At(Column(column)).InRow(row).Value(text);
-    return CDbl(text);
+// The number of a cell that must hold one (the regular hours are summed): a number cell gives its number; a
+// blank cell, or a text that is no number (one holding an invisible character named as such), stops the run
+// naming the cell.
+double RequiredNumber(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
+    const Value cell = ReadCell(ctx, sheet, column, row);
+    if (const double* n = cell.NumberIf()) return *n;
+    const ValueName what{"the hours", Column(column)};
+    const std::string text = Trim(TextOf(cell));
+    if (text.empty()) throw NotANumber(what, text);
+    return CheckedNumberOf(Value(text), what);
 }
 
 struct DeltekRows {
@@ -114,10 +117,16 @@ struct DeltekRows {
 // with the minus sign put before it (D, E and F: "8 hrs" gives "-8 hrs").
 void Deltek(RunContext& ctx, const Worksheet& sheet, int64_t row, const DeltekRows& rows) {
     // The sum is checked before the first line of the row is written.
-    const double regular = RequiredNumber(sheet, "B", row) + RequiredNumber(sheet, "H", row);
-    const std::string leave = Trim(sheet.Cell("C", row).Text());
-    const std::string negated[3] = {Trim(sheet.Cell("D", row).Text()), Trim(sheet.Cell("E", row).Text()),
-                                    Trim(sheet.Cell("F", row).Text())};
+    const double regular = RequiredNumber(ctx, sheet, "B", row) + RequiredNumber(ctx, sheet, "H", row);
+    // Hours holding a character no line can carry, or in exponent form, stop the run before the tests
+    // below (and before the minus sign is put before them), naming their cell.
+    const auto hoursOf = [&](std::string_view column) {
+        std::string hours = ReadTrimmed(ctx, sheet, column, row);
+        RequireNumberFieldForm(Value(hours), {"the hours", Column(column)});
+        return hours;
+    };
+    const std::string leave = hoursOf("C");
+    const std::string negated[3] = {hoursOf("D"), hoursOf("E"), hoursOf("F")};
 
     OutputRec& r = ctx.rec;
     // The employee of this row and the department of the heading above it.
@@ -171,13 +180,13 @@ void BranchDeltek(RunContext& ctx) {
     st.TCcount = 1;
     WalkRows(ctx, *sheet,
              RowWalk(1)
-                 .Until([&](int64_t row) { return sheet->Cell("A", row).Text() == "Totals:"; })
+                 .Until([&](int64_t row) { return ReadCell(ctx, *sheet, "A", row).Text() == "Totals:"; })
                  .Counting(RowCount::RowNumber),
              [&](int64_t row) {
-                 r.Employee_Name = sheet->Cell("A", row);
+                 r.Employee_Name = ReadCell(ctx, *sheet, "A", row);
                  const std::string name = Trim(r.Employee_Name.Text());
                  if (name.empty() || IsNumeric(r.Employee_Name)) return;
-                 if (Trim(sheet->Cell("B", row).Text()).empty()) {
+                 if (ReadTrimmed(ctx, *sheet, "B", row).empty()) {
                      r.Department = r.Employee_Name;
                      Deltek_LookupDept(ctx, f);
                  } else {

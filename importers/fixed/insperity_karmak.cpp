@@ -299,14 +299,16 @@ void BranchJobSourceImpl(RunContext& ctx) {
     st.TCcount = 1;
     WalkRows(ctx, *sheet, RowWalk(2).UntilBlank("D").Counting(RowCount::AfterImport), [&](int64_t row) {
         ResetRecord(ctx);
-        r.Employee_Name = sheet->Cell("C", row);
-        r.Employee_no = sheet->Cell("D", row);
-        r.PayRate = sheet->Cell("E", row);
-        r.WorkersComp = sheet->Cell("I", row);
+        const Value regular = ReadCell(ctx, *sheet, "F", row), overtime = ReadCell(ctx, *sheet, "G", row);
+        const bool hasRegular = !Trim(regular.Text()).empty(), hasOvertime = !Trim(overtime.Text()).empty();
+        if (!hasRegular && !hasOvertime) return;  // no line: the row's other cells are not used
+        r.Employee_Name = ReadCell(ctx, *sheet, "C", row);
+        r.Employee_no = ReadCell(ctx, *sheet, "D", row);
+        r.PayRate = ReadCell(ctx, *sheet, "E", row);
+        r.WorkersComp = ReadCell(ctx, *sheet, "I", row);
         r.Division = Value("1");
-        const Value regular = sheet->Cell("F", row), overtime = sheet->Cell("G", row);
-        if (!Trim(regular.Text()).empty()) RouteHours(ctx, reg, regular);
-        if (!Trim(overtime.Text()).empty()) RouteHours(ctx, ot, overtime);
+        if (hasRegular) RouteHours(ctx, reg, regular);
+        if (hasOvertime) RouteHours(ctx, ot, overtime);
     });
 }
 

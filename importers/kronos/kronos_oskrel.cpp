@@ -16,8 +16,9 @@ namespace {
 constexpr std::string_view kMappingName = "Kronos Oskrel Mapping.xls";
 
 // A cell as text, blanks around it removed; input cells also lose every double quote.
-std::string CellText(const Worksheet& sheet, std::string_view column, int64_t row, bool dropQuotes) {
-    std::string t = Trim(sheet.Cell(column, row).Text());
+std::string CellText(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row,
+                     bool dropQuotes) {
+    std::string t = ReadTrimmed(ctx, sheet, column, row);
     if (dropQuotes) std::erase(t, '"');
     return t;
 }
@@ -76,8 +77,8 @@ Mapping ReadMapping(RunContext& ctx, const std::string& mappingPath) {
             int64_t r = 1;
             for (; r <= rows; ++r) {
                 counter = r;
-                const std::string code = CellText(sheet, "A", r, false);
-                part.map->try_emplace(code, CellText(sheet, part.translation, r, false));
+                const std::string code = CellText(ctx, sheet, "A", r, false);
+                part.map->try_emplace(code, CellText(ctx, sheet, part.translation, r, false));
             }
             counter = r;
         } catch (const std::exception& e) {
@@ -126,10 +127,12 @@ void KronOskrel(RunContext& ctx) {
     StatusText(ctx, "Writing data...");
     WalkRows(ctx, *sheet,
              RowWalk(1)
-                 .Until([&](int64_t row) { return CellText(*sheet, "A", row, true).empty(); })
+                 .Until([&](int64_t row) { return CellText(ctx, *sheet, "A", row, true).empty(); })
                  .Counting(RowCount::RowNumber),
              [&](int64_t row) {
-                 auto cell = [&](std::string_view column) { return CellText(*sheet, column, row, true); };
+                 auto cell = [&](std::string_view column) {
+                     return CellText(ctx, *sheet, column, row, true);
+                 };
                  r.Employee_no = Value(cell("B"));
                  r.Hours = Value(cell("D"));
                  r.Team = Value(cell("K"));
@@ -141,7 +144,10 @@ void KronOskrel(RunContext& ctx) {
                  r.Division = lookUp(m.divisions, cell("H"));
                  r.Branch = lookUp(m.branches, cell("I"));
                  r.Department = lookUp(m.departments, cell("J"));
+                 // A rate holding a character no line can carry, or in exponent form, is not "no number, so
+                 // empty": it stops the run before the test.
                  const std::string rate = cell("F");
+                 RequireNumberFieldForm(Value(rate), {"the pay rate", Column("F")});
                  r.PayRate = IsNumeric(rate) && CDbl(rate) > 0 ? Value(rate) : Value();
                  r.Job = Value();
                  r.Shift = Value(cell("L"));

@@ -93,10 +93,14 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
         tip.used = true;
         const std::string amount = Replace(tip.amount, "$", "");
         if (!Trim(amount).empty() && !IsNumeric(amount)) {
+            // No number, or one holding an invisible character (named as such), on its line of the tips file.
             const std::string what = "the tips amount of employee " + tip.employee.Text();
-            throw NotANumber(tip.oneLine ? ValueName(what, FieldNo(7)) : ValueName(what), tip.amount)
-                .In(tipsFile, std::string(kTipsRole))
-                .OnLine(tip.line);
+            try {
+                RefuseNoNumber(Value(tip.amount),
+                               tip.oneLine ? ValueName(what, FieldNo(7)) : ValueName(what));
+            } catch (RunFailure& failure) {
+                throw failure.In(tipsFile, std::string(kTipsRole)).OnLine(tip.line);
+            }
         }
         if (IsNumeric(amount)) {
             RouteAmount(ctx, tips, Value(amount));

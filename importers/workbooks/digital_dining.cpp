@@ -65,11 +65,10 @@ bool PositiveNumber(const Value& v, const ValueName& what, int64_t row = 0) {
     }
 }
 
+// The staff member's name row: its rate (F) and tips (J) are read by the detail rows that use them.
 struct NameRow {
     Value name = Value("start");  // the name of detail rows before any name row
-    Value rate;
-    std::string tips;
-    int64_t row = 0;  // the name row, for a message about its tips
+    int64_t row = 0;              // 0: no name row yet, so no rate and no tips
 };
 
 struct DdRows {
@@ -79,12 +78,14 @@ struct DdRows {
 void DetailRow(RunContext& ctx, const Worksheet& sheet, int64_t row, const NameRow& staff,
                const DeptXref& xref, const DdRows& rows, std::string& previousEmpNum) {
     OutputRec& r = ctx.rec;
-    const Value regular = sheet.Cell("E", row), overtime = sheet.Cell("G", row),
-                doubled = sheet.Cell("I", row);
+    const Value regular = ReadCell(ctx, sheet, "E", row), overtime = ReadCell(ctx, sheet, "G", row),
+                doubled = ReadCell(ctx, sheet, "I", row);
+    const Value rate = staff.row > 0 ? ReadCell(ctx, sheet, "F", staff.row) : Value();
+    const std::string tips = staff.row > 0 ? TextOf(ReadCell(ctx, sheet, "J", staff.row)) : std::string();
     r.Employee_Name = staff.name;
-    r.Employee_no = sheet.Cell("A", row);
-    r.PayRate = staff.rate;
-    r.Department = sheet.Cell("C", row);
+    r.Employee_no = ReadCell(ctx, sheet, "A", row);
+    r.PayRate = rate;
+    r.Department = ReadCell(ctx, sheet, "C", row);
     RenameDepartment(r, xref);
 
     const struct {
@@ -102,10 +103,10 @@ void DetailRow(RunContext& ctx, const Worksheet& sheet, int64_t row, const NameR
     }
     // The tips belong to the name row, so each detail row of the staff member writes them again; tips that
     // are no number are named in their own cell, on the name row.
-    if (PositiveNumber(Value(staff.tips), {"the tips", Column("J")}, staff.row)) {
+    if (PositiveNumber(Value(tips), {"the tips", Column("J")}, staff.row)) {
         r.Hours = Value();
         r.PayRate = Value();
-        r.Amount = Value(staff.tips);
+        r.Amount = Value(tips);
         CategoryLine(ctx, rows.tips);
     }
     const std::string empNum = Trim(TextOf(r.Employee_no));
@@ -132,16 +133,14 @@ void BranchDigitalDining(RunContext& ctx) {
     st.TCcount = kFirstRow - 1;
     WalkRows(ctx, *sheet,
              RowWalk(kFirstRow)
-                 .Until([&](int64_t row) { return Trim(sheet->Cell("H", row - 1).Text()) == kEndText; })
+                 .Until([&](int64_t row) { return ReadTrimmed(ctx, *sheet, "H", row - 1) == kEndText; })
                  .ClosedBy("\"" + std::string(kEndText) + "\" row"),
              [&](int64_t row) {
                  st.TCcount = row;
-                 const Value a = sheet->Cell("A", row);
+                 const Value a = ReadCell(ctx, *sheet, "A", row);
                  if (Trim(TextOf(a)).empty()) return;
-                 if (!NumericKey(a)) {
+                 if (!NumericKey(a, {"the employee number", Column("A")})) {
                      staff.name = a;
-                     staff.rate = sheet->Cell("F", row);
-                     staff.tips = TextOf(sheet->Cell("J", row));
                      staff.row = row;
                      return;
                  }

@@ -32,7 +32,7 @@ void BranchDosCoyote(RunContext& ctx) {
     const Worksheet* sheet = in.sheet;
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT");
     const RowBoxes amounts[] = {Row(ctx, "15"), Row(ctx, "16"), Row(ctx, "17")};
-    auto cell = [&](const char* col, int64_t row) { return Trim(TextOf(sheet->Cell(col, row))); };
+    auto cell = [&](const char* col, int64_t row) { return ReadTrimmed(ctx, *sheet, col, row); };
 
     // TCcount is the row counter; it ends one past the row that ended the data (a blank column A, or the
     // first row past the used rows).

@@ -43,10 +43,12 @@ void FreightWorkbook(RunContext& ctx, const std::string& path, int lastColumn) {
     // The first blank column A (or the end of the used rows) ends the grid; a totals row below the
     // employees is therefore not converted.
     WalkRows(ctx, *sheet, RowWalk(3).UntilBlank("A"), [&](int64_t row) {
-        r.Employee_no = sheet->Cell("A", row);
+        r.Employee_no = ReadCell(ctx, *sheet, "A", row);
         for (int col = 2; col <= lastColumn; ++col) {
-            const std::string code = TextOf(sheet->Cell(2, col));
-            const Value data = sheet->Cell(row, col);
+            // A value that gives no line leaves its column's code cell unused.
+            const Value data = ReadCell(ctx, *sheet, row, col);
+            if (!NotZero(data)) continue;
+            const std::string code = TextOf(ReadCell(ctx, *sheet, 2, col));
             r.Earning_Code = Value(Trim(Right(code, 2)));
             if (Left(code, 1) == "H") {
                 r.Amount = Value("");

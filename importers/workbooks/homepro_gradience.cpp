@@ -19,9 +19,9 @@
 namespace zentio {
 namespace {
 
+// The columns a row is read from: A the client, B the agency ID, D the hours.
 struct HomeProFields {
-    Value HPClient, HPAgencyID, HPItems, HPHours, HPUnits, HPAmount, HPSupplise;
-    std::string HPPayor;
+    Value HPClient, HPAgencyID, HPHours;
 };
 
 // The walk ends after the first row whose column A is empty; that row is still handled (its hours are
@@ -43,9 +43,10 @@ void BranchHomePro(RunContext& ctx) {
     WorkbookRows(
         ctx, 3, [&](int64_t) { return ended; },
         [&](int64_t row) {
-            const Worksheet& s = *sheet;
-            f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),
-                 s.Cell("E", row), s.Cell("F", row), s.Cell("G", row), TextOf(s.Cell("H", row))};
+            // The items (C), units (E), amount (F), supplies (G) and payor (H) are not used, and not read.
+            f.HPClient = ReadCell(ctx, *sheet, "A", row);
+            f.HPAgencyID = ReadCell(ctx, *sheet, "B", row);
+            f.HPHours = ReadCell(ctx, *sheet, "D", row);
             // A text that is no number in the hours column stops the run at its row: the total needs it.
             const Value text(Trim(TextOf(f.HPHours)));
             const double hours = CheckedNumberOf(text, {"Hours", Column("D")});

@@ -24,7 +24,7 @@ void BranchNamely(RunContext& ctx) {
     const char* columns[] = {"L", "M", "N", "O"};
     static constexpr std::string_view kWhat[] = {"the regular hours", "the overtime hours", "the other hours",
                                                  "the time-off hours"};
-    auto cell = [&](const char* col, int64_t row) { return Trim(TextOf(sheet->Cell(col, row))); };
+    auto cell = [&](const char* col, int64_t row) { return ReadTrimmed(ctx, *sheet, col, row); };
 
     st.TCcount = 0;
     WalkRows(ctx, *sheet, RowWalk(2).UntilBlank("A").Counting(RowCount::AfterImport), [&](int64_t row) {

@@ -35,13 +35,14 @@ void BranchNetSuite(RunContext& ctx) {
     st.TCcount = 0;
     WalkRows(ctx, sheet,
              RowWalk(2)
-                 .Until([&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); })
+                 .Until([&](int64_t row) { return ReadTrimmed(ctx, sheet, "A", row).empty(); })
                  .Counting(RowCount::AfterImport),
              [&](int64_t row) {
-                 r.Employee_no = ReadCell(sheet, "A", row);
-                 r.Employee_Name = Value(ReadTrimmed(sheet, "B", row) + ", " + ReadTrimmed(sheet, "C", row));
+                 r.Employee_no = ReadCell(ctx, sheet, "A", row);
+                 r.Employee_Name =
+                     Value(ReadTrimmed(ctx, sheet, "B", row) + ", " + ReadTrimmed(ctx, sheet, "C", row));
                  for (const HoursColumn& h : kHoursColumns) {
-                     r.Hours = Value(ReadTrimmed(sheet, h.column, row));
+                     r.Hours = Value(ReadTrimmed(ctx, sheet, h.column, row));
                      if (r.Hours.Text() != "0") CategoryLine(ctx, h.row);
                  }
              });

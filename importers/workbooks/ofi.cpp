@@ -60,20 +60,23 @@ void BranchOfi(RunContext& ctx) {
     Currency total;
     std::string group;  // column B of the group's tickets
     WalkRows(ctx, *sheet, RowWalk(2), [&](int64_t row) {
-        const Value e = sheet->Cell("E", row);
-        const auto hours = ParseNumber(TextOf(e));
-        if (!hours) {
+        const Value e = ReadCell(ctx, *sheet, "E", row);
+        // Hours holding a character no line can carry, or in exponent form, are no total row's: the run
+        // stops before the test below could take them for one.
+        const ValueName hoursName{"the hours", Column("E")};
+        RequireNumberFieldForm(e, hoursName);
+        if (!IsNumeric(e)) {
             WriteRegular(ctx, total);
             return;
         }
-        const std::string b = TextOf(sheet->Cell("B", row));
+        const std::string b = TextOf(ReadCell(ctx, *sheet, "B", row));
         if (b != group) WriteRegular(ctx, total);  // another employee's tickets close the group
         group = b;
         ++st.TCcount;
         SplitEmployee(r, b);
-        r.Earning_Code = Value(Mid(TextOf(sheet->Cell("D", row)), 2, 2));
+        r.Earning_Code = Value(Mid(TextOf(ReadCell(ctx, *sheet, "D", row)), 2, 2));
         if (r.Earning_Code.Text() == "01") {
-            total += AmountOf(e, {"the hours", Column("E")});
+            total += AmountOf(e, hoursName);
         } else {
             r.Hours = Value(Trim(TextOf(e)));
             r.Amount = Value("");

@@ -24,12 +24,20 @@ struct TotalCell {
 };
 
 // The value of a total's cell, or the stop naming that cell: a total the report always fills (`required`)
-// cannot be empty, and no total can be a text that is no number.
-double Total(const Worksheet& sheet, const TotalCell& cell, bool required) {
-    const std::string t = Trim(TextOf(sheet.Cell(cell.column, cell.row)));
-    if (t.empty() && !required) return 0;
-    if (t.empty() || !IsNumeric(t)) throw NotANumber({cell.what, Column(cell.column)}, t).InRow(cell.row);
-    return CDbl(t);
+// cannot be empty, and no total can be a text that is no number (one holding an invisible character is named
+// as such). A number cell gives its number.
+double Total(RunContext& ctx, const Worksheet& sheet, const TotalCell& cell, bool required) {
+    const Value v = ReadCell(ctx, sheet, cell.column, cell.row);
+    if (const double* n = v.NumberIf()) return *n;
+    const ValueName what{cell.what, Column(cell.column)};
+    const std::string t = Trim(TextOf(v));
+    try {
+        if (t.empty() && !required) return 0;
+        if (t.empty()) throw NotANumber(what, t);
+        return CheckedNumberOf(Value(t), what);
+    } catch (RunFailure& f) {
+        throw f.InRow(cell.row);
+    }
 }
 
 struct ProcedeRows {
@@ -53,7 +61,7 @@ void WeeklySplit(RunContext& ctx, const ProcedeRows& rows, double weekly) {
 void ProcedeRow(RunContext& ctx, const Worksheet& sheet, const ProcedeRows& rows, int64_t row) {
     OutputRec& r = ctx.rec;
     RunState& st = ctx.state;
-    const std::string a = TextOf(sheet.Cell("A", row));
+    const std::string a = TextOf(ReadCell(ctx, sheet, "A", row));
     st.inRec = a;
     if (Left(a, 6) == "EmpId:") {
         const auto name = a.find("Name:");
@@ -73,9 +81,9 @@ void ProcedeRow(RunContext& ctx, const Worksheet& sheet, const ProcedeRows& rows
         return;
     }
     const int64_t v = row + 2;
-    if (Trim(TextOf(sheet.Cell("C", row))) == "On call cash") {
+    if (ReadTrimmed(ctx, sheet, "C", row) == "On call cash") {
         r.Hours = Value("");
-        const double cash = Total(sheet, {"the on-call cash", "C", v}, true);
+        const double cash = Total(ctx, sheet, {"the on-call cash", "C", v}, true);
         if (cash != 0) {
             r.Amount = Value(Format(cash, ".00"));
             CategoryLine(ctx, rows.misc);
@@ -89,20 +97,20 @@ void ProcedeRow(RunContext& ctx, const Worksheet& sheet, const ProcedeRows& rows
                      {"the personal hours", "H", &rows.tips},
                      {"the sick hours", "I", &rows.sales}};
         for (const auto& h : hours) {
-            const double n = Total(sheet, {h.what, h.col, v}, false);
+            const double n = Total(ctx, sheet, {h.what, h.col, v}, false);
             if (n != 0) {
                 r.Hours = Value(Format(n, ".00"));
                 CategoryLine(ctx, *h.to);
             }
             r.Amount = Value("");
         }
-        const double weekly = Total(sheet, {"the weekly hours", "J", v}, true);
+        const double weekly = Total(ctx, sheet, {"the weekly hours", "J", v}, true);
         if (weekly != 0) WeeklySplit(ctx, rows, weekly);
         return;
     }
-    if (Trim(TextOf(sheet.Cell("H", row))) == "Punched in") {
+    if (ReadTrimmed(ctx, sheet, "H", row) == "Punched in") {
         r.Amount = Value("");
-        const double weekly = Total(sheet, {"the punched-in weekly hours", "H", v}, true);
+        const double weekly = Total(ctx, sheet, {"the punched-in weekly hours", "H", v}, true);
         if (weekly != 0) WeeklySplit(ctx, rows, weekly);
     }
 }

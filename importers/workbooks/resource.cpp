@@ -60,19 +60,20 @@ void BranchResource(RunContext& ctx) {
     st.TCcount = 0;
     WalkRows(ctx, sheet,
              RowWalk(2)
-                 .Until([&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); })
+                 .Until([&](int64_t row) { return ReadTrimmed(ctx, sheet, "A", row).empty(); })
                  .Counting(RowCount::AfterImport),
              [&](int64_t row) {
                  ResetRecord(ctx);
-                 r.Employee_no = Value(ReadTrimmed(sheet, "C", row));
-                 r.Branch = Value(branch ? ReadTrimmed(sheet, "M", row) : std::string());
-                 const std::string payCode = Mid(TextOf(ReadCell(sheet, "F", row)), 2, 2);
+                 r.Employee_no = Value(ReadTrimmed(ctx, sheet, "C", row));
+                 r.Branch = Value(branch ? ReadTrimmed(ctx, sheet, "M", row) : std::string());
+                 // The pay code is read where an item takes its code from it.
+                 const auto payCode = [&] { return Mid(TextOf(ReadCell(ctx, sheet, "F", row)), 2, 2); };
                  for (const Item& item : kItems) {
-                     const Value cell = ReadCell(sheet, item.column, row);
+                     const Value cell = ReadCell(ctx, sheet, item.column, row);
                      const std::string value = Trim(TextOf(cell));
                      if (!ItemWritten(item, value)) continue;
                      r.DorE = Value(item.dorE);
-                     r.Earning_Code = Value(item.code ? std::string(item.code) : payCode);
+                     r.Earning_Code = Value(item.code ? std::string(item.code) : payCode());
                      if (item.kind == Kind::Hours) {
                          r.Hours = cell;
                          r.Amount = Value("");

@@ -97,7 +97,7 @@ void BranchRoroDize(RunContext& ctx) {
     Identity who;
     bool ended = false;
     auto total = [&](int64_t row, const std::string& a, const RowBoxes& box, std::string_view what) {
-        const Value hours = sheet->Cell("C", row);
+        const Value hours = ReadCell(ctx, *sheet, "C", row);
         if (!PositiveNumber(TextOf(hours), {what, Column("C")})) return;
         if (!who.known)
             throw RunFailure(Fault::UnexpectedLine)
@@ -117,13 +117,13 @@ void BranchRoroDize(RunContext& ctx) {
              RowWalk(kFirstRow).Until([&](int64_t) { return ended; }).ClosedBy("\"Legal Disclaimer\" row"),
              [&](int64_t row) {
                  st.TCcount = row;
-                 const std::string a = TextOf(sheet->Cell("A", row));
+                 const std::string a = TextOf(ReadCell(ctx, *sheet, "A", row));
                  if (Trim(a) == "Legal Disclaimer") ended = true;
                  if (Contains(a, "Pay Group Id")) {
                      who.known = true;
                      if (Contains(a, "SSN")) {
                          who.ssn = Mid(a, 6, 9);
-                         who.name = sheet->Cell("A", row - 1);
+                         who.name = ReadCell(ctx, *sheet, "A", row - 1);
                          who.empNo.clear();
                          const XrefRow* entry = nullptr;  // the cross-reference entry of the bonus
                          if (useEmpNo) {

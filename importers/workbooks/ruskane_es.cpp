@@ -18,10 +18,11 @@
 namespace zentio {
 namespace {
 
+// The columns of a row; the department ID (C) and the week-ending date (I) are not used, and not read.
 struct RuskaneFields {
-    Value Rusk_CoNum, Rusk_EmpName, Rusk_DeptID, Rusk_SSN, Rusk_ECode;
+    Value Rusk_CoNum, Rusk_EmpName, Rusk_SSN, Rusk_ECode;
     std::string Rusk_Hours;
-    Value Rusk_PayRate, Rusk_Seq, Rusk_WEdate, Rusk_BRdept;
+    Value Rusk_PayRate, Rusk_Seq, Rusk_BRdept;
     std::string Rusk_Job;
 };
 
@@ -67,17 +68,16 @@ void ReadRuskaneES(RunContext& ctx) {
     const Worksheet* sheet = in.sheet;
     RuskaneFields& f = st.Fields<RuskaneFields>();
     WalkRows(ctx, *sheet, RowWalk(1).UntilBlank("A").Counting(RowCount::BeforeImport), [&](int64_t row) {
-        f.Rusk_CoNum = sheet->Cell("A", row);
-        f.Rusk_EmpName = sheet->Cell("B", row);
-        f.Rusk_DeptID = sheet->Cell("C", row);
-        f.Rusk_SSN = sheet->Cell("D", row);
-        f.Rusk_ECode = sheet->Cell("E", row);
-        f.Rusk_Hours = sheet->Cell("F", row).Text();
-        f.Rusk_PayRate = sheet->Cell("G", row);
-        f.Rusk_Seq = sheet->Cell("H", row);
-        f.Rusk_WEdate = sheet->Cell("I", row);
-        f.Rusk_BRdept = sheet->Cell("J", row);
-        f.Rusk_Job = sheet->Cell("K", row).Text();
+        const auto cell = [&](std::string_view column) { return ReadCell(ctx, *sheet, column, row); };
+        f.Rusk_CoNum = cell("A");
+        f.Rusk_EmpName = cell("B");
+        f.Rusk_SSN = cell("D");
+        f.Rusk_ECode = cell("E");
+        f.Rusk_Hours = cell("F").Text();
+        f.Rusk_PayRate = cell("G");
+        f.Rusk_Seq = cell("H");
+        f.Rusk_BRdept = cell("J");
+        f.Rusk_Job = cell("K").Text();
         StatusText(ctx, std::to_string(st.TCcount) + ". " + Trim(f.Rusk_EmpName.Text()) + " " +
                             Trim(f.Rusk_Hours) + " " + f.Rusk_ECode.Text());
         RuskaneES(ctx, f);

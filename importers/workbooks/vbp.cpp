@@ -64,20 +64,20 @@ void BranchVBP(RunContext& ctx) {
     const RowBoxes reg = Row(ctx, "Reg"), ot = Row(ctx, "OT"), mileage = Row(ctx, "Hol"),
                    tips = Row(ctx, "Tips");
     std::vector<std::string> unmatched;  // stores without a division, in the order first met
-    auto cell = [&](const char* column, int64_t row) { return ReadCell(sheet, column, row); };
+    auto cell = [&](const char* column, int64_t row) { return ReadCell(ctx, sheet, column, row); };
 
     WalkRows(ctx, sheet,
              RowWalk(1)
-                 .Until([&](int64_t row) { return ReadTrimmed(sheet, "A", row).empty(); })
+                 .Until([&](int64_t row) { return ReadTrimmed(ctx, sheet, "A", row).empty(); })
                  .Counting(RowCount::RowNumber),
              [&](int64_t row) {
-                 const std::string store = ReadTrimmed(sheet, "C", row);
+                 const std::string store = ReadTrimmed(ctx, sheet, "C", row);
                  const Value ssn = cell("D", row), regHours = cell("L", row), otHours = cell("M", row),
                              tip = cell("O", row);
                  const Value mileageText(TextOf(cell("R", row)));
-                 const Value rate = cell("W", row);
                  r.SSN = Value(Trim(Replace(TextOf(ssn), "-", "")));
-                 r.PayRate = Value(payRate ? Trim(TextOf(rate)) : std::string());
+                 // The rate is read only where the lines carry it.
+                 r.PayRate = Value(payRate ? Trim(TextOf(cell("W", row))) : std::string());
                  r.Division = Value("");
                  for (const DivisionEntry& d : divisions) {
                      if (d.store != store) continue;

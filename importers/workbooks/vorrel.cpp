@@ -79,17 +79,20 @@ void BranchVorrel(RunContext& ctx) {
     // run that stops at a row reports the rows done before it.
     st.TCcount = 7;
     const auto finalRow = [&](int64_t row) {
-        const bool final = Trim(TextOf(sheet->Cell("A", row))) == kFinal;
+        const bool final = ReadTrimmed(ctx, *sheet, "A", row) == kFinal;
         if (final) st.TCcount = row;
         return final;
     };
     // Only the "*** FINAL" row ends the rows: a sheet without it may have lost its last employees, so the
     // walk stops the run after the last used row.
     WalkRows(ctx, *sheet, RowWalk(8).Until(finalRow).ClosedBy("\"*** FINAL\" row"), [&](int64_t row) {
-        const Worksheet& s = *sheet;
-        f = {s.Cell("A", row), s.Cell("B", row), s.Cell("C", row), s.Cell("D", row),
-             s.Cell("F", row), s.Cell("G", row), s.Cell("H", row)};
-        if (!TrimmedText(f.Vorrel_LName).empty()) VORREL(ctx, f, {Column("F"), Column("G"), Column("H")});
+        // A row without a last name is no employee's: its other cells are not used.
+        const auto cell = [&](std::string_view column) { return ReadCell(ctx, *sheet, column, row); };
+        const Value lastName = cell("C");
+        if (!TrimmedText(lastName).empty()) {
+            f = {cell("A"), cell("B"), lastName, cell("D"), cell("F"), cell("G"), cell("H")};
+            VORREL(ctx, f, {Column("F"), Column("G"), Column("H")});
+        }
         st.TCcount = row;
     });
 }

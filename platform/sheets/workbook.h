@@ -130,6 +130,8 @@ class Worksheet {
     Worksheet& operator=(const Worksheet&) = delete;
 
     const std::string& Name() const { return name_; }
+    // The workbook as its messages name it (the path it was opened by).
+    const std::string& WorkbookName() const { return workbook_; }
 
     // Cell by column letters and row ("A", 6 is A6; letters in either case; "AA" is column 27). Letters that
     // are not a column give empty. A cell holding a formula saved without its result has no value the

@@ -113,6 +113,42 @@ TEST_F(RunFrameTest, TextFieldsWriteABlankForWhatTheirLineCannotCarry) {
     }
 }
 
+// A line without an employee number is keyed by its social security number: one holding a character no line
+// can carry stops the run as an employee number does. Beside an employee number it is a text like any other.
+TEST_F(RunFrameTest, ASocialSecurityNumberKeyingALineHoldsNoCharacterItsLineCannotCarry) {
+    Choose("ADP.csv");
+    for (const Character& c : kCharacters) {
+        for (const char* employee : {"", "12"}) {
+            SCOPED_TRACE(std::string(c.name) + ", employee number \"" + employee + "\"");
+            OpenStreams();
+            ctx.rec.Reset();
+            ctx.rec.Employee_no = Value(employee);
+            ctx.rec.Earning_Code = Value("01");
+            ctx.rec.Hours = 8.0;
+            ctx.rec.SSN = Value(With("123%45", c.text));
+            const bool key = *employee == '\0';
+            if (key && c.everyLine) {
+                try {
+                    WriteOutputRec(ctx);
+                    ADD_FAILURE() << "written";
+                } catch (const RunFailure& e) {
+                    EXPECT_EQ(std::string(e.what()), "The value \"123" + std::string(c.shown) +
+                                                         "45\" of the social security number " + c.stop +
+                                                         ".");
+                }
+                ReleaseStreams();
+                EXPECT_EQ(Read("import.txt"), "");
+                continue;
+            }
+            WriteOutputRec(ctx);
+            ReleaseStreams();
+            EXPECT_EQ(Read("import.txt"), "\"" + std::string(employee) +
+                                              "\",\"\",,,,E,01,,8,,,,,,,1,,,,,,,," + With("123%45", c.plain) +
+                                              ",,,,,\r\n");
+        }
+    }
+}
+
 // A number field of the record; its place in the import line and in the second audit line.
 struct NumberPlace {
     const char* label;

@@ -194,6 +194,18 @@ const WordsCase kCases[] = {
      "cell E7 of the worksheet \"Hours\" in the workbook C:\\in\\x.xlsx",
      "The workbook \"C:\\in\\x.xlsx\" is damaged and cannot be read.",
      "Open the workbook in a spreadsheet program and save it again, or choose the right file, " + kAgain},
+    {"error value of a formula",
+     [] {
+         RunFailure f(Fault::ErrorValue);
+         f.In("C:\\in\\x.xlsx").At(Column("E")).InRow(7).InSheet("Hours").Value("#N/A");
+         return f;
+     }(),
+     "cell E7 of the worksheet \"Hours\" in the workbook C:\\in\\x.xlsx",
+     "The cell holds \"#N/A\", the error value its formula gave, where a value belongs.",
+     "Correct the formula of the cell, or the values it uses, so that it gives a value, and save the "
+     "workbook "
+     "again, or export it again, " +
+         kAgain},
     {"name refused",
      RunFailure(Fault::NameRefused)
          .Subject("the store")

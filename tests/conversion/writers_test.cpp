@@ -192,41 +192,49 @@ INSTANTIATE_TEST_SUITE_P(Lines, WriteOutputRecTest, ::testing::ValuesIn(kLines),
     return n;
 });
 
-// Hours and amounts that the import cannot carry as the number meant stop the run (the record is named by
-// the loop that catches the failure); the line is not written. Values that can be written stay as they are.
+// Hours, amounts and pay rates that the import cannot carry as the number meant stop the run (the record is
+// named by the loop that catches the failure); the line is not written. Values that can be written stay as
+// they are.
 TEST_F(RunFrameTest, NumbersInExponentFormOrWithMoreThan15WholeDigitsAreRefused) {
     state.ChosenTC = "ADP.csv";
     OpenStreams();
-    const std::pair<Value, const char*> refused[] = {
-        {Value(1e308), "1E+308"},
-        {Value(1e20), "1E+20"},
-        {Value(1e15), "1E+15"},
-        {Value(-2e16), "-2E+16"},
-        {Value(1e-20), "1E-20"},
-        {Value("1e3"), "1e3"},
-        {Value("1234567890123456"), nullptr},
-        {Value("-$1,234,567,890,123,456.00"), nullptr},
+    constexpr const char* kExponent =
+        "is written in exponent form, which payroll does not read as the number meant.";
+    constexpr const char* kDigits = "is not a number of at most 15 whole digits, as payroll reads them.";
+    // A text in exponent form names its form. A number of more than 15 whole digits (thousands separators
+    // aside) says how many payroll reads, also where its text shows it in exponent form (a number read from
+    // a workbook cell, 1E+16): its digits are what payroll cannot read, however it shows. A very small number
+    // shows in exponent form only.
+    const struct {
+        Value value;
+        const char* shown;
+        const char* why;
+    } refused[] = {
+        {Value(1e308), "1E+308", kDigits},
+        {Value(1e20), "1E+20", kDigits},
+        {Value(1e15), "1E+15", kDigits},
+        {Value(-2e16), "-2E+16", kDigits},
+        {Value(1e-20), "1E-20", kExponent},
+        {Value("1e3"), "1e3", kExponent},
+        {Value("1234567890123456"), "1234567890123456", kDigits},
+        {Value("-$1,234,567,890,123,456.00"), "-$1,234,567,890,123,456.00", kDigits},
     };
-    for (const auto& [value, message] : refused) {
-        ctx.rec.Reset();
-        ctx.rec.Hours = value;
-        try {
-            WriteOutputRec(ctx);
-            ADD_FAILURE() << "written: " << TextOf(value);
-        } catch (const RunFailure& e) {
-            // A number in exponent form names its form; one of more than 15 whole digits, thousands
-            // separators aside, says how many payroll reads.
-            const std::string shown = message ? message : TextOf(value);
-            EXPECT_EQ(
-                std::string(e.what()),
-                "The value \"" + shown + "\" of the hours " +
-                    (message ? "is written in exponent form, which payroll does not read as the number meant."
-                             : "is not a number of at most 15 whole digits, as payroll reads them."));
+    for (const auto& [value, shown, why] : refused) {
+        for (const char* field : {"hours", "amount", "pay rate"}) {
+            ctx.rec.Reset();
+            const std::string name = field;
+            ctx.rec.Hours = name == "hours" ? value : Value("8");
+            if (name == "amount") ctx.rec.Hours = Value();
+            ctx.rec.Amount = name == "amount" ? value : Value();
+            ctx.rec.PayRate = name == "pay rate" ? value : Value();
+            try {
+                WriteOutputRec(ctx);
+                ADD_FAILURE() << "written: " << TextOf(value) << " as the " << field;
+            } catch (const RunFailure& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          "The value \"" + std::string(shown) + "\" of the " + name + " " + why);
+            }
         }
-        // The same value as an amount.
-        ctx.rec.Hours = Value();
-        ctx.rec.Amount = value;
-        EXPECT_THROW(WriteOutputRec(ctx), RunFailure) << TextOf(value);
     }
     EXPECT_EQ(state.RecCount, 0);
     for (const Value& fine :

@@ -101,6 +101,15 @@ TEST_F(Kv8Test, DamagedFileIsReportedAndNotSavedOver) {
         "Line 2 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: ");
 }
 
+// A line break kept inside a quoted value is named where it stands, so that the message keeps its lines.
+TEST_F(Kv8Test, ValueHoldingALineBreakIsQuotedWithTheBreakNamed) {
+    ExpectReportedAndNotSavedOver(
+        "\"A\",\"Tr\r\nue\",\"True\",\"True\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\",\"-1\"\r\n",
+        "Line 1 of c:\\Zentora\\TimeImport_K8settings.dat cannot be read: \"Tr[line break]ue\" is neither "
+        "True nor "
+        "False (the Employee # choice).");
+}
+
 // A company written with a doubled quote reads as one double quote, which the file could not write back: the
 // line is named with the value, and the file is not saved over. A comma or a line break inside the quotes is
 // written back the same, so such a company is kept as it stands.

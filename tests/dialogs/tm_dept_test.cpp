@@ -270,6 +270,11 @@ TEST_F(TMdeptTest, DamagedFileIsReportedByLineAndNeverSavedOver) {
          good + "\"2\"4\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n" +
              good,
          2, 1, "the value \"2\"4\" goes on after its closing double quote."},
+        // A value holding an invisible character is quoted with the character named, as every stop quotes it.
+        {"Boolean holding Ctrl-A",
+         good + "\"2\",\"T\x01rue\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n" +
+             good,
+         2, 1, "\"T[Ctrl-A]rue\" is neither True nor False (the Employee # choice)."},
         // A doubled quote reads as one, which the file could not write back.
         {"company with a double quote",
          good + "\"2\"\"4\",\"True\",\"True\",\"True\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\",\"0\",\"F\"\r\n" +

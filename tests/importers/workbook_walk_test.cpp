@@ -88,6 +88,28 @@ TEST_F(WorkbookWalkTest, ARowThatFailsStopsTheRunCountedOrNotAsTheSystemCounts) 
               std::string::npos);
 }
 
+// A cell holding the error value of a formula has no value: reading it stops the run naming the cell, in one
+// wording for every system; a cell the walk does not read stops nothing, and a text "#N/A" is a text.
+TEST_F(WorkbookWalkTest, AnErrorValueStopsTheRunWhereItsCellIsReadAndNowhereElse) {
+    Choose("NetSuite");
+    state.INFile = "C:\\in\\hours.xlsx";
+    auto store = std::make_unique<Worksheet::Store>();
+    store->PutText(1, 1, "a");
+    store->PutError(1, 2, "#N/A");
+    store->PutText(1, 3, "#N/A");
+    store->PutText(2, 1, "b");
+    store->PutError(2, 3, "#DIV/0!");
+    store->Finish();
+    const Worksheet sheet("Sheet1", std::move(store), "C:\\in\\hours.xlsx");
+    std::vector<std::string> read;
+    const auto columnC = [&](int64_t row) { read.push_back(ReadCell(ctx, sheet, "C", row).Text()); };
+    EXPECT_THROW(WalkRows(ctx, sheet, RowWalk(1), columnC), DispatchLeft);
+    EXPECT_EQ(read, (std::vector<std::string>{"#N/A"}));
+    EXPECT_EQ(state.stopped.where, "cell C2 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx");
+    EXPECT_EQ(state.stopped.what,
+              "The cell holds \"#DIV/0!\", the error value its formula gave, where a value belongs.");
+}
+
 TEST_F(WorkbookWalkTest, AReportMustReachItsClosingRow) {
     Choose("Roro Dize");
     state.INFile = "C:\\in\\report.xlsx";

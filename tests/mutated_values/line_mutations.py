@@ -227,38 +227,55 @@ def empty_mutations(name, index, targets, imports):
     return [('number-empty', what, {rel: quoted}, {rel: empty})]
 
 
+# The import line's fields that key an employee: the employee number, or where a system writes none, the
+# social security number (1-based).
+KEY_FIELDS = ((1, 'employee number'), (24, 'social security number'))
+
+
 def key_mutations(name, targets, imports):
-    """One key-control mutation: the employee number of one import line with a control character in each
-    place it stands (a .cells fixture's cell made a text cell holding it)."""
+    """The key-control mutation: the key of one import line (its employee number, or its social security
+    number where it has no employee number) with a control character in each place it stands (a .cells
+    fixture's cell made a text cell holding it); and, where it stands in a .cells fixture, key-break: the
+    same with a line break typed into the cell (Alt+Enter)."""
     lines = [l for l in imports.split(b'\r\n') if l]
     if not lines:
         return []
     fields = import_fields(lines[choice(name, len(lines))]) or []
-    key = fields[0].strip(b'"') if fields else b''
+    key, label = b'', ''
+    for index, what in KEY_FIELDS:
+        if len(fields) >= index and fields[index - 1].strip(b'"').strip():
+            key, label = fields[index - 1].strip(b'"'), what
+            break
     if not key.strip() or b' ' in key:
         return []
     control = control_of(name, 3)
     control = 0x01 if control == 0x1A else control
-    mid = len(key) // 2
-    marked = key[:mid] + bytes([control]) + key[mid + 1:] if len(key) >= 2 else key + bytes([control])
-    rewritten = {}
-    for rel in sorted(targets):
-        data = targets[rel]
-        if rel.endswith('.cells'):
-            cell = b'"' + marked.replace(bytes([control]), b'\\x%02X' % control) + b'"'
-            spots = [(m.start(1), m.end(1)) for m in CELL.finditer(data) if m.group(1) in (key, b'"' + key + b'"')]
-            for a, b in reversed(spots):
-                data = data[:a] + cell + data[b:]
-        else:
-            for a in reversed(number_spots(data, key)):
-                data = data[:a] + marked + data[a + len(key):]
-        if data != targets[rel]:
-            rewritten[rel] = data
-    if not rewritten:
-        return []
-    what = 'the employee number %r with \\x%02x in each place it stands, in %s' % (
-        key.decode('latin-1'), control, ', '.join(sorted(rewritten)))
-    return [('key-control', what, rewritten, None)]
+    result = []
+    for kind, c in (('key-control', control), ('key-break', 0x0A)):
+        mid = len(key) // 2
+        marked = key[:mid] + bytes([c]) + key[mid + 1:] if len(key) >= 2 else key + bytes([c])
+        rewritten = {}
+        cells = []  # where the key stands in a workbook: the stop names one of these cells
+        for rel in sorted(targets):
+            data = targets[rel]
+            if rel.endswith('.cells'):
+                cell = b'"' + marked.replace(bytes([c]), b'\\x%02X' % c) + b'"'
+                spots = [(m.start(1), m.end(1)) for m in CELL.finditer(data)
+                         if m.group(1) in (key, b'"' + key + b'"')]
+                cells += [b'cell ' + data[data.rfind(b'\n', 0, a) + 1:a].split(b' ')[0] for a, _ in spots]
+                for a, b in reversed(spots):
+                    data = data[:a] + cell + data[b:]
+            elif kind == 'key-control':
+                for a in reversed(number_spots(data, key)):
+                    data = data[:a] + marked + data[a + len(key):]
+            if data != targets[rel]:
+                rewritten[rel] = data
+        if not rewritten or kind == 'key-break' and not all(rel.endswith('.cells') for rel in rewritten):
+            continue
+        what = 'the %s %r with \\x%02x in each place it stands, in %s' % (
+            label, key.decode('latin-1'), c, ', '.join(sorted(rewritten)))
+        result.append((kind, what, rewritten, cells or None))
+    return result
 
 
 # The kinds that rewrite every line end of a file: exactly the case's own files (where blanks pad fixed-length

@@ -24,6 +24,14 @@ again with zentio-run:
                   "1,250.00": a stop naming the record and the value. A value the rules write in a form of
                   their own (7.5 as 7.50) is given the quoted number only where allowed.txt says they read it
                   as one value, and must then be written as 1250.
+  number-exponent, number-break, number-large, number-error  the same value as 1e3 where it stands in a side
+                  file beside the input or in a workbook cell, and in a workbook case its number cell as a
+                  text holding a line break, as the number 1E16 and as the error value #N/A of a formula: a
+                  stop naming the cell (sheet, row and column) or the side file by its name, and showing the
+                  value. A control character in a side file's value or a workbook cell names that place too.
+  text-error      in a workbook case, the cell of a text value that reaches the files as the error value #N/A
+                  of a formula: a stop naming the cell. (A line break typed into such a text cell is a text
+                  mutation: written as a blank.)
   doubled-quote   where a text value stands in a comma-separated line (a name where one does), a letter of
                   it as a doubled quote in its quoted field ("Sm""th"), or a doubled quote and a comma
                   ("Sm"",th", every second case of a system): the import line shows the value with the quote
@@ -40,8 +48,9 @@ again with zentio-run:
                   cases), where it stands once as a field of a comma-separated line, as "": the files the
                   same input gives with that field simply empty (a run of its own), or a stop naming the
                   record.
-  key-control     the employee number of one import line with a control character in each place it stands:
-                  a stop naming the line or record, no file.
+  key-control     the key of one import line (its employee number, or its social security number where it
+  key-break       has none) with a control character in each place it stands, and in a workbook case with a
+                  line break typed into its cells: a stop naming the line, record or cell, no file.
   cr-cr-lf        every line end of every text input as CR CR LF (line ends converted twice): exactly the
                   case's own files.
   blank-ends      three blanks before every line end of the input of a system that reads fixed-length
@@ -92,7 +101,7 @@ import shutil
 import subprocess
 import sys
 
-from mutations import NUMBER_FIELDS, import_fields, number_mutations, text_mutations
+from mutations import NUMBER_FIELDS, NUMBER_STOP_KINDS, import_fields, number_mutations, text_mutations
 from line_mutations import QUOTING_KINDS, empty_mutations, key_mutations, padded_mutations, quote_mutations
 from line_mutations import extra_column_mutations
 from line_mutations import extra_column, field_count, padded, record_lines
@@ -235,12 +244,21 @@ def every_run(status, files, counts):
 WHERE = re.compile(rb'\b(line|row)s? \d|\bcell [a-z]+\d')
 
 
-def stop_faults(status, files, shown):
-    """A run that must stop: exit status 1, no file, a stop naming the line (row, cell) and the value."""
+def stop_faults(status, files, shown, place=None):
+    """A run that must stop: exit status 1, no file, a stop naming the line (row, cell) and the value; where
+    `place` is given, the stop names it where it says where it stopped (the cell "cell E7", a side file by its
+    name)."""
     transcript = files.get('transcript.txt', b'')
     if status != 1 or READY in transcript:
         return ['the run did not stop (%s)' % ('ready for import' if READY in transcript else 'status %s' % status)]
     faults = []
+    if place is not None:
+        at = re.search(rb'The conversion stopped at (.*?):\n', transcript)
+        places = place if isinstance(place, list) else [place]
+        if not at or not any(re.search(rb'(?<![\w])' + re.escape(p) + rb'(?![\w])', at.group(1)) for p in places):
+            faults.append('the stop does not name %s: %r' % (
+                ' or '.join(p.decode('latin-1') for p in places),
+                (at.group(1) if at else transcript[:200]).decode('latin-1')))
     # The stop names where it is: a line, a row or a cell by its number ("line 8", "row 5", "cell E7"), not
     # the file alone.
     if not WHERE.search(transcript.lower()):
@@ -490,7 +508,10 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
     targets = dict(texts, **cells)
     mutations = text_mutations(name, sources, targets, expected)
     imports = b''.join(d for n, d in sorted(expected.items()) if is_import(n))
-    mutations += [m for m in number_mutations(name, targets, imports) if m[0] != 'number-quoted-formed'
+    ini = read_case_ini(os.path.join(case.copy, 'case.ini'))
+    own = find_input(case.copy, ini.get('CvInputFile', ''))
+    own = os.path.relpath(own, case.copy) if own else None
+    mutations += [m for m in number_mutations(name, targets, imports, own) if m[0] != 'number-quoted-formed'
                   or 'quoted-number-read-' + m[3][0].split()[-1] in allowed_kinds]
     more = quote_mutations(name, index, sources, texts, expected, imports)
     more += empty_mutations(name, index, texts, imports) + key_mutations(name, targets, imports)
@@ -602,9 +623,12 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
             elif kind.startswith('number-quoted') and \
                     'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
                 faults += quoted_number_read(files, want[0])
+            elif kind in NUMBER_STOP_KINDS or kind == 'text-error':
+                faults += stop_faults(status, files, want[2], want[3] if len(want) > 3 else None)
+            elif kind in ('key-control', 'key-break'):
+                faults += stop_faults(status, files, (), want)
             else:
-                faults += stop_faults(status, files, want[2] if kind == 'number-control' else
-                                      () if kind == 'key-control' else None)
+                faults += stop_faults(status, files, None)
         if cells and any(rel.endswith('.cells') for rel in rewritten):
             case.prepare()
         for fault in faults:

@@ -12,9 +12,20 @@ A mutation rewrites one value of a case's input and says what the run must give:
   number-quoted  the same value as a quoted "1,250.00": a stop naming the record and the value
   number-quoted-formed  the same, for a value the rules write in a form of their own: tried only where
                  allowed.txt says the rules read it with its comma as one value, written as 1250
+  number-exponent the same value as 1e3, in a side file beside the input or a workbook cell: a stop naming
+                 the side file (by its name) or the cell, and showing the value
+  number-break, number-large, number-error  a number cell of a workbook case as a text holding a line break,
+                 as the number 1E16 (17 whole digits, shown as 1E+16) and as the error value #N/A of a
+                 formula: a stop naming that cell, showing the value (the large number with its digits'
+                 words); a control character in such a cell or in a side file's value must name the cell or
+                 the side file as well
+  text-error     a text cell of a workbook case whose word reaches the expected files holding the error value
+                 #N/A of a formula: a stop naming the cell (a text cell holding a line break is a text
+                 mutation: written as a blank)
 
 Every choice is made from the case's own bytes, so a run of the check always makes the same mutations.
 """
+import os
 import re
 import zlib
 
@@ -136,6 +147,8 @@ def text_mutations(name, sources, targets, expected):
             mutated = data[:pos] + bytes([control]) + data[pos + 1:]
         what = 'text %r letter %d as \\x%02x in %s' % (w.decode('latin-1'), letter + 1, control, rel)
         result.append(('text', what, {rel: mutated}, blanked(expected, w, letter)))
+        if rel.endswith('.cells') and k == 0:
+            result += cell_text_mutations(w, letter, rel, data, pos, expected)
         if rel.endswith('.cells') or k > 0:
             continue
         start, end = line_span(data, at)
@@ -169,6 +182,26 @@ def text_mutations(name, sources, targets, expected):
             result.append((kind, what, {rel: mutated}, blanked(expected, w, letter, len(brk))))
     if not any(kind in ('crlf', 'lf') for kind, _, _, _ in result):
         result += quoted_field_breaks(name, sources, targets, expected)
+    return result
+
+
+def cell_text_mutations(word, letter, rel, data, pos, expected):
+    """The mutations of a text cell of a workbook case whose word reaches the expected files: a line break
+    typed into it (Alt+Enter) in place of the letter at `pos`, written as a blank as any control character;
+    and the cell holding the error value #N/A of a formula in place of its text, which the rules write: a
+    stop naming the cell."""
+    result = []
+    broken = cells_with_control(data, pos, 0x0A)
+    if broken is not None:
+        what = 'text %r letter %d as a line break (\\x0a) in %s' % (word.decode('latin-1'), letter + 1, rel)
+        result.append(('text', what, {rel: broken}, blanked(expected, word, letter)))
+    start, end = line_span(data, pos)
+    ref = CELL_REF.match(data[start:end])
+    if ref:
+        what = 'the cell %s holding %r as the error #N/A, in %s' % (
+            ref.group(1).decode('latin-1'), word.decode('latin-1'), rel)
+        error = data[:start] + ref.group(0) + b'=NA() -> #N/A' + data[end:]
+        result.append(('text-error', what, {rel: error}, (None, None, (b'#N/A',), b'cell ' + ref.group(1))))
     return result
 
 
@@ -275,9 +308,10 @@ def every_spot_with_control(name, k, label, line, targets, spots):
     return [('number-control', what, rewritten, (label, spots[0][2], shown))]
 
 
-def number_mutations(name, targets, import_data):
+def number_mutations(name, targets, import_data, input_rel=None):
     """The number-control and number-quoted mutations of a case: on one import line (picked by the case's
-    name), each number field whose text stands once in the text inputs."""
+    name), each number field whose text stands once in the text inputs (its input `input_rel` or a side
+    file beside it, whose stop must name that file) or in a .cells fixture (cell_number_mutations)."""
     lines = [l for l in import_data.split(b'\r\n') if l]
     if not lines:
         return []
@@ -315,14 +349,7 @@ def number_mutations(name, targets, import_data):
         data = targets[rel]
         control = control_of(name, k)
         if rel.endswith('.cells'):
-            # A number cell of a workbook made again as a text cell holding the character.
-            mid = len(value) // 2 if len(value) >= 2 else 1
-            text = b'"' + value[:mid] + b'\\x%02X' % control + value[mid + 1:] + b'"'
-            end = at + len(value)
-            what = '%s %r of the import line %r as the text cell %s, in %s' % (
-                label, value.decode('latin-1'), line.decode('latin-1'), text.decode('latin-1'), rel)
-            result.append(('number-control', what, {rel: data[:at] + text + data[end:]},
-                           (label, value, (value[:mid], value[mid + 1:]))))
+            result += cell_number_mutations(label, value, line, rel, data, at, control)
             continue
         start, end = line_span(data, at)
         split = delimited(data[start:end])
@@ -339,8 +366,15 @@ def number_mutations(name, targets, import_data):
             continue
         what = '%s %r of the import line %r with \\x%02x, in %s' % (
             label, value.decode('latin-1'), line.decode('latin-1'), control, rel)
-        result.append(('number-control', what, {rel: mutated}, (label, value, shown)))
+        place = None if input_rel is None or rel == input_rel else os.path.basename(rel).encode('latin-1')
+        result.append(('number-control', what, {rel: mutated}, (label, value, shown, place)))
         end_at = at + len(value)
+        if place is not None and split:
+            # A side file's number in exponent form: no number, and the import line could not carry it.
+            what = '%s %r of the import line %r as 1e3, in the side file %s' % (
+                label, value.decode('latin-1'), line.decode('latin-1'), rel)
+            result.append(('number-exponent', what, {rel: data[:at] + EXPONENT + data[end_at:]},
+                           (label, value, (EXPONENT,), place)))
         if split:
             if at > 0 and data[at - 1] == 0x22 and end_at < len(data) and data[end_at] == 0x22:
                 quoted = data[:at - 1] + QUOTED_NUMBER + data[end_at + 1:]
@@ -362,6 +396,40 @@ def number_mutations(name, targets, import_data):
         result.append(('number-quoted-formed' if formed else 'number-quoted', what, {rel: quoted},
                        (label, value, ())))
     return result
+
+
+# The values a workbook cell of a number field may hold that no rule can take as the number meant: kind,
+# how the .cells fixture writes the cell (from the number's text and a control character), and what the stop
+# must show of it.
+EXPONENT = b'1e3'
+LARGE_NUMBER = b'1E16'  # a number cell, shown as 1E+16: more whole digits than payroll reads
+
+
+def cell_number_mutations(label, value, line, rel, data, at, control):
+    """The mutations of a number cell of a workbook case: a text cell holding a control character or a line
+    break (Alt+Enter), the text 1e3, the number 1E16 and the error value #N/A of a formula. Each must stop
+    the run naming that cell (sheet, row and column) and showing the value."""
+    ref = CELL_REF.match(data[slice(*line_span(data, at))]).group(1)
+    mid = len(value) // 2 if len(value) >= 2 else 1
+    end = at + len(value)
+    forms = [('number-control', b'"' + value[:mid] + b'\\x%02X' % control + value[mid + 1:] + b'"',
+              (value[:mid], value[mid + 1:])),
+             ('number-break', b'"' + value[:mid] + b'\\x0A' + value[mid + 1:] + b'"', (value[:mid], value[mid + 1:])),
+             ('number-exponent', b'"' + EXPONENT + b'"', (EXPONENT,)),
+             ('number-large', LARGE_NUMBER, (b'1E+16', b'15 whole digits')),
+             ('number-error', b'=NA() -> #N/A', (b'#N/A',))]
+    result = []
+    for kind, cell, shown in forms:
+        what = '%s %r of the import line %r as the cell %s = %s, in %s' % (
+            label, value.decode('latin-1'), line.decode('latin-1'), ref.decode('latin-1'),
+            cell.decode('latin-1'), rel)
+        result.append((kind, what, {rel: data[:at] + cell + data[end:]}, (label, value, shown, b'cell ' + ref)))
+    return result
+
+
+CELL_REF = re.compile(rb'^([A-Z]{1,3}[0-9]+) = ')
+# The number kinds whose runs must stop naming the place of the value and showing it.
+NUMBER_STOP_KINDS = ('number-control', 'number-break', 'number-exponent', 'number-large', 'number-error')
 
 
 QUOTED_TEXT = re.compile(rb'(?:^|(?<=,))"([^"\r\n]*[A-Za-z][^"\r\n]*)"(?=,|\r|\n|$)', re.M)

@@ -11,12 +11,12 @@
 // a value in double quotes is a text without its quotes (blanks and digits kept: "Totals:", " 8", "0.00");
 // any other value is a text. A cell that is not named stays empty.
 // A value that starts with "=" is a formula: "=8*5 -> 40" is saved with the number 40 as its result,
-// "=A2&\"x\" -> \"Amyx\"" with a text; "=8*5" alone is saved without a result, as some generators write
-// formulas (.xlsx only: an .xls always holds a result). The program never calculates a formula: what it
-// reads is the result given here.
-// Inside a text in double quotes, "\xHH" (two hexadecimal digits) stands for the character of that code, for
-// the control characters a cell can hold: "Marlowe,\x0ATessa" holds a line break typed with Alt+Enter. In an
-// .xlsx a NUL is saved as Excel saves it, "_x0000_" (the package's XML cannot hold the character itself).
+// "=A2&\"x\" -> \"Amyx\"" with a text, "=NA() -> #N/A" with an error value (#N/A, #DIV/0!, #VALUE! ...);
+// "=8*5" alone is saved without a result, as some generators write formulas (.xlsx only: an .xls always holds
+// a result). The program never calculates a formula: what it reads is the result given here. Inside a text in
+// double quotes, "\xHH" (two hexadecimal digits) stands for the character of that code, for the control
+// characters a cell can hold: "Marlowe,\x0ATessa" holds a line break typed with Alt+Enter. In an .xlsx a NUL
+// is saved as Excel saves it, "_x0000_" (the package's XML cannot hold the character itself).
 #include <xlsxwriter.h>
 
 #include <cctype>
@@ -29,7 +29,9 @@
 namespace {
 
 // Formulas written with their result 0, from which the result is then taken away (libxlsxwriter always
-// saves one): the package is rewritten by xlsx_without_results.py beside this source.
+// saves one), and formulas written with a text result that is then made an error value (libxlsxwriter
+// writes no error values): the package is rewritten by xlsx_without_results.py beside this source, which
+// takes "B4" for the first and "B4=e" for the second.
 std::string withoutResult;
 
 std::string Trim(const std::string& s) {
@@ -121,12 +123,15 @@ int main(int argc, char** argv) {
             } else if (result.size() >= 2 && result.front() == '"' && result.back() == '"') {
                 err = worksheet_write_formula_str(sheet, r, c, formula.c_str(), nullptr,
                                                   result.substr(1, result.size() - 2).c_str());
+            } else if (result.size() >= 2 && result.front() == '#') {
+                err = worksheet_write_formula_str(sheet, r, c, formula.c_str(), nullptr, result.c_str());
+                withoutResult += " " + ref + "=e";
             } else if (WholeNumber(result, number)) {
                 err = worksheet_write_formula_num(sheet, r, c, formula.c_str(), nullptr, number);
             } else {
                 return Fail(cells + " line " + std::to_string(lineNo) +
-                            ": a formula's result is a number or a "
-                            "text in double quotes");
+                            ": a formula's result is a number, a "
+                            "text in double quotes or an error value");
             }
         } else if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             err = worksheet_write_string(sheet, r, c, Unescaped(value.substr(1, value.size() - 2)).c_str(),

@@ -1,0 +1,56 @@
+#pragma once
+// Where a value stands that the import line may refuse, for the stop that refuses it.
+//
+// The writer refuses an hours, amount or pay-rate value that the import line cannot carry (a comma, a double
+// quote, an invisible character, an exponent form, more whole digits than payroll reads) and an employee
+// number holding an invisible character; the loop that stops the run names the record it was reading. A
+// value that came from a workbook cell or from a side file stands elsewhere: in a cell of its row, or of a
+// row above it (a rate on the employee's name row), or on a line of a rate file. The shared steps that read
+// cells and side files note such values where they find them, and the stop of a refused value names the
+// place noted for it (the cell by its worksheet, column and row; the side file by its role, its name and its
+// line) and quotes the value as it stands there. A value the import line carries as it stands is never
+// noted, so a run of ordinary values notes nothing and costs nothing here.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/stop.h"
+#include "runtime/value.h"
+
+namespace zentio {
+
+class ValuePlaces {
+  public:
+    // The value `v` of cell `column``row` of the worksheet `sheet` in the workbook `file`.
+    void NoteCell(const Value& v, std::string_view file, std::string_view sheet, std::string_view column,
+                  int64_t row);
+    // A value of an entry read from line `lineNo` of the side file `file` (its `role`).
+    void NoteField(const Value& v, std::string_view file, std::string_view role, int64_t lineNo);
+    void NoteField(std::string_view text, std::string_view file, std::string_view role, int64_t lineNo);
+    // Line `lineNo` of the side file `file` as it stands, for the values its loader cuts out of it.
+    void NoteLine(std::string_view line, std::string_view file, std::string_view role, int64_t lineNo);
+
+    // Gives `failure`, a stop that quotes a value and names no line, row or file of its own, the place
+    // noted last for that value (a value cut out of a noted line stands inside it, between separators), and
+    // quotes the value as it stands there. A number cell whose number has more whole digits than payroll
+    // reads shows in exponent form ("1E+16"): a refusal of that text as an exponent form, or as no number,
+    // becomes the refusal of its digits.
+    void Place(RunFailure& failure) const;
+
+    void Clear() { noted_.clear(); }
+
+  private:
+    struct Noted {
+        std::string text;  // the value as it stands (a number in its text form), or the whole line
+        bool number = false;
+        double n = 0;
+        bool line = false;  // `text` is a whole line of a side file
+        std::string file, role, sheet, column;
+        int64_t lineNo = 0, row = 0;
+    };
+    void Keep(Noted&& noted);
+    std::vector<Noted> noted_;  // the latest last
+};
+
+}  // namespace zentio

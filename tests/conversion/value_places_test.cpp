@@ -1,0 +1,146 @@
+// Where a refused value stands: a value the import line refuses that came from a workbook cell or a side file
+// is named where it stands there (the cell by its worksheet, column and row; the side file by its role, name
+// and line), and quoted as it stands there. Each row notes what the shared reads would have met, then words
+// the stop the writer or a reader's test made.
+#include "conversion/value_places.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "conversion/stop_words.h"
+#include "conversion/writers.h"
+
+namespace zentio::test {
+namespace {
+
+constexpr std::string_view kInput = "C:\\in\\hours.xlsx";
+constexpr std::string_view kEmployees = "C:\\in\\Employee File.txt";
+constexpr std::string_view kRates = "C:\\in\\PAYRJOBD.csv";
+
+struct PlaceCase {
+    const char* name;
+    std::function<void(ValuePlaces&)> note;
+    RunFailure failure;
+    std::string where, what;
+};
+
+RunFailure Refused(Fault fault, const char* subject, std::string value) {
+    return RunFailure(fault).Subject(subject).Value(std::move(value));
+}
+
+const std::string kInvisible = ", an invisible character that no line of the import file can carry.";
+
+const PlaceCase kCases[] = {
+    {"a control character in an hours cell",
+     [](ValuePlaces& p) { p.NoteCell(Value("4\x01"), kInput, "Sheet1", "E", 3); },
+     Refused(Fault::InvisibleCharacter, "the hours", "4\x01"),
+     "cell E3 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx",
+     "The value \"4[Ctrl-A]\" of the hours holds Ctrl-A" + kInvisible},
+    // The rate of an employee's name row, three rows above the row that wrote it.
+    {"a rate in exponent form on the row above",
+     [](ValuePlaces& p) {
+         p.NoteCell(Value("1e3"), kInput, "Sheet1", "F", 4);
+         p.NoteCell(Value("Quill, Mara"), kInput, "Sheet1", "A", 4);
+     },
+     Refused(Fault::NumberNotCarried, "the pay rate", "1e3"),
+     "cell F4 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx",
+     "The value \"1e3\" of the pay rate is written in exponent form, which payroll does not read as the "
+     "number "
+     "meant."},
+    // A number cell of 17 whole digits shows as 1E+16: its digits are refused, not its form, and as it stands
+    // in the cell however the rules wrote it (with ".00" after it).
+    {"a number cell of 17 digits taken as text",
+     [](ValuePlaces& p) { p.NoteCell(Value(1e16), kInput, "Sheet1", "D", 2); },
+     Refused(Fault::NumberNotCarried, "the hours", "1E+16"),
+     "cell D2 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx",
+     "The value \"1E+16\" of the hours is not a number of at most 15 whole digits, as payroll reads them."},
+    {"a number cell of 17 digits written with two decimals",
+     [](ValuePlaces& p) { p.NoteCell(Value(1e16), kInput, "Sheet1", "E", 2); },
+     RunFailure(Fault::NotOfItsKind)
+         .Subject("the amount")
+         .Value("10000000000000000.00")
+         .Expected(std::string(kPayrollDigits)),
+     "cell E2 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx",
+     "The value \"1E+16\" of the amount is not a number of at most 15 whole digits, as payroll reads them."},
+    // A reader's own test names the cell's column: the cell of that column.
+    {"a reader's stop naming its column",
+     [](ValuePlaces& p) {
+         p.NoteCell(Value(1e16), kInput, "Sheet1", "M", 3);
+         p.NoteCell(Value(1e16), kInput, "Sheet1", "L", 3);
+     },
+     Refused(Fault::NumberNotCarried, "the overtime hours", "1E+16").At(Column("M")),
+     "cell M3 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx",
+     "The value \"1E+16\" of the overtime hours is not a number of at most 15 whole digits, as payroll reads "
+     "them."},
+    {"a line break in a cell, the later of two",
+     [](ValuePlaces& p) {
+         p.NoteCell(Value("7\n5"), kInput, "Sheet1", "E", 2);
+         p.NoteCell(Value("7\n5"), kInput, "Sheet1", "E", 5);
+     },
+     Refused(Fault::LineBreak, "the hours", "7\n5"),
+     "cell E5 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx",
+     "The value \"7[line break]5\" of the hours holds a line break."},
+    // A side file's line that its loader cuts at semicolons: the value stands there between them.
+    {"an employee number cut from a side file's line",
+     [](ValuePlaces& p) {
+         p.NoteLine(
+             "Marlowe, Tessa;10\x01"
+             "42;H",
+             kEmployees, "employee file", 4);
+     },
+     Refused(Fault::InvisibleCharacter, "the employee number",
+             "10\x01"
+             "42"),
+     "line 4 of the employee file C:\\in\\Employee File.txt",
+     "The value \"10[Ctrl-A]42\" of the employee number holds Ctrl-A" + kInvisible},
+    {"a rate read as a field of a side file's entry",
+     [](ValuePlaces& p) {
+         p.NoteField(Value("12\x01"
+                           "50"),
+                     kRates, "pay-rate file", 3);
+     },
+     Refused(Fault::InvisibleCharacter, "the pay rate",
+             "12\x01"
+             "50"),
+     "line 3 of the pay-rate file C:\\in\\PAYRJOBD.csv",
+     "The value \"12[Ctrl-A]50\" of the pay rate holds Ctrl-A" + kInvisible},
+    // What is not that value stays where the loop names it.
+    {"a value inside a longer one of the line",
+     [](ValuePlaces& p) { p.NoteLine("Ann;110e33;H", kEmployees, "employee file", 2); },
+     Refused(Fault::NumberNotCarried, "the pay rate", "10e3"), "C:\\in\\a.csv",
+     "The value \"10e3\" of the pay rate is written in exponent form, which payroll does not read as the "
+     "number "
+     "meant."},
+    {"a stop that names its line already",
+     [](ValuePlaces& p) { p.NoteCell(Value("4\x01"), kInput, "Sheet1", "E", 3); },
+     Refused(Fault::InvisibleCharacter, "the hours", "4\x01").OnLine(7), "line 7 of C:\\in\\a.csv",
+     "The value \"4[Ctrl-A]\" of the hours holds Ctrl-A" + kInvisible},
+    {"another column than the stop names",
+     [](ValuePlaces& p) { p.NoteCell(Value("1e3"), kInput, "Sheet1", "F", 3); },
+     Refused(Fault::NumberNotCarried, "the hours", "1e3").At(Column("E")), "C:\\in\\a.csv",
+     "The value \"1e3\" of the hours (column E) is written in exponent form, which payroll does not read as "
+     "the "
+     "number meant."},
+    // Only what the import line could refuse is noted: an ordinary value is never found.
+    {"an ordinary value", [](ValuePlaces& p) { p.NoteCell(Value("n/a"), kInput, "Sheet1", "E", 3); },
+     Refused(Fault::NotANumber, "the hours", "n/a"), "C:\\in\\a.csv",
+     "The value \"n/a\" of the hours is not a number."},
+};
+
+TEST(ValuePlaces, ARefusedValueIsNamedWhereItStandsInItsWorkbookOrSideFile) {
+    for (const PlaceCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ValuePlaces places;
+        c.note(places);
+        RunFailure failure = c.failure;
+        places.Place(failure);
+        const StopWords words = WordStop(failure, "ADP.csv", "C:\\in\\a.csv");
+        EXPECT_EQ(words.where, c.where);
+        EXPECT_EQ(words.what, c.what);
+    }
+}
+
+}  // namespace
+}  // namespace zentio::test

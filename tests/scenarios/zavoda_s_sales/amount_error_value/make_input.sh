@@ -1,0 +1,3 @@
+# The sales workbook is made at test time (tests/README.md).
+mkdir -p input
+"$SCENARIO_WORKBOOK" sales.cells input/sales.xlsx
