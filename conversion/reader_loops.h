@@ -72,8 +72,10 @@ void EndRecord(RunContext& ctx, int fileNo, size_t fields);
 // more than "a record" ("the heading record").
 void ReadRestOfRecord(RunContext& ctx, int fileNo, std::span<const Into> rest, std::string subject = {});
 // The same failure for a reader that learns only after reading on that its record of `fields` fields ended
-// inside line `line` of file `fileNo` (the field after it, on that line, begins the next record).
-RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields);
+// inside line `line` of file `fileNo` (the field after it, on that line, begins the next record); `beyond`:
+// what the line holds after the record's last field, from the separator after it, where the reader has it.
+RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields,
+                                std::string beyond = {});
 // A record of `fields` fields begun on line `firstLine` (holding `onFirstLine` of them) and read on into
 // later lines, that ends inside a line holding further values: its first line was short of fields (values
 // lost from it), and completing it from the lines after it would take a record of their own apart. The stop

@@ -90,19 +90,19 @@ void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
     // The shift test uses the file's shift whether or not the shift is written.
     const int shift = DuplicateShift(f.ADPcsv_Shift);
 
-    if (NumberOf(f.ADPcsv_Reg, "Reg Hours") > 0) {
+    if (NumberOf(f.ADPcsv_Reg, {"Reg Hours", FieldNo(6)}) > 0) {
         RouteHours(ctx, rows.reg, f.ADPcsv_Reg);
         if (shift == 2) RouteHours(ctx, rows.reg2, f.ADPcsv_Reg);
         if (shift == 3) RouteHours(ctx, rows.reg3, f.ADPcsv_Reg);
     }
-    if (NumberOf(f.ADPcsv_OT, "O/T Hours") > 0) {
+    if (NumberOf(f.ADPcsv_OT, {"O/T Hours", FieldNo(7)}) > 0) {
         RouteHours(ctx, rows.ot, f.ADPcsv_OT);
         if (shift == 2) RouteHours(ctx, rows.ot2, f.ADPcsv_OT);
         if (shift == 3) RouteHours(ctx, rows.ot3, f.ADPcsv_OT);
     }
-    if (NumberOf(f.ADPcsv_Hrs3Amt, "Hours 3 Amount") > 0)
+    if (NumberOf(f.ADPcsv_Hrs3Amt, {"Hours 3 Amount", FieldNo(9)}) > 0)
         HoursCodeLines(ctx, rows, f.ADPcsv_Hrs3Code, f.ADPcsv_Hrs3Amt, shift);
-    if (NumberOf(f.ADPcsv_Hrs4Amt, "Hours 4 Amount") > 0)
+    if (NumberOf(f.ADPcsv_Hrs4Amt, {"Hours 4 Amount", FieldNo(11)}) > 0)
         HoursCodeLines(ctx, rows, f.ADPcsv_Hrs4Code, f.ADPcsv_Hrs4Amt, shift);
 }
 

@@ -194,18 +194,19 @@ void AlohaV5326(RunContext& ctx) {
                 if (NumericKey(first)) {
                     r.Employee_no = first;
                     r.PayRate = value(2);
-                    const auto usable = [&](const Value& v, std::string_view what) {
-                        const bool above = AboveZero(v, what);
+                    // A value is named by its field, which the record's places give its own line.
+                    const auto usable = [&](const Value& v, std::string_view what, int64_t field) {
+                        const bool above = AboveZero(v, {what, FieldNo(field)});
                         wrote = wrote || above;
                         return above;
                     };
                     const Value otherHours(fields[4].text);  // read as text
-                    if (usable(value(3), "the regular hours")) RouteHours(ctx, reg, value(3));
-                    if (usable(value(4), "the overtime hours")) RouteHours(ctx, ot, value(4));
-                    if (usable(otherHours, "the other-wage hours")) RouteHours(ctx, owh, otherHours);
-                    if (usable(value(8), "the declared tips")) RouteAmount(ctx, decl, value(8));
-                    if (usable(value(7), "the CC tips")) RouteAmount(ctx, cc, value(7));
-                    if (usable(value(6), "the other-wage amount")) RouteAmount(ctx, ow, value(6));
+                    if (usable(value(3), "the regular hours", 3)) RouteHours(ctx, reg, value(3));
+                    if (usable(value(4), "the overtime hours", 4)) RouteHours(ctx, ot, value(4));
+                    if (usable(otherHours, "the other-wage hours", 5)) RouteHours(ctx, owh, otherHours);
+                    if (usable(value(8), "the declared tips", 8)) RouteAmount(ctx, decl, value(8));
+                    if (usable(value(7), "the CC tips", 7)) RouteAmount(ctx, cc, value(7));
+                    if (usable(value(6), "the other-wage amount", 6)) RouteAmount(ctx, ow, value(6));
                 }
                 if (!restOnLine) return;
                 if (!wrote) record.EndRecord(ctx, 1);

@@ -24,7 +24,7 @@ namespace {
 
 // An hours value counts when its number is not 0; empty counts as 0, a text that is no number stops the run
 // naming the column.
-bool NotZero(std::string_view value, std::string_view what) {
+bool NotZero(std::string_view value, const ValueName& what) {
     return NumberOf(Value(Trim(value)), what) != 0;
 }
 
@@ -40,13 +40,15 @@ void InfotronicsAEv103(RunContext& ctx, const InfotronicsAEFields& f) {
     struct Column {
         const std::string* value;
         std::string_view row, what;
+        int64_t field;
     };
-    const Column columns[] = {{&f.Ireg, "Reg", "Regular hours"},       {&f.Iot, "OT", "Overtime hours"},
-                              {&f.Ivaca, "Tips", "Vacation hours"},    {&f.Isal, "Sales", "Salary hours"},
-                              {&f.Ihol, "Hol", "Holiday hours"},       {&f.Ijury, "Misc", "Jury duty hours"},
-                              {&f.Iberev, "Disb", "Bereavement hours"}};
+    const Column columns[] = {
+        {&f.Ireg, "Reg", "Regular hours", 2},       {&f.Iot, "OT", "Overtime hours", 3},
+        {&f.Ivaca, "Tips", "Vacation hours", 4},    {&f.Isal, "Sales", "Salary hours", 5},
+        {&f.Ihol, "Hol", "Holiday hours", 6},       {&f.Ijury, "Misc", "Jury duty hours", 7},
+        {&f.Iberev, "Disb", "Bereavement hours", 8}};
     for (const Column& c : columns)
-        if (NotZero(*c.value, c.what)) RouteHours(ctx, c.row, Value(Trim(*c.value)));
+        if (NotZero(*c.value, {c.what, FieldNo(c.field)})) RouteHours(ctx, c.row, Value(Trim(*c.value)));
 }
 
 void RunInfotronicsAE(RunContext& ctx) {
@@ -76,13 +78,15 @@ void Infotronics(RunContext& ctx, const InfotronicsFields& f) {
     struct Column {
         const Value* value;
         std::string_view row, what;
+        int64_t field;
     };
-    const Column columns[] = {{&f.Ireg, "Reg", "Regular hours"},     {&f.Iot, "OT", "Overtime hours"},
-                              {&f.Idbl, "Dbl", "Double time hours"}, {&f.Isick, "Tips", "Sick hours"},
-                              {&f.Ihol, "Sales", "Holiday hours"},   {&f.Ivaca, "Misc", "Vacation hours"}};
+    const Column columns[] = {
+        {&f.Ireg, "Reg", "Regular hours", 4},     {&f.Iot, "OT", "Overtime hours", 5},
+        {&f.Idbl, "Dbl", "Double time hours", 6}, {&f.Isick, "Tips", "Sick hours", 7},
+        {&f.Ihol, "Sales", "Holiday hours", 8},   {&f.Ivaca, "Misc", "Vacation hours", 9}};
     for (const Column& c : columns)
-        if (NumberOf(*c.value, c.what) != 0) RouteHours(ctx, c.row, *c.value);
-    if (NotZero(f.Isal, "Salary")) RouteAmount(ctx, "Disb", Value(f.Isal));
+        if (NumberOf(*c.value, {c.what, FieldNo(c.field)}) != 0) RouteHours(ctx, c.row, *c.value);
+    if (NotZero(f.Isal, {"Salary", FieldNo(10)})) RouteAmount(ctx, "Disb", Value(f.Isal));
 }
 
 void RunInfotronics(RunContext& ctx) {

@@ -93,7 +93,7 @@ void ReadSquirrel145(RunContext& ctx) {
             r.Branch = Value(number);
             r.Employee_no = Value(Trim(f.EmpNumber));
             r.Employee_Name = Value(Trim(f.EmpName));
-            if (AboveZero(f.Regular, "the regular hours")) {
+            if (AboveZero(f.Regular, {"the regular hours", FieldNo(6)})) {
                 const XrefEntry* found = nullptr;
                 for (const XrefEntry& e : table)
                     if (e.name == Trim(f.JobName)) {
@@ -105,7 +105,7 @@ void ReadSquirrel145(RunContext& ctx) {
                 r.Hours = f.Regular;
                 WriteOutputRec(ctx);
             }
-            if (AboveZero(f.Overtime, "the overtime hours")) {
+            if (AboveZero(f.Overtime, {"the overtime hours", FieldNo(7)})) {
                 const XrefEntry* found = nullptr;
                 for (const XrefEntry& e : table)
                     if (e.name.find(f.JobName) != std::string::npos &&
@@ -120,7 +120,7 @@ void ReadSquirrel145(RunContext& ctx) {
             }
             // A tips total repeated on each job line of the employee is written once.
             const bool repeated = Trim(f.EmpNumber) == Trim(prevEmployee) && Trim(f.Tips) == Trim(prevTips);
-            if (!repeated && AboveZero(Value(f.Tips), "the reported tips"))
+            if (!repeated && AboveZero(Value(f.Tips), {"the reported tips", FieldNo(8)}))
                 RouteAmount(ctx, tips, Value(f.Tips));
             prevEmployee = r.Employee_no.Text();
             prevTips = f.Tips;

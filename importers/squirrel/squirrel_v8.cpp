@@ -81,9 +81,8 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
     r.Employee_Name = Value(Trim(f.FirstName) + " " + Trim(f.LastName));
     if (!NumericKey(r.Employee_no)) return;
     if (!Trim(f.Regular.Text()).empty()) RouteHours(ctx, reg, f.Regular);
-    // The overtime hours are the record's last field: they stand on the line its read ended on.
-    StopFacts overtimeLine = LastLinePlace(ctx, 1);
-    StopOnFailure(ctx, overtimeLine, [&] { RequireNumberOrBlank(f.Overtime, "the overtime hours"); });
+    // The overtime hours are the record's last field, named on the line that holds it.
+    RequireNumberOrBlank(f.Overtime, {"the overtime hours", FieldNo(17)});
     if (!Trim(f.Overtime.Text()).empty() && IsNumeric(f.Overtime)) {
         RouteHours(ctx, ot, f.Overtime);
         RouteHours(ctx, reg, f.Overtime);
@@ -92,14 +91,20 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
         if (tip.used || !SameEmployee(tip.employee, r.Employee_no)) continue;
         tip.used = true;
         const std::string amount = Replace(tip.amount, "$", "");
-        if (!Trim(amount).empty() && !IsNumeric(amount)) {
-            const std::string what = "the tips amount of employee " + tip.employee.Text();
-            throw NotANumber(tip.oneLine ? ValueName(what, FieldNo(7)) : ValueName(what), tip.amount)
-                .In(tipsFile, std::string(kTipsRole))
-                .OnLine(tip.line);
-        }
+        const std::string what = "the tips amount of employee " + tip.employee.Text();
+        const ValueName name = tip.oneLine ? ValueName(what, FieldNo(7)) : ValueName(what);
+        if (!Trim(amount).empty() && !IsNumeric(amount))
+            throw NotANumber(name, tip.amount).In(tipsFile, std::string(kTipsRole)).OnLine(tip.line);
         if (IsNumeric(amount)) {
-            RouteAmount(ctx, tips, Value(amount));
+            try {
+                RouteAmount(ctx, tips, Value(amount));
+            } catch (RunFailure& e) {
+                // An amount the import line cannot carry ("$1,234.50") is named where it stands, as it
+                // stands: in the tips file, not in the input's record that met it.
+                if (!e.facts().value) throw;
+                e.Named(name).Value(tip.amount).In(tipsFile, std::string(kTipsRole)).OnLine(tip.line);
+                throw;
+            }
             tip.written = true;
         }
         break;

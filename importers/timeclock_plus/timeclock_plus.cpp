@@ -119,13 +119,14 @@ void TimeClockPlus5(RunContext& ctx, const TcpFields& f) {
     struct Column {
         const Value* value;
         std::string_view row, what;
+        int64_t field;
     };
-    const std::array<Column, 3> values = {{{&f.TCP_Reg, regRow, "the regular hours"},
-                                           {&f.TCP_OT1, "OT", "the first overtime hours"},
-                                           {&f.TCP_OT2, "Dbl", "the second overtime hours"}}};
+    const std::array<Column, 3> values = {{{&f.TCP_Reg, regRow, "the regular hours", 6},
+                                           {&f.TCP_OT1, "OT", "the first overtime hours", 7},
+                                           {&f.TCP_OT2, "Dbl", "the second overtime hours", 8}}};
     for (const Column& c : values) {
         // Hours that are neither blank nor a number stop the record, naming them.
-        if (!Numeric(*c.value, c.what)) continue;
+        if (!Numeric(*c.value, {c.what, FieldNo(c.field)})) continue;
         TakeRow(ctx, c.row);
         r.Hours = Value(Trim(c.value->Text()));
         if (r.Hours.Text() != "0") WriteOutputRec(ctx);
@@ -160,8 +161,8 @@ void TimeClockPlus502189(RunContext& ctx, const TcpFields& f) {
 
     // Hours that are neither blank nor a number stop the record, naming them; the second overtime hours are
     // not used.
-    RequireNumberOrBlank(f.TCP_Reg, "the regular hours");
-    RequireNumberOrBlank(f.TCP_OT1, "the overtime hours");
+    RequireNumberOrBlank(f.TCP_Reg, {"the regular hours", FieldNo(5)});
+    RequireNumberOrBlank(f.TCP_OT1, {"the overtime hours", FieldNo(6)});
     if (IsNumeric(f.TCP_Reg)) {
         r.Hours = Value(Trim(f.TCP_Reg.Text()));
         if (r.Hours.Text() != "0") WriteOutputRec(ctx);
@@ -256,8 +257,12 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
             if (ReadRecordPart(ctx, 1, {Into::Text(&f.TCP_EmpNo)}) == ReadResult::EndOfData)
                 return ReadResult::EndOfData;
             const bool blank = Trim(f.TCP_EmpNo.Text()).empty();
-            if (lineGoesOn && (!blank || ctx.files.LineGoesOn(1)))
-                throw RecordEndsInsideLine(ctx, 1, recordLine, whole.size());
+            if (lineGoesOn && (!blank || ctx.files.LineGoesOn(1))) {
+                // What the line holds after the record: the field just read, and the rest of the line.
+                std::string beyond = "," + TextOf(f.TCP_EmpNo);
+                if (ctx.files.LineGoesOn(1)) beyond += "," + ctx.files.PeekRestOfLine(1);
+                throw RecordEndsInsideLine(ctx, 1, recordLine, whole.size(), std::move(beyond));
+            }
             if (blank) {
                 const ReadResult got = ReadRecordPart(ctx, 1, whole);
                 endRecord();

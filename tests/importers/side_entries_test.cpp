@@ -96,7 +96,7 @@ TEST_P(SideEntries, AreReadToTheirLastFieldAndTheRestJudgedByTheLoadersSetting) 
         const std::string advice =
             c.what.starts_with("The line holds empty") || c.what.starts_with("The line holds more")
                 ? "delete what follows field " + std::to_string(c.layout.fields) +
-                      " on the line, then run the conversion again."
+                      " on every line that holds more, then run the conversion again."
                 : "Correct the line in the map " + path + ", then run the conversion again.";
         EXPECT_NE(prompts.Transcript().find(advice), std::string::npos) << prompts.Transcript();
     }
