@@ -135,6 +135,10 @@ struct SonicMicrosFields {
     std::string Rest;
 };
 
+// The values of a record by the export's headings and their fields, named once.
+const ValueName kMicrosReg{"Regular Hours", FieldNo(5)}, kMicrosOT{"Overtime Hours", FieldNo(7)},
+    kMicrosTips{"Tips Paid", FieldNo(16)};
+
 void ReadSonicMicrosV8(RunContext& ctx) {
     SonicMicrosFields& f = ctx.state.Fields<SonicMicrosFields>();
     std::array<Into, 21> record;
@@ -152,9 +156,9 @@ void ReadSonicMicrosV8(RunContext& ctx) {
         [&] {
             const bool heading = ctx.state.TCcount == 1;
             ctx.rec.SSN = Value(SonicSsn(f.Text[20]));
-            HoursLine(ctx, reg, f.Reg, {"Regular Hours", FieldNo(5)}, heading);
-            HoursLine(ctx, ot, f.OT, {"Overtime Hours", FieldNo(7)}, heading);
-            TipsLine(ctx, tips, f.Tips, {"Tips Paid", FieldNo(16)}, heading);
+            HoursLine(ctx, reg, f.Reg, kMicrosReg, heading);
+            HoursLine(ctx, ot, f.OT, kMicrosOT, heading);
+            TipsLine(ctx, tips, f.Tips, kMicrosTips, heading);
         });
 }
 

@@ -72,6 +72,9 @@ std::string LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
     return path;
 }
 
+// The record's last field, named once.
+const ValueName kOvertime{"the overtime hours", FieldNo(17)};
+
 void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const RowBoxes& ot,
                 const RowBoxes& tips, const std::string& tipsFile) {
     OutputRec& r = ctx.rec;
@@ -82,7 +85,7 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
     if (!NumericKey(r.Employee_no)) return;
     if (!Trim(f.Regular.Text()).empty()) RouteHours(ctx, reg, f.Regular);
     // The overtime hours are the record's last field, named on the line that holds it.
-    RequireNumberOrBlank(f.Overtime, {"the overtime hours", FieldNo(17)});
+    RequireNumberOrBlank(f.Overtime, kOvertime);
     if (!Trim(f.Overtime.Text()).empty() && IsNumeric(f.Overtime)) {
         RouteHours(ctx, ot, f.Overtime);
         RouteHours(ctx, reg, f.Overtime);
@@ -91,10 +94,14 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
         if (tip.used || !SameEmployee(tip.employee, r.Employee_no)) continue;
         tip.used = true;
         const std::string amount = Replace(tip.amount, "$", "");
-        const std::string what = "the tips amount of employee " + tip.employee.Text();
-        const ValueName name = tip.oneLine ? ValueName(what, FieldNo(7)) : ValueName(what);
+        // The amount by its employee, and by its field where the entry stands on one line (named only for a
+        // stop).
+        const auto name = [&] {
+            const std::string what = "the tips amount of employee " + tip.employee.Text();
+            return tip.oneLine ? ValueName(what, FieldNo(7)) : ValueName(what);
+        };
         if (!Trim(amount).empty() && !IsNumeric(amount))
-            throw NotANumber(name, tip.amount).In(tipsFile, std::string(kTipsRole)).OnLine(tip.line);
+            throw NotANumber(name(), tip.amount).In(tipsFile, std::string(kTipsRole)).OnLine(tip.line);
         if (IsNumeric(amount)) {
             try {
                 RouteAmount(ctx, tips, Value(amount));
@@ -102,7 +109,7 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
                 // An amount the import line cannot carry ("$1,234.50") is named where it stands, as it
                 // stands: in the tips file, not in the input's record that met it.
                 if (!e.facts().value) throw;
-                e.Named(name).Value(tip.amount).In(tipsFile, std::string(kTipsRole)).OnLine(tip.line);
+                e.Named(name()).Value(tip.amount).In(tipsFile, std::string(kTipsRole)).OnLine(tip.line);
                 throw;
             }
             tip.written = true;

@@ -118,15 +118,17 @@ void TimeClockPlus5(RunContext& ctx, const TcpFields& f) {
     }
     struct Column {
         const Value* value;
-        std::string_view row, what;
-        int64_t field;
+        std::string_view row;
+        const ValueName& what;
     };
-    const std::array<Column, 3> values = {{{&f.TCP_Reg, regRow, "the regular hours", 6},
-                                           {&f.TCP_OT1, "OT", "the first overtime hours", 7},
-                                           {&f.TCP_OT2, "Dbl", "the second overtime hours", 8}}};
+    static const ValueName kNames[] = {{"the regular hours", FieldNo(6)},
+                                       {"the first overtime hours", FieldNo(7)},
+                                       {"the second overtime hours", FieldNo(8)}};
+    const std::array<Column, 3> values = {
+        {{&f.TCP_Reg, regRow, kNames[0]}, {&f.TCP_OT1, "OT", kNames[1]}, {&f.TCP_OT2, "Dbl", kNames[2]}}};
     for (const Column& c : values) {
         // Hours that are neither blank nor a number stop the record, naming them.
-        if (!Numeric(*c.value, {c.what, FieldNo(c.field)})) continue;
+        if (!Numeric(*c.value, c.what)) continue;
         TakeRow(ctx, c.row);
         r.Hours = Value(Trim(c.value->Text()));
         if (r.Hours.Text() != "0") WriteOutputRec(ctx);
@@ -161,8 +163,10 @@ void TimeClockPlus502189(RunContext& ctx, const TcpFields& f) {
 
     // Hours that are neither blank nor a number stop the record, naming them; the second overtime hours are
     // not used.
-    RequireNumberOrBlank(f.TCP_Reg, {"the regular hours", FieldNo(5)});
-    RequireNumberOrBlank(f.TCP_OT1, {"the overtime hours", FieldNo(6)});
+    static const ValueName kRegular{"the regular hours", FieldNo(5)},
+        kOvertime{"the overtime hours", FieldNo(6)};
+    RequireNumberOrBlank(f.TCP_Reg, kRegular);
+    RequireNumberOrBlank(f.TCP_OT1, kOvertime);
     if (IsNumeric(f.TCP_Reg)) {
         r.Hours = Value(Trim(f.TCP_Reg.Text()));
         if (r.Hours.Text() != "0") WriteOutputRec(ctx);

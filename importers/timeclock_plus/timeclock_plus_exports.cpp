@@ -280,7 +280,8 @@ void WriteDarOraRow(RunContext& ctx, std::string_view row, const Value& hours) {
 }
 
 void ImportDarOraLine(RunContext& ctx, DarOraFields& f) {
-    const ValueName kRegular{"the regular hours", FieldNo(6)};
+    static const ValueName kRegular{"the regular hours", FieldNo(6)},
+        kOvertime1{"the overtime 1 hours", FieldNo(7)}, kOvertime2{"the overtime 2 hours", FieldNo(8)};
     OutputRec& r = ctx.rec;
     if (!Trim(r.Employee_Name.Text()).empty()) {
         f.lastName = r.Employee_Name;
@@ -294,8 +295,8 @@ void ImportDarOraLine(RunContext& ctx, DarOraFields& f) {
     // Hours above 0 are written; hours that are neither blank nor a number stop the record, naming them.
     if (IsNumeric(job)) {
         if (AboveZero(f.reg, kRegular)) WriteDarOraRow(ctx, "Reg", f.reg);
-        if (AboveZero(f.ot1, {"the overtime 1 hours", FieldNo(7)})) WriteDarOraRow(ctx, "OT", f.ot1);
-        if (AboveZero(f.ot2, {"the overtime 2 hours", FieldNo(8)})) WriteDarOraRow(ctx, "16", f.ot2);
+        if (AboveZero(f.ot1, kOvertime1)) WriteDarOraRow(ctx, "OT", f.ot1);
+        if (AboveZero(f.ot2, kOvertime2)) WriteDarOraRow(ctx, "16", f.ot2);
         return;
     }
     const std::string upper = UCase(job);
