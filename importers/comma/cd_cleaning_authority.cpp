@@ -23,8 +23,9 @@ namespace zentio {
 namespace {
 
 constexpr int kListingFileNo = 2;
-// The listing by the name the operator meets it under (the message when it is missing).
-constexpr std::string_view kListingRole = "E/D cross-reference file";
+// The listing by the name the operator meets it under (the message when it is missing: "E/D
+// Cross-reference File not found.").
+constexpr std::string_view kListingRole = "E/D Cross-reference File";
 
 struct EdEntry {
     std::string code;  // the E/D letter followed by the earning code; also the pay item's name

@@ -42,6 +42,7 @@ struct SquirrelV8Fields {
     std::array<std::string, 17> Unused;
     Value EmpNo, Department, PayRate, Regular, Overtime;
     std::string LastName, FirstName, Rest;
+    int64_t readFrom = 0;  // the line the read of the record began at
 };
 
 bool SameEmployee(const Value& a, const Value& b) {
@@ -84,8 +85,16 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
     r.Employee_Name = Value(Trim(f.FirstName) + " " + Trim(f.LastName));
     if (!NumericKey(r.Employee_no)) return;
     if (!Trim(f.Regular.Text()).empty()) RouteHours(ctx, reg, f.Regular);
-    // The overtime hours are the record's last field, named on the line that holds it.
-    RequireNumberOrBlank(f.Overtime, kOvertime);
+    // The overtime hours are the record's last field: they stand on the line its read ended on, as field 17
+    // where the record stands on that line alone (elsewhere their field number on that line is not known).
+    try {
+        RequireNumberOrBlank(f.Overtime, kOvertime);
+    } catch (RunFailure& e) {
+        const int64_t line = ctx.files.LastReadLine(1);
+        if (line != f.readFrom) e.facts().place = {};
+        e.OnLine(line);
+        throw;
+    }
     if (!Trim(f.Overtime.Text()).empty() && IsNumeric(f.Overtime)) {
         RouteHours(ctx, ot, f.Overtime);
         RouteHours(ctx, reg, f.Overtime);
@@ -137,6 +146,7 @@ void ReadSquirrelV8(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
+            f.readFrom = ctx.files.LineNumber(1);
             return ReadLineRecord(ctx, 1, record, LineRest::Dropped, f.Rest, RestRule::MayBeAbsent,
                                   ShortLine::ReadsOn);
         },

@@ -566,6 +566,18 @@ const KindCase kPlaces[] = {
      "line 2 of {in}",
      "The value \"AK[line break]1\" of CO CODE (field 1) holds a line break.",
      "Join the record's lines into one line in a text editor, or export the file again, " + kAgain},
+    // Overtime hours of a record written over two lines stand on the line its read ended on, named there.
+    {"Squirrel v8 overtime on the second line of its record",
+     "Squirrel v8",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}, {"txtOT", "02"}, {"txtOTDE", "E"}},
+     "squirrel.csv",
+     "a,b,c,d,e,EmpNo,Last,First,x,Dept,x,Rate,x,x,x,Reg,OT,z\r\nx,x,x,x,x,101,Ferro,Nadia,x,D1\r\n"
+     "x,9.5,x,x,x,8,2h,extra\r\n",
+     {{"Vaduve Tip File.csv", "Store,Date,Emp,a,b,c,Tips,x\r\n"}},
+     {"Vaduve Tip File.csv"},
+     "line 3 of {in}",
+     "The value \"2h\" of the overtime hours is not a number.",
+     kAgainCorrect},
     // Three empty fields of a date: the date is empty, not the value ",,".
     {"SaasHR work date empty",
      "SaasHR",
