@@ -129,8 +129,11 @@ void EndRecord(RunContext& ctx, int fileNo, size_t fields, int64_t firstLine) {
     EndRecord(ctx, fileNo, fields);
 }
 
-RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields) {
-    return FailureOf(zentio::RecordEndsInsideLine(fileNo, ctx.files.PathOf(fileNo), line, fields));
+RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields,
+                                std::string beyond) {
+    FileReadError e = zentio::RecordEndsInsideLine(fileNo, ctx.files.PathOf(fileNo), line, fields);
+    if (!beyond.empty()) e.Beyond(std::move(beyond));
+    return FailureOf(e);
 }
 
 RunFailure EndsEarly(RunContext& ctx, int fileNo) {

@@ -76,8 +76,10 @@ void EndRecord(RunContext& ctx, int fileNo, size_t fields, int64_t firstLine);
 // more than "a record" ("the heading record").
 void ReadRestOfRecord(RunContext& ctx, int fileNo, std::span<const Into> rest, std::string subject = {});
 // The same failure for a reader that learns only after reading on that its record of `fields` fields ended
-// inside line `line` of file `fileNo` (the field after it, on that line, begins the next record).
-RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields);
+// inside line `line` of file `fileNo` (the field after it, on that line, begins the next record); `beyond`:
+// what the line holds after the record's last field, from the separator after it, where the reader has it.
+RunFailure RecordEndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields,
+                                std::string beyond = {});
 // A record of `fields` fields read over lines whose fields stand as `spread` says, that ran over a line end
 // (RecordSpread::OnFirstLine) and does not end where a line ends: its lines together hold more than the
 // record, so that line end is a line break inside the record (a value typed over two lines), and reading on

@@ -104,8 +104,8 @@ void ChooseTC(RunContext& ctx) {
         if (!(traits.companyOptionalWithAll && w["chkAll"].value == 1))
             return Refuse(ctx, "Please provide a valid Company Number");
     } else if (std::string why = UnsafeNamePart(company); !why.empty()) {
-        return Refuse(ctx,
-                      "The Company Number \"" + company + "\" cannot be used in a file name: " + why + ".");
+        return Refuse(ctx, "The Company Number \"" + company + "\" cannot be used in a file name: " + why +
+                               ".\rCorrect the Company Number in its box, then run the conversion again.");
     }
 
     // 6-7. Period end date and its range.
@@ -133,8 +133,8 @@ void ChooseTC(RunContext& ctx) {
     // 8. The import file's name; a location text that would leave the output folder is refused.
     const std::string location = Trim(ctx.Text("LocNum"));
     if (std::string why = UnsafeNamePart(location); !location.empty() && !why.empty())
-        return Refuse(
-            ctx, "The Location/Store # \"" + location + "\" cannot be used in a file name: " + why + ".");
+        return Refuse(ctx, "The Location/Store # \"" + location + "\" cannot be used in a file name: " + why +
+                               ".\rCorrect the Location/Store # in its box, then run the conversion again.");
     if (location.empty() && !traits.locationRequired.empty()) return Refuse(ctx, traits.locationRequired);
     st.OUTFile = ImportFileName(ctx);
     st.OtherOUTFile.clear();  // named by the "QsrSoft" branch of this run, if at all

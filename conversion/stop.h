@@ -44,9 +44,13 @@ enum class Fault : uint8_t {
     InvisibleCharacter,
     // A NUL character in a text file: the file is no text export.
     NulCharacter,
-    // A line that is not the one the rules expect where it stands (a line of another kind, lines out of
-    // order): `expected` and `detail` say what.
+    // A line that is not the one the rules expect where it stands (a line of another kind): `expected` and
+    // `detail` say what.
     UnexpectedLine,
+    // Lines out of the order the rules read them in: `subject` and `value` name what comes back after
+    // another's lines ("the store", "1806"), `expected` what the lines are grouped by ("store"), `detail` why
+    // that cannot be read.
+    LinesOutOfOrder,
     // A side file the run needs is not there.
     SideFileMissing,
     // A side file (or another file the run reads) is there but cannot be opened or read.
@@ -57,11 +61,21 @@ enum class Fault : uint8_t {
     StoredFileLine,
     // A question the run needs answered was cancelled, or answered with nothing.
     QuestionUnanswered,
-    // A workbook that is damaged, protected or of a form the program does not read.
+    // A workbook that is damaged (in the worksheet `sheet`, where the damage lies in one).
     WorkbookDamaged,
-    // A file that is not the workbook the system reads (no workbook at all, or without the worksheet the
-    // rules read).
+    // A file that is not the workbook the system reads: no workbook at all, or one without the worksheet the
+    // rules read (`expected`: "worksheet "Pay Codes"", or "worksheet" where it holds none).
     WorkbookWrong,
+    // A workbook whose file ends before the data it lists: an export or a copy that was interrupted.
+    WorkbookCutShort,
+    // A file that begins as a workbook and cannot be read as one: a damaged workbook, or no workbook at all.
+    WorkbookUnknown,
+    // A workbook saved with a password.
+    WorkbookProtected,
+    // A workbook that holds more than the program reads from one.
+    WorkbookTooLarge,
+    // A workbook in a form the program does not read (`detail` names it: "an Excel binary workbook (.xlsb)").
+    WorkbookForm,
     // A workbook cell holding a formula saved without its result.
     FormulaWithoutResult,
     // A workbook cell holding the error value a formula gave (#N/A, #DIV/0!): no value the rules can take.

@@ -9,6 +9,7 @@
 #include "platform/files/files.h"
 #include "platform/paths/paths.h"
 #include "platform/sheets/workbook.h"
+#include "runtime/legacy.h"
 
 namespace zentio {
 namespace {
@@ -82,12 +83,38 @@ std::string FileNoun(const StopFacts& f) {
     return f.sheet.empty() && f.row == 0 ? "the file" : "the workbook";
 }
 
+// A workbook in a sentence: "the workbook", "the mapping workbook".
+std::string WorkbookNoun(const StopFacts& f) {
+    return f.role.empty() ? std::string("the workbook") : "the " + f.role;
+}
+
 // The first character of a value that no line of the import file can carry (the one an InvisibleCharacter
 // stop is about: a tab or a non-breaking space before it goes into the line).
 std::optional<char> FirstInvisible(std::string_view v) {
     for (const char c : v)
         if (BreaksLine(c)) return c;
     return std::nullopt;
+}
+
+// The invisible character that keeps a value from being a number, where the value without such characters is
+// one ("8" and a non-breaking space): the character to delete, not the value to correct.
+std::optional<char> InvisibleInNumber(std::string_view v) {
+    std::optional<char> first;
+    std::string rest;
+    for (const char c : v) {
+        if (c != ' ' && !InvisibleName(c).empty()) {
+            if (!first) first = c;
+        } else {
+            rest += c;
+        }
+    }
+    if (first && IsNumeric(rest)) return first;
+    return std::nullopt;
+}
+
+// Whether a value is empty or blanks only.
+bool Blank(const std::optional<std::string>& v) {
+    return v && v->find_first_not_of(' ') == std::string::npos;
 }
 
 // Whether a text holds only separators and blanks: a spreadsheet's padding of empty fields.
@@ -197,6 +224,12 @@ std::string SideFileFolder(const StopFacts& f) {
     return folder;
 }
 
+// "put the right mapping workbook in the folder C:\in, as map.xlsx, ".
+std::string RightSideFile(const StopFacts& f) {
+    return "put the right " + f.role + " in the folder " + SideFileFolder(f) + ", as " + SideFileName(f) +
+           ", ";
+}
+
 std::string What(Fault fault, const StopFacts& f) {
     switch (fault) {
         case Fault::CutShort:
@@ -210,10 +243,14 @@ std::string What(Fault fault, const StopFacts& f) {
             return ValuesAfterWhat(f);
         case Fault::NotANumber:
             // An empty value where the rules want a number says so, not that "" is no number.
-            if (f.value && f.value->find_first_not_of(' ') == std::string::npos && !SubjectWords(f).empty())
+            if (Blank(f.value) && !SubjectWords(f).empty())
                 return "the value of " + SubjectWords(f) + " is empty, where a number belongs";
             return ValueOf(f) + " is not a number";
         case Fault::NotOfItsKind:
+            // So does an empty value where the rules want a value of another kind.
+            if (Blank(f.value) && !SubjectWords(f).empty() && !f.expected.empty())
+                return WithDetail(
+                    "the value of " + SubjectWords(f) + " is empty, where " + f.expected + " belongs", f);
             return WithDetail(
                 ValueOf(f) + " is not " + (f.expected.empty() ? "a value it can hold" : f.expected), f);
         case Fault::NumberNotCarried:
@@ -235,9 +272,19 @@ std::string What(Fault fault, const StopFacts& f) {
             if (!f.detail.empty()) s += (f.expected.empty() ? " " : ": ") + f.detail;
             return s;
         }
+        case Fault::LinesOutOfOrder: {
+            std::string s = (f.subject.empty() ? std::string("the line") : f.subject) +
+                            (f.value ? " " + Quoted(*f.value) : std::string()) +
+                            " comes back after another " +
+                            (f.expected.empty() ? std::string("record") : f.expected) + "'s lines";
+            if (!f.detail.empty()) s += ", " + f.detail;
+            return s;
+        }
         case Fault::SideFileMissing:
             return FileNoun(f) + " " + SideFileName(f) + " is not in the folder " + SideFileFolder(f);
         case Fault::FileUnreadable:
+            if (f.have == EISDIR)
+                return FileNoun(f) + " cannot be read: a folder of its name stands where the file belongs";
             return WithDetail(FileNoun(f) + " cannot be read", f);
         case Fault::SideFileLine: {
             std::string s;
@@ -252,11 +299,35 @@ std::string What(Fault fault, const StopFacts& f) {
             return WithDetail(s, f);
         }
         case Fault::StoredFileLine:
+            // The settings the run needs (`subject`) may stand on the damaged line or after it.
+            if (!f.subject.empty() && f.line > 0)
+                return f.subject + " may stand on this line or after it, and the line cannot be read" +
+                       (f.detail.empty() ? std::string() : ": " + f.detail);
+            if (!f.subject.empty())
+                return f.subject + " could not be read: the file cannot be opened" +
+                       (f.detail.empty() ? std::string() : " (" + f.detail + ")");
             return f.detail.empty() ? "the line cannot be read" : f.detail;
         case Fault::QuestionUnanswered:
             return f.detail.empty() ? "the question was cancelled" : f.detail;
         case Fault::WorkbookDamaged:
+            // The place names the worksheet where the damage lies in one.
+            return std::string(f.sheet.empty() ? "the workbook" : "the worksheet") +
+                   " is damaged and cannot be read";
         case Fault::WorkbookWrong:
+            if (!f.detail.empty()) return f.detail;
+            if (!f.expected.empty()) return "the workbook has no " + f.expected;
+            return "the file is not a workbook (neither an Excel nor an OpenDocument spreadsheet)";
+        case Fault::WorkbookCutShort:
+            return "the workbook is cut short: the file ends before the data it lists";
+        case Fault::WorkbookUnknown:
+            return "the file cannot be read as a workbook: it is damaged, or it is no workbook at all";
+        case Fault::WorkbookProtected:
+            return "the workbook is protected by a password, so the program cannot read it";
+        case Fault::WorkbookTooLarge:
+            return "the workbook is too large to read: it holds more than the program reads from one "
+                   "workbook";
+        case Fault::WorkbookForm:
+            return "the workbook is " + f.detail + ", a form the program cannot read";
         case Fault::FormulaWithoutResult:
             return f.detail;
         case Fault::ErrorValue:
@@ -306,10 +377,19 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
                    " again adds empty fields at the end of every line, and an extra column adds values: "
                    "delete what "
                    "follows " +
-                   last + " on the line" +
+                   last + " on every line that holds more" +
                    (side ? std::string(", ") : std::string(", or export the file again, ")) + again;
         }
         case Fault::NotANumber:
+            // A number but for a character the operator cannot see: that character is what to delete.
+            if (const std::optional<char> c = InvisibleInNumber(f.value.value_or(""))) {
+                std::string name = InvisibleName(*c);  // without its article: "the non-breaking space"
+                if (name.starts_with("a ")) name.erase(0, 2);
+                const std::string del = "Delete the " + name + " in the value (most editors do not show it)";
+                if (side) return del + " in " + noun + " " + f.file + ", " + again;
+                return del + ", or export the file again, " + again;
+            }
+            [[fallthrough]];
         case Fault::NotOfItsKind:
             if (side) return "Correct the value in " + noun + " " + f.file + ", " + again;
             return "Correct the value in " + noun + ", or export the file again, " + again;
@@ -328,6 +408,11 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
             const std::string_view file = f.file.empty() ? input : std::string_view(f.file);
             return NulAdvice(file, !side && SameNameIgnoringCase(file, input), system);
         }
+        case Fault::LinesOutOfOrder: {
+            const std::string by = f.expected.empty() ? std::string("record") : f.expected;
+            return "Sort the lines of the file by " + by + ", or export the file again sorted by " + by +
+                   ", " + again;
+        }
         case Fault::UnexpectedLine:
             // A side file is kept by the operator: its line is corrected, not exported again.
             if (side) return "Correct the line in " + noun + " " + f.file + ", " + again;
@@ -337,6 +422,9 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
             return "Put " + noun + " " + SideFileName(f) + " in the folder " + SideFileFolder(f) + ", " +
                    again;
         case Fault::FileUnreadable:
+            if (f.have == EISDIR)
+                return "Move or rename the folder " + f.file + ", and put " + noun + " " + SideFileName(f) +
+                       " in its place, " + again;
             return "Close the file in any program that holds it open, and make sure you may read it, " +
                    again;
         case Fault::SideFileLine:
@@ -358,10 +446,25 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
                    "the workbook again, or export it again, " +
                    again;
         case Fault::WorkbookWrong:
-            if (side)
-                return "Put the right " + f.role + " in the folder " + SideFileFolder(f) + ", as " +
-                       SideFileName(f) + ", " + again;
+        case Fault::WorkbookTooLarge:
+            if (side) return Capitalised(RightSideFile(f)) + again;
             return "Choose the workbook that " + std::string(system) + " exports, " + again;
+        case Fault::WorkbookCutShort:
+            return Capitalised(WorkbookNoun(f)) +
+                   " looks incomplete, as an export or a copy that was interrupted leaves it: " +
+                   (side ? "copy it again, " : "export or copy it again, ") + again;
+        case Fault::WorkbookUnknown:
+            // Damaged, it is exported or copied again; no workbook, the right file is chosen.
+            if (side) return "Copy " + WorkbookNoun(f) + " again, or " + RightSideFile(f) + again;
+            return "Export the workbook again, or choose the workbook that " + std::string(system) +
+                   " exports, " + again;
+        case Fault::WorkbookProtected:
+            return "Open the workbook with its password in a spreadsheet program and save it without one, "
+                   "or export it again without a password, " +
+                   again;
+        case Fault::WorkbookForm:
+            return "Open the workbook in a spreadsheet program and save it as an Excel workbook (.xlsx), " +
+                   again;
         case Fault::NameRefused:
             return "Correct the value in the file, " + again;
         case Fault::OutputNotWritten:
@@ -540,28 +643,59 @@ RunFailure FailureOf(const std::exception& e) {
             case K::OutsideFolder:
                 return RunFailure(Fault::NameRefused).Detail(o->what());
             case K::AccessDenied:
+                if (o->error() == EISDIR) {
+                    RunFailure out(Fault::FileUnreadable);
+                    out.In(o->path()).facts().have = EISDIR;
+                    return out;
+                }
                 return RunFailure(Fault::FileUnreadable).In(o->path()).Detail("the program may not open it");
             default:
                 return RunFailure(Fault::FileUnreadable).In(o->path());
         }
     }
     if (const auto* b = dynamic_cast<const WorkbookError*>(&e)) {
+        // The kind and the facts, never the reader's own account of the damage (the file format's terms).
         using K = WorkbookError::Kind;
-        Fault fault = Fault::WorkbookDamaged;
-        if (b->kind() == K::NotAWorkbook || b->kind() == K::NoSuchSheet || b->kind() == K::CannotOpen)
-            fault = Fault::WorkbookWrong;
-        if (b->kind() == K::FormulaWithoutResult) fault = Fault::FormulaWithoutResult;
-        RunFailure out(fault);
-        if (!b->File().empty()) out.facts().file = b->File();
-        if (b->Row() > 0) {
-            // A cell that cannot be read is named by its place; the advice names the workbook and the cell.
-            out.At(Column(b->Column())).InSheet(b->Sheet()).InRow(b->Row());
-            return out.Detail("The cell holds a formula saved without its result.").Advice(b->Advice());
+        RunFailure out(Fault::WorkbookDamaged);
+        switch (b->kind()) {
+            case K::Damaged:
+                out.InSheet(b->Sheet());
+                break;
+            case K::CutShort:
+                out = RunFailure(Fault::WorkbookCutShort);
+                break;
+            case K::DamagedOrNotAWorkbook:
+                out = RunFailure(Fault::WorkbookUnknown);
+                break;
+            case K::Protected:
+                out = RunFailure(Fault::WorkbookProtected);
+                break;
+            case K::TooLarge:
+                out = RunFailure(Fault::WorkbookTooLarge);
+                break;
+            case K::OtherForm:
+                out = RunFailure(Fault::WorkbookForm).Detail(b->Form());
+                break;
+            case K::NotAWorkbook:
+                out = RunFailure(Fault::WorkbookWrong);
+                break;
+            case K::NoSuchSheet:
+                out = RunFailure(Fault::WorkbookWrong)
+                          .Expected(b->Sheet().empty() ? "worksheet" : "worksheet \"" + b->Sheet() + "\"");
+                break;
+            case K::CannotOpen:
+                out = RunFailure(Fault::FileUnreadable);
+                break;
+            case K::FormulaWithoutResult:
+                out = RunFailure(Fault::FormulaWithoutResult);
+                // A cell that cannot be read is named by its place; the advice names the workbook and the
+                // cell.
+                out.At(Column(b->Column())).InSheet(b->Sheet()).InRow(b->Row());
+                out.Detail("The cell holds a formula saved without its result.").Advice(b->Advice());
+                break;
         }
-        // The place names the workbook already: the sentence does not name it again.
-        const std::string& said = b->Predicate();
-        if (b->File().empty() || said.empty()) return out.Detail(b->what());
-        return out.Detail((said.starts_with("is not a workbook") ? "The file " : "The workbook ") + said);
+        if (!b->File().empty()) out.facts().file = b->File();
+        return out;
     }
     if (const auto* c = dynamic_cast<const ConversionError*>(&e)) {
         if (c->kind() == ConversionError::Kind::NotANumber)

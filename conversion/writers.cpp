@@ -434,7 +434,12 @@ std::string RunSummary(const RunContext& ctx) {
                 : "Import from " + S + " Complete.",
         "",
         std::to_string(st.TCcount) + " " + S + " records processed.",
-        std::to_string(st.RecCount) + " Corvantis records created.",
+        // A stopped run's lines went with its files: written, then removed.
+        std::to_string(st.RecCount) +
+            (!stopped ? " Corvantis records created."
+             : st.removedOutputs.empty()
+                 ? " Corvantis records written."
+                 : " Corvantis records written, then removed with the files of this run."),
         ctx.Traits().summaryLine ? ctx.Traits().summaryLine(ctx) : std::string(),
         "",
     };

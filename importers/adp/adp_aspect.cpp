@@ -27,6 +27,9 @@ struct AspectRows {
     bool payRate, dept;
 };
 
+// The hours by the export's headings and their fields (made once, not per record).
+const ValueName kAspectReg{"Reg Hours", FieldNo(8)}, kAspectOT{"O/T Hours", FieldNo(9)};
+
 void ADPAspect(RunContext& ctx, const AspectFields& f, const AspectRows& rows) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
@@ -34,8 +37,8 @@ void ADPAspect(RunContext& ctx, const AspectFields& f, const AspectRows& rows) {
     if (rows.payRate) r.PayRate = f.Aspect_Rate;
     if (rows.dept) r.Department = f.Aspect_Dept;
 
-    if (NumberOf(f.Aspect_Reg, "Reg Hours") > 0) RouteHours(ctx, rows.reg, f.Aspect_Reg);
-    if (NumberOf(f.Aspect_OT, "O/T Hours") > 0) RouteHours(ctx, rows.ot, f.Aspect_OT);
+    if (NumberOf(f.Aspect_Reg, kAspectReg) > 0) RouteHours(ctx, rows.reg, f.Aspect_Reg);
+    if (NumberOf(f.Aspect_OT, kAspectOT) > 0) RouteHours(ctx, rows.ot, f.Aspect_OT);
 
     const std::string code = TextOf(f.Aspect_E3Code);
     if (code == "T") {

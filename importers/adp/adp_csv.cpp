@@ -74,6 +74,10 @@ void HoursCodeLines(RunContext& ctx, const AdpCsvRows& rows, const Value& code, 
     }
 }
 
+// The values the record tests, by the export's headings and their fields (made once, not per record).
+const ValueName kAdpCsvReg{"Reg Hours", FieldNo(6)}, kAdpCsvOT{"O/T Hours", FieldNo(7)},
+    kAdpCsvHours3{"Hours 3 Amount", FieldNo(9)}, kAdpCsvHours4{"Hours 4 Amount", FieldNo(11)};
+
 void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
     // A last record whose data ends right after its Hours 4 Code, without a line end, was cut before its
     // amount: none of its lines is written.
@@ -90,19 +94,19 @@ void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
     // The shift test uses the file's shift whether or not the shift is written.
     const int shift = DuplicateShift(f.ADPcsv_Shift);
 
-    if (NumberOf(f.ADPcsv_Reg, "Reg Hours") > 0) {
+    if (NumberOf(f.ADPcsv_Reg, kAdpCsvReg) > 0) {
         RouteHours(ctx, rows.reg, f.ADPcsv_Reg);
         if (shift == 2) RouteHours(ctx, rows.reg2, f.ADPcsv_Reg);
         if (shift == 3) RouteHours(ctx, rows.reg3, f.ADPcsv_Reg);
     }
-    if (NumberOf(f.ADPcsv_OT, "O/T Hours") > 0) {
+    if (NumberOf(f.ADPcsv_OT, kAdpCsvOT) > 0) {
         RouteHours(ctx, rows.ot, f.ADPcsv_OT);
         if (shift == 2) RouteHours(ctx, rows.ot2, f.ADPcsv_OT);
         if (shift == 3) RouteHours(ctx, rows.ot3, f.ADPcsv_OT);
     }
-    if (NumberOf(f.ADPcsv_Hrs3Amt, "Hours 3 Amount") > 0)
+    if (NumberOf(f.ADPcsv_Hrs3Amt, kAdpCsvHours3) > 0)
         HoursCodeLines(ctx, rows, f.ADPcsv_Hrs3Code, f.ADPcsv_Hrs3Amt, shift);
-    if (NumberOf(f.ADPcsv_Hrs4Amt, "Hours 4 Amount") > 0)
+    if (NumberOf(f.ADPcsv_Hrs4Amt, kAdpCsvHours4) > 0)
         HoursCodeLines(ctx, rows, f.ADPcsv_Hrs4Code, f.ADPcsv_Hrs4Amt, shift);
 }
 

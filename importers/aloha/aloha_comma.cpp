@@ -194,18 +194,23 @@ void AlohaV5326(RunContext& ctx) {
                 if (NumericKey(first)) {
                     r.Employee_no = first;
                     r.PayRate = value(2);
-                    const auto usable = [&](const Value& v, std::string_view what) {
-                        const bool above = AboveZero(v, what);
+                    // A value is named by its field, which the record's places give its own line.
+                    static const ValueName kNames[] = {
+                        {"the regular hours", FieldNo(3)},    {"the overtime hours", FieldNo(4)},
+                        {"the other-wage hours", FieldNo(5)}, {"the other-wage amount", FieldNo(6)},
+                        {"the CC tips", FieldNo(7)},          {"the declared tips", FieldNo(8)}};
+                    const auto usable = [&](const Value& v, size_t field) {
+                        const bool above = AboveZero(v, kNames[field - 3]);
                         wrote = wrote || above;
                         return above;
                     };
                     const Value otherHours(fields[4].text);  // read as text
-                    if (usable(value(3), "the regular hours")) RouteHours(ctx, reg, value(3));
-                    if (usable(value(4), "the overtime hours")) RouteHours(ctx, ot, value(4));
-                    if (usable(otherHours, "the other-wage hours")) RouteHours(ctx, owh, otherHours);
-                    if (usable(value(8), "the declared tips")) RouteAmount(ctx, decl, value(8));
-                    if (usable(value(7), "the CC tips")) RouteAmount(ctx, cc, value(7));
-                    if (usable(value(6), "the other-wage amount")) RouteAmount(ctx, ow, value(6));
+                    if (usable(value(3), 3)) RouteHours(ctx, reg, value(3));
+                    if (usable(value(4), 4)) RouteHours(ctx, ot, value(4));
+                    if (usable(otherHours, 5)) RouteHours(ctx, owh, otherHours);
+                    if (usable(value(8), 8)) RouteAmount(ctx, decl, value(8));
+                    if (usable(value(7), 7)) RouteAmount(ctx, cc, value(7));
+                    if (usable(value(6), 6)) RouteAmount(ctx, ow, value(6));
                 }
                 if (!restOnLine) return;
                 if (!wrote) record.EndRecord(ctx, 1);

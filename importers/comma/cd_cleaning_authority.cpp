@@ -23,6 +23,9 @@ namespace zentio {
 namespace {
 
 constexpr int kListingFileNo = 2;
+// The listing by the name the operator meets it under (the message when it is missing: "E/D
+// Cross-reference File not found.").
+constexpr std::string_view kListingRole = "E/D Cross-reference File";
 
 struct EdEntry {
     std::string code;  // the E/D letter followed by the earning code; also the pay item's name
@@ -46,7 +49,7 @@ std::vector<std::string_view> CutAtCommas(std::string_view line) {
 // The listing's entries by E/D code; the first entry of a code wins.
 std::unordered_map<std::string, EdEntry> LoadEdListing(RunContext& ctx, const std::string& path) {
     std::unordered_map<std::string, EdEntry> listing;
-    ReadSideEntries(ctx, kListingFileNo, path, "E/D listing",
+    ReadSideEntries(ctx, kListingFileNo, path, kListingRole,
                     {3, LineRest::Stops, "E/D code, description, kind"}, [&](const std::vector<Field>& f) {
                         listing.try_emplace(f[0].text, EdEntry{f[0].text, f[2].text == "Amount"});
                     });
@@ -109,7 +112,7 @@ void BranchCleaningAuthority(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
     const std::string path =
-        AskCrossReferenceBesideInput(ctx, "ED listing.csv", "E/D Cross-reference", "E/D listing");
+        AskCrossReferenceBesideInput(ctx, "ED listing.csv", "E/D Cross-reference", kListingRole);
     const std::unordered_map<std::string, EdEntry> listing = LoadEdListing(ctx, path);
 
     // Heading: three leading columns, then the pay items. A stop names a value by its column's heading as the

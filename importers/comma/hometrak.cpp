@@ -201,7 +201,7 @@ void BranchHomeTrak(RunContext& ctx) {
     if (!IsNumeric(limit)) {
         ctx.prompts.MsgBox("Please enter the Max Payroll Hours as a number", Buttons::Ok, kProgramTitle);
         LeaveDispatch(ctx, RunFailure(Fault::WindowValue)
-                               .Subject("the Per Payroll Hours box")
+                               .Subject("the Max Payroll Hours (the Per Payroll Hours box)")
                                .Value(limit)
                                .Expected("a number"));
     }

@@ -24,7 +24,7 @@ namespace {
 
 // An hours value counts when its number is not 0; empty counts as 0, a text that is no number stops the run
 // naming the column.
-bool NotZero(std::string_view value, std::string_view what) {
+bool NotZero(std::string_view value, const ValueName& what) {
     return NumberOf(Value(Trim(value)), what) != 0;
 }
 
@@ -39,12 +39,18 @@ void InfotronicsAEv103(RunContext& ctx, const InfotronicsAEFields& f) {
     r.SSN = Value(Replace(f.SSN, "-", ""));
     struct Column {
         const std::string* value;
-        std::string_view row, what;
+        std::string_view row;
+        const ValueName& what;
     };
-    const Column columns[] = {{&f.Ireg, "Reg", "Regular hours"},       {&f.Iot, "OT", "Overtime hours"},
-                              {&f.Ivaca, "Tips", "Vacation hours"},    {&f.Isal, "Sales", "Salary hours"},
-                              {&f.Ihol, "Hol", "Holiday hours"},       {&f.Ijury, "Misc", "Jury duty hours"},
-                              {&f.Iberev, "Disb", "Bereavement hours"}};
+    // The columns by their headings and fields, named once.
+    static const ValueName kNames[] = {{"Regular hours", FieldNo(2)},    {"Overtime hours", FieldNo(3)},
+                                       {"Vacation hours", FieldNo(4)},   {"Salary hours", FieldNo(5)},
+                                       {"Holiday hours", FieldNo(6)},    {"Jury duty hours", FieldNo(7)},
+                                       {"Bereavement hours", FieldNo(8)}};
+    const Column columns[] = {{&f.Ireg, "Reg", kNames[0]},   {&f.Iot, "OT", kNames[1]},
+                              {&f.Ivaca, "Tips", kNames[2]}, {&f.Isal, "Sales", kNames[3]},
+                              {&f.Ihol, "Hol", kNames[4]},   {&f.Ijury, "Misc", kNames[5]},
+                              {&f.Iberev, "Disb", kNames[6]}};
     for (const Column& c : columns)
         if (NotZero(*c.value, c.what)) RouteHours(ctx, c.row, Value(Trim(*c.value)));
 }
@@ -75,14 +81,20 @@ void Infotronics(RunContext& ctx, const InfotronicsFields& f) {
     r.Employee_Name = Value(Trim(f.iName));
     struct Column {
         const Value* value;
-        std::string_view row, what;
+        std::string_view row;
+        const ValueName& what;
     };
-    const Column columns[] = {{&f.Ireg, "Reg", "Regular hours"},     {&f.Iot, "OT", "Overtime hours"},
-                              {&f.Idbl, "Dbl", "Double time hours"}, {&f.Isick, "Tips", "Sick hours"},
-                              {&f.Ihol, "Sales", "Holiday hours"},   {&f.Ivaca, "Misc", "Vacation hours"}};
+    // The columns by their headings and fields, named once.
+    static const ValueName kNames[] = {
+        {"Regular hours", FieldNo(4)}, {"Overtime hours", FieldNo(5)}, {"Double time hours", FieldNo(6)},
+        {"Sick hours", FieldNo(7)},    {"Holiday hours", FieldNo(8)},  {"Vacation hours", FieldNo(9)},
+        {"Salary", FieldNo(10)}};
+    const Column columns[] = {{&f.Ireg, "Reg", kNames[0]},   {&f.Iot, "OT", kNames[1]},
+                              {&f.Idbl, "Dbl", kNames[2]},   {&f.Isick, "Tips", kNames[3]},
+                              {&f.Ihol, "Sales", kNames[4]}, {&f.Ivaca, "Misc", kNames[5]}};
     for (const Column& c : columns)
         if (NumberOf(*c.value, c.what) != 0) RouteHours(ctx, c.row, *c.value);
-    if (NotZero(f.Isal, "Salary")) RouteAmount(ctx, "Disb", Value(f.Isal));
+    if (NotZero(f.Isal, kNames[6])) RouteAmount(ctx, "Disb", Value(f.Isal));
 }
 
 void RunInfotronics(RunContext& ctx) {

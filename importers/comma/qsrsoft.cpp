@@ -126,12 +126,11 @@ void QsrSoftBranch(RunContext& ctx) {
                         .Detail(why);
                 // A store whose lines come back after another store's would replace its own import file.
                 if (started.count(here))
-                    throw RunFailure(Fault::UnexpectedLine)
+                    throw RunFailure(Fault::LinesOutOfOrder)
                         .Named({"the store", FieldNo(1)})
                         .Value(here)
-                        .Detail(
-                            "comes back after another store's lines, which would write its import file anew "
-                            "and lose its first lines");
+                        .Expected("store")
+                        .Detail("which would write its import file anew and lose its first lines");
                 store = here;
                 started.insert(store);
                 st.OUTFile = st.Output_Path + "\\" + store + "_ta.txt";

@@ -31,13 +31,15 @@ void SaasHR(RunContext& ctx, const SaasHRFields& f, const Date& periodEnd) {
     if (TextOf(r.PayRate) == "0") r.PayRate = Value("");
     const std::string written = Trim(f.month) + "/" + Trim(f.day) + "/20" + Trim(f.year);
     const std::optional<Date> worked = ParseDate(written);
-    // The date's three fields end the record, on the line it ends on.
-    if (!worked)
+    // The date's three fields end the record, on the line it ends on; all three empty, the date is empty.
+    if (!worked) {
+        const std::string date = f.year + "," + f.month + "," + f.day;
         throw RunFailure(Fault::NotOfItsKind)
             .Subject("the work date (year, month and day, fields 10 to 12)")
-            .Value(f.year + "," + f.month + "," + f.day)
+            .Value(Trim(f.year + f.month + f.day).empty() ? std::string() : date)
             .Expected("a date")
             .OnLine(ctx.files.LastReadLine(1));
+    }
     std::string code = f.code;
     if (DaysBetween(*worked, periodEnd) < 7) code += ctx.Text("txtMiscText");
     r.Earning_Code = Value(code);

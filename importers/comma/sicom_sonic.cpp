@@ -32,16 +32,16 @@ void ResetForFile(RunContext& ctx) {
 
 // A value of a column that writes a line: the heading's column names pass (the heading writes nothing), any
 // other value that is neither blank nor a number stops the record.
-bool Positive(const Value& v, std::string_view column, bool heading) {
+bool Positive(const Value& v, const ValueName& column, bool heading) {
     return heading ? AboveZero(v) : AboveZero(v, column);
 }
 
-void HoursLine(RunContext& ctx, const RowBoxes& row, const Value& hours, std::string_view column,
+void HoursLine(RunContext& ctx, const RowBoxes& row, const Value& hours, const ValueName& column,
                bool heading) {
     if (Positive(hours, column, heading)) RouteHours(ctx, row, hours);
 }
 
-void TipsLine(RunContext& ctx, const RowBoxes& row, const Value& tips, std::string_view column,
+void TipsLine(RunContext& ctx, const RowBoxes& row, const Value& tips, const ValueName& column,
               bool heading) {
     if (Positive(tips, column, heading)) RouteAmount(ctx, row, Value(tips.Text()));
 }
@@ -135,6 +135,10 @@ struct SonicMicrosFields {
     std::string Rest;
 };
 
+// The values of a record by the export's headings and their fields, named once.
+const ValueName kMicrosReg{"Regular Hours", FieldNo(5)}, kMicrosOT{"Overtime Hours", FieldNo(7)},
+    kMicrosTips{"Tips Paid", FieldNo(16)};
+
 void ReadSonicMicrosV8(RunContext& ctx) {
     SonicMicrosFields& f = ctx.state.Fields<SonicMicrosFields>();
     std::array<Into, 21> record;
@@ -152,9 +156,9 @@ void ReadSonicMicrosV8(RunContext& ctx) {
         [&] {
             const bool heading = ctx.state.TCcount == 1;
             ctx.rec.SSN = Value(SonicSsn(f.Text[20]));
-            HoursLine(ctx, reg, f.Reg, "Regular Hours", heading);
-            HoursLine(ctx, ot, f.OT, "Overtime Hours", heading);
-            TipsLine(ctx, tips, f.Tips, "Tips Paid", heading);
+            HoursLine(ctx, reg, f.Reg, kMicrosReg, heading);
+            HoursLine(ctx, ot, f.OT, kMicrosOT, heading);
+            TipsLine(ctx, tips, f.Tips, kMicrosTips, heading);
         });
 }
 

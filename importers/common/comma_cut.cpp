@@ -10,6 +10,9 @@ namespace zentio {
 
 namespace {
 
+// The most of the line after a line break inside a quoted value that is looked at for its closing quote.
+constexpr size_t kQuotedValueShown = 1024;
+
 // The end of the quoted value opened at `open`: the position after its closing quote, doubled quotes
 // skipped (QuotedValue in frame.h); npos when it never closes.
 size_t QuotedEnd(std::string_view line, size_t open) {
@@ -166,7 +169,14 @@ RunFailure OpenQuoteStop(RunContext& ctx, int fileNo, const ValueName& what, std
     RunFailure f = EndsEarly(ctx, fileNo);
     f.Named(what);
     if (f.fault() == Fault::LineBreak) {
-        f.Value(std::string(text) + (showBreak ? "\n" : ""));
+        std::string value = std::string(text) + (showBreak ? "\n" : "");
+        // The value goes on to its closing quote on the next line, where it closes there: it is shown whole.
+        if (showBreak) {
+            const std::string next = ctx.files.PeekRestOfLine(fileNo, kQuotedValueShown);
+            if (const size_t end = QuotedEnd("\"" + value + next, 0); end != std::string_view::npos)
+                value += next.substr(0, end - value.size() - 2);
+        }
+        f.Value(std::move(value));
     } else {
         if (what.subject.empty()) f.Subject("a value in double quotes");
         if (!text.empty()) f.Value(std::string(text));

@@ -300,31 +300,55 @@ std::string WithoutOuterQuotes(std::string_view field) {
     return text;
 }
 
+namespace {
+
+// The end of the field that begins at `i` of `line` (the comma after it, or the line's end), its text put
+// into `f` where given.
+size_t FieldEnd(std::string_view line, size_t i, Field* f) {
+    const size_t n = line.size();
+    while (i < n && line[i] == ' ') ++i;
+    if (i < n && line[i] == '"') {
+        if (f) f->quoted = true;
+        i = QuotedValue(line, i, f ? &f->text : nullptr);
+        const size_t comma = line.find(',', std::min(i, n));
+        return comma == std::string_view::npos ? n : comma;
+    }
+    const size_t comma = line.find(',', i);
+    const size_t stop = comma == std::string_view::npos ? n : comma;
+    if (f) {
+        std::string_view t = line.substr(std::min(i, n), stop - std::min(i, n));
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        f->text.assign(t);
+    }
+    return stop;
+}
+
+}  // namespace
+
 std::vector<Field> SplitFields(std::string_view line) {
     std::vector<Field> out;
     size_t i = 0;
     const size_t n = line.size();
     for (;;) {
         Field f;
-        while (i < n && line[i] == ' ') ++i;
-        if (i < n && line[i] == '"') {
-            f.quoted = true;
-            i = QuotedValue(line, i, &f.text);
-            size_t comma = line.find(',', std::min(i, n));
-            i = comma == std::string_view::npos ? n : comma;
-        } else {
-            size_t comma = line.find(',', i);
-            size_t stop = comma == std::string_view::npos ? n : comma;
-            std::string_view t = line.substr(std::min(i, n), stop - std::min(i, n));
-            while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-            f.text.assign(t);
-            i = stop;
-        }
+        i = FieldEnd(line, i, &f);
         out.push_back(std::move(f));
         if (i >= n) break;
         ++i;  // the comma
     }
     return out;
+}
+
+std::string_view AfterFields(std::string_view line, size_t fields) {
+    size_t i = 0;
+    for (size_t k = 0; k < fields; ++k) {
+        if (k > 0) {
+            if (i >= line.size()) return {};
+            ++i;  // the comma
+        }
+        i = FieldEnd(line, i, nullptr);
+    }
+    return i >= line.size() ? std::string_view() : line.substr(i);
 }
 
 namespace {

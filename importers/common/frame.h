@@ -185,6 +185,9 @@ bool Try(const std::function<void()>& statement);
 // loses its quotes, leading blanks dropped): for layouts that an importer cuts itself after a whole-line
 // read.
 std::vector<Field> SplitFields(std::string_view line);
+// What `line` holds after its first `fields` fields as SplitFields cuts it, from the comma that ends the last
+// of them ("" when the line holds no more).
+std::string_view AfterFields(std::string_view line, size_t fields);
 // The value in double quotes that opens at `open` of `line`, appended to `text` when given (a doubled double
 // quote inside it is one double quote, as spreadsheet programs write a quote); returns the position after its
 // closing quote, or one past the line's end when the value is still open there. For readers that cut a line

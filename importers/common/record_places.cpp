@@ -56,9 +56,10 @@ void RecordPlaces::EndRecord(RunContext& ctx, int fileNo) const {
     if (n > 0) EndRecordOverLines(ctx, fileNo, spread_, n);
 }
 
-RunFailure RecordPlaces::EndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields) const {
+RunFailure RecordPlaces::EndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields,
+                                        std::string beyond) const {
     if (spread_.OnFirstLine(fields) < fields) return RecordRunsOn(spread_, fields);
-    return RecordEndsInsideLine(ctx, fileNo, line, fields);
+    return RecordEndsInsideLine(ctx, fileNo, line, fields, std::move(beyond));
 }
 
 void RecordPlaces::NoteField(int64_t line, bool afterLineEnd) {

@@ -63,7 +63,9 @@ class RecordPlaces {
     // The stop for the first `fields` fields of the record read last, found after reading on to have ended
     // inside line `line` (the field after them begins the next record): the line break where they ran over
     // a line end (RecordRunsOn), else the values after them (RecordEndsInsideLine of reader_loops).
-    RunFailure EndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields) const;
+    // `beyond`: what the line holds after the last field, as RecordEndsInsideLine takes it.
+    RunFailure EndsInsideLine(RunContext& ctx, int fileNo, int64_t line, size_t fields,
+                              std::string beyond = {}) const;
     // A record read field by field, for layouts whose first field, read alone, says whether a record
     // follows at all (a key; a blank line holds an empty one): ReadKey reads that field and begins the
     // record there; ReadOn reads its next targets.size() fields, each as ReadRecordPart reads it, and gives

@@ -27,10 +27,7 @@ void RequireSettingsRead(const std::optional<UnreadSettings>& unread, const std:
     RunFailure f(Fault::StoredFileLine);
     f.In(unread->file, unread->settingsName + " file");
     if (unread->line > 0) f.OnLine(unread->line);
-    f.Detail("The " + unread->settingsName + " of company " + company + " could not be read: " +
-             (unread->line > 0 ? "this line cannot be read (" + unread->reason +
-                                     "), and the company's settings may stand on it or after it."
-                               : "the file cannot be opened (" + unread->reason + ")."));
+    f.Subject("the " + unread->settingsName + " of company " + company).Detail(unread->reason);
     f.Advice("The conversion uses no other settings than yours. " +
              std::string(unread->line > 0 ? "Correct or remove the line in a text editor"
                                           : "Make the file readable") +

@@ -138,7 +138,9 @@ size_t Commas(std::string_view line) {
 // that ends inside its line does.
 void CutFirstRecord(RunContext& ctx, const std::string& line, size_t columns, std::vector<std::string>& k7) {
     const std::vector<Field> fields = SplitFields(line);
-    if (fields.size() > columns) throw RecordEndsInsideLine(ctx, 1, ctx.files.LastReadLine(1), columns);
+    if (fields.size() > columns)
+        throw RecordEndsInsideLine(ctx, 1, ctx.files.LastReadLine(1), columns,
+                                   std::string(AfterFields(line, columns)));
     // A line of fewer fields ends before its record: cut short at the end of the data, else split by a line
     // break.
     RequireFields(ctx, 1, fields.size(), columns);

@@ -118,7 +118,11 @@ void BranchKronosV3(RunContext& ctx) {
             const std::string t = TextOf(ninth);
             if (t.find('.') == std::string::npos && t.size() > 3) {
                 // The next record starts here: the short record must have ended its line.
-                if (overtimeLineGoesOn) throw places.EndsInsideLine(ctx, 1, overtimeLine, 8);
+                if (overtimeLineGoesOn) {
+                    std::string beyond = "," + t;  // what the line holds after the record, as read
+                    if (ctx.files.LineGoesOn(1)) beyond += "," + ctx.files.PeekRestOfLine(1);
+                    throw places.EndsInsideLine(ctx, 1, overtimeLine, 8, std::move(beyond));
+                }
                 next = Value(t);
                 pending = true;
                 return;

@@ -64,6 +64,10 @@ struct Squirrel145Fields {
     std::string Tips;
 };
 
+// The values of a record by what they are and their fields, named once.
+const ValueName kRegular{"the regular hours", FieldNo(6)}, kOvertime{"the overtime hours", FieldNo(7)},
+    kTips{"the reported tips", FieldNo(8)};
+
 void ReadSquirrel145(RunContext& ctx) {
     RunState& st = ctx.state;
     OutputRec& r = ctx.rec;
@@ -93,7 +97,7 @@ void ReadSquirrel145(RunContext& ctx) {
             r.Branch = Value(number);
             r.Employee_no = Value(Trim(f.EmpNumber));
             r.Employee_Name = Value(Trim(f.EmpName));
-            if (AboveZero(f.Regular, "the regular hours")) {
+            if (AboveZero(f.Regular, kRegular)) {
                 const XrefEntry* found = nullptr;
                 for (const XrefEntry& e : table)
                     if (e.name == Trim(f.JobName)) {
@@ -105,7 +109,7 @@ void ReadSquirrel145(RunContext& ctx) {
                 r.Hours = f.Regular;
                 WriteOutputRec(ctx);
             }
-            if (AboveZero(f.Overtime, "the overtime hours")) {
+            if (AboveZero(f.Overtime, kOvertime)) {
                 const XrefEntry* found = nullptr;
                 for (const XrefEntry& e : table)
                     if (e.name.find(f.JobName) != std::string::npos &&
@@ -120,8 +124,7 @@ void ReadSquirrel145(RunContext& ctx) {
             }
             // A tips total repeated on each job line of the employee is written once.
             const bool repeated = Trim(f.EmpNumber) == Trim(prevEmployee) && Trim(f.Tips) == Trim(prevTips);
-            if (!repeated && AboveZero(Value(f.Tips), "the reported tips"))
-                RouteAmount(ctx, tips, Value(f.Tips));
+            if (!repeated && AboveZero(Value(f.Tips), kTips)) RouteAmount(ctx, tips, Value(f.Tips));
             prevEmployee = r.Employee_no.Text();
             prevTips = f.Tips;
         });

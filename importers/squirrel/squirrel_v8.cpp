@@ -42,6 +42,7 @@ struct SquirrelV8Fields {
     std::array<std::string, 17> Unused;
     Value EmpNo, Department, PayRate, Regular, Overtime;
     std::string LastName, FirstName, Rest;
+    int64_t readFrom = 0;  // the line the read of the record began at
 };
 
 bool SameEmployee(const Value& a, const Value& b) {
@@ -72,6 +73,9 @@ std::string LoadTips(RunContext& ctx, SquirrelV8Fields& f) {
     return path;
 }
 
+// The record's last field, named once.
+const ValueName kOvertime{"the overtime hours", FieldNo(17)};
+
 void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const RowBoxes& ot,
                 const RowBoxes& tips, const std::string& tipsFile) {
     OutputRec& r = ctx.rec;
@@ -81,9 +85,16 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
     r.Employee_Name = Value(Trim(f.FirstName) + " " + Trim(f.LastName));
     if (!NumericKey(r.Employee_no)) return;
     if (!Trim(f.Regular.Text()).empty()) RouteHours(ctx, reg, f.Regular);
-    // The overtime hours are the record's last field: they stand on the line its read ended on.
-    StopFacts overtimeLine = LastLinePlace(ctx, 1);
-    StopOnFailure(ctx, overtimeLine, [&] { RequireNumberOrBlank(f.Overtime, "the overtime hours"); });
+    // The overtime hours are the record's last field: they stand on the line its read ended on, as field 17
+    // where the record stands on that line alone (elsewhere their field number on that line is not known).
+    try {
+        RequireNumberOrBlank(f.Overtime, kOvertime);
+    } catch (RunFailure& e) {
+        const int64_t line = ctx.files.LastReadLine(1);
+        if (line != f.readFrom) e.facts().place = {};
+        e.OnLine(line);
+        throw;
+    }
     if (!Trim(f.Overtime.Text()).empty() && IsNumeric(f.Overtime)) {
         RouteHours(ctx, ot, f.Overtime);
         RouteHours(ctx, reg, f.Overtime);
@@ -92,18 +103,30 @@ void SquirrelV8(RunContext& ctx, SquirrelV8Fields& f, const RowBoxes& reg, const
         if (tip.used || !SameEmployee(tip.employee, r.Employee_no)) continue;
         tip.used = true;
         const std::string amount = Replace(tip.amount, "$", "");
+        // The amount by its employee, and by its field where the entry stands on one line (named only for a
+        // stop).
+        const auto name = [&] {
+            const std::string what = "the tips amount of employee " + tip.employee.Text();
+            return tip.oneLine ? ValueName(what, FieldNo(7)) : ValueName(what);
+        };
         if (!Trim(amount).empty() && !IsNumeric(amount)) {
             // No number, or one holding an invisible character (named as such), on its line of the tips file.
-            const std::string what = "the tips amount of employee " + tip.employee.Text();
             try {
-                RefuseNoNumber(Value(tip.amount),
-                               tip.oneLine ? ValueName(what, FieldNo(7)) : ValueName(what));
+                RefuseNoNumber(Value(tip.amount), name());
             } catch (RunFailure& failure) {
                 throw failure.In(tipsFile, std::string(kTipsRole)).OnLine(tip.line);
             }
         }
         if (IsNumeric(amount)) {
-            RouteAmount(ctx, tips, Value(amount));
+            try {
+                RouteAmount(ctx, tips, Value(amount));
+            } catch (RunFailure& e) {
+                // An amount the import line cannot carry ("$1,234.50") is named where it stands, as it
+                // stands: in the tips file, not in the input's record that met it.
+                if (!e.facts().value) throw;
+                e.Named(name()).Value(tip.amount).In(tipsFile, std::string(kTipsRole)).OnLine(tip.line);
+                throw;
+            }
             tip.written = true;
         }
         break;
@@ -129,6 +152,7 @@ void ReadSquirrelV8(RunContext& ctx) {
     ReadThenImport(
         ctx, 1,
         [&] {
+            f.readFrom = ctx.files.LineNumber(1);
             return ReadLineRecord(ctx, 1, record, LineRest::Dropped, f.Rest, RestRule::MayBeAbsent,
                                   ShortLine::ReadsOn);
         },

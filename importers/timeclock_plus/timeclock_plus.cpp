@@ -118,11 +118,14 @@ void TimeClockPlus5(RunContext& ctx, const TcpFields& f) {
     }
     struct Column {
         const Value* value;
-        std::string_view row, what;
+        std::string_view row;
+        const ValueName& what;
     };
-    const std::array<Column, 3> values = {{{&f.TCP_Reg, regRow, "the regular hours"},
-                                           {&f.TCP_OT1, "OT", "the first overtime hours"},
-                                           {&f.TCP_OT2, "Dbl", "the second overtime hours"}}};
+    static const ValueName kNames[] = {{"the regular hours", FieldNo(6)},
+                                       {"the first overtime hours", FieldNo(7)},
+                                       {"the second overtime hours", FieldNo(8)}};
+    const std::array<Column, 3> values = {
+        {{&f.TCP_Reg, regRow, kNames[0]}, {&f.TCP_OT1, "OT", kNames[1]}, {&f.TCP_OT2, "Dbl", kNames[2]}}};
     for (const Column& c : values) {
         // Hours that are neither blank nor a number stop the record, naming them.
         if (!Numeric(*c.value, c.what)) continue;
@@ -160,8 +163,10 @@ void TimeClockPlus502189(RunContext& ctx, const TcpFields& f) {
 
     // Hours that are neither blank nor a number stop the record, naming them; the second overtime hours are
     // not used.
-    RequireNumberOrBlank(f.TCP_Reg, "the regular hours");
-    RequireNumberOrBlank(f.TCP_OT1, "the overtime hours");
+    static const ValueName kRegular{"the regular hours", FieldNo(5)},
+        kOvertime{"the overtime hours", FieldNo(6)};
+    RequireNumberOrBlank(f.TCP_Reg, kRegular);
+    RequireNumberOrBlank(f.TCP_OT1, kOvertime);
     if (IsNumeric(f.TCP_Reg)) {
         r.Hours = Value(Trim(f.TCP_Reg.Text()));
         if (r.Hours.Text() != "0") WriteOutputRec(ctx);
@@ -269,8 +274,12 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
             if (ReadRecordPart(ctx, 1, {Into::Text(&f.TCP_EmpNo)}) == ReadResult::EndOfData)
                 return ReadResult::EndOfData;
             const bool blank = Trim(f.TCP_EmpNo.Text()).empty();
-            if (lineGoesOn && (!blank || ctx.files.LineGoesOn(1)))
-                throw RecordEndsInsideLine(ctx, 1, recordLine, whole.size());
+            if (lineGoesOn && (!blank || ctx.files.LineGoesOn(1))) {
+                // What the line holds after the record: the field just read, and the rest of the line.
+                std::string beyond = "," + TextOf(f.TCP_EmpNo);
+                if (ctx.files.LineGoesOn(1)) beyond += "," + ctx.files.PeekRestOfLine(1);
+                throw RecordEndsInsideLine(ctx, 1, recordLine, whole.size(), std::move(beyond));
+            }
             if (blank) {
                 const int64_t first = ctx.files.LineNumber(1);
                 const ReadResult got = ReadRecordPart(ctx, 1, whole);

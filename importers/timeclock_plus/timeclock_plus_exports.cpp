@@ -280,6 +280,8 @@ void WriteDarOraRow(RunContext& ctx, std::string_view row, const Value& hours) {
 }
 
 void ImportDarOraLine(RunContext& ctx, DarOraFields& f) {
+    static const ValueName kRegular{"the regular hours", FieldNo(6)},
+        kOvertime1{"the overtime 1 hours", FieldNo(7)}, kOvertime2{"the overtime 2 hours", FieldNo(8)};
     OutputRec& r = ctx.rec;
     if (!Trim(r.Employee_Name.Text()).empty()) {
         f.lastName = r.Employee_Name;
@@ -292,15 +294,15 @@ void ImportDarOraLine(RunContext& ctx, DarOraFields& f) {
     const std::string job = Trim(r.Job.Text());
     // Hours above 0 are written; hours that are neither blank nor a number stop the record, naming them.
     if (IsNumeric(job)) {
-        if (AboveZero(f.reg, "the regular hours")) WriteDarOraRow(ctx, "Reg", f.reg);
-        if (AboveZero(f.ot1, "the overtime 1 hours")) WriteDarOraRow(ctx, "OT", f.ot1);
-        if (AboveZero(f.ot2, "the overtime 2 hours")) WriteDarOraRow(ctx, "16", f.ot2);
+        if (AboveZero(f.reg, kRegular)) WriteDarOraRow(ctx, "Reg", f.reg);
+        if (AboveZero(f.ot1, kOvertime1)) WriteDarOraRow(ctx, "OT", f.ot1);
+        if (AboveZero(f.ot2, kOvertime2)) WriteDarOraRow(ctx, "16", f.ot2);
         return;
     }
     const std::string upper = UCase(job);
     for (const CodeRow& entry : kAbsenceRows) {
         if (entry.code == upper) {
-            if (AboveZero(f.reg, "the regular hours")) WriteDarOraRow(ctx, entry.row, f.reg);
+            if (AboveZero(f.reg, kRegular)) WriteDarOraRow(ctx, entry.row, f.reg);
             return;
         }
     }

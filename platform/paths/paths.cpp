@@ -243,7 +243,9 @@ std::string UnsafeNamePart(std::string_view text) {
     for (unsigned char c : text) {
         if (c < 32 || c == 127) return "it holds a control character";
         if (c == '\\' || c == '/') return "it holds a path separator";
-        if (c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
+        // A double quote is named: in double quotes it would read as three of them.
+        if (c == '"') return "it holds a double quote, which no file name may hold";
+        if (c == ':' || c == '*' || c == '?' || c == '<' || c == '>' || c == '|')
             return std::string("it holds \"") + static_cast<char>(c) + "\", which no file name may hold";
     }
     if (text.find("..") != std::string_view::npos) return "it holds \"..\"";
@@ -258,7 +260,8 @@ std::string UnsafeNamePart(std::string_view text) {
         "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
         "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
     for (auto d : kDevices)
-        if (upper == d) return "it is a reserved device name";
+        if (upper == d)
+            return "Windows keeps the name " + std::string(d) + " for a device, and no file may have it";
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/paths/paths.h"  // SameNameIgnoringCase: stream names compare as file names do
+#include "platform/sheets/file_ends_early.h"
 
 namespace zentio {
 
@@ -41,7 +42,7 @@ CompoundFile::CompoundFile(const std::string& path) : in_(path, std::ios::binary
     if (!in_) Damaged("the file cannot be read");
     in_.seekg(0, std::ios::end);
     const std::streamoff end = in_.tellg();
-    if (end < 512) Damaged("the file is shorter than its header");
+    if (end < 512) EndsEarly("the file is shorter than its header");
     fileSize_ = static_cast<uint64_t>(end);
 
     unsigned char h[512];
@@ -58,7 +59,7 @@ CompoundFile::CompoundFile(const std::string& path) : in_(path, std::ios::binary
 
     // The allocation table's own sectors: 109 listed in the header, the rest in a chain of list sectors.
     const uint32_t fatCount = U32(h + 44);
-    if (fatCount > sectorsInFile_) Damaged("the allocation table is larger than the file");
+    if (fatCount > sectorsInFile_) EndsEarly("the allocation table is larger than the file");
     std::vector<uint32_t> fatSectors;
     for (size_t i = 0; i < 109 && fatSectors.size() < fatCount; ++i)
         fatSectors.push_back(U32(h + 76 + 4 * i));
@@ -66,7 +67,7 @@ CompoundFile::CompoundFile(const std::string& path) : in_(path, std::ios::binary
     const uint32_t perList = SectorSize() / 4 - 1;
     uint32_t list = U32(h + 68);
     while (fatSectors.size() < fatCount) {  // each list sector adds at least one, so this ends
-        if (list >= sectorsInFile_) Damaged("the list of allocation-table sectors points outside the file");
+        if (list >= sectorsInFile_) EndsEarly("the list of allocation-table sectors points outside the file");
         ReadSector(list, buf);
         for (uint32_t i = 0; i < perList && fatSectors.size() < fatCount; ++i)
             fatSectors.push_back(U32(&buf[4 * i]));
@@ -74,7 +75,7 @@ CompoundFile::CompoundFile(const std::string& path) : in_(path, std::ios::binary
     }
     fat_.reserve(static_cast<size_t>(fatCount) * (SectorSize() / 4));
     for (const uint32_t s : fatSectors) {
-        if (s >= sectorsInFile_) Damaged("an allocation-table sector lies outside the file");
+        if (s >= sectorsInFile_) EndsEarly("an allocation-table sector lies outside the file");
         ReadSector(s, buf);
         for (uint32_t i = 0; i < SectorSize() / 4; ++i) fat_.push_back(U32(&buf[4 * i]));
     }
@@ -108,7 +109,7 @@ CompoundFile::CompoundFile(const std::string& path) : in_(path, std::ios::binary
 CompoundFile::~CompoundFile() = default;
 
 void CompoundFile::ReadAt(uint64_t offset, void* out, size_t n) {
-    if (offset > fileSize_ || n > fileSize_ - offset) Damaged("a read runs past the end of the file");
+    if (offset > fileSize_ || n > fileSize_ - offset) EndsEarly("a read runs past the end of the file");
     in_.clear();
     in_.seekg(static_cast<std::streamoff>(offset));
     if (!in_.read(static_cast<char*>(out), static_cast<std::streamsize>(n)))
@@ -120,7 +121,7 @@ void CompoundFile::ReadAt(uint64_t offset, void* out, size_t n) {
 void CompoundFile::ReadSector(uint32_t sector, std::vector<unsigned char>& out) {
     out.assign(SectorSize(), 0);
     const uint64_t offset = SectorOffset(sector);
-    if (offset >= fileSize_) Damaged("a sector lies outside the file");
+    if (offset >= fileSize_) EndsEarly("a sector lies outside the file");
     ReadAt(offset, out.data(), static_cast<size_t>(std::min<uint64_t>(SectorSize(), fileSize_ - offset)));
 }
 
@@ -129,7 +130,7 @@ std::vector<uint32_t> CompoundFile::Chain(const std::vector<uint32_t>& table, ui
     std::vector<uint32_t> chain;
     std::vector<bool> seen(static_cast<size_t>(std::min<uint64_t>(sectorsInSpace, table.size())), false);
     for (uint32_t s = start; s != kEndOfChain && chain.size() < limit; s = table[s]) {
-        if (s >= seen.size()) Damaged("a sector chain points outside the file");
+        if (s >= seen.size()) EndsEarly("a sector chain points outside the file");
         if (seen[s]) Damaged("a sector chain runs in a loop");
         seen[s] = true;
         chain.push_back(s);
@@ -140,7 +141,7 @@ std::vector<uint32_t> CompoundFile::Chain(const std::vector<uint32_t>& table, ui
 void CompoundFile::ReadSmall(const Entry& e, std::vector<unsigned char>& out) {
     const Entry& root = entries_[0];
     const uint64_t rootSectors = SectorsFor(root.size, shift_);
-    if (rootSectors > sectorsInFile_) Damaged("the mini stream is larger than the file");
+    if (rootSectors > sectorsInFile_) EndsEarly("the mini stream is larger than the file");
     const std::vector<uint32_t> rootChain = Chain(fat_, root.start, sectorsInFile_, rootSectors);
     if (rootChain.size() < rootSectors) Damaged("the mini stream is shorter than its size");
 
@@ -204,7 +205,7 @@ std::unique_ptr<CompoundFile::Stream> CompoundFile::OpenStream(const std::vector
         ReadSmall(e, stream->small_);
     } else {
         const uint64_t needed = SectorsFor(e.size, shift_);
-        if (needed > sectorsInFile_) Damaged("a stream is larger than the file");
+        if (needed > sectorsInFile_) EndsEarly("a stream is larger than the file");
         stream->sectors_ = Chain(fat_, e.start, sectorsInFile_, needed);
         if (stream->sectors_.size() < needed) Damaged("a stream is shorter than its size");
     }
@@ -225,7 +226,7 @@ void CompoundFile::Stream::Read(uint64_t pos, void* out, size_t n) {
         const size_t take = std::min<size_t>(n, size - within);
         const uint32_t sector = sectors_[static_cast<size_t>(index)];
         if (file_->SectorOffset(sector) + within + take > file_->fileSize_)
-            Damaged("a stream runs past the end of the file");
+            EndsEarly("a stream runs past the end of the file");
         if (cached_ != index) {
             file_->ReadSector(sector, cache_);
             cached_ = index;

@@ -321,6 +321,7 @@ class OdsReader : public Workbook::Reader {
         names_ = std::move(h.names);
         if (names_.empty()) Fail("has no worksheet.", {}, WorkbookError::Kind::NoSuchSheet);
         if (const auto& o = h.outside) {
+            outsideSheet_ = names_[o->table];
             outside_ = "cannot be read completely: cell " +
                        Worksheet::ColumnLetters(static_cast<int64_t>(o->col)) + std::to_string(o->row) +
                        " of worksheet \"" + names_[o->table] +
@@ -335,7 +336,7 @@ class OdsReader : public Workbook::Reader {
     // The cells of every worksheet were read with their names; each is handed out once. A value outside a
     // sheet refuses every sheet alike.
     void Load(int index0, Worksheet::Store& store) override {
-        if (!outside_.empty()) Fail(outside_);
+        if (!outside_.empty()) throw WorkbookError::Of(shown_, outside_).InSheet(outsideSheet_);
         const auto i = static_cast<size_t>(index0);
         if (i < tables_.size() && tables_[i]) {
             store = std::move(*tables_[i]);
@@ -345,7 +346,8 @@ class OdsReader : public Workbook::Reader {
 
   private:
     std::vector<std::unique_ptr<Worksheet::Store>> tables_;  // the tables not yet handed out
-    std::string outside_;  // what refuses every sheet: a value outside a sheet
+    std::string outside_;       // what refuses every sheet: a value outside a sheet
+    std::string outsideSheet_;  // the worksheet that holds it
 };
 
 // Stops at the first part the manifest lists as encrypted.

@@ -11,6 +11,7 @@
 
 #include "platform/sheets/allowance.h"
 #include "platform/sheets/block_table.h"
+#include "platform/sheets/file_ends_early.h"
 #include "platform/sheets/text_pool.h"
 #include "platform/sheets/text_reading.h"
 #include "platform/sheets/workbook.h"
@@ -118,9 +119,11 @@ class Workbook::Reader {
 };
 
 // Runs `read`; damage it finds (any exception but WorkbookError) throws WorkbookError "The workbook
-// "<shown>" <what> (<the damage>)." naming the workbook; a workbook past its allowance, or one that memory
-// cannot hold, "The workbook "<shown>" is too large to read: <why>.".
-void ReadOrFail(const std::string& shown, std::string_view what, const std::function<void()>& read);
+// "<shown>" <what> (<the damage>)." naming the workbook (and the worksheet `sheet` read, where it is one; a
+// file that ends before its data, FileEndsEarly, of kind CutShort); a workbook past its allowance, or one
+// that memory cannot hold, "The workbook "<shown>" is too large to read: <why>." (TooLarge).
+void ReadOrFail(const std::string& shown, std::string_view what, const std::function<void()>& read,
+                std::string_view sheet = {});
 
 // The one rule of every format for a reference the file makes to something it lacks (a part, a relationship,
 // a shared text, a sheet, a record): it is damage, since the value it would give cannot be known and reading

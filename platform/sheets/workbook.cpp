@@ -77,9 +77,7 @@ WorkbookError::WorkbookError(std::string file, const std::string& what, std::str
     : std::runtime_error(what), file_(std::move(file)), advice_(std::move(advice)), kind_(kind) {}
 
 WorkbookError WorkbookError::Of(std::string file, std::string predicate, std::string advice, Kind kind) {
-    WorkbookError e(file, "The workbook \"" + file + "\" " + predicate, std::move(advice), kind);
-    e.predicate_ = std::move(predicate);
-    return e;
+    return WorkbookError(file, "The workbook \"" + file + "\" " + predicate, std::move(advice), kind);
 }
 
 Value CellValue::ToValue() && {
@@ -266,17 +264,24 @@ void Workbook::Reader::Fail(const std::string& what, const std::string& advice,
     throw WorkbookError::Of(shown_, what, advice, kind);
 }
 
-void ReadOrFail(const std::string& shown, std::string_view what, const std::function<void()>& read) {
+void ReadOrFail(const std::string& shown, std::string_view what, const std::function<void()>& read,
+                std::string_view sheet) {
+    using K = WorkbookError::Kind;
     try {
         read();
     } catch (const WorkbookError&) {
         throw;
     } catch (const AllowanceExceeded& e) {
-        throw WorkbookError::Of(shown, std::string("is too large to read: ") + e.what() + ".");
+        throw WorkbookError::Of(shown, std::string("is too large to read: ") + e.what() + ".", {},
+                                K::TooLarge);
     } catch (const std::bad_alloc&) {
-        throw WorkbookError::Of(shown, "is too large to read: there is not enough memory for what it holds.");
+        throw WorkbookError::Of(shown, "is too large to read: there is not enough memory for what it holds.",
+                                {}, K::TooLarge);
+    } catch (const FileEndsEarly& e) {
+        throw WorkbookError::Of(shown, std::string(what) + " (" + e.what() + ").", {}, K::CutShort);
     } catch (const std::exception& e) {
-        throw WorkbookError::Of(shown, std::string(what) + " (" + e.what() + ").");
+        throw WorkbookError::Of(shown, std::string(what) + " (" + e.what() + ").")
+            .InSheet(std::string(sheet));
     }
 }
 
@@ -299,14 +304,15 @@ Worksheet& Workbook::Reader::Sheet(int index1) {
     if (!slot) {
         auto store = std::make_unique<Worksheet::Store>();
         store->allowance = allowance_;
+        const std::string& name = names_[static_cast<size_t>(index1 - 1)];
         zentio::ReadOrFail(
-            shown_,
-            "cannot be read, worksheet \"" + names_[static_cast<size_t>(index1 - 1)] + "\" is damaged", [&] {
+            shown_, "cannot be read, worksheet \"" + name + "\" is damaged",
+            [&] {
                 Load(index1 - 1, *store);
                 store->Finish();
-                slot = std::make_unique<Worksheet>(names_[static_cast<size_t>(index1 - 1)], std::move(store),
-                                                   shown_);
-            });
+                slot = std::make_unique<Worksheet>(name, std::move(store), shown_);
+            },
+            name);
     }
     return *slot;
 }
@@ -331,11 +337,12 @@ Workbook::Workbook(std::string hostPath, std::string shown) {
     unsigned char head[8] = {};
     if (!in || !in.read(reinterpret_cast<char*>(head), sizeof head)) {
         const bool opened = static_cast<bool>(std::ifstream(hostPath, std::ios::binary));
-        throw WorkbookError::Of(shown,
-                                opened ? "is not a workbook (the file is too short)."
-                                       : "cannot be opened (it does not exist or cannot be read).",
-                                {},
-                                opened ? WorkbookError::Kind::NotAWorkbook : WorkbookError::Kind::CannotOpen);
+        // A file of a few bytes may be a workbook cut short as well as no workbook at all.
+        throw WorkbookError::Of(
+            shown,
+            opened ? "is not a workbook (the file is too short)."
+                   : "cannot be opened (it does not exist or cannot be read).",
+            {}, opened ? WorkbookError::Kind::DamagedOrNotAWorkbook : WorkbookError::Kind::CannotOpen);
     }
     in.close();
     static constexpr unsigned char kZip[4] = {'P', 'K', 3, 4};
@@ -347,7 +354,8 @@ Workbook::Workbook(std::string hostPath, std::string shown) {
             reader_ = OpenZipWorkbook(hostPath, shown);
         } else if (std::equal(kOle2, kOle2 + 8, head)) {
             if (IsEncryptedPackage(hostPath)) {
-                throw WorkbookError::Of(shown, "is protected by a password and cannot be read.");
+                throw WorkbookError::Of(shown, "is protected by a password and cannot be read.", {},
+                                        WorkbookError::Kind::Protected);
             }
             reader_ = OpenXlsWorkbook(hostPath, shown);
         } else if (BiffFileOf(head) == BiffFile::Early) {
@@ -392,7 +400,8 @@ Worksheet& Workbook::Sheet(std::string_view name) {
         if (LowerAscii(names[i]) == wanted) return reader_->Sheet(static_cast<int>(i + 1));
     }
     throw WorkbookError::Of(reader_->Shown(), "has no worksheet \"" + std::string(name) + "\".", {},
-                            WorkbookError::Kind::NoSuchSheet);
+                            WorkbookError::Kind::NoSuchSheet)
+        .InSheet(std::string(name));
 }
 
 void Workbook::Close() {

@@ -45,14 +45,24 @@ namespace zentio {
 
 // A workbook that cannot be opened, is not a workbook, is damaged, or has no worksheet of that name or
 // position; or a cell that cannot be read as the file was saved (a formula saved without its result). The
-// message names the file; File() gives its path. Advice() says what the operator can do where the file
-// itself is sound and only needs to be saved again; it is empty otherwise.
+// message names the file and says what the reader found, for logs and tests; File() gives its path. What
+// the operator is told is made from the kind and the facts (the worksheet, the form), not from the message.
+// Advice() says what the operator can do where the file itself is sound and only needs to be saved again; it
+// is empty otherwise.
 class WorkbookError : public std::runtime_error {
   public:
-    // What the operator is told apart: a file that is no workbook or cannot be opened (choose the right
-    // file), a workbook without the worksheet asked for, a cell whose formula was saved without its result
-    // (save the workbook again), and any other damage or a workbook too large to read.
-    enum class Kind { Damaged, NotAWorkbook, CannotOpen, NoSuchSheet, FormulaWithoutResult };
+    enum class Kind {
+        Damaged,   // damage the file shows (in the worksheet Sheet() names, where it lies in one)
+        CutShort,  // the file ends before the data it lists: an interrupted export or copy
+        DamagedOrNotAWorkbook,  // begins as a workbook and cannot be read as one: damaged, or no workbook
+        Protected,              // saved with a password
+        TooLarge,               // more than the program reads from one workbook
+        OtherForm,              // a workbook in a form the program does not read (Form() names it)
+        NotAWorkbook,           // no workbook at all
+        CannotOpen,             // the file cannot be opened
+        NoSuchSheet,            // no worksheet of the name Sheet() gives, or none at all
+        FormulaWithoutResult,   // the cell Sheet(), Column(), Row() holds a formula saved without its result
+    };
     WorkbookError(std::string file, const std::string& what, std::string advice = {},
                   Kind kind = Kind::Damaged);
     // A fault told as what the workbook `file` is or has, after its name: `predicate` ("is not a workbook
@@ -60,29 +70,37 @@ class WorkbookError : public std::runtime_error {
     static WorkbookError Of(std::string file, std::string predicate, std::string advice = {},
                             Kind kind = Kind::Damaged);
     const std::string& File() const { return file_; }
-    // That predicate, for a message that names the workbook in its own place; empty for a fault told
-    // otherwise (a cell's formula, a workbook already closed).
-    const std::string& Predicate() const { return predicate_; }
     const std::string& Advice() const { return advice_; }
     Kind kind() const { return kind_; }
-    // For a cell that cannot be read: its worksheet, column letters and row.
+    // For a cell that cannot be read: its worksheet, column letters and row. For a damaged worksheet or one
+    // the workbook lacks: its name.
     const std::string& Sheet() const { return sheet_; }
     const std::string& Column() const { return column_; }
     int64_t Row() const { return row_; }
+    // For a form the program does not read: its name ("an Excel binary workbook (.xlsb)").
+    const std::string& Form() const { return form_; }
     WorkbookError& AtCell(std::string sheet, std::string column, int64_t row) {
         sheet_ = std::move(sheet);
         column_ = std::move(column);
         row_ = row;
         return *this;
     }
+    WorkbookError& InSheet(std::string sheet) {
+        sheet_ = std::move(sheet);
+        return *this;
+    }
+    WorkbookError& InForm(std::string form) {
+        form_ = std::move(form);
+        return *this;
+    }
 
   private:
     std::string file_;
-    std::string predicate_;
     std::string advice_;
     Kind kind_;
     std::string sheet_, column_;
     int64_t row_ = 0;
+    std::string form_;
 };
 
 enum class CellKind { Empty, Number, Text, Boolean, Date, Time, DateTime, Error };

@@ -78,17 +78,20 @@ class EarlyXlsReader : public Workbook::Reader {
         const uint16_t type = bof.U16();
         const std::string name = version->name;
         if (type == 0x0100) {
-            Fail("is an " + name + " workbook of several sheets, which this program cannot read.",
-                 "Open " + shown_ +
-                     " in a spreadsheet program and save it as an Excel workbook (.xlsx), then run the "
-                     "conversion again.");
+            throw WorkbookError::Of(
+                shown_, "is an " + name + " workbook of several sheets, which this program cannot read.",
+                "Open " + shown_ +
+                    " in a spreadsheet program and save it as an Excel workbook (.xlsx), then "
+                    "run the conversion again.",
+                WorkbookError::Kind::OtherForm)
+                .InForm("an " + name + " workbook of several sheets");
         }
         if (type == 0x0020)
             Fail("is an " + name + " chart, not a worksheet: it holds no cells to read.", {},
-                 WorkbookError::Kind::NotAWorkbook);
+                 WorkbookError::Kind::NoSuchSheet);
         if (type == 0x0040)
             Fail("is an " + name + " macro sheet, not a worksheet: it holds no cells to read.", {},
-                 WorkbookError::Kind::NotAWorkbook);
+                 WorkbookError::Kind::NoSuchSheet);
         if (type != 0x0010)
             Fail("is an " + name + " file that holds no worksheet.", {}, WorkbookError::Kind::NoSuchSheet);
 
@@ -100,7 +103,7 @@ class EarlyXlsReader : public Workbook::Reader {
         while (records.Next(r)) {
             Cursor c(r);
             if (r.id == kFilePass) {
-                Fail("is protected by a password and cannot be read.");
+                Fail("is protected by a password and cannot be read.", {}, WorkbookError::Kind::Protected);
             } else if (r.id == kCodePage) {
                 cells_.Texts().Set(c.U16());
             } else if (r.id == kDateMode) {

@@ -102,7 +102,7 @@ FileStream::FileStream(const std::string& path) : in_(path, std::ios::binary) {
 }
 
 void FileStream::Read(uint64_t pos, void* out, size_t n) {
-    if (pos > size_ || n > size_ - pos) BiffDamaged("a record runs past the end of the file");
+    if (pos > size_ || n > size_ - pos) EndsEarly("a record runs past the end of the file");
     if (n == 0) return;
     // A record is at most 4 + 65535 bytes, so it always fits in a window read from where it starts.
     constexpr uint64_t kWindow = 1 << 17;
@@ -176,7 +176,7 @@ void RecordReader::AddContinues(Record& r, Allowance& allowance, HeldBytes& held
 
 bool SheetRecords::Next(Record& r) {
     while (depth_ > 0) {
-        if (!in_.Next(r)) BiffDamaged("the worksheet ends without its end record");
+        if (!in_.Next(r)) EndsEarly("the worksheet ends without its end record");
         if (IsBiffBof(r.id)) {
             ++depth_;
         } else if (r.id == kBiffEof) {

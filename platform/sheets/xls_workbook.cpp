@@ -63,9 +63,13 @@ class XlsReader : public Workbook::Reader {
             if (stream) stream_ = std::make_unique<CompoundStream>(std::move(stream));
         } catch (const std::bad_alloc&) {
             throw;  // the workbook front says it in words
-        } catch (const std::exception& e) {
+        } catch (const FileEndsEarly& e) {
             Fail(std::string("is damaged or not an Excel workbook (") + e.what() + ").", {},
-                 WorkbookError::Kind::NotAWorkbook);
+                 WorkbookError::Kind::CutShort);
+        } catch (const std::exception& e) {
+            // A compound file that is no workbook's, or a workbook's that is damaged: which cannot be told.
+            Fail(std::string("is damaged or not an Excel workbook (") + e.what() + ").", {},
+                 WorkbookError::Kind::DamagedOrNotAWorkbook);
         }
         if (!stream_)
             Fail("is not an Excel workbook (it holds no workbook stream).", {},
@@ -111,12 +115,13 @@ class XlsReader : public Workbook::Reader {
         auto sst = std::make_shared<TextTable>();
         std::unordered_map<uint64_t, size_t> starts;  // stream position -> worksheet
         for (;;) {
-            if (!in.Next(r)) BiffDamaged("the workbook stream ends inside its global records");
+            if (!in.Next(r)) EndsEarly("the workbook stream ends inside its global records");
             if (r.id == kBiffEof) break;
             Cursor c(r);
             switch (r.id) {
                 case kFilePass:
-                    Fail("is protected by a password and cannot be read.");
+                    Fail("is protected by a password and cannot be read.", {},
+                         WorkbookError::Kind::Protected);
                 case kCodePage:
                     cells_.Texts().Set(c.U16());
                     break;

@@ -294,7 +294,9 @@ class XlsxReader : public Workbook::Reader {
         h.sharedPart = sharedHeld_;
         h.date1904 = date1904_;
         if (!package_->ParseXml(parts_[static_cast<size_t>(index0)], h, PartHolds::Sheets))
-            Fail("is damaged (worksheet \"" + names_[static_cast<size_t>(index0)] + "\" is missing).");
+            throw WorkbookError::Of(
+                shown_, "is damaged (worksheet \"" + names_[static_cast<size_t>(index0)] + "\" is missing).")
+                .InSheet(names_[static_cast<size_t>(index0)]);
         store.sharedTexts = shared_;
     }
 
@@ -305,7 +307,8 @@ class XlsxReader : public Workbook::Reader {
         if (failure_) std::rethrow_exception(failure_);
         if (shared_) return;
         try {
-            ReadShared();
+            // Damage there is the workbook's, whichever worksheet was asked for first.
+            zentio::ReadOrFail(shown_, "is damaged and cannot be read", [&] { ReadShared(); });
         } catch (...) {
             failure_ = std::current_exception();
             throw;
@@ -352,8 +355,9 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
         // part in _rels/.rels.
         if (const auto mime = package->ReadSmall("mimetype", 256)) {
             if (mime->find("opendocument.spreadsheet") == std::string::npos)
-                fail("is not a spreadsheet (it is " + *mime + ").");
-            if (IsEncryptedOds(*package)) fail("is protected by a password and cannot be read.");
+                fail("is not a spreadsheet (it is " + *mime + ").", {}, WorkbookError::Kind::NotAWorkbook);
+            if (IsEncryptedOds(*package))
+                fail("is protected by a password and cannot be read.", {}, WorkbookError::Kind::Protected);
             reader = OpenOdsWorkbook(std::move(package), path, shown, true);
             return;
         }
@@ -366,9 +370,12 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
         if (workbookPart.empty() && package->Has("xl/workbook.xml")) workbookPart = "xl/workbook.xml";
         if (workbookPart.empty() && package->Has("xl/workbook.bin")) workbookPart = "xl/workbook.bin";
         if (EndsWith(LowerAscii(workbookPart), ".bin")) {
-            fail("is an Excel binary workbook (.xlsb), a format this program cannot read.",
-                 "Open " + shown +
-                     " in Excel and save it as an Excel workbook (.xlsx), then run the conversion again.");
+            throw WorkbookError::Of(
+                shown, "is an Excel binary workbook (.xlsb), a format this program cannot read.",
+                "Open " + shown +
+                    " in Excel and save it as an Excel workbook (.xlsx), then run the conversion again.",
+                WorkbookError::Kind::OtherForm)
+                .InForm("an Excel binary workbook (.xlsb)");
         }
         if (!workbookPart.empty()) {
             reader = std::make_unique<XlsxReader>(std::move(package), path, shown, workbookPart);
@@ -377,7 +384,8 @@ std::unique_ptr<Workbook::Reader> OpenZipWorkbook(const std::string& path, const
         // The package should begin with "mimetype", but spreadsheet programs open one without it: its
         // content.xml says whether it is a spreadsheet.
         if (package->Has("content.xml")) {
-            if (IsEncryptedOds(*package)) fail("is protected by a password and cannot be read.");
+            if (IsEncryptedOds(*package))
+                fail("is protected by a password and cannot be read.", {}, WorkbookError::Kind::Protected);
             reader = OpenOdsWorkbook(std::move(package), path, shown, false);
             return;
         }

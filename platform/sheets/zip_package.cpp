@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "platform/sheets/file_ends_early.h"
+
 namespace zentio {
 
 namespace {
@@ -362,7 +364,11 @@ ZipPackage::ZipPackage(const std::string& path) {
         if (code == ZIP_ER_MEMORY) throw std::bad_alloc();
         if (code == ZIP_ER_OPEN || code == ZIP_ER_READ || code == ZIP_ER_SEEK)
             throw std::runtime_error("the file cannot be read");
-        throw std::runtime_error("its table of contents is missing or damaged (the file may be cut short)");
+        // A package lists its parts at its end: a file that begins as one and has no such list was cut short.
+        constexpr std::string_view kToc =
+            "its table of contents is missing or damaged (the file may be cut short)";
+        if (code == ZIP_ER_NOZIP) EndsEarly(std::string(kToc));
+        throw std::runtime_error(std::string(kToc));
     }
     try {
         IndexNames();

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/files/files.h"
+#include "platform/sheets/workbook.h"
 #include "runtime/value.h"
 #include "support/stop_texts.h"
 
@@ -31,10 +32,9 @@ RunFailure Question() {
     return f;
 }
 
-RunFailure InWorkbook(Fault fault, std::string_view detail) {
-    RunFailure f(fault);
-    f.In("C:\\in\\x.xlsx").Detail(std::string(detail)).At(Column("E")).InRow(7);
-    f.facts().sheet = "Hours";
+RunFailure FolderInPlace() {
+    RunFailure f(Fault::FileUnreadable);
+    f.In("C:\\in\\ECodes.txt", "pay-type file").facts().have = EISDIR;
     return f;
 }
 
@@ -73,8 +73,9 @@ const WordsCase kCases[] = {
      RunFailure(Fault::ValuesAfterLastField).Holds(-1, 11, Unit::Fields).Value(",,"), "C:\\in\\a.csv",
      "The line holds empty fields after field 11, the last field of its record: \",,\".",
      "A spreadsheet program that saved the file again adds empty fields at the end of every line, and an "
-     "extra "
-     "column adds values: delete what follows field 11 on the line, or export the file again, " +
+     "extra column adds values: delete what follows field 11 on every line that holds more, or export the "
+     "file "
+     "again, " +
          kAgain},
     {"not a number", RunFailure(Fault::NotANumber).Named({"Reg Hours", FieldNo(6)}).Value("n/a").OnLine(2),
      "line 2 of C:\\in\\a.csv", "The value \"n/a\" of Reg Hours (field 6) is not a number.",
@@ -83,6 +84,27 @@ const WordsCase kCases[] = {
      RunFailure(Fault::NotANumber).Named({"the rate", CharactersFrom(115, 12)}).Value("   ").OnLine(6),
      "line 6 of C:\\in\\a.csv",
      "The value of the rate (characters 115-126) is empty, where a number belongs.",
+     "Correct the value in the file, or export the file again, " + kAgain},
+    // A number but for an invisible character: the character is what to delete, not the value to correct.
+    {"not a number for a non-breaking space",
+     RunFailure(Fault::NotANumber).Named({"Reg Hours", FieldNo(6)}).Value("8\xA0").OnLine(2),
+     "line 2 of C:\\in\\a.csv", "The value \"8[non-breaking space]\" of Reg Hours (field 6) is not a number.",
+     "Delete the non-breaking space in the value (most editors do not show it), or export the file again, " +
+         kAgain},
+    {"not a number for a tab in a side file",
+     RunFailure(Fault::NotANumber)
+         .In("C:\\in\\tips.csv", "tips file")
+         .Subject("the tips amount")
+         .Value("\t12.50")
+         .OnLine(3),
+     "line 3 of the tips file C:\\in\\tips.csv",
+     "The value \"[tab]12.50\" of the tips amount is not a number.",
+     "Delete the tab in the value (most editors do not show it) in the tips file C:\\in\\tips.csv, " +
+         kAgain},
+    {"not a number with an invisible character and more",
+     RunFailure(Fault::NotANumber).Named({"Reg Hours", FieldNo(6)}).Value("8\xA0h").OnLine(2),
+     "line 2 of C:\\in\\a.csv",
+     "The value \"8[non-breaking space]h\" of Reg Hours (field 6) is not a number.",
      "Correct the value in the file, or export the file again, " + kAgain},
     {"advice of the reader",
      RunFailure(Fault::UnexpectedLine)
@@ -97,6 +119,16 @@ const WordsCase kCases[] = {
          .Value("13/45/2026")
          .Expected("a date (M/D/YYYY)"),
      "C:\\in\\a.csv", "The value \"13/45/2026\" of the work date is not a date (M/D/YYYY).",
+     "Correct the value in the file, or export the file again, " + kAgain},
+    {"not of its kind, empty",
+     RunFailure(Fault::NotOfItsKind)
+         .Named({"the E/D letter and earning code", FieldNo(3)})
+         .Value("")
+         .Expected("an E/D letter followed by an earning code (E01)")
+         .OnLine(2),
+     "line 2 of C:\\in\\a.csv",
+     "The value of the E/D letter and earning code (field 3) is empty, where an E/D letter followed by an "
+     "earning code (E01) belongs.",
      "Correct the value in the file, or export the file again, " + kAgain},
     {"number with a comma", RunFailure(Fault::NumberNotCarried).Subject("the hours").Value("1,250.00"),
      "C:\\in\\a.csv",
@@ -149,6 +181,17 @@ const WordsCase kCases[] = {
      "The file may have been changed by hand, or may not be the export of ADP.csv: export the file again, or "
      "choose the right file, " +
          kAgain},
+    {"lines out of order",
+     RunFailure(Fault::LinesOutOfOrder)
+         .Named({"the store", FieldNo(1)})
+         .Value("1806")
+         .Expected("store")
+         .Detail("which would write its import file anew and lose its first lines")
+         .OnLine(4),
+     "line 4 of C:\\in\\a.csv",
+     "The store \"1806\" comes back after another store's lines, which would write its import file anew and "
+     "lose its first lines.",
+     "Sort the lines of the file by store, or export the file again sorted by store, " + kAgain},
     {"unexpected line in a side file",
      RunFailure(Fault::UnexpectedLine)
          .In("C:\\in\\xref.csv", "cross-reference file")
@@ -182,17 +225,35 @@ const WordsCase kCases[] = {
      "line 5 of the cross-reference file C:\\in\\xref.csv",
      "The line holds 2 of the 3 fields of an entry (division, a field not used, store number).",
      "Correct the line in the cross-reference file C:\\in\\xref.csv, " + kAgain},
+    {"folder in place of a side file", FolderInPlace(), "the pay-type file C:\\in\\ECodes.txt",
+     "The pay-type file cannot be read: a folder of its name stands where the file belongs.",
+     "Move or rename the folder C:\\in\\ECodes.txt, and put the pay-type file ECodes.txt in its place, " +
+         kAgain},
+    {"stored settings line",
+     RunFailure(Fault::StoredFileLine)
+         .In("c:\\Zentora\\TimeImport_TMsettings.dat", "department break-out settings file")
+         .Subject("the department break-out settings of company 123")
+         .Detail("\"x\" is not a whole number (the Segment Length of Branch)")
+         .OnLine(2),
+     "line 2 of the department break-out settings file c:\\Zentora\\TimeImport_TMsettings.dat",
+     "The department break-out settings of company 123 may stand on this line or after it, and the line "
+     "cannot "
+     "be read: \"x\" is not a whole number (the Segment Length of Branch).",
+     "Correct or delete the line in a text editor, " + kAgain},
     {"question cancelled", Question(), "the question \"How many columns?\"", "The question was cancelled.",
      "Run the conversion again and answer the question \"How many columns?\"."},
-    {"workbook wrong",
-     InWorkbook(Fault::WorkbookWrong, "The workbook \"C:\\in\\x.xlsx\" has no worksheet \"Pay Codes\"."),
-     "cell E7 of the worksheet \"Hours\" in the workbook C:\\in\\x.xlsx",
-     "The workbook \"C:\\in\\x.xlsx\" has no worksheet \"Pay Codes\".",
+    // A workbook: what the operator can act on, and the way out that fits what the program knows.
+    {"not a workbook", RunFailure(Fault::WorkbookWrong).In("C:\\in\\x.xlsx"), "C:\\in\\x.xlsx",
+     "The file is not a workbook (neither an Excel nor an OpenDocument spreadsheet).",
      "Choose the workbook that ADP.csv exports, " + kAgain},
-    {"workbook damaged",
-     InWorkbook(Fault::WorkbookDamaged, "The workbook \"C:\\in\\x.xlsx\" is damaged and cannot be read."),
-     "cell E7 of the worksheet \"Hours\" in the workbook C:\\in\\x.xlsx",
-     "The workbook \"C:\\in\\x.xlsx\" is damaged and cannot be read.",
+    {"side workbook without its worksheet",
+     RunFailure(Fault::WorkbookWrong)
+         .In("C:\\in\\map.xlsx", "mapping workbook")
+         .Expected("worksheet \"Pay Codes\""),
+     "the mapping workbook C:\\in\\map.xlsx", "The workbook has no worksheet \"Pay Codes\".",
+     "Put the right mapping workbook in the folder C:\\in, as map.xlsx, " + kAgain},
+    {"workbook damaged", RunFailure(Fault::WorkbookDamaged).In("C:\\in\\x.xlsx"), "C:\\in\\x.xlsx",
+     "The workbook is damaged and cannot be read.",
      "Open the workbook in a spreadsheet program and save it again, or choose the right file, " + kAgain},
     {"error value of a formula",
      [] {
@@ -206,6 +267,37 @@ const WordsCase kCases[] = {
      "workbook "
      "again, or export it again, " +
          kAgain},
+    {"worksheet damaged", RunFailure(Fault::WorkbookDamaged).In("C:\\in\\x.xlsx").InSheet("Hours"),
+     "the worksheet \"Hours\" in the workbook C:\\in\\x.xlsx", "The worksheet is damaged and cannot be read.",
+     "Open the workbook in a spreadsheet program and save it again, or choose the right file, " + kAgain},
+    {"workbook cut short", RunFailure(Fault::WorkbookCutShort).In("C:\\in\\x.xlsx"), "C:\\in\\x.xlsx",
+     "The workbook is cut short: the file ends before the data it lists.",
+     "The workbook looks incomplete, as an export or a copy that was interrupted leaves it: export or copy "
+     "it "
+     "again, " +
+         kAgain},
+    {"workbook damaged or none", RunFailure(Fault::WorkbookUnknown).In("C:\\in\\x.xls"), "C:\\in\\x.xls",
+     "The file cannot be read as a workbook: it is damaged, or it is no workbook at all.",
+     "Export the workbook again, or choose the workbook that ADP.csv exports, " + kAgain},
+    {"side workbook damaged or none",
+     RunFailure(Fault::WorkbookUnknown).In("C:\\in\\map.xls", "mapping workbook"),
+     "the mapping workbook C:\\in\\map.xls",
+     "The file cannot be read as a workbook: it is damaged, or it is no workbook at all.",
+     "Copy the mapping workbook again, or put the right mapping workbook in the folder C:\\in, as map.xls, " +
+         kAgain},
+    {"workbook protected", RunFailure(Fault::WorkbookProtected).In("C:\\in\\x.xlsx"), "C:\\in\\x.xlsx",
+     "The workbook is protected by a password, so the program cannot read it.",
+     "Open the workbook with its password in a spreadsheet program and save it without one, or export it "
+     "again "
+     "without a password, " +
+         kAgain},
+    {"workbook too large", RunFailure(Fault::WorkbookTooLarge).In("C:\\in\\x.xlsx"), "C:\\in\\x.xlsx",
+     "The workbook is too large to read: it holds more than the program reads from one workbook.",
+     "Choose the workbook that ADP.csv exports, " + kAgain},
+    {"workbook of another form",
+     RunFailure(Fault::WorkbookForm).In("C:\\in\\x.xlsb").Detail("an Excel binary workbook (.xlsb)"),
+     "C:\\in\\x.xlsb", "The workbook is an Excel binary workbook (.xlsb), a form the program cannot read.",
+     "Open the workbook in a spreadsheet program and save it as an Excel workbook (.xlsx), " + kAgain},
     {"name refused",
      RunFailure(Fault::NameRefused)
          .Subject("the store")
@@ -292,6 +384,78 @@ TEST(StopWords, PlatformFailuresAreWordedByTheirKind) {
     EXPECT_EQ(
         FailureOf(ConversionError("not a number", ConversionError::Kind::NotANumber, "abc")).facts().value,
         std::optional<std::string>("abc"));
+
+    // A folder where a file belongs is told apart from a file the program may not read.
+    const RunFailure folder =
+        FailureOf(FileOpenError(FileOpenError::Kind::AccessDenied, "C:\\in\\x.csv", "denied", EISDIR));
+    EXPECT_EQ(folder.fault(), Fault::FileUnreadable);
+    EXPECT_EQ(std::string(folder.what()),
+              "The file cannot be read: a folder of its name stands where the file belongs.");
+    EXPECT_EQ(std::string(FailureOf(FileOpenError(FileOpenError::Kind::AccessDenied, "C:\\in\\x.csv",
+                                                  "denied", EACCES))
+                              .what()),
+              "The file cannot be read: the program may not open it.");
+}
+
+// A workbook's failure reaches the operator by its kind and facts, never in the reader's own account of the
+// damage (the file format's terms, brackets inside brackets).
+TEST(StopWords, WorkbookFailuresAreWordedByTheirKindAndFacts) {
+    using K = WorkbookError::Kind;
+    const std::string book = "C:\\in\\x.xlsx";
+    const auto of = [&](std::string predicate, K kind) {
+        return WorkbookError::Of(book, std::move(predicate), {}, kind);
+    };
+    WorkbookError entity =
+        of("cannot be read, worksheet \"Sheet1\" is damaged (its part xl/worksheets/sheet1.xml uses an "
+           "entity it does "
+           "not define at line 1).",
+           K::Damaged);
+    entity.InSheet("Sheet1");
+    WorkbookError form =
+        of("is an Excel binary workbook (.xlsb), a format this program cannot read.", K::OtherForm);
+    form.InForm("an Excel binary workbook (.xlsb)");
+    WorkbookError sheet = of("has no worksheet \"Pay Codes\".", K::NoSuchSheet);
+    sheet.InSheet("Pay Codes");
+    const struct {
+        WorkbookError error;
+        Fault fault;
+        std::string where, what;
+    } cases[] = {
+        {entity, Fault::WorkbookDamaged, "the worksheet \"Sheet1\" in the workbook " + book,
+         "The worksheet is damaged and cannot be read."},
+        {of("is damaged and cannot be read (its table of contents is missing or damaged (the file may be cut "
+            "short)).",
+            K::CutShort),
+         Fault::WorkbookCutShort, book, "The workbook is cut short: the file ends before the data it lists."},
+        {of("is damaged or not an Excel workbook (the compound file header is not valid).",
+            K::DamagedOrNotAWorkbook),
+         Fault::WorkbookUnknown, book,
+         "The file cannot be read as a workbook: it is damaged, or it is no workbook at all."},
+        {of("is protected by a password and cannot be read.", K::Protected), Fault::WorkbookProtected, book,
+         "The workbook is protected by a password, so the program cannot read it."},
+        {of("is too large to read: it holds more than 16,777,216 cells, more than the program reads from one "
+            "workbook.",
+            K::TooLarge),
+         Fault::WorkbookTooLarge, book,
+         "The workbook is too large to read: it holds more than the program reads from one workbook."},
+        {form, Fault::WorkbookForm, book,
+         "The workbook is an Excel binary workbook (.xlsb), a form the program cannot read."},
+        {of("is not a workbook (a zip file without a spreadsheet).", K::NotAWorkbook), Fault::WorkbookWrong,
+         book, "The file is not a workbook (neither an Excel nor an OpenDocument spreadsheet)."},
+        {sheet, Fault::WorkbookWrong, book, "The workbook has no worksheet \"Pay Codes\"."},
+        {of("has no worksheet.", K::NoSuchSheet), Fault::WorkbookWrong, book,
+         "The workbook has no worksheet."},
+        {of("cannot be opened (it does not exist or cannot be read).", K::CannotOpen), Fault::FileUnreadable,
+         book, "The file cannot be read."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error.what());
+        const RunFailure failure = FailureOf(c.error);
+        EXPECT_EQ(failure.fault(), c.fault);
+        const StopWords words = WordStop(failure, kSystem, kInput);
+        EXPECT_EQ(words.where, c.where);
+        EXPECT_EQ(words.what, c.what);
+    }
 }
 
 }  // namespace

@@ -361,7 +361,7 @@ TEST_F(AlohaTest, AnHoursOrAmountValueThatIsNoNumberStopsTheRunNamingIt) {
         {{"Aloha v5.3.26", "", "",
           "SUMMARY\r\nH1\r\nH2\r\nH3\r\n1234,2.13,8.00,abc,0,0,0,0,x\r\nTOTALS,,8.00,0,0,0,0,0,\r\n"},
          5,
-         "The value \"abc\" of the overtime hours is not a number."},
+         "The value \"abc\" of the overtime hours (field 4) is not a number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.system);

@@ -266,14 +266,21 @@ TEST_F(RunFrameTest, ANumberPieceInQuotesIsALineBreakACutOrANumberCutAtItsComma)
         files.Close(1);
     }
     // A field without a name of its own: called a value in double quotes where the file ends inside it; the
-    // value shown without its line break where the reader shows it as its line holds it.
+    // value shown whole, to its closing quote on the next line, and without its line break (as its line holds
+    // it) where the reader shows it so.
     files.Open(1, WriteInput("open.csv", "1,\"Lu\r\nBell\"\r\n"), OpenMode::Text);
     std::string line;
     ASSERT_EQ(ReadLine(ctx, 1, line), ReadResult::Record);
     EXPECT_EQ(std::string(OpenQuoteStop(ctx, 1, {"", FieldNo(2)}, "Lu").what()),
-              "The value \"Lu[line break]\" of field 2 holds a line break.");
+              "The value \"Lu[line break]Bell\" of field 2 holds a line break.");
     EXPECT_EQ(std::string(OpenQuoteStop(ctx, 1, {"", FieldNo(2)}, "Lu", false).what()),
               "The value \"Lu\" of field 2 holds a line break.");
+    files.Close(1);
+    // A value that does not close on the next line either is shown to its first line break.
+    files.Open(1, WriteInput("open_long.csv", "1,\"Lu\r\nBell\r\nRay\"\r\n"), OpenMode::Text);
+    ASSERT_EQ(ReadLine(ctx, 1, line), ReadResult::Record);
+    EXPECT_EQ(std::string(OpenQuoteStop(ctx, 1, {"", FieldNo(2)}, "Lu").what()),
+              "The value \"Lu[line break]\" of field 2 holds a line break.");
     files.Close(1);
     files.Open(1, WriteInput("open_cut.csv", "1,\"Lu"), OpenMode::Text);
     ASSERT_EQ(ReadLine(ctx, 1, line), ReadResult::Record);

@@ -104,7 +104,7 @@ TEST_P(SideEntries, AreReadToTheirLastFieldAndTheRestJudgedByTheLoadersSetting) 
         std::string advice = "Correct the line in the map " + path + ", then run the conversion again.";
         if (c.what.starts_with("The line holds empty") || c.what.starts_with("The line holds more"))
             advice = "delete what follows field " + std::to_string(c.layout.fields) +
-                     " on the line, then run the conversion again.";
+                     " on every line that holds more, then run the conversion again.";
         if (c.what.starts_with("The map ends"))
             advice =
                 "The map looks incomplete, as an export or a copy that was interrupted leaves it: copy it "

@@ -17,6 +17,13 @@ namespace {
 
 using testing::kAgain;
 using testing::kIncomplete;
+// The advice for values after a record's last field `n`.
+std::string kPadded(int n) {
+    return "A spreadsheet program that saved the file again adds empty fields at the end of every line, and "
+           "an "
+           "extra column adds values: delete what follows field " +
+           std::to_string(n) + " on every line that holds more, or export the file again, " + kAgain;
+}
 const std::string kAdpHeading =
     "Co Code, Batch ID, File #, Temp Dept, Shift, Reg Hours, O/T Hours, Hours 3 Code, Hours 3 Amount, Hours "
     "4 "
@@ -80,9 +87,7 @@ const KindCase kCases[] = {
      {},
      "line 2 of {in}",
      "The line holds empty fields after field 5, the last field of its record: \",,\".",
-     "A spreadsheet program that saved the file again adds empty fields at the end of every line, and an "
-     "extra column adds values: delete what follows field 5 on the line, or export the file again, " +
-         kAgain},
+     kPadded(5)},
     {"line break",
      "ADP-AS400",
      {{"txtReg", "01"}, {"txtRegDE", "E"}},
@@ -102,7 +107,7 @@ const KindCase kCases[] = {
      {},
      {},
      "line 2 of {in}",
-     "The value \"n/a\" of Reg Hours is not a number.",
+     "The value \"n/a\" of Reg Hours (field 6) is not a number.",
      "Correct the value in the file, or export the file again, " + kAgain},
     {"a number the import line cannot carry",
      "ADP.csv",
@@ -112,7 +117,8 @@ const KindCase kCases[] = {
      {},
      {},
      "line 2 of {in}",
-     "The value \"4e1\" of Reg Hours is written in exponent form, which payroll does not read as the number "
+     "The value \"4e1\" of Reg Hours (field 6) is written in exponent form, which payroll does not read as "
+     "the number "
      "meant.",
      "Write the number in full, without an exponent (1000 for 1e3), or export the file again, " + kAgain},
     {"a comma in a quoted value",
@@ -215,9 +221,22 @@ const KindCase kCases[] = {
      {},
      {},
      "{in}",
-     "The workbook is damaged and cannot be read (its table of contents is missing or damaged (the file may "
-     "be cut short)).",
-     "Open the workbook in a spreadsheet program and save it again, or choose the right file, " + kAgain},
+     "The workbook is cut short: the file ends before the data it lists.",
+     "The workbook looks incomplete, as an export or a copy that was interrupted leaves it: export or copy "
+     "it "
+     "again, " +
+         kAgain},
+    // An Excel file whose compound file cannot be read: damaged, or no workbook at all; both ways out.
+    {"damaged workbook or none",
+     "NetSuite",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "hours.xls",
+     std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + std::string(600, '\0'),
+     {},
+     {},
+     "{in}",
+     "The file cannot be read as a workbook: it is damaged, or it is no workbook at all.",
+     "Export the workbook again, or choose the workbook that NetSuite exports, " + kAgain},
     {"name refused",
      "QsrSoft",
      {{"chkAll", "1"}, {"txtReg", "01"}, {"txtRegDE", "E"}, {"txtOT", "02"}, {"txtOTDE", "E"}},
@@ -239,8 +258,8 @@ const KindCase kCases[] = {
      "Pay Rate,Pay Amt,Pay Type\r\n101,A,C1,Quill- Mara,4,12/01/2026,,,Visit,,0,0,0,15,60,Regular\r\n",
      {},
      {},
-     "the Per Payroll Hours box",
-     "The value \"eighty\" of the Per Payroll Hours box is not a number.",
+     "the Max Payroll Hours (the Per Payroll Hours box)",
+     "The value \"eighty\" of the Max Payroll Hours (the Per Payroll Hours box) is not a number.",
      "Type it in its box as the box asks (a number), " + kAgain},
     {"file unreadable",
      "Infotronics 2",
@@ -250,8 +269,9 @@ const KindCase kCases[] = {
      {},
      {},
      "the pay-type file {dir}\\ECodes.txt",
-     "The pay-type file cannot be read: the program may not open it.",
-     "Close the file in any program that holds it open, and make sure you may read it, " + kAgain,
+     "The pay-type file cannot be read: a folder of its name stands where the file belongs.",
+     "Move or rename the folder {dir}\\ECodes.txt, and put the pay-type file ECodes.txt in its place, " +
+         kAgain,
      {"ECodes.txt"}},  // a folder where the file belongs
     // An output file named by its role: the exception file of an unknown pay code.
     {"exception file not written",
@@ -497,6 +517,98 @@ const KindCase kValuesAsWritten[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ValuesAsWritten, StopKinds, ::testing::ValuesIn(kValuesAsWritten), CaseName);
+
+// Values after a record's last field are quoted as the line holds them, in readers that find them
+// themselves too; a value of a side file is named in that file, as it stands there.
+const KindCase kPlaces[] = {
+    {"Kronos 14 Columns padded",
+     "Kronos (14 Columns)",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "k14.csv",
+     "Co Code,Batch ID,File #,Reg Hours,O/T Hours,Hours 3 Code,Hours 3 Amount,Hours 4 Code,Hours 4 Amount,"
+     "Earnings 3 Code,Earnings 3 Amount,Temp Dept,Adjust Ded Code,Adjust Ded Amount,,\r\n"
+     "DODO,1,101,40.00,2.5,7,-2.5,8,0,E9,125.50,230400,A1,10,,\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The line holds empty fields after field 14, the last field of its record: \",,\".",
+     kPadded(14)},
+    {"Timeclock Plus Pro padded",
+     "Timeclock Plus Pro v5.0.2.189",
+     {{"txtReg", "99"}, {"txtRegDE", "D"}},
+     "tcp.dat",
+     "Number,Name,SSN,PayCode,Regular,OT1,OT2,,,\r\n71189,\"\",\"517224183   \",E01,40.00,0.00,0.00,,,\r\n",
+     {},
+     {},
+     "line 1 of {in}",
+     "The line holds empty fields after field 7, the last field of its record: \",,,\".",
+     kPadded(7)},
+    // A number but for a character the operator cannot see: the advice is to delete that character.
+    {"ADP.csv hours with a non-breaking space",
+     "ADP.csv",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "adp.csv",
+     kAdpHeading + "TNP,,6001,,,8\xA0,,,,,\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The value \"8[non-breaking space]\" of Reg Hours (field 6) is not a number.",
+     "Delete the non-breaking space in the value (most editors do not show it), or export the file again, " +
+         kAgain},
+    // A value in double quotes over a line break is quoted whole, to its closing quote.
+    {"ADP-AS400 value in quotes over a line break",
+     "ADP-AS400",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "as400.csv",
+     kAs400Heading + "\"AK\n1\",\"1\",\"1105\",\"8.00\",,,,,,,\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The value \"AK[line break]1\" of CO CODE (field 1) holds a line break.",
+     "Join the record's lines into one line in a text editor, or export the file again, " + kAgain},
+    // Overtime hours of a record written over two lines stand on the line its read ended on, named there.
+    {"Squirrel v8 overtime on the second line of its record",
+     "Squirrel v8",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}, {"txtOT", "02"}, {"txtOTDE", "E"}},
+     "squirrel.csv",
+     "a,b,c,d,e,EmpNo,Last,First,x,Dept,x,Rate,x,x,x,Reg,OT,z\r\nx,x,x,x,x,101,Ferro,Nadia,x,D1\r\n"
+     "x,9.5,x,x,x,8,2h,extra\r\n",
+     {{"Vaduve Tip File.csv", "Store,Date,Emp,a,b,c,Tips,x\r\n"}},
+     {"Vaduve Tip File.csv"},
+     "line 3 of {in}",
+     "The value \"2h\" of the overtime hours is not a number.",
+     kAgainCorrect},
+    // Three empty fields of a date: the date is empty, not the value ",,".
+    {"SaasHR work date empty",
+     "SaasHR",
+     {{"txtMiscText", "W2"}},
+     "saashr.csv",
+     "1001,\"Smith, Ann\",10,x,y,E,01,12.50,8.50,,,\r\n",
+     {},
+     {},
+     "line 1 of {in}",
+     "The value of the work date (year, month and day, fields 10 to 12) is empty, where a date belongs.",
+     kAgainCorrect},
+    {"Squirrel v8 tips amount with a thousands separator",
+     "Squirrel v8",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}, {"txtTips", "08"}, {"txtTipsDE", "E"}},
+     "squirrel.csv",
+     "a,b,c,d,e,EmpNo,Last,First,x,Dept,x,Rate,x,x,x,Reg,OT,z\r\n"
+     "x,x,x,x,x,101,Ferro,Nadia,x,D1,x,9.5,x,x,x,8,,extra\r\n"
+     "x,x,x,x,x,102,Reyes,Tom,x,D1,x,10,x,x,x,6,,extra\r\n",
+     {{"Vaduve Tip File.csv",
+       "Store,Date,Emp,a,b,c,Tips,x\r\n1,d,101,a,b,c,$12.50,x\r\n1,d,102,a,b,c,\"$1,234.50\",x\r\n"}},
+     {"Vaduve Tip File.csv"},
+     "line 3 of the tips file {dir}\\Vaduve Tip File.csv",
+     "The value \"$1,234.50\" of the tips amount of employee 102 (field 7) holds a comma, which no number of "
+     "the "
+     "import file can carry.",
+     "Write the number without thousands separators and quotes, with a decimal point (1250.00 for 1,250.00), "
+     "or export the file again, " +
+         kAgain},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlacesAndValues, StopKinds, ::testing::ValuesIn(kPlaces), CaseName);
 
 }  // namespace
 }  // namespace zentio::test

@@ -100,8 +100,8 @@ TEST(PendingFiles, APathOutsideTheOutputFolderIsNeverCreated) {
         {"C:\\out\\..",
          "The file C:\\out\\.. is not created: its name \"..\" cannot be used: it holds \"..\"."},
         {"C:\\out\\nul",
-         "The file C:\\out\\nul is not created: its name \"nul\" cannot be used: it is a "
-         "reserved device name."},
+         "The file C:\\out\\nul is not created: its name \"nul\" cannot be used: Windows keeps the name "
+         "NUL for a device, and no file may have it."},
     };
     PendingFiles pending;
     for (const auto& c : cases) {
