@@ -96,10 +96,7 @@ void RefuseQuotedComma(std::string_view line) {
         const std::string_view quoted = raw.substr(raw.find_first_not_of(' '));
         if (quoted.find(',') == std::string_view::npos) return true;
         std::string value;
-        if (QuotedValue(quoted, value)) {
-            std::erase(value, ',');
-            if (IsNumeric(value)) return true;
-        }
+        if (QuotedValue(quoted, value) && IsNumeric(value)) return true;
         RefuseCommaInQuotes(quoted, field);
     });
 }

@@ -21,9 +21,11 @@ again with zentio-run:
                   a stop naming the record; never ready with a record split, emptied, shifted or lost.
   number-control  an hours, amount or pay-rate value of one import line (fields 9, 15 and 8), found where it
   number-quoted   stands once in the input, holding a control character, or replaced by a quoted
-                  "1,250.00": a stop naming the record and the value. A value the rules write in a form of
-                  their own (7.5 as 7.50) is given the quoted number only where allowed.txt says they read it
-                  as one value, and must then be written as 1250.
+  number-comma    "1,250.00", or written with a comma that is no thousands separator (7.5 as "7,5", in its
+                  quoted field where the line is comma-separated; in a workbook a text cell "7,5"): a stop
+                  naming the record and the value. A value the rules write in a form of their own (7.5 as
+                  7.50) is given the quoted number only where allowed.txt says they read it as one value, and
+                  must then be written as 1250; with the comma it must stop all the same (never 75).
   doubled-quote   where a text value stands in a comma-separated line (a name where one does), a letter of
                   it as a doubled quote in its quoted field ("Sm""th"), or a doubled quote and a comma
                   ("Sm"",th", every second case of a system): the import line shows the value with the quote
@@ -517,7 +519,7 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
                     'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
                 faults += quoted_number_read(files, want[0])
             else:
-                faults += stop_faults(status, files, want[2] if kind == 'number-control' else
+                faults += stop_faults(status, files, want[2] if kind in ('number-control', 'number-comma') else
                                       () if kind == 'key-control' else None)
         if cells and any(rel.endswith('.cells') for rel in rewritten):
             case.prepare()

@@ -12,6 +12,9 @@ A mutation rewrites one value of a case's input and says what the run must give:
   number-quoted  the same value as a quoted "1,250.00": a stop naming the record and the value
   number-quoted-formed  the same, for a value the rules write in a form of their own: tried only where
                  allowed.txt says the rules read it with its comma as one value, written as 1250
+  number-comma   the same value written with a comma that is no thousands separator (7.5 as "7,5" in its
+                 quoted field, 40 as "40,5"; in a workbook a text cell of that text): a stop naming the
+                 record and the value, never the number without its comma
 
 Every choice is made from the case's own bytes, so a run of the check always makes the same mutations.
 """
@@ -251,6 +254,45 @@ def cell_spots(data, value):
     return [m.start(1) for m in CELL.finditer(data) if m.group(1) == value]
 
 
+def comma_form(value):
+    """The number `value` written with a comma that is no thousands separator: its decimal point as a comma
+    (7.5 as 7,5, a decimal part of three digits given a fourth, 1.250 as 1,2500, so that it is no group of
+    thousands), a whole number followed by ",5" (40 as 40,5)."""
+    whole, point, fraction = value.partition(b'.')
+    if not point:
+        return value + b',5'
+    return whole + b',' + fraction + (b'0' if len(fraction) == 3 else b'')
+
+
+def comma_mutation(label, value, line, rel, data, at, start, end, split):
+    """The number-comma mutation of `value` standing at `at` in `data` (a text input; `split`: its line is
+    one of delimited fields), or None where a line of fixed positions has no room for it."""
+    text = comma_form(value)
+    end_at = at + len(value)
+    shown = [(text,)]
+    if split and comma_separated(data[start:end]):
+        # In a comma-separated line the value stands in quotes; a reader that cuts at every comma meets its
+        # first piece, the quote and the digits before the comma.
+        if at > 0 and data[at - 1] == 0x22 and end_at < len(data) and data[end_at] == 0x22:
+            at, end_at = at - 1, end_at + 1
+        new = b'"' + text + b'"'
+        shown.append((b'"' + text.partition(b',')[0],))
+    else:
+        new = text
+        if not split:
+            # In a line of fixed positions the text takes the blanks before the value, or after it.
+            room = len(new) - len(value)
+            if at - room >= start and not data[at - room:at].strip():
+                at -= room
+            elif end_at + room <= end and not data[end_at:end_at + room].strip():
+                end_at += room
+            else:
+                return None
+    what = '%s %r of the import line %r as %r, in %s' % (
+        label, value.decode('latin-1'), line.decode('latin-1'), new.decode('latin-1'), rel)
+    return ('number-comma', what, {rel: data[:at] + new + data[end_at:]}, (label, value, shown))
+
+
 def every_spot_with_control(name, k, label, line, targets, spots):
     """One number-control mutation putting the control character into each of `spots` (rel, at, text) at
     once; the stop must show one of them."""
@@ -323,6 +365,12 @@ def number_mutations(name, targets, import_data):
                 label, value.decode('latin-1'), line.decode('latin-1'), text.decode('latin-1'), rel)
             result.append(('number-control', what, {rel: data[:at] + text + data[end:]},
                            (label, value, (value[:mid], value[mid + 1:]))))
+            # The same cell as a text cell holding the number with a comma that is no thousands separator.
+            comma = comma_form(value.strip(b'"'))
+            what = '%s %r of the import line %r as the text cell "%s", in %s' % (
+                label, value.decode('latin-1'), line.decode('latin-1'), comma.decode('latin-1'), rel)
+            result.append(('number-comma', what, {rel: data[:at] + b'"' + comma + b'"' + data[end:]},
+                           (label, value, [(comma,)])))
             continue
         start, end = line_span(data, at)
         split = delimited(data[start:end])
@@ -340,6 +388,9 @@ def number_mutations(name, targets, import_data):
         what = '%s %r of the import line %r with \\x%02x, in %s' % (
             label, value.decode('latin-1'), line.decode('latin-1'), control, rel)
         result.append(('number-control', what, {rel: mutated}, (label, value, shown)))
+        comma = comma_mutation(label, value, line, rel, data, at, start, end, split)
+        if comma:
+            result.append(comma)
         end_at = at + len(value)
         if split:
             if at > 0 and data[at - 1] == 0x22 and end_at < len(data) and data[end_at] == 0x22:
