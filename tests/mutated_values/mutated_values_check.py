@@ -24,8 +24,9 @@ again with zentio-run:
   number-comma    "1,250.00", or written with a comma that is no thousands separator (7.5 as "7,5", in its
                   quoted field where the line is comma-separated; in a workbook a text cell "7,5"): a stop
                   naming the record and the value. A value the rules write in a form of their own (7.5 as
-                  7.50) is given the quoted number only where allowed.txt says they read it as one value, and
-                  must then be written as 1250; with the comma it must stop all the same (never 75).
+                  7.50) is given the quoted number, or the comma, only where allowed.txt says they read it as
+                  one value; the quoted number must then be written as 1250, and the comma must stop all the
+                  same (never 75).
   doubled-quote   where a text value stands in a comma-separated line (a name where one does), a letter of
                   it as a doubled quote in its quoted field ("Sm""th"), or a doubled quote and a comma
                   ("Sm"",th", every second case of a system): the import line shows the value with the quote
@@ -424,7 +425,8 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
     targets = dict(texts, **cells)
     mutations = text_mutations(name, sources, targets, expected)
     imports = b''.join(d for n, d in sorted(expected.items()) if is_import(n))
-    mutations += [m for m in number_mutations(name, targets, imports) if m[0] != 'number-quoted-formed'
+    mutations += [m for m in number_mutations(name, targets, imports)
+                  if m[0] not in ('number-quoted-formed', 'number-comma-formed')
                   or 'quoted-number-read-' + m[3][0].split()[-1] in allowed_kinds]
     more = quote_mutations(name, index, sources, texts, expected, imports)
     more += empty_mutations(name, index, texts, imports) + key_mutations(name, targets, imports)
@@ -519,7 +521,8 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
                     'quoted-number-read-' + want[0].split()[-1] in allowed_kinds:
                 faults += quoted_number_read(files, want[0])
             else:
-                faults += stop_faults(status, files, want[2] if kind in ('number-control', 'number-comma') else
+                numbered = kind.startswith(('number-control', 'number-comma'))
+                faults += stop_faults(status, files, want[2] if numbered else
                                       () if kind == 'key-control' else None)
         if cells and any(rel.endswith('.cells') for rel in rewritten):
             case.prepare()
