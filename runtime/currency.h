@@ -26,9 +26,10 @@ class Currency {
     }
     constexpr int64_t Units() const { return units_; }
 
-    // The amount a number text stands for: blanks around it, an optional sign, an optional leading "$",
-    // thousands separators between digits of the whole part, digits with an optional decimal point. An
-    // exponent, any other character, an empty text or an amount beyond the 64-bit range gives nothing.
+    // The amount a number text stands for, read as the numeric test reads it: blanks around it, an optional
+    // sign, an optional leading "$", digits with an optional decimal point, the whole part perhaps grouped in
+    // threes by thousands separators ("1,234.50"). A comma anywhere else ("7,5"), an exponent, any other
+    // character, an empty text or an amount beyond the 64-bit range gives nothing.
     static std::optional<Currency> Parse(std::string_view text);
     // The amount of a number as the program shows it in text, its 15 significant digits (a value read from
     // an input field as a number is the text it was read from). Nothing for a value beyond the range.

@@ -31,7 +31,8 @@ void RoundDecimal(DecimalDigits& d, int decimals, HalfRule rule);
 double FromDecimalDigits(const DecimalDigits& d);
 
 // A number as the numeric test reads it: blanks around, a leading "$" (before or after the sign), one sign,
-// digits with thousands commas between digits of the whole part, at most one decimal point; no exponent.
+// digits with at most one decimal point, the whole part perhaps grouped in threes by thousands commas (one to
+// three digits before the first, exactly three after each); no exponent.
 // `out` receives the digits and the point (room for s.size() characters); gives the count written, 0 when
 // `s` is no number. `rest` receives what follows the digits when the text stops being a number there ("e3"
 // of "1e3"). The numeric test, the number conversion and the currency conversion all read with it.

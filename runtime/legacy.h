@@ -28,8 +28,9 @@ std::string Space(int64_t n);
 std::string FixedWidth(std::string_view s, int64_t width);
 
 // ---- numbers ----
-// The numeric test: blanks around, one sign, a leading "$", digits with thousands commas between digits of
-// the whole part and at most one decimal point; "" and "   " are not numeric, nor is an exponent form ("1e3",
+// The numeric test: blanks around, one sign, a leading "$", digits with at most one decimal point, the whole
+// part perhaps grouped in threes by thousands commas ("1,234.50", "12,345"); a comma anywhere else ("7,5",
+// "12,34", "1,2345") makes the text no number. "" and "   " are not numeric, nor is an exponent form ("1e3",
 // "1d3"); a Value holding a number is numeric, empty is not.
 bool IsNumeric(std::string_view s);
 bool IsNumeric(const Value& v);

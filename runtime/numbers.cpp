@@ -136,19 +136,26 @@ size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_vie
     const bool signed_ = takeSign();
     if (signed_) takeCurrency();
     size_t intDigits = 0, fracDigits = 0;
+    // Thousands separators group the whole part in threes: one to three digits before the first, exactly
+    // three after each ("1,234.50", "12,345"). A comma anywhere else ("7,5", "1234,567", "1,,234") leaves no
+    // number, as spreadsheet programs read it.
+    size_t group = i;  // where the whole part's current group of digits begins
+    bool grouped = false;
     while (i < e) {
         const char c = s[i];
         if (IsDigit(c)) {
             out[n++] = c;
             ++intDigits;
         } else if (c == ',' && intDigits > 0) {
-            // thousands separator: only between digits of the whole part
-            if (i + 1 >= e || !IsDigit(s[i + 1])) return 0;
+            if (i - group != 3 && (grouped || i - group > 3)) return 0;
+            grouped = true;
+            group = i + 1;
         } else {
             break;
         }
         ++i;
     }
+    if (grouped && i - group != 3) return 0;
     if (i < e && s[i] == '.') {
         out[n++] = '.';
         ++i;

@@ -101,7 +101,7 @@ void Report(RunContext& ctx, const V12Layout& layout) {
                     }
                     if (Trim(tips) != "0.00") {
                         // Tips come formatted as money: "$1,234.50".
-                        RouteAmount(ctx, "Tips", Value(Replace(Replace(tips, "$", ""), ",", "")));
+                        RouteAmount(ctx, "Tips", Value(ThousandsSeparatorsRemoved(Replace(tips, "$", ""))));
                     }
                 });
             }

@@ -109,9 +109,14 @@ void WriteJobLines(RunContext& ctx, const CodeBook& book, const std::optional<st
     const std::string reg = value(7, "the regular hours"), ot = value(8, "the overtime hours"),
                       ccTips = value(10, "the CC tips"), declTips = value(11, "the declared tips");
     std::string sales;
-    if (const size_t start = FieldStart(line, 12); start != std::string::npos)
-        sales = Tested(Trim(Replace(Replace(std::string_view(line).substr(start), "\"", ""), ",", "")),
-                       {"the tippable sales", FieldNo(12)});
+    if (const size_t start = FieldStart(line, 12); start != std::string::npos) {
+        // The sales run to the end of the line, cut at every comma: the commas of empty fields after them
+        // go, and of their own commas only thousands separators ("1,200.50" is 1200.50); "7,5" keeps its
+        // comma, is no number and stops, never 75.
+        std::string rest = Trim(Replace(std::string_view(line).substr(start), "\"", ""));
+        while (!rest.empty() && (rest.back() == ',' || rest.back() == ' ')) rest.pop_back();
+        sales = Tested(ThousandsSeparatorsRemoved(rest), {"the tippable sales", FieldNo(12)});
+    }
 
     OutputRec& r = ctx.rec;
     auto hours = [&](const std::string& v, const std::optional<std::string>& code) {

@@ -52,10 +52,11 @@ void ImportPrc(RunContext& ctx, const PrcFields& f) {
     }
     r.DorE = Value(std::string(found->dorE));
     r.Earning_Code = Value(std::string(found->code));
+    // The commas removed are thousands separators: "7,5" is no number and stays to be refused.
     if (found->amount)
-        r.Amount = Value(Replace(Replace(f.value, "$", ""), ",", ""));
+        r.Amount = Value(ThousandsSeparatorsRemoved(Replace(f.value, "$", "")));
     else
-        r.Hours = Value(Replace(f.value, ",", ""));
+        r.Hours = Value(ThousandsSeparatorsRemoved(f.value));
     if (!TextOf(r.Hours).empty() || !TextOf(r.Amount).empty()) WriteOutputRec(ctx);
 }
 

@@ -100,8 +100,15 @@ void RefuseQuotedComma(std::string_view line) {
         if (quoted.find(',') == std::string_view::npos) return true;
         std::string value;
         if (QuotedValue(quoted, value)) {
-            std::erase(value, ',');
             if (IsNumeric(value)) return true;
+            // A number whose comma is no thousands separator ("7,5"): taking the comma out would make it
+            // another number, so it is refused as a number, with the words that say how to write it.
+            std::string digits = value;
+            std::erase(digits, ',');
+            if (IsNumeric(digits))
+                throw RunFailure(Fault::NumberNotCarried)
+                    .At(FieldNo(static_cast<int64_t>(field)))
+                    .Value(value);
         }
         RefuseCommaInQuotes(quoted, field);
     });

@@ -36,8 +36,10 @@ void RefuseCutQuotedText(std::string_view field);
 // (QuotedValue: "O""Neil" gives O"Neil), any other field without its quotes, after RefuseCutQuotedText.
 std::string UnquotedTextField(std::string_view field);
 // The same test over a whole line, for readers that take their fields by position from the line: a quoted
-// value holding a comma throws RunFailure naming it. A quoted value that reads as a number without its
-// commas ("1,250.00") is left to the test of its number field, which names the field.
+// value holding a comma throws RunFailure naming it. A quoted value that reads as a number, its commas
+// thousands separators ("1,250.00"), is left to the test of its number field, which names the field; one
+// whose comma is no thousands separator ("7,5") is no number and stops here, as a number the import line
+// cannot carry (its comma taken out, it would be another number).
 void RefuseQuotedComma(std::string_view line);
 
 // Fields counted at every comma: where the rules cut a line at every comma, a value in double quotes that

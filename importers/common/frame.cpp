@@ -409,6 +409,11 @@ bool AboveZero(const Value& v) {
     return IsNumeric(v) && CDbl(v) > 0;
 }
 
+std::string ThousandsSeparatorsRemoved(std::string_view text) {
+    if (text.find(',') == std::string_view::npos || !IsNumeric(text)) return std::string(text);
+    return Replace(text, ",", "");
+}
+
 void RequireNumberOrBlank(const Value& v, const ValueName& what) {
     if (!v.IsText()) return;
     RequireNoLineBreaker(v, what);

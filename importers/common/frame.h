@@ -236,6 +236,11 @@ int64_t WholeNumberOf(std::string_view text, const ValueName& what, std::string_
 // A value that carries an amount or hours above zero: a number (or numeric text) greater than 0. Blank, 0, a
 // negative number and text that is no number are not.
 bool AboveZero(const Value& v);
+// Where a system's rules remove the commas of a number value: the text without its thousands separators when
+// it is a number by them ("1,250.00" gives 1250.00), any other text as it stands. A comma that is no
+// thousands separator ("7,5") stays, so that the value is no number and its test or the import line stops
+// on it; it never becomes 75.
+std::string ThousandsSeparatorsRemoved(std::string_view text);
 // Hours and amounts that are no number. Where a system's rules test an hours or amount value and would write
 // nothing for a text that is no number ("n/a", "8h"), the value is not dropped without a word: the record
 // stops (RunFailure: `the value "n/a" of <what> is not a number`, the loop names the file and the record).

@@ -162,11 +162,12 @@ void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std:
         {10, "detail_Col7"},
         {11, "detail_Dir"},
     }};
-    // The hours go out as the report has them, blanks included; a quoted value loses its thousands comma.
+    // The hours go out as the report has them, blanks included; a quoted value loses its thousands comma. A
+    // comma that is no thousands separator ("7,5") stays, and the import line refuses the value.
     for (const auto& [index, name] : kColumns) {
         const ReportColumn& c = f[index];
         if (c.text.empty()) continue;
-        MapLines(ctx, map, name, c.quoted ? Replace(c.text, ",", "") : c.text);
+        MapLines(ctx, map, name, c.quoted ? ThousandsSeparatorsRemoved(c.text) : c.text);
     }
 }
 

@@ -193,11 +193,12 @@ bool KronosTimeKeeper3(RunContext& ctx) {
             const bool categoryLine = line.find('.') != std::string::npos;
             if (categoryLine) heading = false;
             RequireHoursAfterCategories(ctx, line, kTk3Columns, kTk3Categories, false, categoryLine);
-            // Hours under a category holding a character no line can carry stop the record before the test
-            // for a decimal point, which would pass the line over and lose them.
+            // Hours under a category that no line can carry (a control character; a comma, as in "7,5",
+            // which is no number) stop the record before the test for a decimal point, which would pass the
+            // line over and lose them.
             for (const CategoryColumn& col : kTk3Columns)
                 if (Find(kTk3Categories, TakeTrimmed(line, col.category)))
-                    RequireNoLineBreaker(Value(TakeTrimmed(line, col.hours)), "the hours");
+                    RequireCarriable(Value(TakeTrimmed(line, col.hours)), NumberField::Hours);
             if (categoryLine) {
                 for (const CategoryColumn& col : kTk3Columns) {
                     const std::string category = TakeTrimmed(line, col.category);

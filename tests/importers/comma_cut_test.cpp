@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "conversion/reader_loops.h"
@@ -87,6 +88,21 @@ TEST(CommaCut, ALineWithAQuotedTextHoldingACommaStopsAQuotedNumberIsLeftToItsFie
     for (std::string_view line :
          {"\"101\",\"Baker, Bob\",8.00", "x, \"Cook, Line\",1", "\"Sm\"\"th, Al\"", "1,\"open, never closed"})
         EXPECT_THROW(RefuseQuotedComma(line), RunFailure) << line;
+    // A quoted number whose comma is no thousands separator is no number: it stops as one the import line
+    // cannot carry, at the field it opens (its comma taken out, it would be another number).
+    for (const auto& [line, field, value] :
+         {std::tuple<std::string_view, int64_t, std::string>{"101,\"7,5\",8.00", 2, "7,5"},
+          {"101,8.00,\"$12,34\"", 3, "$12,34"},
+          {"\"1,2345\",x", 1, "1,2345"}}) {
+        try {
+            RefuseQuotedComma(line);
+            ADD_FAILURE() << line;
+        } catch (const RunFailure& f) {
+            EXPECT_EQ(f.fault(), Fault::NumberNotCarried) << line;
+            EXPECT_EQ(f.facts().place.first, field) << line;
+            EXPECT_EQ(f.facts().value, value) << line;
+        }
+    }
 }
 
 TEST(CommaCut, OnlyTheCommaTheLayoutCountsMayStandInsideAQuotedValue) {

@@ -610,5 +610,63 @@ const KindCase kPlaces[] = {
 
 INSTANTIATE_TEST_SUITE_P(PlacesAndValues, StopKinds, ::testing::ValuesIn(kPlaces), CaseName);
 
+// Hours with a comma that is no thousands separator ("7,5", "12,34") are no number in every reader, never 75
+// or 1234: a reader that tests its hours, one that writes them as the file has them, one whose rules join a
+// quoted number cut at its comma and one whose rules remove a number's commas all stop, naming the value as
+// the file holds it.
+const std::string kCommaAdvice =
+    "Write the number without thousands separators and quotes, with a decimal point (1250.00 for 1,250.00), "
+    "or export the file again, " +
+    kAgain;
+const KindCase kCommaNoThousandsSeparator[] = {
+    {"ADP.csv hours tested as a number",
+     "ADP.csv",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "adp.csv",
+     kAdpHeading + "TNP,,6001,,,\"7,5\",,,,,\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The value \"7,5\" of Reg Hours holds a comma, which no number of the import file can carry.",
+     kCommaAdvice},
+    {"PRC hours whose commas the rules remove",
+     "PRC",
+     {},
+     "prc.csv",
+     "PRCNumber,BatchNumber,EmployeeID,PRCType,PayCode,SalaryType,Hourly Rate,BeginDate,EndDate,BonusB\r\n"
+     "1,77,456,E,X,OTHR,10,12/01/2026,12/07/2026,\"12,34\"\r\n",
+     {},
+     {},
+     "line 2 of {in}",
+     "The value \"12,34\" of the hours (field 10) holds a comma, which no number of the import file can "
+     "carry.",
+     kCommaAdvice},
+    {"Deltek v6.15 quoted hours cut at a comma before two digits",
+     "Deltek v6.15",
+     {},
+     "report.csv",
+     "Labor Report\r\nPeriod 12\r\nheadings\r\n\r\n"
+     "0002-0450 Field,\"20345 Jones, Bo\",x,Periods,8.00,,,,,,\"7,50\",0,15.5\r\n",
+     {{"3483 map.txt", "detail_Col1,E,01\r\ndetail_Dir,E,DIR\r\n"}},
+     {},
+     "line 5 of {in}",
+     "The value \"7,50\" of the hours holds a comma, which no number of the import file can carry.",
+     kCommaAdvice},
+    {"Kronos TimeKeeper 3 hours on a line without a decimal point",
+     "Kronos TimeKeeper 3",
+     {{"txtReg", "01"}, {"txtRegDE", "E"}},
+     "tk3.txt",
+     "Kronos TimeKeeper Hours Summary\r\nQuill, Mara                      1001       226 SHOP\r\n"
+     "                   REGULAR:        7,5\r\n-----------------------------------------------\r\n",
+     {},
+     {},
+     "line 3 of {in}",
+     "The value \"7,5\" of the hours holds a comma, which no number of the import file can carry.",
+     kCommaAdvice},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommaNoThousandsSeparator, StopKinds,
+                         ::testing::ValuesIn(kCommaNoThousandsSeparator), CaseName);
+
 }  // namespace
 }  // namespace zentio::test

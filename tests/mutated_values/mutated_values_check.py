@@ -32,6 +32,12 @@ again with zentio-run:
   text-error      in a workbook case, the cell of a text value that reaches the files as the error value #N/A
                   of a formula: a stop naming the cell. (A line break typed into such a text cell is a text
                   mutation: written as a blank.)
+  number-comma    "1,250.00", or written with a comma that is no thousands separator (7.5 as "7,5", in its
+                  quoted field where the line is comma-separated; in a workbook a text cell "7,5"): a stop
+                  naming the record and the value. A value the rules write in a form of their own (7.5 as
+                  7.50) is given the quoted number, or the comma, only where allowed.txt says they read it as
+                  one value; the quoted number must then be written as 1250, and the comma must stop all the
+                  same (never 75).
   doubled-quote   where a text value stands in a comma-separated line (a name where one does), a letter of
                   it as a doubled quote in its quoted field ("Sm""th"), or a doubled quote and a comma
                   ("Sm"",th", every second case of a system): the import line shows the value with the quote
@@ -511,7 +517,8 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
     ini = read_case_ini(os.path.join(case.copy, 'case.ini'))
     own = find_input(case.copy, ini.get('CvInputFile', ''))
     own = os.path.relpath(own, case.copy) if own else None
-    mutations += [m for m in number_mutations(name, targets, imports, own) if m[0] != 'number-quoted-formed'
+    mutations += [m for m in number_mutations(name, targets, imports, own)
+                  if m[0] not in ('number-quoted-formed', 'number-comma-formed')
                   or 'quoted-number-read-' + m[3][0].split()[-1] in allowed_kinds]
     more = quote_mutations(name, index, sources, texts, expected, imports)
     more += empty_mutations(name, index, texts, imports) + key_mutations(name, targets, imports)
@@ -627,6 +634,8 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
                 faults += stop_faults(status, files, want[2], want[3] if len(want) > 3 else None)
             elif kind in ('key-control', 'key-break'):
                 faults += stop_faults(status, files, (), want)
+            elif kind.startswith('number-comma'):
+                faults += stop_faults(status, files, want[2])
             else:
                 faults += stop_faults(status, files, None)
         if cells and any(rel.endswith('.cells') for rel in rewritten):

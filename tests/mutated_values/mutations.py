@@ -22,6 +22,12 @@ A mutation rewrites one value of a case's input and says what the run must give:
   text-error     a text cell of a workbook case whose word reaches the expected files holding the error value
                  #N/A of a formula: a stop naming the cell (a text cell holding a line break is a text
                  mutation: written as a blank)
+  number-comma   the same value written with a comma that is no thousands separator (7.5 as "7,5" in its
+                 quoted field, 40 as "40,5"; in a workbook a text cell of that text): a stop naming the
+                 record and the value, never the number without its comma
+  number-comma-formed  the same, for a value the rules write in a form of their own: tried only where
+                 allowed.txt says the rules read it as one value (a number the rules work out from other
+                 values may come from a field they do not use)
 
 Every choice is made from the case's own bytes, so a run of the check always makes the same mutations.
 """
@@ -284,6 +290,58 @@ def cell_spots(data, value):
     return [m.start(1) for m in CELL.finditer(data) if m.group(1) == value]
 
 
+def comma_form(value):
+    """The number `value` written with a comma that is no thousands separator: its decimal point as a comma
+    (7.5 as 7,5, a decimal part of three digits given a fourth, 1.250 as 1,2500, so that it is no group of
+    thousands), a whole number followed by ",5" (40 as 40,5)."""
+    whole, point, fraction = value.partition(b'.')
+    if not point:
+        return value + b',5'
+    return whole + b',' + fraction + (b'0' if len(fraction) == 3 else b'')
+
+
+def comma_field(data, at, end_at, start, end):
+    """Whether the value at `at`..`end_at` of the line `start`..`end` is a field of its own between commas
+    (or a line end) of a line that holds a comma: a short line of a comma-separated file ("2003,10.5", a
+    record that runs over two lines), where a spreadsheet program writes "7,5" in quotes."""
+    before = data[at - 1:at] if at > start else b''
+    after = data[end_at:end_at + 1] if end_at < end else b''
+    return b',' in data[start:end] and before in (b'', b',', b'"') and after in (b'', b',', b'"')
+
+
+def comma_mutation(label, value, line, rel, data, at, start, end, split, formed):
+    """The number-comma mutation of `value` standing at `at` in `data` (a text input; `split`: its line is
+    one of delimited fields), or None where a line of fixed positions has no room for it; number-comma-formed
+    for a value the rules write in a form of their own (`formed`: tried where they read it as one value)."""
+    text = comma_form(value)
+    end_at = at + len(value)
+    # The stop shows the text with its comma; a rule that puts a sign before the value may show it without
+    # its own ("-8,5" negated is "8,5").
+    shown = [(text.lstrip(b'-+'),)]
+    if (split and comma_separated(data[start:end])) or comma_field(data, at, end_at, start, end):
+        # In a comma-separated line the value stands in quotes; a reader that cuts at every comma meets its
+        # first piece, the quote and the digits before the comma.
+        if at > 0 and data[at - 1] == 0x22 and end_at < len(data) and data[end_at] == 0x22:
+            at, end_at = at - 1, end_at + 1
+        new = b'"' + text + b'"'
+        shown.append((b'"' + text.partition(b',')[0],))
+    else:
+        new = text
+        if not split:
+            # In a line of fixed positions the text takes the blanks before the value, or after it.
+            room = len(new) - len(value)
+            if at - room >= start and not data[at - room:at].strip():
+                at -= room
+            elif end_at + room <= end and not data[end_at:end_at + room].strip():
+                end_at += room
+            else:
+                return None
+    what = '%s %r of the import line %r as %r, in %s' % (
+        label, value.decode('latin-1'), line.decode('latin-1'), new.decode('latin-1'), rel)
+    return ('number-comma-formed' if formed else 'number-comma', what, {rel: data[:at] + new + data[end_at:]},
+            (label, value, shown))
+
+
 def every_spot_with_control(name, k, label, line, targets, spots):
     """One number-control mutation putting the control character into each of `spots` (rel, at, text) at
     once; the stop must show one of them."""
@@ -350,6 +408,13 @@ def number_mutations(name, targets, import_data, input_rel=None):
         control = control_of(name, k)
         if rel.endswith('.cells'):
             result += cell_number_mutations(label, value, line, rel, data, at, control)
+            # The same cell as a text cell holding the number with a comma that is no thousands separator.
+            end = at + len(value)
+            comma = comma_form(value.strip(b'"'))
+            what = '%s %r of the import line %r as the text cell "%s", in %s' % (
+                label, value.decode('latin-1'), line.decode('latin-1'), comma.decode('latin-1'), rel)
+            result.append(('number-comma', what, {rel: data[:at] + b'"' + comma + b'"' + data[end:]},
+                           (label, value, [(comma.lstrip(b'-+'),)])))
             continue
         start, end = line_span(data, at)
         split = delimited(data[start:end])
@@ -368,6 +433,9 @@ def number_mutations(name, targets, import_data, input_rel=None):
             label, value.decode('latin-1'), line.decode('latin-1'), control, rel)
         place = None if input_rel is None or rel == input_rel else os.path.basename(rel).encode('latin-1')
         result.append(('number-control', what, {rel: mutated}, (label, value, shown, place)))
+        comma = comma_mutation(label, value, line, rel, data, at, start, end, split, formed)
+        if comma:
+            result.append(comma)
         end_at = at + len(value)
         if place is not None and split:
             # A side file's number in exponent form: no number, and the import line could not carry it.

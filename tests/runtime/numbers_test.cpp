@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/currency.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -120,6 +121,79 @@ TEST(Numeric, ConversionReadsWhatTheTestAccepts) {
     }
     // a long run of digits is still read
     EXPECT_EQ(CDbl(std::string(100, '0') + "12.5"), 12.5);
+}
+
+// A thousands separator stands only between groups of three digits of the whole part: "7,5" hours are no
+// number (as spreadsheet programs read them), never 75. Every reading of a number text agrees: the numeric
+// test, the conversions to a number, a whole number and a currency amount, and a number pattern (which leaves
+// a text that is no number as it is).
+TEST(Numeric, ThousandsSeparatorsGroupTheWholePartInThrees) {
+    struct Case {
+        const char* text;
+        std::optional<double> number;  // nothing: no number
+    };
+    const Case cases[] = {
+        {"1,234.50", 1234.5},
+        {"12,345", 12345},
+        {"1,234,567", 1234567},
+        {"123,456.25", 123456.25},
+        {"1,500", 1500},  // a comma before exactly three digits reads as a separator
+        {" 1,234 ", 1234},
+        {"1,234.", 1234},
+        // a sign and a currency sign before the groups
+        {"-1,234.5", -1234.5},
+        {"+12,345", 12345},
+        {"$1,234.50", 1234.5},
+        {"-$1,234", -1234},
+        {"$-12,345.25", -12345.25},
+        // a comma anywhere else
+        {"7,5", std::nullopt},
+        {"12,34", std::nullopt},
+        {"1,5", std::nullopt},
+        {"-7,5", std::nullopt},
+        {"$7,50", std::nullopt},
+        {"-$1,23", std::nullopt},
+        {"1,2345", std::nullopt},    // a group of four after the separator
+        {"1234,567", std::nullopt},  // four digits before the first separator
+        {"1,23,456", std::nullopt},  // a group of two between separators
+        {"1,234,56", std::nullopt},  // a last group of two
+        {",5", std::nullopt},        // a leading comma
+        {",123", std::nullopt},
+        {"-,123", std::nullopt},
+        {"1,", std::nullopt},  // a trailing comma
+        {"1,234,", std::nullopt},
+        {"1,,234", std::nullopt},  // two commas in a row
+        {"1.5,0", std::nullopt},   // a comma after the decimal point
+        {"1.234,5", std::nullopt},
+        {"1,234.567,8", std::nullopt},
+        {"1, 234", std::nullopt},  // a blank after the comma
+        {"1 ,234", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::string at = "\"" + std::string(c.text) + "\"";
+        EXPECT_EQ(IsNumeric(c.text), c.number.has_value()) << at;
+        EXPECT_EQ(ParseNumber(c.text), c.number) << at;
+        const std::optional<Currency> amount = Currency::Parse(c.text);
+        ASSERT_EQ(amount.has_value(), c.number.has_value()) << at;
+        if (!c.number) {
+            EXPECT_THROW(CDbl(c.text), ConversionError) << at;
+            EXPECT_EQ(WholeNumber(c.text), std::nullopt) << at;
+            EXPECT_EQ(Format(Value(c.text), "0.00"), c.text) << at;
+            EXPECT_FALSE(IsExponentForm(c.text)) << at;
+            continue;
+        }
+        EXPECT_EQ(CDbl(c.text), *c.number) << at;
+        EXPECT_EQ(amount->ToNumber(), *c.number) << at;
+    }
+    // Whole numbers and patterns read the separators as the test does.
+    EXPECT_EQ(WholeNumber("1,500"), 1500);
+    EXPECT_EQ(WholeNumber("-$12,345.5"), -12346);
+    EXPECT_EQ(Format(Value("1,234.5"), "0.00"), "1234.50");
+    EXPECT_EQ(Currency::Parse("$1,234,567.89")->Units(), 12345678900);
+    // An exponent after the groups is still an exponent form; after a comma that is no separator it is no
+    // number of any form.
+    EXPECT_TRUE(IsExponentForm("1,000e3"));
+    EXPECT_FALSE(IsExponentForm("7,5e3"));
 }
 
 TEST(Numeric, ValueConversions) {

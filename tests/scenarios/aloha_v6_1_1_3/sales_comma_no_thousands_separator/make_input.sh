@@ -1,0 +1,2 @@
+# The cross-reference workbook is made at test time (tests/README.md).
+"$SCENARIO_WORKBOOK" xref.cells input/xref.xlsx
