@@ -90,6 +90,8 @@ void RequireCarriable(const Value& v, NumberField field, const Place& at = {});
 // pay-rate value holding one stops the record before any test of the system's own (a pay rate holding one
 // is not "no number, so empty"), since no line could carry it.
 void RequireNoLineBreaker(const Value& v, const ValueName& what);
+// The same for a name written as a literal, made into a ValueName only when the check fails.
+void RequireNoLineBreaker(const Value& v, const char* what);
 
 // The pieces of the writers, for tests and for importers that need the same rules.
 // The ".00" zero test of the writer: true when v is a number that formats to zero with two decimals.
