@@ -1,6 +1,5 @@
 #pragma once
-// The import line and the audit lines of the output record, written by the run's line queue
-// (conversion/line_queue.h) while the run goes on. The writers decide whether a record gives a line
+// The import line and the audit lines of the output record. The writers decide whether a record gives a line
 // (conversion/writers.h); these steps only put it.
 #include "conversion/run_context.h"
 
@@ -16,9 +15,9 @@ struct LineLayout {
     bool team29 = false;
 };
 
-// Queues the import line of ctx.rec into `line` (none when null) and its two audit lines into `audit` (none
-// when null); both streams must be open. The second audit line is in Build_String on return. A write of an
-// earlier line that failed is thrown (FileWriteError) before anything is queued.
-void QueueLines(RunContext& ctx, TextStream* line, TextStream* audit, const LineLayout& layout);
+// Writes the import line of ctx.rec into `line` (none when null) and its two audit lines into `audit` (none
+// when null); both streams must be open. The second audit line is in Build_String on return. A failed write
+// throws FileWriteError.
+void WriteLines(RunContext& ctx, TextStream* line, TextStream* audit, const LineLayout& layout);
 
 }  // namespace zentio

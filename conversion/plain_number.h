@@ -8,37 +8,57 @@
 
 namespace zentio {
 
-inline bool PlainNumber(std::string_view s, double& out) {
+// PlainNumber that also tells whether `s` is exactly the legacy text of the number it gives (`asRead`): no
+// leading zero ("0100") or sign of zero ("-0"), no decimal point without decimals after it ("5.") and no
+// trailing zero among them ("8.50"), at most 15 digits, and not below 0.0001 (written in exponent form). Such
+// a number is written as read (Value::SetNumberAsRead).
+[[gnu::always_inline]] inline bool PlainNumber(std::string_view s, double& out, bool& asRead) {
     const size_t n = s.size();
-    if (n == 0 || n > 17) return false;
+    if (n - 1 >= 17) return false;  // empty, or longer than 17
     const char* const c = s.data();
-    const size_t i = c[0] == '-' ? 1 : 0;
-    if (i >= n || static_cast<unsigned char>(c[i] - '0') > 9) return false;
+    const char* const end = c + n;
+    const bool minus = c[0] == '-';
+    const char* p = c + minus;
+    unsigned d;
+    if (p == end || (d = static_cast<unsigned char>(*p - '0')) > 9) return false;
+    const bool leadingZero = d == 0;
     // One pass: the digits as a whole number, and where the point stands.
     uint64_t digits = 0;
-    size_t point = n;
-    for (size_t k = i; k < n; ++k) {
-        const unsigned d = static_cast<unsigned char>(c[k] - '0');
-        if (d <= 9) {
+    do {
+        digits = digits * 10 + d;
+    } while (++p != end && (d = static_cast<unsigned char>(*p - '0')) <= 9);
+    const size_t whole = static_cast<size_t>(p - c) - minus;
+    size_t decimals = 0;
+    const bool point = p != end;
+    if (point) {
+        if (*p != '.') return false;
+        const char* const first = ++p;
+        while (p != end && (d = static_cast<unsigned char>(*p - '0')) <= 9) {
             digits = digits * 10 + d;
-        } else if (c[k] == '.' && point == n) {
-            point = k;
-        } else {
-            return false;
+            ++p;
         }
+        if (p != end) return false;
+        decimals = static_cast<size_t>(p - first);
     }
     // Up to 15 digits: the digits as a whole number divided by a power of ten, both exact in a double, so
     // the one division rounds correctly and gives what the general conversion gives.
     static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const size_t decimals = point == n ? 0 : n - point - 1;
-    if (n - i - (point != n) <= 15) {
-        const double d = static_cast<double>(digits) / kTens[decimals];
-        out = i ? -d : d;
+    if (whole + decimals <= 15) {
+        const double v = static_cast<double>(digits) / kTens[decimals];
+        out = minus ? -v : v;
+        asRead = !(leadingZero && whole > 1) && !(minus && digits == 0) &&
+                 !(point && (decimals == 0 || end[-1] == '0')) && (digits == 0 || v >= 1e-4);
         return true;
     }
-    auto r = std::from_chars(c, c + n, out);
-    return r.ec == std::errc() && r.ptr == c + n;
+    asRead = false;
+    auto r = std::from_chars(c, end, out);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+inline bool PlainNumber(std::string_view s, double& out) {
+    bool asRead;
+    return PlainNumber(s, out, asRead);
 }
 
 }  // namespace zentio

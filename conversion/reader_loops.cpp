@@ -21,15 +21,18 @@ std::string FileName(RunContext& ctx, int fileNo) {
     return p.empty() ? ctx.state.INFile : p;
 }
 
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 int64_t LineOf(RunContext& ctx, int fileNo) {
-    return ctx.files.IsOpen(fileNo) ? ctx.files.LineNumber(fileNo) : 0;
+    return ctx.files.StandingOf(fileNo).line;
 }
 
 // The line a record just read stands on, where the file can tell better than the line the read began at: a
 // fixed-length record's data line (a file of records that open with a line end may begin with one).
 int64_t RecordLine(RunContext& ctx, int fileNo, int64_t before) {
-    return ctx.files.IsOpen(fileNo) && ctx.files.IsRecordFile(fileNo) ? ctx.files.LastReadLine(fileNo)
-                                                                      : before;
+    return ctx.files.IsRecordFile(fileNo) ? ctx.files.LastReadLine(fileNo) : before;
 }
 
 }  // namespace
@@ -39,16 +42,17 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::initializer_list<Into> t
 }
 
 ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets) {
-    const int64_t first = ctx.files.IsOpen(fileNo) ? ctx.files.LineNumber(fileNo) : 0;
+    const int64_t first = ctx.files.StandingOf(fileNo).line;
     const ReadResult got = ReadRecordPart(ctx, fileNo, targets);
     if (got != ReadResult::Record) return got;
     RecordSpread& spread = ctx.state.spread;
     spread.fileNo = fileNo;
     spread.readFrom = spread.firstLine = first;
     spread.runsOn = 0;
-    const std::span<const FieldLine> starts = ctx.files.LineStartsOfLastRead(fileNo);
-    spread.lineStarts.assign(starts.begin(), starts.end());
-    if (ctx.files.LineGoesOn(fileNo)) EndRecordOverLines(ctx, fileNo, spread, targets.size());
+    const FileNumbers::Standing after = ctx.files.StandingOf(fileNo);
+    if (!after.lineStarts.empty() || !spread.lineStarts.empty())
+        spread.lineStarts.assign(after.lineStarts.begin(), after.lineStarts.end());
+    if (after.lineGoesOn) EndRecordOverLines(ctx, fileNo, spread, targets.size());
     return got;
 }
 
@@ -211,10 +215,15 @@ ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::span<const Into> tar
         if (Value* v = t.value()) {
             const FieldView& f = fields[i];
             double d;
-            if (!f.quoted && PlainNumber(f.text, d))
-                v->SetNumber(d);  // the common case, without the general numeric test
-            else
+            bool asRead;
+            if (!f.quoted && !f.text.empty() && IsLetter(f.text[0]))
+                v->SetText(f.text);  // a word ("TNP", "V"): no number, as FieldView::AssignTo finds
+            else if (f.quoted || !PlainNumber(f.text, d, asRead))
                 f.AssignTo(*v);
+            else if (asRead && f.text.size() <= Value::kAsReadChars)
+                v->SetNumberAsRead(d, f.text);  // the common case: written as read ("40", "8.5")
+            else
+                v->SetNumber(d);
         } else if (std::string* s = t.text()) {
             s->assign(fields[i].text);
         } else if (Value* tv = t.textValue()) {
@@ -342,11 +351,12 @@ int64_t ReadThenImport(RunContext& ctx, int fileNo, const ReadFn& read, const Im
                        CountAt count) {
     int64_t passed = 0;
     for (;;) {
-        int64_t line = LineOf(ctx, fileNo);
+        const FileNumbers::Standing before = ctx.files.StandingOf(fileNo);
+        int64_t line = before.line;
         const int64_t current = passed + 1;
         try {
             if (read() == ReadResult::EndOfData) break;
-            line = RecordLine(ctx, fileNo, line);
+            if (before.recordFile || !before.open) line = RecordLine(ctx, fileNo, line);
             passed = current;
             PassOn(ctx, import, count);
         } catch (const std::exception& e) {

@@ -13,10 +13,12 @@
 // loop calls StopRun itself. A branch that meets a condition it cannot work with shows its documented message
 // and leaves the dispatch with LeaveDispatch. Both end in the closing step with a summary that says where the
 // conversion stopped; neither is ever reported as "ready for import".
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/run_state.h"
 #include "conversion/stop.h"
@@ -65,6 +67,19 @@ struct RunContext {
         const Control* optOld = nullptr;
         const Control* optNew = nullptr;
     } writerCache;
+
+    // The boxes of the category rows that the importers name this run (importers/common/frame.h: Row), each
+    // looked up by its name once per run rather than once per line. A row's name, up to 8 characters, is
+    // its key (its characters in the key's bytes, the rest zero).
+    struct RowBoxCache {
+        struct Entry {
+            uint64_t key;
+            const Control* ed;
+            const Control* code;
+        };
+        std::vector<Entry> entries;
+    };
+    mutable RowBoxCache rowBoxes;
 
     // Control shortcuts: a box's current text exactly as typed; a check box counts only when its value is 1.
     const std::string& Text(std::string_view control) const { return window.Text(control); }

@@ -24,7 +24,6 @@
 namespace zentio {
 
 class ECodeData;  // conversion/ecode_data.h: the company's earning-code table
-class LineQueue;  // conversion/line_queue.h: the run's line writer
 
 // The output record: one import line's worth of fields. Every field is written as its text (a number in its
 // plain text form). Importers set `Amount`, `SSN` and `State` as text.
@@ -137,9 +136,6 @@ struct RunState {
 
     // ---- the output record and the streams ----
     OutputRec rec;
-    // The thread that writes the import and audit lines (conversion/line_queue.h), made by the first line of
-    // the program's first run. Declared before the streams it feeds, so that it outlives them.
-    std::shared_ptr<LineQueue> lineQueue;
     TextStream A;                       // import file (platform/files TextStream: buffered, CR LF lines)
     TextStream B;                       // audit trail
     TextStream x;                       // second output file ("QsrSoft") or the exception file

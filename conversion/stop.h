@@ -112,12 +112,45 @@ Place Column(std::string_view letters);
 // A value's name in the messages: what it is to the operator ("the regular hours", or the export's own
 // heading, "Reg Hours") and where it stands in its line or row. Made from the name alone where the place is
 // not known or says nothing more.
+// The checks of every line take a name and use it only when they fail, so a name costs nothing until then:
+// one written as a literal ("Reg Hours") is referred to where it stands, never copied; one given as any other
+// text keeps a copy of its own.
 struct ValueName {
-    ValueName(const char* subject) : subject(subject) {}
-    ValueName(std::string_view subject) : subject(subject) {}
-    ValueName(const std::string& subject) : subject(subject) {}
-    ValueName(std::string_view subject, Place place) : subject(subject), place(std::move(place)) {}
-    std::string subject;
+    ValueName(const char* literal) : subject(literal) {}
+    ValueName(const char* literal, Place place) : subject(literal), place(std::move(place)) {}
+    ValueName(std::string_view text, Place place = {}) : own_(text), subject(own_), place(std::move(place)) {}
+    ValueName(std::string text, Place place = {})
+        : own_(std::move(text)), subject(own_), place(std::move(place)) {}
+    ValueName(const ValueName& o)
+        : own_(o.own_), subject(o.Owns() ? std::string_view(own_) : o.subject), place(o.place) {}
+    ValueName(ValueName&& o) noexcept : place(std::move(o.place)) { Take(std::move(o)); }
+    ValueName& operator=(const ValueName& o) {
+        if (this != &o) {
+            own_ = o.own_;
+            subject = o.Owns() ? std::string_view(own_) : o.subject;
+            place = o.place;
+        }
+        return *this;
+    }
+    ValueName& operator=(ValueName&& o) noexcept {
+        if (this != &o) {
+            place = std::move(o.place);
+            Take(std::move(o));
+        }
+        return *this;
+    }
+
+  private:
+    bool Owns() const { return subject.data() == own_.data(); }
+    void Take(ValueName&& o) noexcept {
+        const bool owns = o.Owns();
+        own_ = std::move(o.own_);
+        subject = owns ? std::string_view(own_) : o.subject;
+    }
+    std::string own_;  // the copy of a name that is no literal
+
+  public:
+    std::string_view subject;
     Place place;
 };
 

@@ -69,6 +69,7 @@ bool IsEmptyText(const Value& v) {
 bool IsXCode(const Value& code) {
     const std::string* t = code.TextIf();
     if (!t) return false;
+    if (t->size() != 1 && (t->empty() || (t->front() != ' ' && t->back() != ' '))) return false;
     std::string_view c = TrimBlanks(*t);
     return c.size() == 1 && (c[0] == 'X' || c[0] == 'x');
 }
@@ -89,13 +90,13 @@ const RunContext::WriterCache& Cache(RunContext& ctx) {
 
 void ApplyShiftRule(OutputRec& rec) {
     if (const double* d = rec.Shift.NumberIf()) {
-        if (*d == 0 || *d == 1) rec.Shift = Value();  // written "0" or "1"
+        if (*d == 0 || *d == 1) rec.Shift.Clear();  // written "0" or "1"
         return;
     }
     const std::string* t = rec.Shift.TextIf();
     if (!t) return;
     std::string_view s = TrimBlanks(*t);
-    if (s == "0" || s == "00" || s == "1") rec.Shift = Value();
+    if (s == "0" || s == "00" || s == "1") rec.Shift.Clear();
 }
 
 // The stream of the output file at `path` (`what` it is to the operator), where it was created.
@@ -145,6 +146,12 @@ Refusal NumberFormRefusal(const Value& v) {
 bool HoldsUncarriedCharacter(std::string_view t) {
     for (const char c : t)
         if (c == ',' || c == '"' || BreaksLine(c)) return true;
+    return false;
+}
+
+bool HoldsLineBreaker(std::string_view t) {
+    for (const char c : t)
+        if (BreaksLine(c)) return true;
     return false;
 }
 
@@ -208,13 +215,19 @@ constexpr std::array<uint8_t, 256> kNumberTextMarks = [] {
     CheckCarriableFully(v, label, numberForm, at);
 }
 
+// FormatsToZero, a number told at once.
+[[gnu::always_inline]] inline bool ZeroAtTwoPlaces(const Value& v) {
+    if (v.IsNumber()) return std::fabs(*v.NumberIf()) < 0.005;
+    return v.IsText() && FormatsToZero(v);
+}
+
 void WriteRecord(RunContext& ctx, bool other) {
     OutputRec& r = ctx.rec;
     const RunContext::WriterCache& cache = Cache(ctx);
     // "X" marks a category that is not exported ("eWorks" exports it, on the import file only).
     if (IsXCode(r.Earning_Code) && (other || !cache.eWorks)) return;
     // A line that carries nothing: both values zero, or both empty.
-    if (FormatsToZero(r.Hours) && FormatsToZero(r.Amount)) return;
+    if (ZeroAtTwoPlaces(r.Hours) && ZeroAtTwoPlaces(r.Amount)) return;
     if (IsEmptyText(r.Hours) && IsEmptyText(r.Amount)) return;
     try {
         CheckCarriable(r.Hours, "the hours", true);
@@ -229,7 +242,8 @@ void WriteRecord(RunContext& ctx, bool other) {
     // An employee number is the key of every line of the record: one holding a control character or a line
     // break is no key that the payroll could match, and stops the run (the loop names the record). A line
     // without an employee number is keyed by its social security number.
-    RequireNoLineBreaker(r.Employee_no, "the employee number");
+    if (const std::string* t = r.Employee_no.TextIf(); t && HoldsLineBreaker(*t)) [[unlikely]]
+        ThrowUncarriable("the employee number", r.Employee_no, Refusal::Character);
     if (IsEmptyText(r.Employee_no)) RequireNoLineBreaker(r.SSN, "the social security number");
     ApplyShiftRule(r);
     TextStream& out = other ? OpenStream(ctx.state.x, ctx.state.OtherOUTFile, "management file")
@@ -241,7 +255,7 @@ void WriteRecord(RunContext& ctx, bool other) {
     const LineLayout layout{other, !other && cache.dates, cache.generations, oldFmt && !newFmt,
                             newFmt && !oldFmt};
     TextStream* audit = ctx.state.B.IsOpen() ? &ctx.state.B : nullptr;
-    QueueLines(ctx, &out, audit, layout);
+    WriteLines(ctx, &out, audit, layout);
     ctx.state.RecCount += 1;
     if (!audit)
         OpenStream(ctx.state.B, ctx.state.AuditFile,
@@ -315,10 +329,13 @@ void RequireNumberFieldForm(const Value& v, const ValueName& what) {
 }
 
 void RequireNoLineBreaker(const Value& v, const ValueName& what) {
-    const std::string* t = v.TextIf();
-    if (!t) return;
-    for (const char c : *t)
-        if (BreaksLine(c)) ThrowUncarriable(what, v, Refusal::Character);
+    if (const std::string* t = v.TextIf(); t && HoldsLineBreaker(*t))
+        ThrowUncarriable(what, v, Refusal::Character);
+}
+
+void RequireNoLineBreaker(const Value& v, const char* what) {
+    if (const std::string* t = v.TextIf(); t && HoldsLineBreaker(*t))
+        ThrowUncarriable(what, v, Refusal::Character);
 }
 
 void WriteOutputRec(RunContext& ctx) {
@@ -329,7 +346,7 @@ void WriteOutputRecOther(RunContext& ctx) {
 }
 
 void WriteAuditRec(RunContext& ctx) {
-    QueueLines(ctx, nullptr, &OpenStream(ctx.state.B, ctx.state.AuditFile, "audit trail"), LineLayout{});
+    WriteLines(ctx, nullptr, &OpenStream(ctx.state.B, ctx.state.AuditFile, "audit trail"), LineLayout{});
 }
 
 void InitFiles(RunContext& ctx, int inputFileNumber) {

@@ -103,6 +103,8 @@ void RequireNumberFieldForm(const Value& v, const ValueName& what);
 // a currency amount's, a number cell shown in exponent form): "... is not <this>".
 inline constexpr std::string_view kPayrollDigits =
     "a number of at most 15 whole digits, as payroll reads them";
+// The same for a name written as a literal, made into a ValueName only when the check fails.
+void RequireNoLineBreaker(const Value& v, const char* what);
 
 // The pieces of the writers, for tests and for importers that need the same rules.
 // The ".00" zero test of the writer: true when v is a number that formats to zero with two decimals.

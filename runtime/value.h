@@ -2,6 +2,7 @@
 // The untyped field of the legacy program: empty, a number or a text. Fields read from an input record
 // into untyped variables keep what the reader found: a comma-delimited read gives a number for an unquoted
 // numeric field and text otherwise; an unread field stays empty.
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -9,23 +10,36 @@
 
 namespace zentio {
 
-// to = s, for the short texts of the run's fields and lines: the new length is set with the string's inline
-// steps and the characters copied in place, without the library's general replace. `s` may lie in `to`.
-inline void AssignChars(std::string& to, std::string_view s) {
-    const size_t n = s.size();
-    const char* const d = to.data();
-    const bool inside = s.data() >= d && s.data() <= d + to.capacity();
-    if (n > to.capacity() || inside || n > 32) {
-        to.assign(s);
-        return;
+// Copies the n characters from `from` to `to` (n up to 32) with a few overlapping loads and stores, without a
+// library call; reads and writes nothing outside the n characters.
+inline void CopyShort(char* to, const char* from, size_t n) {
+    if (n >= 16) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8) {
+        uint64_t a, b;
+        std::memcpy(&a, from, 8);
+        std::memcpy(&b, from + n - 8, 8);
+        std::memcpy(to, &a, 8);
+        std::memcpy(to + n - 8, &b, 8);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + n - 4, 4);
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + n - 4, &b, 4);
+    } else if (n > 0) {
+        const char a = from[0], b = from[n / 2], c = from[n - 1];
+        to[0] = a;
+        to[n / 2] = b;
+        to[n - 1] = c;
     }
-    if (n < to.size()) {
-        to.erase(n);
-    } else {
-        while (to.size() < n) to.push_back('\0');  // within the capacity: no allocation
-    }
-    if (n) std::memcpy(to.data(), s.data(), n);
 }
+
+// to = s, for the short texts of the run's fields and lines: copied in place, the length set with the
+// string's own steps, without the library's general replace where the string has the room. `s` may lie in
+// `to`.
+void AssignChars(std::string& to, std::string_view s);
 
 // A value that cannot be converted as asked (text "abc" used as a number). Callers that stop a run turn it
 // into a message naming the file and the record; `value()` is the text that could not be converted, where
@@ -55,16 +69,20 @@ class Value {
 
     // Copies and assignments take the text only when the value holds one; an assigned text reuses the
     // room of the text the value held before, so the run's fields are refilled without allocating.
-    Value(const Value& o) : kind_(o.kind_), number_(o.number_) {
+    Value(const Value& o) : kind_(o.kind_), asRead_(o.asRead_), number_(o.number_) {
+        std::memcpy(asReadText_, o.asReadText_, sizeof asReadText_);
         if (o.kind_ == Kind::Text) text_ = o.text_;
     }
-    Value(Value&& o) noexcept : kind_(o.kind_), number_(o.number_) {
+    Value(Value&& o) noexcept : kind_(o.kind_), asRead_(o.asRead_), number_(o.number_) {
+        std::memcpy(asReadText_, o.asReadText_, sizeof asReadText_);
         if (o.kind_ == Kind::Text) text_ = std::move(o.text_);
     }
     Value& operator=(const Value& o) {
         if (this != &o) {
             if (o.kind_ == Kind::Text && !SameChars(text_, o.text_)) AssignChars(text_, o.text_);
             kind_ = o.kind_;
+            asRead_ = o.asRead_;
+            std::memcpy(asReadText_, o.asReadText_, sizeof asReadText_);
             number_ = o.number_;
         }
         return *this;
@@ -73,6 +91,8 @@ class Value {
         if (this != &o) {
             if (o.kind_ == Kind::Text) text_ = std::move(o.text_);
             kind_ = o.kind_;
+            asRead_ = o.asRead_;
+            std::memcpy(asReadText_, o.asReadText_, sizeof asReadText_);
             number_ = o.number_;
         }
         return *this;
@@ -94,18 +114,37 @@ class Value {
     // something else.
     const double* NumberIf() const { return kind_ == Kind::Number ? &number_ : nullptr; }
     const std::string* TextIf() const { return kind_ == Kind::Text ? &text_ : nullptr; }
+    // A number read from a text that is exactly the number's own legacy text ("40", "8.5", "-2"; not "08.50"
+    // or "1.0"): that text, kept as read in the value itself, so that a writer puts it as it stands instead
+    // of turning the number back into a text. Empty for any other value. kAsReadChars characters are
+    // readable from its first one, whatever its length.
+    static constexpr size_t kAsReadChars = 14;
+    std::string_view AsReadText() const { return {asReadText_, asRead_}; }
 
     // In-place setters for the same hot paths: as assigning Value(text), Value(number) or Value(), without
     // building a value first.
-    void SetText(std::string_view s) {
+    [[gnu::always_inline]] void SetText(std::string_view s) {
         if (!SameChars(text_, s)) AssignChars(text_, s);  // a field refilled with the same text is left be
         kind_ = Kind::Text;
+        asRead_ = 0;
     }
     void SetNumber(double n) {
         number_ = n;
         kind_ = Kind::Number;
+        asRead_ = 0;
     }
-    void Clear() { kind_ = Kind::Empty; }
+    // The number n read from `text`, which must be the number's own legacy text (AsReadText) of 1 to
+    // kAsReadChars characters.
+    void SetNumberAsRead(double n, std::string_view text) {
+        CopyShort(asReadText_, text.data(), text.size());
+        asRead_ = static_cast<unsigned char>(text.size());
+        number_ = n;
+        kind_ = Kind::Number;
+    }
+    void Clear() {
+        kind_ = Kind::Empty;
+        asRead_ = 0;
+    }
 
     bool operator==(const Value& o) const {
         if (kind_ != o.kind_) return false;
@@ -128,6 +167,8 @@ class Value {
 
     enum class Kind : unsigned char { Empty, Number, Text };
     Kind kind_ = Kind::Empty;
+    unsigned char asRead_ = 0;            // the length of asReadText_ (AsReadText), 0 for none
+    char asReadText_[kAsReadChars] = {};  // a number's text as read
     double number_ = 0;
     std::string text_;  // meaningful only for a text; keeps its room otherwise
 };

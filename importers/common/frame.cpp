@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -26,7 +27,15 @@ std::string EdBox(std::string_view row) {
 }
 
 RowBoxes Row(const RunContext& ctx, std::string_view row) {
-    return {&ctx.window[EdBox(row)], &ctx.window[CodeBox(row)]};
+    if (row.size() > sizeof(uint64_t)) return {&ctx.window[EdBox(row)], &ctx.window[CodeBox(row)]};
+    uint64_t key = 0;
+    std::memcpy(&key, row.data(), row.size());
+    std::vector<RunContext::RowBoxCache::Entry>& rows = ctx.rowBoxes.entries;
+    for (const RunContext::RowBoxCache::Entry& e : rows)
+        if (e.key == key) return {e.ed, e.code};
+    const RowBoxes boxes{&ctx.window[EdBox(row)], &ctx.window[CodeBox(row)]};
+    rows.push_back({key, boxes.ed, boxes.code});
+    return boxes;
 }
 
 void CategoryLine(RunContext& ctx, const RowBoxes& row) {
@@ -94,10 +103,21 @@ void ResetRecord(RunContext& ctx, Keep keep) {
     };
     if (keep == Keep::None) {  // most records: every field from its empty state, without the table
         OutputRec& r = ctx.rec;
-        for (Value* v :
-             {&r.Employee_no, &r.Employee_Name, &r.Hours, &r.Amount, &r.Division, &r.Branch, &r.Department,
-              &r.Job, &r.PayRate, &r.Shift, &r.Team, &r.SSN, &r.WorkersComp, &r.RateNumber, &r.State})
-            v->Clear();
+        r.Employee_no.Clear();
+        r.Employee_Name.Clear();
+        r.Hours.Clear();
+        r.Amount.Clear();
+        r.Division.Clear();
+        r.Branch.Clear();
+        r.Department.Clear();
+        r.Job.Clear();
+        r.PayRate.Clear();
+        r.Shift.Clear();
+        r.Team.Clear();
+        r.SSN.Clear();
+        r.WorkersComp.Clear();
+        r.RateNumber.Clear();
+        r.State.Clear();
         r.DorE.SetText("E");
         r.Earning_Code.SetText("?");
         r.Seq.SetText("1");
@@ -529,15 +549,28 @@ Value DollarAmount(const Value& v, const ValueName& what) {
     return amount;
 }
 
-double NumberOf(const Value& v, const ValueName& what) {
-    if (v.IsEmpty()) return 0;
-    if (v.IsNumber()) return v.Number();
-    const std::string& t = v.RawText();
+namespace {
+
+template <class Name>
+double NumberOfValue(const Value& v, const Name& what) {
+    if (const double* n = v.NumberIf()) return *n;
+    const std::string* t = v.TextIf();
+    if (!t) return 0;
     double d;
-    if (PlainNumber(t, d)) return d;
-    if (Trim(t).empty()) return 0;
-    if (!IsNumeric(t)) throw NotANumber(what, t);
-    return CDbl(t);
+    if (PlainNumber(*t, d)) return d;
+    if (Trim(*t).empty()) return 0;
+    if (!IsNumeric(*t)) throw NotANumber(ValueName(what), *t);
+    return CDbl(*t);
+}
+
+}  // namespace
+
+double NumberOf(const Value& v, const ValueName& what) {
+    return NumberOfValue(v, what);
+}
+
+double NumberOf(const Value& v, const char* what) {
+    return NumberOfValue(v, what);
 }
 
 }  // namespace zentio

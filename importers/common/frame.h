@@ -23,8 +23,8 @@ namespace zentio {
 std::string CodeBox(std::string_view row);  // "txtReg", "txt15"
 std::string EdBox(std::string_view row);    // "txtRegDE", "txt15DE", "txtAdjHde"
 
-// The two boxes of a row, looked up once (an importer that writes many lines keeps them for the run); their
-// texts are still read at the moment each line is written.
+// The two boxes of a row, looked up by the row's name once per run (the run keeps them, so a reader may name
+// its rows on every line); their texts are still read at the moment each line is written.
 struct RowBoxes {
     const Control* ed = nullptr;
     const Control* code = nullptr;
@@ -223,6 +223,8 @@ std::string UnquotedNumberField(std::string_view field, const ValueName& what, s
 // The number of an untyped field for a numeric test in which empty counts as 0; a text that is no number
 // throws RunFailure naming `what` ("the value "abc" of Reg Hours is not a number").
 double NumberOf(const Value& v, const ValueName& what);
+// The same for a name written as a literal, which is made into a ValueName only when the value is no number.
+double NumberOf(const Value& v, const char* what);
 // For a number field that no test of the writer's reaches first: a text holding a character no line can carry
 // is named as such (RequireNoLineBreaker) before it could be called no number. RefuseNoNumber is the stop of
 // a value the reader's own test found to be no number, named so (any other text: NotANumber); CheckedNumberOf

@@ -3,8 +3,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
@@ -27,6 +31,7 @@ namespace {
 constexpr size_t kReadChunk = size_t{1} << 20;  // inputs run to a million lines; read them 1 MiB at a time
 constexpr size_t kViewRoom = size_t{1} << 16;   // unread bytes kept ahead of a record cut in place
 constexpr size_t kLineRoom = size_t{1} << 16;   // beyond a full output block, room for a line being built
+constexpr size_t kScanRoom = 16;                // read-buffer bytes past the stop byte, for 16-byte looks
 
 // False when the reader never takes `s` for a number: by its first character that is not a blank (numbers
 // start with a digit, a point or a sign: the first test of ParseNumber, without its call), or because it
@@ -357,7 +362,7 @@ class OpenFile {
         lastWasLine_ = false;
         if (!hostEnd_ && end_ - pos_ < kViewRoom) More();
         lineStarts_.clear();
-        if (CutInPlace(out)) return true;
+        if (CutOneLine(out) || CutInPlace(out)) return true;
         if (held_.size() < out.size()) held_.resize(out.size());
         if (!ReadRecord(out.size(), [&](size_t i, Field& f) { std::swap(held_[i], f); })) return false;
         for (size_t i = 0; i < out.size(); ++i) out[i] = {held_[i].text, held_[i].quoted};
@@ -649,9 +654,10 @@ class OpenFile {
         return false;
     }
 
-    // Makes the read buffer hold `size` characters (the stop byte included), keeping its data.
+    // Makes the read buffer hold `size` characters (the stop byte included), keeping its data. The buffer has
+    // kScanRoom bytes more, set, for the scans that look at 16 characters at a time (CutOneLine).
     void Reserve(size_t size) {
-        auto bigger = std::make_unique_for_overwrite<char[]>(size);
+        auto bigger = std::make_unique<char[]>(size + kScanRoom);
         if (buf_) std::memcpy(bigger.get(), buf_.get(), end_ + 1);
         buf_ = std::move(bigger);
         bufSize_ = size;
@@ -885,6 +891,81 @@ class OpenFile {
             pos_ += std::max<size_t>(crs, 1);  // anything before the separator, CRs alone among it
         }
     }
+
+#if defined(__SSE2__)
+    // The commas, CRs and LFs among the 16 characters from `p`, one bit each (bit i for p[i]).
+    static uint32_t Separators(const char* p) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(',')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
+            _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+        return static_cast<uint32_t>(_mm_movemask_epi8(hits));
+    }
+
+    // The cut of CutInPlace for the record of nearly every line of a large export: unquoted fields on one
+    // line, the line ended after the last field by an LF (CRs before it, in a file that holds LFs), or the
+    // last field followed by a comma. The same rules and results as CutInPlace, the separators found 16
+    // characters at a time (the buffer's scan room lets the last look run past the stop byte); any other
+    // record returns false, touching nothing, and goes to CutInPlace.
+    bool CutOneLine(std::span<FieldView> out) {
+        const char* const b = buf_.get();
+        const char* const end = b + end_;
+        const char* p = b + pos_;
+        // A line end where a record begins (no comma before it, blanks aside): an empty line, left to
+        // CutInPlace.
+        if (out.empty() || (!afterComma_ && IsLineEnd(*p))) return false;
+        const char* block = p;  // the 16 characters whose separators `found` holds, those before p cleared
+        uint32_t found = Separators(block);
+        FieldView* const last = out.data() + out.size() - 1;
+        for (FieldView* f = out.data();; ++f) {
+            if (*p == ' ' || *p == '"') [[unlikely]] {
+                while (*p == ' ') ++p;
+                if (*p == '"' || (f == out.data() && !afterComma_ && IsLineEnd(*p))) return false;
+            }
+            const char* const start = p;
+            // The next separator at or after p; the stop byte after the data is one.
+            for (;;) {
+                if (p - block >= 16) {
+                    block = p;
+                    found = Separators(block);
+                } else {
+                    found &= ~0u << (p - block);
+                }
+                if (found != 0) break;
+                p = block + 16;
+            }
+            p = block + std::countr_zero(found);
+            if (p == end) return false;  // the field runs to the end of the data read
+            const char* stop = p;
+            while (stop > start && stop[-1] == ' ') --stop;
+            f->text = std::string_view(start, static_cast<size_t>(stop - start));
+            f->quoted = false;
+            const char c = *p++;
+            if (f == last) {
+                if (c == ',') {  // the line goes on after the record (LineGoesOn)
+                    afterComma_ = true;
+                } else {
+                    if (c == '\r') {
+                        if (lineFeeds_ != LineFeeds::Some) return false;
+                        while (*p == '\r') ++p;  // stops at the stop byte at the latest
+                        if (p == end || *p != '\n') return false;
+                        ++p;
+                    }
+                    ++line_;
+                    afterComma_ = false;
+                }
+                pos_ = static_cast<size_t>(p - b);
+                unended_ = false;
+                return true;
+            }
+            if (c != ',') return false;  // a line end inside the record
+        }
+    }
+#else
+    bool CutOneLine(std::span<FieldView>) {
+        return false;
+    }
+#endif
 
     // The in-place cut of ReadViews: the rules of ReadOneField for unquoted fields, touching nothing (and
     // returning false) when the record needs more than that. The byte after the data is always a line feed
@@ -1129,6 +1210,12 @@ OpenFile& FileNumbers::Get(int n) const {
     return *files_[n];
 }
 
+FileNumbers::Standing FileNumbers::StandingOf(int n) const {
+    if (!IsOpen(n)) return {};
+    const OpenFile& f = *files_[n];
+    return {true, f.IsRecordFile(), f.LineNumber(), f.LineGoesOn(), f.LineStartsOfLastRead()};
+}
+
 bool FileNumbers::Eof(int n) {
     return Get(n).Eof();
 }
@@ -1335,7 +1422,6 @@ class TextStream::Sender {
 TextStream::TextStream() = default;
 
 TextStream::~TextStream() {
-    Settle(false);
     if (!IsOpen()) return;
     if (!tempPath_.empty()) {
         Discard();
@@ -1349,7 +1435,7 @@ TextStream::~TextStream() {
 }
 
 TextStream::TextStream(TextStream&& other) noexcept
-    : fd_((other.Settle(false), other.fd_)),
+    : fd_(other.fd_),
       windowsPath_(std::move(other.windowsPath_)),
       hostPath_(std::move(other.hostPath_)),
       tempPath_(std::move(other.tempPath_)),
@@ -1366,8 +1452,6 @@ TextStream::TextStream(TextStream&& other) noexcept
 
 TextStream& TextStream::operator=(TextStream&& other) noexcept {
     if (this != &other) {
-        Settle(false);
-        other.Settle(false);
         TextStream previous(std::move(*this));  // closed at the end of this block
         fd_ = other.fd_;
         windowsPath_ = std::move(other.windowsPath_);
@@ -1388,13 +1472,19 @@ TextStream& TextStream::operator=(TextStream&& other) noexcept {
 
 void TextStream::MakeRoom(size_t n) {
     if (!IsOpen()) throw std::logic_error("write to a closed text stream: " + windowsPath_);
-    if (size_ - used_ >= n) return;
+    Grow(buffer_.get() + used_, n);
+}
+
+char* TextStream::Grow(char* at, size_t n) {
+    const size_t keep = static_cast<size_t>(at - buffer_.get());
+    if (size_ - keep >= n) return at;
     // A block plus room for the longest ordinary line; a longer line grows the buffer.
-    const size_t size = std::max(kSendAt + kLineRoom, used_ + n);
+    const size_t size = std::max(kSendAt + kLineRoom, keep + n);
     std::unique_ptr<char[]> bigger = std::make_unique_for_overwrite<char[]>(size);
-    if (used_ > 0) std::memcpy(bigger.get(), buffer_.get(), used_);
+    if (keep > 0) std::memcpy(bigger.get(), buffer_.get(), keep);
     buffer_ = std::move(bigger);
     size_ = size;
+    return buffer_.get() + keep;
 }
 
 void BlankLineBreakers(char* begin, char* end) {
@@ -1403,7 +1493,6 @@ void BlankLineBreakers(char* begin, char* end) {
 }
 
 void TextStream::Write(std::string_view text) {
-    Settle(true);
     char* p = Room(text.size());
     if (!text.empty()) std::memcpy(p, text.data(), text.size());
     if (wholeLines_) BlankLineBreakers(p, p + text.size());
@@ -1411,7 +1500,6 @@ void TextStream::Write(std::string_view text) {
 }
 
 void TextStream::WriteLine(std::string_view line) {
-    Settle(true);
     char* p = Room(line.size() + 2);
     if (!line.empty()) std::memcpy(p, line.data(), line.size());
     if (wholeLines_) BlankLineBreakers(p, p + line.size());
@@ -1444,12 +1532,8 @@ void TextStream::Flush() {
 }
 
 void TextStream::Close() {
-    if (!IsOpen()) {
-        Settle(false);
-        return;
-    }
+    if (!IsOpen()) return;
     try {
-        Settle(true);
         Flush();
     } catch (...) {
         Discard();

@@ -254,6 +254,18 @@ class FileNumbers {
     // The line the last read stood on (the line a whole-line read took, the line the last field read ended
     // on, the record last read), for the message of a fault found in what was read.
     int64_t LastReadLine(int n) const;
+    // Where the reader of file n stands, in one look, for the steps around every record: whether the file is
+    // open (nothing else is set when not) and read by fixed-length records, the line the next read starts on
+    // (LineNumber), and after a read of fields whether its line goes on (LineGoesOn) and which of them begin
+    // a further line (LineStartsOfLastRead).
+    struct Standing {
+        bool open = false;
+        bool recordFile = false;
+        int64_t line = 0;
+        bool lineGoesOn = false;
+        std::span<const FieldLine> lineStarts;
+    };
+    Standing StandingOf(int n) const;
     // True when nothing but blanks and line ends is left of the data after the last read, whatever the
     // file's mode (Eof of a byte file turns true only after a read found nothing): for telling a line that
     // the end of the data cut from one that ends early with more lines after it.
@@ -356,8 +368,6 @@ class FileNumbers {
     std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> files_;
 };
 
-class TextStream;
-
 // A character no line of an output file can carry: below 32 other than tab (a line break, NUL, Ctrl-Z and the
 // other control characters). Written into a line, it would split the line or corrupt it.
 // The rule is written once, for one character and for a block of them alike: `c` is an unsigned char, or a
@@ -371,18 +381,6 @@ constexpr bool BreaksLine(char c) {
 }
 // Writes a blank in place of each such character of [begin, end).
 void BlankLineBreakers(char* begin, char* end);
-
-// A writer that fills a stream from a thread of its own (the run's line writer): before anything else touches
-// the stream (a write, Close, a move, the end of the stream) the stream asks it to settle, that is to finish
-// every line it took for the stream. A failure of its writing is thrown for the stream by Settle when
-// `report` is true (and forgotten when false: a stream that is dropped or replaced).
-class StreamFeeder {
-  public:
-    virtual void Settle(TextStream& stream, bool report) = 0;
-
-  protected:
-    ~StreamFeeder() = default;
-};
 
 // The room a disk has left, for trying the program against a disk that fills up: the streams given one
 // DiskRoom share it, and a write that does not fit writes what fits and then fails as on a full disk
@@ -428,20 +426,18 @@ class TextStream {
     // The Windows path the stream was created with.
     const std::string& Path() const { return windowsPath_; }
 
-    // The feeder that fills this stream from its own thread (null for none); the stream keeps it when it is
-    // moved into or out of, and settles it first.
-    void SetFeeder(StreamFeeder* feeder) { feeder_ = feeder; }
     // The disk room the stream writes into (see DiskRoom); set before the first write.
     void SetRoom(std::shared_ptr<DiskRoom> room) { room_ = std::move(room); }
-    StreamFeeder* Feeder() const { return feeder_; }
 
     // In-place writing, for writers that build their lines straight into the stream: Room(n) gives space for
-    // n more bytes after what was written; Commit(end) takes the bytes up to `end` (line ends included).
-    // Throws as WriteLine does. The stream's feeder writes through these without settling itself.
+    // n more bytes after what was written; Grow(at, n) space for n more bytes after `at`, a place in the room
+    // given (a line being built, kept), and returns where `at` now stands; Commit(end) takes the bytes up to
+    // `end` (line ends included). Throws as WriteLine does.
     char* Room(size_t n) {
         if (size_ - used_ < n || !IsOpen()) MakeRoom(n);
         return buffer_.get() + used_;
     }
+    char* Grow(char* at, size_t n);
     void Commit(const char* end) {
         used_ = static_cast<size_t>(end - buffer_.get());
         if (used_ >= kSendAt) Send();
@@ -454,9 +450,6 @@ class TextStream {
     static constexpr size_t kSendAt = size_t{1} << 20;  // a full block goes to the file
 
     void MakeRoom(size_t n);
-    void Settle(bool report) {
-        if (feeder_) feeder_->Settle(*this, report);
-    }
     void Send();
     void Flush();
     void Discard() noexcept;
@@ -469,7 +462,6 @@ class TextStream {
     size_t used_ = 0, size_ = 0;
     std::shared_ptr<DiskRoom> room_;  // before the sender, which writes into it until it is gone
     std::unique_ptr<Sender> sender_;
-    StreamFeeder* feeder_ = nullptr;  // not moved: it feeds this object
     bool wholeLines_ = false;
 };
 

@@ -64,5 +64,52 @@ TEST(PlainNumber, GivesTheGeneralConversionsNumberBitForBit) {
     EXPECT_EQ(differing, 0);
 }
 
+// A number whose text is kept as read is written as that text instead of its number's own text, so the flag
+// may be set only where the two are the same characters.
+TEST(PlainNumber, KeepsTheTextAsReadOnlyWhereTheNumberWritesAsIt) {
+    struct Case {
+        const char* text;
+        bool asRead;
+    };
+    const Case table[] = {
+        {"0", true},        {"40", true},
+        {"8.5", true},      {"-2", true},
+        {"-0.5", true},     {"0.0001", true},
+        {"33.33", true},    {"123456789012345", true},
+        {"-0", false},      {"08", false},
+        {"000", false},     {"8.50", false},
+        {"1.0", false},     {"5.", false},
+        {"0.00009", false}, {"0.0", false},
+        {"-0.0", false},    {"1234567890123456", false},
+    };
+    for (const Case& c : table) {
+        double d = 0;
+        bool asRead = false;
+        ASSERT_TRUE(PlainNumber(c.text, d, asRead)) << c.text;
+        EXPECT_EQ(asRead, c.asRead) << c.text;
+        if (asRead) {
+            EXPECT_EQ(NumberText(d), c.text);
+        }
+    }
+
+    // Random texts: every one kept as read is the number's own text.
+    std::mt19937_64 random(20261217);
+    int kept = 0, differing = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const int length = 1 + static_cast<int>(random() % 15);
+        std::string t = random() % 4 == 0 ? "-" : "";
+        for (int k = 0; k < length; ++k) t += static_cast<char>('0' + random() % 10);
+        const int point = static_cast<int>(random() % static_cast<uint64_t>(length + 1));
+        if (point < length) t.insert(t.size() - static_cast<size_t>(point), 1, '.');
+        double d = 0;
+        bool asRead = false;
+        if (!PlainNumber(t, d, asRead) || !asRead) continue;
+        ++kept;
+        differing += NumberText(d) != t;
+    }
+    EXPECT_GT(kept, 20000);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace zentio

@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Scale check: what every system's reader costs a line written, at two sizes of its input.
+
+usage: bench/scale_check.py [--build BUILD] [--jobs N] [--lines SMALL LARGE] [--top N] [--limit RATIO]
+                            [slug ...]
+
+For each system (every folder of tests/scenarios, or the slugs given) one scenario case that converts
+("ready for import") is grown to many records: the lines of its input file (or the rows of the workbook its
+make_input.sh makes from a .cells description) are cut into a heading, a body and a closing part, and the
+body is repeated. The cut is the first, fewest heading and closing lines first, for which the grown input
+still converts and the import lines grow by the same number with every copy of the body (the rules of the
+system read every copy as they read the first: an employee block, a record). The grown input is converted at
+two sizes (about SMALL and LARGE import lines) under callgrind, which counts the instructions of every
+thread; the difference of the two counts over the difference of the import lines is what one more line
+costs, startup and side files left out.
+
+The table lists the systems by that cost, dearest first, with its ratio to ADP.csv's cost measured the same
+way, and the systems that could not be grown (and why). The exit status is 1 when a system costs more than
+LIMIT (default 2) times ADP.csv's cost a line, else 0. Needs valgrind (scripts/install-deps.sh installs it).
+"""
+import argparse
+import concurrent.futures
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENARIOS = os.path.join(HERE, '..', 'tests', 'scenarios')
+READY = b'The file is now ready for import into Corvantis.'
+TIMEOUT = 600
+# Output files that are no import file: the audit trail, exception files and the other side outputs.
+NOT_IMPORT = re.compile(r'^(Zentio_Audit|.*Exception|.*Check|Management)', re.IGNORECASE)
+
+
+def read_ini(path):
+    values = {}
+    with open(path, 'rb') as f:
+        for raw in f.read().decode('cp1252').splitlines():
+            line = raw.strip()
+            if not line or line.startswith('#') or '=' not in line:
+                continue
+            key, value = line.split('=', 1)
+            value = value.strip()
+            if len(value) >= 2 and value[0] == value[-1] == '"':
+                value = value[1:-1]
+            values[key.strip()] = value
+    return values
+
+
+class Case:
+    """A scenario case copied into a folder of its own, its input made where make_input.sh makes it."""
+
+    def __init__(self, source, build):
+        self.source = source
+        self.build = build
+        self.ini = read_ini(os.path.join(source, 'case.ini'))
+        folder = self.ini.get('output_folder', r'C:\out')
+        self.out_rel = re.sub(r'^[Cc]:\\*', '', folder).replace('\\', '/')
+        self.cells = None  # the .cells description its workbook is made from (make_input.sh)
+        make = os.path.join(source, 'make_input.sh')
+        if os.path.exists(make):
+            with open(make) as f:
+                m = re.search(r'"\$SCENARIO_WORKBOOK"\s+(--\S+\s+)?(\S+\.cells)\s', f.read())
+            if m and '$' not in m.group(2):
+                self.cells = (m.group(2),)
+
+    def input_name(self):
+        """The input file inside input/, by the window's entries."""
+        for key in ('CvInputFile', 'filInput'):
+            if key in self.ini:
+                return re.split(r'[\\/]', self.ini[key])[-1]
+        names = os.listdir(os.path.join(self.source, 'input')) if os.path.isdir(
+            os.path.join(self.source, 'input')) else []
+        return names[0] if len(names) == 1 else None
+
+    def run(self, work, body_copies=None, split=None, counted=False):
+        """Runs the case (its input grown as `split` says, the body `body_copies` times); returns
+        (exit status, ready, import lines, instructions or None)."""
+        case = os.path.join(work, 'case')
+        drive = os.path.join(work, 'drive')
+        shutil.rmtree(work, ignore_errors=True)
+        shutil.copytree(self.source, case, symlinks=True)
+        os.makedirs(os.path.join(case, 'input'), exist_ok=True)
+        if split is not None:
+            self.grow(case, body_copies, split)
+        if os.path.exists(os.path.join(case, 'make_input.sh')):
+            env = dict(os.environ, SCENARIO_WORKBOOK=os.path.join(self.build, 'tests', 'scenarios',
+                                                                  'scenario_workbook'),
+                       SCENARIO_SYSTEM_DIR=os.path.dirname(self.source))
+            subprocess.run(['sh', './make_input.sh'], cwd=case, env=env, check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        runner = os.path.join(self.build, 'zentio-run')
+        command = [runner, case, drive]
+        count_file = os.path.join(work, 'callgrind.out')
+        if counted:
+            command = ['valgrind', '--tool=callgrind', '--callgrind-out-file=' + count_file] + command
+        env = dict(os.environ, LC_ALL='C', TZ='UTC')
+        p = subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                           timeout=TIMEOUT)
+        instructions = None
+        if counted:
+            m = re.search(rb'Collected : (\d+)', p.stderr)
+            instructions = int(m.group(1)) if m else None
+        transcript = os.path.join(drive, 'transcript.txt')
+        ready = os.path.exists(transcript) and READY in open(transcript, 'rb').read()
+        lines = 0
+        out = os.path.join(drive, self.out_rel)
+        if os.path.isdir(out):
+            for name in os.listdir(out):
+                path = os.path.join(out, name)
+                if os.path.isfile(path) and not NOT_IMPORT.match(name) and not name.startswith('.'):
+                    with open(path, 'rb') as f:
+                        lines += f.read().count(b'\n')
+        return p.returncode, ready, lines, instructions
+
+    def units(self):
+        """The input's units that a split cuts: its lines (with their line ends), or its workbook rows."""
+        if self.cells:
+            rows = {}
+            with open(os.path.join(self.source, self.cells[0]), 'rb') as f:
+                for raw in f.read().decode('cp1252').splitlines():
+                    m = re.match(r'\s*([A-Z]+)(\d+)\s*=(.*)$', raw)
+                    if m:
+                        rows.setdefault(int(m.group(2)), []).append((m.group(1), m.group(3)))
+            return sorted(rows.items())
+        name = self.input_name()
+        if name is None:
+            return None
+        path = os.path.join(self.source, 'input', name)
+        if not os.path.isfile(path):
+            return None
+        with open(path, 'rb') as f:
+            data = f.read()
+        if data[:4] in (b'PK\x03\x04', b'\xd0\xcf\x11\xe0'):
+            return None
+        return data.splitlines(keepends=True)
+
+    def grow(self, case, copies, split):
+        head, tail = split
+        units = self.units()
+        body = units[head:len(units) - tail]
+        if self.cells:
+            first, last = body[0][0], body[-1][0]
+            span = last - first + 1
+            rows = units[:head] + [(r + k * span, cells) for k in range(copies) for r, cells in body]
+            rows += [(r + (copies - 1) * span, cells) for r, cells in units[len(units) - tail:]]
+            text = ''.join('%s%d =%s\n' % (col, r, value) for r, cells in rows for col, value in cells)
+            with open(os.path.join(case, self.cells[0]), 'wb') as f:
+                f.write(text.encode('cp1252'))
+            return
+        data = b''.join(units[:head] + body * copies + units[len(units) - tail:])
+        with open(os.path.join(case, 'input', self.input_name()), 'wb') as f:
+            f.write(data)
+
+
+def candidate_cases(slug):
+    folder = os.path.join(SCENARIOS, slug)
+    names = sorted(n for n in os.listdir(folder) if os.path.exists(os.path.join(folder, n, 'case.ini')))
+    # The case named basic first, then the others in order.
+    return [os.path.join(folder, n) for n in sorted(names, key=lambda n: (n != 'basic', n))]
+
+
+def measure(slug, build, small, large, scratch):
+    """(slug, case, cost a line, lines small, lines large, note) for one system."""
+    work = os.path.join(scratch, slug)
+    notes = []
+    for source in candidate_cases(slug):
+        case = Case(source, build)
+        try:
+            code, ready, lines, _ = case.run(work)
+        except (subprocess.SubprocessError, OSError) as e:
+            notes.append('%s: %s' % (os.path.basename(source), e))
+            continue
+        if code != 0 or not ready or lines == 0:
+            continue
+        units = case.units()
+        if not units or len(units) < 1:
+            notes.append('%s: no text input or .cells workbook to grow' % os.path.basename(source))
+            continue
+        n = len(units)
+        splits = sorted(((h, t) for h in range(0, min(n, 8)) for t in range(0, min(n - h, 5)) if n - h - t >= 1),
+                        key=lambda s: (s[0] + s[1], s[0]))
+        for split in splits:
+            try:
+                grown = [case.run(work, k, split) for k in (1, 2, 3)]
+            except (subprocess.SubprocessError, OSError):
+                continue
+            if not all(c == 0 and r for c, r, _, _ in grown):
+                continue
+            step = grown[1][2] - grown[0][2]
+            if step <= 0 or grown[2][2] - grown[1][2] != step:
+                continue
+            k1 = max(2, -(-small // step))
+            k2 = max(k1 + 1, -(-large // step))
+            try:
+                c1, r1, l1, i1 = case.run(work, k1, split, counted=True)
+                c2, r2, l2, i2 = case.run(work, k2, split, counted=True)
+            except (subprocess.SubprocessError, OSError) as e:
+                return slug, os.path.basename(source), None, 0, 0, 'the count failed: %s' % e
+            shutil.rmtree(work, ignore_errors=True)
+            if i1 is None or i2 is None or l2 <= l1:
+                return slug, os.path.basename(source), None, l1, l2, 'the count failed'
+            return slug, os.path.basename(source), (i2 - i1) / (l2 - l1), l1, l2, 'split %d+%d' % split
+        notes.append('%s: no cut of its input grows it evenly' % os.path.basename(source))
+    shutil.rmtree(work, ignore_errors=True)
+    return slug, None, None, 0, 0, '; '.join(notes) or 'no case converts'
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    ap.add_argument('--build', default=os.path.join(HERE, '..', 'build'))
+    ap.add_argument('--jobs', type=int, default=4)
+    ap.add_argument('--lines', type=int, nargs=2, default=(2000, 8000), metavar=('SMALL', 'LARGE'))
+    ap.add_argument('--top', type=int, default=10)
+    ap.add_argument('--limit', type=float, default=2.0)
+    ap.add_argument('slugs', nargs='*')
+    args = ap.parse_args()
+    build = os.path.abspath(args.build)
+    slugs = args.slugs or sorted(
+        d for d in os.listdir(SCENARIOS) if os.path.isdir(os.path.join(SCENARIOS, d)) and d != 'tools')
+    if 'adp_csv' not in slugs:
+        slugs.insert(0, 'adp_csv')
+    scratch = tempfile.mkdtemp(prefix='zentio-scale.')
+    results = []
+    try:
+        with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+            futures = [pool.submit(measure, s, build, args.lines[0], args.lines[1], scratch) for s in slugs]
+            for f in concurrent.futures.as_completed(futures):
+                r = f.result()
+                results.append(r)
+                print('%-34s %s' % (r[0], '%.0f' % r[2] if r[2] is not None else '-'), file=sys.stderr,
+                      flush=True)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    by_slug = {r[0]: r for r in results}
+    reference = by_slug['adp_csv'][2]
+    measured = sorted((r for r in results if r[2] is not None), key=lambda r: -r[2])
+    print('instructions per import line written (callgrind, every thread; the difference of two sizes)')
+    print('ADP.csv: %s' % ('%.0f' % reference if reference else 'not measured'))
+    print('%-34s %-34s %10s %7s %15s  %s' % ('system', 'case', 'per line', 'x ADP', 'lines', 'cut'))
+    over = []
+    for i, (slug, case, cost, l1, l2, note) in enumerate(measured):
+        ratio = cost / reference if reference else 0
+        if ratio > args.limit:
+            over.append(slug)
+        if i < args.top or ratio > args.limit or slug == 'adp_csv':
+            print('%-34s %-34s %10.0f %7.2f %7d-%-7d  %s' % (slug, case, cost, ratio, l1, l2, note))
+    missing = [r for r in results if r[2] is None]
+    if missing:
+        print('\nnot measured (%d):' % len(missing))
+        for slug, case, _, _, _, note in sorted(missing):
+            print('  %-32s %s' % (slug, note))
+    print('\n%d systems measured; %d above %.1f times ADP.csv a line%s' %
+          (len(measured), len(over), args.limit, (': ' + ', '.join(over)) if over else ''))
+    return 1 if over else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
