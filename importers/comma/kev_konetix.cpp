@@ -12,6 +12,7 @@
 #include "conversion/writers.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 
 namespace zentio {
@@ -83,7 +84,9 @@ void KevBranch(RunContext& ctx) {
             r.SSN = Value(Trim(ssn));
             r.Employee_no = Value("");
             r.Employee_Name = Value(Trim(last) + ", " + Trim(first));
-            if (!IsNumeric(Trim(ssn))) return;  // a totals or blank line
+            // A key holding a control character is no totals line: it stops the record, never passed over.
+            if (!NumericKey(Value(Trim(ssn)), ValueName("the social security number")))
+                return;  // a totals line
             st.TCcount += 1;
             std::string rate = Trim(account) == "Teaching" ? variableRate : fixedRate;
             std::erase(rate, '$');

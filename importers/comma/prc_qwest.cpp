@@ -9,6 +9,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
+#include "importers/common/keys.h"
 #include "importers/common/line_records.h"
 #include "importers/common/record_places.h"
 #include "platform/prompts/prompts.h"
@@ -212,7 +213,9 @@ void RPowerBranch(RunContext& ctx) {
         [&] {
             places.Import(kRPowerRate, [&] {
                 ResetRecord(ctx);
-                if (!IsNumeric(Trim(ssn))) return;  // a heading
+                // A key holding a control character is no heading: it stops the record, never passed over.
+                if (!NumericKey(Value(Trim(ssn)), ValueName("the social security number")))
+                    return;  // a heading
                 st.TCcount += 1;
                 r.SSN = Value(ssn);  // as written: leading zeros stay
                 if (type == "TEM") {

@@ -143,6 +143,10 @@ void CopyLines(RunContext& ctx, bool second) {
                 // The employee number is the key of the line: one holding a control character stops the run,
                 // as in the writer of every other system.
                 RequireNoLineBreaker(Value(field(1).value), {"the employee number", FieldNo(1)});
+                // A line whose employee number is empty (or written "") is keyed by its social security
+                // number, field 24.
+                if (field(1).value.empty())
+                    RequireNoLineBreaker(Value(field(24).value), {"the social security number", FieldNo(24)});
                 OutField job = field(4);
                 OutField job2 = job;
                 if (second) job2.value = Replace(job.value, "-A", "");

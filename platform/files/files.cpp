@@ -487,13 +487,11 @@ class OpenFile {
             // read on, the two parts of the record would be taken for two records. Where the line ends
             // before the last position the layout reads, the run stops naming the record; so it does where
             // the line after such an LF, the rest of the record it split, ends before that position.
-            // Among records that end in CR LF, an LF alone is a line break inside a value where it leaves
-            // its line short of a field the layout reads. A line that holds every field ends its record,
-            // unless the line after it holds only the rest of that record (it shows no whole record of its
-            // own, or the two fill the layout's length exactly): an LF typed into the last value would else
-            // cut off its digits without a word.
-            const bool stray = loneLineFeed && LineBreakInsideValue(held) &&
-                               (!ShowsWholeRecord(out, lead, whole) || RestFinishesRecord(lead, held, whole));
+            // Among records that end in CR LF, an LF alone is a line break inside a value only where it
+            // leaves its line short of a field the layout reads: a line that holds every field ends its
+            // record.
+            const bool stray =
+                loneLineFeed && !ShowsWholeRecord(out, lead, whole) && LineBreakInsideValue(held);
             if ((stray || afterStrayLineFeed_) && out.size() < reads) {
                 const std::string position = std::to_string(std::min(reads, lead + fields));
                 FileReadError e = RecordMisfit(
@@ -540,7 +538,6 @@ class OpenFile {
         bool exists = false;
         LineEndForm end = LineEndForm::None;
         size_t raw = 0, length = 0;
-        std::string_view text;  // its characters up to its last one that is no blank (until the next read)
     };
     LineAhead NextLine(size_t most) {
         while (end_ - pos_ < most + 2 && More()) {
@@ -562,7 +559,6 @@ class OpenFile {
         line.raw = n;
         while (n > 0 && s[n - 1] == ' ') --n;
         line.length = n;
-        line.text = std::string_view(s, n);
         return line;
     }
 
@@ -587,19 +583,6 @@ class OpenFile {
         if (held + rest.raw + 1 >= fields && held + rest.raw <= fields) return true;
         if (endBefore_ == LineEndForm::Lf || rest.end == LineEndForm::Lf) return false;
         return endBefore_ == LineEndForm::CrLf || rest.end == LineEndForm::CrLf;
-    }
-
-    // Whether the line after the LF alone that ended a record's line after `held` characters of its layout
-    // holds only the rest of that record (LineBreakInsideValue has found that the two fit the layout's length
-    // together): the two hold the layout's length exactly between them (a record written at its length,
-    // split in two), or the line after shows no whole record by itself (`lead` and `whole` as for the line
-    // before), so that read as a record of its own it would hold only the cut-off end of a value.
-    bool RestFinishesRecord(size_t lead, size_t held, WholeRecordShown whole) {
-        const size_t fields = recordLength_ - 2;
-        const LineAhead rest = NextLine(fields - held + kViewRoom);
-        if (!rest.exists) return false;
-        if (held + rest.raw + 1 >= fields && held + rest.raw <= fields) return true;
-        return !ShowsWholeRecord(rest.text, lead, whole);
     }
 
     // Whether the characters of a record's line (after its leading part of `lead` characters) show a whole

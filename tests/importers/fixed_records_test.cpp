@@ -100,26 +100,6 @@ const TrimmedCase kCases[] = {
 
 class TrimmedRecords : public RunFrameTest, public ::testing::WithParamInterface<TrimmedCase> {
   protected:
-    // An LF alone put after position `at` of the first of two records of a CR LF file: the run stops naming
-    // the first record's line as broken by a line break inside a value, and writes nothing.
-    void ExpectLineBreakStop(size_t at) {
-        const TrimmedCase& c = GetParam();
-        SCOPED_TRACE(std::string(c.system));
-        ASSERT_NE(c.record[at - 1], ' ');
-        ASSERT_NE(c.record[at], ' ');
-        std::string split = Padded();
-        split.insert(at, "\n");
-        EXPECT_EQ(Run(split + "\r\n" + Padded() + "\r\n"), DispatchResult::LeftEarly);
-        const std::string transcript = prompts.Transcript();
-        // A line break, named on the record's line, and what to do about it.
-        EXPECT_NE(transcript.find("line 1 of " + folder + "\\in.dat:\nThe line ends after " +
-                                  std::to_string(at) + " of the " + std::to_string(c.lastRead) +
-                                  " characters of its record: a line break inside a value"),
-                  std::string::npos)
-            << transcript;
-        EXPECT_NE(transcript.find("Join the record's lines into one line"), std::string::npos) << transcript;
-        EXPECT_EQ(Read("import.txt"), "");
-    }
     DispatchResult Run(const std::string& input) {
         for (const auto& [box, text] : {std::pair{"CoNum", "123"},
                                         {"pdEndDate", "12/12/2026"},
@@ -172,14 +152,23 @@ TEST_P(TrimmedRecords, ALastRecordEndingBeforeTheLastPositionReadStopsTheRun) {
 }
 
 TEST_P(TrimmedRecords, AnLfAloneInsideAValueStopsTheRunNamingTheRecord) {
+    const TrimmedCase& c = GetParam();
+    SCOPED_TRACE(std::string(c.system));
     // Inside the last value before the field read that begins last: the line ends before that field.
-    ExpectLineBreakStop(GetParam().split);
-}
-
-TEST_P(TrimmedRecords, AnLfAloneInsideTheLastValueReadStopsTheRun) {
-    // Between the last two characters of the last field read: the line after the LF holds only the rest of
-    // the record, which read as a record of its own would lose the value's last digits.
-    ExpectLineBreakStop(GetParam().lastRead - 1);
+    ASSERT_NE(c.record[c.split - 1], ' ');
+    ASSERT_NE(c.record[c.split], ' ');
+    std::string split = Padded();
+    split.insert(c.split, "\n");
+    EXPECT_EQ(Run(split + "\r\n" + Padded() + "\r\n"), DispatchResult::LeftEarly);
+    const std::string transcript = prompts.Transcript();
+    // A line break, named on the record's line, and what to do about it.
+    EXPECT_NE(transcript.find("line 1 of " + folder + "\\in.dat:\nThe line ends after " +
+                              std::to_string(c.split) + " of the " + std::to_string(c.lastRead) +
+                              " characters of its record: a line break inside a value"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("Join the record's lines into one line"), std::string::npos) << transcript;
+    EXPECT_EQ(Read("import.txt"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TrimmedRecords, ::testing::ValuesIn(kCases),

@@ -627,7 +627,7 @@ const KindCase kCommaNoThousandsSeparator[] = {
      {},
      {},
      "line 2 of {in}",
-     "The value \"7,5\" of Reg Hours holds a comma, which no number of the import file can carry.",
+     "The value \"7,5\" of Reg Hours (field 6) holds a comma, which no number of the import file can carry.",
      kCommaAdvice},
     {"PRC hours whose commas the rules remove",
      "PRC",

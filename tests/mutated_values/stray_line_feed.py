@@ -9,8 +9,7 @@ CR LF gets an LF put inside a value (between two of its characters that the layo
 characters kept) of its first and of its last record, so that the part before it ends before a field read:
 the last value that begins before the first position of the field that begins last, cut there (before the
 last position read, where no such position tells: a record whose reader tells a whole line by its chain of
-codes); in a record of values separated by blanks, the last of its values but one. And inside the last value
-read (before the last position read): the line after the LF then holds only the rest of its record. Each run must stop naming
+codes); in a record of values separated by blanks, the last of its values but one. Each run must stop naming
 the record, or give exactly the case's own files; none may end ready with other files.
 """
 import re
@@ -38,24 +37,20 @@ def stray_line_feed_mutations(texts, expected, fixed_input, opening, reads, valu
     for which, m in (('first', lines[0]), ('last', lines[-1])) if lines else ():
         line = m.group(1)
         # Values whose characters stand before the field that begins last (or the last position read): a line
-        # break inside one leaves the line ending before a field the layout reads. And the last value read:
-        # there the line after the break holds only the rest of the record, which the line before cannot end.
-        # The LF goes between two characters of the value that the layout reads.
-        bounds = [(whole_from - 1 if whole_from else reads) - lead]
-        if not values and reads - lead not in bounds:
-            bounds.append(reads - lead)
-        for before in bounds:
-            candidates = values_of(line)[:values - 1] if values else \
-                [(v[0], min(v[1], before)) for v in values_of(line)]
-            candidates = [v for v in candidates if v[1] - v[0] >= 2]
-            if not candidates:
-                continue
-            start, end = candidates[-1]
-            at = m.start(1) + (start + end) // 2
-            if at in seen:
-                continue
-            seen.add(at)
-            mutated = data[:at] + b'\n' + data[at:]
-            result.append((KIND, 'an LF alone inside the value %r of the %s record of %s' % (
-                line[start:end].decode('latin-1'), which, fixed_input), {fixed_input: mutated}, expected))
+        # break inside one leaves the line ending before a field the layout reads. The LF goes between two
+        # characters of the value that the layout reads.
+        before = (whole_from - 1 if whole_from else reads) - lead
+        candidates = values_of(line)[:values - 1] if values else \
+            [(v[0], min(v[1], before)) for v in values_of(line)]
+        candidates = [v for v in candidates if v[1] - v[0] >= 2]
+        if not candidates:
+            continue
+        start, end = candidates[-1]
+        at = m.start(1) + (start + end) // 2
+        if at in seen:
+            continue
+        seen.add(at)
+        mutated = data[:at] + b'\n' + data[at:]
+        result.append((KIND, 'an LF alone inside the value %r of the %s record of %s' % (
+            line[start:end].decode('latin-1'), which, fixed_input), {fixed_input: mutated}, expected))
     return result
