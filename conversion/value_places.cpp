@@ -91,39 +91,36 @@ void ValuePlaces::Keep(Noted&& noted) {
     noted_.push_back(std::move(noted));
 }
 
-void ValuePlaces::NoteCell(const Value& v, std::string_view file, std::string_view sheet,
-                           std::string_view column, int64_t row) {
+std::optional<ValuePlaces::Noted> ValuePlaces::RefusableNote(const Value& v) {
     Noted noted;
     if (const double* n = v.NumberIf()) {
-        if (!RefusableNumber(*n)) return;
+        if (!RefusableNumber(*n)) return std::nullopt;
         noted.number = true;
         noted.n = *n;
         noted.text = TextOf(v);
     } else if (const std::string* t = v.TextIf()) {
-        if (!Refusable(*t)) return;
+        if (!Refusable(*t)) return std::nullopt;
         noted.text = *t;
     } else {
-        return;
+        return std::nullopt;
     }
-    noted.file = std::string(file);
-    noted.sheet = std::string(sheet);
-    noted.column = std::string(column);
-    noted.row = row;
-    Keep(std::move(noted));
+    return noted;
+}
+
+void ValuePlaces::NoteCell(const Value& v, std::string_view file, std::string_view sheet,
+                           std::string_view column, int64_t row) {
+    std::optional<Noted> noted = RefusableNote(v);
+    if (!noted) return;
+    noted->file = std::string(file);
+    noted->sheet = std::string(sheet);
+    noted->column = std::string(column);
+    noted->row = row;
+    Keep(std::move(*noted));
 }
 
 void ValuePlaces::NoteField(const Value& v, std::string_view file, std::string_view role, int64_t lineNo) {
-    if (const std::string* t = v.TextIf()) return NoteField(std::string_view(*t), file, role, lineNo);
-    const double* n = v.NumberIf();
-    if (!n || !RefusableNumber(*n)) return;
-    Noted noted;
-    noted.text = TextOf(v);
-    noted.number = true;
-    noted.n = *n;
-    noted.file = std::string(file);
-    noted.role = std::string(role);
-    noted.lineNo = lineNo;
-    Keep(std::move(noted));
+    std::optional<Noted> noted = RefusableNote(v);
+    if (noted) KeepOnLine(std::move(*noted), file, role, lineNo);
 }
 
 void ValuePlaces::NoteField(std::string_view text, std::string_view file, std::string_view role,
@@ -131,6 +128,10 @@ void ValuePlaces::NoteField(std::string_view text, std::string_view file, std::s
     if (!Refusable(text)) return;
     Noted noted;
     noted.text = std::string(text);
+    KeepOnLine(std::move(noted), file, role, lineNo);
+}
+
+void ValuePlaces::KeepOnLine(Noted&& noted, std::string_view file, std::string_view role, int64_t lineNo) {
     noted.file = std::string(file);
     noted.role = std::string(role);
     noted.lineNo = lineNo;
@@ -143,10 +144,7 @@ void ValuePlaces::NoteLine(std::string_view line, std::string_view file, std::st
     Noted noted;
     noted.text = std::string(line);
     noted.line = true;
-    noted.file = std::string(file);
-    noted.role = std::string(role);
-    noted.lineNo = lineNo;
-    Keep(std::move(noted));
+    KeepOnLine(std::move(noted), file, role, lineNo);
 }
 
 void ValuePlaces::Place(RunFailure& failure) const {

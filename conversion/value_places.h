@@ -11,6 +11,7 @@
 // line) and quotes the value as it stands there. A value the import line carries as it stands is never
 // noted, so a run of ordinary values notes nothing and costs nothing here.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,12 @@ class ValuePlaces {
         std::string file, role, sheet, column;
         int64_t lineNo = 0, row = 0;
     };
+    // A value the import line could refuse, as a note (its text as it stands, and its number where it is
+    // one); nothing for any other value.
+    static std::optional<Noted> RefusableNote(const Value& v);
     void Keep(Noted&& noted);
+    // Keeps `noted` as a value of line `lineNo` of the side file `file` (its role `role`).
+    void KeepOnLine(Noted&& noted, std::string_view file, std::string_view role, int64_t lineNo);
     std::vector<Noted> noted_;  // the latest last
 };
 

@@ -12,7 +12,7 @@
 
 namespace zentio {
 
-class RunContext;
+struct RunContext;
 
 // One field of such a line: its text as the line holds it (blanks and quotes kept) and where it starts.
 struct CommaField {
