@@ -401,22 +401,8 @@ std::string Str(double v) {
 
 // ---- Value ----
 
-void AssignChars(std::string& to, std::string_view s) {
-    const size_t n = s.size();
-    const char* const d = to.data();
-    const bool inside = s.data() >= d && s.data() <= d + to.capacity();
-    if (n > 32 || n > to.capacity() || inside) {
-        to.assign(s);
-        return;
-    }
-    // The length set with the string's inline steps (a call of its general append or resize costs more
-    // than the copy); within the capacity, so nothing is allocated.
-    if (n < to.size()) {
-        to.erase(n);
-    } else {
-        while (to.size() < n) to.push_back('\0');
-    }
-    CopyShort(to.data(), s.data(), n);
+void AssignCharsInFull(std::string& to, std::string_view s) {
+    to.assign(s);
 }
 
 double Value::Number() const {

@@ -36,10 +36,29 @@ inline void CopyShort(char* to, const char* from, size_t n) {
     }
 }
 
+// to = s by the library's general assignment: the case AssignChars leaves to it.
+void AssignCharsInFull(std::string& to, std::string_view s);
+
 // to = s, for the short texts of the run's fields and lines: copied in place, the length set with the
-// string's own steps, without the library's general replace where the string has the room. `s` may lie in
-// `to`.
-void AssignChars(std::string& to, std::string_view s);
+// string's own inline steps, without a call, where the string has the room and the length changes by little
+// (a field's text is mostly as long as the one it held, or one or two characters longer or shorter). `s` may
+// lie in `to`.
+[[gnu::always_inline]] inline void AssignChars(std::string& to, std::string_view s) {
+    const size_t n = s.size();
+    const size_t have = to.size();
+    char* const d = to.data();
+    const bool inside = s.data() >= d && s.data() <= d + to.capacity();
+    if (n > 32 || n > have + 2 || n > to.capacity() || inside) [[unlikely]] {
+        AssignCharsInFull(to, s);
+        return;
+    }
+    if (n < have) {
+        to.erase(n);
+    } else {
+        while (to.size() < n) to.push_back('\0');
+    }
+    CopyShort(to.data(), s.data(), n);
+}
 
 // A value that cannot be converted as asked (text "abc" used as a number). Callers that stop a run turn it
 // into a message naming the file and the record; `value()` is the text that could not be converted, where
