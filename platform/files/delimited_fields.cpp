@@ -97,7 +97,7 @@ bool DelimitedFields::ReadRecord(size_t count, Store&& store) {
 // ReadFields with the fields as views. A record of unquoted fields that lies wholly in the read buffer
 // (nearly every record of a large export) is cut where it lies; anything else (quotes, blank lines, the
 // end of the data or of the buffer) is read field by field into storage of the file's own.
-bool DelimitedFields::ReadViews(std::span<FieldView> out) {
+inline bool DelimitedFields::ReadViews(std::span<FieldView> out) {
     RequireStream();
     lineStart_ = kNoLine;
     lastWasLine_ = false;
@@ -138,7 +138,7 @@ void DelimitedFields::ConsumeSeparator() {
 
 #if defined(__SSE2__)
 // The commas, CRs and LFs among the 16 characters from `p`, one bit each (bit i for p[i]).
-uint32_t DelimitedFields::Separators(const char* p) {
+inline uint32_t DelimitedFields::Separators(const char* p) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i hits = _mm_or_si128(
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(',')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
@@ -331,7 +331,9 @@ bool DelimitedFields::ReadOneField(Field& out) {
 }
 
 // The reader of fields of file n. Throws FileReadError (NotOpen; WrongMode for a file of records).
-DelimitedFields& FileNumbers::Fields(int n) const {
+// Inline, as ReadViews and Separators are: they run for every record and every 16 characters of it, and
+// are compiled into the table's reads below.
+inline DelimitedFields& FileNumbers::Fields(int n) const {
     LineEnds& f = Get(n);
     f.RequireStream();
     return static_cast<DelimitedFields&>(f);

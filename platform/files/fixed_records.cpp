@@ -262,7 +262,8 @@ FileReadError FixedRecords::RecordMisfit(const std::string& what) {
 }
 
 // The reader of records of file n. Throws FileReadError (NotOpen; WrongMode for a file of fields or lines).
-FixedRecords& FileNumbers::Records(int n) const {
+// Inline: it runs for every record, compiled into GetRecord below.
+inline FixedRecords& FileNumbers::Records(int n) const {
     LineEnds& f = Get(n);
     f.RequireRecords();
     return static_cast<FixedRecords&>(f);
