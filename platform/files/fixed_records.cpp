@@ -1,0 +1,276 @@
+#include "platform/files/fixed_records.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/files/file_numbers.h"
+
+namespace zentio {
+
+// Each record is read by its own line end: the layout's fields are the characters of one line, and its
+// line end (CR LF, LF alone, CR CR LF, or CR alone in a file without LF) stands after them, or before
+// them where the layout opens each record with the line end of the line before. The record is handed on
+// with CR LF in the line end's place, so layouts keep their widths. Blanks between the fields and the
+// line end pad the line past its layout and are dropped. A line that ends before its layout's length
+// (its trailing blanks trimmed, as editors and many exporters save it) holds blanks in the positions it
+// does not reach. A line longer by more than blanks is no record of the layout: read on by the record
+// length, it would shift every record after it.
+//
+// Only the end of the data cuts a record short: a last line without its line end that ends before
+// position `reads` (the last position its layout reads) is no record.
+//
+// Where the layout opens each record with the line end before it, every record's leading part is a line
+// end (blanks before it allowed) or two characters of any kind, as a file written without any line end
+// holds them; the fields follow up to the layout's length or up to the next line end, which opens the
+// next record. Blanks and line ends after the last record are no record.
+RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordShown whole) {
+    recordRead_ = record_;
+    if (NoRecordRemains()) {
+        failed_ = true;
+        return RecordRead::End;
+    }
+    out.clear();
+    unended_ = false;
+    endedAtStrayLineFeed_ = false;
+    const size_t fields = recordLength_ - 2;
+    size_t lead = 0;          // the leading part, where the layout opens with it
+    bool leadOnLine = false;  // two characters of the record's own line, not a line end
+    if (lineEndFirst_) {
+        lead = 2;
+        if (const size_t opening = EmptyLineAhead()) {
+            // A file that opens with a line end holds the first record's data on its second line.
+            if (record_ == 1) leadLines_ = 1;
+            endBefore_ = EndingAt(pos_ + opening);
+            pos_ += opening;
+            out = "\r\n";
+        } else {
+            leadOnLine = true;
+            endBefore_ = LineEndForm::None;
+            for (size_t crs = 0; out.size() < 2; out += buf_[pos_++]) {
+                if (pos_ == end_ && !Fill()) {
+                    failed_ = true;
+                    return RecordRead::Incomplete;
+                }
+                if (IsLineEnd(buf_[pos_]) && LineEndHere(crs) > 0) throw Misfit(out.size());
+            }
+            // A file holding only the first record's leading part, whatever its two characters, is an
+            // export without records.
+            if (record_ == 1 && NoRecordRemains()) {
+                failed_ = true;
+                return RecordRead::End;
+            }
+        }
+    }
+    while (end_ - pos_ < fields && Fill()) {
+    }
+    const size_t avail = std::min(end_ - pos_, fields);
+    const char* s = buf_.get() + pos_;
+    const char* hit = static_cast<const char*>(std::memchr(s, HoldsLineFeed() ? '\n' : '\r', avail));
+    const size_t before = hit ? static_cast<size_t>(hit - s) : avail;
+    out.append(s, before);
+    pos_ += before;
+    // CRs that end the characters read belong to the line end when an LF or the end of the data follows
+    // them (CRs at the very end of the data end the last line, its LF cut off).
+    bool ended = hit != nullptr;
+    // The line end found is an LF without a CR before it.
+    const bool loneLineFeed = hit != nullptr && *hit == '\n' && !(out.size() > lead && out.back() == '\r');
+    // How the line ends, where it ends before the layout's length.
+    LineEndForm ending = !ended         ? LineEndForm::None
+                         : *hit == '\r' ? LineEndForm::Cr
+                         : loneLineFeed ? LineEndForm::Lf
+                                        : LineEndForm::CrLf;
+    if (ending == LineEndForm::CrLf) crLineFeeds_ = CrLineFeeds::Some;
+    if (HoldsLineFeed() && out.size() > lead && out.back() == '\r' &&
+        (hit != nullptr || LineEndAhead() != kNoLineEnd)) {
+        const size_t keep = std::max(out.find_last_not_of('\r') + 1, lead);
+        out.resize(keep);
+        ended = true;
+        ending = LineEndForm::CrLf;
+    }
+    const size_t held = out.size() - lead;
+    if (held == fields && !ended) {
+        if (!lineEndFirst_) {
+            SkipBlanks();
+            const size_t length = LineEndAhead();
+            if (length == kNoLineEnd) {
+                FileReadError e = RecordMisfit("holds more than the " + std::to_string(fields) +
+                                               " characters of its layout before its line end, and not only "
+                                               "blanks after them");
+                e.Counts(-1, static_cast<int64_t>(lead + fields));
+                throw e.Beyond(PeekRestOfLine(FileNumbers::kRestShown));
+            }
+            endBefore_ = length == 0 ? LineEndForm::None : EndingAt(pos_ + length);
+            if (endBefore_ == LineEndForm::CrLf) crLineFeeds_ = CrLineFeeds::Some;
+            pos_ += length;
+        }
+        afterStrayLineFeed_ = false;
+    } else {
+        if (leadOnLine && held == 0 && ended) throw Misfit(lead);
+        // A last line that ends before the layout's length without its line end: a record unless it ends
+        // before the last position its layout reads; the reader may ask (LastReadUnended) where its own
+        // rules tell a whole record from a cut one.
+        const bool unended = !ended && pos_ == end_ && !Fill();
+        if (unended && out.size() < reads) {
+            out.erase(0, lead);
+            failed_ = true;
+            return RecordRead::Incomplete;
+        }
+        // An LF alone that ends the line inside the record (LineBreakInsideValue) is no record's end:
+        // read on, the two parts of the record would be taken for two records. Where the line ends
+        // before the last position the layout reads, the run stops naming the record; so it does where
+        // the line after such an LF, the rest of the record it split, ends before that position.
+        // Among records that end in CR LF, an LF alone is a line break inside a value only where it
+        // leaves its line short of a field the layout reads: a line that holds every field ends its
+        // record.
+        const bool stray = loneLineFeed && !ShowsWholeRecord(out, lead, whole) && LineBreakInsideValue(held);
+        if ((stray || afterStrayLineFeed_) && out.size() < reads) {
+            const std::string position = std::to_string(std::min(reads, lead + fields));
+            FileReadError e = RecordMisfit(
+                (stray ? "is broken off after position " + std::to_string(out.size()) +
+                             " by a line break inside a value"
+                       : "holds the rest of the record before it, broken off by a line break inside a "
+                         "value, and ends after position " +
+                             std::to_string(out.size())) +
+                ", before position " + position + ", which is read");
+            e.Counts(static_cast<int64_t>(out.size()), static_cast<int64_t>(std::min(reads, lead + fields)));
+            throw e.LineBreak();
+        }
+        unended_ = unended;
+        endedAtStrayLineFeed_ = stray;
+        afterStrayLineFeed_ = stray;
+        if (!lineEndFirst_) {
+            endBefore_ = ending;
+            SkipLineEnd();
+        }
+        out.append(fields - held, ' ');
+    }
+    if (!lineEndFirst_) out += "\r\n";
+    ++record_;
+    return RecordRead::Complete;
+}
+
+FixedRecords::LineAhead FixedRecords::NextLine(size_t most) {
+    while (end_ - pos_ < most + 2 && More()) {
+    }
+    LineAhead line;
+    const size_t from = pos_ + 1;
+    if (from >= end_) return line;
+    line.exists = true;
+    const size_t stop = std::min(end_, from + most);
+    const char* s = buf_.get() + from;
+    const char* lf = static_cast<const char*>(std::memchr(s, '\n', stop - from));
+    size_t n = lf ? static_cast<size_t>(lf - s) : stop - from;
+    if (lf != nullptr || stop == end_) {
+        // CRs right before the LF, or at the very end of the data, end the line.
+        const size_t chars = n;
+        while (n > 0 && s[n - 1] == '\r') --n;
+        line.end = n < chars ? LineEndForm::CrLf : lf != nullptr ? LineEndForm::Lf : LineEndForm::None;
+    }
+    line.raw = n;
+    while (n > 0 && s[n - 1] == ' ') --n;
+    line.length = n;
+    return line;
+}
+
+// Whether the LF alone at the unread character, which ends a record's line after `held` characters of its
+// layout, is a line break inside a value rather than the line end of a record written in LF. The records'
+// own line end is that of the records around the line, not of the file as a whole: a file of two exports
+// joined, or with a heading written apart, ends some records in CR LF and others in LF alone, and among
+// records that end in LF such an LF ends a record, trimmed or whole. A line break inside a value leaves
+// the rest of its record on the line after it, so the two lines fit the layout's length together; and
+//  - where the record was written at the layout's length, the two hold that length between them exactly
+//    (the LF put in, or in the place of one character): a record split in two, whatever the lines around;
+//  - where it was trimmed, the length cannot tell: the records around it do. The line before the LF and
+//    the rest's own line end both end in CR LF (the first record has no line before it, the last rest may
+//    have no line end: the other tells), never in LF alone.
+// A line the LF ends with nothing after it ends the data's last record. The look goes no further than
+// the next line; a file that holds no CR LF at all has no such LF, and is read without it.
+bool FixedRecords::LineBreakInsideValue(size_t held) {
+    if (!RecordsEndInCrLf()) return false;
+    const size_t fields = recordLength_ - 2;
+    const LineAhead rest = NextLine(fields - held + kViewRoom);
+    if (!rest.exists || held + rest.length > fields) return false;
+    if (held + rest.raw + 1 >= fields && held + rest.raw <= fields) return true;
+    if (endBefore_ == LineEndForm::Lf || rest.end == LineEndForm::Lf) return false;
+    return endBefore_ == LineEndForm::CrLf || rest.end == LineEndForm::CrLf;
+}
+
+// Whether the characters of a record's line (after its leading part of `lead` characters) show a whole
+// record of the layout by themselves: they reach the first position of the field read that begins last,
+// blanks that pad the line aside, or hold every value of a record of values separated by blanks.
+bool FixedRecords::ShowsWholeRecord(std::string_view line, size_t lead, WholeRecordShown whole) {
+    if (whole.values > 0) {
+        int values = 0;
+        for (size_t i = lead; i < line.size() && values < whole.values;) {
+            i = line.find_first_not_of(' ', i);
+            if (i == std::string_view::npos) break;
+            ++values;
+            i = line.find(' ', i);
+            if (i == std::string_view::npos) break;
+        }
+        return values == whole.values;
+    }
+    const size_t reached = line.find_last_not_of(' ') + 1;  // 0 for a line of blanks
+    return whole.from > 0 && reached >= whole.from;
+}
+
+// Whether the file holds a CR LF anywhere (CRs right before an LF): a file without any ends every line in
+// LF alone (or CR alone), and there every LF ends a record, so LineBreakInsideValue needs no look. Asked
+// only for a line that ends at an LF alone before the layout's length: the records read so far answer,
+// then the data ahead (the buffer, then the rest of the file, read once).
+bool FixedRecords::RecordsEndInCrLf() {
+    if (crLineFeeds_ == CrLineFeeds::Unknown) {
+        bool found = std::string_view(buf_.get(), end_).find("\r\n") != std::string_view::npos;
+        if (!found && !hostEnd_ && !stopped_) {
+            try {
+                // A CR that ends the buffer and an LF that opens the data ahead are a CR LF too.
+                found = source_->HoldsAhead("\r\n", std::string_view(buf_.get(), end_));
+            } catch (const std::system_error& e) {
+                throw FileReadError(FileReadError::Kind::Io, number_, Describe(e.what(), path_));
+            }
+        }
+        crLineFeeds_ = found ? CrLineFeeds::Some : CrLineFeeds::None;
+    }
+    return crLineFeeds_ == CrLineFeeds::Some;
+}
+
+// The length of the line end at the unread character with the blanks before it (an empty line, or one of
+// blanks shorter than a record); 0 where another character stands first. Looks ahead only.
+size_t FixedRecords::EmptyLineAhead() {
+    size_t blanks = 0, crs = 0;
+    while (blanks < recordLength_ && (pos_ + blanks < end_ || More()) && buf_[pos_ + blanks] == ' ') ++blanks;
+    if (blanks == recordLength_ || pos_ + blanks == end_ || !IsLineEnd(buf_[pos_ + blanks])) return 0;
+    const size_t ending = LineEndHere(crs, blanks);
+    return ending > 0 ? blanks + ending : 0;
+}
+
+// The failure of a record whose line ends after `held` characters, where its layout holds more: a line
+// end inside the two leading characters of a layout that opens with it.
+FileReadError FixedRecords::Misfit(size_t held) {
+    FileReadError e = RecordMisfit("holds " + std::to_string(held) +
+                                   " characters before its line end, where its layout holds " +
+                                   std::to_string(recordLength_));
+    e.Counts(static_cast<int64_t>(held), static_cast<int64_t>(recordLength_));
+    return e.LineBreak();
+}
+
+// The failure of a fixed-length record whose line does not fit its layout.
+FileReadError FixedRecords::RecordMisfit(const std::string& what) {
+    failed_ = true;
+    return FileReadError(FileReadError::Kind::RecordLength, number_, path_, record_,
+                         "record " + std::to_string(record_) + " " + what);
+}
+
+// The reader of records of file n. Throws FileReadError (NotOpen; WrongMode for a file of fields or lines).
+// Inline: it runs for every record, compiled into GetRecord below.
+inline FixedRecords& FileNumbers::Records(int n) const {
+    LineEnds& f = Get(n);
+    f.RequireRecords();
+    return static_cast<FixedRecords&>(f);
+}
+
+RecordRead FileNumbers::GetRecord(int n, std::string& out, size_t reads, WholeRecordShown whole) {
+    return Records(n).GetRecord(out, reads, whole);
+}
+
+}  // namespace zentio
