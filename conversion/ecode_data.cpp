@@ -139,14 +139,17 @@ bool SetEcodes(ECodeData& rs, int32_t colNum, OutputRec& rec, std::string& DolHr
     DolHrs = "H";
     eShift = 1;
     eSkip = "N";
+    // Called for every value of every line: the table's columns stand where Load put them, so each row is
+    // read by position, never by looking its columns up by name.
     Recordset& table = rs.rsECodes();
-    for (table.MoveFirst(); !table.Eof(); table.MoveNext()) {
-        if (WholeField(table.Get("HrsPos")) != colNum) continue;
-        rec.DorE = UCase(table.Text("DorE"));
-        rec.Earning_Code = UCase(table.Text("ErnCd"));
-        if (table.Text("Hours_or_Amount") == "$") DolHrs = "$";
-        eShift = WholeField(table.Get("Shift"));
-        eSkip = table.Text("Skip");
+    size_t row = 0;  // the cursor's place in the view
+    for (table.MoveFirst(); !table.Eof(); table.MoveNext(), ++row) {
+        if (WholeField(table.At(row, kHrsPos)) != colNum) continue;
+        rec.DorE = UCase(table.At(row, kDorE).Text());
+        rec.Earning_Code = UCase(table.At(row, kErnCd).Text());
+        if (table.At(row, kHoursOrAmount).Text() == "$") DolHrs = "$";
+        eShift = WholeField(table.At(row, kShift));
+        eSkip = table.At(row, kSkip).Text();
     }
     return true;
 }

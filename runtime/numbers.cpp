@@ -11,12 +11,50 @@
 #include "runtime/legacy.h"
 
 namespace zentio {
+namespace {
+
+// The powers of ten a double holds exactly, as far as the conversions here use them.
+constexpr double kExactTens[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+
+}  // namespace
+
 namespace detail {
+
+namespace {
+
+// The digits of `a` where it is the nearest double to a decimal of at most 15 significant digits and 8
+// decimals (the hours and amounts of nearly every line: 40, 8.5, 1234.56): that decimal is then its 15
+// significant digits, correctly rounded, since every decimal of 15 digits comes back from the nearest
+// double unchanged. The decimal n / 10^k is found by scaling; it is taken only where n / 10^k, one division
+// of two exact doubles and so the nearest double to the decimal, gives `a` again. False: a value of
+// more digits, left to the general conversion.
+bool ShortDecimalDigits(double a, DecimalDigits& d) {
+    for (int k = 0; k <= 8; ++k) {
+        const double scaled = a * kExactTens[k];
+        if (scaled >= 1e15) return false;
+        const double n = std::nearbyint(scaled);
+        if (n == 0.0 || n / kExactTens[k] != a) continue;
+        char buf[24];
+        const char* end = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(n)).ptr;
+        const int len = static_cast<int>(end - buf);
+        int count = len;
+        while (count > 0 && buf[count - 1] == '0') --count;
+        std::memcpy(d.digits, buf, static_cast<size_t>(count));
+        d.count = count;
+        d.point = len - k;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 DecimalDigits ToDecimalDigits(double v) {
     DecimalDigits d;
     if (v == 0.0 || !std::isfinite(v)) return d;
     d.negative = v < 0;
+    if (ShortDecimalDigits(std::fabs(v), d)) return d;
     char buf[40];
     // 15 significant digits: one before the point, 14 after.
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
@@ -92,8 +130,31 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Reads a cleaned number text (digits and at most one point; no sign) with from_chars.
+// Reads a cleaned number text (digits and at most one point; no sign) with from_chars. A text of at most 16
+// characters with a digit on both sides of its point (nearly every value of a line) is read by hand: its
+// digits as a whole number below 2^53 and the power of ten of its decimals are both exact doubles, so one
+// division gives the nearest double, as from_chars does.
 std::optional<double> ReadPlain(std::string_view digits, bool negative) {
+    if (!digits.empty() && digits.size() <= 16 && digits.front() != '.' && digits.back() != '.') {
+        uint64_t whole = 0;
+        size_t decimals = 0;
+        bool point = false, plain = true;
+        for (const char c : digits) {
+            if (IsDigit(c)) {
+                whole = whole * 10 + static_cast<uint64_t>(c - '0');
+                if (point) ++decimals;
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                plain = false;
+                break;
+            }
+        }
+        if (plain && whole < (uint64_t{1} << 53)) {
+            const double v = static_cast<double>(whole) / kExactTens[decimals];
+            return negative ? -v : v;
+        }
+    }
     double v = 0;
     auto res = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::fixed);
     if (res.ec != std::errc() || res.ptr != digits.data() + digits.size() || !std::isfinite(v)) {

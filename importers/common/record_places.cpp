@@ -63,9 +63,13 @@ RunFailure RecordPlaces::EndsInsideLine(RunContext& ctx, int fileNo, int64_t lin
 }
 
 void RecordPlaces::NoteField(int64_t line, bool afterLineEnd) {
+    // The field before this one stands on the line the last line start names (every one noted so far
+    // begins at a field before this one), else on the record's first line.
+    const int64_t lineBefore =
+        spread_.lineStarts.empty() ? spread_.firstLine : spread_.lineStarts.back().line;
     if (count_ == 0)
         spread_.firstLine = line;
-    else if (line != spread_.Of(count_ - 1).first)
+    else if (line != lineBefore)
         spread_.lineStarts.push_back({count_, line, afterLineEnd});
     ++count_;
 }
@@ -82,10 +86,10 @@ ReadResult RecordPlaces::ReadKey(RunContext& ctx, int fileNo, const Into& key) {
 
 size_t RecordPlaces::ReadOn(RunContext& ctx, int fileNo, std::span<const Into> targets) {
     for (size_t k = 0; k < targets.size(); ++k) {
-        const int64_t line = ctx.files.LineNumber(fileNo);  // the line the field begins on
-        const bool afterLineEnd = !ctx.files.LineGoesOn(fileNo);
+        // The line the field begins on, and whether a line end comes before it (one look at the file).
+        const FileNumbers::Standing at = ctx.files.StandingOf(fileNo);
         if (ReadRecordPart(ctx, fileNo, targets.subspan(k, 1)) == ReadResult::EndOfData) return k;
-        NoteField(line, afterLineEnd);
+        NoteField(at.line, !at.lineGoesOn);
     }
     return targets.size();
 }

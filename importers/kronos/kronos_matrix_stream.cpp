@@ -88,6 +88,11 @@ void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
     for (size_t i = 1; i < headerFields; ++i) restOfHeader.emplace_back(&f.header[i]);
     if (v6) row.push_back(Skip);
     for (int c = 1; c <= kColumns; ++c) row.emplace_back(&f.values[static_cast<size_t>(c)]);
+    // The name of each value column in a stop, made once for the run: the check of every value of every row
+    // refers to it and copies it only when it stops.
+    std::array<std::string, kColumns + 1> categoryNames;
+    for (int c = 1; c <= kColumns; ++c)
+        categoryNames[static_cast<size_t>(c)] = "time category " + std::to_string(c);
     // The field of value column 1 in a row: after the key, and in v6 layouts the field not used.
     const size_t firstValue = v6 ? 3 : 2;
     RecordPlaces places;  // where the fields of the row or header being read stand
@@ -129,7 +134,8 @@ void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
                     // A value column is named by its time category, the number the earning-code table gives
                     // it; a character no line can carry is named as such before the value is taken as a
                     // number.
-                    return CheckedNumberOf(v, {"time category " + std::to_string(c), FieldNo(field)});
+                    return CheckedNumberOf(v,
+                                           {categoryNames[static_cast<size_t>(c)].c_str(), FieldNo(field)});
                 });
                 if (n > 0) ColumnLine(ctx, c, v, "###.#0", "####.#0");
             }

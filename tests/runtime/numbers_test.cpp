@@ -1,6 +1,8 @@
 // The numeric test, the conversions, whole-number rounding and number-to-text.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -121,6 +123,43 @@ TEST(Numeric, ConversionReadsWhatTheTestAccepts) {
     }
     // a long run of digits is still read
     EXPECT_EQ(CDbl(std::string(100, '0') + "12.5"), 12.5);
+}
+
+// Number texts of up to 16 characters are read by a short way; every text reads as the nearest double, on
+// both sides of its bounds (2^53, 16 characters, a point at either end).
+TEST(Numeric, ShortAndLongNumberTextsReadAsTheNearestDouble) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"0.1", 0.1},
+        {"123456789012.345", 123456789012.345},
+        {"1234567890123456", 1234567890123456.0},
+        {"9007199254740993", 9007199254740992.0},
+        {"0.000000000000001", 1e-15},
+        {"4503599627370497.5", 4503599627370497.5},
+        {"-0.3", -0.3},
+        {"7.", 7},
+        {".25", 0.25},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ParseNumber(c.text).has_value()) << c.text;
+        EXPECT_EQ(*ParseNumber(c.text), c.value) << c.text;
+    }
+    // Random texts of 1 to 16 digits with the point anywhere, against the standard library's reading.
+    uint64_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 6364136223846793005u + 1442695040888963407u) >> 33; };
+    for (int i = 0; i < 20000; ++i) {
+        const size_t digits = 1 + next() % 16;
+        std::string text;
+        for (size_t k = 0; k < digits; ++k) text += static_cast<char>('0' + next() % 10);
+        text.insert(next() % (digits + 1), ".");
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_TRUE(ParseNumber(text).has_value()) << text;
+        EXPECT_EQ(*ParseNumber(text), expected) << text;
+    }
 }
 
 // A thousands separator stands only between groups of three digits of the whole part: "7,5" hours are no
@@ -360,6 +399,29 @@ TEST(NumberText, ShortestDecimalText) {
         {999999999.99, "999999999.99"},
         {1e15, "1E+15"},
         {1.5e20, "1.5E+20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.text;
+}
+
+// Values of few digits take a short way to their text; the values around them (a sum's last bit off, more
+// digits than a double keeps, the bounds of the short way) must come out as the long way gives them.
+TEST(NumberText, ShortDecimalsAndTheirNeighbours) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.07, "0.07"},
+        {-1234.5, "-1234.5"},
+        {0.00000001, "0.00000001"},
+        {0.0000000015, "0.0000000015"},
+        {999999999999999, "999999999999999"},
+        {99999999.99999999, "100000000"},
+        {0.1 + 0.7, "0.8"},
+        {std::nextafter(8.5, 9.0), "8.5"},
+        {std::nextafter(40.0, 0.0), "40"},
+        {9007199254740992.0, "9.00719925474099E+15"},
+        {12.345678901234567, "12.3456789012346"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.text;
 }
