@@ -55,8 +55,7 @@ XmlNs NamespaceOf(std::string_view uri) {
 
 // Expat names a name in a namespace "uri<sep>local<sep>prefix" (without "<sep>prefix" when it has none), so
 // that names of one namespace under two prefixes are two names, as they are in its own tables.
-XmlName SplitName(const char* expatName) {
-    const std::string_view full(expatName);
+XmlName SplitName(std::string_view full) {
     const size_t sep = full.find(kNsSeparator);
     if (sep == std::string_view::npos) return {XmlNs::None, full};
     const std::string_view rest = full.substr(sep + 1);
@@ -154,9 +153,10 @@ void Install(Session& s) {
         [](void* data, const XML_Char* name, const XML_Char** attributes) {
             Session::Guarded(data, [&](Session& s) {
                 if (++s.depth > s.depthRoom) s.allowance->Check(Held::Depth, s.depth);
-                s.Name(name);
+                const std::string_view full(name);
+                s.Name(full);
                 for (const XML_Char** a = attributes; a && a[0] && a[1]; a += 2) s.Name(a[0]);
-                s.handler->Start(SplitName(name), XmlAttributes(attributes));
+                s.handler->Start(SplitName(full), XmlAttributes(attributes));
             });
         },
         [](void* data, const XML_Char* name) {
@@ -276,6 +276,15 @@ void RefuseTwoPackages(const std::string& path, uint64_t fileSize) {
 }  // namespace
 
 std::optional<std::string_view> XmlAttributes::Find(XmlNs ns, std::string_view local) const {
+    // A name without a namespace is the local name alone (a name in one holds the separator): the common
+    // look-up of r="B12" or t="s" compares the name as it stands.
+    if (ns == XmlNs::None) {
+        for (const char** p = pairs_; p && p[0] && p[1]; p += 2) {
+            if (std::strncmp(p[0], local.data(), local.size()) == 0 && p[0][local.size()] == '\0')
+                return std::string_view(p[1]);
+        }
+        return std::nullopt;
+    }
     for (const char** p = pairs_; p && p[0] && p[1]; p += 2) {
         const XmlName name = SplitName(p[0]);
         if (name.ns == ns && name.local == local) return std::string_view(p[1]);
