@@ -92,19 +92,22 @@ void ValuePlaces::Keep(Noted&& noted) {
 }
 
 std::optional<ValuePlaces::Noted> ValuePlaces::RefusableNote(const Value& v) {
-    Noted noted;
+    // The note is made only for a value the import line could refuse: an ordinary value costs its test.
     if (const double* n = v.NumberIf()) {
         if (!RefusableNumber(*n)) return std::nullopt;
-        noted.number = true;
-        noted.n = *n;
-        noted.text = TextOf(v);
-    } else if (const std::string* t = v.TextIf()) {
-        if (!Refusable(*t)) return std::nullopt;
-        noted.text = *t;
-    } else {
-        return std::nullopt;
+        std::optional<Noted> noted(std::in_place);
+        noted->number = true;
+        noted->n = *n;
+        noted->text = TextOf(v);
+        return noted;
     }
-    return noted;
+    if (const std::string* t = v.TextIf()) {
+        if (!Refusable(*t)) return std::nullopt;
+        std::optional<Noted> noted(std::in_place);
+        noted->text = *t;
+        return noted;
+    }
+    return std::nullopt;
 }
 
 void ValuePlaces::NoteCell(const Value& v, std::string_view file, std::string_view sheet,

@@ -30,7 +30,8 @@ uint64_t InflateLimit(uint64_t fileSize) {
     return fileSize * 1100 + 65536;
 }
 
-XmlNs NamespaceOf(std::string_view uri) {
+// The namespace of `uri`; `known` is set to the program's own copy of a namespace it knows.
+XmlNs NamespaceOf(std::string_view uri, std::string_view* known = nullptr) {
     struct Known {
         std::string_view uri;
         XmlNs ns;
@@ -48,19 +49,21 @@ XmlNs NamespaceOf(std::string_view uri) {
         {"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0", XmlNs::Manifest},
     };
     for (const Known& k : kKnown) {
-        if (k.uri == uri) return k.ns;
+        if (k.uri == uri) {
+            if (known) *known = k.uri;
+            return k.ns;
+        }
     }
     return XmlNs::Other;
 }
 
 // Expat names a name in a namespace "uri<sep>local<sep>prefix" (without "<sep>prefix" when it has none), so
 // that names of one namespace under two prefixes are two names, as they are in its own tables.
-XmlName SplitName(const char* expatName) {
-    const std::string_view full(expatName);
+XmlName SplitName(std::string_view full, std::string_view* known = nullptr) {
     const size_t sep = full.find(kNsSeparator);
     if (sep == std::string_view::npos) return {XmlNs::None, full};
     const std::string_view rest = full.substr(sep + 1);
-    return {NamespaceOf(full.substr(0, sep)), rest.substr(0, rest.find(kNsSeparator))};
+    return {NamespaceOf(full.substr(0, sep), known), rest.substr(0, rest.find(kNsSeparator))};
 }
 
 // What expat reports of XML that is not well-formed, in words about the workbook part.
@@ -123,6 +126,23 @@ struct Session {
     void Refuse(const std::string& what) {
         throw std::runtime_error("its part " + std::string(part) + " " + what);
     }
+    // A part names nearly every element in one namespace: the one of the element before is tried first.
+    std::string_view lastUri;
+    XmlNs lastNs = XmlNs::None;
+    XmlName Split(std::string_view full) {
+        const size_t n = lastUri.size();
+        if (n != 0 && full.size() > n && full[n] == kNsSeparator && full.substr(0, n) == lastUri) {
+            const std::string_view rest = full.substr(n + 1);
+            return {lastNs, rest.substr(0, rest.find(kNsSeparator))};
+        }
+        std::string_view known;
+        const XmlName name = SplitName(full, &known);
+        if (!known.empty()) {
+            lastUri = known;
+            lastNs = name.ns;
+        }
+        return name;
+    }
     // A part repeats a few names over and over: the last met in each of a few slots is compared first.
     const std::string* recent[64] = {};
     void Name(std::string_view name) {
@@ -154,15 +174,16 @@ void Install(Session& s) {
         [](void* data, const XML_Char* name, const XML_Char** attributes) {
             Session::Guarded(data, [&](Session& s) {
                 if (++s.depth > s.depthRoom) s.allowance->Check(Held::Depth, s.depth);
-                s.Name(name);
+                const std::string_view full(name);
+                s.Name(full);
                 for (const XML_Char** a = attributes; a && a[0] && a[1]; a += 2) s.Name(a[0]);
-                s.handler->Start(SplitName(name), XmlAttributes(attributes));
+                s.handler->Start(s.Split(full), XmlAttributes(attributes));
             });
         },
         [](void* data, const XML_Char* name) {
             Session::Guarded(data, [&](Session& s) {
                 --s.depth;
-                s.handler->End(SplitName(name));
+                s.handler->End(s.Split(name));
             });
         });
     XML_SetCharacterDataHandler(s.parser, [](void* data, const XML_Char* text, int length) {
@@ -276,6 +297,15 @@ void RefuseTwoPackages(const std::string& path, uint64_t fileSize) {
 }  // namespace
 
 std::optional<std::string_view> XmlAttributes::Find(XmlNs ns, std::string_view local) const {
+    // A name without a namespace is the local name alone (a name in one holds the separator): the common
+    // look-up of r="B12" or t="s" compares the name as it stands.
+    if (ns == XmlNs::None) {
+        for (const char** p = pairs_; p && p[0] && p[1]; p += 2) {
+            if (std::strncmp(p[0], local.data(), local.size()) == 0 && p[0][local.size()] == '\0')
+                return std::string_view(p[1]);
+        }
+        return std::nullopt;
+    }
     for (const char** p = pairs_; p && p[0] && p[1]; p += 2) {
         const XmlName name = SplitName(p[0]);
         if (name.ns == ns && name.local == local) return std::string_view(p[1]);
