@@ -7,7 +7,9 @@ usage: truncation_check.py --runner zentio-run --modes open_modes --allowed allo
 For each case whose complete input converts ("ready for import"), the input file is cut at several points
 inside a record and the case is run again. Each cut must either stop the run (no "ready for import" and no
 file left in C:\\out) or give exactly the files of the complete input (the cut fell where nothing is read).
-A run that says "ready for import" with other files, crashes, hangs or leaves a file behind fails.
+A run that says "ready for import" with other files, crashes, hangs or leaves a file behind fails. A cut that
+stops the run must say so in the words of a file cut short (stop_check.py): name the line the cut fell in, or
+the end of the file after it, quote only what stands there, and advise exporting or copying the file again.
 
 Where the cuts fall:
   - fixed-length records (the system reads its input in record mode): inside the last record (after its first
@@ -59,6 +61,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'marked_inputs'))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
 from case_runner import CaseRunner  # noqa: E402
+import stop_check  # noqa: E402
 from saved_forms import MARKS, with_mark  # noqa: E402
 
 READY = "The file is now ready for import into Corvantis."
@@ -291,6 +294,18 @@ def first_difference(expected, got, sides=('the complete input', 'the cut input'
     return ''
 
 
+def line_number(data, at):
+    """The line (from 1) that offset `at` stands on, as the program counts lines."""
+    return data.count(b'\n', 0, at) + 1 if b'\n' in data else data.count(b'\r', 0, at) + 1
+
+
+def cut_words(transcript, rel, cut, span):
+    """The faults of the stop of an input cut short inside the line `span` (or right after it): it names that
+    line, or the end of the file after it, quotes only what stands there and says that the file looks
+    incomplete (stop_check.py)."""
+    return stop_check.faults(transcript, 'cut-short', {line_number(cut, span[0])}, {os.path.basename(rel): cut})
+
+
 def check_case(case_dir, slug, modes, runner, allowed, requires_next):
     """Returns (number of cuts run, list of failures); None when the case is skipped."""
     if os.path.exists(os.path.join(case_dir, 'make_input.sh')):
@@ -367,6 +382,7 @@ def check_case(case_dir, slug, modes, runner, allowed, requires_next):
         if READY not in transcript:
             if files:
                 failures.append('%s: the run stopped but left %s' % (where, ', '.join(sorted(files))))
+            failures += ['%s: %s' % (where, f) for f in cut_words(transcript, rel, data[:offset], span)]
             continue
         if files == complete and kind != 'after-line':
             continue
@@ -453,7 +469,7 @@ def trimmed_last(case_dir, rel, data, mode, runner, complete, kinds):
         return ['%s: "ready for import" though the record ends before a field its layout reads' % where]
     if files:
         return ['%s: the run stopped but left %s' % (where, ', '.join(sorted(files)))]
-    return []
+    return ['%s: %s' % (where, f) for f in cut_words(transcript, rel, cut, (cut.rfind(last), 0))]
 
 
 def main():
