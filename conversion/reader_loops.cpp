@@ -135,12 +135,16 @@ void PlaceInRecord(RunContext& ctx, int fileNo, int64_t readFrom, RunFailure& fa
     RecordSpread& spread = ctx.state.spread;
     StopFacts& f = failure.facts();
     if (spread.fileNo != fileNo || spread.readFrom != readFrom || spread.lineStarts.empty()) return;
-    if (spread.unmeasured > 0 && AboutTheRecord(failure)) {
+    if (spread.unmeasured > 0) {
         // Where the lines after the record hold fewer fields than its lines do, a line end that stood for a
-        // separator would have left them as many: it broke a value in two.
+        // separator would have left them as many: it broke a value in two. Only a value not of its kind is
+        // what the shift of the values after the break makes; one that holds a comma in its quotes, say,
+        // stands as written, and its stop stays.
         constexpr int kLinesMeasured = 100;
         const size_t held = std::exchange(spread.unmeasured, 0);
-        const size_t widest = ctx.files.IsOpen(fileNo) ? WidestLineAfter(ctx, fileNo, kLinesMeasured) : 0;
+        const bool shifted = failure.fault() == Fault::NotANumber || failure.fault() == Fault::NotOfItsKind;
+        const size_t widest =
+            shifted && ctx.files.IsOpen(fileNo) ? WidestLineAfter(ctx, fileNo, kLinesMeasured) : 0;
         if (widest == 0 || held <= widest) spread.runsOn = 0;
     }
     // A record read from the line after one that ended short of its fields (NoteShortLine), that the data
