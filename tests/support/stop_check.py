@@ -80,12 +80,13 @@ class Stop:
 
     def quoted_of_file(self):
         """The quoted values that stand for what the file holds. A file cut short says what it ends with or
-        inside, then what its layout expects next ("... ends before its closing "z" code", "... ends without
-        its closing line "$$""): a quote after "before" or "without" is a code the layout expects, which the
-        cut file does not hold."""
+        after, then what its layout expects there ("... ends before its closing "z" code", "... ends without
+        its closing line "$$"", "... ends at character 50 of the line, inside the next group, a code and its
+        value or the "$$" total"): a quote after "before", "without" or a place of the layout (", inside")
+        is a code the layout expects, which the cut file does not hold."""
         what = self.what
         if self.cut_short():
-            m = re.search(r' (before|without) ', what)
+            m = re.search(r' (before|without) |, inside ', what)
             if m:
                 what = what[:m.start()]
         return [m.group(1) for m in re.finditer(r'"(.*?)"(?=[\s.,:;)]|$)', what)]
