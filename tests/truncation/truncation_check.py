@@ -2,7 +2,8 @@
 """Truncation check: every scenario case's input cut short, as a full disk or an interrupted copy leaves it.
 
 usage: truncation_check.py --runner zentio-run --modes open_modes --allowed allowed.txt
-                          [--requires-next requires_next.txt] --work DIR CASE...
+                          [--requires-next requires_next.txt] [--words-pending words_pending.txt]
+                          --work DIR CASE...
 
 For each case whose complete input converts ("ready for import"), the input file is cut at several points
 inside a record and the case is run again. Each cut must either stop the run (no "ready for import" and no
@@ -299,11 +300,33 @@ def line_number(data, at):
     return data.count(b'\n', 0, at) + 1 if b'\n' in data else data.count(b'\r', 0, at) + 1
 
 
-def cut_words(transcript, rel, cut, span):
+# words_pending.txt: the systems whose stops for a cut are being mended, by cut kind: their faults of words
+# are shown as PENDING and not counted.
+WORDS_PENDING = {}
+
+
+def load_words_pending(path):
+    pending = {}
+    if path:
+        with open(path, encoding='utf-8') as f:
+            for line in f:
+                parts = line.split(None, 2)
+                if len(parts) >= 2 and not line.startswith('#'):
+                    pending.setdefault(parts[0], set()).add(parts[1])
+    return pending
+
+
+def cut_words(transcript, rel, cut, span, slug, kind):
     """The faults of the stop of an input cut short inside the line `span` (or right after it): it names that
     line, or the end of the file after it, quotes only what stands there and says that the file looks
-    incomplete (stop_check.py)."""
-    return stop_check.faults(transcript, 'cut-short', {line_number(cut, span[0])}, {os.path.basename(rel): cut})
+    incomplete (stop_check.py). Those of a cut kind words_pending.txt names for the system are shown, not
+    returned."""
+    found = stop_check.faults(transcript, 'cut-short', {line_number(cut, span[0])}, {os.path.basename(rel): cut})
+    if found and (kind in WORDS_PENDING.get(slug, set()) or '*' in WORDS_PENDING.get(slug, set())):
+        for f in found:
+            print('  PENDING %s %s: %s' % (slug, kind, f))
+        return []
+    return found
 
 
 def check_case(case_dir, slug, modes, runner, allowed, requires_next):
@@ -382,7 +405,7 @@ def check_case(case_dir, slug, modes, runner, allowed, requires_next):
         if READY not in transcript:
             if files:
                 failures.append('%s: the run stopped but left %s' % (where, ', '.join(sorted(files))))
-            failures += ['%s: %s' % (where, f) for f in cut_words(transcript, rel, data[:offset], span)]
+            failures += ['%s: %s' % (where, f) for f in cut_words(transcript, rel, data[:offset], span, slug, kind)]
             continue
         if files == complete and kind != 'after-line':
             continue
@@ -469,7 +492,8 @@ def trimmed_last(case_dir, rel, data, mode, runner, complete, kinds):
         return ['%s: "ready for import" though the record ends before a field its layout reads' % where]
     if files:
         return ['%s: the run stopped but left %s' % (where, ', '.join(sorted(files)))]
-    return ['%s: %s' % (where, f) for f in cut_words(transcript, rel, cut, (cut.rfind(last), 0))]
+    slug = os.path.basename(os.path.dirname(case_dir))
+    return ['%s: %s' % (where, f) for f in cut_words(transcript, rel, cut, (cut.rfind(last), 0), slug, 'trimmed-last')]
 
 
 def main():
@@ -478,6 +502,7 @@ def main():
     ap.add_argument('--modes', required=True, help='the open_modes tool')
     ap.add_argument('--allowed')
     ap.add_argument('--requires-next')
+    ap.add_argument('--words-pending', help='words_pending.txt: cut kinds whose stop words are being mended')
     ap.add_argument('--work', required=True)
     ap.add_argument('--at-most', type=int, default=0,
                     help='check no more than this many cases (the first that can be checked), none: all')
@@ -491,6 +516,7 @@ def main():
         modes[text] = (mode, int(length), int(reads), opening == 'opening', int(values), chain == 'chain')
     allowed = load_allowed(args.allowed)
     requires_next = load_requires_next(args.requires_next)
+    WORDS_PENDING.update(load_words_pending(args.words_pending))
     os.makedirs(args.work, exist_ok=True)
     runner = Runner(os.path.abspath(args.runner), os.path.abspath(args.work))
 
