@@ -1,6 +1,8 @@
 #include "conversion/reader_loops.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "conversion/plain_number.h"
@@ -48,7 +50,7 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets
     RecordSpread& spread = ctx.state.spread;
     spread.fileNo = fileNo;
     spread.readFrom = spread.firstLine = first;
-    spread.runsOn = 0;
+    spread.runsOn = spread.unmeasured = 0;
     const FileNumbers::Standing after = ctx.files.StandingOf(fileNo);
     if (!after.lineStarts.empty() || !spread.lineStarts.empty())
         spread.lineStarts.assign(after.lineStarts.begin(), after.lineStarts.end());
@@ -78,6 +80,7 @@ void NoteShortLine(RunContext& ctx, int fileNo, int64_t have, int64_t need) {
     spread.firstLine = line;
     spread.lineStarts.assign(1, FieldLine{static_cast<size_t>(have), line + 1});
     spread.runsOn = static_cast<size_t>(need);
+    spread.unmeasured = 0;
 }
 
 void EndRecordOverLines(RunContext& ctx, int fileNo, const RecordSpread& spread, size_t fields) {
@@ -101,13 +104,55 @@ bool AboutTheRecord(const RunFailure& failure) {
             return false;
     }
 }
+
+// The most fields a line after the one last read holds, over the next `most` lines, for a record whose lines
+// were read before any line showed it (RecordSpread::unmeasured). Only on the way to a stop: the lines are
+// read and not given back.
+size_t WidestLineAfter(RunContext& ctx, int fileNo, int most) {
+    size_t widest = 0;
+    try {
+        Field field;
+        for (int line = 0; line < most; ++line) {
+            size_t fields = 0;
+            for (bool ended = false; !ended; ++fields) {
+                const int64_t before = ctx.files.LineNumber(fileNo);
+                if (!ctx.files.ReadField(fileNo, field)) return std::max(widest, fields);
+                const int64_t inside =
+                    field.quoted ? std::count(field.text.begin(), field.text.end(), '\n') : 0;
+                ended = ctx.files.LineNumber(fileNo) > before + inside;
+            }
+            widest = std::max(widest, fields);
+        }
+    } catch (const std::exception&) {
+        // A line that cannot be read measures nothing.
+    }
+    return widest;
+}
+
 }  // namespace
 
 void PlaceInRecord(RunContext& ctx, int fileNo, int64_t readFrom, RunFailure& failure) {
-    const RecordSpread& spread = ctx.state.spread;
+    RecordSpread& spread = ctx.state.spread;
     StopFacts& f = failure.facts();
     if (spread.fileNo != fileNo || spread.readFrom != readFrom || spread.lineStarts.empty()) return;
-    if (spread.runsOn > 0 && AboutTheRecord(failure)) {
+    if (spread.unmeasured > 0) {
+        // Where the lines after the record hold fewer fields than its lines do, a line end that stood for a
+        // separator would have left them as many: it broke a value in two. Only a value not of its kind is
+        // what the shift of the values after the break makes; one that holds a comma in its quotes, say,
+        // stands as written, and its stop stays.
+        constexpr int kLinesMeasured = 100;
+        const size_t held = std::exchange(spread.unmeasured, 0);
+        const bool shifted = failure.fault() == Fault::NotANumber || failure.fault() == Fault::NotOfItsKind;
+        const size_t widest =
+            shifted && ctx.files.IsOpen(fileNo) ? WidestLineAfter(ctx, fileNo, kLinesMeasured) : 0;
+        if (widest == 0 || held <= widest) spread.runsOn = 0;
+    }
+    // A record read from the line after one that ended short of its fields (NoteShortLine), that the data
+    // ended inside though the file ends with its line end: the shifted rest of that line ran out of data, no
+    // line was cut.
+    const bool ranOut = failure.fault() == Fault::CutShort && f.have >= 0 && f.unit == Unit::Fields &&
+                        ctx.files.IsOpen(fileNo) && !ctx.files.LastReadUnended(fileNo);
+    if (spread.runsOn > 0 && (AboutTheRecord(failure) || ranOut)) {
         failure = RecordRunsOn(spread, spread.runsOn);
         return;
     }

@@ -81,6 +81,11 @@ struct RecordSpread {
     // dropped as its rules say: its lines hold more than the record, so a stop that its values make is the
     // line break inside it (RecordRunsOn, conversion/reader_loops.h). 0 for any other record.
     size_t runsOn = 0;
+    // Where such a record was read before any record on one line showed how many fields a whole line holds:
+    // the fields its lines hold (the record and the rest of its last line). A stop about its values measures
+    // the lines after it then (PlaceInRecord), and where its lines hold more, the stop is that line break.
+    // 0 for any other record.
+    size_t unmeasured = 0;
     // The most fields a line of file `widthOf` held where a record stood on it alone, the rest the rules drop
     // included: the width of a whole line, against which the lines of a record that ran over a line end are
     // measured where the rules drop the rest of its last line (importers/common/line_records.cpp).

@@ -111,12 +111,16 @@ ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
     RecordSpread& spread = ctx.state.spread;
     if (onFirstLine == n) {
         NoteLineWidth(spread, fileNo, n + more);
-    } else if (LinesHoldMore(spread, fileNo, n, more)) {
+    } else if (LinesHoldMore(spread, fileNo, n, more) || spread.widthOf != fileNo || spread.width == 0) {
+        // Before any record on one line showed the width, a stop about the values measures the lines after
+        // this one (PlaceInRecord).
+        const bool measured = spread.widthOf == fileNo && spread.width > 0;
         spread.fileNo = fileNo;
         spread.readFrom = readFrom;
         spread.firstLine = firstLine;
         spread.lineStarts.assign(1, FieldLine{onFirstLine, nextLine});
         spread.runsOn = n;
+        spread.unmeasured = measured ? 0 : n + more;
     }
     return ReadResult::Record;
 }
@@ -140,7 +144,7 @@ RecordOverLines::RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>
     spread.fileNo = fileNo_;
     spread.readFrom = spread.firstLine = ctx_.files.LineNumber(fileNo_);
     spread.lineStarts.clear();
-    spread.runsOn = 0;
+    spread.runsOn = spread.unmeasured = 0;
 }
 
 ReadResult RecordOverLines::Take(size_t count) {

@@ -120,15 +120,17 @@ void Deltek615Line(RunContext& ctx, const std::vector<MapEntry>& map, const std:
     const std::vector<ReportColumn> fields = CutReportLine(line);
     std::vector<ReportColumn> f = ReportColumns(fields);
     // Only the end of the data cuts a line short: a last line without its line end that stops before the
-    // report's columns end (a fragment too short to show its line type among them) was cut. The file counts
-    // the quoted employee value as one field, where the report's columns count its two parts.
+    // report's columns end (a fragment too short to show its line type among them) was cut, on the line the
+    // data ended on (a quoted value may have carried the line over two). The file counts the quoted
+    // employee value as one field, where the report's columns count its two parts.
     if (f.size() < kReportFields && LastLineUnended(ctx, 1) && !Trim(line).empty()) {
         // The employee value is quoted and cut in two, also where the line ends before it.
         const size_t parts = fields.size() < 2 || fields[1].quoted ? 1 : 0;
         throw RunFailure(Fault::CutShort)
             .Holds(static_cast<int64_t>(fields.size()), static_cast<int64_t>(kReportFields - parts),
                    Unit::Fields)
-            .Subject("a line of the report");
+            .Subject("a line of the report")
+            .OnLine(ctx.files.LastReadLine(1));
     }
     // Totals, headings, blank lines and lines that end before their line type: counted, nothing written.
     if (f.size() < 5 || f[4].text != "Periods") return;

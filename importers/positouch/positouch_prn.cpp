@@ -30,6 +30,10 @@
 namespace zentio {
 namespace {
 
+constexpr int kSummaryFields = 21;
+constexpr int kJobFields = 9;
+constexpr size_t kPunchFields = 8;  // punch records (type 2) are passed over
+
 // Summary record (type 0), 18 fields, 21 in the long report; then the job record (type 1), nine fields.
 // Text fields keep their characters; the others become numbers when they read as one.
 struct PosiPrnFields {
@@ -54,15 +58,14 @@ struct PosiPrnFields {
     // held here until the employee before it has had its summary lines.
     int summaryFieldsRead = 0;
     std::array<Field, 9> nextSummaryStart;
-    // The line the employee's summary record stands on: its values are converted after the job records
-    // below it are read.
+    // The line the employee's summary record begins on, and the line each of its fields stands on (a
+    // record may run over lines): its values are converted after the job records below it are read.
     int64_t summaryLine = 0;
-    int64_t nextSummaryLine = 0;  // that of the record held in nextSummaryStart
+    std::array<int64_t, kSummaryFields> summaryLines{};
+    // Those of the record held in nextSummaryStart.
+    int64_t nextSummaryLine = 0;
+    std::array<int64_t, kJobFields> nextSummaryLines{};
 };
-
-constexpr int kSummaryFields = 21;
-constexpr int kJobFields = 9;
-constexpr size_t kPunchFields = 8;  // punch records (type 2) are passed over
 
 // Summary field k (1-based) as a read target.
 std::array<Into, kSummaryFields> SummaryTargets(PosiPrnFields& f) {
@@ -90,10 +93,12 @@ void FitSsn(PosiPrnFields& f) {
 // What a read of several fields found: how many fields (0 at the end of the data, fewer than asked when the
 // data ran out inside them), whether the last one began on a later line than the first (the read ran into
 // the following line) and whether a line end followed it.
+// The line each field read begins on is kept too.
 struct StreamRead {
     size_t count = 0;
     bool lastOnNextLine = false;
     bool lastEndsLine = false;
+    std::array<int64_t, kJobFields> lines{};
 };
 
 StreamRead ReadSome(RunContext& ctx, std::span<Field> out) {
@@ -102,6 +107,7 @@ StreamRead ReadSome(RunContext& ctx, std::span<Field> out) {
     for (Field& f : out) {
         const int64_t before = ctx.files.LineNumber(1);
         if (!ctx.files.ReadField(1, f)) break;
+        if (got.count < got.lines.size()) got.lines[got.count] = before;
         ++got.count;
         const int64_t inside = f.quoted ? std::count(f.text.begin(), f.text.end(), '\n') : 0;
         got.lastOnNextLine = before > firstLine;
@@ -127,11 +133,17 @@ void ReadSummaryFields(RunContext& ctx, PosiPrnFields& f, int from, int to, int 
     if (from > to) return;
     const auto targets = SummaryTargets(f);
     const std::span<const Into> part(targets.data() + from - 1, static_cast<size_t>(to - from + 1));
+    int64_t line = ctx.files.LineNumber(1);  // the line the part's first field begins on
     if (ReadRecordPart(ctx, 1, part) == ReadResult::EndOfData)
         throw RunFailure(Fault::CutShort)
             .Holds(from - 1, last, Unit::Fields)
             .Subject("the record of employee " + f.PosiEmpNo)
             .OnLine(ctx.files.LastReadLine(1));
+    const std::span<const FieldLine> starts = ctx.files.LineStartsOfLastRead(1);
+    for (size_t i = 0, s = 0; i < part.size(); ++i) {
+        for (; s < starts.size() && starts[s].field <= i; ++s) line = starts[s].line;
+        f.summaryLines[static_cast<size_t>(from - 1) + i] = line;
+    }
     if (from <= 5 && to >= 5) FitSsn(f);
 }
 
@@ -143,25 +155,31 @@ void ClearSummaryFields(PosiPrnFields& f, int from) {
 // The rest of an employee's summary line, read as one line after its first `before` fields (the employee
 // number, or the fields up to the wage type), when it is the last line of the data without its line end: one
 // that stops before the record's last field (`lastField`, 18 or 21) was cut short. A line in the middle of
-// the data is taken as it stands.
+// the data is taken as it stands; where it ends short of the record's fields, a stop that the record read
+// from the line after it makes is the line break that split the two (NoteShortLine).
 void RequireWholeSummaryLine(RunContext& ctx, std::string_view line, int lastField, size_t before = 1) {
-    if (!ctx.files.LastReadUnended(1)) return;
     const size_t fields = SplitFields(line).size() + before;
-    if (fields < static_cast<size_t>(lastField))
-        throw RunFailure(Fault::CutShort)
-            .Holds(static_cast<int64_t>(fields), lastField, Unit::Fields)
-            .Subject("an employee record")
-            .OnLine(ctx.files.LastReadLine(1));
+    if (fields >= static_cast<size_t>(lastField)) return;
+    if (!ctx.files.LastReadUnended(1)) return NoteShortLine(ctx, 1, static_cast<int64_t>(fields), lastField);
+    throw RunFailure(Fault::CutShort)
+        .Holds(static_cast<int64_t>(fields), lastField, Unit::Fields)
+        .Subject("an employee record")
+        .OnLine(ctx.files.LastReadLine(1));
 }
 
 // The rest of an employee's summary line split at its commas (quotes keep a name's comma) into summary
 // fields 2 to 21, each trimmed and kept as text; the social security number keeps its quotes. Fields the
-// line does not hold are emptied.
-void SplitSummaryLine(PosiPrnFields& f, std::string_view line) {
+// line does not hold are emptied. The rest began on line `from`, where the employee number stands too; a
+// quoted value that runs over a line end puts the fields after it on a later line.
+void SplitSummaryLine(PosiPrnFields& f, std::string_view line, int64_t from) {
     const std::vector<Field> parts = SplitFields(line);
     const auto targets = SummaryTargets(f);
+    f.summaryLine = f.summaryLines[0] = from;
+    int64_t at = from;
     for (int k = 2; k <= kSummaryFields; ++k) {
         const size_t i = static_cast<size_t>(k - 2);
+        f.summaryLines[static_cast<size_t>(k - 1)] = at;
+        if (i < parts.size()) at += std::count(parts[i].text.begin(), parts[i].text.end(), '\n');
         Field field;
         if (i < parts.size()) field.text = Trim(parts[i].text);
         if (k == 5 && i < parts.size() && parts[i].quoted) field.text = "\"" + field.text + "\"";
@@ -249,17 +267,16 @@ class PosiPrnImporter {
         if (tips.size() != 5 || tips.find('.') != std::string::npos) return false;
         f_.PosiEmpNo = f_.PType1Tips;
         std::string& line = ctx_.state.Build_String;
+        const int64_t restFrom = ctx_.files.LineNumber(1);
         if (ReadLineKeepingQuotes(ctx_, 1, line) == ReadResult::EndOfData)
             throw RunFailure(Fault::CutShort)
                 .Subject("the record of employee " + tips)
                 .OnLine(ctx_.files.LastReadLine(1));
         const std::string rest = line;  // the writers build their lines in Build_String
         if (Left(Trim(rest), 1) != "0") return false;
-        const int64_t restLine = ctx_.files.LastReadLine(1);
         RequireWholeSummaryLine(ctx_, rest, long_ ? 21 : 18);
         SummaryLines();
-        f_.summaryLine = restLine;
-        SplitSummaryLine(f_, rest);
+        SplitSummaryLine(f_, rest, restFrom);
         return true;
     }
 
@@ -301,8 +318,10 @@ class PosiPrnImporter {
         // employee record, and that of a read that ran into the following line by the rules above.)
         if (type == "1" && !ranIntoNextLine_) EndRecord(ctx_, 1, kJobFields);
         if (type == "0") {
+            // The record begins where the read began, whatever line its ninth field stands on.
             f_.nextSummaryStart = raw;
-            f_.nextSummaryLine = ctx_.files.LastReadLine(1);
+            f_.nextSummaryLine = read.lines[0];
+            f_.nextSummaryLines = read.lines;
             f_.PosiRecType = raw[1].ToValue();
             f_.summaryFieldsRead = kJobFields;
             return true;
@@ -368,9 +387,9 @@ class PosiPrnImporter {
     }
 
     // The summary record's values, with the department and pay rate of the employee's last job record. A stop
-    // names the summary record's line and the value's field there.
+    // names the line the value stands on and the value's field there.
     void SummaryLines() {
-        OnItsLine(f_.summaryLine, [&] {
+        OnSummaryLines([&] {
             OutputRec& r = ctx_.rec;
             r.Amount = Value();
             const Value otw(f_.PosiOTw);
@@ -403,6 +422,26 @@ class PosiPrnImporter {
         });
     }
 
+    // Runs `step`, a test of the summary record's values: a stop it throws about a value named by its field
+    // in the record names the line that field stands on and its number there, any other the record's line.
+    template <class Step>
+    void OnSummaryLines(Step&& step) {
+        try {
+            step();
+        } catch (RunFailure& failure) {
+            RecordSpread& spread = ctx_.state.spread;
+            spread = RecordSpread{};
+            spread.fileNo = 1;
+            spread.readFrom = spread.firstLine = f_.summaryLine;
+            for (size_t k = 1; k < f_.summaryLines.size(); ++k)
+                if (f_.summaryLines[k] > f_.summaryLines[k - 1])
+                    spread.lineStarts.push_back({k, f_.summaryLines[k]});
+            PlaceInRecord(ctx_, 1, f_.summaryLine, failure);
+            if (failure.facts().line == 0 && !failure.facts().atEnd) failure.OnLine(f_.summaryLine);
+            throw;
+        }
+    }
+
     RunContext& ctx_;
     PosiPrnFields& f_;
     bool long_;
@@ -427,6 +466,7 @@ Found FindEmployee(RunContext& ctx, PosiPrnFields& f, bool longReport) {
         const auto targets = SummaryTargets(f);
         for (size_t i = 0; i < f.nextSummaryStart.size(); ++i) StoreField(targets[i], f.nextSummaryStart[i]);
         f.summaryLine = f.nextSummaryLine;
+        std::copy(f.nextSummaryLines.begin(), f.nextSummaryLines.end(), f.summaryLines.begin());
         FitSsn(f);
         return Found::Record;
     }
@@ -439,7 +479,8 @@ Found FindEmployee(RunContext& ctx, PosiPrnFields& f, bool longReport) {
         f.PosiEmpNo = raw[0].text;
         f.PosiRecType = raw[1].ToValue();
         if (IsType(f.PosiRecType, "0")) {
-            f.summaryLine = ctx.files.LastReadLine(1);
+            f.summaryLine = f.summaryLines[0] = read.lines[0];
+            f.summaryLines[1] = read.lines[1];
             f.summaryFieldsRead = 2;
             return Found::Record;
         }
@@ -447,11 +488,12 @@ Found FindEmployee(RunContext& ctx, PosiPrnFields& f, bool longReport) {
         // line after it is the next one to look at, never dropped unseen.
         if (read.lastEndsLine) continue;
         std::string& rest = ctx.state.Build_String;
+        const int64_t restFrom = ctx.files.LineNumber(1);
         if (ReadLineKeepingQuotes(ctx, 1, rest) == ReadResult::EndOfData) return Found::End;
         if (Trim(Left(rest, 3)).starts_with("0,")) {
             RequireWholeSummaryLine(ctx, rest, longReport ? 21 : 18);
             f.PosiEmpNo = Format(f.PosiRecType, "00000");
-            SplitSummaryLine(f, rest);
+            SplitSummaryLine(f, rest, restFrom);
             return Found::SplitLine;
         }
     }
@@ -524,8 +566,11 @@ void BranchPOSiTouchPRN(RunContext& ctx) {
             ctx.state.TCcount += 1;
             importer.Convert();
         } catch (const std::exception& e) {
-            // The failure names its line where it knows it; else the line last read.
-            StopRun(ctx, e, LastLinePlace(ctx, 1));
+            // The failure names its line where it knows it; else the line last read. A record read from the
+            // line after a summary line that ended short of its fields is that line's rest.
+            RunFailure failure = FailureOf(e);
+            PlaceInRecord(ctx, 1, f.summaryLine, failure);
+            StopRun(ctx, failure, LastLinePlace(ctx, 1));
         }
     }
 }

@@ -78,6 +78,23 @@ class Stop:
         ends a word (followed by a blank, a punctuation mark or the end)."""
         return [m.group(1) for m in re.finditer(r'"(.*?)"(?=[\s.,:;)]|$)', self.what)]
 
+    def quoted_of_file(self):
+        """The quoted values that stand for what the file holds. A file cut short says what it ends with or
+        after, then what its layout expects there ("... ends before its closing "z" code", "... ends without
+        its closing line "$$"", "... ends at character 50 of the line, inside the next group, a code and its
+        value or the "$$" total"): a quote after "before", "without" or a place of the layout (", inside")
+        is a code the layout expects, which the cut file does not hold."""
+        what = self.what
+        if self.cut_short():
+            m = re.search(r' (before|without) |, inside ', what)
+            if m:
+                what = what[:m.start()]
+        return [m.group(1) for m in re.finditer(r'"(.*?)"(?=[\s.,:;)]|$)', what)]
+
+    def cut_short(self):
+        """Whether the sentence is that of a file cut short: "The file ends ..."."""
+        return re.match(r'^The (.*? )?(file|workbook) ends ', self.what, re.I) is not None
+
     def __str__(self):
         return '%s: %s %s' % (self.where, self.what, self.advice)
 
@@ -134,7 +151,7 @@ def faults(transcript, kind, lines, files):
     if data is not None and stop.line:
         here = line_of(data, stop.line)
         after = line_of(data, stop.line + 1)
-        for value in stop.quoted():
+        for value in (stop.quoted_of_file() if kind == 'cut-short' else stop.quoted()):
             if not _stands(value, here, after):
                 found.append('the stop quotes "%s", which does not stand on line %d: %s' % (
                     value, stop.line, stop))

@@ -2,12 +2,15 @@
 """Truncation check: every scenario case's input cut short, as a full disk or an interrupted copy leaves it.
 
 usage: truncation_check.py --runner zentio-run --modes open_modes --allowed allowed.txt
-                          [--requires-next requires_next.txt] --work DIR CASE...
+                          [--requires-next requires_next.txt] [--words-pending words_pending.txt]
+                          --work DIR CASE...
 
 For each case whose complete input converts ("ready for import"), the input file is cut at several points
 inside a record and the case is run again. Each cut must either stop the run (no "ready for import" and no
 file left in C:\\out) or give exactly the files of the complete input (the cut fell where nothing is read).
-A run that says "ready for import" with other files, crashes, hangs or leaves a file behind fails.
+A run that says "ready for import" with other files, crashes, hangs or leaves a file behind fails. A cut that
+stops the run must say so in the words of a file cut short (stop_check.py): name the line the cut fell in, or
+the end of the file after it, quote only what stands there, and advise exporting or copying the file again.
 
 Where the cuts fall:
   - fixed-length records (the system reads its input in record mode): inside the last record (after its first
@@ -59,6 +62,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'marked_inputs'))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
 from case_runner import CaseRunner  # noqa: E402
+import stop_check  # noqa: E402
 from saved_forms import MARKS, with_mark  # noqa: E402
 
 READY = "The file is now ready for import into Corvantis."
@@ -291,6 +295,40 @@ def first_difference(expected, got, sides=('the complete input', 'the cut input'
     return ''
 
 
+def line_number(data, at):
+    """The line (from 1) that offset `at` stands on, as the program counts lines."""
+    return data.count(b'\n', 0, at) + 1 if b'\n' in data else data.count(b'\r', 0, at) + 1
+
+
+# words_pending.txt: the systems whose stops for a cut are being mended, by cut kind: their faults of words
+# are shown as PENDING and not counted.
+WORDS_PENDING = {}
+
+
+def load_words_pending(path):
+    pending = {}
+    if path:
+        with open(path, encoding='utf-8') as f:
+            for line in f:
+                parts = line.split(None, 2)
+                if len(parts) >= 2 and not line.startswith('#'):
+                    pending.setdefault(parts[0], set()).add(parts[1])
+    return pending
+
+
+def cut_words(transcript, rel, cut, span, slug, kind):
+    """The faults of the stop of an input cut short inside the line `span` (or right after it): it names that
+    line, or the end of the file after it, quotes only what stands there and says that the file looks
+    incomplete (stop_check.py). Those of a cut kind words_pending.txt names for the system are shown, not
+    returned."""
+    found = stop_check.faults(transcript, 'cut-short', {line_number(cut, span[0])}, {os.path.basename(rel): cut})
+    if found and (kind in WORDS_PENDING.get(slug, set()) or '*' in WORDS_PENDING.get(slug, set())):
+        for f in found:
+            print('  PENDING %s %s: %s' % (slug, kind, f))
+        return []
+    return found
+
+
 def check_case(case_dir, slug, modes, runner, allowed, requires_next):
     """Returns (number of cuts run, list of failures); None when the case is skipped."""
     if os.path.exists(os.path.join(case_dir, 'make_input.sh')):
@@ -367,6 +405,7 @@ def check_case(case_dir, slug, modes, runner, allowed, requires_next):
         if READY not in transcript:
             if files:
                 failures.append('%s: the run stopped but left %s' % (where, ', '.join(sorted(files))))
+            failures += ['%s: %s' % (where, f) for f in cut_words(transcript, rel, data[:offset], span, slug, kind)]
             continue
         if files == complete and kind != 'after-line':
             continue
@@ -453,7 +492,8 @@ def trimmed_last(case_dir, rel, data, mode, runner, complete, kinds):
         return ['%s: "ready for import" though the record ends before a field its layout reads' % where]
     if files:
         return ['%s: the run stopped but left %s' % (where, ', '.join(sorted(files)))]
-    return []
+    slug = os.path.basename(os.path.dirname(case_dir))
+    return ['%s: %s' % (where, f) for f in cut_words(transcript, rel, cut, (cut.rfind(last), 0), slug, 'trimmed-last')]
 
 
 def main():
@@ -462,6 +502,7 @@ def main():
     ap.add_argument('--modes', required=True, help='the open_modes tool')
     ap.add_argument('--allowed')
     ap.add_argument('--requires-next')
+    ap.add_argument('--words-pending', help='words_pending.txt: cut kinds whose stop words are being mended')
     ap.add_argument('--work', required=True)
     ap.add_argument('--at-most', type=int, default=0,
                     help='check no more than this many cases (the first that can be checked), none: all')
@@ -475,6 +516,7 @@ def main():
         modes[text] = (mode, int(length), int(reads), opening == 'opening', int(values), chain == 'chain')
     allowed = load_allowed(args.allowed)
     requires_next = load_requires_next(args.requires_next)
+    WORDS_PENDING.update(load_words_pending(args.words_pending))
     os.makedirs(args.work, exist_ok=True)
     runner = Runner(os.path.abspath(args.runner), os.path.abspath(args.work))
 
