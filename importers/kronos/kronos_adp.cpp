@@ -105,8 +105,21 @@ void KronosADP(RunContext& ctx, const KronosADPRec& in, const DeptBreakout& dept
         }
         const std::string value = Mid(chain, 1, t->step - 1);
         const std::string letter = Mid(value, 2, 1);
-        auto rateDigits = [&] { return Digits(Mid(value, 1, 7), code, at); };
-        auto amountDigits = [&] { return Digits(Mid(value, 3, 7), code, at + 2); };
+        // A value whose digits the line does not hold to their last one (blanks, the record's padding, from
+        // there to the end of the chain), on a line that ended early, was cut or split inside the chain
+        // (RequireWholeChain), not a value of another form.
+        auto held = [&](size_t last) {
+            const size_t end = chain.find_last_not_of(' ');
+            if (end == std::string::npos || end + 1 < last) RequireWholeChain(ctx, code);
+        };
+        auto rateDigits = [&] {
+            held(7);
+            return Digits(Mid(value, 1, 7), code, at);
+        };
+        auto amountDigits = [&] {
+            held(9);
+            return Digits(Mid(value, 3, 7), code, at + 2);
+        };
         switch (t->kind) {
             case Kind::Department:
                 TwoSegmentBreakout(dept, chain, r.Branch, r.Department);

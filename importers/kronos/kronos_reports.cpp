@@ -252,6 +252,14 @@ std::string HoursFromClock(RunContext& ctx, const std::string& text, std::string
              std::stoi(minutes) < 60;
         if (ok) fraction = Format(std::stoi(minutes) / 60.0, ".#0");
     }
+    // The report's last line, its data ending before the hours' last position ("32" of "32:00"): cut short
+    // inside the hours, not hours of another form.
+    const std::string& line = ctx.state.inRec;
+    if (!ok && LastLineUnended(ctx, 1) && line.size() < static_cast<size_t>(column.Reached()))
+        throw RunFailure(Fault::CutShort)
+            .Named(HoursOf(category, column))
+            .Holds(static_cast<int64_t>(line.size()), column.Reached(), Unit::Characters)
+            .OnLine(ctx.files.LastReadLine(1));
     if (!ok)
         throw RunFailure(Fault::NotOfItsKind)
             .Named(HoursOf(category, column))
