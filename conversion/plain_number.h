@@ -28,6 +28,14 @@ namespace zentio {
         digits = digits * 10 + d;
     } while (++p != end && (d = static_cast<unsigned char>(*p - '0')) <= 9);
     const size_t whole = static_cast<size_t>(p - c) - minus;
+    if (p == end && whole <= 15) {
+        // A whole number (most values of a line): exact as a double, and its own legacy text but for a
+        // leading zero or the sign of zero.
+        const double v = static_cast<double>(digits);
+        out = minus ? -v : v;
+        asRead = !(leadingZero && whole > 1) && !(minus && digits == 0);
+        return true;
+    }
     size_t decimals = 0;
     const bool point = p != end;
     if (point) {
