@@ -478,10 +478,19 @@ std::string Value::Text() const {
     return std::string();
 }
 
-const std::string& Value::RawText() const {
+const std::string& Value::EmptyText() {
     static const std::string empty;
-    if (const std::string* s = TextIf()) return *s;
     return empty;
+}
+Value& Value::AssignTextOf(const Value& o) {
+    if (this != &o) {
+        if (!SameChars(text_, o.text_)) AssignChars(text_, o.text_);
+        kind_ = o.kind_;
+        asRead_ = o.asRead_;
+        std::memcpy(asReadText_, o.asReadText_, sizeof asReadText_);
+        number_ = o.number_;
+    }
+    return *this;
 }
 
 }  // namespace zentio

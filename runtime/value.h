@@ -12,7 +12,7 @@ namespace zentio {
 
 // Copies the n characters from `from` to `to` (n up to 32) with a few overlapping loads and stores, without a
 // library call; reads and writes nothing outside the n characters.
-inline void CopyShort(char* to, const char* from, size_t n) {
+[[gnu::always_inline]] inline void CopyShort(char* to, const char* from, size_t n) {
     if (n >= 16) {
         std::memcpy(to, from, 16);
         std::memcpy(to + n - 16, from + n - 16, 16);
@@ -96,14 +96,16 @@ class Value {
         std::memcpy(asReadText_, o.asReadText_, sizeof asReadText_);
         if (o.kind_ == Kind::Text) text_ = std::move(o.text_);
     }
-    Value& operator=(const Value& o) {
-        if (this != &o) {
-            if (o.kind_ == Kind::Text && !SameChars(text_, o.text_)) AssignChars(text_, o.text_);
-            kind_ = o.kind_;
-            asRead_ = o.asRead_;
-            std::memcpy(asReadText_, o.asReadText_, sizeof asReadText_);
-            number_ = o.number_;
-        }
+    // A number or an empty value (most copies of a run) is copied in place; a text goes to AssignTextOf.
+    [[gnu::always_inline]] Value& operator=(const Value& o) {
+        if (o.kind_ == Kind::Text) [[unlikely]]
+            return AssignTextOf(o);
+        char asRead[kAsReadChars];  // through a copy, so that assigning a value to itself is sound
+        std::memcpy(asRead, o.asReadText_, sizeof asRead);
+        kind_ = o.kind_;
+        asRead_ = o.asRead_;
+        std::memcpy(asReadText_, asRead, sizeof asRead);
+        number_ = o.number_;
         return *this;
     }
     Value& operator=(Value&& o) noexcept {
@@ -128,7 +130,7 @@ class Value {
     // itself.
     std::string Text() const;
     // The stored text, or "" for empty/number. Cheap access for readers that only hold text.
-    const std::string& RawText() const;
+    const std::string& RawText() const { return kind_ == Kind::Text ? text_ : EmptyText(); }
     // For the run's hot paths (readers, writers): the stored number or text, null when the value holds
     // something else.
     const double* NumberIf() const { return kind_ == Kind::Number ? &number_ : nullptr; }
@@ -173,6 +175,8 @@ class Value {
     }
 
   private:
+    Value& AssignTextOf(const Value& o);  // operator= of a text
+    static const std::string& EmptyText();
     // The texts of the run's fields are short: compared in place, without a library call.
     static bool SameChars(const std::string& a, std::string_view b) {
         const size_t n = b.size();
