@@ -115,11 +115,9 @@ size_t WidestLineAfter(RunContext& ctx, int fileNo, int most) {
         for (int line = 0; line < most; ++line) {
             size_t fields = 0;
             for (bool ended = false; !ended; ++fields) {
-                const int64_t before = ctx.files.LineNumber(fileNo);
-                if (!ctx.files.ReadField(fileNo, field)) return std::max(widest, fields);
-                const int64_t inside =
-                    field.quoted ? std::count(field.text.begin(), field.text.end(), '\n') : 0;
-                ended = ctx.files.LineNumber(fileNo) > before + inside;
+                const FieldOnLine got = ReadFieldOnLine(ctx, fileNo, field);
+                if (!got.read) return std::max(widest, fields);
+                ended = got.endsLine;
             }
             widest = std::max(widest, fields);
         }
@@ -129,9 +127,30 @@ size_t WidestLineAfter(RunContext& ctx, int fileNo, int most) {
     return widest;
 }
 
+// A failure met in the fixed-length record last read from file `fileNo`, named where the record stands as an
+// editor shows it: the characters of a value counted in the record's line (where its fields do not begin the
+// line: after its two leading characters, or after the records before it on a line written without line
+// ends), and where that line holds other records too, the record's number and where it begins, since the
+// line alone does not find it. A failure that names another place of its own keeps it.
+void PlaceRecordOnLine(RunContext& ctx, int fileNo, RunFailure& failure) {
+    StopFacts& f = failure.facts();
+    if (f.atEnd || f.row != 0 || !f.sheet.empty()) return;
+    if (!f.file.empty() && f.file != ctx.files.PathOf(fileNo)) return;
+    const RecordStart at = ctx.files.RecordStartOf(fileNo);
+    if (f.line != 0 && f.line != at.line) return;
+    // The file counts the place of a NUL in its line itself.
+    if (f.place.by == Place::By::Characters && at.fieldsColumn > 1 &&
+        failure.fault() != Fault::NulCharacter) {
+        f.place.first += at.fieldsColumn - 1;
+        f.place.last += at.fieldsColumn - 1;
+    }
+    if (at.sharesLine) failure.OnLine(at.line).InRecord(at.record, at.column);
+}
+
 }  // namespace
 
 void PlaceInRecord(RunContext& ctx, int fileNo, int64_t readFrom, RunFailure& failure) {
+    if (ctx.files.IsOpen(fileNo) && ctx.files.IsRecordFile(fileNo)) PlaceRecordOnLine(ctx, fileNo, failure);
     RecordSpread& spread = ctx.state.spread;
     StopFacts& f = failure.facts();
     if (spread.fileNo != fileNo || spread.readFrom != readFrom || spread.lineStarts.empty()) return;

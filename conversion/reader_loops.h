@@ -10,6 +10,7 @@
 // a loop quietly. A failure in a read or in the importer (RunFailure, ConversionError, FileReadError,
 // FileWriteError ...) stops the run with a message naming the input file and the record (StopRun), and the
 // summary says so.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -63,6 +64,23 @@ ReadResult ReadFields(RunContext& ctx, int fileNo, std::span<const Into> targets
 // last part, or reads what follows it on the line as its rules say.
 ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::initializer_list<Into> targets);
 ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::span<const Into> targets);
+// One comma-delimited field of the file read into `field` (false at the end of the data), with the line it
+// begins on (`line`) and whether its line ends after it (`endsLine`): a line end inside its quotes ends no
+// line, one after it does. For a reader that counts the fields of each line as it reads them.
+struct FieldOnLine {
+    bool read = false;
+    int64_t line = 0;
+    bool endsLine = false;
+};
+inline FieldOnLine ReadFieldOnLine(RunContext& ctx, int fileNo, Field& field) {
+    FieldOnLine at;
+    at.line = ctx.files.LineNumber(fileNo);
+    at.read = ctx.files.ReadField(fileNo, field);
+    if (!at.read) return at;
+    const int64_t inside = field.quoted ? std::count(field.text.begin(), field.text.end(), '\n') : 0;
+    at.endsLine = ctx.files.LineNumber(fileNo) > at.line + inside;
+    return at;
+}
 // The end of a record of `fields` fields read over lines (FileNumbers::EndRecord): a line that goes on after
 // the field last read stops the run naming the line (RunFailure).
 void EndRecord(RunContext& ctx, int fileNo, size_t fields);

@@ -165,6 +165,10 @@ struct StopFacts {
     std::string sheet;     // in a workbook: the worksheet
     int64_t row = 0;       // in a workbook: the row (the cell is the place's column and this row)
     std::string question;  // a question the run asked, where the fault is its answer
+    // A fixed-length record on a line that holds other records too (a file written without line ends): its
+    // number and the character of `line` where it begins (0: the line alone finds the record).
+    int64_t record = 0;
+    int64_t recordColumn = 0;
     // ---- what ----
     std::string subject;  // what the value, line or record is to the operator ("the regular hours")
     Place place;          // where the value stands in its line or row
@@ -222,6 +226,11 @@ class RunFailure : public std::exception {
     }
     RunFailure& OnLine(int64_t line) {
         facts_.line = line;
+        return *this;
+    }
+    RunFailure& InRecord(int64_t record, int64_t column) {
+        facts_.record = record;
+        facts_.recordColumn = column;
         return *this;
     }
     RunFailure& AtEnd(int64_t lastLine) {

@@ -500,6 +500,9 @@ std::string Where(const StopFacts& f, std::string_view input) {
         if (f.line <= 0) return "the end of " + named + ", which holds no line";
         return "the end of " + named + ", after its last line (line " + Count(f.line) + ")";
     }
+    if (f.line > 0 && f.record > 0)
+        return "record " + Count(f.record) + ", which begins at character " + Count(f.recordColumn) +
+               " of line " + Count(f.line) + " of " + named;
     if (f.line > 0) return "line " + Count(f.line) + " of " + named;
     return named;
 }

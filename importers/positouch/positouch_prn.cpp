@@ -105,13 +105,12 @@ StreamRead ReadSome(RunContext& ctx, std::span<Field> out) {
     StreamRead got;
     const int64_t firstLine = ctx.files.LineNumber(1);
     for (Field& f : out) {
-        const int64_t before = ctx.files.LineNumber(1);
-        if (!ctx.files.ReadField(1, f)) break;
-        if (got.count < got.lines.size()) got.lines[got.count] = before;
+        const FieldOnLine read = ReadFieldOnLine(ctx, 1, f);
+        if (!read.read) break;
+        if (got.count < got.lines.size()) got.lines[got.count] = read.line;
         ++got.count;
-        const int64_t inside = f.quoted ? std::count(f.text.begin(), f.text.end(), '\n') : 0;
-        got.lastOnNextLine = before > firstLine;
-        got.lastEndsLine = ctx.files.LineNumber(1) > before + inside;
+        got.lastOnNextLine = read.line > firstLine;
+        got.lastEndsLine = read.endsLine;
     }
     return got;
 }

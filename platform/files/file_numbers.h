@@ -157,6 +157,9 @@ class FileNumbers {
     // Whether the record last read ended before its layout's length at a line break inside a value, as the
     // read above tells one (for a layout whose reader tells by the record's values where it was cut).
     bool LastRecordEndedAtStrayLineFeed(int n);
+    // Where the record last read from file n (a file of fixed-length records) stands in its line, for the
+    // message that names it; looks ahead only.
+    RecordStart RecordStartOf(int n);
 
   private:
     LineEnds& Get(int n) const;

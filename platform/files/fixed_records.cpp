@@ -43,8 +43,12 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
             endBefore_ = EndingAt(pos_ + opening);
             pos_ += opening;
             out = "\r\n";
+            column_ = 1;
         } else {
             leadOnLine = true;
+            // A record written right after the one before, without a line end, stands on the same line.
+            if (record_ > 1) --leadLines_;
+            column_ = nextColumn_;
             endBefore_ = LineEndForm::None;
             for (size_t crs = 0; out.size() < 2; out += buf_[pos_++]) {
                 if (pos_ == end_ && !Fill()) {
@@ -69,6 +73,10 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
     const size_t before = hit ? static_cast<size_t>(hit - s) : avail;
     out.append(s, before);
     pos_ += before;
+    if (lineEndFirst_) {
+        leadOnLine_ = leadOnLine;
+        nextColumn_ = column_ + static_cast<int64_t>((leadOnLine ? lead : 0) + before);
+    }
     // CRs that end the characters read belong to the line end when an LF or the end of the data follows
     // them (CRs at the very end of the data end the last line, its LF cut off).
     bool ended = hit != nullptr;
@@ -257,8 +265,23 @@ FileReadError FixedRecords::Misfit(size_t held) {
 // The failure of a fixed-length record whose line does not fit its layout.
 FileReadError FixedRecords::RecordMisfit(const std::string& what) {
     failed_ = true;
-    return FileReadError(FileReadError::Kind::RecordLength, number_, path_, record_,
+    return FileReadError(FileReadError::Kind::RecordLength, number_, path_, LastReadLine(),
                          "record " + std::to_string(record_) + " " + what);
+}
+
+RecordStart FixedRecords::StartOfLastRead() {
+    RecordStart at{recordRead_, LastReadLine(), column_, column_ + (leadOnLine_ ? 2 : 0), column_ > 1};
+    // A whole record at the start of a line: where the next record follows it without a line end, as in a
+    // file written without any, the line holds more records than this one.
+    if (!at.sharesLine && lineEndFirst_ && recordRead_ < record_ && EmptyLineAhead() == 0) {
+        try {
+            at.sharesLine = !NoRecordRemains();
+        } catch (const FileReadError&) {
+            // Data that stops early (a NUL) right after the record: the next read names it.
+            at.sharesLine = true;
+        }
+    }
+    return at;
 }
 
 // The reader of records of file n. Throws FileReadError (NotOpen; WrongMode for a file of fields or lines).
@@ -271,6 +294,10 @@ inline FixedRecords& FileNumbers::Records(int n) const {
 
 RecordRead FileNumbers::GetRecord(int n, std::string& out, size_t reads, WholeRecordShown whole) {
     return Records(n).GetRecord(out, reads, whole);
+}
+
+RecordStart FileNumbers::RecordStartOf(int n) {
+    return Records(n).StartOfLastRead();
 }
 
 }  // namespace zentio

@@ -3,6 +3,7 @@
 // line taken whole, trimmed or padded to its layout, and a line break inside a value told from a record
 // written in LF.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,18 @@ struct WholeRecordShown {
     int values = 0;
 };
 
+// Where a fixed-length record stands in its file, as an editor shows it: the record's number, the line it
+// stands on, the character of that line where it begins (its leading part included, where the layout opens
+// with two characters of its own line) and where its fields begin. A file written without line ends holds
+// several records on one line (`sharesLine`): there the line alone does not find the record.
+struct RecordStart {
+    int64_t record = 0;
+    int64_t line = 0;
+    int64_t column = 1;
+    int64_t fieldsColumn = 1;
+    bool sharesLine = false;
+};
+
 // An open file number read by fixed-length records (OpenMode::Record).
 class FixedRecords : public LineEnds {
   public:
@@ -37,6 +50,7 @@ class FixedRecords : public LineEnds {
           recordLength_(recordLength) {}
 
     RecordRead GetRecord(std::string& out, size_t reads, WholeRecordShown whole);
+    RecordStart StartOfLastRead();
 
   private:
     // How a line ends: not at all (the end of the data, or no line before the first), with CR LF (any CRs
@@ -71,6 +85,12 @@ class FixedRecords : public LineEnds {
     enum class CrLineFeeds { Unknown, Some, None } crLineFeeds_ = CrLineFeeds::Unknown;
     bool afterStrayLineFeed_ = false;  // the record being read begins after a line break inside a value
     LineEndForm endBefore_ = LineEndForm::None;  // how the line before the record being read ended
+    // Where the layout opens each record with the line end before it: the character of its line where the
+    // record last read begins, whether it begins with two characters of that line (no line end before it),
+    // and the character the next record would begin at (after a record that ended without a line end).
+    int64_t column_ = 1;
+    bool leadOnLine_ = false;
+    int64_t nextColumn_ = 1;
 };
 
 }  // namespace zentio

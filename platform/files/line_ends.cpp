@@ -209,7 +209,7 @@ bool LineEnds::TakeEndingCarriageReturns(std::string& line) {
 // line it lies in (the record, in a record file).
 FileReadError LineEnds::StopFailure() {
     std::string where;
-    int64_t line = record_;
+    int64_t line = record_ + leadLines_;
     if (mode_ == OpenMode::Record) {
         where = "record " + std::to_string(record_);
     } else {

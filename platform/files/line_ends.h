@@ -255,7 +255,9 @@ class LineEnds {
     int64_t line_ = 1;
     int64_t record_ = 1;
     int64_t recordRead_ = 0;  // the record the last read took or failed in
-    int64_t leadLines_ = 0;   // the line end a file of records that open with one begins with
+    // Lines less records up to the record read: 1 where a file of records that open with a line end begins
+    // with one, one fewer for each record written on the line of the record before (FixedRecords).
+    int64_t leadLines_ = 0;
     // Where the line last read begins in the buffer, and its number, while it may still be put back.
     static constexpr size_t kNoLine = static_cast<size_t>(-1);
     size_t lineStart_ = kNoLine;

@@ -48,6 +48,12 @@ RunFailure Output() {
 const WordsCase kCases[] = {
     {"cut short, counts", RunFailure(Fault::CutShort).Holds(5, 11, Unit::Fields).OnLine(3),
      "line 3 of C:\\in\\a.csv", "The file ends after 5 of the 11 fields of a record.", kIncomplete},
+    // A line written without line ends holds many fixed-length records: the record is found by its number
+    // and the character it begins at.
+    {"cut short, a record on a line of several",
+     RunFailure(Fault::CutShort).Holds(468, 1310, Unit::Characters).OnLine(1).InRecord(4, 3931),
+     "record 4, which begins at character 3931 of line 1 of C:\\in\\a.csv",
+     "The file ends after 468 of the 1310 characters of a record.", kIncomplete},
     {"cut short, characters",
      RunFailure(Fault::CutShort)
          .Named({"the hours", CharactersFrom(29, 8)})

@@ -32,6 +32,7 @@ struct RecordLineCase {
     std::string rest;  // Incomplete: the characters of the last record; Stop: the failure's message
     size_t reads = FileNumbers::kReadsWholeRecord;  // the last position the layout reads
     WholeRecordShown whole = {};                    // how a line shows that it holds every field read
+    int64_t line = 0;  // Stop: the line the record stands on, where it is not the record's number
 };
 
 // Records of four characters and their line end: L = 6.
@@ -63,7 +64,7 @@ TEST_P(RecordLines, EachRecordIsReadByItsOwnLineEnd) {
         EXPECT_EQ(c.ends, Ends::Stop) << e.what();
         EXPECT_EQ(e.kind(), FileReadError::Kind::RecordLength);
         EXPECT_EQ(e.what(), c.rest);
-        EXPECT_EQ(e.line(), static_cast<int64_t>(got.size()) + 1);
+        EXPECT_EQ(e.line(), c.line > 0 ? c.line : static_cast<int64_t>(got.size()) + 1);
     }
     EXPECT_EQ(got, c.records);
     EXPECT_TRUE(files.Eof(1));
@@ -150,10 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
                        std::vector<std::string>{"abcd\r\n"}, Ends::Stop,
                        "record 2 is broken off after position 2 by a line break inside a value, before "
                        "position 4, which is read"},
-        RecordLineCase{"lf_alone_inside_a_record_opening_with_its_line_end", "\r\nabcd\r\na\nbc", kFirst,
-                       kOpeningOne, Ends::Stop,
+        RecordLineCase{"lf_alone_inside_a_record_opening_with_its_line_end",
+                       "\r\nabcd\r\na\nbc",
+                       kFirst,
+                       kOpeningOne,
+                       Ends::Stop,
                        "record 2 is broken off after position 3 by a line break inside a value, before "
-                       "position 6, which is read"},
+                       "position 6, which is read",
+                       FileNumbers::kReadsWholeRecord,
+                       {},
+                       3},
         // The line after such an LF, where the part before it reached every position read, is the rest of
         // the record: it stops where it ends before the last position read.
         RecordLineCase{"rest_of_a_record_after_an_lf_alone_past_what_is_read", "abcd\r\nabc\nd\r\nefgh\r\n",
@@ -323,7 +330,10 @@ INSTANTIATE_TEST_SUITE_P(
                        kFirst,
                        {"  abcd"},
                        Ends::Stop,
-                       "record 2 holds 1 characters before its line end, where its layout holds 6"},
+                       "record 2 holds 1 characters before its line end, where its layout holds 6",
+                       FileNumbers::kReadsWholeRecord,
+                       {},
+                       1},
         RecordLineCase{"opening_line_two_characters_too_long",
                        "\r\nabcdXY\r\nefgh",
                        kFirst,
@@ -422,6 +432,50 @@ TEST(RecordLine, IsTheLineOfTheRecordsData) {
         while (files.GetRecord(1, rec, FileNumbers::kReadsWholeRecord) != RecordRead::End)
             lines.push_back(files.LastReadLine(1));
         EXPECT_EQ(lines, c.lines) << c.bytes;
+    }
+}
+
+// Where each record stands as an editor shows it, for the messages about it: a file of records that open
+// with their line end, written without line ends, holds several records on one line, each found by its
+// number and the character it begins at (its fields two characters further); a record on a line of its own
+// is found by its line. The last case ends inside its second record, which the cut leaves on its line.
+TEST(RecordStart, FindsEachRecordOnItsLine) {
+    struct Start {
+        int64_t record, line, column, fieldsColumn;
+        bool sharesLine;
+        bool operator==(const Start&) const = default;
+    };
+    struct Case {
+        const char* bytes;
+        RecordLineEnd lineEnd;
+        std::vector<Start> starts;
+    } cases[] = {
+        {"abcd\r\nefgh\r\n", RecordLineEnd::Last, {{1, 1, 1, 1, false}, {2, 2, 1, 1, false}}},
+        {"  abcd\r\nefgh\r\nij",
+         RecordLineEnd::First,
+         {{1, 1, 1, 3, false}, {2, 2, 1, 1, false}, {3, 3, 1, 1, false}}},
+        {"  abcd  efgh  ijkl",
+         RecordLineEnd::First,
+         {{1, 1, 1, 3, true}, {2, 1, 7, 9, true}, {3, 1, 13, 15, true}}},
+        {"\r\nabcd  efgh\r\nijkl  mnop",
+         RecordLineEnd::First,
+         {{1, 2, 1, 1, true}, {2, 2, 5, 7, true}, {3, 3, 1, 1, true}, {4, 3, 5, 7, true}}},
+        {"  abcd  ef", RecordLineEnd::First, {{1, 1, 1, 3, true}, {2, 1, 7, 9, true}}},
+    };
+    for (const Case& c : cases) {
+        TempDrive drive;
+        FileNumbers files;
+        files.Open(1, drive.Write("in.dat", c.bytes), OpenMode::Record, kLength, c.lineEnd);
+        std::vector<Start> starts;
+        std::string rec;
+        for (RecordRead r = RecordRead::Complete; r == RecordRead::Complete;) {
+            r = files.GetRecord(1, rec, kLength);
+            if (r == RecordRead::End) break;
+            const RecordStart at = files.RecordStartOf(1);
+            starts.push_back({at.record, at.line, at.column, at.fieldsColumn, at.sharesLine});
+            EXPECT_EQ(at.line, files.LastReadLine(1)) << c.bytes;
+        }
+        EXPECT_EQ(starts, c.starts) << c.bytes;
     }
 }
 

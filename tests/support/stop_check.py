@@ -69,7 +69,10 @@ class Stop:
         if m:
             self.file, self.line, self.at_end = _path_of(m.group(1)), int(m.group(2)), True
         else:
-            m = re.match(r'line (\d+) of (.*)$', where)
+            # A record on a line that holds several (a file written without line ends) is named by its
+            # number and where it begins on that line: "record 4, which begins at character 3931 of line 1
+            # of C:\\in\\tm.dat".
+            m = re.match(r'(?:record \d+, which begins at character \d+ of )?line (\d+) of (.*)$', where)
             if m:
                 self.file, self.line = _path_of(m.group(2)), int(m.group(1))
 
