@@ -84,6 +84,13 @@ bool StandsIn(std::string_view line, std::string_view value) {
     return false;
 }
 
+// Whether the import line could refuse `v`: the test every cell read is put to, which makes nothing.
+bool MayRefuse(const Value& v) {
+    if (const double* n = v.NumberIf()) return RefusableNumber(*n);
+    if (const std::string* t = v.TextIf()) return Refusable(*t);
+    return false;
+}
+
 }  // namespace
 
 void ValuePlaces::Keep(Noted&& noted) {
@@ -112,6 +119,7 @@ std::optional<ValuePlaces::Noted> ValuePlaces::RefusableNote(const Value& v) {
 
 void ValuePlaces::NoteCell(const Value& v, std::string_view file, std::string_view sheet,
                            std::string_view column, int64_t row) {
+    if (!MayRefuse(v)) return;
     std::optional<Noted> noted = RefusableNote(v);
     if (!noted) return;
     noted->file = std::string(file);
