@@ -33,9 +33,13 @@ bool LongDigitRun(std::string_view t) {
 
 // Whether the import line could refuse a text as it stands (see the top of writers.h).
 bool Refusable(std::string_view t) {
-    for (const char c : t)
+    bool digit = false;
+    for (const char c : t) {
         if (c == ',' || c == '"' || BreaksLine(c)) return true;
-    return IsExponentForm(t) || LongDigitRun(t);
+        digit = digit || (c >= '0' && c <= '9');
+    }
+    // An exponent form and a run of digits both hold a digit: a text without one is tested no further.
+    return digit && (IsExponentForm(t) || LongDigitRun(t));
 }
 
 // Whether a side file's line holds such a value: a character no line can carry, a double quote, a number of
