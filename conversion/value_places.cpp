@@ -33,9 +33,13 @@ bool LongDigitRun(std::string_view t) {
 
 // Whether the import line could refuse a text as it stands (see the top of writers.h).
 bool Refusable(std::string_view t) {
-    for (const char c : t)
+    bool digit = false;
+    for (const char c : t) {
         if (c == ',' || c == '"' || BreaksLine(c)) return true;
-    return IsExponentForm(t) || LongDigitRun(t);
+        digit = digit || (c >= '0' && c <= '9');
+    }
+    // An exponent form and a run of digits both hold a digit: a text without one is tested no further.
+    return digit && (IsExponentForm(t) || LongDigitRun(t));
 }
 
 // Whether a side file's line holds such a value: a character no line can carry, a double quote, a number of
@@ -84,6 +88,13 @@ bool StandsIn(std::string_view line, std::string_view value) {
     return false;
 }
 
+// Whether the import line could refuse `v`: the test every cell read is put to, which makes nothing.
+bool MayRefuse(const Value& v) {
+    if (const double* n = v.NumberIf()) return RefusableNumber(*n);
+    if (const std::string* t = v.TextIf()) return Refusable(*t);
+    return false;
+}
+
 }  // namespace
 
 void ValuePlaces::Keep(Noted&& noted) {
@@ -112,6 +123,7 @@ std::optional<ValuePlaces::Noted> ValuePlaces::RefusableNote(const Value& v) {
 
 void ValuePlaces::NoteCell(const Value& v, std::string_view file, std::string_view sheet,
                            std::string_view column, int64_t row) {
+    if (!MayRefuse(v)) return;
     std::optional<Noted> noted = RefusableNote(v);
     if (!noted) return;
     noted->file = std::string(file);

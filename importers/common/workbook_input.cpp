@@ -56,19 +56,33 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
 
 namespace {
 
+// A column's letters, made where they stand without taking memory: every cell read is noted by them.
+class ColumnLetters {
+  public:
+    explicit ColumnLetters(int64_t col) {
+        for (; col > 0 && at_ > 0; col = (col - 1) / 26)
+            letters_[--at_] = static_cast<char>('A' + (col - 1) % 26);
+    }
+    std::string_view View() const { return {letters_ + at_, sizeof letters_ - at_}; }
+
+  private:
+    char letters_[14] = {};  // the columns a cell can be read by have 14 letters at most
+    size_t at_ = sizeof letters_;
+};
+
 Value Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
     CellValue cell = sheet.At(row, col);
-    const std::string column = Worksheet::ColumnLetters(col);
+    const ColumnLetters column(col);
     if (cell.Kind() == CellKind::Error) {
         throw RunFailure(Fault::ErrorValue)
             .In(sheet.WorkbookName())
             .InSheet(sheet.Name())
             .InRow(row)
-            .At(Column(column))
+            .At(Column(std::string(column.View())))
             .Value(cell.ToValue().Text());
     }
     Value v = std::move(cell).ToValue();
-    ctx.state.valuePlaces.NoteCell(v, sheet.WorkbookName(), sheet.Name(), column, row);
+    ctx.state.valuePlaces.NoteCell(v, sheet.WorkbookName(), sheet.Name(), column.View(), row);
     return v;
 }
 

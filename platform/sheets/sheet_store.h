@@ -71,11 +71,20 @@ struct Worksheet::Store {
     // nothing.
     void Finish();
 
-    // The entry of a cell; nullptr for an empty cell or one outside the data.
+    // The entry of a cell; nullptr for an empty cell or one outside the data. Readers walk a sheet row by
+    // row: the cells of the row asked for last are kept at hand (a sheet is read by one thread at a time),
+    // so that reading a row's cells, or stepping to the next row, does not search the whole table.
     const Entry* Find(int64_t row, int64_t col) const;
     CellValue ValueOf(const Entry& e) const;  // not for FormulaWithoutResult
     int64_t LastRow() const { return cells.empty() ? 0 : cells.back().row; }
     uint32_t lastCol = 0;  // set by Finish
+
+  private:
+    // Moves the row at hand to `row` (its cells, or the place its cells would stand).
+    void SeekRow(uint32_t row) const;
+    // The row at hand: its cells are [rowBegin_, rowEnd_) of `cells`; row 0 is none.
+    mutable uint32_t atRow_ = 0;
+    mutable size_t rowBegin_ = 0, rowEnd_ = 0;
 };
 
 // One per file format. Opening reads what the workbook lists (sheet names, shared tables); a worksheet's

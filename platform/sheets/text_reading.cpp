@@ -79,7 +79,7 @@ void TextBeingRead::Append(std::string_view utf8) {
         pending_.clear();
     }
     const size_t used = Convert(utf8.substr(from), false, std::string_view::npos);
-    pending_.assign(utf8.substr(from + used));
+    if (from + used < utf8.size()) pending_.assign(utf8.substr(from + used));
     Settle();
 }
 

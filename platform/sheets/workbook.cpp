@@ -151,17 +151,54 @@ void Worksheet::Store::Finish() {
     texts.GiveBackSpare(*allowance);
     lastCol = 0;
     for (const Entry& e : cells) lastCol = std::max(lastCol, e.col);
+    atRow_ = 0;
+}
+
+void Worksheet::Store::SeekRow(uint32_t row) const {
+    const size_t n = cells.size();
+    // A row's cells are few: past a handful they are counted by halves.
+    constexpr size_t kScan = 8;
+    size_t begin;
+    if (atRow_ != 0 && row > atRow_ && (rowEnd_ == n || cells[rowEnd_].row >= row)) {
+        begin = rowEnd_;  // the next row with cells, or a row without any before it
+    } else if (atRow_ != 0 && row < atRow_ && (rowBegin_ == 0 || cells[rowBegin_ - 1].row < row)) {
+        begin = rowBegin_;  // a row without cells just above the one at hand
+    } else {
+        begin = static_cast<size_t>(std::lower_bound(cells.begin(), cells.end(), row,
+                                                     [](const Entry& e, uint32_t r) { return e.row < r; }) -
+                                    cells.begin());
+    }
+    size_t end = begin;
+    while (end < n && end - begin < kScan && cells[end].row == row) ++end;
+    if (end < n && end - begin == kScan && cells[end].row == row) {
+        end = static_cast<size_t>(std::upper_bound(cells.begin() + static_cast<std::ptrdiff_t>(end),
+                                                   cells.end(), row,
+                                                   [](uint32_t r, const Entry& e) { return r < e.row; }) -
+                                  cells.begin());
+    }
+    atRow_ = row;
+    rowBegin_ = begin;
+    rowEnd_ = end;
 }
 
 const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) const {
     if (row < 1 || col < 1 || row > UINT32_MAX || col > UINT32_MAX) return nullptr;
     const auto r = static_cast<uint32_t>(row);
     const auto c = static_cast<uint32_t>(col);
-    const auto it = std::lower_bound(cells.begin(), cells.end(), std::pair{r, c},
-                                     [](const Entry& e, const std::pair<uint32_t, uint32_t>& key) {
-                                         return e.row != key.first ? e.row < key.first : e.col < key.second;
-                                     });
-    if (it == cells.end() || it->row != r || it->col != c) return nullptr;
+    if (r != atRow_) SeekRow(r);
+    constexpr size_t kScan = 8;
+    if (rowEnd_ - rowBegin_ <= kScan) {
+        for (size_t i = rowBegin_; i < rowEnd_; ++i) {
+            const Entry& e = cells[i];
+            if (e.col >= c) return e.col == c ? &e : nullptr;
+        }
+        return nullptr;
+    }
+    const auto first = cells.begin() + static_cast<std::ptrdiff_t>(rowBegin_);
+    const auto last = cells.begin() + static_cast<std::ptrdiff_t>(rowEnd_);
+    const auto it =
+        std::lower_bound(first, last, c, [](const Entry& e, uint32_t key) { return e.col < key; });
+    if (it == last || it->col != c) return nullptr;
     return &*it;
 }
 

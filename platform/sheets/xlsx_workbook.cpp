@@ -56,6 +56,53 @@ TextBeingRead& OwnText(TextBeingRead& text) {
     return text;
 }
 
+// The type a cell names (t="..."), as written: anything else is Other, read as a number or a text.
+enum class CellType : uint8_t { None, N, S, Str, B, E, D, InlineStr, Other };
+CellType CellTypeOf(std::string_view t) {
+    if (t.empty()) return CellType::None;
+    if (t == "n") return CellType::N;
+    if (t == "s") return CellType::S;
+    if (t == "str") return CellType::Str;
+    if (t == "b") return CellType::B;
+    if (t == "e") return CellType::E;
+    if (t == "d") return CellType::D;
+    if (t == "inlineStr") return CellType::InlineStr;
+    return CellType::Other;
+}
+
+// The elements of a worksheet part the reader acts on, by their local names.
+enum class SheetTag : uint8_t { Other, SheetData, Row, C, F, V, Is, RPh, T };
+SheetTag SheetTagOf(std::string_view n) {
+    switch (n.size()) {
+        case 1:
+            switch (n[0]) {
+                case 'c':
+                    return SheetTag::C;
+                case 'f':
+                    return SheetTag::F;
+                case 'v':
+                    return SheetTag::V;
+                case 't':
+                    return SheetTag::T;
+                default:
+                    return SheetTag::Other;
+            }
+        case 2:
+            return n == "is" ? SheetTag::Is : SheetTag::Other;
+        case 3:
+            return n == "row" ? SheetTag::Row : n == "rPh" ? SheetTag::RPh : SheetTag::Other;
+        case 9:
+            return n == "sheetData" ? SheetTag::SheetData : SheetTag::Other;
+        default:
+            return SheetTag::Other;
+    }
+}
+
+// An attribute without a namespace of one letter (expat names such an attribute by its local name alone).
+bool IsPlainAttribute(const char* name, char letter) {
+    return name[0] == letter && name[1] == '\0';
+}
+
 struct SheetXmlHandler : XmlHandler {
     explicit SheetXmlHandler(Allowance& a) : allowance(&a), valueText(a), inlineText(a) {}
     Worksheet::Store* store = nullptr;
@@ -70,7 +117,7 @@ struct SheetXmlHandler : XmlHandler {
     // number of them wraps round to the top of the sheet.
     uint64_t row = 0, col = 0;
     // The cell being read.
-    std::string type;
+    CellType type = CellType::None;
     int64_t style = 0;
     // Its <v> and its inline text, in the code page as they are read (a number's digits read the same).
     TextBeingRead valueText, inlineText;
@@ -79,64 +126,100 @@ struct SheetXmlHandler : XmlHandler {
 
     void Start(const XmlName& e, const XmlAttributes& a) override {
         if (e.ns != kMain) return;
-        const std::string_view n = e.local;
-        if (n == "sheetData") {
+        const SheetTag tag = SheetTagOf(e.local);
+        if (tag == SheetTag::SheetData) {
             inData = true;
-        } else if (!inData) {
-        } else if (n == "row") {
-            const auto r = a.Find(XmlNs::None, "r");
-            if (r && !TrimXmlSpace(*r).empty()) {
-                const int64_t number = ParseXmlWhole(*r, 0);
-                if (number < 1 || number > kMaxRow) Outside("the row \"" + std::string(*r) + "\"");
-                row = static_cast<uint64_t>(number);
-            } else if (++row > kMaxRow) {
-                Outside("row " + std::to_string(row));
-            }
-            col = 0;
-        } else if (n == "c") {
-            const std::string_view r = TrimXmlSpace(a.Get(XmlNs::None, "r"));
-            if (!r.empty()) {
-                const auto [c, rr] = ParseRef(r);
-                col = c;
-                row = rr;
-            } else if (++col > kMaxCol) {
-                Outside("cell " + std::to_string(col) + " of row " + std::to_string(row));
-            }
-            type = a.Get(XmlNs::None, "t");
-            style = ParseXmlWhole(a.Get(XmlNs::None, "s"), 0);
-            valueText.Clear();
-            inlineText.Clear();
-            hasV = hasIs = hasF = false;
-        } else if (n == "f") {
-            hasF = true;
-        } else if (n == "v") {
-            if (hasV) TwoValues();
-            inV = hasV = true;
-        } else if (n == "is") {
-            if (hasIs) TwoValues();
-            inIs = hasIs = true;
-        } else if (n == "rPh") {
-            ++inPhonetic;
-        } else if (n == "t" && inIs && inPhonetic == 0) {
-            inT = true;
+            return;
         }
+        if (!inData) return;
+        switch (tag) {
+            case SheetTag::Row: {
+                const auto r = a.Find(XmlNs::None, "r");
+                if (r && !TrimXmlSpace(*r).empty()) {
+                    const int64_t number = ParseXmlWhole(*r, 0);
+                    if (number < 1 || number > kMaxRow) Outside("the row \"" + std::string(*r) + "\"");
+                    row = static_cast<uint64_t>(number);
+                } else if (++row > kMaxRow) {
+                    Outside("row " + std::to_string(row));
+                }
+                col = 0;
+                break;
+            }
+            case SheetTag::C:
+                StartCell(a);
+                break;
+            case SheetTag::F:
+                hasF = true;
+                break;
+            case SheetTag::V:
+                if (hasV) TwoValues();
+                inV = hasV = true;
+                break;
+            case SheetTag::Is:
+                if (hasIs) TwoValues();
+                inIs = hasIs = true;
+                break;
+            case SheetTag::RPh:
+                ++inPhonetic;
+                break;
+            case SheetTag::T:
+                if (inIs && inPhonetic == 0) inT = true;
+                break;
+            default:
+                break;
+        }
+    }
+
+    // A cell's reference, type and style, from one pass over its attributes.
+    void StartCell(const XmlAttributes& a) {
+        std::string_view ref, t, s;
+        for (const char* const* p = a.Pairs(); p && p[0] && p[1]; p += 2) {
+            if (IsPlainAttribute(p[0], 'r'))
+                ref = p[1];
+            else if (IsPlainAttribute(p[0], 't'))
+                t = p[1];
+            else if (IsPlainAttribute(p[0], 's'))
+                s = p[1];
+        }
+        const std::string_view r = TrimXmlSpace(ref);
+        if (!r.empty()) {
+            const auto [c, rr] = ParseRef(r);
+            col = c;
+            row = rr;
+        } else if (++col > kMaxCol) {
+            Outside("cell " + std::to_string(col) + " of row " + std::to_string(row));
+        }
+        type = CellTypeOf(t);
+        style = s.empty() ? 0 : ParseXmlWhole(s, 0);
+        valueText.Clear();
+        inlineText.Clear();
+        hasV = hasIs = hasF = false;
     }
 
     void End(const XmlName& e) override {
         if (e.ns != kMain) return;
-        const std::string_view n = e.local;
-        if (n == "sheetData")
-            inData = false;
-        else if (n == "v")
-            inV = false;
-        else if (n == "t")
-            inT = false;
-        else if (n == "is")
-            inIs = false;
-        else if (n == "rPh")
-            --inPhonetic;
-        else if (n == "c" && inData)
-            Emit();
+        switch (SheetTagOf(e.local)) {
+            case SheetTag::SheetData:
+                inData = false;
+                break;
+            case SheetTag::V:
+                inV = false;
+                break;
+            case SheetTag::T:
+                inT = false;
+                break;
+            case SheetTag::Is:
+                inIs = false;
+                break;
+            case SheetTag::RPh:
+                --inPhonetic;
+                break;
+            case SheetTag::C:
+                if (inData) Emit();
+                break;
+            default:
+                break;
+        }
     }
 
     // A cell holds one value: of two, neither is the cell's (joined they would be a value the file does
@@ -158,29 +241,30 @@ struct SheetXmlHandler : XmlHandler {
         const auto r = static_cast<uint32_t>(row);
         const auto c = static_cast<uint32_t>(col);
         const std::string& value = valueText.Text();
-        if (type == "inlineStr") {
+        if (type == CellType::InlineStr) {
             if (hasIs)
                 store->PutText(r, c, OwnText(inlineText));
             else if (hasV)
                 store->PutText(r, c, OwnText(valueText));
-        } else if (hasF && (!hasV || (TrimXmlSpace(value).empty() && type != "str"))) {
+        } else if (hasF && (!hasV || (TrimXmlSpace(value).empty() && type != CellType::Str))) {
             // A formula the generator saved without its result (the spreadsheet would calculate it): no
             // <v>, or an empty one (openpyxl writes every formula so); an empty <v> of t="str" is the
             // empty text a formula gave (="" as LibreOffice, exceljs and SheetJS write it).
             store->Put(r, c, Kind::FormulaWithoutResult, 0);
-        } else if (!hasV || (TrimXmlSpace(value).empty() && (type.empty() || type == "n" || type == "s"))) {
+        } else if (!hasV || (TrimXmlSpace(value).empty() &&
+                             (type == CellType::None || type == CellType::N || type == CellType::S))) {
             // A cell with a format only: no value. So is a number or a shared text with an empty <v>, as
             // some generators write an empty cell: it neither reads as a text nor counts as used.
-        } else if (type == "s") {
+        } else if (type == CellType::S) {
             PutShared(r, c);
-        } else if (type == "str") {
+        } else if (type == CellType::Str) {
             store->PutText(r, c, OwnText(valueText));
-        } else if (type == "b") {
+        } else if (type == CellType::B) {
             const std::string_view v = TrimXmlSpace(value);
             store->Put(r, c, Kind::Boolean, v == "1" || v == "true" ? 1 : 0);
-        } else if (type == "e") {
+        } else if (type == CellType::E) {
             store->PutError(r, c, OwnText(valueText));
-        } else if (type == "d") {
+        } else if (type == CellType::D) {
             if (const auto d = ParseXmlDate(value)) {
                 // As any date: past 12/31/9999 or before 1900 it is the number (an ISO date does not
                 // depend on the workbook's date system).

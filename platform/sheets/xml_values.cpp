@@ -81,6 +81,13 @@ std::optional<double> ParseXmlNumber(std::string_view s) {
 }
 
 int64_t ParseXmlWhole(std::string_view s, int64_t fallback) {
+    // Most are a few digits as they stand (a row, a cell's style, a shared text's place).
+    if (!s.empty() && s.size() <= 9) {
+        int64_t v = 0;
+        size_t i = 0;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
+        if (i == s.size()) return v;
+    }
     s = TrimXmlSpace(s);
     int64_t v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);

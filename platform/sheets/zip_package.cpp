@@ -129,12 +129,18 @@ struct Session {
     // A part names nearly every element in one namespace: the one of the element before is tried first.
     std::string_view lastUri;
     XmlNs lastNs = XmlNs::None;
-    XmlName Split(std::string_view full) {
+    // Compared where expat's text stands, without measuring it first: a local name is a few letters.
+    XmlName Split(const char* full) {
         const size_t n = lastUri.size();
-        if (n != 0 && full.size() > n && full[n] == kNsSeparator && full.substr(0, n) == lastUri) {
-            const std::string_view rest = full.substr(n + 1);
-            return {lastNs, rest.substr(0, rest.find(kNsSeparator))};
+        if (n != 0 && std::strncmp(full, lastUri.data(), n) == 0 && full[n] == kNsSeparator) {
+            const char* local = full + n + 1;
+            size_t size = 0;
+            while (local[size] != '\0' && local[size] != kNsSeparator) ++size;
+            return {lastNs, std::string_view(local, size)};
         }
+        return SplitKnown(full);
+    }
+    XmlName SplitKnown(std::string_view full) {
         std::string_view known;
         const XmlName name = SplitName(full, &known);
         if (!known.empty()) {
@@ -177,7 +183,7 @@ void Install(Session& s) {
                 const std::string_view full(name);
                 s.Name(full);
                 for (const XML_Char** a = attributes; a && a[0] && a[1]; a += 2) s.Name(a[0]);
-                s.handler->Start(s.Split(full), XmlAttributes(attributes));
+                s.handler->Start(s.Split(name), XmlAttributes(attributes));
             });
         },
         [](void* data, const XML_Char* name) {

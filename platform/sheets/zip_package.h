@@ -55,6 +55,8 @@ class XmlAttributes {
     explicit XmlAttributes(const char** pairs) : pairs_(pairs) {}
     std::optional<std::string_view> Find(XmlNs ns, std::string_view local) const;
     std::string_view Get(XmlNs ns, std::string_view local) const { return Find(ns, local).value_or(""); }
+    // The pairs as expat hands them over, for a handler that takes several attributes in one pass.
+    const char* const* Pairs() const { return pairs_; }
 
   private:
     const char** pairs_;

@@ -255,6 +255,42 @@ TEST(Allowance, CellsReadOutOfOrderAreFoundByPosition) {
     EXPECT_EQ(store->Find(5, 3), nullptr);
 }
 
+// A sheet is read row by row, and also out of order: a row asked for again, a row above, a row without
+// cells, a column left of the one read before, a row of more cells than a few, a row past the last. Each cell
+// holds the number row * 100 + column, so the value found says where it was found.
+TEST(SheetStore, CellsAreFoundInAnyOrderOfReading) {
+    auto store = std::make_unique<Worksheet::Store>();
+    std::vector<std::pair<uint32_t, uint32_t>> held = {{1, 1}, {1, 2}, {1, 3}, {4, 5}, {7, 2}, {7, 4}};
+    for (uint32_t col = 1; col <= 20; ++col) held.push_back({3, col});  // row 3: twenty cells
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        store->Put(it->first, it->second, Worksheet::Store::Kind::Number, it->first * 100.0 + it->second);
+    store->Finish();
+    const auto isHeld = [&](int64_t row, int64_t col) {
+        for (const auto& [r, c] : held)
+            if (r == row && c == col) return true;
+        return false;
+    };
+    const auto expectAt = [&](int64_t row, int64_t col) {
+        const Worksheet::Store::Entry* e = store->Find(row, col);
+        if (!isHeld(row, col)) {
+            EXPECT_EQ(e, nullptr) << row << "," << col;
+            return;
+        }
+        ASSERT_NE(e, nullptr) << row << "," << col;
+        EXPECT_EQ(store->ValueOf(*e), CellValue::Number(row * 100.0 + col)) << row << "," << col;
+    };
+    for (int64_t row = 0; row <= 9; ++row)  // down the sheet, each row left to right
+        for (int64_t col = 0; col <= 22; ++col) expectAt(row, col);
+    for (int64_t row = 9; row >= 0; --row)  // up the sheet, each row right to left
+        for (int64_t col = 22; col >= 0; --col) expectAt(row, col);
+    const std::pair<int64_t, int64_t> jumps[] = {{3, 20}, {1, 1}, {3, 9}, {3, 8},  {4, 5},  {2, 1}, {3, 1},
+                                                 {7, 4},  {7, 3}, {6, 4}, {1, 3},  {8, 1},  {4, 5}, {3, 20},
+                                                 {5, 5},  {4, 4}, {7, 2}, {-1, 1}, {1, -1}, {3, 15}};
+    for (const auto& [row, col] : jumps) expectAt(row, col);
+    EXPECT_EQ(store->Find(int64_t{UINT32_MAX} + 1, 1), nullptr);
+    EXPECT_EQ(store->Find(1, int64_t{UINT32_MAX} + 2), nullptr);
+}
+
 // A finished sheet keeps what its cells take and is charged that: its last block of cells made to fit, and
 // its list of blocks too, whether or not a cell was written twice. The figures are the heap's blocks, 24
 // bytes a cell: a slot of the list is 24 bytes; a small block is its bytes and 8 rounded up to 16 (32 at
