@@ -25,6 +25,7 @@ size_t QuotedEnd(std::string_view line, size_t open) {
 // when the line is cut at every comma. A step that returns false ends the walk.
 template <typename Step>
 void EachQuotedValue(std::string_view line, Step step) {
+    if (line.find('"') == std::string_view::npos) return;  // most lines: no value opens with a quote
     size_t field = 1;
     for (const CommaField& f : CutKeepingQuotedValues(line)) {
         const size_t open = f.raw.find_first_not_of(' ');
