@@ -265,7 +265,9 @@ ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::initializer_list<Int
 }
 
 ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::span<const Into> targets) {
-    const std::span<FieldView> fields = FieldBuffer(targets.size());
+    FieldView one;  // a field read alone needs no buffer
+    const std::span<FieldView> fields =
+        targets.size() == 1 ? std::span<FieldView>(&one, 1) : FieldBuffer(targets.size());
     try {
         if (!ctx.files.ReadFieldViews(fileNo, fields)) return EndOfFieldData(ctx, fileNo);
     } catch (const FileReadError& e) {

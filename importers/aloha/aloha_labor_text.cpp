@@ -17,7 +17,7 @@ namespace zentio {
 namespace aloha::labor_text {
 
 bool IsBlankLine(std::string_view line) {
-    return Trim(Replace(line, ",", "")).empty();
+    return line.find_first_not_of(", ") == std::string_view::npos;  // commas and blanks alone
 }
 
 size_t FieldStart(std::string_view line, int n) {

@@ -25,11 +25,26 @@ size_t QuotedEnd(std::string_view line, size_t open) {
 // when the line is cut at every comma. A step that returns false ends the walk.
 template <typename Step>
 void EachQuotedValue(std::string_view line, Step step) {
+    // The values as CutKeepingQuotedValues cuts them, one at a time, up to the last double quote of the line.
+    size_t quote = line.find('"');
     size_t field = 1;
-    for (const CommaField& f : CutKeepingQuotedValues(line)) {
-        const size_t open = f.raw.find_first_not_of(' ');
-        if (open != std::string_view::npos && f.raw[open] == '"' && !step(field, f.raw)) return;
-        field += 1 + static_cast<size_t>(std::count(f.raw.begin(), f.raw.end(), ','));
+    for (size_t from = 0; quote != std::string_view::npos;) {
+        size_t at = from;
+        while (at < line.size() && line[at] == ' ') ++at;
+        const bool quoted = at < line.size() && line[at] == '"';
+        size_t searchFrom = from;
+        if (quoted) {
+            const size_t end = QuotedEnd(line, at);
+            searchFrom = end == std::string_view::npos ? line.size() : end;
+        }
+        const size_t comma = line.find(',', searchFrom);
+        const std::string_view raw =
+            line.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+        if (quoted && !step(field, raw)) return;
+        if (comma == std::string_view::npos) return;
+        field += 1 + static_cast<size_t>(std::count(raw.begin(), raw.end(), ','));
+        from = comma + 1;
+        if (quote < from) quote = line.find('"', from);
     }
 }
 

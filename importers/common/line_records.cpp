@@ -9,9 +9,12 @@ namespace {
 
 // True when the field just read (begun on line `lineBefore`) took its line end with it. A quoted field counts
 // the line ends inside it.
-bool EndedItsLine(RunContext& ctx, int fileNo, int64_t lineBefore, const Field& field) {
+bool EndedItsLine(int64_t lineNow, int64_t lineBefore, const Field& field) {
     const int64_t inside = field.quoted ? std::count(field.text.begin(), field.text.end(), '\n') : 0;
-    return ctx.files.LineNumber(fileNo) > lineBefore + inside;
+    return lineNow > lineBefore + inside;
+}
+bool EndedItsLine(RunContext& ctx, int fileNo, int64_t lineBefore, const Field& field) {
+    return EndedItsLine(ctx.files.LineNumber(fileNo), lineBefore, field);
 }
 
 void AssignTargets(std::span<const Into> targets, const std::vector<Field>& fields) {
@@ -45,17 +48,18 @@ ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
     const size_t n = targets.size();
     static thread_local std::vector<Field> fields;
     fields.resize(n);
-    const int64_t readFrom = ctx.files.LineNumber(fileNo);
+    DelimitedFields& file = ctx.files.FieldReader(fileNo);  // one look-up for the fields of the record
+    const int64_t readFrom = file.LineNumber();
     int64_t lineBefore = 0, firstLine = 0, nextLine = 0;
     size_t onFirstLine = n;  // the fields before the record's first line end (ShortLine::ReadsOn)
     for (size_t i = 0; i < n; ++i) {
-        lineBefore = ctx.files.LineNumber(fileNo);
-        if (!ctx.files.ReadField(fileNo, fields[i])) {
+        lineBefore = file.LineNumber();
+        if (!file.ReadField(fields[i])) {
             if (i == 0) return EndOfFieldData(ctx, fileNo);
             throw ShortRecord(ctx, fileNo, static_cast<int64_t>(i), static_cast<int64_t>(n), Unit::Fields);
         }
         if (i == 0) firstLine = lineBefore;
-        if (i + 1 == n || !EndedItsLine(ctx, fileNo, lineBefore, fields[i])) continue;
+        if (i + 1 == n || !EndedItsLine(file.LineNumber(), lineBefore, fields[i])) continue;
         // A blank line between records carries nothing.
         if (i == 0 && fields[0].text.empty() && !fields[0].quoted) {
             i = static_cast<size_t>(-1);
@@ -148,16 +152,18 @@ RecordOverLines::RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>
 }
 
 ReadResult RecordOverLines::Take(size_t count) {
+    if (count == 0) return ReadResult::Record;
     RecordSpread& spread = ctx_.state.spread;
+    DelimitedFields& file = ctx_.files.FieldReader(fileNo_);  // one look-up for the fields of the record
     for (size_t k = 0; k < count;) {
-        const int64_t at = ctx_.files.LineNumber(fileNo_);  // the line the field begins on
+        const int64_t at = file.LineNumber();  // the line the field begins on
         Field f;
-        if (!ctx_.files.ReadField(fileNo_, f)) {
+        if (!file.ReadField(f)) {
             if (fields_.empty()) return EndOfFieldData(ctx_, fileNo_);
             throw ShortRecord(ctx_, fileNo_, static_cast<int64_t>(fields_.size()),
                               static_cast<int64_t>(fields_.size() + count - k), Unit::Fields);
         }
-        const bool ended = !ctx_.files.LineGoesOn(fileNo_);
+        const bool ended = !file.LineGoesOn();
         if (fields_.empty() && ended && f.text.empty() && !f.quoted)
             continue;  // a blank line between records
         if (fields_.empty())
@@ -236,7 +242,7 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_lis
 
 void StoreField(const Into& target, const Field& field) {
     if (Value* v = target.value())
-        *v = field.ToValue();
+        FieldView{field.text, field.quoted}.AssignTo(*v);  // the value's text room reused
     else if (std::string* t = target.text())
         t->assign(field.text);
     else if (Value* tv = target.textValue())

@@ -85,11 +85,14 @@ ReadResult RecordPlaces::ReadKey(RunContext& ctx, int fileNo, const Into& key) {
 }
 
 size_t RecordPlaces::ReadOn(RunContext& ctx, int fileNo, std::span<const Into> targets) {
+    if (targets.empty()) return 0;
+    const DelimitedFields& file = ctx.files.FieldReader(fileNo);  // one look-up for the fields read
     for (size_t k = 0; k < targets.size(); ++k) {
-        // The line the field begins on, and whether a line end comes before it (one look at the file).
-        const FileNumbers::Standing at = ctx.files.StandingOf(fileNo);
+        // The line the field begins on, and whether a line end comes before it.
+        const int64_t line = file.LineNumber();
+        const bool afterLineEnd = !file.LineGoesOn();
         if (ReadRecordPart(ctx, fileNo, targets.subspan(k, 1)) == ReadResult::EndOfData) return k;
-        NoteField(at.line, !at.lineGoesOn);
+        NoteField(line, afterLineEnd);
     }
     return targets.size();
 }

@@ -103,10 +103,46 @@ inline bool DelimitedFields::ReadViews(std::span<FieldView> out) {
     lastWasLine_ = false;
     if (!hostEnd_ && end_ - pos_ < kViewRoom) More();
     lineStarts_.clear();
+    if (out.size() == 1 && CutViewHere(out[0])) return true;
     if (CutOneLine(out) || CutInPlace(out)) return true;
     if (held_.size() < out.size()) held_.resize(out.size());
     if (!ReadRecord(out.size(), [&](size_t i, Field& f) { std::swap(held_[i], f); })) return false;
     for (size_t i = 0; i < out.size(); ++i) out[i] = {held_[i].text, held_[i].quoted};
+    return true;
+}
+
+// The cut of CutOneLine for a record of one field (a reader that reads its fields one by one): an unquoted
+// field that ends in the buffer at a comma, an LF or CRs before an LF. The same rules and results; anything
+// else returns false, touching nothing.
+inline bool DelimitedFields::CutViewHere(FieldView& out) {
+    const char* const b = buf_.get();
+    const char* const end = b + end_;
+    const char* p = b + pos_;
+    while (*p == ' ') ++p;
+    // A quote, or a line end where a record begins (an empty line), goes the long way.
+    if (*p == '"' || (!afterComma_ && IsLineEnd(*p))) return false;
+    const char* const start = p;
+    while (!kFieldEnd[static_cast<unsigned char>(*p)]) ++p;
+    if (p == end) return false;  // the field runs to the end of the data read
+    const char* stop = p;
+    while (stop > start && stop[-1] == ' ') --stop;
+    const char c = *p++;
+    if (c == ',') {
+        afterComma_ = true;
+    } else {
+        if (c == '\r') {
+            if (lineFeeds_ != LineFeeds::Some) return false;
+            while (*p == '\r') ++p;  // stops at the stop byte at the latest
+            if (p == end || *p != '\n') return false;
+            ++p;
+        }
+        ++line_;
+        afterComma_ = false;
+    }
+    out.text = std::string_view(start, static_cast<size_t>(stop - start));
+    out.quoted = false;
+    pos_ = static_cast<size_t>(p - b);
+    unended_ = false;
     return true;
 }
 
@@ -269,6 +305,34 @@ bool DelimitedFields::CutInPlace(std::span<FieldView> out) {
     return true;
 }
 
+// The unquoted field at the unread character when it ends in the buffer at a comma, an LF or CR LF (the
+// field of nearly every line): the rules of ReadOneField and ConsumeSeparator in one look, the field's
+// characters copied once. False, touching nothing, for anything else (CRs alone, the end of the data read).
+// The byte after the data is always a line feed (see Fill), so the scan needs no test for the end.
+inline bool DelimitedFields::CutFieldHere(std::string& text) {
+    const char* const b = buf_.get();
+    const char* const end = b + end_;
+    const char* const start = b + pos_;
+    const char* p = start;
+    while (!kFieldEnd[static_cast<unsigned char>(*p)]) ++p;
+    if (p == end) return false;
+    size_t separator = 1;
+    if (*p == '\r') {
+        if (lineFeeds_ != LineFeeds::Some || p + 1 == end || p[1] != '\n') return false;
+        separator = 2;
+    }
+    const char* stop = p;
+    while (stop > start && stop[-1] == ' ') --stop;
+    text.assign(start, static_cast<size_t>(stop - start));
+    if (*p == ',')
+        afterComma_ = true;
+    else
+        ++line_;
+    pos_ = static_cast<size_t>(p - b) + separator;
+    unended_ = false;
+    return true;
+}
+
 bool DelimitedFields::ReadOneField(Field& out) {
     out.text.clear();
     out.quoted = false;
@@ -310,6 +374,7 @@ bool DelimitedFields::ReadOneField(Field& out) {
         ConsumeSeparator();
         return true;
     }
+    if (CutFieldHere(out.text)) return true;
     for (;;) {
         if (pos_ == end_ && !Fill()) break;
         const char* s = buf_.get() + pos_;
@@ -337,6 +402,10 @@ inline DelimitedFields& FileNumbers::Fields(int n) const {
     LineEnds& f = Get(n);
     f.RequireStream();
     return static_cast<DelimitedFields&>(f);
+}
+
+DelimitedFields& FileNumbers::FieldReader(int n) const {
+    return Fields(n);
 }
 
 bool FileNumbers::ReadField(int n, Field& out) {

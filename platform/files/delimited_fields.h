@@ -54,6 +54,8 @@ class DelimitedFields : public LineEnds {
     bool CutOneLine(std::span<FieldView> out);
     bool CutInPlace(std::span<FieldView> out);
     bool ReadOneField(Field& out);
+    bool CutFieldHere(std::string& text);
+    bool CutViewHere(FieldView& out);
 
     Field scratch_;
     std::vector<Field> held_;  // the fields of ReadViews when they could not be cut in place

@@ -95,6 +95,12 @@ class FileNumbers {
     // Reads and drops `count` fields (a throw-away target); same end rules as ReadFields.
     bool SkipFields(int n, size_t count);
 
+    // The reader of fields and lines of file n, for a reader that reads many fields in a row: taken once, its
+    // reads and the facts of where it stands (LineNumber, LineGoesOn, ...) are those above without a look-up
+    // of the number for each. Valid while the number stays open. Throws FileReadError (NotOpen; WrongMode for
+    // a file of records).
+    DelimitedFields& FieldReader(int n) const;
+
     // ---- the end of a record read over lines ----
     // The field reads above go on across line ends as across commas, so a record may run over lines. Where
     // it ends, its line must end too: a line that holds values after the record's last field (an extra

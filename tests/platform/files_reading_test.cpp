@@ -2,6 +2,7 @@
 // end test of each open mode.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -228,6 +229,68 @@ TEST(DelimitedViews, GiveWhatFieldReadsGiveAcrossBufferBoundaries) {
         EXPECT_GT(records, size_t{150000});
         EXPECT_EQ(differences, size_t{0});
         EXPECT_TRUE(byView.Eof(1));
+    }
+}
+
+// Readers that take a record field by field (one ReadField, or one ReadFieldViews of a single field, at a
+// time) get each field with the line the reader then stands on and whether its line goes on after it.
+struct OneField {
+    std::string text;
+    bool quoted;
+    int64_t line;  // LineNumber after the read
+    bool goesOn;   // LineGoesOn after the read
+};
+
+TEST(DelimitedFieldByField, EachFieldWithItsLineAndWhetherItsLineGoesOn) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<OneField> fields;
+    } cases[] = {
+        {"crlf_file",
+         "a ,  b\r\n\r\n c\r\r\nd\re,\"f, g\"  ,h",
+         {{"a", false, 1, true},
+          {"b", false, 2, false},
+          {"", false, 3, false},     // the blank line
+          {"c", false, 4, false},    // CR CR LF ends the line
+          {"d\re", false, 4, true},  // a CR alone is a character of its field
+          {"f, g", true, 4, true},   // blanks between the closing quote and the comma are dropped
+          {"h", false, 4, false}}},  // the last field, without a line end
+        {"lf_file", "1,2\n3  \n", {{"1", false, 1, true}, {"2", false, 2, false}, {"3", false, 3, false}}},
+        {"cr_file", "x, y\rz\r", {{"x", false, 1, true}, {"y", false, 2, false}, {"z", false, 3, false}}},
+        {"comma_before_the_line_end", "a,\r\n", {{"a", false, 1, true}, {"", false, 2, false}}},
+    };
+    for (const auto& c : cases) {
+        TempDrive drive;
+        const std::string path = drive.Write("in.csv", c.bytes);
+        for (const bool views : {false, true}) {
+            for (OpenMode mode : {OpenMode::Text, OpenMode::Byte}) {
+                const std::string what = std::string(c.name) + (views ? " as views" : " by ReadField") +
+                                         (mode == OpenMode::Text ? " (text)" : " (byte)");
+                FileNumbers files;
+                files.Open(1, path, mode);
+                std::vector<OneField> got;
+                for (;;) {
+                    Field f;
+                    if (views) {
+                        FieldView v;
+                        if (!files.ReadFieldViews(1, std::span<FieldView>(&v, 1))) break;
+                        f.text = std::string(v.text);
+                        f.quoted = v.quoted;
+                    } else if (!files.ReadField(1, f)) {
+                        break;
+                    }
+                    got.push_back({f.text, f.quoted, files.LineNumber(1), files.LineGoesOn(1)});
+                }
+                ASSERT_EQ(got.size(), c.fields.size()) << what;
+                for (size_t k = 0; k < got.size(); ++k) {
+                    EXPECT_EQ(got[k].text, c.fields[k].text) << what << " field " << k + 1;
+                    EXPECT_EQ(got[k].quoted, c.fields[k].quoted) << what << " field " << k + 1;
+                    EXPECT_EQ(got[k].line, c.fields[k].line) << what << " field " << k + 1;
+                    EXPECT_EQ(got[k].goesOn, c.fields[k].goesOn) << what << " field " << k + 1;
+                }
+            }
+        }
     }
 }
 
