@@ -119,7 +119,8 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
         // rules tell a whole record from a cut one.
         const bool unended = !ended && pos_ == end_ && !Fill();
         if (unended && out.size() < reads) {
-            out.erase(0, lead);
+            // The characters of the cut record as a whole record is handed on, its leading part included:
+            // counted in the layout's positions, as the stop tells how many it holds.
             failed_ = true;
             return RecordRead::Incomplete;
         }

@@ -29,7 +29,8 @@ struct RecordLineCase {
     RecordLineEnd lineEnd;
     std::vector<std::string> records;  // handed on, in order
     Ends ends;
-    std::string rest;  // Incomplete: the characters of the last record; Stop: the failure's message
+    std::string rest;  // Incomplete: the characters of the last record, its leading part included; Stop: the
+                       // failure's message
     size_t reads = FileNumbers::kReadsWholeRecord;  // the last position the layout reads
     WholeRecordShown whole = {};                    // how a line shows that it holds every field read
     int64_t line = 0;  // Stop: the line the record stands on, where it is not the record's number
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                        kFirst,
                        {"\r\nabcd"},
                        Ends::Incomplete,
-                       "ef"},
+                       "\r\nef"},
         // The first record has no line before it: its two opening characters are not used and hold
         // anything (two blanks, other characters, CRs that end no line), handed on as they stand.
         RecordLineCase{"opening_two_blanks_four_records_last_unended", "  abcd\r\nefgh\r\nijkl\r\nmnop",
@@ -314,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordLineCase{"opening_blank_first_record", "      \r\nabcd", kFirst,
                        std::vector<std::string>{"      ", "\r\nabcd"}, Ends::Quietly, ""},
         RecordLineCase{
-            "opening_two_blanks_cut_inside_the_first_record", "  ab", kFirst, {}, Ends::Incomplete, "ab"},
+            "opening_two_blanks_cut_inside_the_first_record", "  ab", kFirst, {}, Ends::Incomplete, "  ab"},
         RecordLineCase{"opening_two_characters_short_line", "  ab\r\nefgh", kFirst,
                        std::vector<std::string>{"  ab  ", "\r\nefgh"}, Ends::Quietly, ""},
         RecordLineCase{"opening_one_character_before_the_line_end",
@@ -367,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                        kFirst,
                        {"  abcd"},
                        Ends::Incomplete,
-                       ""},
+                       "XY"},
         RecordLineCase{
             "opening_cut_inside_a_leading_part", "  abcdX", kFirst, {"  abcd"}, Ends::Incomplete, "X"},
         // The positions counted over the record as handed on: its leading part first.
@@ -378,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                        kFirst,
                        {"\r\nabcd"},
                        Ends::Incomplete,
-                       "ef",
+                       "\r\nef",
                        5}),
     [](const auto& info) { return std::string(info.param.name); });
 
