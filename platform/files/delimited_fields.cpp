@@ -111,6 +111,28 @@ inline bool DelimitedFields::ReadViews(std::span<FieldView> out) {
     return true;
 }
 
+// Past the separator at p that ends an unquoted field cut in place: a comma, or a line end (an LF, or CRs
+// before an LF in a file that holds LFs). False, touching nothing, for a CR that ends the line otherwise,
+// which the long way judges.
+[[gnu::always_inline]] inline bool DelimitedFields::PassSeparator(const char*& p, const char* end) {
+    const char* q = p;
+    const char c = *q++;
+    if (c == ',') {
+        afterComma_ = true;
+    } else {
+        if (c == '\r') {
+            if (lineFeeds_ != LineFeeds::Some) return false;
+            while (*q == '\r') ++q;  // stops at the stop byte at the latest
+            if (q == end || *q != '\n') return false;
+            ++q;
+        }
+        ++line_;
+        afterComma_ = false;
+    }
+    p = q;
+    return true;
+}
+
 // The cut of CutOneLine for a record of one field (a reader that reads its fields one by one): an unquoted
 // field that ends in the buffer at a comma, an LF or CRs before an LF. The same rules and results; anything
 // else returns false, touching nothing.
@@ -126,19 +148,7 @@ inline bool DelimitedFields::CutViewHere(FieldView& out) {
     if (p == end) return false;  // the field runs to the end of the data read
     const char* stop = p;
     while (stop > start && stop[-1] == ' ') --stop;
-    const char c = *p++;
-    if (c == ',') {
-        afterComma_ = true;
-    } else {
-        if (c == '\r') {
-            if (lineFeeds_ != LineFeeds::Some) return false;
-            while (*p == '\r') ++p;  // stops at the stop byte at the latest
-            if (p == end || *p != '\n') return false;
-            ++p;
-        }
-        ++line_;
-        afterComma_ = false;
-    }
+    if (!PassSeparator(p, end)) return false;
     out.text = std::string_view(start, static_cast<size_t>(stop - start));
     out.quoted = false;
     pos_ = static_cast<size_t>(p - b);
@@ -220,25 +230,14 @@ bool DelimitedFields::CutOneLine(std::span<FieldView> out) {
         while (stop > start && stop[-1] == ' ') --stop;
         f->text = std::string_view(start, static_cast<size_t>(stop - start));
         f->quoted = false;
-        const char c = *p++;
         if (f == last) {
-            if (c == ',') {  // the line goes on after the record (LineGoesOn)
-                afterComma_ = true;
-            } else {
-                if (c == '\r') {
-                    if (lineFeeds_ != LineFeeds::Some) return false;
-                    while (*p == '\r') ++p;  // stops at the stop byte at the latest
-                    if (p == end || *p != '\n') return false;
-                    ++p;
-                }
-                ++line_;
-                afterComma_ = false;
-            }
+            // A comma after it: the line goes on after the record (LineGoesOn).
+            if (!PassSeparator(p, end)) return false;
             pos_ = static_cast<size_t>(p - b);
             unended_ = false;
             return true;
         }
-        if (c != ',') return false;  // a line end inside the record
+        if (*p++ != ',') return false;  // a line end inside the record
     }
 }
 #else

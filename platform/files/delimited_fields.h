@@ -51,6 +51,7 @@ class DelimitedFields : public LineEnds {
 #if defined(__SSE2__)
     static uint32_t Separators(const char* p);
 #endif
+    bool PassSeparator(const char*& p, const char* end);
     bool CutOneLine(std::span<FieldView> out);
     bool CutInPlace(std::span<FieldView> out);
     bool ReadOneField(Field& out);
