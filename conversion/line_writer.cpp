@@ -320,7 +320,8 @@ struct AuditEmployee {
 };
 AuditEmployee auditEmployee;
 
-std::string_view AuditEmpNoCached(const Value& v) {
+// AuditEmpNoCached for a value that is not the last one shown (or not a number): shows it and keeps it.
+[[gnu::noinline]] std::string_view AuditEmpNoShown(const Value& v) {
     AuditEmployee& c = auditEmployee;
     if (const double* d = v.NumberIf()) {
         uint64_t bits;
@@ -352,6 +353,17 @@ std::string_view AuditEmpNoCached(const Value& v) {
         return c.Shown();
     }
     return std::string_view(c.shown, 0);  // no employee: still 16 readable bytes for the block copy
+}
+
+// The "######" of employee number `v`: the number of the line before (the record's further lines) at once.
+[[gnu::always_inline]] inline std::string_view AuditEmpNoCached(const Value& v) {
+    const AuditEmployee& c = auditEmployee;
+    if (const double* d = v.NumberIf(); d && c.key == AuditEmployee::Key::Number) {
+        uint64_t bits;
+        std::memcpy(&bits, d, sizeof bits);
+        if (c.bits == bits) return c.Shown();
+    }
+    return AuditEmpNoShown(v);
 }
 
 bool IsEmptyValue(const Value& v) {

@@ -64,7 +64,7 @@ namespace zentio {
     return r.ec == std::errc() && r.ptr == end;
 }
 
-inline bool PlainNumber(std::string_view s, double& out) {
+[[gnu::always_inline]] inline bool PlainNumber(std::string_view s, double& out) {
     bool asRead;
     return PlainNumber(s, out, asRead);
 }

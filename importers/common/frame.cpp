@@ -551,16 +551,23 @@ Value DollarAmount(const Value& v, const ValueName& what) {
 
 namespace {
 
+// A text that is no plain number: blank (0), another numeric form, or a stop naming the value.
 template <class Name>
-double NumberOfValue(const Value& v, const Name& what) {
+[[gnu::noinline]] double NumberOfText(const std::string& t, const Name& what) {
+    if (Trim(t).empty()) return 0;
+    if (!IsNumeric(t)) throw NotANumber(ValueName(what), t);
+    return CDbl(t);
+}
+
+// A number and a plain number's text (nearly every value tested) are told without the slow path's frame.
+template <class Name>
+[[gnu::always_inline]] inline double NumberOfValue(const Value& v, const Name& what) {
     if (const double* n = v.NumberIf()) return *n;
     const std::string* t = v.TextIf();
     if (!t) return 0;
     double d;
     if (PlainNumber(*t, d)) return d;
-    if (Trim(*t).empty()) return 0;
-    if (!IsNumeric(*t)) throw NotANumber(ValueName(what), *t);
-    return CDbl(*t);
+    return NumberOfText(*t, what);
 }
 
 }  // namespace

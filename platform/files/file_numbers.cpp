@@ -39,9 +39,6 @@ void FileNumbers::CloseAll() {
     for (auto& f : files_) f.reset();
 }
 
-bool FileNumbers::IsOpen(int n) const {
-    return n >= 1 && n <= kMaxFileNumber && files_[n] != nullptr;
-}
 bool FileNumbers::IsRecordFile(int n) const {
     return IsOpen(n) && Get(n).IsRecordFile();
 }
@@ -50,18 +47,8 @@ std::string FileNumbers::PathOf(int n) const {
     return IsOpen(n) ? files_[n]->path() : std::string();
 }
 
-LineEnds& FileNumbers::Get(int n) const {
-    if (!IsOpen(n)) {
-        throw FileReadError(FileReadError::Kind::NotOpen, n,
-                            "File number " + std::to_string(n) + " is not open");
-    }
-    return *files_[n];
-}
-
-FileNumbers::Standing FileNumbers::StandingOf(int n) const {
-    if (!IsOpen(n)) return {};
-    const LineEnds& f = *files_[n];
-    return {true, f.IsRecordFile(), f.LineNumber(), f.LineGoesOn(), f.LineStartsOfLastRead()};
+void FileNumbers::NotOpen(int n) {
+    throw FileReadError(FileReadError::Kind::NotOpen, n, "File number " + std::to_string(n) + " is not open");
 }
 
 bool FileNumbers::Eof(int n) {

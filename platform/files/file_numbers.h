@@ -36,7 +36,7 @@ class FileNumbers {
     // Closing a number that is not open is no error.
     void Close(int n);
     void CloseAll();
-    bool IsOpen(int n) const;
+    bool IsOpen(int n) const { return n >= 1 && n <= kMaxFileNumber && files_[n] != nullptr; }
     // True when file n is open for fixed-length records.
     bool IsRecordFile(int n) const;
     // The Windows path the number was opened with ("" when not open), for messages.
@@ -60,7 +60,11 @@ class FileNumbers {
         bool lineGoesOn = false;
         std::span<const FieldLine> lineStarts;
     };
-    Standing StandingOf(int n) const;
+    Standing StandingOf(int n) const {
+        if (!IsOpen(n)) return {};
+        const LineEnds& f = *files_[n];
+        return {true, f.IsRecordFile(), f.LineNumber(), f.LineGoesOn(), f.LineStartsOfLastRead()};
+    }
     // True when nothing but blanks and line ends is left of the data after the last read, whatever the
     // file's mode (Eof of a byte file turns true only after a read found nothing): for telling a line that
     // the end of the data cut from one that ends early with more lines after it.
@@ -168,7 +172,12 @@ class FileNumbers {
     RecordStart RecordStartOf(int n);
 
   private:
-    LineEnds& Get(int n) const;
+    LineEnds& Get(int n) const {
+        if (!IsOpen(n)) [[unlikely]]
+            NotOpen(n);
+        return *files_[n];
+    }
+    [[noreturn]] static void NotOpen(int n);
     DelimitedFields& Fields(int n) const;  // with the field reads, in delimited_fields.cpp
     FixedRecords& Records(int n) const;    // with GetRecord, in fixed_records.cpp
     // Each open number is read by fields and lines (DelimitedFields) or by records (FixedRecords).
