@@ -70,10 +70,13 @@ class ColumnLetters {
     size_t at_ = sizeof letters_;
 };
 
+// An empty cell (most cells of a sheet's empty rows) gives an empty value at once; the column's letters are
+// made only for a cell whose place must be told.
 Value Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
     CellValue cell = sheet.At(row, col);
-    const ColumnLetters column(col);
+    if (cell.IsEmpty()) return Value();
     if (cell.Kind() == CellKind::Error) {
+        const ColumnLetters column(col);
         throw RunFailure(Fault::ErrorValue)
             .In(sheet.WorkbookName())
             .InSheet(sheet.Name())
@@ -82,7 +85,10 @@ Value Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
             .Value(cell.ToValue().Text());
     }
     Value v = std::move(cell).ToValue();
-    ctx.state.valuePlaces.NoteCell(v, sheet.WorkbookName(), sheet.Name(), column.View(), row);
+    if (ValuePlaces::MayRefuse(v)) {
+        const ColumnLetters column(col);
+        ctx.state.valuePlaces.NoteCell(v, sheet.WorkbookName(), sheet.Name(), column.View(), row);
+    }
     return v;
 }
 

@@ -107,7 +107,7 @@ Value CellValue::ToValue() const& {
 // ---- the cell store ----
 
 void Worksheet::Store::Put(uint32_t row, uint32_t col, Kind kind, double number) {
-    allowance->Take(Held::Cells);
+    allowance->TakeCell();
     cells.PushBack(Entry{row, col, static_cast<uint32_t>(cells.size()), kind, number}, *allowance,
                    Held::Cells);
 }
