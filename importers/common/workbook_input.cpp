@@ -31,8 +31,10 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
         if (!walk.blankColumn.empty() && ReadTrimmed(ctx, sheet, walk.blankColumn, row).empty()) return true;
         return walk.stop && walk.stop(row);
     };
+    const auto passed = [&](int64_t row) { return walk.passEmptyRows && sheet.RowIsEmpty(row); };
     const auto stop = [&](int64_t row) {
         if (walk.count == RowCount::RowNumber) count = row;
+        if (row <= lastRow && passed(row)) return false;
         if (!walk.closingRow.empty()) {
             if (ends(row)) return true;
             if (row > lastRow) {
@@ -47,6 +49,7 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
     WorkbookRows(
         ctx, walk.firstRow, stop,
         [&](int64_t row) {
+            if (passed(row)) return;
             if (walk.count == RowCount::BeforeImport) count += 1;
             import(row);
             if (walk.count == RowCount::AfterImport) count += 1;
