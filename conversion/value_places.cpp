@@ -88,14 +88,14 @@ bool StandsIn(std::string_view line, std::string_view value) {
     return false;
 }
 
-// Whether the import line could refuse `v`: the test every cell read is put to, which makes nothing.
-bool MayRefuse(const Value& v) {
+}  // namespace
+
+// The test every cell read is put to, which makes nothing.
+bool ValuePlaces::MayRefuse(const Value& v) {
     if (const double* n = v.NumberIf()) return RefusableNumber(*n);
     if (const std::string* t = v.TextIf()) return Refusable(*t);
     return false;
 }
-
-}  // namespace
 
 void ValuePlaces::Keep(Noted&& noted) {
     if (noted_.size() >= kMostNotes) noted_.erase(noted_.begin(), noted_.begin() + kMostNotes / 2);

@@ -23,6 +23,9 @@ namespace zentio {
 
 class ValuePlaces {
   public:
+    // Whether the import line could refuse `v`: only such a value is noted, so a reader that finds an
+    // ordinary value need not make the words of its place at all.
+    static bool MayRefuse(const Value& v);
     // The value `v` of cell `column``row` of the worksheet `sheet` in the workbook `file`.
     void NoteCell(const Value& v, std::string_view file, std::string_view sheet, std::string_view column,
                   int64_t row);

@@ -31,8 +31,10 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
         if (!walk.blankColumn.empty() && ReadTrimmed(ctx, sheet, walk.blankColumn, row).empty()) return true;
         return walk.stop && walk.stop(row);
     };
+    const auto passed = [&](int64_t row) { return walk.passEmptyRows && sheet.RowIsEmpty(row); };
     const auto stop = [&](int64_t row) {
         if (walk.count == RowCount::RowNumber) count = row;
+        if (row <= lastRow && passed(row)) return false;
         if (!walk.closingRow.empty()) {
             if (ends(row)) return true;
             if (row > lastRow) {
@@ -47,6 +49,7 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
     WorkbookRows(
         ctx, walk.firstRow, stop,
         [&](int64_t row) {
+            if (passed(row)) return;
             if (walk.count == RowCount::BeforeImport) count += 1;
             import(row);
             if (walk.count == RowCount::AfterImport) count += 1;
@@ -70,10 +73,13 @@ class ColumnLetters {
     size_t at_ = sizeof letters_;
 };
 
+// An empty cell (most cells of a sheet's empty rows) gives an empty value at once; the column's letters are
+// made only for a cell whose place must be told.
 Value Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
     CellValue cell = sheet.At(row, col);
-    const ColumnLetters column(col);
+    if (cell.IsEmpty()) return Value();
     if (cell.Kind() == CellKind::Error) {
+        const ColumnLetters column(col);
         throw RunFailure(Fault::ErrorValue)
             .In(sheet.WorkbookName())
             .InSheet(sheet.Name())
@@ -82,7 +88,10 @@ Value Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
             .Value(cell.ToValue().Text());
     }
     Value v = std::move(cell).ToValue();
-    ctx.state.valuePlaces.NoteCell(v, sheet.WorkbookName(), sheet.Name(), column.View(), row);
+    if (ValuePlaces::MayRefuse(v)) {
+        const ColumnLetters column(col);
+        ctx.state.valuePlaces.NoteCell(v, sheet.WorkbookName(), sheet.Name(), column.View(), row);
+    }
     return v;
 }
 

@@ -59,12 +59,20 @@ struct RowWalk {
         closingRow = std::move(row);
         return *this;
     }
+    // For rules that do nothing with a row without any cell: such a row is passed over without a cell read
+    // (it neither ends the walk nor is imported or counted; RowNumber still stands at it), so that a report
+    // spread over many empty rows costs little for each.
+    RowWalk& PassingEmptyRows() {
+        passEmptyRows = true;
+        return *this;
+    }
 
     int64_t firstRow;
     std::function<bool(int64_t)> stop;  // empty: the rows run to the last used row
     std::string blankColumn;            // "": no column ends the walk
     RowCount count = RowCount::None;
     std::string closingRow;
+    bool passEmptyRows = false;
 };
 
 // Walks `sheet` as `walk` says, passing each row to `import`. A failure in a stop test or an import stops the

@@ -181,7 +181,8 @@ void BranchDeltek(RunContext& ctx) {
     WalkRows(ctx, *sheet,
              RowWalk(1)
                  .Until([&](int64_t row) { return ReadCell(ctx, *sheet, "A", row).Text() == "Totals:"; })
-                 .Counting(RowCount::RowNumber),
+                 .Counting(RowCount::RowNumber)
+                 .PassingEmptyRows(),
              [&](int64_t row) {
                  r.Employee_Name = ReadCell(ctx, *sheet, "A", row);
                  const std::string name = Trim(r.Employee_Name.Text());

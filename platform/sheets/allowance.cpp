@@ -21,7 +21,7 @@ struct Kind {
 constexpr Kind kKinds[] = {
     // Cells, Texts, TextBytes: counted one by one; their memory is spent by the tables and pools as they
     // grow.
-    {uint64_t{1} << 24, 0, "cells", nullptr},
+    {Allowance::kMostCells, 0, "cells", nullptr},
     {uint64_t{1} << 24, 0, "texts", nullptr},
     {uint64_t{256} << 20, 0, "bytes of text", nullptr},
     // Sheets: a sheet's entries in the lists of names and parts, and its worksheet and store once loaded (its
@@ -49,6 +49,8 @@ constexpr Kind kKinds[] = {
      "together)"},
 };
 static_assert(std::size(kKinds) == static_cast<size_t>(Held::Count_));
+// Allowance::TakeCell compares the count of cells alone.
+static_assert(kKinds[static_cast<int>(Held::Cells)].cost == 0);
 
 const Kind& KindOf(Held what) {
     return kKinds[static_cast<int>(what)];

@@ -54,6 +54,18 @@ class Allowance {
     void Take(Held what, uint64_t count = 1);
     // Throws as Take would, taking nothing (a repeat checked before its cells are kept one by one).
     void Check(Held what, uint64_t count) const;
+    // Take(Held::Cells) for one cell, as every cell a sheet holds is taken: a cell's count costs nothing of
+    // the budget (its table spends its memory as it grows), so only the count is compared.
+    void TakeCell() {
+        uint64_t& held = held_[static_cast<int>(Held::Cells)];
+        if (held < kMostCells) {
+            ++held;
+            return;
+        }
+        Take(Held::Cells);
+    }
+    // The most cells a workbook may hold (Most(Held::Cells)).
+    static constexpr uint64_t kMostCells = uint64_t{1} << 24;
     // Gives back what was taken (an end tag gives back its depth; a text read and dropped its bytes).
     void Give(Held what, uint64_t count = 1);
 

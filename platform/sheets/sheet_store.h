@@ -76,6 +76,8 @@ struct Worksheet::Store {
     // so that reading a row's cells, or stepping to the next row, does not search the whole table.
     const Entry* Find(int64_t row, int64_t col) const;
     CellValue ValueOf(const Entry& e) const;  // not for FormulaWithoutResult
+    // Whether the row holds no cell; the row asked for becomes the row at hand, as in Find.
+    bool RowIsEmpty(int64_t row) const;
     int64_t LastRow() const { return cells.empty() ? 0 : cells.back().row; }
     uint32_t lastCol = 0;  // set by Finish
 

@@ -107,7 +107,7 @@ Value CellValue::ToValue() const& {
 // ---- the cell store ----
 
 void Worksheet::Store::Put(uint32_t row, uint32_t col, Kind kind, double number) {
-    allowance->Take(Held::Cells);
+    allowance->TakeCell();
     cells.PushBack(Entry{row, col, static_cast<uint32_t>(cells.size()), kind, number}, *allowance,
                    Held::Cells);
 }
@@ -202,6 +202,13 @@ const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) 
     return &*it;
 }
 
+bool Worksheet::Store::RowIsEmpty(int64_t row) const {
+    if (row < 1 || row > UINT32_MAX) return true;
+    const auto r = static_cast<uint32_t>(row);
+    if (r != atRow_) SeekRow(r);
+    return rowBegin_ == rowEnd_;
+}
+
 CellValue Worksheet::Store::ValueOf(const Entry& e) const {
     const auto shared = [&]() -> std::string {
         const auto i = static_cast<size_t>(e.number);
@@ -286,6 +293,9 @@ Value Worksheet::Cell(int64_t row, int64_t col) const {
 }
 int64_t Worksheet::LastRow() const {
     return store_->LastRow();
+}
+bool Worksheet::RowIsEmpty(int64_t row) const {
+    return store_->RowIsEmpty(row);
 }
 int64_t Worksheet::UsedRowCount() const {
     return store_->LastRow();

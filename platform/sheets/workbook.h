@@ -164,6 +164,9 @@ class Worksheet {
     // The last row that holds anything (a value, including an empty text or a formula), 0 for an empty
     // sheet. Earlier empty rows do not matter.
     int64_t LastRow() const;
+    // Whether row `row` holds no cell at all (an empty text or a formula is a cell); a row outside the sheet
+    // holds none.
+    bool RowIsEmpty(int64_t row) const;
     // Rows of the used range, counted from row 1: a loop from row 1 to this count reaches the last used row
     // even when the top rows of the sheet are empty. 0 for an empty sheet.
     int64_t UsedRowCount() const;

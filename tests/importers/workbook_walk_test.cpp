@@ -46,6 +46,22 @@ TEST_F(WorkbookWalkTest, RowsRunFromTheFirstRowToTheLastUsedRowOrTheStopRow) {
     EXPECT_TRUE(Walk(*sheet, RowWalk(6)).empty());
 }
 
+// A walk that passes over rows without any cell imports the others as ever: an empty row neither ends it
+// (a row of blanks still does) nor is imported or counted, and a walk counting row numbers still ends at
+// the row after the last used one.
+TEST_F(WorkbookWalkTest, EmptyRowsPassedOverAreNeitherImportedNorCounted) {
+    const auto sheet = Sheet({"head", "a", "", "", "b", "  ", "c"});
+    EXPECT_EQ(Walk(*sheet, RowWalk(2).PassingEmptyRows()), (std::vector<int64_t>{2, 5, 6, 7}));
+    EXPECT_EQ(Walk(*sheet, RowWalk(2).UntilBlank("A").PassingEmptyRows()), (std::vector<int64_t>{2, 5}));
+    state.TCcount = 100;
+    Walk(*sheet, RowWalk(1).Counting(RowCount::BeforeImport).PassingEmptyRows());
+    EXPECT_EQ(state.TCcount, 105);
+    Walk(*sheet, RowWalk(1).Counting(RowCount::RowNumber).PassingEmptyRows());
+    EXPECT_EQ(state.TCcount, 8);
+    // A row holding a cell in column B only is no empty row.
+    EXPECT_EQ(Walk(*Sheet({"a", ""}, 2), RowWalk(1).PassingEmptyRows()), (std::vector<int64_t>{1, 2}));
+}
+
 TEST_F(WorkbookWalkTest, CountsAsTheSystemCounts) {
     const auto sheet = Sheet({"head", "a", "b", "c", "", "d"});
     struct Case {
@@ -108,6 +124,31 @@ TEST_F(WorkbookWalkTest, AnErrorValueStopsTheRunWhereItsCellIsReadAndNowhereElse
     EXPECT_EQ(state.stopped.where, "cell C2 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx");
     EXPECT_EQ(state.stopped.what,
               "The cell holds \"#DIV/0!\", the error value its formula gave, where a value belongs.");
+}
+
+// A cell read gives its value as the rules take it; a value the import line could refuse is noted at its
+// cell (by its column's letters, AB for column 28), so that a later refusal names that cell; an empty cell
+// and an ordinary value note nothing.
+TEST_F(WorkbookWalkTest, ACellReadIsNotedWhereItStandsOnlyWhenItsValueCouldBeRefused) {
+    auto store = std::make_unique<Worksheet::Store>();
+    store->PutText(1, 1, "Quill, Mara");
+    store->Put(1, 3, Worksheet::Store::Kind::Number, 8);
+    store->Put(2, 28, Worksheet::Store::Kind::Number, 1e16);
+    store->Finish();
+    const Worksheet sheet("Sheet1", std::move(store), "C:\\in\\hours.xlsx");
+    EXPECT_TRUE(ReadCell(ctx, sheet, "B", 1).IsEmpty());
+    EXPECT_EQ(ReadCell(ctx, sheet, "C", 1).Text(), "8");
+    const auto placeOf = [&](const std::string& value) {
+        RunFailure f = RunFailure(Fault::NumberNotCarried).Subject("the hours").Value(value);
+        state.valuePlaces.Place(f);
+        return f.facts().place.column + std::to_string(f.facts().row);
+    };
+    EXPECT_EQ(placeOf("8"), "0");  // nothing noted yet
+    EXPECT_EQ(ReadCell(ctx, sheet, "a", 1).Text(), "Quill, Mara");
+    EXPECT_EQ(ReadCell(ctx, sheet, 2, 28).Text(), "1E+16");
+    EXPECT_EQ(placeOf("Quill, Mara"), "A1");
+    EXPECT_EQ(placeOf("1E+16"), "AB2");
+    EXPECT_EQ(placeOf("8"), "0");
 }
 
 TEST_F(WorkbookWalkTest, AReportMustReachItsClosingRow) {

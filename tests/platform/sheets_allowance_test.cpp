@@ -78,6 +78,24 @@ TEST(Allowance, EachKindRefusesPastItsCountInWords) {
     }
 }
 
+// A sheet's cells are counted one by one as they are kept: up to the count and not one more, refused in the
+// same words as any kind, nothing taken when refused, and the count alone spends nothing of the budget.
+TEST(Allowance, CellsKeptOneByOneStopAtTheirCount) {
+    Allowance a;
+    a.Take(Held::Cells, Allowance::Most(Held::Cells) - 2);
+    a.TakeCell();
+    EXPECT_EQ(a.Held_(Held::Cells), 16777215u);
+    a.TakeCell();
+    EXPECT_EQ(a.Held_(Held::Cells), 16777216u);
+    EXPECT_EQ(RefusalOf([&] { a.TakeCell(); }),
+              "it holds more than 16,777,216 cells, more than the program reads from one workbook");
+    EXPECT_EQ(a.Held_(Held::Cells), 16777216u);
+    EXPECT_EQ(a.Spent(), 0u);
+    a.Give(Held::Cells, 1);
+    a.TakeCell();
+    EXPECT_EQ(a.Held_(Held::Cells), 16777216u);
+}
+
 // All kinds together may cost no more than the budget: the memory the tables and texts spend, and what each
 // sheet, format and name costs. Past it the refusal names what was to be held.
 TEST(Allowance, AllKindsTogetherStayWithinTheBudget) {
