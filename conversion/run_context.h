@@ -80,6 +80,8 @@ struct RunContext {
         std::vector<Entry> entries;
     };
     mutable RowBoxCache rowBoxes;
+    // The status label (importers/common/frame.h: StatusText), looked up on first use.
+    Control* statusLabel = nullptr;
 
     // Control shortcuts: a box's current text exactly as typed; a check box counts only when its value is 1.
     const std::string& Text(std::string_view control) const { return window.Text(control); }

@@ -117,12 +117,12 @@ int64_t InStrRev(std::string_view s, std::string_view find) {
 }
 
 std::string Replace(std::string_view s, std::string_view find, std::string_view with) {
-    if (find.empty()) return std::string(s);
+    size_t pos = find.empty() ? std::string_view::npos : s.find(find);
+    if (pos == std::string_view::npos) return std::string(s);  // the text of nearly every call
     std::string out;
     out.reserve(s.size());
     size_t from = 0;
-    for (;;) {
-        const size_t pos = s.find(find, from);
+    for (;; pos = s.find(find, from)) {
         if (pos == std::string_view::npos) break;
         out.append(s.substr(from, pos - from));
         out.append(with);

@@ -5,6 +5,7 @@
 //    stamps (yyyyMMddHHMM00) in two extra fields of the import line.
 //  - "Generations (xRef)": the visits of one employee (consecutive lines of one SSN) summed per pay type, the
 //    pay type translated through a cross-reference file beside the input.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -25,8 +26,10 @@ namespace {
 
 // Column k (1-based) of the line just read, cut at every comma; a line needs `commas` commas: one with fewer
 // was cut short, or split by a line break.
-std::vector<std::string_view> Columns(RunContext& ctx, std::string_view line, size_t commas) {
-    std::vector<std::string_view> columns;
+// The vector is the reader's own, kept from line to line.
+const std::vector<std::string_view>& Columns(RunContext& ctx, std::string_view line, size_t commas) {
+    static thread_local std::vector<std::string_view> columns;
+    columns.clear();
     size_t start = 0;
     for (;;) {
         const size_t comma = line.find(',', start);
@@ -49,7 +52,7 @@ std::vector<std::string_view> Columns(RunContext& ctx, std::string_view line, si
 std::string Stamp(std::string_view date, std::string_view time, std::string_view dateName,
                   std::string_view timeName, int64_t dateColumn) {
     if (const std::optional<Date> d = ParseDate(Trim(date) + " " + Trim(time)))
-        return FormatDate(*d, "yyyyMMdd") + FormatDate(*d, "HHMM00");
+        return FormatDate(*d, "yyyyMMddHHMM00");
     if (!ParseDate(Trim(date)))
         throw RunFailure(Fault::NotOfItsKind)
             .Named({dateName, FieldNo(dateColumn)})
@@ -73,7 +76,7 @@ void Generations(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
-            const std::vector<std::string_view> c = Columns(ctx, st.inRec, 15);
+            const std::vector<std::string_view>& c = Columns(ctx, st.inRec, 15);
             auto col = [&](size_t k) { return std::string(c[k - 1]); };
             r.Employee_no = Value(col(4));
             const std::string lastName = Trim(col(5)), firstName = Trim(Replace(col(6), "\"", ""));
@@ -117,7 +120,11 @@ struct PayTypeGroup {
     double units = 0, amount = 0;
 };
 
+// The sum to 15 significant digits. The number's text has those digits already, and a text of 15 digits
+// reads back as the same 15 digits; only a sum at the edges of the range of numbers goes through the printed
+// form.
 std::string SumText(double sum) {
+    if (std::fabs(sum) < 1e300 && (sum == 0 || std::fabs(sum) > 1e-300)) return NumberText(sum);
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15g", sum);
     return NumberText(std::strtod(buffer, nullptr));
@@ -180,7 +187,7 @@ void BranchGenerationsXref(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); },
         [&] {
-            const std::vector<std::string_view> c = Columns(ctx, st.inRec, 17);
+            const std::vector<std::string_view>& c = Columns(ctx, st.inRec, 17);
             auto col = [&](size_t k) { return Trim(c[k - 1]); };
             const std::string key = Format(Value(col(3)), "000000000");
             const double units = NumberOf(Value(col(11)), {"Total Units", FieldNo(11)});

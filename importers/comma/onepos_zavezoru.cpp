@@ -101,10 +101,9 @@ void BranchZavezoru(RunContext& ctx) {
     std::string line;
     for (int k = 0; k < 6; ++k)
         if (ReadLine(ctx, 1, line) == ReadResult::EndOfData) return;
-    std::array<Into, 12> into;
-    for (size_t i = 0; i < into.size(); ++i) into[i] = &f.rec[i];
-    into[2] = &f.ssn;
-    into[11] = &f.tips;
+    // Fields 1, 4, 6, 8 and 10 are read and dropped.
+    std::array<Into, 12> into = {Skip,      &f.rec[1], &f.ssn,    Skip, &f.rec[4],  Skip,
+                                 &f.rec[6], Skip,      &f.rec[8], Skip, &f.rec[10], &f.tips};
     ReadThenImport(
         ctx, 1,
         [&] {

@@ -11,6 +11,8 @@
 // data that ends inside a record or hours that are neither blank nor a number. Employee numbers and pay rates
 // are kept and compared as the export wrote them ("0105" and "18.50" stay so).
 #include <array>
+#include <charconv>
+#include <string_view>
 #include <vector>
 
 #include "conversion/dispatch.h"
@@ -163,8 +165,13 @@ void BranchSageMas90(RunContext& ctx) {
 
     SageSums sums(ctx);
     RecordPlaces places;
+    // The status shown for every record, its number written in place.
+    constexpr std::string_view kStatus = "Processing line - ";
+    std::array<char, kStatus.size() + 20> status{};
+    kStatus.copy(status.data(), kStatus.size());
     for (int64_t n = 1;; ++n) {
-        StatusText(ctx, "Processing line - " + std::to_string(n));
+        const char* end = std::to_chars(status.data() + kStatus.size(), status.data() + status.size(), n).ptr;
+        StatusText(ctx, std::string_view(status.data(), static_cast<size_t>(end - status.data())));
         const int64_t line = ctx.files.LineNumber(1);
         try {
             if (places.Read(ctx, 1, record) == ReadResult::EndOfData) break;

@@ -281,9 +281,9 @@ std::string AskFileNameRequired(RunContext& ctx, std::string_view prompt, std::s
 }
 
 void StatusText(RunContext& ctx, std::string_view text) {
-    Control& label = ctx.window["lblStatus"];
-    label.caption = std::string(text);
-    label.visible = true;
+    if (!ctx.statusLabel) ctx.statusLabel = &ctx.window["lblStatus"];
+    ctx.statusLabel->caption.assign(text);  // its room reused: readers show a status for every line
+    ctx.statusLabel->visible = true;
 }
 
 bool Try(const std::function<void()>& statement) {
@@ -347,6 +347,8 @@ size_t FieldEnd(std::string_view line, size_t i, Field* f) {
 
 std::vector<Field> SplitFields(std::string_view line) {
     std::vector<Field> out;
+    out.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) +
+                1);  // room for them all at once
     size_t i = 0;
     const size_t n = line.size();
     for (;;) {

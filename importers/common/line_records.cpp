@@ -46,39 +46,51 @@ ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
     rest.clear();
     if (targets.empty()) return ReadResult::Record;
     const size_t n = targets.size();
-    static thread_local std::vector<Field> fields;
-    fields.resize(n);
     DelimitedFields& file = ctx.files.FieldReader(fileNo);  // one look-up for the fields of the record
     const int64_t readFrom = file.LineNumber();
-    int64_t lineBefore = 0, firstLine = 0, nextLine = 0;
+    int64_t firstLine = readFrom, nextLine = 0;
     size_t onFirstLine = n;  // the fields before the record's first line end (ShortLine::ReadsOn)
-    for (size_t i = 0; i < n; ++i) {
-        lineBefore = file.LineNumber();
-        if (!file.ReadField(fields[i])) {
-            if (i == 0) return EndOfFieldData(ctx, fileNo);
-            throw ShortRecord(ctx, fileNo, static_cast<int64_t>(i), static_cast<int64_t>(n), Unit::Fields);
-        }
-        if (i == 0) firstLine = lineBefore;
-        if (i + 1 == n || !EndedItsLine(file.LineNumber(), lineBefore, fields[i])) continue;
-        // A blank line between records carries nothing.
-        if (i == 0 && fields[0].text.empty() && !fields[0].quoted) {
-            i = static_cast<size_t>(-1);
-            continue;
-        }
-        if (shortLine == ShortLine::ReadsOn) {  // the record goes on in the next line
-            if (onFirstLine == n) {
-                onFirstLine = i + 1;
-                nextLine = ctx.files.LineNumber(fileNo);
+    bool lastEndedLine = false;
+    static thread_local std::vector<FieldView> views;
+    views.resize(n);
+    if (file.CutRecordOnLine(views)) {
+        // The record of nearly every line: its fields on one line, stored where they lie.
+        for (size_t i = 0; i < n; ++i) StoreField(targets[i], views[i]);
+        lastEndedLine = file.LineNumber() > readFrom;
+    } else {
+        static thread_local std::vector<Field> fields;
+        fields.resize(n);
+        int64_t lineBefore = 0;
+        for (size_t i = 0; i < n; ++i) {
+            lineBefore = file.LineNumber();
+            if (!file.ReadField(fields[i])) {
+                if (i == 0) return EndOfFieldData(ctx, fileNo);
+                throw ShortRecord(ctx, fileNo, static_cast<int64_t>(i), static_cast<int64_t>(n),
+                                  Unit::Fields);
             }
-            continue;
+            if (i == 0) firstLine = lineBefore;
+            if (i + 1 == n || !EndedItsLine(file.LineNumber(), lineBefore, fields[i])) continue;
+            // A blank line between records carries nothing.
+            if (i == 0 && fields[0].text.empty() && !fields[0].quoted) {
+                i = static_cast<size_t>(-1);
+                continue;
+            }
+            if (shortLine == ShortLine::ReadsOn) {  // the record goes on in the next line
+                if (onFirstLine == n) {
+                    onFirstLine = i + 1;
+                    nextLine = ctx.files.LineNumber(fileNo);
+                }
+                continue;
+            }
+            // The line ended before the record did: taking the missing fields from the next line would merge
+            // two records and drop the rest of the second.
+            throw ShortRecord(ctx, fileNo, static_cast<int64_t>(i + 1), static_cast<int64_t>(n),
+                              Unit::Fields);
         }
-        // The line ended before the record did: taking the missing fields from the next line would merge two
-        // records and drop the rest of the second.
-        throw ShortRecord(ctx, fileNo, static_cast<int64_t>(i + 1), static_cast<int64_t>(n), Unit::Fields);
+        AssignTargets(targets, fields);
+        lastEndedLine = EndedItsLine(ctx, fileNo, lineBefore, fields[n - 1]);
     }
-    AssignTargets(targets, fields);
-    const Field& last = fields[n - 1];
-    if (EndedItsLine(ctx, fileNo, lineBefore, last)) {
+    if (lastEndedLine) {
         if (onFirstLine == n && lineRest == LineRest::Dropped) NoteLineWidth(ctx.state.spread, fileNo, n);
         return ReadResult::Record;
     }
@@ -155,6 +167,23 @@ ReadResult RecordOverLines::Take(size_t count) {
     if (count == 0) return ReadResult::Record;
     RecordSpread& spread = ctx_.state.spread;
     DelimitedFields& file = ctx_.files.FieldReader(fileNo_);  // one look-up for the fields of the record
+    // The fields of nearly every record: on one line, from its start or after the fields taken on it so far,
+    // copied from where they lie. (A lone field after a comma that ends its line, where a record begins, is a
+    // blank line between records, which the loop passes over.)
+    const bool begins = fields_.empty();
+    if (begins ? count > 1 || !file.LineGoesOn() : file.LineGoesOn() && file.LineNumber() == lineNow_) {
+        static thread_local std::vector<FieldView> views;
+        views.resize(count);
+        const int64_t at = file.LineNumber();
+        if (file.CutRecordOnLine(views)) {
+            if (begins) spread.firstLine = lineNow_ = at;
+            const size_t had = fields_.size();
+            fields_.resize(had + count);
+            for (size_t k = 0; k < count; ++k) fields_[had + k].text.assign(views[k].text);
+            lastEnded_ = !file.LineGoesOn();
+            return ReadResult::Record;
+        }
+    }
     for (size_t k = 0; k < count;) {
         const int64_t at = file.LineNumber();  // the line the field begins on
         Field f;
@@ -241,8 +270,12 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_lis
 }
 
 void StoreField(const Into& target, const Field& field) {
+    StoreField(target, FieldView{field.text, field.quoted});
+}
+
+void StoreField(const Into& target, const FieldView& field) {
     if (Value* v = target.value())
-        FieldView{field.text, field.quoted}.AssignTo(*v);  // the value's text room reused
+        field.AssignTo(*v);  // the value's text room reused
     else if (std::string* t = target.text())
         t->assign(field.text);
     else if (Value* tv = target.textValue())

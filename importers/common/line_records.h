@@ -99,6 +99,7 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_lis
 // A field stored in a read target as the delimited reads store it: an untyped field becomes a number when it
 // is an unquoted number, a text field keeps its characters, a skipped target takes nothing.
 void StoreField(const Into& target, const Field& field);
+void StoreField(const Into& target, const FieldView& field);
 // The stop for line `lineNo` cut into more than the `count` fields of its record: the values after its last
 // field, each after its comma, as the line's fields hold them (",," for the empty fields a spreadsheet
 // program pads at the end of every line).

@@ -111,6 +111,14 @@ inline bool DelimitedFields::ReadViews(std::span<FieldView> out) {
     return true;
 }
 
+bool DelimitedFields::CutRecordOnLine(std::span<FieldView> out) {
+    RequireStream();
+    if (!CutOneLine(out)) return false;
+    lineStart_ = kNoLine;
+    lastWasLine_ = false;
+    return true;
+}
+
 // Past the separator at p that ends an unquoted field cut in place: a comma, or a line end (an LF, or CRs
 // before an LF in a file that holds LFs). False, touching nothing, for a CR that ends the line otherwise,
 // which the long way judges.

@@ -45,6 +45,10 @@ class DelimitedFields : public LineEnds {
     template <typename Store>
     bool ReadRecord(size_t count, Store&& store);
     bool ReadViews(std::span<FieldView> out);
+    // The next out.size() fields as views when they lie on one line of the data already read, unquoted (the
+    // record of nearly every line): the same fields and the same reader state as out.size() ReadField calls.
+    // False, touching nothing, for any other record, which ReadField then reads.
+    bool CutRecordOnLine(std::span<FieldView> out);
 
   private:
     void ConsumeSeparator();

@@ -492,5 +492,58 @@ TEST_F(LineRecordsTest, ValuesAfterALinesRecordStopUnlessTheLayoutDropsThem) {
     }
 }
 
+TEST_F(LineRecordsTest, RecordsOnOneLineAndRecordsThatAreNotReadAlike) {
+    // Records of two fields: on one line with blanks around their values, two on one line, one over two
+    // lines, one with a quoted value, blank lines between them, the last without its line end.
+    files.Open(1, WriteInput("r.csv", " 7 , 8.50 \n\n  \r\nA,B,C,D\r\nE,\r\nF\r\n\"G,H\",I\r\nJ,K"),
+               OpenMode::Byte);
+    std::vector<Field> f;
+    struct Read {
+        Texts texts;
+        int64_t firstLine, lineAfter;
+        bool endsItsLine;
+    };
+    const Read expected[] = {
+        {{"7", "8.50"}, 1, 2, true}, {{"A", "B"}, 4, 4, false},   {{"C", "D"}, 4, 5, true},
+        {{"E", ""}, 5, 6, true},     {{"F", "G,H"}, 6, 7, false}, {{"I", "J"}, 7, 8, false},
+    };
+    for (const Read& e : expected) {
+        RecordOverLines record(ctx, 1, f);
+        ASSERT_EQ(record.Take(2), ReadResult::Record);
+        EXPECT_EQ(texts(f), e.texts);
+        EXPECT_EQ(ctx.state.spread.firstLine, e.firstLine) << e.texts[0];
+        EXPECT_EQ(ctx.files.LineNumber(1), e.lineAfter) << e.texts[0];
+        EXPECT_EQ(record.EndsItsLine(), e.endsItsLine) << e.texts[0];
+    }
+    // A lone field after a comma that ends its line is a blank line between records: the record of one
+    // field after it is the next line's.
+    files.Close(1);
+    files.Open(1, WriteInput("s.csv", "a,b,\r\nc\r\n"), OpenMode::Byte);
+    ASSERT_EQ(RecordOverLines(ctx, 1, f).Take(2), ReadResult::Record);
+    ASSERT_EQ(RecordOverLines(ctx, 1, f).Take(1), ReadResult::Record);
+    EXPECT_EQ(texts(f), Texts{"c"});
+    EXPECT_EQ(ctx.state.spread.firstLine, 2);
+
+    // Records of two fields a line, the rest of each line dropped: the values stored as every read stores
+    // them.
+    files.Close(1);
+    files.Open(1, WriteInput("t.csv", " 0042 ,x, y \r\n\r\n5,\"6\"\r\n7,8"), OpenMode::Byte);
+    Value number, text;
+    std::string rest;
+    const Into targets[] = {Into(&number), Into::Text(&text)};
+    ASSERT_EQ(ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest), ReadResult::Record);
+    EXPECT_EQ(number, Value(42));
+    EXPECT_EQ(text, Value("x"));
+    EXPECT_EQ(rest, "y");
+    ASSERT_EQ(ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest), ReadResult::Record);
+    EXPECT_EQ(number, Value(5));
+    EXPECT_EQ(text, Value("6"));
+    EXPECT_EQ(ctx.files.LineNumber(1), 4);
+    ASSERT_EQ(ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest), ReadResult::Record);
+    EXPECT_EQ(number, Value(7));
+    EXPECT_EQ(text, Value("8"));
+    EXPECT_EQ(ReadLineRecord(ctx, 1, targets, LineRest::Dropped, rest), ReadResult::EndOfData);
+}
+
 }  // namespace
 }  // namespace zentio::test
