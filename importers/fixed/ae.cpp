@@ -125,13 +125,36 @@ double NumberOrStop(const Value& v, const ValueName& what) {
     return *n;
 }
 
-void AEv1028616(RunContext& ctx, AE1028616Fields& f, ECodeData& table) {
+// The window's choices for the entries, read once for the run: the field each worked work group goes to
+// (cmboWG1..3, a field whose box is not checked taking none), and whether the SSN and the pay rate are sent.
+struct AeChoices {
+    enum class Target { None, Division, Branch, Department, Team };
+    std::array<Target, 3> workGroups{};
+    bool ssn = false, payRate = false;
+
+    explicit AeChoices(RunContext& ctx) : ssn(ctx.Checked("chkSSN")), payRate(ctx.Checked("chkPayRate")) {
+        static constexpr std::array<std::string_view, 3> kBoxes = {"cmboWG1", "cmboWG2", "cmboWG3"};
+        for (size_t k = 0; k < kBoxes.size(); ++k) {
+            const std::string& target = ctx.Text(kBoxes[k]);
+            if (target == "Division" && ctx.Checked("chkDiv"))
+                workGroups[k] = Target::Division;
+            else if (target == "Branch" && ctx.Checked("chkBr"))
+                workGroups[k] = Target::Branch;
+            else if (target == "Department" && ctx.Checked("chkDept"))
+                workGroups[k] = Target::Department;
+            else if (target == "Team")
+                workGroups[k] = Target::Team;
+        }
+    }
+};
+
+void AEv1028616(RunContext& ctx, AE1028616Fields& f, ECodeData& table, const AeChoices& choices) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_Name = f.AE_Name;
     r.Employee_no = f.AE_ID;
 
-    if (ctx.Checked("chkSSN")) {
+    if (choices.ssn) {
         const std::string ssn = Trim(Format(f.AE_SSN, "000000000"));
         r.SSN = ssn == "000000000" ? Value() : Value(ssn);
     }
@@ -145,23 +168,29 @@ void AEv1028616(RunContext& ctx, AE1028616Fields& f, ECodeData& table) {
     f.AE_Worked_WG1_Code = worked[0];
     f.AE_Worked_WG2_Code = worked[1];
     f.AE_Worked_WG3_Code = TextOf(worked[2]);
-    static constexpr std::array<std::string_view, 3> kBoxes = {"cmboWG1", "cmboWG2", "cmboWG3"};
-    for (size_t k = 0; k < kBoxes.size(); ++k) {
-        const std::string& target = ctx.Text(kBoxes[k]);
-        if (target == "Division" && ctx.Checked("chkDiv"))
-            r.Division = worked[k];
-        else if (target == "Branch" && ctx.Checked("chkBr"))
-            r.Branch = worked[k];
-        else if (target == "Department" && ctx.Checked("chkDept"))
-            r.Department = worked[k];
-        else if (target == "Team")
-            r.Team = worked[k];
+    for (size_t k = 0; k < worked.size(); ++k) {
+        switch (choices.workGroups[k]) {
+            case AeChoices::Target::Division:
+                r.Division = worked[k];
+                break;
+            case AeChoices::Target::Branch:
+                r.Branch = worked[k];
+                break;
+            case AeChoices::Target::Department:
+                r.Department = worked[k];
+                break;
+            case AeChoices::Target::Team:
+                r.Team = worked[k];
+                break;
+            case AeChoices::Target::None:
+                break;
+        }
     }
 
     // The effective rate goes onto the line when it is a number other than zero (an empty rate is none).
     if (!Trim(f.AE_Effective_Rate).empty()) {
         const double rate = NumberOrStop(Value(f.AE_Effective_Rate), {"Effective Rate", FieldNo(12)});
-        if (rate != 0 && ctx.Checked("chkPayRate")) r.PayRate = Value(f.AE_Effective_Rate);
+        if (rate != 0 && choices.payRate) r.PayRate = Value(f.AE_Effective_Rate);
     }
 
     const std::optional<int64_t> designation = WholeNumber(f.AE_Pay_Designation);
@@ -194,6 +223,7 @@ void BranchAEv1028616(RunContext& ctx) {
     SelectTMdeptCompany(ctx);
     AE1028616Fields& f = ctx.state.Fields<AE1028616Fields>();
     ECodeData& table = CompanyTable(ctx);
+    const AeChoices choices(ctx);
     if (ReadLine(ctx, 1, ctx.state.Build_String) == ReadResult::EndOfData) return;  // the heading line
     ctx.state.TCcount = 0;
     const std::array<Into, 23> record = {&f.AE_Name,
@@ -220,7 +250,7 @@ void BranchAEv1028616(RunContext& ctx) {
                                          &f.AE_Worked_WG2_Code,
                                          &f.AE_Worked_WG3_Code};
     ReadThenImport(
-        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { AEv1028616(ctx, f, table); });
+        ctx, 1, [&] { return ReadFields(ctx, 1, record); }, [&] { AEv1028616(ctx, f, table, choices); });
 }
 
 constexpr BranchEntry kBranches[] = {

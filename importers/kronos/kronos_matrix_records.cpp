@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "conversion/plain_number.h"
 #include "conversion/reader_loops.h"
 #include "conversion/stop_words.h"
 #include "conversion/writers.h"
@@ -25,15 +26,21 @@ constexpr int kMaxColumns = 99;
 // "Kronos v2c" an empty column too) cannot be converted and stops the run at this record, naming the value
 // column by its time category (the number the earning-code table gives it) and the field it stands in
 // (`firstField` is the field of value column 1).
-double ColumnNumber(const Value& v, int column, int firstField, bool emptyIsZero) {
-    if (v.IsNumber()) return v.Number();
-    const std::string& t = v.RawText();
+double ColumnNumber(const std::string& t, int column, int firstField, bool emptyIsZero) {
+    double plain;
+    if (PlainNumber(t, plain)) return plain;  // nearly every value ("004323")
     if (emptyIsZero && Trim(t).empty()) return 0;
     const std::optional<double> n = ParseNumber(t);
     if (!n) {
-        RefuseNoNumber(v, {"time category " + std::to_string(column), FieldNo(firstField + column - 1)});
+        RefuseNoNumber(Value(t),
+                       {"time category " + std::to_string(column), FieldNo(firstField + column - 1)});
     }
     return *n;
+}
+
+double ColumnNumber(const Value& v, int column, int firstField, bool emptyIsZero) {
+    if (v.IsNumber()) return v.Number();
+    return ColumnNumber(v.RawText(), column, firstField, emptyIsZero);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -55,7 +62,7 @@ void Kronosv2c(RunContext& ctx, const KronosV2cFields& f, int columns) {
         r.PayRate = Value(Trim(Format(static_cast<double>(cents) / 100, "###.00")));
     if (ctx.Checked("chkSSN")) r.SSN = Value(Trim(Format(f.K2c_SSN, "000000000")));
     for (int c = 1; c <= columns; ++c) {
-        const double v = ColumnNumber(Value(f.K2cHours[static_cast<size_t>(c)]), c, 5, false);
+        const double v = ColumnNumber(f.K2cHours[static_cast<size_t>(c)], c, 5, false);
         if (v != 0) ColumnLine(ctx, c, Value(v / 100), "###.#0", "####.#0");
     }
 }

@@ -84,6 +84,7 @@ void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
     StreamFields& f = ctx.state.Fields<StreamFields>();
     const size_t headerFields = v6 ? 7 : 6;
     std::vector<Into> header, restOfHeader, row;
+    const std::vector<Into> restOfBlock(static_cast<size_t>(kFieldsPerEmployee - 1), Skip);
     for (size_t i = 0; i < headerFields; ++i) header.emplace_back(&f.header[i]);
     for (size_t i = 1; i < headerFields; ++i) restOfHeader.emplace_back(&f.header[i]);
     if (v6) row.push_back(Skip);
@@ -96,6 +97,7 @@ void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
     // The field of value column 1 in a row: after the key, and in v6 layouts the field not used.
     const size_t firstValue = v6 ? 3 : 2;
     RecordPlaces places;  // where the fields of the row or header being read stand
+    RecordPlaces block;   // the block of fields that is not used, read as a record
 
     for (int i = 0; i < 4; ++i)
         if (ReadLine(ctx, 1, ctx.state.Build_String) == ReadResult::EndOfData) return;
@@ -114,8 +116,9 @@ void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
         // The block of fields that is not used: the end of the file inside it is the normal end of the
         // import (the block carries nothing; an export may end right after a header).
         const int64_t blockLine = ctx.files.LineNumber(1);
-        for (int i = 0; i < kFieldsPerEmployee; ++i)
-            if (ReadRecordPart(ctx, 1, {Skip}) == ReadResult::EndOfData) return;
+        if (block.ReadKey(ctx, 1, Skip) == ReadResult::EndOfData ||
+            block.ReadOn(ctx, 1, restOfBlock) < restOfBlock.size())
+            return;
         EndRecord(ctx, 1, static_cast<size_t>(kFieldsPerEmployee), blockLine);
 
         // Rows until the next employee's name or the end of the file.
@@ -129,8 +132,10 @@ void KronosStream(RunContext& ctx, Layout layout, StopFacts& at) {
             ReadWhole(ctx, places, row, row.size() + 1, "a row");
             for (int c = 1; c <= kColumns; ++c) {
                 const Value& v = f.values[static_cast<size_t>(c)];
+                if (v.IsEmpty()) continue;  // most columns of a row: nothing to check or write
+                const double* number = v.NumberIf();
                 const size_t field = firstValue + static_cast<size_t>(c) - 1;
-                const double n = places.At(field, [&] {
+                const double n = number ? *number : places.At(field, [&] {
                     // A value column is named by its time category, the number the earning-code table gives
                     // it; a character no line can carry is named as such before the value is taken as a
                     // number.

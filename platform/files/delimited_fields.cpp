@@ -218,7 +218,28 @@ bool DelimitedFields::CutOneLine(std::span<FieldView> out) {
     for (FieldView* f = out.data();; ++f) {
         if (*p == ' ' || *p == '"') [[unlikely]] {
             while (*p == ' ') ++p;
-            if (*p == '"' || (f == out.data() && !afterComma_ && IsLineEnd(*p))) return false;
+            if (f == out.data() && !afterComma_ && IsLineEnd(*p)) return false;
+            if (*p == '"') {
+                // A quoted field ("Smith, John") whose closing quote stands right before its separator, with
+                // no line end and no doubled quote inside: its characters between the quotes.
+                const char* const open = p + 1;
+                const char* close = open;
+                while (*close != '"' && !IsLineEnd(*close))
+                    ++close;  // the stop byte ends the look at the latest
+                if (*close != '"' || close + 1 >= end) return false;
+                p = close + 1;
+                if (*p != ',' && !(f == last && IsLineEnd(*p))) return false;  // a doubled quote, or others
+                f->text = std::string_view(open, static_cast<size_t>(close - open));
+                f->quoted = true;
+                if (f == last) {
+                    if (!PassSeparator(p, end)) return false;
+                    pos_ = static_cast<size_t>(p - b);
+                    unended_ = false;
+                    return true;
+                }
+                ++p;  // past the comma
+                continue;
+            }
         }
         const char* const start = p;
         // The next separator at or after p; the stop byte after the data is one.

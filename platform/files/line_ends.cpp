@@ -57,11 +57,18 @@ LineEnds::~LineEnds() {
 // without reading it.
 std::string LineEnds::PeekRestOfLine(size_t most) {
     std::string rest;
-    for (size_t k = 0; rest.size() < most; ++k) {
+    for (size_t k = 0; rest.size() < most;) {
         if (pos_ + k >= end_ && !More()) break;
-        const char c = buf_[pos_ + k];
-        if (c == '\n' || (c == '\r' && !HoldsLineFeed())) break;
-        rest += c;
+        // The characters read ahead up to the line end: an LF, or a CR in a file without any LF.
+        const char* const s = buf_.get() + pos_ + k;
+        const size_t n = std::min(end_ - pos_ - k, most - rest.size());
+        const void* const lf = std::memchr(s, '\n', n);
+        size_t take = lf ? static_cast<size_t>(static_cast<const char*>(lf) - s) : n;
+        if (const void* cr = std::memchr(s, '\r', take); cr && !HoldsLineFeed())
+            take = static_cast<size_t>(static_cast<const char*>(cr) - s);
+        rest.append(s, take);
+        if (take < n) break;
+        k += take;
     }
     while (!rest.empty() && rest.back() == '\r') rest.pop_back();
     return rest;
