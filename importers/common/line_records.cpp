@@ -179,7 +179,10 @@ ReadResult RecordOverLines::Take(size_t count) {
             if (begins) spread.firstLine = lineNow_ = at;
             const size_t had = fields_.size();
             fields_.resize(had + count);
-            for (size_t k = 0; k < count; ++k) fields_[had + k].text.assign(views[k].text);
+            for (size_t k = 0; k < count; ++k) {
+                fields_[had + k].text.assign(views[k].text);
+                fields_[had + k].quoted = views[k].quoted;  // a quoted "123" stays a text
+            }
             lastEnded_ = !file.LineGoesOn();
             return ReadResult::Record;
         }

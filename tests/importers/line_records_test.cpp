@@ -515,6 +515,19 @@ TEST_F(LineRecordsTest, RecordsOnOneLineAndRecordsThatAreNotReadAlike) {
         EXPECT_EQ(ctx.files.LineNumber(1), e.lineAfter) << e.texts[0];
         EXPECT_EQ(record.EndsItsLine(), e.endsItsLine) << e.texts[0];
     }
+    // A quoted value on the record's one line stays quoted (a text, however it reads): "5" and "" here,
+    // in the record after the first (read where the data already stands).
+    files.Close(1);
+    files.Open(1, WriteInput("q.csv", "a,b,c\r\n\"5\",6,\"\"\r\n"), OpenMode::Byte);
+    ASSERT_EQ(RecordOverLines(ctx, 1, f).Take(3), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"a", "b", "c"}));
+    ASSERT_EQ(RecordOverLines(ctx, 1, f).Take(3), ReadResult::Record);
+    EXPECT_EQ(texts(f), (Texts{"5", "6", ""}));
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_TRUE(f[0].quoted);
+    EXPECT_FALSE(f[1].quoted);
+    EXPECT_TRUE(f[2].quoted);
+
     // A lone field after a comma that ends its line is a blank line between records: the record of one
     // field after it is the next line's.
     files.Close(1);
