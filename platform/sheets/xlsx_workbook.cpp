@@ -371,13 +371,27 @@ class XlsxReader : public Workbook::Reader {
     void Load(int index0, Worksheet::Store& store) override {
         if (parts_[static_cast<size_t>(index0)].empty()) return;  // a sheet without a part: empty
         LoadShared();
-        SheetXmlHandler h(*allowance_);
-        h.store = &store;
-        h.styles = &styles_;
-        h.shared = shared_.get();
-        h.sharedPart = sharedHeld_;
-        h.date1904 = date1904_;
-        if (!package_->ParseXml(parts_[static_cast<size_t>(index0)], h, PartHolds::Sheets))
+        const std::string& part = parts_[static_cast<size_t>(index0)];
+        // Spreadsheet programs write a worksheet in plain XML, which the scanner of that form reads; a
+        // worksheet in any other form (a comment, a character reference, another encoding) is read again by
+        // the XML library from its beginning, what the scanner kept discarded and the allowance as it was.
+        const Allowance before = *allowance_;
+        ZipPackage::PlainRead plain;
+        {
+            SheetXmlHandler h(*allowance_);
+            Prepare(h, store);
+            plain = package_->ParsePlainXml(part, h, PartHolds::Sheets);
+        }
+        bool found = plain == ZipPackage::PlainRead::Read;
+        if (plain == ZipPackage::PlainRead::Irregular) {
+            store = Worksheet::Store{};
+            store.allowance = allowance_;
+            *allowance_ = before;
+            SheetXmlHandler h(*allowance_);
+            Prepare(h, store);
+            found = package_->ParseXml(part, h, PartHolds::Sheets);
+        }
+        if (!found)
             throw WorkbookError::Of(
                 shown_, "is damaged (worksheet \"" + names_[static_cast<size_t>(index0)] + "\" is missing).")
                 .InSheet(names_[static_cast<size_t>(index0)]);
@@ -385,6 +399,15 @@ class XlsxReader : public Workbook::Reader {
     }
 
   private:
+    // A handler that fills `store`.
+    void Prepare(SheetXmlHandler& h, Worksheet::Store& store) const {
+        h.store = &store;
+        h.styles = &styles_;
+        h.shared = shared_.get();
+        h.sharedPart = sharedHeld_;
+        h.date1904 = date1904_;
+    }
+
     // The shared strings and styles, read for the first worksheet asked for; a failure is kept, so that each
     // worksheet asked for after it fails alike without reading them again.
     void LoadShared() {

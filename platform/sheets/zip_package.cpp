@@ -16,13 +16,16 @@
 #include <unordered_set>
 
 #include "platform/sheets/file_ends_early.h"
+#include "platform/sheets/plain_xml.h"
 
 namespace zentio {
 
 namespace {
 
-// Expat joins a namespace and a local name with this character; XML 1.0 allows it in neither.
+// Expat joins a namespace and a local name with this character; XML 1.0 allows it in neither. The scanner
+// of plain XML names them alike.
 constexpr char kNsSeparator = '\x01';
+static_assert(kNsSeparator == PlainXml::kSeparator);
 
 // What a part may inflate to at most, however its header reads: deflate cannot expand data more than about
 // 1032 times, so more than that for the whole file is damage, or a file made to exhaust memory.
@@ -87,9 +90,10 @@ std::string XmlDamage(XML_Error code) {
     }
 }
 
-// One parse of one part. The handlers run inside expat's C code, which no exception may cross: a handler's
-// exception is kept, the parser stopped, and the exception thrown again once expat has returned.
-struct Session {
+// One parse of one part, by expat or by the scanner of plain XML, which hand it the same events. Expat's
+// handlers run inside its C code, which no exception may cross: a handler's exception is kept, the parser
+// stopped, and the exception thrown again once expat has returned.
+struct Session final : PlainXmlSink {
     XML_Parser parser = nullptr;
     XmlHandler* handler = nullptr;
     std::string_view part;
@@ -167,10 +171,24 @@ struct Session {
         }
         recent[slot] = &*it;
     }
-    ~Session() {
+    ~Session() override {
         allowance->Give(Held::XmlNames, namesHeld);
         allowance->Give(Held::NameBytes, nameBytesHeld);
     }
+
+    // The events.
+    void Prefix(const char* prefix) override { Name("xmlns:" + std::string(prefix)); }
+    void Start(const char* name, const char** attributes) override {
+        if (++depth > depthRoom) allowance->Check(Held::Depth, depth);
+        Name(name);
+        for (const char** a = attributes; a && a[0] && a[1]; a += 2) Name(a[0]);
+        handler->Start(Split(name), XmlAttributes(attributes));
+    }
+    void End(const char* name) override {
+        --depth;
+        handler->End(Split(name));
+    }
+    void Text(std::string_view text) override { handler->Text(text); }
 };
 
 void Install(Session& s) {
@@ -178,30 +196,19 @@ void Install(Session& s) {
     XML_SetElementHandler(
         s.parser,
         [](void* data, const XML_Char* name, const XML_Char** attributes) {
-            Session::Guarded(data, [&](Session& s) {
-                if (++s.depth > s.depthRoom) s.allowance->Check(Held::Depth, s.depth);
-                const std::string_view full(name);
-                s.Name(full);
-                for (const XML_Char** a = attributes; a && a[0] && a[1]; a += 2) s.Name(a[0]);
-                s.handler->Start(s.Split(name), XmlAttributes(attributes));
-            });
+            Session::Guarded(data, [&](Session& s) { s.Start(name, attributes); });
         },
-        [](void* data, const XML_Char* name) {
-            Session::Guarded(data, [&](Session& s) {
-                --s.depth;
-                s.handler->End(s.Split(name));
-            });
-        });
+        [](void* data, const XML_Char* name) { Session::Guarded(data, [&](Session& s) { s.End(name); }); });
     XML_SetCharacterDataHandler(s.parser, [](void* data, const XML_Char* text, int length) {
         Session::Guarded(data, [&](Session& s) {
-            s.handler->Text(std::string_view(text, static_cast<size_t>(std::max(length, 0))));
+            s.Text(std::string_view(text, static_cast<size_t>(std::max(length, 0))));
         });
     });
     // A prefix declared is kept by the parser as its names are (as "xmlns:<prefix>", which no element or
     // attribute name can be, since a namespace is always reported with its separator).
     XML_SetStartNamespaceDeclHandler(s.parser, [](void* data, const XML_Char* prefix, const XML_Char*) {
         Session::Guarded(data, [&](Session& s) {
-            if (prefix) s.Name("xmlns:" + std::string(prefix));
+            if (prefix) s.Prefix(prefix);
         });
     });
     XML_SetReturnNSTriplet(s.parser, XML_TRUE);
@@ -503,6 +510,31 @@ bool ZipPackage::ParseXml(std::string_view part, XmlHandler& handler, PartHolds 
         }
         if (session.error) std::rethrow_exception(session.error);
         if (last) return true;
+    }
+}
+
+ZipPackage::PlainRead ZipPackage::ParsePlainXml(std::string_view part, XmlHandler& handler, PartHolds holds) {
+    const auto index = IndexOf(part);
+    if (!index) return PlainRead::Missing;
+    PartStream in(zip_, *index, fileSize_, *allowance_, part, holds);
+    Session session;
+    session.handler = &handler;
+    session.part = part;
+    session.allowance = allowance_.get();
+    session.depthRoom = allowance_->Room(Held::Depth);
+    PlainXml scanner(session);
+    constexpr size_t kChunk = 64 * 1024;  // as expat is fed
+    for (;;) {
+        const size_t got = in.Read(scanner.Room(kChunk), kChunk);
+        switch (scanner.Scan(got, got == 0)) {
+            case PlainXml::State::Done:
+                return PlainRead::Read;
+            case PlainXml::State::Irregular:
+                return PlainRead::Irregular;
+            case PlainXml::State::More:
+                if (got == 0) return PlainRead::Irregular;
+                break;
+        }
     }
 }
 

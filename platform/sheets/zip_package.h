@@ -97,6 +97,15 @@ class ZipPackage {
     // workbook inflates to, it says "its sheets" of sheets and names any other part. Each part is read once:
     // what it inflates to is taken from the allowance for good.
     bool ParseXml(std::string_view part, XmlHandler& handler, PartHolds holds = PartHolds::Other);
+    // Hands the XML part to `handler` as ParseXml does where the part is in the plain form spreadsheet
+    // programs write (plain_xml.h), read by a scanner of that form at a fraction of the XML library's cost;
+    // Irregular, at the first byte outside that form, for a part to read again with ParseXml. The handler
+    // may have been handed the events before that byte, and the part's reading has taken from the
+    // allowance: the caller discards what the handler kept and sets the allowance back to what it was
+    // before, then reads the part again. What the scanner hands over is what ParseXml would, and what
+    // it throws is what ParseXml would throw at the same place.
+    enum class PlainRead : uint8_t { Missing, Read, Irregular };
+    PlainRead ParsePlainXml(std::string_view part, XmlHandler& handler, PartHolds holds);
 
     // The allowance of the workbook in this package; its reader takes what it keeps from the same one.
     const std::shared_ptr<Allowance>& SharedAllowance() const { return allowance_; }

@@ -1,0 +1,270 @@
+// The scanner of worksheets in plain XML, against the XML library it stands in for: a document in the plain
+// form gives the events expat gives (names in namespaces with their prefixes, attributes, entities, texts in
+// UTF-8), in whatever pieces it arrives; any other form, and any fault, is left to the library, and what was
+// handed over before is what the library hands over for the same bytes. A workbook whose worksheet is in
+// another form reads the same cells through the library.
+#include "platform/sheets/plain_xml.h"
+
+#include <expat.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/sheets/workbook.h"
+#include "tests/platform/xml_package_fixtures.h"
+
+namespace zentio {
+namespace {
+
+using test::MakePackage;
+using test::TempFolder;
+
+// The events in one line: a text as "T[" and its letters, closed by the next event, so that the events of
+// a scanner stopped inside a text are a prefix of the library's.
+struct Recorder final : PlainXmlSink {
+    std::string log;
+    bool inText = false;
+    static std::string Shown(const char* s) {
+        std::string out(s);
+        for (char& c : out) {
+            if (c == '\x01') c = '|';
+        }
+        return out;
+    }
+    void Close() {
+        if (inText) log += "]";
+        inText = false;
+    }
+    void Prefix(const char* prefix) override {
+        Close();
+        log += "P[" + Shown(prefix) + "]";
+    }
+    void Start(const char* name, const char** attributes) override {
+        Close();
+        log += "S[" + Shown(name);
+        for (const char** a = attributes; a[0]; a += 2) log += " " + Shown(a[0]) + "=" + Shown(a[1]);
+        log += "]";
+    }
+    void End(const char* name) override {
+        Close();
+        log += "E[" + Shown(name) + "]";
+    }
+    void Text(std::string_view text) override {
+        if (!inText) log += "T[";
+        inText = true;
+        log += text;
+    }
+};
+
+// What expat hands over, as the workbook reader sets it up; `wellFormed` tells whether it read the whole.
+std::string ByLibrary(const std::string& doc, bool* wellFormed) {
+    Recorder r;
+    XML_Parser p = XML_ParserCreateNS(nullptr, '\x01');
+    XML_SetReturnNSTriplet(p, XML_TRUE);
+    XML_SetUserData(p, &r);
+    XML_SetElementHandler(
+        p, [](void* d, const char* n, const char** a) { static_cast<Recorder*>(d)->Start(n, a); },
+        [](void* d, const char* n) { static_cast<Recorder*>(d)->End(n); });
+    XML_SetCharacterDataHandler(p, [](void* d, const char* t, int n) {
+        static_cast<Recorder*>(d)->Text(std::string_view(t, static_cast<size_t>(n)));
+    });
+    XML_SetStartNamespaceDeclHandler(p, [](void* d, const char* prefix, const char*) {
+        if (prefix) static_cast<Recorder*>(d)->Prefix(prefix);
+    });
+    *wellFormed = XML_Parse(p, doc.data(), static_cast<int>(doc.size()), XML_TRUE) == XML_STATUS_OK;
+    XML_ParserFree(p);
+    return r.log;
+}
+
+struct Scanned {
+    PlainXml::State state;
+    std::string log;
+};
+
+// The scanner fed `doc` in pieces of `piece` bytes.
+Scanned ByScanner(const std::string& doc, size_t piece) {
+    Recorder r;
+    PlainXml scanner(r);
+    PlainXml::State state = PlainXml::State::More;
+    for (size_t at = 0; at < doc.size() && state == PlainXml::State::More; at += piece) {
+        const size_t n = std::min(piece, doc.size() - at);
+        std::memcpy(scanner.Room(n), doc.data() + at, n);
+        state = scanner.Scan(n, false);
+    }
+    if (state == PlainXml::State::More) {
+        scanner.Room(1);
+        state = scanner.Scan(0, true);
+    }
+    return {state, r.log};
+}
+
+constexpr const char* kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const size_t kPieces[] = {1, 2, 3, 7, 64 * 1024};
+
+std::string Sheet(const std::string& rows) {
+    return std::string(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)") +
+           "\n<worksheet xmlns=\"" + kMain +
+           R"(" xmlns:r="urn:r" xmlns:mc="urn:mc" mc:Ignorable="x14ac" xmlns:x14ac="urn:x14ac"><sheetData>)" +
+           rows + "</sheetData></worksheet>";
+}
+
+TEST(PlainXml, PlainDocumentsGiveTheLibrarysEventsInAnyPieces) {
+    const std::string docs[] = {
+        // A worksheet as spreadsheet programs write it.
+        Sheet(R"(<row r="1" spans="1:3" x14ac:dyDescent="0.25"><c r="A1" t="s"><v>0</v></c><c r="B1" s="2"/>)"
+              R"(<c r="C1" t="inlineStr"><is><t xml:space="preserve"> Jos)"
+              "\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 </t></is></c></row>"),
+        // Entities in texts and attribute values, in both quotes, with white space around "=".
+        Sheet(
+            R"(<row r = '2'><c r="A2" t="str"><f>"a"&amp;"b"</f><v>a&amp;b &lt;&gt; &quot;&apos; ] ]] &gt;</v></c>)"
+            R"(<c r="B2" t='s' x14ac:note="1 &lt; 2 &amp; &apos;q&apos; &quot;d&quot; > 0"><v>1</v></c></row>)"),
+        // White space and line ends between and inside tags; texts around elements.
+        "<a\n\txmlns=\"urn:a\"\n>\n  <b  x=\"1\"\t/>text<c\n/> more\n</a\n>\n",
+        // No declaration; other declarations that are plain.
+        "<root/>",
+        "<?xml version='1.0'?><root>x</root>",
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>  <root/> \n",
+        "<?xml version=\"1.0\" standalone=\"no\" ?><root/>",
+        // Prefixes: declared on the element that uses them, redeclared inside, the default namespace changed
+        // inside and back again, an attribute in a namespace next to one of the same local name without.
+        "<p:a xmlns:p=\"urn:1\" p:x=\"1\" x=\"2\"><p:b xmlns:p=\"urn:2\" p:x=\"3\"/><p:c/></p:a>",
+        "<a xmlns=\"urn:1\"><b xmlns=\"urn:2\"><c/></b><d/></a>",
+        "<a xmlns:p=\"urn:1\" xmlns:q=\"urn:2\" p:x=\"1\" q:x=\"2\" xmlnsx=\"3\"/>",
+        // Names of every letter a plain name allows.
+        "<_a.b-c9 Z_.-0=\"v\"></_a.b-c9>",
+    };
+    for (const std::string& doc : docs) {
+        bool wellFormed = false;
+        const std::string expected = ByLibrary(doc, &wellFormed);
+        ASSERT_TRUE(wellFormed) << doc;
+        for (const size_t piece : kPieces) {
+            const Scanned got = ByScanner(doc, piece);
+            EXPECT_EQ(got.state, PlainXml::State::Done) << doc << " in pieces of " << piece;
+            EXPECT_EQ(got.log, expected) << doc << " in pieces of " << piece;
+        }
+    }
+}
+
+TEST(PlainXml, OtherFormsAndFaultsAreLeftToTheLibrary) {
+    const std::string longTag = "<a x=\"" + std::string(PlainXml::kLongestTag, 'y') + "\"/>";
+    std::string manyAttributes = "<a";
+    for (int i = 0; i < 33; ++i) manyAttributes += " a" + std::to_string(i) + "=\"1\"";
+    manyAttributes += "/>";
+    const std::string docs[] = {
+        // Well-formed, in another form than the plain one.
+        Sheet(R"(<row r="1"><c r="A1"><v>1</v></c><!-- a note --><c r="B1"><v>2</v></c></row>)"),
+        Sheet(R"(<row r="1"><c r="A1"><v>1</v></c><?pi x?></row>)"),
+        Sheet(R"(<row r="1"><c r="A1" t="str"><v><![CDATA[x]]></v></c></row>)"),
+        Sheet(R"(<row r="1"><c r="A1" t="str"><v>&#65;</v></c></row>)"),
+        Sheet(R"(<row r="1"><c r="A1" t="str"><v>&#x41;</v></c></row>)"),
+        Sheet(R"(<row r="&#49;"/>)"),
+        Sheet("<row r=\"1\">\r\n</row>"),
+        Sheet("<row\r\nr=\"1\"/>"),
+        Sheet("<row r=\"1\t2\"/>"),
+        Sheet("<row r=\"1\n2\"/>"),
+        Sheet("<row r=\"\xc3\xa9\"/>"),
+        "\xef\xbb\xbf<root/>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><root>\xe9</root>",
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?><root/>",
+        "<?xml version=\"1.1\"?><root/>",
+        "<?xml-stylesheet href=\"a\"?><root/>",
+        "<!DOCTYPE root><root/>",
+        "<!-- first --><root/>",
+        "<root/><!-- last -->",
+        "<a xmlns:xml=\"http://www.w3.org/XML/1998/namespace\"/>",
+        longTag,
+        manyAttributes,
+        // Not well-formed.
+        Sheet(R"(<row r="1"><c r="A1"><v>1</v></row>)"),
+        Sheet(R"(<row r="1"><c r="A1" r="B1"/></row>)"),
+        Sheet(R"(<row r="1"><c q:r="A1"/></row>)"),
+        Sheet(R"(<q:row/>)"),
+        Sheet(R"(<row r="1"><c r="A1"><v>1&bogus;</v></c></row>)"),
+        Sheet(R"(<row r="1"><c r="A1"><v>a]]>b</v></c></row>)"),
+        Sheet(R"(<row r="1"><c r="A1"><v>)"
+              "\x01</v></c></row>"),
+        Sheet(R"(<row r="1"><c r="A1"><v>)"
+              "\xc0\x80</v></c></row>"),
+        Sheet(R"(<row r="1"><c r="A1"><v>)"
+              "\xed\xa0\x80</v></c></row>"),
+        Sheet(R"(<row r="1"><c r="A1"><v>)"
+              "\xef\xbf\xbe</v></c></row>"),
+        Sheet(R"(<row r="1"><c r="A1"><v>)"
+              "\xf5\x80\x80\x80</v></c></row>"),
+        Sheet(R"(<row r="1"><c r="A1"><v>)"
+              "\x80</v></c></row>"),
+        Sheet(R"(<row r="1"><c r="A1"><v>)"
+              "\xe2\x82</v></c></row>"),
+        Sheet(R"(<row r=1/>)"),
+        Sheet(R"(<row r="<"/>)"),
+        Sheet(R"(<row r="1"s="2"/>)"),
+        Sheet(R"(<row r="1" s/>)"),
+        Sheet(R"(<row r="1" / >)"),
+        Sheet(R"(< row/>)"),
+        Sheet(R"(<p:/>)"),
+        Sheet(R"(<a:b:c xmlns:a="urn:a"/>)"),
+        Sheet(R"(<r)"
+              "\xc3\xa9"
+              R"(w/>)"),
+        Sheet(R"(<row r="1"/></row>)"),
+        "<a xmlns:p=\"urn:1\" xmlns:q=\"urn:1\" p:x=\"1\" q:x=\"2\"/>",
+        "<a xmlns=\"urn:1\"><b xmlns=\"\"/></a>",
+        "<a xmlns:p=\"\"/>",
+        "<a xmlns:xmlns=\"urn:1\"/>",
+        "<root/>text",
+        "<root/><root/>",
+        "text<root/>",
+        "<root>",
+        "<root><a></a>",
+        "<root",
+        "",
+        "  \n",
+    };
+    for (const std::string& doc : docs) {
+        bool wellFormed = false;
+        const std::string library = ByLibrary(doc, &wellFormed);
+        for (const size_t piece : kPieces) {
+            const Scanned got = ByScanner(doc, piece);
+            EXPECT_EQ(got.state, PlainXml::State::Irregular) << doc << " in pieces of " << piece;
+            // What it handed over before it stopped is what the library hands over first, fed alike (a text
+            // the pieces cut is handed over as far as it is held, by both).
+            if (piece >= doc.size()) {
+                EXPECT_EQ(library.substr(0, got.log.size()), got.log) << doc << " in pieces of " << piece;
+            }
+        }
+    }
+}
+
+// A worksheet in another form than the plain one (a comment between cells, a character reference, a
+// carriage return) reads the same cells as the plain worksheet, all of it read by the XML library.
+TEST(PlainXml, AWorksheetInAnotherFormReadsTheSameCells) {
+    const char* forms[] = {
+        "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann</t></is></c><c r=\"B1\"><v>8.5</v></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>Bo &amp; Co</t></is></c><c "
+        "r=\"B2\"><v>4</v></c></row>'",
+        "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann</t></is></c><c r=\"B1\"><v>8.5</v></c></row>"
+        "<!-- moved --><row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>Bo &#38; Co</t></is></c>"
+        "<c r=\"B2\"><v>4</v></c></row>'",
+        "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann</t></is></c><c "
+        "r=\"B1\"><v>8.5</v></c></row>\\r\\n"
+        "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>Bo &amp; Co</t></is></c><c "
+        "r=\"B2\"><v>4</v></c></row>'",
+    };
+    for (const char* form : forms) {
+        TempFolder tmp;
+        const std::string path = tmp.File("hours.xlsx");
+        ASSERT_TRUE(MakePackage(tmp, std::string("xlsx(out, rows(") + form + "))", path)) << form;
+        Workbook wb(path);
+        Worksheet& s = wb.Sheet(1);
+        EXPECT_EQ(s.Cell("A", 1), Value("Ann")) << form;
+        EXPECT_EQ(s.Cell("B", 1), Value(8.5)) << form;
+        EXPECT_EQ(s.Cell("A", 2), Value("Bo & Co")) << form;
+        EXPECT_EQ(s.Cell("B", 2), Value(4.0)) << form;
+        EXPECT_EQ(s.LastRow(), 2) << form;
+    }
+}
+
+}  // namespace
+}  // namespace zentio
