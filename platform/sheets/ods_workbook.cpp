@@ -308,13 +308,18 @@ class OdsReader : public Workbook::Reader {
               bool named)
         : Reader(path, shown) {
         allowance_ = package->SharedAllowance();  // one allowance for the package's XML and the cells
-        OdsContentHandler h(allowance_, named);
+        std::unique_ptr<OdsContentHandler> read;
         try {
-            if (!package->ParseXml("content.xml", h, PartHolds::Sheets)) Missing("the part content.xml");
+            const bool found = package->ReadXml("content.xml", PartHolds::Sheets, [&](const auto& parse) {
+                auto h = std::make_unique<OdsContentHandler>(allowance_, named);
+                if (parse(*h)) read = std::move(h);
+            });
+            if (!found) Missing("the part content.xml");
         } catch (const NotASpreadsheet&) {
             Fail("is not a workbook (a zip file without a spreadsheet).", {},
                  WorkbookError::Kind::NotAWorkbook);
         }
+        OdsContentHandler& h = *read;
         if (!named && !h.spreadsheet)
             Fail("is not a workbook (a zip file without a spreadsheet).", {},
                  WorkbookError::Kind::NotAWorkbook);

@@ -371,26 +371,17 @@ class XlsxReader : public Workbook::Reader {
     void Load(int index0, Worksheet::Store& store) override {
         if (parts_[static_cast<size_t>(index0)].empty()) return;  // a sheet without a part: empty
         LoadShared();
-        const std::string& part = parts_[static_cast<size_t>(index0)];
         // Spreadsheet programs write a worksheet in plain XML, which the scanner of that form reads; a
-        // worksheet in any other form (a comment, a character reference, another encoding) is read again by
-        // the XML library from its beginning, what the scanner kept discarded and the allowance as it was.
-        const Allowance before = *allowance_;
-        ZipPackage::PlainRead plain;
-        {
-            SheetXmlHandler h(*allowance_);
-            Prepare(h, store);
-            plain = package_->ParsePlainXml(part, h, PartHolds::Sheets);
-        }
-        bool found = plain == ZipPackage::PlainRead::Read;
-        if (plain == ZipPackage::PlainRead::Irregular) {
-            store = Worksheet::Store{};
-            store.allowance = allowance_;
-            *allowance_ = before;
-            SheetXmlHandler h(*allowance_);
-            Prepare(h, store);
-            found = package_->ParseXml(part, h, PartHolds::Sheets);
-        }
+        // worksheet in any other form (a comment, a character reference, another encoding) is read by the
+        // XML library.
+        const bool found =
+            package_->ReadXml(parts_[static_cast<size_t>(index0)], PartHolds::Sheets, [&](const auto& parse) {
+                Worksheet::Store read;
+                read.allowance = allowance_;
+                SheetXmlHandler h(*allowance_);
+                Prepare(h, read);
+                if (parse(h)) store = std::move(read);
+            });
         if (!found)
             throw WorkbookError::Of(
                 shown_, "is damaged (worksheet \"" + names_[static_cast<size_t>(index0)] + "\" is missing).")
@@ -428,8 +419,11 @@ class XlsxReader : public Workbook::Reader {
     void ReadShared() {
         auto shared = std::make_shared<TextTable>();
         if (!sharedPart_.empty()) {
-            SharedStringsHandler h(*allowance_, *shared);
-            sharedHeld_ = package_->ParseXml(sharedPart_, h);
+            sharedHeld_ = package_->ReadXml(sharedPart_, PartHolds::Other, [&](const auto& parse) {
+                auto table = std::make_shared<TextTable>();
+                SharedStringsHandler h(*allowance_, *table);
+                if (parse(h)) shared = std::move(table);
+            });
         }
         if (!stylesPart_.empty()) {
             StylesHandler h(*allowance_);

@@ -106,6 +106,25 @@ class ZipPackage {
     // it throws is what ParseXml would throw at the same place.
     enum class PlainRead : uint8_t { Missing, Read, Irregular };
     PlainRead ParsePlainXml(std::string_view part, XmlHandler& handler, PartHolds holds);
+    // Reads the XML part by the scanner of plain XML where it is in that form, else by the XML library:
+    // `read(parse)` makes a handler and what it fills, runs parse(handler), and keeps what was filled where
+    // that gives true; everything else it made is gone when it returns. Where the scanner leaves the part
+    // to the library, `read` runs again, once the allowance is set back to what it was before. False when
+    // the package holds no such part; throws as ParseXml does.
+    template <typename Read>
+    bool ReadXml(std::string_view part, PartHolds holds, Read&& read) {
+        const Allowance before = *allowance_;
+        PlainRead plain = PlainRead::Missing;
+        read([&](XmlHandler& handler) {
+            plain = ParsePlainXml(part, handler, holds);
+            return plain == PlainRead::Read;
+        });
+        if (plain != PlainRead::Irregular) return plain == PlainRead::Read;
+        *allowance_ = before;
+        bool found = false;
+        read([&](XmlHandler& handler) { return found = ParseXml(part, handler, holds); });
+        return found;
+    }
 
     // The allowance of the workbook in this package; its reader takes what it keeps from the same one.
     const std::shared_ptr<Allowance>& SharedAllowance() const { return allowance_; }

@@ -266,5 +266,31 @@ TEST(PlainXml, AWorksheetInAnotherFormReadsTheSameCells) {
     }
 }
 
+// A part read again by the library takes from the allowance what that reading takes, and nothing of what
+// the scanner's reading took: an .ods of 230 sheets of 65,537 cells (15,073,510 cells, within the count of
+// 16,777,216) with a comment after its last sheet, which only the library reads, holds them all; twice
+// that many cells would be past the count.
+TEST(PlainXml, APartReadAgainTakesTheAllowanceOnce) {
+    TempFolder tmp;
+    const std::string path = tmp.File("sheets.ods");
+    ASSERT_TRUE(MakePackage(
+        tmp,
+        R"(table = ('<table:table table:name="Week %d"><table:table-row table:number-rows-repeated="65537">'
+    '<table:table-cell office:value-type="float" office:value="%d"/></table:table-row></table:table>')
+ods(out, f'<office:document-content {OFFICE}><office:body><office:spreadsheet>' +
+    ''.join(table % (i, i) for i in range(1, 231)) +
+    '<!-- last --></office:spreadsheet></office:body></office:document-content>'))",
+        path));
+    try {
+        Workbook wb(path);
+        ASSERT_EQ(wb.SheetCount(), 230);
+        Worksheet& sheet = wb.Sheet(230);
+        EXPECT_EQ(sheet.LastRow(), 65537);
+        EXPECT_EQ(sheet.At(65537, 1), CellValue::Number(230));
+    } catch (const WorkbookError& e) {
+        FAIL() << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace zentio
