@@ -423,7 +423,8 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
     }
     if (depth_ == open_.size()) open_.emplace_back();
     Open& open = open_[depth_];
-    if (open.generation != generation_ || open.raw != raw) {
+    const bool again = open.generation == generation_ && open.raw == raw;
+    if (!again) {
         open.name.clear();
         if (!Expand(raw, colon, true, open.name)) return Step::Irregular;
         open.raw.assign(raw);
@@ -445,7 +446,7 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
     for (size_t d = bindings_.size() - declared; d < bindings_.size(); ++d) {
         if (!bindings_[d].prefix.empty()) sink_.Prefix(bindings_[d].prefix.c_str());
     }
-    sink_.Start(open.name.c_str(), pairs_.data());
+    sink_.Start(open.name.c_str(), pairs_.data(), again);
     at = i;
     if (empty) return Committed(at, at);
     return Step::Done;

@@ -29,7 +29,9 @@ class PlainXmlSink {
   public:
     virtual ~PlainXmlSink() = default;
     virtual void Prefix(const char* prefix) = 0;  // a prefix declared on the element that starts next
-    virtual void Start(const char* name, const char** attributes) = 0;
+    // `again`: the name is the one handed over for the element before at this depth, unchanged in the same
+    // place (the sink may keep what it made of it).
+    virtual void Start(const char* name, const char** attributes, bool again) = 0;
     virtual void End(const char* name) = 0;
     virtual void Text(std::string_view text) = 0;
 };

@@ -178,15 +178,29 @@ struct Session final : PlainXmlSink {
 
     // The events.
     void Prefix(const char* prefix) override { Name("xmlns:" + std::string(prefix)); }
-    void Start(const char* name, const char** attributes) override {
+    // The name of the element begun last at each depth, as it was handed over and as it reads; the end of
+    // an element reads the name of its beginning, and an element of the same name after it at its depth
+    // (the scanner of plain XML tells) reads it again.
+    struct Named {
+        const char* full = nullptr;
+        XmlName name;
+    };
+    std::vector<Named> named;
+    void Start(const char* name, const char** attributes, bool again) override {
         if (++depth > depthRoom) allowance->Check(Held::Depth, depth);
-        Name(name);
+        if (named.size() < depth) named.resize(depth);
+        Named& n = named[depth - 1];
+        if (!again || n.full != name) {
+            Name(name);
+            n = {name, Split(name)};
+        }
         for (const char** a = attributes; a && a[0] && a[1]; a += 2) Name(a[0]);
-        handler->Start(Split(name), XmlAttributes(attributes));
+        handler->Start(n.name, XmlAttributes(attributes));
     }
     void End(const char* name) override {
+        const XmlName split = named[depth - 1].full == name ? named[depth - 1].name : Split(name);
         --depth;
-        handler->End(Split(name));
+        handler->End(split);
     }
     void Text(std::string_view text) override { handler->Text(text); }
 };
@@ -196,7 +210,7 @@ void Install(Session& s) {
     XML_SetElementHandler(
         s.parser,
         [](void* data, const XML_Char* name, const XML_Char** attributes) {
-            Session::Guarded(data, [&](Session& s) { s.Start(name, attributes); });
+            Session::Guarded(data, [&](Session& s) { s.Start(name, attributes, false); });
         },
         [](void* data, const XML_Char* name) { Session::Guarded(data, [&](Session& s) { s.End(name); }); });
     XML_SetCharacterDataHandler(s.parser, [](void* data, const XML_Char* text, int length) {

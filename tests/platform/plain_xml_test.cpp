@@ -41,7 +41,7 @@ struct Recorder final : PlainXmlSink {
         Close();
         log += "P[" + Shown(prefix) + "]";
     }
-    void Start(const char* name, const char** attributes) override {
+    void Start(const char* name, const char** attributes, bool = false) override {
         Close();
         log += "S[" + Shown(name);
         for (const char** a = attributes; a[0]; a += 2) log += " " + Shown(a[0]) + "=" + Shown(a[1]);
