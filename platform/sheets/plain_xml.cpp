@@ -201,13 +201,14 @@ bool PlainXml::Name(size_t& at, size_t& colon) const {
     size_t i = at + 1;
     while (i < end_ && Is(buf_[i], kNameChar)) {
         if (buf_[i] == ':') {
+            // One colon, between a prefix and a local name, each beginning as a name begins ("p:" and
+            // "p:-x" name nothing).
             if (colon != std::string::npos) return false;
             colon = i - at;
+            if (i + 1 < end_ && !Is(buf_[i + 1], kNameStart)) return false;
         }
         ++i;
     }
-    // A name the bytes held end in is judged when more are held; "p:" names nothing.
-    if (i < end_ && colon != std::string::npos && colon + 1 == i - at) return false;
     at = i;
     return true;
 }

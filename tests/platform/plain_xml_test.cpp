@@ -212,6 +212,8 @@ TEST(PlainXml, OtherFormsAndFaultsAreLeftToTheLibrary) {
         "<a xmlns:p=\"urn:1\" xmlns:q=\"urn:1\" p:x=\"1\" q:x=\"2\"/>",
         "<a xmlns=\"urn:1\"><b xmlns=\"\"/></a>",
         "<a xmlns:p=\"\"/>",
+        "<a xmlns:1p=\"urn:1\"/>",
+        "<p:-a xmlns:p=\"urn:1\"/>",
         "<a xmlns:xmlns=\"urn:1\"/>",
         "<root/>text",
         "<root/><root/>",
@@ -235,6 +237,59 @@ TEST(PlainXml, OtherFormsAndFaultsAreLeftToTheLibrary) {
             }
         }
     }
+}
+
+// Documents changed at random from plain ones (a byte changed, put in or left out, from the bytes XML
+// gives a meaning to): whatever the scanner reads whole, the library reads whole, to the same events; what
+// it leaves to the library, it has handed over no event of that the library would not hand over first.
+TEST(PlainXml, ChangedDocumentsReadAsTheLibraryReadsThem) {
+    const std::string seeds[] = {
+        Sheet(
+            R"(<row r="1" x14ac:dyDescent="0.25"><c r="A1" t="s"><v>0</v></c><c r="B1" t="inlineStr"><is>)"
+            R"(<t xml:space="preserve">a &amp; b</t></is></c></row><row r="2"><c r="A2"><v>1.5</v></c></row>)"),
+        "<?xml version=\"1.0\"?><p:a xmlns:p=\"urn:1\" xmlns=\"urn:2\"><b p:x='1' "
+        "y=\"2\">t\xc3\xa9xt</b><p:c/></p:a>",
+    };
+    const std::string_view alphabet = "<>/=\"' \t\n\r&;:!?[]-x\x01\x80\xc3\xa9";
+    uint64_t state = 0x9E3779B97F4A7C15u;
+    const auto next = [&state](uint64_t n) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return (state >> 33) % n;
+    };
+    int readWhole = 0, leftToLibrary = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string doc = seeds[round % 2];
+        for (int changes = 1 + static_cast<int>(next(3)); changes > 0; --changes) {
+            const size_t at = next(doc.size());
+            const char c = alphabet[next(alphabet.size())];
+            switch (next(3)) {
+                case 0:
+                    doc[at] = c;
+                    break;
+                case 1:
+                    doc.insert(doc.begin() + static_cast<std::ptrdiff_t>(at), c);
+                    break;
+                default:
+                    doc.erase(at, 1);
+                    break;
+            }
+        }
+        bool wellFormed = false;
+        const std::string library = ByLibrary(doc, &wellFormed);
+        const Scanned got = ByScanner(doc, doc.size() + 1);
+        if (got.state == PlainXml::State::Done) {
+            ++readWhole;
+            EXPECT_TRUE(wellFormed) << doc;
+            EXPECT_EQ(got.log, library) << doc;
+        } else {
+            ++leftToLibrary;
+            EXPECT_EQ(got.state, PlainXml::State::Irregular) << doc;
+            EXPECT_EQ(library.substr(0, got.log.size()), got.log) << doc;
+        }
+    }
+    // Both ways are tried many times.
+    EXPECT_GT(readWhole, 200);
+    EXPECT_GT(leftToLibrary, 200);
 }
 
 // A worksheet in another form than the plain one (a comment between cells, a character reference, a
