@@ -454,6 +454,14 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
 }
 
 PlainXml::Step PlainXml::EndTag(size_t& at, bool last) {
+    // The end tag written as "</name>" of the element open last, as nearly every one is.
+    if (depth_ != 0) {
+        const std::string& open = open_[depth_ - 1].raw;
+        const size_t close = at + 2 + open.size();
+        if (close < end_ && buf_[close] == '>' &&
+            std::memcmp(buf_.data() + at + 2, open.data(), open.size()) == 0)
+            return Committed(at, close + 1);
+    }
     const Step cut = last ? Step::Irregular : Step::More;
     size_t i = at + 2, colon;
     if (!Name(i, colon)) return i >= end_ ? cut : Step::Irregular;
