@@ -195,7 +195,7 @@ PlainXml::Step PlainXml::Outside(size_t& at, bool last) {
     return StartTag(at, last);
 }
 
-bool PlainXml::Name(size_t& at, size_t& colon) const {
+inline bool PlainXml::Name(size_t& at, size_t& colon) const {
     colon = std::string::npos;
     if (at >= end_ || !Is(buf_[at], kNameStart)) return false;
     size_t i = at + 1;

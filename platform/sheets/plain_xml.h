@@ -80,7 +80,7 @@ class PlainXml {
     Step Characters(size_t& at, bool last);
     Step Outside(size_t& at, bool last);
     // Scans a name from `at`; false when none stands there.
-    bool Name(size_t& at, size_t& colon) const;
+    [[gnu::always_inline]] bool Name(size_t& at, size_t& colon) const;
     // The namespace the prefix names; nullptr when none is bound.
     const std::string* Uri(std::string_view prefix) const;
     // Appends to `out` the name of the events for `raw` (colon: where its prefix ends, or npos); false for a
