@@ -23,7 +23,7 @@ constexpr Kind kKinds[] = {
     // grow.
     {Allowance::kMostCells, 0, "cells", nullptr},
     {uint64_t{1} << 24, 0, "texts", nullptr},
-    {uint64_t{256} << 20, 0, "bytes of text", nullptr},
+    {Allowance::kMostTextBytes, 0, "bytes of text", nullptr},
     // Sheets: a sheet's entries in the lists of names and parts, and its worksheet and store once loaded (its
     // name is spent besides); Styles: a number format's node in the table of formats, or a cell format.
     {uint64_t{1} << 16, 1024, "sheets", nullptr},

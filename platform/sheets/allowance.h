@@ -66,6 +66,22 @@ class Allowance {
     }
     // The most cells a workbook may hold (Most(Held::Cells)).
     static constexpr uint64_t kMostCells = uint64_t{1} << 24;
+    // Take and Give of Held::TextBytes, as every text read counts its bytes: a text's bytes cost nothing of
+    // the budget (its block is spent as Held::Texts), so only the count is compared.
+    void TakeTextBytes(uint64_t count) {
+        uint64_t& held = held_[static_cast<int>(Held::TextBytes)];
+        if (held <= kMostTextBytes && count <= kMostTextBytes - held) {
+            held += count;
+            return;
+        }
+        Take(Held::TextBytes, count);
+    }
+    void GiveTextBytes(uint64_t count) {
+        uint64_t& held = held_[static_cast<int>(Held::TextBytes)];
+        held -= count < held ? count : held;
+    }
+    // The most bytes of text a workbook may hold (Most(Held::TextBytes)).
+    static constexpr uint64_t kMostTextBytes = uint64_t{256} << 20;
     // Gives back what was taken (an end tag gives back its depth; a text read and dropped its bytes).
     void Give(Held what, uint64_t count = 1);
 

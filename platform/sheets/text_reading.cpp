@@ -61,8 +61,17 @@ void TextBeingRead::Reserve(uint64_t more) {
 
 void TextBeingRead::Append(std::string_view utf8) {
     if (utf8.empty()) return;
+    // A piece of ASCII after whole characters (a number, a code, a name without accents) as it stands.
+    if (pending_.empty() &&
+        std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        allowance_->TakeTextBytes(utf8.size());
+        held_ += utf8.size();
+        if (text_.size() + utf8.size() > text_.capacity()) Reserve(utf8.size());
+        text_.append(utf8);
+        return;
+    }
     // Each byte gives one byte of the code page at most: taken before the text grows by it.
-    allowance_->Take(Held::TextBytes, utf8.size() + pending_.size());
+    allowance_->TakeTextBytes(utf8.size() + pending_.size());
     held_ += utf8.size() + pending_.size();
     Reserve(utf8.size() + pending_.size());
     size_t from = 0;
@@ -85,7 +94,7 @@ void TextBeingRead::Append(std::string_view utf8) {
 
 void TextBeingRead::Append(uint64_t count, char c) {
     Text();
-    allowance_->Take(Held::TextBytes, count);
+    allowance_->TakeTextBytes(count);
     held_ += count;
     Reserve(count);
     text_.append(static_cast<size_t>(count), c);
@@ -93,7 +102,7 @@ void TextBeingRead::Append(uint64_t count, char c) {
 
 const std::string& TextBeingRead::Text() {
     if (!pending_.empty()) {
-        allowance_->Take(Held::TextBytes, pending_.size());
+        allowance_->TakeTextBytes(pending_.size());
         held_ += pending_.size();
         Reserve(pending_.size());
         Convert(pending_, true, std::string_view::npos);
@@ -105,7 +114,7 @@ const std::string& TextBeingRead::Text() {
 
 std::string TextBeingRead::Release() {
     Text();
-    allowance_->Give(Held::TextBytes, held_);
+    allowance_->GiveTextBytes(held_);
     held_ = 0;
     allowance_->Refund(spent_);  // the block leaves with the text
     spent_ = 0;
@@ -122,7 +131,7 @@ TextPool::Place TextBeingRead::KeepIn(TextPool& pool) {
 }
 
 void TextBeingRead::Clear() {
-    allowance_->Give(Held::TextBytes, held_);
+    allowance_->GiveTextBytes(held_);
     held_ = 0;
     pending_.clear();
     if (text_.capacity() > kKeptRoom) {
@@ -136,7 +145,7 @@ void TextBeingRead::Clear() {
 
 void TextBeingRead::Settle() {
     if (held_ > text_.size()) {
-        allowance_->Give(Held::TextBytes, held_ - text_.size());
+        allowance_->GiveTextBytes(held_ - text_.size());
         held_ = text_.size();
     }
 }
