@@ -123,7 +123,6 @@ std::optional<ValuePlaces::Noted> ValuePlaces::RefusableNote(const Value& v) {
 
 void ValuePlaces::NoteCell(const Value& v, std::string_view file, std::string_view sheet,
                            std::string_view column, int64_t row) {
-    if (!MayRefuse(v)) return;
     std::optional<Noted> noted = RefusableNote(v);
     if (!noted) return;
     noted->file = std::string(file);

@@ -23,12 +23,22 @@ InputSheet OpenInputSheet(RunContext& ctx) {
     return OpenSheet(ctx, ctx.state.INFile);
 }
 
+namespace {
+// Whether a value read from a cell is blank as its trimmed text would be: empty, or blanks only (a number
+// never is).
+bool IsBlank(const Value& v) {
+    if (const std::string* t = v.TextIf()) return t->find_first_not_of(' ') == std::string::npos;
+    return v.NumberIf() == nullptr;
+}
+}  // namespace
+
 void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
               const std::function<void(int64_t)>& import) {
     const int64_t lastRow = sheet.LastRow();
     int64_t& count = ctx.state.TCcount;
+    const int64_t blankColumn = walk.blankColumn.empty() ? 0 : Worksheet::ColumnNumber(walk.blankColumn);
     const auto ends = [&](int64_t row) {
-        if (!walk.blankColumn.empty() && ReadTrimmed(ctx, sheet, walk.blankColumn, row).empty()) return true;
+        if (!walk.blankColumn.empty() && IsBlank(ReadCell(ctx, sheet, row, blankColumn))) return true;
         return walk.stop && walk.stop(row);
     };
     const auto passed = [&](int64_t row) { return walk.passEmptyRows && sheet.RowIsEmpty(row); };
@@ -46,6 +56,13 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
         }
         return row > lastRow || ends(row);
     };
+    // A walk that passes over empty rows steps from a row straight to the next one holding a cell: the rows
+    // between would neither end it nor be imported.
+    const auto next = [&](int64_t row) {
+        if (!walk.passEmptyRows || row >= lastRow) return row + 1;
+        const int64_t used = sheet.NextUsedRow(row + 1);
+        return used > row ? used : row + 1;
+    };
     WorkbookRows(
         ctx, walk.firstRow, stop,
         [&](int64_t row) {
@@ -54,7 +71,7 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
             import(row);
             if (walk.count == RowCount::AfterImport) count += 1;
         },
-        sheet.Name());
+        sheet.Name(), next);
 }
 
 namespace {
@@ -76,18 +93,18 @@ class ColumnLetters {
 // An empty cell (most cells of a sheet's empty rows) gives an empty value at once; the column's letters are
 // made only for a cell whose place must be told.
 Value Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
-    CellValue cell = sheet.At(row, col);
-    if (cell.IsEmpty()) return Value();
-    if (cell.Kind() == CellKind::Error) {
+    const CellView cell = sheet.View(row, col);
+    if (cell.kind == CellKind::Empty) return Value();
+    if (cell.kind == CellKind::Error) {
         const ColumnLetters column(col);
         throw RunFailure(Fault::ErrorValue)
             .In(sheet.WorkbookName())
             .InSheet(sheet.Name())
             .InRow(row)
             .At(Column(std::string(column.View())))
-            .Value(cell.ToValue().Text());
+            .Value(std::string(cell.text));
     }
-    Value v = std::move(cell).ToValue();
+    Value v = cell.ToValue();
     if (ValuePlaces::MayRefuse(v)) {
         const ColumnLetters column(col);
         ctx.state.valuePlaces.NoteCell(v, sheet.WorkbookName(), sheet.Name(), column.View(), row);
