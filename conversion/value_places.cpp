@@ -91,6 +91,14 @@ bool StandsIn(std::string_view line, std::string_view value) {
 }  // namespace
 
 // The test every cell read is put to, which makes nothing.
+bool ValuePlaces::MayRefuse(double n) {
+    return RefusableNumber(n);
+}
+
+bool ValuePlaces::MayRefuse(std::string_view text) {
+    return Refusable(text);
+}
+
 bool ValuePlaces::MayRefuse(const Value& v) {
     if (const double* n = v.NumberIf()) return RefusableNumber(*n);
     if (const std::string* t = v.TextIf()) return Refusable(*t);

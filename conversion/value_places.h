@@ -26,6 +26,9 @@ class ValuePlaces {
     // Whether the import line could refuse `v`: only such a value is noted, so a reader that finds an
     // ordinary value need not make the words of its place at all.
     static bool MayRefuse(const Value& v);
+    // The same for a number, and for a text, before a value is made of it.
+    static bool MayRefuse(double n);
+    static bool MayRefuse(std::string_view text);
     // The value `v` of cell `column``row` of the worksheet `sheet` in the workbook `file`.
     void NoteCell(const Value& v, std::string_view file, std::string_view sheet, std::string_view column,
                   int64_t row);

@@ -23,22 +23,13 @@ InputSheet OpenInputSheet(RunContext& ctx) {
     return OpenSheet(ctx, ctx.state.INFile);
 }
 
-namespace {
-// Whether a value read from a cell is blank as its trimmed text would be: empty, or blanks only (a number
-// never is).
-bool IsBlank(const Value& v) {
-    if (const std::string* t = v.TextIf()) return t->find_first_not_of(' ') == std::string::npos;
-    return v.NumberIf() == nullptr;
-}
-}  // namespace
-
 void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
               const std::function<void(int64_t)>& import) {
     const int64_t lastRow = sheet.LastRow();
     int64_t& count = ctx.state.TCcount;
     const int64_t blankColumn = walk.blankColumn.empty() ? 0 : Worksheet::ColumnNumber(walk.blankColumn);
     const auto ends = [&](int64_t row) {
-        if (!walk.blankColumn.empty() && IsBlank(ReadCell(ctx, sheet, row, blankColumn))) return true;
+        if (!walk.blankColumn.empty() && ReadBlank(ctx, sheet, row, blankColumn)) return true;
         return walk.stop && walk.stop(row);
     };
     const auto passed = [&](int64_t row) { return walk.passEmptyRows && sheet.RowIsEmpty(row); };
@@ -92,38 +83,66 @@ class ColumnLetters {
 
 // An empty cell (most cells of a sheet's empty rows) gives an empty value at once; the column's letters are
 // made only for a cell whose place must be told.
-Value Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
+// A cell read, as it stands in the sheet: a value its rules take is made of it after. An ordinary number or
+// text is tested where it stands, without a value made of it.
+CellView Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
     const CellView cell = sheet.View(row, col);
-    if (cell.kind == CellKind::Empty) return Value();
-    if (cell.kind == CellKind::Error) {
-        const ColumnLetters column(col);
-        throw RunFailure(Fault::ErrorValue)
-            .In(sheet.WorkbookName())
-            .InSheet(sheet.Name())
-            .InRow(row)
-            .At(Column(std::string(column.View())))
-            .Value(std::string(cell.text));
+    switch (cell.kind) {
+        case CellKind::Empty:
+            return cell;
+        case CellKind::Number:
+            if (!ValuePlaces::MayRefuse(cell.number)) return cell;
+            break;
+        case CellKind::Text:
+            if (!ValuePlaces::MayRefuse(cell.text)) return cell;
+            break;
+        case CellKind::Error: {
+            const ColumnLetters column(col);
+            throw RunFailure(Fault::ErrorValue)
+                .In(sheet.WorkbookName())
+                .InSheet(sheet.Name())
+                .InRow(row)
+                .At(Column(std::string(column.View())))
+                .Value(std::string(cell.text));
+        }
+        default:
+            break;
     }
-    Value v = cell.ToValue();
+    const Value v = cell.ToValue();
     if (ValuePlaces::MayRefuse(v)) {
         const ColumnLetters column(col);
         ctx.state.valuePlaces.NoteCell(v, sheet.WorkbookName(), sheet.Name(), column.View(), row);
     }
-    return v;
+    return cell;
+}
+
+std::string_view TrimmedOfBlanks(std::string_view s) {
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
 
 Value ReadCell(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
-    return Taken(ctx, sheet, row, Worksheet::ColumnNumber(column));
+    return Taken(ctx, sheet, row, Worksheet::ColumnNumber(column)).ToValue();
 }
 
 Value ReadCell(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
-    return Taken(ctx, sheet, row, col);
+    return Taken(ctx, sheet, row, col).ToValue();
 }
 
 std::string ReadTrimmed(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
-    return Trim(TextOf(ReadCell(ctx, sheet, column, row)));
+    const CellView cell = Taken(ctx, sheet, row, Worksheet::ColumnNumber(column));
+    if (cell.kind == CellKind::Text) return std::string(TrimmedOfBlanks(cell.text));
+    if (cell.kind == CellKind::Empty) return {};
+    return Trim(TextOf(cell.ToValue()));
+}
+
+bool ReadBlank(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
+    const CellView cell = Taken(ctx, sheet, row, col);
+    return cell.kind == CellKind::Empty ||
+           (cell.kind == CellKind::Text && cell.text.find_first_not_of(' ') == std::string_view::npos);
 }
 
 }  // namespace zentio
