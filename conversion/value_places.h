@@ -60,6 +60,8 @@ class ValuePlaces {
     // one); nothing for any other value.
     static std::optional<Noted> RefusableNote(const Value& v);
     void Keep(Noted&& noted);
+    // A new note, kept last (the oldest half of the notes dropped where they are many).
+    Noted& NextNote();
     // Keeps `noted` as a value of line `lineNo` of the side file `file` (its role `role`).
     void KeepOnLine(Noted&& noted, std::string_view file, std::string_view role, int64_t lineNo);
     std::vector<Noted> noted_;  // the latest last
