@@ -1,6 +1,7 @@
 #include "importers/common/workbook_input.h"
 
 #include <string>
+#include <utility>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
@@ -81,20 +82,30 @@ class ColumnLetters {
     size_t at_ = sizeof letters_;
 };
 
-// An empty cell (most cells of a sheet's empty rows) gives an empty value at once; the column's letters are
-// made only for a cell whose place must be told.
-// A cell read, as it stands in the sheet: a value its rules take is made of it after. An ordinary number or
-// text is tested where it stands, without a value made of it.
-CellView Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
-    const CellView cell = sheet.View(row, col);
+// A cell read: as it stands in the sheet, and the value made of it on the way where one was (a boolean, a
+// date or a time, or a value noted), so that it is not made twice.
+struct TakenCell {
+    CellView cell;
+    bool made = false;
+    Value value;
+    Value ToValue() && { return made ? std::move(value) : cell.ToValue(); }
+};
+
+// An empty cell (most cells of a sheet's empty rows) is taken at once, and an ordinary number or text is
+// tested where it stands, without a value made of it; the column's letters are made only for a cell whose
+// place must be told.
+TakenCell Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
+    TakenCell taken;
+    taken.cell = sheet.View(row, col);
+    const CellView& cell = taken.cell;
     switch (cell.kind) {
         case CellKind::Empty:
-            return cell;
+            return taken;
         case CellKind::Number:
-            if (!ValuePlaces::MayRefuse(cell.number)) return cell;
+            if (!ValuePlaces::MayRefuse(cell.number)) return taken;
             break;
         case CellKind::Text:
-            if (!ValuePlaces::MayRefuse(cell.text)) return cell;
+            if (!ValuePlaces::MayRefuse(cell.text)) return taken;
             break;
         case CellKind::Error: {
             const ColumnLetters column(col);
@@ -108,12 +119,13 @@ CellView Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col
         default:
             break;
     }
-    const Value v = cell.ToValue();
-    if (ValuePlaces::MayRefuse(v)) {
+    taken.made = true;
+    taken.value = cell.ToValue();
+    if (ValuePlaces::MayRefuse(taken.value)) {
         const ColumnLetters column(col);
-        ctx.state.valuePlaces.NoteCell(v, sheet.WorkbookName(), sheet.Name(), column.View(), row);
+        ctx.state.valuePlaces.NoteCell(taken.value, sheet.WorkbookName(), sheet.Name(), column.View(), row);
     }
-    return cell;
+    return taken;
 }
 
 std::string_view TrimmedOfBlanks(std::string_view s) {
@@ -133,14 +145,14 @@ Value ReadCell(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col
 }
 
 std::string ReadTrimmed(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
-    const CellView cell = Taken(ctx, sheet, row, Worksheet::ColumnNumber(column));
-    if (cell.kind == CellKind::Text) return std::string(TrimmedOfBlanks(cell.text));
-    if (cell.kind == CellKind::Empty) return {};
-    return Trim(TextOf(cell.ToValue()));
+    TakenCell taken = Taken(ctx, sheet, row, Worksheet::ColumnNumber(column));
+    if (taken.cell.kind == CellKind::Text) return std::string(TrimmedOfBlanks(taken.cell.text));
+    if (taken.cell.kind == CellKind::Empty) return {};
+    return Trim(TextOf(std::move(taken).ToValue()));
 }
 
 bool ReadBlank(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
-    const CellView cell = Taken(ctx, sheet, row, col);
+    const CellView cell = Taken(ctx, sheet, row, col).cell;
     return cell.kind == CellKind::Empty ||
            (cell.kind == CellKind::Text && cell.text.find_first_not_of(' ') == std::string_view::npos);
 }
