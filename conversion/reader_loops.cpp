@@ -461,12 +461,17 @@ int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const Im
     return passed;
 }
 
-void WorkbookRows(RunContext& ctx, int64_t firstRow, const std::function<bool(int64_t)>& stop,
-                  const std::function<void(int64_t)>& import, std::string_view sheet) {
+void WorkbookRows(RunContext& ctx, int64_t firstRow, const RowTestFn& stop, const RowFn& import,
+                  std::string_view sheet) {
+    WorkbookRows(ctx, firstRow, stop, import, sheet, [](int64_t row) { return row + 1; });
+}
+
+void WorkbookRows(RunContext& ctx, int64_t firstRow, const RowTestFn& stop, const RowFn& import,
+                  std::string_view sheet, const NextRowFn& next) {
     StopFacts at;
     at.file = ctx.state.INFile;
     at.sheet = std::string(sheet);
-    for (int64_t row = firstRow;; ++row) {
+    for (int64_t row = firstRow;; row = next(row)) {
         try {
             if (stop(row)) break;
             import(row);

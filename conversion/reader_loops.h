@@ -232,8 +232,15 @@ int64_t ImportThenRead(RunContext& ctx, int fileNo, const ReadFn& read, const Im
 // sheet's last used row, which the stop test must check); per row `import(row)` reads the cells and imports.
 // The branch counts. Failures stop the run naming the workbook, the worksheet `sheet` and the row (the cell,
 // where the failure names its column).
-void WorkbookRows(RunContext& ctx, int64_t firstRow, const std::function<bool(int64_t)>& stop,
-                  const std::function<void(int64_t)>& import, std::string_view sheet = {});
+using RowTestFn = FunctionRef<bool(int64_t)>;
+using RowFn = FunctionRef<void(int64_t)>;
+void WorkbookRows(RunContext& ctx, int64_t firstRow, const RowTestFn& stop, const RowFn& import,
+                  std::string_view sheet = {});
+// The same for a walk that goes from a row to the row `next(row)` (after it), not to the one below: a walk
+// that passes over rows its rules do nothing with.
+using NextRowFn = FunctionRef<int64_t(int64_t)>;
+void WorkbookRows(RunContext& ctx, int64_t firstRow, const RowTestFn& stop, const RowFn& import,
+                  std::string_view sheet, const NextRowFn& next);
 
 // Runs `step` and turns a failure into a stop of the run at the place `at` (for reads before a loop, side
 // files, self-reading importers): the failure's own facts first, `at` where it says nothing of its place.

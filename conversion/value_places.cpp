@@ -1,6 +1,8 @@
 #include "conversion/value_places.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -31,15 +33,35 @@ bool LongDigitRun(std::string_view t) {
     return false;
 }
 
-// Whether the import line could refuse a text as it stands (see the top of writers.h).
-bool Refusable(std::string_view t) {
-    bool digit = false;
-    for (const char c : t) {
-        if (c == ',' || c == '"' || BreaksLine(c)) return true;
-        digit = digit || (c >= '0' && c <= '9');
+// What a character tells of a text the import line may refuse: a character no value can hold there (a comma,
+// a double quote, one that breaks a line), a digit, or a letter that an exponent form holds.
+enum : uint8_t { kRefused = 1, kDigit = 2, kExponentLetter = 4 };
+constexpr std::array<uint8_t, 256> kCharKinds = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        if (ch == ',' || ch == '"' || BreaksLine(ch)) kinds[c] |= kRefused;
+        if (ch >= '0' && ch <= '9') kinds[c] |= kDigit;
+        if (ch == 'e' || ch == 'E' || ch == 'd' || ch == 'D') kinds[c] |= kExponentLetter;
     }
-    // An exponent form and a run of digits both hold a digit: a text without one is tested no further.
-    return digit && (IsExponentForm(t) || LongDigitRun(t));
+    return kinds;
+}();
+
+// Whether the import line could refuse a text as it stands (see the top of writers.h). Every cell read is
+// put to this test: one pass over the text says what it holds.
+bool Refusable(std::string_view t) {
+    unsigned held = 0;
+    size_t digits = 0;
+    for (const char c : t) {
+        const unsigned kind = kCharKinds[static_cast<unsigned char>(c)];
+        held |= kind;
+        digits += (kind & kDigit) >> 1;
+    }
+    if (held & kRefused) return true;
+    // An exponent form holds a digit and its letter, a run of more digits than payroll reads that many
+    // digits: a text without them is tested no further.
+    if (!(held & kDigit)) return false;
+    return ((held & kExponentLetter) && IsExponentForm(t)) || (digits > 15 && LongDigitRun(t));
 }
 
 // Whether a side file's line holds such a value: a character no line can carry, a double quote, a number of
@@ -91,15 +113,27 @@ bool StandsIn(std::string_view line, std::string_view value) {
 }  // namespace
 
 // The test every cell read is put to, which makes nothing.
+bool ValuePlaces::MayRefuse(double n) {
+    return RefusableNumber(n);
+}
+
+bool ValuePlaces::MayRefuse(std::string_view text) {
+    return Refusable(text);
+}
+
 bool ValuePlaces::MayRefuse(const Value& v) {
     if (const double* n = v.NumberIf()) return RefusableNumber(*n);
     if (const std::string* t = v.TextIf()) return Refusable(*t);
     return false;
 }
 
-void ValuePlaces::Keep(Noted&& noted) {
+ValuePlaces::Noted& ValuePlaces::NextNote() {
     if (noted_.size() >= kMostNotes) noted_.erase(noted_.begin(), noted_.begin() + kMostNotes / 2);
-    noted_.push_back(std::move(noted));
+    return noted_.emplace_back();
+}
+
+void ValuePlaces::Keep(Noted&& noted) {
+    NextNote() = std::move(noted);
 }
 
 std::optional<ValuePlaces::Noted> ValuePlaces::RefusableNote(const Value& v) {
@@ -123,14 +157,22 @@ std::optional<ValuePlaces::Noted> ValuePlaces::RefusableNote(const Value& v) {
 
 void ValuePlaces::NoteCell(const Value& v, std::string_view file, std::string_view sheet,
                            std::string_view column, int64_t row) {
-    if (!MayRefuse(v)) return;
-    std::optional<Noted> noted = RefusableNote(v);
-    if (!noted) return;
-    noted->file = std::string(file);
-    noted->sheet = std::string(sheet);
-    noted->column = std::string(column);
-    noted->row = row;
-    Keep(std::move(*noted));
+    // Made where it is kept: a sheet of names written "Last, First" notes one in every row.
+    const double* n = v.NumberIf();
+    const std::string* t = v.TextIf();
+    if (n ? !RefusableNumber(*n) : !(t && Refusable(*t))) return;
+    Noted& noted = NextNote();
+    if (n) {
+        noted.number = true;
+        noted.n = *n;
+        noted.text = TextOf(v);
+    } else {
+        noted.text = *t;
+    }
+    noted.file = file;
+    noted.sheet = sheet;
+    noted.column = column;
+    noted.row = row;
 }
 
 void ValuePlaces::NoteField(const Value& v, std::string_view file, std::string_view role, int64_t lineNo) {

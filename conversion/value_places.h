@@ -26,6 +26,9 @@ class ValuePlaces {
     // Whether the import line could refuse `v`: only such a value is noted, so a reader that finds an
     // ordinary value need not make the words of its place at all.
     static bool MayRefuse(const Value& v);
+    // The same for a number, and for a text, before a value is made of it.
+    static bool MayRefuse(double n);
+    static bool MayRefuse(std::string_view text);
     // The value `v` of cell `column``row` of the worksheet `sheet` in the workbook `file`.
     void NoteCell(const Value& v, std::string_view file, std::string_view sheet, std::string_view column,
                   int64_t row);
@@ -57,6 +60,8 @@ class ValuePlaces {
     // one); nothing for any other value.
     static std::optional<Noted> RefusableNote(const Value& v);
     void Keep(Noted&& noted);
+    // A new note, kept last (the oldest half of the notes dropped where they are many).
+    Noted& NextNote();
     // Keeps `noted` as a value of line `lineNo` of the side file `file` (its role `role`).
     void KeepOnLine(Noted&& noted, std::string_view file, std::string_view role, int64_t lineNo);
     std::vector<Noted> noted_;  // the latest last

@@ -1,6 +1,7 @@
 #include "importers/common/workbook_input.h"
 
 #include <string>
+#include <utility>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
@@ -27,8 +28,9 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
               const std::function<void(int64_t)>& import) {
     const int64_t lastRow = sheet.LastRow();
     int64_t& count = ctx.state.TCcount;
+    const int64_t blankColumn = walk.blankColumn.empty() ? 0 : Worksheet::ColumnNumber(walk.blankColumn);
     const auto ends = [&](int64_t row) {
-        if (!walk.blankColumn.empty() && ReadTrimmed(ctx, sheet, walk.blankColumn, row).empty()) return true;
+        if (!walk.blankColumn.empty() && ReadBlank(ctx, sheet, row, blankColumn)) return true;
         return walk.stop && walk.stop(row);
     };
     const auto passed = [&](int64_t row) { return walk.passEmptyRows && sheet.RowIsEmpty(row); };
@@ -46,6 +48,13 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
         }
         return row > lastRow || ends(row);
     };
+    // A walk that passes over empty rows steps from a row straight to the next one holding a cell: the rows
+    // between would neither end it nor be imported.
+    const auto next = [&](int64_t row) {
+        if (!walk.passEmptyRows || row >= lastRow) return row + 1;
+        const int64_t used = sheet.NextUsedRow(row + 1);
+        return used > row ? used : row + 1;
+    };
     WorkbookRows(
         ctx, walk.firstRow, stop,
         [&](int64_t row) {
@@ -54,7 +63,7 @@ void WalkRows(RunContext& ctx, const Worksheet& sheet, const RowWalk& walk,
             import(row);
             if (walk.count == RowCount::AfterImport) count += 1;
         },
-        sheet.Name());
+        sheet.Name(), next);
 }
 
 namespace {
@@ -73,40 +82,79 @@ class ColumnLetters {
     size_t at_ = sizeof letters_;
 };
 
-// An empty cell (most cells of a sheet's empty rows) gives an empty value at once; the column's letters are
-// made only for a cell whose place must be told.
-Value Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
-    CellValue cell = sheet.At(row, col);
-    if (cell.IsEmpty()) return Value();
-    if (cell.Kind() == CellKind::Error) {
-        const ColumnLetters column(col);
-        throw RunFailure(Fault::ErrorValue)
-            .In(sheet.WorkbookName())
-            .InSheet(sheet.Name())
-            .InRow(row)
-            .At(Column(std::string(column.View())))
-            .Value(cell.ToValue().Text());
+// A cell read: as it stands in the sheet, and the value made of it on the way where one was (a boolean, a
+// date or a time, or a value noted), so that it is not made twice.
+struct TakenCell {
+    CellView cell;
+    bool made = false;
+    Value value;
+    Value ToValue() && { return made ? std::move(value) : cell.ToValue(); }
+};
+
+// An empty cell (most cells of a sheet's empty rows) is taken at once, and an ordinary number or text is
+// tested where it stands, without a value made of it; the column's letters are made only for a cell whose
+// place must be told.
+TakenCell Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
+    TakenCell taken;
+    taken.cell = sheet.View(row, col);
+    const CellView& cell = taken.cell;
+    switch (cell.kind) {
+        case CellKind::Empty:
+            return taken;
+        case CellKind::Number:
+            if (!ValuePlaces::MayRefuse(cell.number)) return taken;
+            break;
+        case CellKind::Text:
+            if (!ValuePlaces::MayRefuse(cell.text)) return taken;
+            break;
+        case CellKind::Error: {
+            const ColumnLetters column(col);
+            throw RunFailure(Fault::ErrorValue)
+                .In(sheet.WorkbookName())
+                .InSheet(sheet.Name())
+                .InRow(row)
+                .At(Column(std::string(column.View())))
+                .Value(std::string(cell.text));
+        }
+        default:
+            break;
     }
-    Value v = std::move(cell).ToValue();
-    if (ValuePlaces::MayRefuse(v)) {
+    taken.made = true;
+    taken.value = cell.ToValue();
+    if (ValuePlaces::MayRefuse(taken.value)) {
         const ColumnLetters column(col);
-        ctx.state.valuePlaces.NoteCell(v, sheet.WorkbookName(), sheet.Name(), column.View(), row);
+        ctx.state.valuePlaces.NoteCell(taken.value, sheet.WorkbookName(), sheet.Name(), column.View(), row);
     }
-    return v;
+    return taken;
+}
+
+std::string_view TrimmedOfBlanks(std::string_view s) {
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
 
 Value ReadCell(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
-    return Taken(ctx, sheet, row, Worksheet::ColumnNumber(column));
+    return Taken(ctx, sheet, row, Worksheet::ColumnNumber(column)).ToValue();
 }
 
 Value ReadCell(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
-    return Taken(ctx, sheet, row, col);
+    return Taken(ctx, sheet, row, col).ToValue();
 }
 
 std::string ReadTrimmed(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
-    return Trim(TextOf(ReadCell(ctx, sheet, column, row)));
+    TakenCell taken = Taken(ctx, sheet, row, Worksheet::ColumnNumber(column));
+    if (taken.cell.kind == CellKind::Text) return std::string(TrimmedOfBlanks(taken.cell.text));
+    if (taken.cell.kind == CellKind::Empty) return {};
+    return Trim(TextOf(std::move(taken).ToValue()));
+}
+
+bool ReadBlank(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
+    const CellView cell = Taken(ctx, sheet, row, col).cell;
+    return cell.kind == CellKind::Empty ||
+           (cell.kind == CellKind::Text && cell.text.find_first_not_of(' ') == std::string_view::npos);
 }
 
 }  // namespace zentio

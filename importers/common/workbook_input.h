@@ -91,5 +91,7 @@ Value ReadCell(RunContext& ctx, const Worksheet& sheet, std::string_view column,
 Value ReadCell(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col);
 // The same cell as text, trimmed of blanks (a number in its plain text form).
 std::string ReadTrimmed(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row);
+// Whether the cell read is blank, as ReadTrimmed would give it: empty, or a text of blanks only.
+bool ReadBlank(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col);
 
 }  // namespace zentio

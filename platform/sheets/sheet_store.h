@@ -73,20 +73,26 @@ struct Worksheet::Store {
 
     // The entry of a cell; nullptr for an empty cell or one outside the data. Readers walk a sheet row by
     // row: the cells of the row asked for last are kept at hand (a sheet is read by one thread at a time),
-    // so that reading a row's cells, or stepping to the next row, does not search the whole table.
+    // so that reading a row's cells, or stepping to the next row, does not search the whole table; and a
+    // row's cells are mostly read from left to right, so the search of a cell begins at the one found last.
     const Entry* Find(int64_t row, int64_t col) const;
     CellValue ValueOf(const Entry& e) const;  // not for FormulaWithoutResult
+    // The same without a copy of its text (valid while the sheet lives).
+    CellView ViewOf(const Entry& e) const;  // not for FormulaWithoutResult
     // Whether the row holds no cell; the row asked for becomes the row at hand, as in Find.
     bool RowIsEmpty(int64_t row) const;
+    // The first row from `row` on that holds a cell, 0 where none does; it becomes the row at hand.
+    int64_t NextUsedRow(int64_t row) const;
     int64_t LastRow() const { return cells.empty() ? 0 : cells.back().row; }
     uint32_t lastCol = 0;  // set by Finish
 
   private:
     // Moves the row at hand to `row` (its cells, or the place its cells would stand).
     void SeekRow(uint32_t row) const;
-    // The row at hand: its cells are [rowBegin_, rowEnd_) of `cells`; row 0 is none.
+    // The row at hand: its cells are [rowBegin_, rowEnd_) of `cells`; row 0 is none. `found_`: the cell of
+    // that row found last (rowBegin_ before any).
     mutable uint32_t atRow_ = 0;
-    mutable size_t rowBegin_ = 0, rowEnd_ = 0;
+    mutable size_t rowBegin_ = 0, rowEnd_ = 0, found_ = 0;
 };
 
 // One per file format. Opening reads what the workbook lists (sheet names, shared tables); a worksheet's

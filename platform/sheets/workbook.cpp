@@ -85,23 +85,34 @@ Value CellValue::ToValue() && {
     return static_cast<const CellValue&>(*this).ToValue();
 }
 
-Value CellValue::ToValue() const& {
-    switch (kind_) {
+namespace {
+// The value of a cell of kind `kind` (its number, its text) as the importers use it (see workbook.h).
+Value ValueOfCell(CellKind kind, double number, std::string_view text) {
+    switch (kind) {
         case CellKind::Empty:
             return Value();
         case CellKind::Number:
-            return Value(number_);
+            return Value(number);
         case CellKind::Text:
         case CellKind::Error:
-            return Value(text_);
+            return Value(text);
         case CellKind::Boolean:
-            return Value(number_ != 0 ? "True" : "False");
+            return Value(number != 0 ? "True" : "False");
         case CellKind::Date:
         case CellKind::Time:
         case CellKind::DateTime:
-            return Value(SerialText(number_));
+            return Value(SerialText(number));
     }
     return Value();
+}
+}  // namespace
+
+Value CellValue::ToValue() const& {
+    return ValueOfCell(kind_, number_, text_);
+}
+
+Value CellView::ToValue() const {
+    return ValueOfCell(kind, number, text);
 }
 
 // ---- the cell store ----
@@ -152,6 +163,7 @@ void Worksheet::Store::Finish() {
     lastCol = 0;
     for (const Entry& e : cells) lastCol = std::max(lastCol, e.col);
     atRow_ = 0;
+    rowBegin_ = rowEnd_ = found_ = 0;
 }
 
 void Worksheet::Store::SeekRow(uint32_t row) const {
@@ -177,7 +189,7 @@ void Worksheet::Store::SeekRow(uint32_t row) const {
                                   cells.begin());
     }
     atRow_ = row;
-    rowBegin_ = begin;
+    rowBegin_ = found_ = begin;
     rowEnd_ = end;
 }
 
@@ -186,20 +198,25 @@ const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) 
     const auto r = static_cast<uint32_t>(row);
     const auto c = static_cast<uint32_t>(col);
     if (r != atRow_) SeekRow(r);
+    // From the cell found last where the column asked for lies right of it, else from the row's first cell:
+    // a few cells are stepped over, more are searched by halves.
     constexpr size_t kScan = 8;
-    if (rowEnd_ - rowBegin_ <= kScan) {
-        for (size_t i = rowBegin_; i < rowEnd_; ++i) {
-            const Entry& e = cells[i];
-            if (e.col >= c) return e.col == c ? &e : nullptr;
+    size_t i = found_ < rowEnd_ && cells[found_].col <= c ? found_ : rowBegin_;
+    for (const size_t scanned = std::min(rowEnd_, i + kScan); i < scanned; ++i) {
+        const Entry& e = cells[i];
+        if (e.col >= c) {
+            found_ = i;
+            return e.col == c ? &e : nullptr;
         }
-        return nullptr;
     }
-    const auto first = cells.begin() + static_cast<std::ptrdiff_t>(rowBegin_);
+    if (i == rowEnd_) return nullptr;
+    const auto first = cells.begin() + static_cast<std::ptrdiff_t>(i);
     const auto last = cells.begin() + static_cast<std::ptrdiff_t>(rowEnd_);
     const auto it =
         std::lower_bound(first, last, c, [](const Entry& e, uint32_t key) { return e.col < key; });
-    if (it == last || it->col != c) return nullptr;
-    return &*it;
+    if (it == last) return nullptr;
+    found_ = static_cast<size_t>(it - cells.begin());
+    return it->col == c ? &*it : nullptr;
 }
 
 bool Worksheet::Store::RowIsEmpty(int64_t row) const {
@@ -209,31 +226,64 @@ bool Worksheet::Store::RowIsEmpty(int64_t row) const {
     return rowBegin_ == rowEnd_;
 }
 
-CellValue Worksheet::Store::ValueOf(const Entry& e) const {
-    const auto shared = [&]() -> std::string {
+int64_t Worksheet::Store::NextUsedRow(int64_t row) const {
+    if (row < 1) row = 1;
+    if (row > UINT32_MAX) return 0;
+    const auto r = static_cast<uint32_t>(row);
+    if (r != atRow_) SeekRow(r);
+    // The row at hand's cells, or where they would stand: the first cell of a row from `row` on.
+    if (rowBegin_ == cells.size()) return 0;
+    const uint32_t next = cells[rowBegin_].row;
+    if (next != atRow_) SeekRow(next);
+    return next;
+}
+
+CellView Worksheet::Store::ViewOf(const Entry& e) const {
+    const auto shared = [&]() -> std::string_view {
         const auto i = static_cast<size_t>(e.number);
-        return sharedTexts && i < sharedTexts->Size() ? std::string((*sharedTexts)[i]) : std::string();
+        return sharedTexts && i < sharedTexts->Size() ? (*sharedTexts)[i] : std::string_view();
     };
-    const auto own = [&] { return std::string(texts.At(static_cast<TextPool::Place>(e.number))); };
+    const auto own = [&] { return texts.At(static_cast<TextPool::Place>(e.number)); };
     switch (e.kind) {
         case Kind::FormulaWithoutResult:
             break;
         case Kind::Number:
-            return CellValue::Number(e.number);
+            return {CellKind::Number, e.number, {}};
         case Kind::SharedText:
-            return CellValue::Text(shared());
+            return {CellKind::Text, 0, shared()};
         case Kind::OwnText:
-            return CellValue::Text(own());
+            return {CellKind::Text, 0, own()};
         case Kind::Boolean:
-            return CellValue::Boolean(e.number != 0);
+            return {CellKind::Boolean, e.number != 0 ? -1.0 : 0.0, {}};
         case Kind::Date:
-            return CellValue::DateSerial(CellKind::Date, e.number);
+            return {CellKind::Date, e.number, {}};
         case Kind::Time:
-            return CellValue::DateSerial(CellKind::Time, e.number);
+            return {CellKind::Time, e.number, {}};
         case Kind::DateTime:
-            return CellValue::DateSerial(CellKind::DateTime, e.number);
+            return {CellKind::DateTime, e.number, {}};
         case Kind::Error:
-            return CellValue::Error(own());
+            return {CellKind::Error, 0, own()};
+    }
+    return {};
+}
+
+CellValue Worksheet::Store::ValueOf(const Entry& e) const {
+    const CellView v = ViewOf(e);
+    switch (v.kind) {
+        case CellKind::Empty:
+            break;
+        case CellKind::Number:
+            return CellValue::Number(v.number);
+        case CellKind::Text:
+            return CellValue::Text(std::string(v.text));
+        case CellKind::Boolean:
+            return CellValue::Boolean(v.number != 0);
+        case CellKind::Date:
+        case CellKind::Time:
+        case CellKind::DateTime:
+            return CellValue::DateSerial(v.kind, v.number);
+        case CellKind::Error:
+            return CellValue::Error(std::string(v.text));
     }
     return CellValue();
 }
@@ -266,24 +316,30 @@ CellValue Worksheet::At(std::string_view columnLetters, int64_t row) const {
     const int64_t col = ColumnNumber(columnLetters);
     return col == 0 ? CellValue() : At(row, col);
 }
+void Worksheet::FormulaWithoutResult(int64_t row, int64_t col) const {
+    // The program does not calculate formulas; the spreadsheet saves the result when it saves the file.
+    const std::string cell = ColumnLetters(col) + std::to_string(row);
+    const std::string book = workbook_.empty() ? "the workbook" : "the workbook \"" + workbook_ + "\"";
+    WorkbookError e(workbook_,
+                    "Cell " + cell + " of worksheet \"" + name_ + "\" in " + book +
+                        " holds a formula saved without its result.",
+                    "Open " + (workbook_.empty() ? std::string("the workbook") : workbook_) +
+                        " in a spreadsheet program and save it, so that the result of the formula in cell " +
+                        cell + " is saved with it, then run the conversion again.",
+                    WorkbookError::Kind::FormulaWithoutResult);
+    throw e.AtCell(name_, ColumnLetters(col), row);
+}
 CellValue Worksheet::At(int64_t row, int64_t col) const {
     const Store::Entry* e = store_->Find(row, col);
     if (!e) return CellValue();
-    if (e->kind == Store::Kind::FormulaWithoutResult) {
-        // The program does not calculate formulas; the spreadsheet saves the result when it saves the file.
-        const std::string cell = ColumnLetters(col) + std::to_string(row);
-        const std::string book = workbook_.empty() ? "the workbook" : "the workbook \"" + workbook_ + "\"";
-        WorkbookError e(
-            workbook_,
-            "Cell " + cell + " of worksheet \"" + name_ + "\" in " + book +
-                " holds a formula saved without its result.",
-            "Open " + (workbook_.empty() ? std::string("the workbook") : workbook_) +
-                " in a spreadsheet program and save it, so that the result of the formula in cell " + cell +
-                " is saved with it, then run the conversion again.",
-            WorkbookError::Kind::FormulaWithoutResult);
-        throw e.AtCell(name_, ColumnLetters(col), row);
-    }
+    if (e->kind == Store::Kind::FormulaWithoutResult) FormulaWithoutResult(row, col);
     return store_->ValueOf(*e);
+}
+CellView Worksheet::View(int64_t row, int64_t col) const {
+    const Store::Entry* e = store_->Find(row, col);
+    if (!e) return {};
+    if (e->kind == Store::Kind::FormulaWithoutResult) FormulaWithoutResult(row, col);
+    return store_->ViewOf(*e);
 }
 Value Worksheet::Cell(std::string_view columnLetters, int64_t row) const {
     return At(columnLetters, row).ToValue();
@@ -296,6 +352,9 @@ int64_t Worksheet::LastRow() const {
 }
 bool Worksheet::RowIsEmpty(int64_t row) const {
     return store_->RowIsEmpty(row);
+}
+int64_t Worksheet::NextUsedRow(int64_t row) const {
+    return store_->NextUsedRow(row);
 }
 int64_t Worksheet::UsedRowCount() const {
     return store_->LastRow();

@@ -135,6 +135,16 @@ class CellValue {
     std::string text_;
 };
 
+// A cell as the sheet holds it, its text (of a text or an error) seen where the sheet keeps it: valid while
+// the sheet lives. For the reads of every row, which need not copy a text to decide what a cell gives.
+struct CellView {
+    CellKind kind = CellKind::Empty;
+    double number = 0;  // as CellValue::Number()
+    std::string_view text;
+    // The value as the importers use it, as CellValue::ToValue gives it.
+    Value ToValue() const;
+};
+
 // One worksheet, loaded when the workbook first hands it out and kept in memory for the life of its
 // workbook (as the spreadsheet did). Rows and columns count from 1; a cell outside the data, or a row or
 // column below 1, is empty.
@@ -160,6 +170,8 @@ class Worksheet {
     Value Cell(int64_t row, int64_t col) const;
     CellValue At(std::string_view columnLetters, int64_t row) const;
     CellValue At(int64_t row, int64_t col) const;
+    // The same cell without a copy of its text; throws as At does.
+    CellView View(int64_t row, int64_t col) const;
 
     // The last row that holds anything (a value, including an empty text or a formula), 0 for an empty
     // sheet. Earlier empty rows do not matter.
@@ -167,6 +179,8 @@ class Worksheet {
     // Whether row `row` holds no cell at all (an empty text or a formula is a cell); a row outside the sheet
     // holds none.
     bool RowIsEmpty(int64_t row) const;
+    // The first row from `row` on that holds a cell (as RowIsEmpty counts them); 0 past the last used row.
+    int64_t NextUsedRow(int64_t row) const;
     // Rows of the used range, counted from row 1: a loop from row 1 to this count reaches the last used row
     // even when the top rows of the sheet are empty. 0 for an empty sheet.
     int64_t UsedRowCount() const;
@@ -179,6 +193,8 @@ class Worksheet {
     static std::string ColumnLetters(int64_t col);
 
   private:
+    [[noreturn]] void FormulaWithoutResult(int64_t row, int64_t col) const;
+
     std::string name_;
     std::string workbook_;
     std::unique_ptr<Store> store_;

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "conversion/stop_words.h"
 #include "conversion/writers.h"
@@ -140,6 +142,45 @@ TEST(ValuePlaces, ARefusedValueIsNamedWhereItStandsInItsWorkbookOrSideFile) {
         EXPECT_EQ(words.where, c.where);
         EXPECT_EQ(words.what, c.what);
     }
+}
+
+// The test every cell read is put to: a value the import line could refuse (a comma, a double quote, a
+// character that breaks a line, an exponent form, more than fifteen whole digits in a row; a number that
+// shows in exponent form or with sixteen whole digits) against ordinary ones that only look near it.
+TEST(ValuePlaces, OnlyAValueTheImportLineCouldRefuseIsNoted) {
+    const std::pair<std::string_view, bool> texts[] = {
+        {"", false},
+        {"Quill, Mara", true},
+        {"12\"", true},
+        {"8.5\n", true},
+        {std::string_view("a\0b", 3), true},
+        {"\x7f", false},
+        {"a\tb", false},  // a tab is carried
+        {"1E+16", true},
+        {"2.5d3", true},
+        {"1e5", true},
+        {"Dee 12", false},  // an exponent letter and a digit, but no exponent form
+        {"12 Elm", false},
+        {"E12", false},
+        {"1234567890123456", true},      // sixteen digits in a row
+        {"123456789012345", false},      // fifteen
+        {"1234-5678-9012-3456", false},  // sixteen digits, no run of them
+        {"SSN 0012345678901234", true},
+        {"\xe9t\xe9 8", false},  // Windows-1252 letters
+    };
+    for (const auto& [text, refused] : texts) {
+        EXPECT_EQ(ValuePlaces::MayRefuse(text), refused) << text;
+        EXPECT_EQ(ValuePlaces::MayRefuse(Value(text)), refused) << text;
+    }
+    const std::pair<double, bool> numbers[] = {
+        {0, false},       {40, false},  {0.0001, false},          {0.00009, true},
+        {-0.00009, true}, {1e15, true}, {999999999999999, false}, {-1e16, true},
+        {-7.25, false}};
+    for (const auto& [n, refused] : numbers) {
+        EXPECT_EQ(ValuePlaces::MayRefuse(n), refused) << n;
+        EXPECT_EQ(ValuePlaces::MayRefuse(Value(n)), refused) << n;
+    }
+    EXPECT_FALSE(ValuePlaces::MayRefuse(Value()));
 }
 
 }  // namespace

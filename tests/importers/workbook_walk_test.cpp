@@ -1,5 +1,6 @@
 // The one walk over the rows of a worksheet that the workbook systems share: where it starts and ends, how it
 // counts in TCcount, and a report that must reach its own closing row.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,87 @@ TEST_F(WorkbookWalkTest, EmptyRowsPassedOverAreNeitherImportedNorCounted) {
     EXPECT_EQ(state.TCcount, 8);
     // A row holding a cell in column B only is no empty row.
     EXPECT_EQ(Walk(*Sheet({"a", ""}, 2), RowWalk(1).PassingEmptyRows()), (std::vector<int64_t>{1, 2}));
+}
+
+// A report spread over many empty rows: the walk steps from one row holding a cell to the next, so its stop
+// test is asked about those rows alone (a walk that does not pass over empty rows asks about every row), and
+// it still ends where it ended: at its stop row, after the last used row, or at its closing row.
+TEST_F(WorkbookWalkTest, AWalkPassingEmptyRowsStepsFromOneUsedRowToTheNext) {
+    auto store = std::make_unique<Worksheet::Store>();
+    for (const uint32_t row : {1u, 2u, 40000u, 40001u, 90000u})
+        store->PutText(row, 1, "r" + std::to_string(row));
+    store->PutText(65536, 3, "c");  // a row holding a cell in column C alone
+    store->Finish();
+    const Worksheet sheet("Sheet1", std::move(store));
+    struct Case {
+        int64_t first;
+        int64_t stopAt;  // the row whose stop test holds, 0: none
+        std::vector<int64_t> asked, imported;
+        int64_t rowNumber;  // TCcount of a walk counting row numbers
+    };
+    const Case cases[] = {
+        {1, 0, {1, 2, 40000, 40001, 65536, 90000}, {1, 2, 40000, 40001, 65536, 90000}, 90001},
+        {3, 0, {40000, 40001, 65536, 90000}, {40000, 40001, 65536, 90000}, 90001},
+        {2, 40001, {2, 40000, 40001}, {2, 40000}, 40001},
+        {90000, 90000, {90000}, {}, 90000},
+        {90001, 0, {}, {}, 90001},
+    };
+    for (const Case& c : cases) {
+        std::vector<int64_t> asked, imported;
+        const auto walk = [&] {
+            return RowWalk(c.first)
+                .Until([&](int64_t row) {
+                    asked.push_back(row);
+                    return row == c.stopAt;
+                })
+                .PassingEmptyRows();
+        };
+        WalkRows(ctx, sheet, walk(), [&](int64_t row) { imported.push_back(row); });
+        EXPECT_EQ(asked, c.asked) << c.first;
+        EXPECT_EQ(imported, c.imported) << c.first;
+        asked.clear();
+        WalkRows(ctx, sheet, walk().Counting(RowCount::RowNumber), [](int64_t) {});
+        EXPECT_EQ(state.TCcount, c.rowNumber) << c.first;
+    }
+    // Without passing over them every row is asked about, the empty ones too.
+    std::vector<int64_t> asked;
+    WalkRows(ctx, sheet, RowWalk(39998).Until([&](int64_t row) {
+        asked.push_back(row);
+        return row == 40001;
+    }),
+             [](int64_t) {});
+    EXPECT_EQ(asked, (std::vector<int64_t>{39998, 39999, 40000, 40001}));
+}
+
+// The cell that ends a walk at the first blank one: empty, an empty text or blanks only; a number, zero
+// too, is no blank, and an error value stops the run at its cell.
+TEST_F(WorkbookWalkTest, AWalkEndsAtTheFirstBlankCellOfItsColumn) {
+    Choose("NetSuite");
+    state.INFile = "C:\\in\\hours.xlsx";
+    const auto walked = [&](const std::function<void(Worksheet::Store&)>& put) {
+        auto store = std::make_unique<Worksheet::Store>();
+        store->PutText(1, 1, "a");
+        put(*store);
+        store->PutText(5, 1, "z");
+        store->Finish();
+        const Worksheet sheet("Sheet1", std::move(store), "C:\\in\\hours.xlsx");
+        return Walk(sheet, RowWalk(1).UntilBlank("A"));
+    };
+    using Store = Worksheet::Store;
+    EXPECT_EQ(walked([](Store&) {}), (std::vector<int64_t>{1}));  // row 2 empty
+    EXPECT_EQ(walked([](Store& s) { s.PutText(2, 1, ""); }), (std::vector<int64_t>{1}));
+    EXPECT_EQ(walked([](Store& s) { s.PutText(2, 1, "   "); }), (std::vector<int64_t>{1}));
+    EXPECT_EQ(walked([](Store& s) { s.PutText(2, 1, "b"); }), (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(walked([](Store& s) { s.PutText(2, 1, " b "); }), (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(walked([](Store& s) { s.Put(2, 1, Store::Kind::Number, 0); }), (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(walked([](Store& s) { s.Put(2, 1, Store::Kind::Boolean, 0); }), (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(walked([](Store& s) {
+                  s.PutText(2, 1, "b");
+                  s.PutText(3, 2, "only B");
+              }),
+              (std::vector<int64_t>{1, 2}));
+    EXPECT_THROW(walked([](Store& s) { s.PutError(2, 1, "#REF!"); }), DispatchLeft);
+    EXPECT_EQ(state.stopped.where, "cell A2 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx");
 }
 
 TEST_F(WorkbookWalkTest, CountsAsTheSystemCounts) {

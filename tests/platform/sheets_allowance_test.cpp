@@ -307,6 +307,16 @@ TEST(SheetStore, CellsAreFoundInAnyOrderOfReading) {
     for (const auto& [row, col] : jumps) expectAt(row, col);
     EXPECT_EQ(store->Find(int64_t{UINT32_MAX} + 1, 1), nullptr);
     EXPECT_EQ(store->Find(1, int64_t{UINT32_MAX} + 2), nullptr);
+    // The first row from a row on that holds a cell (rows 1, 3, 4 and 7 do), asked for between reads of
+    // cells in any order: neither the answer nor the cells read after it depend on what was read before.
+    const std::pair<int64_t, int64_t> nextUsed[] = {{5, 7}, {2, 3}, {8, 0}, {7, 7}, {-3, 1}, {1, 1},
+                                                    {6, 7}, {3, 3}, {4, 4}, {0, 1}, {9, 0},  {2, 3}};
+    for (const auto& [row, next] : nextUsed) {
+        EXPECT_EQ(store->NextUsedRow(row), next) << row;
+        for (const auto& [r, c] : jumps) expectAt(r, c);
+    }
+    EXPECT_EQ(store->NextUsedRow(int64_t{UINT32_MAX} + 1), 0);
+    EXPECT_EQ(Worksheet::Store().NextUsedRow(1), 0);  // an empty sheet
 }
 
 // A finished sheet keeps what its cells take and is charged that: its last block of cells made to fit, and
