@@ -166,7 +166,7 @@ void QsrSoftV2Branch(RunContext& ctx) {
     ReadThenImport(
         ctx, 1, [&] { return ReadLine(ctx, 1, line); },
         [&] {
-            if (Replace(line, "\"", "").empty()) {
+            if (line.find_first_not_of('"') == std::string::npos) {  // nothing but quotes
                 // A blank line holds nothing and the lines after it are still converted; at the very end of
                 // the data, without its line end, it is a line cut off before anything of it could be read.
                 if (LastLineUnended(ctx, 1)) throw RunFailure(Fault::CutShort).Value(line);

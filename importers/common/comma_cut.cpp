@@ -68,6 +68,7 @@ bool IsPair(std::string_view raw, std::string* value) {
 
 std::vector<CommaField> CutKeepingQuotedValues(std::string_view line) {
     std::vector<CommaField> out;
+    out.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1);  // room for the most
     size_t from = 0;
     for (;;) {
         size_t at = from;
@@ -105,6 +106,8 @@ void RefuseCutQuotedText(std::string_view field) {
 }
 
 std::string UnquotedTextField(std::string_view field) {
+    if (field.find('"') == std::string_view::npos)
+        return std::string(field);  // the field of nearly every line
     RefuseCutQuotedText(field);
     return QuotesRemoved(field);
 }
@@ -226,6 +229,7 @@ void RefuseValuesInLastField(std::string_view line, size_t start, size_t fields,
 }
 
 std::string QuotesRemoved(std::string_view field) {
+    if (field.find('"') == std::string_view::npos) return std::string(field);
     std::string value;
     if (QuotedValue(field, value)) return value;
     value.assign(field);

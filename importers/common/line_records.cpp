@@ -163,6 +163,20 @@ RecordOverLines::RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>
     spread.runsOn = spread.unmeasured = 0;
 }
 
+bool RecordOverLines::TakeOnLine(std::span<FieldView> views) {
+    if (taken_ != 0 || views.empty()) return false;
+    DelimitedFields& file = ctx_.files.FieldReader(fileNo_);  // one look-up for the fields of the record
+    // A lone field after a comma that ends its line, where a record begins, is a blank line between
+    // records, which Take passes over.
+    if (views.size() == 1 && file.LineGoesOn()) return false;
+    const int64_t at = file.LineNumber();
+    if (!file.CutRecordOnLine(views)) return false;
+    ctx_.state.spread.firstLine = lineNow_ = at;
+    taken_ = views.size();
+    lastEnded_ = !file.LineGoesOn();
+    return true;
+}
+
 ReadResult RecordOverLines::Take(size_t count) {
     if (count == 0) return ReadResult::Record;
     RecordSpread& spread = ctx_.state.spread;
@@ -170,7 +184,7 @@ ReadResult RecordOverLines::Take(size_t count) {
     // The fields of nearly every record: on one line, from its start or after the fields taken on it so far,
     // copied from where they lie. (A lone field after a comma that ends its line, where a record begins, is a
     // blank line between records, which the loop passes over.)
-    const bool begins = fields_.empty();
+    const bool begins = taken_ == 0;
     if (begins ? count > 1 || !file.LineGoesOn() : file.LineGoesOn() && file.LineNumber() == lineNow_) {
         static thread_local std::vector<FieldView> views;
         views.resize(count);
@@ -183,6 +197,7 @@ ReadResult RecordOverLines::Take(size_t count) {
                 fields_[had + k].text.assign(views[k].text);
                 fields_[had + k].quoted = views[k].quoted;  // a quoted "123" stays a text
             }
+            taken_ += count;
             lastEnded_ = !file.LineGoesOn();
             return ReadResult::Record;
         }
@@ -203,6 +218,7 @@ ReadResult RecordOverLines::Take(size_t count) {
         else if (at != lineNow_)
             spread.lineStarts.push_back({fields_.size(), lineNow_ = at, lastEnded_});
         fields_.push_back(std::move(f));
+        ++taken_;
         lastEnded_ = ended;
         ++k;
     }
@@ -212,7 +228,7 @@ ReadResult RecordOverLines::Take(size_t count) {
 void RecordOverLines::Finish(LineRest lineRest, std::string* rest, size_t trailing) {
     if (rest) rest->clear();
     RecordSpread& spread = ctx_.state.spread;
-    const size_t n = fields_.size();
+    const size_t n = taken_;
     if (lastEnded_) {
         if (lineRest == LineRest::Dropped && spread.lineStarts.empty()) NoteLineWidth(spread, fileNo_, n);
         return;

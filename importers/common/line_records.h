@@ -63,6 +63,11 @@ class RecordOverLines {
     RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>& fields);  // `fields` is emptied
     // Appends the next `count` fields. EndOfData only when no data at all was left before the record.
     ReadResult Take(size_t count);
+    // The whole record of views.size() fields where it lies, when it begins on the line being read and
+    // stands on it (the record of nearly every line): the fields Take gives, as views valid until the next
+    // read of the file, none of them copied into `fields`. False, touching nothing, for any other record,
+    // which Take then reads. A record taken so is finished (Finish) before anything else is read.
+    bool TakeOnLine(std::span<FieldView> views);
     // True when the last field taken ended its line (or the data): no field of that line is left.
     bool EndsItsLine() const { return lastEnded_; }
     // The record's end. With LineRest::Stops the record must end its line: further fields would shift every
@@ -76,6 +81,7 @@ class RecordOverLines {
     RunContext& ctx_;
     int fileNo_;
     std::vector<Field>& fields_;
+    size_t taken_ = 0;        // the fields of the record taken so far
     bool lastEnded_ = false;  // the last field taken ended its line or the data
     int64_t lineNow_ = 0;     // the line the last field taken begins on
 };

@@ -30,12 +30,38 @@ ReadResult RecordPlaces::Noted(RunContext& ctx, ReadResult got, const std::vecto
     spread_ = ctx.state.spread;
     fields_ = &fields;
     count_ = fields.size();
+    onLine_ = false;
     return got;
+}
+
+void RecordPlaces::KeepLine(std::span<const FieldView> views) {
+    // The views lie in the file's buffer in the order of the line, each inside the part they span.
+    const char* const from = views.front().text.data();
+    const char* const to = views.back().text.data() + views.back().text.size();
+    line_.assign(from, static_cast<size_t>(to - from));
+    lineFields_.resize(views.size());
+    for (size_t k = 0; k < views.size(); ++k)
+        lineFields_[k] = {static_cast<size_t>(views[k].text.data() - from), views[k].text.size(),
+                          views[k].quoted};
+    fields_ = nullptr;
+    onLine_ = true;
 }
 
 ReadResult RecordPlaces::Read(RunContext& ctx, int fileNo, std::span<const Into> targets, LineRest lineRest,
                               std::string* rest, size_t trailing) {
     RecordOverLines record(ctx, fileNo, own_);
+    static thread_local std::vector<FieldView> views;
+    views.resize(targets.size());
+    if (record.TakeOnLine(views)) {
+        // The record of nearly every line: its characters kept once, its fields stored from there (the rest
+        // of the line read after them may move what the file holds).
+        spread_ = ctx.state.spread;
+        count_ = targets.size();
+        KeepLine(views);
+        record.Finish(lineRest, rest, trailing);
+        for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], OnLine(k));
+        return ReadResult::Record;
+    }
     if (record.Take(targets.size()) == ReadResult::EndOfData) return Noted(ctx, ReadResult::EndOfData, own_);
     Noted(ctx, ReadResult::Record, own_);
     record.Finish(lineRest, rest, trailing);
@@ -99,6 +125,7 @@ ReadResult RecordPlaces::ReadKey(RunContext& ctx, int fileNo, const Into& key) {
     spread_.readFrom = ctx.files.LineNumber(fileNo);
     count_ = 0;
     fields_ = nullptr;
+    onLine_ = false;
     if (ReadOn(ctx, fileNo, {key}) == 0) return ReadResult::EndOfData;
     return ReadResult::Record;
 }
@@ -179,10 +206,11 @@ void RecordPlaces::Place(RunFailure& failure, std::span<const NamedField> values
     if (f.place.by == Place::By::Field && f.place.first > 0)
         return PlaceAt(failure, static_cast<size_t>(f.place.first));
     // The field that holds the value the stop quotes.
-    if (f.value && fields_ && !Trim(*f.value).empty()) {
+    if (f.value && (fields_ || onLine_) && !Trim(*f.value).empty()) {
         const std::string value = Trim(*f.value);
-        for (size_t k = 0; k < fields_->size(); ++k) {
-            if (Trim((*fields_)[k].text) != value) continue;
+        const size_t n = fields_ ? fields_->size() : lineFields_.size();
+        for (size_t k = 0; k < n; ++k) {
+            if (Trim(fields_ ? std::string_view((*fields_)[k].text) : OnLine(k).text) != value) continue;
             failure.facts().line = spread_.Of(k).first;
             return;
         }

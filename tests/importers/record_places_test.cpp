@@ -75,5 +75,54 @@ TEST_F(RecordPlacesTest, TellsHowManyFieldsItReadBeforeTheDataEnded) {
     }
 }
 
+// Records of a fixed count read into targets wherever the lines break: the values of each, and a stop about
+// one of its values that names no line of its own sent to the line that holds the value it quotes (blanks
+// around it aside), whether the record stood on one line, held a quoted field, was followed by columns the
+// layout drops, or ran over a line end.
+TEST_F(RecordPlacesTest, StopQuotingAValueNamesTheLineThatHoldsIt) {
+    const std::string input =
+        "A,1,x\r\n"
+        "B,\"2\", y \r\n"
+        "C,3\r\n"
+        "z\r\n"
+        "D,4,w,dropped,too\r\n";
+    const struct {
+        bool reads;  // false: a second stop about the record read before
+        Value key, number;
+        std::string text;
+        const char* quoted;  // the value a stop about the record quotes
+        int64_t line;        // the line that stop names
+        std::string rest;    // what the line holds after the record
+    } expected[] = {
+        {true, Value("A"), Value(1), "x", "x", 1, ""},
+        {true, Value("B"), Value("2"), "y", " y", 2, ""},
+        {true, Value("C"), Value(3), "z", "z", 4, ""},
+        {false, Value("C"), Value(3), "z", "3", 3, ""},
+        {true, Value("D"), Value(4), "w", "w", 5, "dropped,too"},
+    };
+    files.Open(1, WriteInput("records.csv", input), OpenMode::Text);
+    Value key, number;
+    std::string text, rest;
+    const Into targets[] = {&key, &number, &text};
+    RecordPlaces places;
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.quoted);
+        if (row.reads) {
+            ASSERT_EQ(places.Read(ctx, 1, targets, LineRest::Dropped, &rest, 2), ReadResult::Record);
+        }
+        EXPECT_EQ(key, row.key);
+        EXPECT_EQ(number, row.number);
+        EXPECT_EQ(text, row.text);
+        EXPECT_EQ(rest, row.rest);
+        try {
+            places.Import([&] { throw RunFailure(Fault::NotOfItsKind).Value(row.quoted); });
+            ADD_FAILURE() << "no stop";
+        } catch (const RunFailure& f) {
+            EXPECT_EQ(f.facts().line, row.line);
+        }
+    }
+    EXPECT_EQ(places.Read(ctx, 1, targets), ReadResult::EndOfData);
+}
+
 }  // namespace
 }  // namespace zentio::test
