@@ -10,6 +10,12 @@ namespace zentio {
 
 namespace {
 
+// Whether a field holds no double quote: a field that begins with one (a quoted field, as every field of
+// some exports is) is not searched for it.
+bool WithoutQuotes(std::string_view field) {
+    return (field.empty() || field.front() != '"') && field.find('"') == std::string_view::npos;
+}
+
 // The most of the line after a line break inside a quoted value that is looked at for its closing quote.
 constexpr size_t kQuotedValueShown = 1024;
 
@@ -106,8 +112,7 @@ void RefuseCutQuotedText(std::string_view field) {
 }
 
 std::string UnquotedTextField(std::string_view field) {
-    if (field.find('"') == std::string_view::npos)
-        return std::string(field);  // the field of nearly every line
+    if (WithoutQuotes(field)) return std::string(field);  // the field of nearly every line
     RefuseCutQuotedText(field);
     return QuotesRemoved(field);
 }
@@ -229,7 +234,6 @@ void RefuseValuesInLastField(std::string_view line, size_t start, size_t fields,
 }
 
 std::string QuotesRemoved(std::string_view field) {
-    if (field.find('"') == std::string_view::npos) return std::string(field);
     std::string value;
     if (QuotedValue(field, value)) return value;
     value.assign(field);
