@@ -320,6 +320,15 @@ struct AuditEmployee {
 };
 AuditEmployee auditEmployee;
 
+// Digits alone, the first not a zero, at most 15 of them: a text AuditEmpNo reads as that whole number and
+// writes back as it stands.
+bool IsPlainWhole(std::string_view t) {
+    if (t.empty() || t.size() > 15 || t[0] == '0') return false;
+    for (const char ch : t)
+        if (ch < '0' || ch > '9') return false;
+    return true;
+}
+
 // AuditEmpNoCached for a value that is not the last one shown (or not a number): shows it and keeps it.
 [[gnu::noinline]] std::string_view AuditEmpNoShown(const Value& v) {
     AuditEmployee& c = auditEmployee;
@@ -344,9 +353,13 @@ AuditEmployee auditEmployee;
     }
     if (const auto* t = v.TextIf()) {
         if (c.key != AuditEmployee::Key::Text || c.text != *t) {
-            std::string shown = AuditEmpNo(Value(std::string_view(*t)));
-            BlankLineBreakers(shown.data(), shown.data() + shown.size());
-            c.Show(shown);
+            if (IsPlainWhole(*t)) {
+                c.Show(*t);  // a whole number as AuditEmpNo writes it already
+            } else {
+                std::string shown = AuditEmpNo(Value(std::string_view(*t)));
+                BlankLineBreakers(shown.data(), shown.data() + shown.size());
+                c.Show(shown);
+            }
             c.key = AuditEmployee::Key::Text;
             c.text = *t;
         }

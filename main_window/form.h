@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zentio {
@@ -96,7 +97,13 @@ class Form {
   private:
     std::string name_;
     std::vector<std::unique_ptr<Control>> order_;
-    std::map<std::string, Control*, std::less<>> byName_;
+    // Readers ask for controls by name on every line they read: a hashed look-up, found by a view of the
+    // name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byName_;
     std::map<std::string, Handler, std::less<>> handlers_;
     std::map<std::string, std::string, std::less<>> optionGroup_;
 };

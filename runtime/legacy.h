@@ -18,6 +18,8 @@ std::string RTrim(std::string_view s);
 std::string UCase(std::string_view s);  // ASCII and Windows-1252 letters
 std::string LCase(std::string_view s);
 std::string Mid(std::string_view s, int64_t start, int64_t length = -1);  // 1-based; -1 = to the end
+// The characters Mid would copy, seen where they stand in `s` (valid while `s` is).
+std::string_view MidView(std::string_view s, int64_t start, int64_t length = -1);
 std::string Left(std::string_view s, int64_t n);
 std::string Right(std::string_view s, int64_t n);
 int64_t InStr(std::string_view s, std::string_view find, int64_t start = 1);  // 1-based, 0 = not found

@@ -99,31 +99,22 @@ std::string FormatNumber(double v, std::string_view pattern) {
     auto d = detail::ToDecimalDigits(v);
     detail::RoundDecimal(d, np.decimals, detail::HalfRule::AwayFromZero);
 
+    // Written straight into the text (a short one needs no room of its own).
     std::string out;
-    out.reserve(pattern.size() + 24);
     // A value that rounds to zero is written without a sign ("0.00", not "-0.00").
     if (d.negative && !d.IsZero()) out += '-';
     out.append(np.prefix);
 
-    // whole part
-    std::string whole;
-    if (d.point > 0) {
-        const int have = d.point < d.count ? d.point : d.count;
-        whole.append(d.digits, static_cast<size_t>(have));
-        whole.append(static_cast<size_t>(d.point - have), '0');
+    // whole part: the number's digits before the point (zeros where it has none), after the zeros the
+    // pattern always writes
+    const int whole = d.point > 0 ? d.point : 0;
+    const int pad = whole < np.minWhole ? np.minWhole - whole : 0;
+    const int width = pad + whole;
+    for (int i = 0; i < width; ++i) {
+        if (np.grouping && width > 3 && i > 0 && (width - i) % 3 == 0) out += ',';
+        const int k = i - pad;
+        out += k >= 0 && k < d.count ? d.digits[k] : '0';
     }
-    if (static_cast<int>(whole.size()) < np.minWhole) {
-        whole.insert(0, static_cast<size_t>(np.minWhole - static_cast<int>(whole.size())), '0');
-    }
-    if (np.grouping && whole.size() > 3) {
-        std::string grouped;
-        for (size_t i = 0; i < whole.size(); ++i) {
-            if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
-            grouped += whole[i];
-        }
-        whole.swap(grouped);
-    }
-    out += whole;
 
     if (np.point) {
         out += '.';

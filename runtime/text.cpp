@@ -78,14 +78,18 @@ std::string LCase(std::string_view s) {
     return out;
 }
 
-std::string Mid(std::string_view s, int64_t start, int64_t length) {
+std::string_view MidView(std::string_view s, int64_t start, int64_t length) {
     // A start before the first character counts from the first.
     if (start < 1) start = 1;
     const auto size = static_cast<int64_t>(s.size());
-    if (start > size) return std::string();
+    if (start > size) return {};
     const int64_t avail = size - (start - 1);
     const int64_t n = (length < 0 || length > avail) ? avail : length;
-    return std::string(s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(n)));
+    return s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(n));
+}
+
+std::string Mid(std::string_view s, int64_t start, int64_t length) {
+    return std::string(MidView(s, start, length));
 }
 
 std::string Left(std::string_view s, int64_t n) {

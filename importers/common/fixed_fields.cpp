@@ -9,7 +9,7 @@ std::string Take(std::string_view rec, const FixedField& field) {
 }
 
 std::string TakeTrimmed(std::string_view rec, const FixedField& field) {
-    return Trim(Mid(rec, field.start, field.width));
+    return Trim(MidView(rec, field.start, field.width));
 }
 
 ReadResult ReadFixedRecord(RunContext& ctx, int fileNo, int width, std::string& rec,

@@ -116,6 +116,27 @@ const LineCase kLines[] = {
      },
      R"("000123","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)",
      "Emp_no: 123, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
+    {"employee number read as the text 123: the audit shows it as it stands", "ADP.csv",
+     [](OutputRec& r, MainWindow&) {
+         r.Employee_no = Value("123");
+         r.Hours = 8.0;
+     },
+     R"("123","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)",
+     "Emp_no: 123, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
+    {"employee number read as the text 0 shows empty in the audit", "ADP.csv",
+     [](OutputRec& r, MainWindow&) {
+         r.Employee_no = Value("0");
+         r.Hours = 8.0;
+     },
+     R"("0","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)", "Emp_no: , Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
+    {"employee number read as the text 12.5: the audit shows the whole number, halves away from zero",
+     "ADP.csv",
+     [](OutputRec& r, MainWindow&) {
+         r.Employee_no = Value("12.5");
+         r.Hours = 8.0;
+     },
+     R"("12.5","",,,,E,01,,8,,,,,,,1,,,,,,,,,,,,,)",
+     "Emp_no: 13, Emp_Name: , Dept: , Shift: | E01 - 8 Hours"},
     {"employee number 0 shows empty in the audit", "ADP.csv",
      [](OutputRec& r, MainWindow&) {
          r.Employee_no = 0.0;
