@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/plain_number.h"
+#include "runtime/plain_number.h"
 #include "runtime/legacy.h"
 
 namespace zentio {

@@ -11,7 +11,7 @@
 
 #include "conversion/dispatch.h"
 #include "conversion/line_writer.h"
-#include "conversion/plain_number.h"
+#include "runtime/plain_number.h"
 #include "platform/paths/paths.h"
 
 namespace zentio {

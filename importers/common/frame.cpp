@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "conversion/ecode_data.h"
-#include "conversion/plain_number.h"
+#include "runtime/plain_number.h"
 #include "conversion/writers.h"
 #include "main_window/category_rows.h"
 #include "platform/paths/paths.h"

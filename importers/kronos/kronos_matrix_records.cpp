@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "conversion/plain_number.h"
+#include "runtime/plain_number.h"
 #include "conversion/reader_loops.h"
 #include "conversion/stop_words.h"
 #include "conversion/writers.h"

@@ -12,6 +12,7 @@
 
 #include "platform/files/file_numbers.h"
 #include "runtime/legacy.h"
+#include "runtime/plain_number.h"
 
 namespace zentio {
 
@@ -50,12 +51,21 @@ Value FieldView::ToValue() const {
 }
 
 void FieldView::AssignTo(Value& v) const {
+    double d;
+    bool asRead;
     if (text.empty()) {
         v.Clear();  // "" is the empty value, as an empty field is
     } else if (quoted) {
         v.SetText(text);
     } else if (!MayBeNumber(text)) {
         v.SetText(text);  // a word ("TNP", "V"), or an amount with its "$"
+    } else if (PlainNumber(text, d, asRead)) {
+        // The common case ("40", "8.50", "001226"): the number ParseNumber gives, kept with its text where
+        // that is the number's own.
+        if (asRead && text.size() <= Value::kAsReadChars)
+            v.SetNumberAsRead(d, text);
+        else
+            v.SetNumber(d);
     } else if (const std::optional<double> n = ParseNumber(text)) {
         v.SetNumber(*n);
     } else {

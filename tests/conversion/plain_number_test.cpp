@@ -1,6 +1,6 @@
 // The fast reading of plain numbers must give exactly the number the general numeric conversion gives, for
 // every plain text up to its length limit, and leave everything else to it.
-#include "conversion/plain_number.h"
+#include "runtime/plain_number.h"
 
 #include <gtest/gtest.h>
 
