@@ -144,14 +144,20 @@ std::string Unquoted(std::string_view s) {
     return Replace(s, "'", "");
 }
 
+// `s` without its single quotes into `to`, whose room is reused from shift to shift.
+void Unquote(std::string& to, std::string_view s) {
+    to.assign(s);
+    std::erase(to, '\'');
+}
+
 struct EamGroup {
     std::string name, employee, job, category;
     double hours = 0;
-    EamRate rate;      // the pay rate of its first shift, as the file holds it
-    int64_t line = 0;  // the line its first shift began on
+    EamRate rate;         // the pay rate of its first shift, as the file holds it
+    std::string payRate;  // that rate as the import line takes it: without its quotes
+    int64_t line = 0;     // the line its first shift began on
 
-    // The pay rate as the import line takes it: without its quotes.
-    std::string PayRate() const { return Unquoted(rate.text); }
+    const std::string& PayRate() const { return payRate; }
 };
 
 // The pay hours of a shift (as the file holds them, on line `line`), added as a number: hours that are no
@@ -209,6 +215,7 @@ void EAM(RunContext& ctx) {
                                          &rate, Skip, Skip,      Skip, Skip, &job, &category};
     RecordPlaces places;  // the line each value of the shift stands on
     std::optional<EamGroup> group;
+    EamGroup shift;       // the shift being read, its texts' room kept for the next
     EamRate regularRate;  // of the last Regular group
     bool regularSeen = false;
     // A record that cannot be read or converted stops the run; the shifts summed before it are written first.
@@ -232,8 +239,15 @@ void EAM(RunContext& ctx) {
         },
         [&] {
             const double shiftHours = orWritePending([&] { return HoursOf(hours, places.LineOf(14)); });
-            const EamGroup shift{Unquoted(name), Unquoted(employee),        Unquoted(job), Unquoted(category),
-                                 shiftHours,     {rate, places.LineOf(15)}, places.Line()};
+            Unquote(shift.name, name);
+            Unquote(shift.employee, employee);
+            Unquote(shift.job, job);
+            Unquote(shift.category, category);
+            shift.hours = shiftHours;
+            shift.rate.text = rate;
+            shift.rate.line = places.LineOf(15);
+            Unquote(shift.payRate, rate);
+            shift.line = places.Line();
             if (group && group->employee == shift.employee && group->PayRate() == shift.PayRate() &&
                 group->job == shift.job && group->category == shift.category) {
                 group->hours += shift.hours;

@@ -5,7 +5,9 @@
 //    stamps (yyyyMMddHHMM00) in two extra fields of the import line.
 //  - "Generations (xRef)": the visits of one employee (consecutive lines of one SSN) summed per pay type, the
 //    pay type translated through a cross-reference file beside the input.
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -46,13 +48,35 @@ const std::vector<std::string_view>& Columns(RunContext& ctx, std::string_view l
     return columns;
 }
 
+// `v` in at least `width` digits, zeros before them (a minus before those).
+void PutDigits(std::string& out, int64_t v, int width) {
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v < 0 ? -v : v);
+    if (v < 0) out += '-';
+    for (int n = static_cast<int>(res.ptr - buf); n < width; ++n) out += '0';
+    out.append(buf, res.ptr);
+}
+
+// The stamp yyyyMMddHHMM00 of a date and time of day, written without reading that pattern again for every
+// line: the year in four digits, then month, day, hour (0 to 23) and minute in two each, and zero seconds.
+std::string StampText(const Date& d) {
+    std::string out;
+    out.reserve(16);
+    PutDigits(out, d.year, 4);
+    PutDigits(out, d.month, 2);
+    PutDigits(out, d.day, 2);
+    PutDigits(out, d.hour, 2);
+    PutDigits(out, d.minute, 2);
+    out += "00";
+    return out;
+}
+
 // A date and a time of day (columns `dateColumn` and the one after it, named by the heading's column names)
 // as a stamp yyyyMMddHHMM00. A date that is none, or a time that makes none with it, stops the record, naming
 // that value as the file holds it.
 std::string Stamp(std::string_view date, std::string_view time, std::string_view dateName,
                   std::string_view timeName, int64_t dateColumn) {
-    if (const std::optional<Date> d = ParseDate(Trim(date) + " " + Trim(time)))
-        return FormatDate(*d, "yyyyMMddHHMM00");
+    if (const std::optional<Date> d = ParseDate(Trim(date) + " " + Trim(time))) return StampText(*d);
     if (!ParseDate(Trim(date)))
         throw RunFailure(Fault::NotOfItsKind)
             .Named({dateName, FieldNo(dateColumn)})

@@ -110,7 +110,7 @@ void CopyLines(RunContext& ctx, bool second) {
             // A stop about the line names the line the source handed on (the read may have gone past it).
             OnItsLine(source.Line(), [&] {
                 // Cut at every comma, a quoted value ("Baker, Bob") kept whole.
-                raw = CutKeepingQuotedValues(line);
+                CutKeepingQuotedValues(line, raw);
                 // A line that ends before the fields the layout reads still gives its line, with the fields
                 // it does not reach empty. Only the last line of the data, without its line end, can have
                 // been cut short there: copying it would lose its values.

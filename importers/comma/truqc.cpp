@@ -36,14 +36,13 @@ ReadResult ReadTruQcRecord(RunContext& ctx, TruQcFields& f, bool firstRecord) {
     // Field by field, so a cut-off record is reported with the number of fields it has.
     size_t fields = 1;
     auto more = [&](std::initializer_list<Into> targets) {
-        for (const Into& target : targets) {
-            if (ReadRecordPart(ctx, 1, {target}) == ReadResult::EndOfData)
-                throw RunFailure(Fault::CutShort)
-                    .Subject("field " + std::to_string(fields) + " of a record")
-                    .Expected("its last column (Subsistence)")
-                    .OnLine(ctx.files.LastReadLine(1));
-            ++fields;
-        }
+        const size_t got = ReadEachField(ctx, 1, std::span<const Into>(targets.begin(), targets.size()));
+        fields += got;
+        if (got < targets.size())
+            throw RunFailure(Fault::CutShort)
+                .Subject("field " + std::to_string(fields) + " of a record")
+                .Expected("its last column (Subsistence)")
+                .OnLine(ctx.files.LastReadLine(1));
     };
     more({&f.Last, &f.First, &f.Comment});
     if (firstRecord) {

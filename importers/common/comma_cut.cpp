@@ -75,6 +75,12 @@ bool IsPair(std::string_view raw, std::string* value) {
 std::vector<CommaField> CutKeepingQuotedValues(std::string_view line) {
     std::vector<CommaField> out;
     out.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1);  // room for the most
+    CutKeepingQuotedValues(line, out);
+    return out;
+}
+
+void CutKeepingQuotedValues(std::string_view line, std::vector<CommaField>& out) {
+    out.clear();
     size_t from = 0;
     for (;;) {
         size_t at = from;
@@ -88,7 +94,7 @@ std::vector<CommaField> CutKeepingQuotedValues(std::string_view line) {
         out.push_back(
             {line.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from),
              from});
-        if (comma == std::string_view::npos) return out;
+        if (comma == std::string_view::npos) return;
         from = comma + 1;
     }
 }

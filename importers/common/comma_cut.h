@@ -23,6 +23,8 @@ struct CommaField {
 // runs to its closing quote, its commas and doubled quotes ("") kept inside it. A quote that never closes
 // keeps the rest of the line in its field.
 std::vector<CommaField> CutKeepingQuotedValues(std::string_view line);
+// The same into `out`, whose room a reader of many lines keeps from line to line.
+void CutKeepingQuotedValues(std::string_view line, std::vector<CommaField>& out);
 // The value of a field in double quotes of its own (blanks around it aside): the text between them, each
 // doubled quote one double quote; `""` is the empty value. A field that is not quoted gives false.
 bool QuotedValue(std::string_view field, std::string& value);

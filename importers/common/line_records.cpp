@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "conversion/plain_number.h"
+
 namespace zentio {
 namespace {
 
@@ -193,9 +195,11 @@ ReadResult RecordOverLines::Take(size_t count) {
             if (begins) spread.firstLine = lineNow_ = at;
             const size_t had = fields_.size();
             fields_.resize(had + count);
+            Field* const into = fields_.data() + had;
+            const FieldView* const from = views.data();
             for (size_t k = 0; k < count; ++k) {
-                fields_[had + k].text.assign(views[k].text);
-                fields_[had + k].quoted = views[k].quoted;  // a quoted "123" stays a text
+                into[k].text.assign(from[k].text);
+                into[k].quoted = from[k].quoted;  // a quoted "123" stays a text
             }
             taken_ += count;
             lastEnded_ = !file.LineGoesOn();
@@ -288,14 +292,44 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_lis
     return ReadRecordOverLines(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()));
 }
 
+bool FieldsReadAtOnce(DelimitedFields& file, size_t count) {
+    constexpr size_t kLook = size_t{1} << 14;
+    return count > 1 && file.CommasAhead(count - 1, kLook);
+}
+
+size_t ReadEachField(RunContext& ctx, int fileNo, std::span<const Into> targets) {
+    if (FieldsReadAtOnce(ctx.files.FieldReader(fileNo), targets.size()))
+        return ReadRecordPart(ctx, fileNo, targets) == ReadResult::Record ? targets.size() : 0;
+    for (size_t k = 0; k < targets.size(); ++k)
+        if (ReadRecordPart(ctx, fileNo, targets.subspan(k, 1)) == ReadResult::EndOfData) return k;
+    return targets.size();
+}
+
 void StoreField(const Into& target, const Field& field) {
     StoreField(target, FieldView{field.text, field.quoted});
 }
 
+namespace {
+
+// An untyped field into `v`: a plain number (most values of a line) taken at once, and kept with its text
+// where that is the text it writes as; anything else as the delimited reads convert it, the value's text room
+// reused. Apart from StoreField, whose skipped and text targets need none of its room.
+[[gnu::noinline]] void StoreUntyped(Value& v, const FieldView& field) {
+    double d;
+    bool asRead;
+    if (field.quoted || !PlainNumber(field.text, d, asRead))
+        field.AssignTo(v);
+    else if (asRead && field.text.size() <= Value::kAsReadChars)
+        v.SetNumberAsRead(d, field.text);
+    else
+        v.SetNumber(d);
+}
+
+}  // namespace
+
 void StoreField(const Into& target, const FieldView& field) {
-    if (Value* v = target.value())
-        field.AssignTo(*v);  // the value's text room reused
-    else if (std::string* t = target.text())
+    if (Value* v = target.value()) return StoreUntyped(*v, field);
+    if (std::string* t = target.text())
         t->assign(field.text);
     else if (Value* tv = target.textValue())
         tv->SetText(field.text);

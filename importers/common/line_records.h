@@ -102,6 +102,13 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into
                                LineRest lineRest = LineRest::Stops, std::string* rest = nullptr,
                                size_t trailing = 0);
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_list<Into> targets);
+// Whether the next `count` fields (two or more) of `file` all begin on the line being read, none of them
+// quoted or meeting the end of the data but the last: one read of them then gives what a read of each gives,
+// their lines and the place the file is read on included. Lines longer than 16 KiB are read field by field.
+bool FieldsReadAtOnce(DelimitedFields& file, size_t count);
+// The next targets.size() fields, each read as ReadRecordPart reads a field alone (in one read where
+// FieldsReadAtOnce): how many were read before the data ended.
+size_t ReadEachField(RunContext& ctx, int fileNo, std::span<const Into> targets);
 // A field stored in a read target as the delimited reads store it: an untyped field becomes a number when it
 // is an unquoted number, a text field keeps its characters, a skipped target takes nothing.
 void StoreField(const Into& target, const Field& field);

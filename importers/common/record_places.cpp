@@ -7,25 +7,6 @@
 
 namespace zentio {
 
-namespace {
-
-// True when the next `count` fields (two or more) of file `fileNo` all begin on the line being read and
-// their reads cannot meet the end of the data: the rest of the line holds `count - 1` commas before any
-// quote or CR. One read of them then gives what `count` reads of one field give, their lines and the place
-// the file is read on included.
-bool FieldsOnThisLine(RunContext& ctx, int fileNo, size_t count) {
-    if (count < 2) return false;
-    constexpr size_t kLook = size_t{1} << 14;  // longer lines are read field by field
-    size_t commas = 0;
-    for (const char c : ctx.files.PeekRestOfLine(fileNo, kLook)) {
-        if (c == '"' || c == '\r') return false;
-        if (c == ',' && ++commas == count - 1) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 ReadResult RecordPlaces::Noted(RunContext& ctx, ReadResult got, const std::vector<Field>& fields) {
     spread_ = ctx.state.spread;
     fields_ = &fields;
@@ -132,8 +113,8 @@ ReadResult RecordPlaces::ReadKey(RunContext& ctx, int fileNo, const Into& key) {
 
 size_t RecordPlaces::ReadOn(RunContext& ctx, int fileNo, std::span<const Into> targets) {
     if (targets.empty()) return 0;
-    const DelimitedFields& file = ctx.files.FieldReader(fileNo);  // one look-up for the fields read
-    if (FieldsOnThisLine(ctx, fileNo, targets.size())) {
+    DelimitedFields& file = ctx.files.FieldReader(fileNo);  // one look-up for the fields read
+    if (FieldsReadAtOnce(file, targets.size())) {
         // Every field on the line being read (a row of a hundred values, as a rule): one read, the first
         // field's place noted, the others on its line.
         const int64_t line = file.LineNumber();

@@ -212,7 +212,7 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
 
     for (int c = 1; c <= kColumns; ++c) {
         const std::string_view value = Column(record, L.HoursPos(c), L.valueWidth);
-        if (Trim(value).empty()) continue;
+        if (value.find_first_not_of(' ') == std::string_view::npos) continue;  // blanks only: no value
         std::string dolHrs, skip;
         int32_t shift = 1;
         SetEcodes(run.table, c, r, dolHrs, shift, skip);

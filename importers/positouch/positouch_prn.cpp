@@ -220,7 +220,13 @@ constexpr PayTypeRow kPayTypes[] = {
 class PosiPrnImporter {
   public:
     PosiPrnImporter(RunContext& ctx, PosiPrnFields& f, bool longReport)
-        : ctx_(ctx), f_(f), long_(longReport), rows_(RowsOf(ctx)) {}
+        : ctx_(ctx),
+          f_(f),
+          long_(longReport),
+          rows_(RowsOf(ctx)),
+          dept_(ctx.Checked("chkDept")),
+          division_(ctx.Checked("chkDiv")),
+          payRate_(ctx.Checked("chkPayRate")) {}
 
     // Converts the employee whose summary record the fields hold, and every employee reached by running
     // into the next summary record while reading job records.
@@ -334,8 +340,8 @@ class PosiPrnImporter {
         OutputRec& r = ctx_.rec;
         r.Department = Value(Format(Value(f_.PType1Department), "000000"));
         if (long_) {
-            r.Department = ctx_.Checked("chkDept") ? Value(Format(Value(f_.PType1Job), "0000")) : Value();
-            r.Division = ctx_.Checked("chkDiv") ? Value("001") : Value();
+            r.Department = dept_ ? Value(Format(Value(f_.PType1Job), "0000")) : Value();
+            r.Division = division_ ? Value("001") : Value();
             r.Job = Value();
             // The long report's lines carry the social security number without dashes.
             r.SSN = Value(Replace(f_.PosiSSN, "-", ""));
@@ -357,7 +363,7 @@ class PosiPrnImporter {
         RequireCarriable(Value(f_.PType1PayRate), NumberField::PayRate);
         if (long_) RequireCarriable(f_.PType1Pay, NumberField::Amount);
         const std::string rate = Format(Value(f_.PType1PayRate), ".00");
-        const bool noRate = !ctx_.Checked("chkPayRate") || !IsNumeric(rate) || CDbl(rate) == 0;
+        const bool noRate = !payRate_ || !IsNumeric(rate) || CDbl(rate) == 0;
         r.PayRate = noRate ? Value() : Value(rate);
         const bool tipped = IsTipped(ctx_, r.PayRate, TipCompare::Below, TipValues::Currency);
 
@@ -445,6 +451,9 @@ class PosiPrnImporter {
     PosiPrnFields& f_;
     bool long_;
     PosiRows rows_;
+    // The window's choices, read once for the run: department and division on the long report's lines, the
+    // pay rate on every line.
+    bool dept_, division_, payRate_;
     // The last job read ran into the following line and stopped inside it: its last field is that line's
     // first (an employee number when the line is the next employee's summary record).
     bool ranIntoNextLine_ = false;

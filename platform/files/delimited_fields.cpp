@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 
@@ -127,6 +128,39 @@ bool DelimitedFields::CutRecordOnLine(std::span<FieldView> out) {
     lineStart_ = kNoLine;
     lastWasLine_ = false;
     return true;
+}
+
+bool DelimitedFields::CommasAhead(size_t commas, size_t most) {
+#if defined(__SSE2__)
+    // Where the data read so far holds the answer (nearly always), 16 characters at a time: the buffer's
+    // scan room lets the last look run past the stop byte.
+    const char* p = buf_.get() + pos_;
+    const size_t look = std::min(end_ - pos_, most);
+    const char* const limit = p + look;
+    size_t seen = 0;
+    for (;; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        uint32_t stops = static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
+            _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))));
+        const uint32_t found =
+            static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(','))));
+        if (const ptrdiff_t left = limit - p; left < 16) stops |= ~0u << left;  // the end of the look
+        const uint32_t before = stops != 0 ? found & ((1u << std::countr_zero(stops)) - 1) : found;
+        seen += static_cast<size_t>(std::popcount(before));
+        if (seen >= commas) return true;
+        if (stops == 0) continue;
+        // A quote, a CR or the line's LF before them; or the first `most` characters without them.
+        if (p + std::countr_zero(stops) < limit || look == most) return false;
+        break;  // the data read so far ends first: the look below reads on
+    }
+#endif
+    size_t counted = 0;
+    for (const char c : PeekRestOfLine(most)) {
+        if (c == '"' || c == '\r') return false;
+        if (c == ',' && ++counted == commas) return true;
+    }
+    return false;
 }
 
 // Past the separator at p that ends an unquoted field cut in place: a comma, or a line end (an LF, or CRs

@@ -49,6 +49,10 @@ class DelimitedFields : public LineEnds {
     // record of nearly every line): the same fields and the same reader state as out.size() ReadField calls.
     // False, touching nothing, for any other record, which ReadField then reads.
     bool CutRecordOnLine(std::span<FieldView> out);
+    // Whether the rest of the line being read (from the unread character, its first `most` characters)
+    // holds `commas` commas before any quote or CR: the next `commas` + 1 fields then all begin on this line,
+    // and none of them is quoted or meets the end of the data but the last. Reads nothing.
+    bool CommasAhead(size_t commas, size_t most);
 
   private:
     void ConsumeSeparator();

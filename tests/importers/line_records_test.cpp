@@ -3,6 +3,10 @@
 // Reading a record of N fields wherever the lines break, into the targets a delimited read fills.
 #include "importers/common/line_records.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "conversion/reader_loops.h"
 #include "conversion/run_frame_fixture.h"
 
@@ -208,6 +212,87 @@ TEST_F(LineRecordsTest, ARecordOverLinesFillsEveryKindOfTarget) {
     EXPECT_EQ(hours, Value("2.25"));
     EXPECT_EQ(code, "03");
     EXPECT_EQ(ReadRecordOverLines(ctx, 1, targets), ReadResult::EndOfData);
+}
+
+// An untyped field is a number where the delimited reads take it for one, else its text; a number keeps the
+// text it was read from only where that text is the number's own (what writing the number gives), on a record
+// cut where it lies on its line and on one read field by field over lines alike.
+TEST_F(LineRecordsTest, AnUntypedFieldKeepsItsTextOnlyWhereThatIsItsNumbersOwn) {
+    const struct {
+        const char* field;  // as the file holds it
+        Value value;
+        const char* asRead;  // the text kept with a number ("": none)
+    } cases[] = {
+        {"40", Value(40), "40"},
+        {"8.5", Value(8.5), "8.5"},
+        {"-2", Value(-2), "-2"},
+        {"0042", Value(42), ""},
+        {"8.50", Value(8.5), ""},
+        {"00049.30", Value(49.3), ""},
+        {"5.", Value(5), ""},
+        {"+3", Value(3), ""},
+        {"123456789012345678", Value(123456789012345678.0), ""},
+        {"1e3", Value("1e3"), ""},
+        {"$5", Value("$5"), ""},
+        {"TNP", Value("TNP"), ""},
+        {"\"12\"", Value("12"), ""},
+        {"", Value(), ""},
+    };
+    constexpr size_t n = std::size(cases);
+    std::string line, brokenLine;
+    for (size_t k = 0; k < n; ++k) {
+        line += std::string(k ? "," : "") + cases[k].field;
+        brokenLine += std::string(k == 0 ? "" : k == n / 2 ? "\r\n" : ",") + cases[k].field;
+    }
+    files.Open(1, WriteInput("one.csv", line + "\r\n"), OpenMode::Byte);
+    files.Open(2, WriteInput("two.csv", brokenLine + "\r\n"), OpenMode::Byte);
+    std::vector<Value> values(n, Value("left from before"));
+    std::vector<Into> targets;
+    for (Value& v : values) targets.emplace_back(&v);
+    std::string rest;
+    for (int fileNo : {1, 2}) {
+        SCOPED_TRACE(fileNo == 1 ? "on one line" : "over two lines");
+        if (fileNo == 1)
+            ASSERT_EQ(ReadLineRecord(ctx, 1, targets, LineRest::Stops, rest), ReadResult::Record);
+        else
+            ASSERT_EQ(ReadRecordOverLines(ctx, 2, targets), ReadResult::Record);
+        for (size_t k = 0; k < n; ++k) {
+            SCOPED_TRACE(cases[k].field);
+            EXPECT_EQ(values[k], cases[k].value);
+            EXPECT_EQ(values[k].AsReadText(), cases[k].asRead);
+        }
+    }
+}
+
+// Fields read each as a read of it alone reads it: in one read where they lie on one line without quotes,
+// one by one where a quote or a line end comes first, and the count read before the data ended.
+TEST_F(LineRecordsTest, FieldsReadEachAsAloneTellHowManyWereReadBeforeTheDataEnded) {
+    files.Open(1, WriteInput("e.csv", "7,0042,x,\"a,b\",8.50\r\n9,y"), OpenMode::Byte);
+    Value a, b, c, d;
+    std::string text;
+    const Into three[] = {Into(&a), Into(&b), Into(&text)};
+    ASSERT_EQ(ReadEachField(ctx, 1, three), 3u);
+    EXPECT_EQ(a, Value(7));
+    EXPECT_EQ(b, Value(42));
+    EXPECT_EQ(text, "x");
+    // A quoted field with a comma in it, then a line end, then the last line's two fields.
+    const Into four[] = {Into(&a), Into(&b), Into(&c), Into(&text)};
+    ASSERT_EQ(ReadEachField(ctx, 1, four), 4u);
+    EXPECT_EQ(a, Value("a,b"));
+    EXPECT_EQ(b, Value(8.5));
+    EXPECT_EQ(c, Value(9));
+    EXPECT_EQ(text, "y");
+    EXPECT_EQ(ctx.files.LineNumber(1), 2);
+    // The data ends before the first of them.
+    const Into two[] = {Into(&c), Into(&d)};
+    EXPECT_EQ(ReadEachField(ctx, 1, two), 0u);
+
+    // The data ends after two of three fields on the last line.
+    files.Open(2, WriteInput("f.csv", "1,2"), OpenMode::Byte);
+    const Into threeMore[] = {Into(&a), Into(&b), Into(&c)};
+    EXPECT_EQ(ReadEachField(ctx, 2, threeMore), 2u);
+    EXPECT_EQ(a, Value(1));
+    EXPECT_EQ(b, Value(2));
 }
 
 TEST_F(LineRecordsTest, ARecordWhoseLineEndsEarlyIsReadOnWhenTheLayoutTakesTheNextFields) {

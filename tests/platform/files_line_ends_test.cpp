@@ -258,6 +258,55 @@ TEST(LineEnds, ANumberFieldHoldingACrAloneIsText) {
     EXPECT_EQ(v[1], Value(8.5));
 }
 
+// Whether the rest of a line holds so many commas before any quote or CR, looked at without reading it: the
+// line end, a quote or a CR inside a field answers no, so does the end of the data and the end of the part
+// looked at; a line that runs on past the data read so far is looked at as read on.
+TEST(LineEnds, CommasAheadOnTheLineAreCountedWithoutReadingThem) {
+    const std::string wide = std::string(20000, 'x');
+    const std::string chunk = std::string((size_t{1} << 20) - 8, 'z');  // a line over the first 1 MiB read
+    const struct {
+        const char* name;
+        std::string bytes;
+        size_t skip;  // fields read before the look
+        size_t commas, most;
+        bool ahead;
+        const char* next;  // the field read after the look
+    } cases[] = {
+        {"before the line end", "K,a,b,c\r\nd,e\r\n", 1, 2, 100, true, "a"},
+        {"the line ends first", "K,a,b,c\r\nd,e\r\n", 1, 3, 100, false, "a"},
+        {"before a quote", "K,a,\"b\",c\r\n", 1, 1, 100, true, "a"},
+        {"a quote first", "K,a,\"b\",c\r\n", 1, 2, 100, false, "a"},
+        {"before a CR alone", "K,a,b\rc,d\r\n", 1, 1, 100, true, "a"},
+        {"a CR alone first", "K,a,b\rc,d\r\n", 1, 2, 100, false, "a"},
+        {"a last line without its end", "K,a,b", 1, 1, 100, true, "a"},
+        {"the data ends first", "K,a,b", 1, 2, 100, false, "a"},
+        {"a line of forty values",
+         "K,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,"
+         "30,31,32,33,34,35,36,37,38,39,40\n1\n",
+         1, 39, 1000, true, "1"},
+        {"forty values, one comma short",
+         "K,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,"
+         "26,27,28,29,30,31,32,33,34,35,36,37,38,39,40\n1\n",
+         1, 40, 1000, false, "1"},
+        {"past the part looked at", "K," + wide + ",y\r\n", 1, 1, 16384, false, wide.c_str()},
+        {"inside the part looked at", "K," + wide + ",y\r\n", 1, 1, 30000, true, wide.c_str()},
+        {"over the first read", chunk + "\r\nK,a,b,c,d,e\r\n", 2, 4, 100, true, "a"},
+        {"over the first read, a comma short", chunk + "\r\nK,a,b,c,d,e\r\n", 2, 5, 100, false, "a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDrive drive;
+        FileNumbers files;
+        files.Open(1, drive.Write("c.csv", c.bytes), OpenMode::Text);
+        Field field;
+        for (size_t k = 0; k < c.skip; ++k) ASSERT_TRUE(files.ReadField(1, field));
+        EXPECT_EQ(field.text, "K");
+        EXPECT_EQ(files.FieldReader(1).CommasAhead(c.commas, c.most), c.ahead);
+        ASSERT_TRUE(files.ReadField(1, field));  // nothing was read by the look
+        EXPECT_EQ(field.text, c.next);
+    }
+}
+
 // ---- quotes ----
 
 struct QuoteCase {
