@@ -4,8 +4,6 @@
 #include <limits>
 #include <vector>
 
-#include "conversion/plain_number.h"
-
 namespace zentio {
 namespace {
 
@@ -309,26 +307,8 @@ void StoreField(const Into& target, const Field& field) {
     StoreField(target, FieldView{field.text, field.quoted});
 }
 
-namespace {
-
-// An untyped field into `v`: a plain number (most values of a line) taken at once, and kept with its text
-// where that is the text it writes as; anything else as the delimited reads convert it, the value's text room
-// reused. Apart from StoreField, whose skipped and text targets need none of its room.
-[[gnu::noinline]] void StoreUntyped(Value& v, const FieldView& field) {
-    double d;
-    bool asRead;
-    if (field.quoted || !PlainNumber(field.text, d, asRead))
-        field.AssignTo(v);
-    else if (asRead && field.text.size() <= Value::kAsReadChars)
-        v.SetNumberAsRead(d, field.text);
-    else
-        v.SetNumber(d);
-}
-
-}  // namespace
-
 void StoreField(const Into& target, const FieldView& field) {
-    if (Value* v = target.value()) return StoreUntyped(*v, field);
+    if (Value* v = target.value()) return field.AssignTo(*v);  // the value's text room reused
     if (std::string* t = target.text())
         t->assign(field.text);
     else if (Value* tv = target.textValue())

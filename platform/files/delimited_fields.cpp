@@ -58,8 +58,6 @@ void FieldView::AssignTo(Value& v) const {
         v.Clear();  // "" is the empty value, as an empty field is
     } else if (quoted) {
         v.SetText(text);
-    } else if (!MayBeNumber(text)) {
-        v.SetText(text);  // a word ("TNP", "V"), or an amount with its "$"
     } else if (PlainNumber(text, d, asRead)) {
         // The common case ("40", "8.50", "001226"): the number ParseNumber gives, kept with its text where
         // that is the number's own.
@@ -67,6 +65,8 @@ void FieldView::AssignTo(Value& v) const {
             v.SetNumberAsRead(d, text);
         else
             v.SetNumber(d);
+    } else if (!MayBeNumber(text)) {
+        v.SetText(text);  // a word ("TNP", "V"), or an amount with its "$"
     } else if (const std::optional<double> n = ParseNumber(text)) {
         v.SetNumber(*n);
     } else {
