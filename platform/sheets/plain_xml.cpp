@@ -18,13 +18,19 @@ enum ByteClass : uint8_t {
     kNameStart = 4,
     kNameChar = 8,
     kSpace = 16,  // white space read here: space, tab, line feed (a carriage return is left to the library)
+    kInDoubleQuotes = 32,  // an attribute value between double quotes as it stands: kAttrValue but "
+    kInSingleQuotes = 64,  // and between single quotes: kAttrValue but '
 };
+// A null is of no class: the byte after those held is one (PlainXml::Scan), so that a loop over the bytes of
+// one class stops there without counting them.
 
 constexpr std::array<uint8_t, 256> MakeClasses() {
     std::array<uint8_t, 256> t{};
     for (int c = 0x20; c < 0x80; ++c) {
         if (c != '<' && c != '&' && c != ']') t[c] |= kPlainText;
         if (c != '<' && c != '&') t[c] |= kAttrValue;
+        if (c != '<' && c != '&' && c != '"') t[c] |= kInDoubleQuotes;
+        if (c != '<' && c != '&' && c != '\'') t[c] |= kInSingleQuotes;
     }
     t['\t'] |= kPlainText | kSpace;
     t['\n'] |= kPlainText | kSpace;
@@ -105,12 +111,13 @@ char* PlainXml::Room(size_t n) {
         end_ -= begin_;
         begin_ = 0;
     }
-    if (buf_.size() < end_ + n) buf_.resize(end_ + n);
+    if (buf_.size() < end_ + n + 1) buf_.resize(end_ + n + 1);  // and the null after the bytes held
     return buf_.data() + end_;
 }
 
 PlainXml::State PlainXml::Scan(size_t got, bool last) {
     end_ += got;
+    buf_[end_] = '\0';
     size_t at = begin_;
     while (at < end_) {
         Step step;
@@ -186,7 +193,7 @@ PlainXml::Step PlainXml::Declaration(size_t& at, bool last) {
 
 // Before the root element and after it: white space only, and the root element's tag.
 PlainXml::Step PlainXml::Outside(size_t& at, bool last) {
-    while (at < end_ && Is(buf_[at], kSpace)) ++at;
+    while (Is(buf_[at], kSpace)) ++at;
     if (at == end_) return Step::Done;
     if (buf_[at] != '<' || phase_ == Phase::Epilog) return Step::Irregular;
     if (at + 1 >= end_) return last ? Step::Irregular : Step::More;
@@ -197,9 +204,9 @@ PlainXml::Step PlainXml::Outside(size_t& at, bool last) {
 
 inline bool PlainXml::Name(size_t& at, size_t& colon) const {
     colon = std::string::npos;
-    if (at >= end_ || !Is(buf_[at], kNameStart)) return false;
+    if (!Is(buf_[at], kNameStart)) return false;
     size_t i = at + 1;
-    while (i < end_ && Is(buf_[i], kNameChar)) {
+    while (Is(buf_[i], kNameChar)) {
         if (buf_[i] == ':') {
             // One colon, between a prefix and a local name, each beginning as a name begins ("p:" and
             // "p:-x" name nothing).
@@ -262,11 +269,9 @@ PlainXml::Step PlainXml::Characters(size_t& at, bool last) {
     const char* b = buf_.data();
     size_t i = at;
     bool more = false;  // the bytes held end inside a letter, an entity or a "]]>"
-    while (i < end_) {
-        if (Is(b[i], kPlainText)) {
-            ++i;
-            continue;
-        }
+    for (;;) {
+        while (Is(b[i], kPlainText)) ++i;
+        if (i >= end_) break;
         const auto c = static_cast<unsigned char>(b[i]);
         if (c == '<' || c == '&') break;
         if (c == ']') {
@@ -317,7 +322,7 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
     bool empty, declares = false;
     for (;;) {
         const size_t before = i;
-        while (i < end_ && Is(b[i], kSpace)) ++i;
+        while (Is(b[i], kSpace)) ++i;
         if (i >= end_) return cut;
         if (b[i] == '>') {
             ++i;
@@ -337,24 +342,25 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
         if (!Name(i, a.colon)) return Step::Irregular;
         if (i >= end_) return cut;
         a.nameSize = i - a.name;
-        while (i < end_ && Is(b[i], kSpace)) ++i;
+        while (Is(b[i], kSpace)) ++i;
         if (i >= end_) return cut;
         if (b[i] != '=') return Step::Irregular;
         ++i;
-        while (i < end_ && Is(b[i], kSpace)) ++i;
+        while (Is(b[i], kSpace)) ++i;
         if (i >= end_) return cut;
         const char quote = b[i];
         if (quote != '"' && quote != '\'') return Step::Irregular;
         a.value = ++i;
         a.entities = false;
-        while (i < end_ && b[i] != quote) {
-            if (!Is(b[i], kAttrValue)) {
-                if (b[i] != '&') return Step::Irregular;
-                a.entities = true;
-            }
+        const uint8_t plain = quote == '"' ? kInDoubleQuotes : kInSingleQuotes;
+        for (;;) {
+            while (Is(b[i], plain)) ++i;
+            if (i >= end_) return cut;
+            if (b[i] == quote) break;
+            if (b[i] != '&') return Step::Irregular;
+            a.entities = true;
             ++i;
         }
-        if (i >= end_) return cut;
         a.valueSize = i - a.value;
         ++i;
         a.declares =
@@ -366,7 +372,7 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
     // The whole tag is held: checked and named before anything of it is handed over.
     if (i - at > kLongestTag) return Step::Irregular;
     const auto nameOf = [b](const Attribute& a) { return std::string_view(b + a.name, a.nameSize); };
-    for (size_t x = 0; x < count; ++x) {
+    for (size_t x = 0; count > 1 && x < count; ++x) {
         for (size_t y = x + 1; y < count; ++y) {
             if (nameOf(attributes_[x]) == nameOf(attributes_[y])) return Step::Irregular;
         }
@@ -466,7 +472,7 @@ PlainXml::Step PlainXml::EndTag(size_t& at, bool last) {
     size_t i = at + 2, colon;
     if (!Name(i, colon)) return i >= end_ ? cut : Step::Irregular;
     const std::string_view raw(buf_.data() + at + 2, i - at - 2);
-    while (i < end_ && Is(buf_[i], kSpace)) ++i;
+    while (Is(buf_[i], kSpace)) ++i;
     if (i >= end_) return cut;
     if (buf_[i] != '>' || depth_ == 0 || open_[depth_ - 1].raw != raw) return Step::Irregular;
     return Committed(at, i + 1);
