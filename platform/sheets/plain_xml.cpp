@@ -99,6 +99,14 @@ char Entity(std::string_view s, size_t& length) {
 
 constexpr size_t kLongestEntity = 6;  // &quot;
 
+// Whether the `n` bytes at `a` and `b` are the same: an element's name is a few letters, compared in place.
+inline bool SameBytes(const char* a, const char* b, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 PlainXml::PlainXml(PlainXmlSink& sink) : sink_(sink) {
@@ -320,6 +328,7 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
     const std::string_view raw(b + at + 1, i - at - 1);
     size_t count = 0;
     bool empty, declares = false;
+    bool special = false;  // an attribute declares a namespace, has a prefix or holds an entity
     for (;;) {
         const size_t before = i;
         while (Is(b[i], kSpace)) ++i;
@@ -366,15 +375,20 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
         a.declares =
             a.nameSize >= 5 && std::memcmp(b + a.name, "xmlns", 5) == 0 && (a.nameSize == 5 || a.colon == 5);
         declares |= a.declares;
+        special |= a.declares || a.colon != std::string::npos || a.entities;
         ++count;
     }
 
     // The whole tag is held: checked and named before anything of it is handed over.
     if (i - at > kLongestTag) return Step::Irregular;
     const auto nameOf = [b](const Attribute& a) { return std::string_view(b + a.name, a.nameSize); };
-    for (size_t x = 0; count > 1 && x < count; ++x) {
-        for (size_t y = x + 1; y < count; ++y) {
-            if (nameOf(attributes_[x]) == nameOf(attributes_[y])) return Step::Irregular;
+    if (count == 2) {
+        if (nameOf(attributes_[0]) == nameOf(attributes_[1])) return Step::Irregular;
+    } else {
+        for (size_t x = 0; count > 2 && x < count; ++x) {
+            for (size_t y = x + 1; y < count; ++y) {
+                if (nameOf(attributes_[x]) == nameOf(attributes_[y])) return Step::Irregular;
+            }
         }
     }
     size_t declared = 0;
@@ -398,7 +412,7 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
     // "=" or its closing quote stood (once the tag is read whole); any other is written out in names_.
     names_.clear();
     size_t prefixed = 0;
-    for (size_t x = 0; x < count; ++x) {
+    for (size_t x = 0; special && x < count; ++x) {
         Attribute& a = attributes_[x];
         if (a.declares) continue;
         a.nameAt = a.valueAt = kInPlace;
@@ -430,7 +444,8 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
     }
     if (depth_ == open_.size()) open_.emplace_back();
     Open& open = open_[depth_];
-    const bool again = open.generation == generation_ && open.raw == raw;
+    const bool again = open.generation == generation_ && open.raw.size() == raw.size() &&
+                       SameBytes(open.raw.data(), raw.data(), raw.size());
     if (!again) {
         open.name.clear();
         if (!Expand(raw, colon, true, open.name)) return Step::Irregular;
@@ -444,6 +459,11 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
         if (a.declares) continue;
         b[a.name + a.nameSize] = '\0';
         b[a.value + a.valueSize] = '\0';
+        if (!special) {
+            pairs_[n++] = b + a.name;
+            pairs_[n++] = b + a.value;
+            continue;
+        }
         pairs_[n++] = a.nameAt == kInPlace ? b + a.name : names_.data() + a.nameAt;
         pairs_[n++] = a.valueAt == kInPlace ? b + a.value : names_.data() + a.valueAt;
     }
@@ -464,8 +484,7 @@ PlainXml::Step PlainXml::EndTag(size_t& at, bool last) {
     if (depth_ != 0) {
         const std::string& open = open_[depth_ - 1].raw;
         const size_t close = at + 2 + open.size();
-        if (close < end_ && buf_[close] == '>' &&
-            std::memcmp(buf_.data() + at + 2, open.data(), open.size()) == 0)
+        if (close < end_ && buf_[close] == '>' && SameBytes(buf_.data() + at + 2, open.data(), open.size()))
             return Committed(at, close + 1);
     }
     const Step cut = last ? Step::Irregular : Step::More;
