@@ -20,6 +20,7 @@ enum ByteClass : uint8_t {
     kSpace = 16,  // white space read here: space, tab, line feed (a carriage return is left to the library)
     kInDoubleQuotes = 32,  // an attribute value between double quotes as it stands: kAttrValue but "
     kInSingleQuotes = 64,  // and between single quotes: kAttrValue but '
+    kLocalChar = 128,      // kNameChar but the colon
 };
 // A null is of no class: the byte after those held is one (PlainXml::Scan), so that a loop over the bytes of
 // one class stops there without counting them.
@@ -41,6 +42,9 @@ constexpr std::array<uint8_t, 256> MakeClasses() {
     for (int c = '0'; c <= '9'; ++c) t[c] |= kNameChar;
     t['.'] |= kNameChar;
     t['-'] |= kNameChar;
+    for (int c = 0; c < 256; ++c) {
+        if (t[c] & kNameChar) t[c] |= kLocalChar;
+    }
     t[':'] |= kNameChar;
     return t;
 }
@@ -318,7 +322,90 @@ PlainXml::Step PlainXml::Characters(size_t& at, bool last) {
     return Step::Done;
 }
 
+// A tag as nearly every one of a worksheet is written: its name and its attributes' names without a prefix,
+// one or more spaces between them, "=" right after a name, and values without an entity, declaring no
+// namespace (<c r="B7" s="3" t="s">, <v>). False for any other tag, and for one the bytes held end inside:
+// the general reading reads it from its start then.
+bool PlainXml::PlainStartTag(size_t& at, Step& step) {
+    char* b = buf_.data();
+    size_t i = at + 1;
+    if (!Is(b[i], kNameStart)) return false;
+    ++i;
+    while (Is(b[i], kLocalChar)) ++i;
+    const std::string_view raw(b + at + 1, i - at - 1);
+    size_t count = 0;
+    bool empty;
+    for (;;) {
+        const size_t before = i;
+        while (Is(b[i], kSpace)) ++i;
+        if (b[i] == '>') {
+            ++i;
+            empty = false;
+            break;
+        }
+        if (b[i] == '/') {
+            // The null after the bytes held is no '>'.
+            if (b[i + 1] != '>') return false;
+            i += 2;
+            empty = true;
+            break;
+        }
+        if (i == before || count == kMostAttributes || !Is(b[i], kNameStart)) return false;
+        Attribute& a = attributes_[count];
+        a.name = i++;
+        while (Is(b[i], kLocalChar)) ++i;
+        a.nameSize = i - a.name;
+        if (b[i] != '=') return false;
+        const char quote = b[++i];
+        if (quote != '"' && quote != '\'') return false;
+        const uint8_t plain = quote == '"' ? kInDoubleQuotes : kInSingleQuotes;
+        a.value = ++i;
+        while (Is(b[i], plain)) ++i;
+        if (b[i] != quote) return false;
+        a.valueSize = i - a.value;
+        ++i;
+        if (a.nameSize == 5 && std::memcmp(b + a.name, "xmlns", 5) == 0) return false;
+        ++count;
+    }
+    if (i - at > kLongestTag) return false;
+    const auto nameOf = [b](const Attribute& a) { return std::string_view(b + a.name, a.nameSize); };
+    for (size_t x = 0; count > 1 && x < count; ++x) {
+        for (size_t y = x + 1; y < count; ++y) {
+            if (nameOf(attributes_[x]) == nameOf(attributes_[y])) {
+                step = Step::Irregular;
+                return true;
+            }
+        }
+    }
+    if (depth_ == open_.size()) open_.emplace_back();
+    Open& open = open_[depth_];
+    const bool again = open.generation == generation_ && open.raw.size() == raw.size() &&
+                       SameBytes(open.raw.data(), raw.data(), raw.size());
+    if (!again) {
+        open.name.clear();
+        Expand(raw, std::string::npos, true, open.name);  // a name without a prefix is always named
+        open.raw.assign(raw);
+        open.generation = generation_;
+    }
+    open.bindings = 0;
+    size_t n = 0;
+    for (size_t x = 0; x < count; ++x) {
+        const Attribute& a = attributes_[x];
+        b[a.name + a.nameSize] = '\0';
+        b[a.value + a.valueSize] = '\0';
+        pairs_[n++] = b + a.name;
+        pairs_[n++] = b + a.value;
+    }
+    pairs_[n] = nullptr;
+    ++depth_;
+    sink_.Start(open.name.c_str(), pairs_.data(), again);
+    at = i;
+    step = empty ? Committed(at, at) : Step::Done;
+    return true;
+}
+
 PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
+    if (Step step; PlainStartTag(at, step)) return step;
     char* b = buf_.data();
     // Where the bytes held end inside the tag, it is read again when more are held.
     const Step cut = last ? Step::Irregular : Step::More;
