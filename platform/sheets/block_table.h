@@ -34,6 +34,15 @@ class BlockTable {
     // Appends an item, spending the memory of a new block (or of the first block's growth) on `allowance`
     // before it is taken; throws AllowanceExceeded, naming `what`, where the allowance cannot hold it.
     void PushBack(const T& item, Allowance& allowance, Held what) {
+        // Nearly always the last block has room, spent when it was made.
+        if (!blocks_.empty()) {
+            std::vector<T>& last = blocks_.back();
+            if (last.size() < last.capacity() && last.size() < kBlock) {
+                last.push_back(item);
+                ++size_;
+                return;
+            }
+        }
         if (blocks_.empty() || blocks_.back().size() == kBlock) {
             // The list grows from one slot: most sheets need one or two blocks.
             RoomForOne(blocks_, allowance, what, UINT64_MAX, 1);
@@ -62,6 +71,14 @@ class BlockTable {
         }
         if (!blocks_.empty()) GiveBackSpare(blocks_.back(), allowance, what);
         GiveBackSpare(blocks_, allowance, what);
+    }
+
+    // Calls f(item) for every item in order, block by block.
+    template <typename F>
+    void ForEach(F&& f) const {
+        for (const std::vector<T>& block : blocks_) {
+            for (const T& item : block) f(item);
+        }
     }
 
     template <bool Const>

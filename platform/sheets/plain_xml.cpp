@@ -18,13 +18,20 @@ enum ByteClass : uint8_t {
     kNameStart = 4,
     kNameChar = 8,
     kSpace = 16,  // white space read here: space, tab, line feed (a carriage return is left to the library)
+    kInDoubleQuotes = 32,  // an attribute value between double quotes as it stands: kAttrValue but "
+    kInSingleQuotes = 64,  // and between single quotes: kAttrValue but '
+    kLocalChar = 128,      // kNameChar but the colon
 };
+// A null is of no class: the byte after those held is one (PlainXml::Scan), so that a loop over the bytes of
+// one class stops there without counting them.
 
 constexpr std::array<uint8_t, 256> MakeClasses() {
     std::array<uint8_t, 256> t{};
     for (int c = 0x20; c < 0x80; ++c) {
         if (c != '<' && c != '&' && c != ']') t[c] |= kPlainText;
         if (c != '<' && c != '&') t[c] |= kAttrValue;
+        if (c != '<' && c != '&' && c != '"') t[c] |= kInDoubleQuotes;
+        if (c != '<' && c != '&' && c != '\'') t[c] |= kInSingleQuotes;
     }
     t['\t'] |= kPlainText | kSpace;
     t['\n'] |= kPlainText | kSpace;
@@ -35,6 +42,9 @@ constexpr std::array<uint8_t, 256> MakeClasses() {
     for (int c = '0'; c <= '9'; ++c) t[c] |= kNameChar;
     t['.'] |= kNameChar;
     t['-'] |= kNameChar;
+    for (int c = 0; c < 256; ++c) {
+        if (t[c] & kNameChar) t[c] |= kLocalChar;
+    }
     t[':'] |= kNameChar;
     return t;
 }
@@ -93,6 +103,14 @@ char Entity(std::string_view s, size_t& length) {
 
 constexpr size_t kLongestEntity = 6;  // &quot;
 
+// Whether the `n` bytes at `a` and `b` are the same: an element's name is a few letters, compared in place.
+inline bool SameBytes(const char* a, const char* b, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 PlainXml::PlainXml(PlainXmlSink& sink) : sink_(sink) {
@@ -105,12 +123,13 @@ char* PlainXml::Room(size_t n) {
         end_ -= begin_;
         begin_ = 0;
     }
-    if (buf_.size() < end_ + n) buf_.resize(end_ + n);
+    if (buf_.size() < end_ + n + 1) buf_.resize(end_ + n + 1);  // and the null after the bytes held
     return buf_.data() + end_;
 }
 
 PlainXml::State PlainXml::Scan(size_t got, bool last) {
     end_ += got;
+    buf_[end_] = '\0';
     size_t at = begin_;
     while (at < end_) {
         Step step;
@@ -186,7 +205,7 @@ PlainXml::Step PlainXml::Declaration(size_t& at, bool last) {
 
 // Before the root element and after it: white space only, and the root element's tag.
 PlainXml::Step PlainXml::Outside(size_t& at, bool last) {
-    while (at < end_ && Is(buf_[at], kSpace)) ++at;
+    while (Is(buf_[at], kSpace)) ++at;
     if (at == end_) return Step::Done;
     if (buf_[at] != '<' || phase_ == Phase::Epilog) return Step::Irregular;
     if (at + 1 >= end_) return last ? Step::Irregular : Step::More;
@@ -197,9 +216,9 @@ PlainXml::Step PlainXml::Outside(size_t& at, bool last) {
 
 inline bool PlainXml::Name(size_t& at, size_t& colon) const {
     colon = std::string::npos;
-    if (at >= end_ || !Is(buf_[at], kNameStart)) return false;
+    if (!Is(buf_[at], kNameStart)) return false;
     size_t i = at + 1;
-    while (i < end_ && Is(buf_[i], kNameChar)) {
+    while (Is(buf_[i], kNameChar)) {
         if (buf_[i] == ':') {
             // One colon, between a prefix and a local name, each beginning as a name begins ("p:" and
             // "p:-x" name nothing).
@@ -262,11 +281,9 @@ PlainXml::Step PlainXml::Characters(size_t& at, bool last) {
     const char* b = buf_.data();
     size_t i = at;
     bool more = false;  // the bytes held end inside a letter, an entity or a "]]>"
-    while (i < end_) {
-        if (Is(b[i], kPlainText)) {
-            ++i;
-            continue;
-        }
+    for (;;) {
+        while (Is(b[i], kPlainText)) ++i;
+        if (i >= end_) break;
         const auto c = static_cast<unsigned char>(b[i]);
         if (c == '<' || c == '&') break;
         if (c == ']') {
@@ -305,7 +322,90 @@ PlainXml::Step PlainXml::Characters(size_t& at, bool last) {
     return Step::Done;
 }
 
+// A tag as nearly every one of a worksheet is written: its name and its attributes' names without a prefix,
+// one or more spaces between them, "=" right after a name, and values without an entity, declaring no
+// namespace (<c r="B7" s="3" t="s">, <v>). False for any other tag, and for one the bytes held end inside:
+// the general reading reads it from its start then.
+bool PlainXml::PlainStartTag(size_t& at, Step& step) {
+    char* b = buf_.data();
+    size_t i = at + 1;
+    if (!Is(b[i], kNameStart)) return false;
+    ++i;
+    while (Is(b[i], kLocalChar)) ++i;
+    const std::string_view raw(b + at + 1, i - at - 1);
+    size_t count = 0;
+    bool empty;
+    for (;;) {
+        const size_t before = i;
+        while (Is(b[i], kSpace)) ++i;
+        if (b[i] == '>') {
+            ++i;
+            empty = false;
+            break;
+        }
+        if (b[i] == '/') {
+            // The null after the bytes held is no '>'.
+            if (b[i + 1] != '>') return false;
+            i += 2;
+            empty = true;
+            break;
+        }
+        if (i == before || count == kMostAttributes || !Is(b[i], kNameStart)) return false;
+        Attribute& a = attributes_[count];
+        a.name = i++;
+        while (Is(b[i], kLocalChar)) ++i;
+        a.nameSize = i - a.name;
+        if (b[i] != '=') return false;
+        const char quote = b[++i];
+        if (quote != '"' && quote != '\'') return false;
+        const uint8_t plain = quote == '"' ? kInDoubleQuotes : kInSingleQuotes;
+        a.value = ++i;
+        while (Is(b[i], plain)) ++i;
+        if (b[i] != quote) return false;
+        a.valueSize = i - a.value;
+        ++i;
+        if (a.nameSize == 5 && std::memcmp(b + a.name, "xmlns", 5) == 0) return false;
+        ++count;
+    }
+    if (i - at > kLongestTag) return false;
+    const auto nameOf = [b](const Attribute& a) { return std::string_view(b + a.name, a.nameSize); };
+    for (size_t x = 0; count > 1 && x < count; ++x) {
+        for (size_t y = x + 1; y < count; ++y) {
+            if (nameOf(attributes_[x]) == nameOf(attributes_[y])) {
+                step = Step::Irregular;
+                return true;
+            }
+        }
+    }
+    if (depth_ == open_.size()) open_.emplace_back();
+    Open& open = open_[depth_];
+    const bool again = open.generation == generation_ && open.raw.size() == raw.size() &&
+                       SameBytes(open.raw.data(), raw.data(), raw.size());
+    if (!again) {
+        open.name.clear();
+        Expand(raw, std::string::npos, true, open.name);  // a name without a prefix is always named
+        open.raw.assign(raw);
+        open.generation = generation_;
+    }
+    open.bindings = 0;
+    size_t n = 0;
+    for (size_t x = 0; x < count; ++x) {
+        const Attribute& a = attributes_[x];
+        b[a.name + a.nameSize] = '\0';
+        b[a.value + a.valueSize] = '\0';
+        pairs_[n++] = b + a.name;
+        pairs_[n++] = b + a.value;
+    }
+    pairs_[n] = nullptr;
+    ++depth_;
+    sink_.Start(open.name.c_str(), pairs_.data(), again);
+    at = i;
+    step = empty ? Committed(at, at) : Step::Done;
+    return true;
+}
+
 PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
+    if (Step step; PlainStartTag(at, step)) return step;
     char* b = buf_.data();
     // Where the bytes held end inside the tag, it is read again when more are held.
     const Step cut = last ? Step::Irregular : Step::More;
@@ -315,9 +415,10 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
     const std::string_view raw(b + at + 1, i - at - 1);
     size_t count = 0;
     bool empty, declares = false;
+    bool special = false;  // an attribute declares a namespace, has a prefix or holds an entity
     for (;;) {
         const size_t before = i;
-        while (i < end_ && Is(b[i], kSpace)) ++i;
+        while (Is(b[i], kSpace)) ++i;
         if (i >= end_) return cut;
         if (b[i] == '>') {
             ++i;
@@ -337,38 +438,44 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
         if (!Name(i, a.colon)) return Step::Irregular;
         if (i >= end_) return cut;
         a.nameSize = i - a.name;
-        while (i < end_ && Is(b[i], kSpace)) ++i;
+        while (Is(b[i], kSpace)) ++i;
         if (i >= end_) return cut;
         if (b[i] != '=') return Step::Irregular;
         ++i;
-        while (i < end_ && Is(b[i], kSpace)) ++i;
+        while (Is(b[i], kSpace)) ++i;
         if (i >= end_) return cut;
         const char quote = b[i];
         if (quote != '"' && quote != '\'') return Step::Irregular;
         a.value = ++i;
         a.entities = false;
-        while (i < end_ && b[i] != quote) {
-            if (!Is(b[i], kAttrValue)) {
-                if (b[i] != '&') return Step::Irregular;
-                a.entities = true;
-            }
+        const uint8_t plain = quote == '"' ? kInDoubleQuotes : kInSingleQuotes;
+        for (;;) {
+            while (Is(b[i], plain)) ++i;
+            if (i >= end_) return cut;
+            if (b[i] == quote) break;
+            if (b[i] != '&') return Step::Irregular;
+            a.entities = true;
             ++i;
         }
-        if (i >= end_) return cut;
         a.valueSize = i - a.value;
         ++i;
         a.declares =
             a.nameSize >= 5 && std::memcmp(b + a.name, "xmlns", 5) == 0 && (a.nameSize == 5 || a.colon == 5);
         declares |= a.declares;
+        special |= a.declares || a.colon != std::string::npos || a.entities;
         ++count;
     }
 
     // The whole tag is held: checked and named before anything of it is handed over.
     if (i - at > kLongestTag) return Step::Irregular;
     const auto nameOf = [b](const Attribute& a) { return std::string_view(b + a.name, a.nameSize); };
-    for (size_t x = 0; x < count; ++x) {
-        for (size_t y = x + 1; y < count; ++y) {
-            if (nameOf(attributes_[x]) == nameOf(attributes_[y])) return Step::Irregular;
+    if (count == 2) {
+        if (nameOf(attributes_[0]) == nameOf(attributes_[1])) return Step::Irregular;
+    } else {
+        for (size_t x = 0; count > 2 && x < count; ++x) {
+            for (size_t y = x + 1; y < count; ++y) {
+                if (nameOf(attributes_[x]) == nameOf(attributes_[y])) return Step::Irregular;
+            }
         }
     }
     size_t declared = 0;
@@ -392,7 +499,7 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
     // "=" or its closing quote stood (once the tag is read whole); any other is written out in names_.
     names_.clear();
     size_t prefixed = 0;
-    for (size_t x = 0; x < count; ++x) {
+    for (size_t x = 0; special && x < count; ++x) {
         Attribute& a = attributes_[x];
         if (a.declares) continue;
         a.nameAt = a.valueAt = kInPlace;
@@ -424,7 +531,8 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
     }
     if (depth_ == open_.size()) open_.emplace_back();
     Open& open = open_[depth_];
-    const bool again = open.generation == generation_ && open.raw == raw;
+    const bool again = open.generation == generation_ && open.raw.size() == raw.size() &&
+                       SameBytes(open.raw.data(), raw.data(), raw.size());
     if (!again) {
         open.name.clear();
         if (!Expand(raw, colon, true, open.name)) return Step::Irregular;
@@ -438,6 +546,11 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
         if (a.declares) continue;
         b[a.name + a.nameSize] = '\0';
         b[a.value + a.valueSize] = '\0';
+        if (!special) {
+            pairs_[n++] = b + a.name;
+            pairs_[n++] = b + a.value;
+            continue;
+        }
         pairs_[n++] = a.nameAt == kInPlace ? b + a.name : names_.data() + a.nameAt;
         pairs_[n++] = a.valueAt == kInPlace ? b + a.value : names_.data() + a.valueAt;
     }
@@ -458,15 +571,14 @@ PlainXml::Step PlainXml::EndTag(size_t& at, bool last) {
     if (depth_ != 0) {
         const std::string& open = open_[depth_ - 1].raw;
         const size_t close = at + 2 + open.size();
-        if (close < end_ && buf_[close] == '>' &&
-            std::memcmp(buf_.data() + at + 2, open.data(), open.size()) == 0)
+        if (close < end_ && buf_[close] == '>' && SameBytes(buf_.data() + at + 2, open.data(), open.size()))
             return Committed(at, close + 1);
     }
     const Step cut = last ? Step::Irregular : Step::More;
     size_t i = at + 2, colon;
     if (!Name(i, colon)) return i >= end_ ? cut : Step::Irregular;
     const std::string_view raw(buf_.data() + at + 2, i - at - 2);
-    while (i < end_ && Is(buf_[i], kSpace)) ++i;
+    while (Is(buf_[i], kSpace)) ++i;
     if (i >= end_) return cut;
     if (buf_[i] != '>' || depth_ == 0 || open_[depth_ - 1].raw != raw) return Step::Irregular;
     return Committed(at, i + 1);

@@ -76,6 +76,7 @@ class PlainXml {
 
     Step Declaration(size_t& at, bool last);
     Step StartTag(size_t& at, bool last);
+    bool PlainStartTag(size_t& at, Step& step);
     Step EndTag(size_t& at, bool last);
     Step Characters(size_t& at, bool last);
     Step Outside(size_t& at, bool last);

@@ -60,7 +60,11 @@ struct Worksheet::Store {
         allowance->Check(Held::Cells, more);
         allowance->CheckSpend(Held::Cells, more * sizeof(Entry));
     }
-    void Put(uint32_t row, uint32_t col, Kind kind, double number);
+    void Put(uint32_t row, uint32_t col, Kind kind, double number) {
+        allowance->TakeCell();
+        cells.PushBack(Entry{row, col, static_cast<uint32_t>(cells.size()), kind, number}, *allowance,
+                       Held::Cells);
+    }
     // A text cell or an error, its text already in Windows-1252; one being read is kept and left empty.
     void PutText(uint32_t row, uint32_t col, std::string text);
     void PutText(uint32_t row, uint32_t col, TextBeingRead& text);

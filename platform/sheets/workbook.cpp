@@ -117,12 +117,6 @@ Value CellView::ToValue() const {
 
 // ---- the cell store ----
 
-void Worksheet::Store::Put(uint32_t row, uint32_t col, Kind kind, double number) {
-    allowance->TakeCell();
-    cells.PushBack(Entry{row, col, static_cast<uint32_t>(cells.size()), kind, number}, *allowance,
-                   Held::Cells);
-}
-
 void Worksheet::Store::PutText(uint32_t row, uint32_t col, std::string text) {
     Put(row, col, Kind::OwnText, static_cast<double>(texts.Keep(std::move(text), *allowance)));
 }
@@ -146,22 +140,38 @@ void Worksheet::Store::Finish() {
         if (a.col != b.col) return a.col < b.col;
         return a.seq < b.seq;
     };
-    if (!std::is_sorted(cells.begin(), cells.end(), before)) std::sort(cells.begin(), cells.end(), before);
-    // Of two entries for one cell the later read wins; kept in place, so that a large sheet is not copied.
-    size_t kept = 0;
-    for (const Entry& e : cells) {
-        if (kept > 0 && cells[kept - 1].row == e.row && cells[kept - 1].col == e.col) {
-            cells[kept - 1] = e;
-        } else {
-            cells[kept++] = e;
+    // One look at every cell tells whether they are in order, each cell once (as nearly always), and the
+    // last column.
+    bool ordered = true, once = true;
+    uint32_t last = 0;
+    const Entry* previous = nullptr;
+    cells.ForEach([&](const Entry& e) {
+        if (previous) {
+            ordered = ordered && before(*previous, e);
+            once = once && (previous->row != e.row || previous->col != e.col);
+        }
+        previous = &e;
+        last = std::max(last, e.col);
+    });
+    size_t kept = cells.size();
+    if (!ordered || !once) {
+        if (!ordered) std::sort(cells.begin(), cells.end(), before);
+        // Of two entries for one cell the later read wins; kept in place, so that a large sheet is not
+        // copied.
+        kept = 0;
+        for (const Entry& e : cells) {
+            if (kept > 0 && cells[kept - 1].row == e.row && cells[kept - 1].col == e.col) {
+                cells[kept - 1] = e;
+            } else {
+                cells[kept++] = e;
+            }
         }
     }
     allowance->Give(Held::Cells, cells.size() - kept);
     // No cell is added after: the spare room of the last block of cells and of the texts goes back.
     cells.Truncate(kept, *allowance, Held::Cells);
     texts.GiveBackSpare(*allowance);
-    lastCol = 0;
-    for (const Entry& e : cells) lastCol = std::max(lastCol, e.col);
+    lastCol = last;
     atRow_ = 0;
     rowBegin_ = rowEnd_ = found_ = 0;
 }

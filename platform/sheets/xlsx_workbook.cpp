@@ -13,6 +13,7 @@
 // gives it ("x:c" and "c" are the same cell); Excel's extension elements of the same local name
 // (x14:workbookPr after workbookPr) change nothing.
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <unordered_map>
 
@@ -98,6 +99,16 @@ SheetTag SheetTagOf(std::string_view n) {
     }
 }
 
+// The tag of an element, matched by its name once for the elements of that name that follow one another at
+// its depth (XmlName::matched); an element in another namespace is Other.
+SheetTag TagOf(const XmlName& e) {
+    if (e.matched == 0) {
+        const SheetTag tag = e.ns == kMain ? SheetTagOf(e.local) : SheetTag::Other;
+        e.matched = static_cast<uint8_t>(static_cast<uint8_t>(tag) + 1);
+    }
+    return static_cast<SheetTag>(e.matched - 1);
+}
+
 // An attribute without a namespace of one letter (expat names such an attribute by its local name alone).
 bool IsPlainAttribute(const char* name, char letter) {
     return name[0] == letter && name[1] == '\0';
@@ -105,6 +116,7 @@ bool IsPlainAttribute(const char* name, char letter) {
 
 struct SheetXmlHandler : XmlHandler {
     explicit SheetXmlHandler(Allowance& a) : allowance(&a), valueText(a), inlineText(a) {}
+    ~SheetXmlHandler() override { ClearValue(); }
     Worksheet::Store* store = nullptr;
     Allowance* allowance;
     const std::vector<DateStyle>* styles;
@@ -121,12 +133,19 @@ struct SheetXmlHandler : XmlHandler {
     int64_t style = 0;
     // Its <v> and its inline text, in the code page as they are read (a number's digits read the same).
     TextBeingRead valueText, inlineText;
+    // A <v> of a few ASCII letters (a number, a shared text's place: nearly every one) is kept here as it
+    // stands, its bytes taken from the allowance as valueText takes them; any other goes on in valueText.
+    // No more letters than a text holds without a block of its own, so that valueText would spend nothing
+    // on them either.
+    char shortValue[15];
+    uint8_t shortSize = 0;
+    bool longValue = false;   // the <v> is in valueText
+    bool inlineUsed = false;  // inlineText holds something of this cell
     bool inV = false, inIs = false, inT = false, hasV = false, hasIs = false, hasF = false;
     int inPhonetic = 0;
 
     void Start(const XmlName& e, const XmlAttributes& a) override {
-        if (e.ns != kMain) return;
-        const SheetTag tag = SheetTagOf(e.local);
+        const SheetTag tag = TagOf(e);
         if (tag == SheetTag::SheetData) {
             inData = true;
             return;
@@ -191,14 +210,14 @@ struct SheetXmlHandler : XmlHandler {
         }
         type = CellTypeOf(t);
         style = s.empty() ? 0 : ParseXmlWhole(s, 0);
-        valueText.Clear();
-        inlineText.Clear();
+        ClearValue();
+        if (inlineUsed) inlineText.Clear();
+        inlineUsed = false;
         hasV = hasIs = hasF = false;
     }
 
     void End(const XmlName& e) override {
-        if (e.ns != kMain) return;
-        switch (SheetTagOf(e.local)) {
+        switch (TagOf(e)) {
             case SheetTag::SheetData:
                 inData = false;
                 break;
@@ -230,22 +249,54 @@ struct SheetXmlHandler : XmlHandler {
 
     // One text is taken from the allowance while it is read, before it is kept.
     void Text(std::string_view s) override {
-        if (inV)
-            valueText.Append(s);
-        else if (inT)
+        if (inV) {
+            AppendValue(s);
+        } else if (inT) {
             inlineText.Append(s);
+            inlineUsed = true;
+        }
+    }
+
+    void AppendValue(std::string_view s) {
+        if (!longValue && s.size() <= sizeof(shortValue) - shortSize &&
+            std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+            allowance->TakeTextBytes(s.size());
+            std::memcpy(shortValue + shortSize, s.data(), s.size());
+            shortSize = static_cast<uint8_t>(shortSize + s.size());
+            return;
+        }
+        LongValue().Append(s);
+    }
+    // The <v> read so far, moved to valueText.
+    TextBeingRead& LongValue() {
+        if (!longValue) {
+            longValue = true;
+            allowance->GiveTextBytes(shortSize);
+            valueText.Append(std::string_view(shortValue, shortSize));
+            shortSize = 0;
+        }
+        return valueText;
+    }
+    std::string_view Value() {
+        return longValue ? std::string_view(valueText.Text()) : std::string_view(shortValue, shortSize);
+    }
+    void ClearValue() {
+        allowance->GiveTextBytes(shortSize);
+        shortSize = 0;
+        if (longValue) valueText.Clear();
+        longValue = false;
     }
 
     void Emit() {
         if (row == 0 || col == 0) return;  // a cell outside any row
         const auto r = static_cast<uint32_t>(row);
         const auto c = static_cast<uint32_t>(col);
-        const std::string& value = valueText.Text();
+        const std::string_view value = Value();
         if (type == CellType::InlineStr) {
             if (hasIs)
                 store->PutText(r, c, OwnText(inlineText));
             else if (hasV)
-                store->PutText(r, c, OwnText(valueText));
+                store->PutText(r, c, OwnText(LongValue()));
         } else if (hasF && (!hasV || (TrimXmlSpace(value).empty() && type != CellType::Str))) {
             // A formula the generator saved without its result (the spreadsheet would calculate it): no
             // <v>, or an empty one (openpyxl writes every formula so); an empty <v> of t="str" is the
@@ -258,19 +309,19 @@ struct SheetXmlHandler : XmlHandler {
         } else if (type == CellType::S) {
             PutShared(r, c);
         } else if (type == CellType::Str) {
-            store->PutText(r, c, OwnText(valueText));
+            store->PutText(r, c, OwnText(LongValue()));
         } else if (type == CellType::B) {
             const std::string_view v = TrimXmlSpace(value);
             store->Put(r, c, Kind::Boolean, v == "1" || v == "true" ? 1 : 0);
         } else if (type == CellType::E) {
-            store->PutError(r, c, OwnText(valueText));
+            store->PutError(r, c, OwnText(LongValue()));
         } else if (type == CellType::D) {
             if (const auto d = ParseXmlDate(value)) {
                 // As any date: past 12/31/9999 or before 1900 it is the number (an ISO date does not
                 // depend on the workbook's date system).
                 PutNumber(*store, r, c, d->first, DateStyle{true, d->second}, false);
             } else {
-                store->PutText(r, c, OwnText(valueText));
+                store->PutText(r, c, OwnText(LongValue()));
             }
         } else if (const auto num = ParseXmlNumber(value)) {
             // A cell format the styles lack (or a workbook without styles) shows the number as General,
@@ -280,18 +331,18 @@ struct SheetXmlHandler : XmlHandler {
                                      : DateStyle{};
             PutNumber(*store, r, c, *num, ds, date1904);
         } else {
-            store->PutText(r, c, OwnText(valueText));
+            store->PutText(r, c, OwnText(LongValue()));
         }
     }
 
     // A shared text is named by its place in the table, a whole number (XML white space around it allowed);
     // anything else, or a place the table does not have, would give a value the file does not hold.
     void PutShared(uint32_t r, uint32_t c) {
-        const std::string& value = valueText.Text();
+        const std::string_view value = Value();
         const int64_t i = ParseXmlWhole(value, -1);
         if (i < 0) {
-            throw std::runtime_error("cell " + CellName(r, c) + " names the shared text \"" + value +
-                                     "\", which is no whole number");
+            throw std::runtime_error("cell " + CellName(r, c) + " names the shared text \"" +
+                                     std::string(value) + "\", which is no whole number");
         }
         if (!sharedPart) Missing("the part of shared texts that cell " + CellName(r, c) + " names");
         if (static_cast<uint64_t>(i) >= shared->Size()) {

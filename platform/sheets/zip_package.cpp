@@ -155,8 +155,13 @@ struct Session final : PlainXmlSink {
     }
     // A part repeats a few names over and over: the last met in each of a few slots is compared first.
     const std::string* recent[64] = {};
+    // The names of one letter met (r, s and t of every cell), told at once.
+    bool letters[128] = {};
     void Name(std::string_view name) {
         if (name.empty()) return;
+        const auto first = static_cast<unsigned char>(name[0]);
+        const bool letter = name.size() == 1 && first < std::size(letters);
+        if (letter && letters[first]) return;
         const size_t slot = (name.size() * 31 + static_cast<unsigned char>(name.back()) * 7 +
                              static_cast<unsigned char>(name[name.size() / 2])) %
                             std::size(recent);
@@ -170,6 +175,12 @@ struct Session final : PlainXmlSink {
             it = names.emplace(name).first;
         }
         recent[slot] = &*it;
+        if (letter) letters[first] = true;
+    }
+    void Name(const char* name) {
+        const auto first = static_cast<unsigned char>(name[0]);
+        if (first != 0 && first < std::size(letters) && name[1] == '\0' && letters[first]) return;
+        Name(std::string_view(name));
     }
     ~Session() override {
         allowance->Give(Held::XmlNames, namesHeld);
@@ -198,9 +209,12 @@ struct Session final : PlainXmlSink {
         handler->Start(n.name, XmlAttributes(attributes));
     }
     void End(const char* name) override {
-        const XmlName split = named[depth - 1].full == name ? named[depth - 1].name : Split(name);
-        --depth;
-        handler->End(split);
+        const Named& n = named[--depth];
+        if (n.full == name) {
+            handler->End(n.name);
+        } else {
+            handler->End(Split(name));
+        }
     }
     void Text(std::string_view text) override { handler->Text(text); }
 };

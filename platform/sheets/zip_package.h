@@ -46,6 +46,10 @@ enum class XmlNs : uint8_t {
 struct XmlName {
     XmlNs ns = XmlNs::None;
     std::string_view local;
+    // What the handler made of the name (0: nothing yet), kept with it while elements of the same name
+    // follow one another at one depth and for the end of each: a worksheet's thousands of <c> and <v> are
+    // matched by their name once, not at every tag.
+    mutable uint8_t matched = 0;
     bool Is(XmlNs n, std::string_view l) const { return ns == n && local == l; }
 };
 

@@ -134,6 +134,8 @@ TEST(PlainXml, PlainDocumentsGiveTheLibrarysEventsInAnyPieces) {
         "<a xmlns:p=\"urn:1\" xmlns:q=\"urn:2\" p:x=\"1\" q:x=\"2\" xmlnsx=\"3\"/>",
         // Names of every letter a plain name allows.
         "<_a.b-c9 Z_.-0=\"v\"></_a.b-c9>",
+        // Each quote inside a value the other one closes, and as an entity inside its own.
+        "<a x='say \"8\"' y=\"it's\" z='&apos;' w=\"&quot;\"/>",
     };
     for (const std::string& doc : docs) {
         bool wellFormed = false;
@@ -198,6 +200,8 @@ TEST(PlainXml, OtherFormsAndFaultsAreLeftToTheLibrary) {
         Sheet(R"(<row r="1"><c r="A1"><v>)"
               "\xe2\x82</v></c></row>"),
         Sheet(R"(<row r=1/>)"),
+        Sheet(R"(<row r='1"/>)"),
+        Sheet(R"(<row r="1'/>)"),
         Sheet(R"(<row r="<"/>)"),
         Sheet(R"(<row r="1"s="2"/>)"),
         Sheet(R"(<row r="1" s/>)"),

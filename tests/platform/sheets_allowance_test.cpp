@@ -273,6 +273,24 @@ TEST(Allowance, CellsReadOutOfOrderAreFoundByPosition) {
     EXPECT_EQ(store->Find(5, 3), nullptr);
 }
 
+// A cell written twice among cells in order (as a writer repeats one) keeps its later value, once; the
+// cells around it stay where they are.
+TEST(SheetStore, ACellWrittenTwiceInOrderKeepsItsLaterValue) {
+    auto store = std::make_unique<Worksheet::Store>();
+    store->Put(1, 1, Worksheet::Store::Kind::Number, 1);
+    store->Put(1, 3, Worksheet::Store::Kind::Number, 2);
+    store->Put(1, 3, Worksheet::Store::Kind::Number, 3);
+    store->Put(2, 2, Worksheet::Store::Kind::Number, 4);
+    store->Finish();
+    EXPECT_EQ(store->cells.size(), 3u);
+    EXPECT_EQ(store->allowance->Held_(Held::Cells), 3u);
+    EXPECT_EQ(store->lastCol, 3u);
+    EXPECT_EQ(store->ValueOf(*store->Find(1, 1)), CellValue::Number(1));
+    EXPECT_EQ(store->ValueOf(*store->Find(1, 3)), CellValue::Number(3));
+    EXPECT_EQ(store->ValueOf(*store->Find(2, 2)), CellValue::Number(4));
+    EXPECT_EQ(store->Find(1, 2), nullptr);
+}
+
 // A sheet is read row by row, and also out of order: a row asked for again, a row above, a row without
 // cells, a column left of the one read before, a row of more cells than a few, a row past the last. Each cell
 // holds the number row * 100 + column, so the value found says where it was found.

@@ -184,5 +184,48 @@ TEST(SheetsXml, LongTextsReadWholeWhereverThePiecesEnd) {
     }
 }
 
+// A cell's value cut between two pieces of the worksheet at any of its bytes reads whole: a number, a short
+// text, a text longer than a few letters, and one with letters of two bytes. The worksheet is written so
+// that the n-th piece of 64 KB ends j bytes into the value of row n, for every j inside each value.
+TEST(SheetsXml, ValuesReadWholeWhereverThePiecesEnd) {
+    struct Written {
+        const char* utf8;
+        Value read;
+    } values[] = {
+        {"1234567.25", Value(1234567.25)},
+        {"Night shift", Value("Night shift")},
+        {"Regular hours worked", Value("Regular hours worked")},
+        {"Jos\xc3\xa9 Mar\xc3\xad"
+         "a",
+         Value("Jos\xe9 Mar\xed"
+               "a")},
+    };
+    TempFolder tmp;
+    const std::string path = tmp.File("cut.xlsx");
+    ASSERT_TRUE(MakePackage(tmp, R"(
+values = [('', '1234567.25'), ('str', 'Night shift'), ('str', 'Regular hours worked'),
+          ('str', 'Jos\u00e9 Mar\u00eda')]
+xml = f'<worksheet xmlns="{MAIN}"><sheetData>'
+n = 0
+for t, v in values:
+    size = len(v.encode())
+    for j in range(1, size):
+        n += 1
+        start = f'<row r="{n}"><c r="A{n}"' + (f' t="{t}"' if t else '') + '><v>'
+        xml += ' ' * (n * 65536 - j - len(xml.encode()) - len(start)) + start + v + '</v></c></row>'
+xlsx(out, xml + '</sheetData></worksheet>'))",
+                            path));
+    Workbook wb(path);
+    Worksheet& sheet = wb.Sheet(1);
+    int64_t row = 0;
+    for (const Written& v : values) {
+        for (size_t j = 1; j < std::string_view(v.utf8).size(); ++j) {
+            ++row;
+            EXPECT_EQ(sheet.Cell("A", row), v.read) << v.utf8 << " cut after " << j << " bytes";
+        }
+    }
+    EXPECT_EQ(sheet.LastRow(), row);
+}
+
 }  // namespace
 }  // namespace zentio

@@ -85,5 +85,50 @@ TEST(XmlValues, IsoDatesAndDurations) {
     }
 }
 
+// Numbers as cells hold them: the double nearest to the decimal written, however many digits it has, with
+// XML white space around it; anything else is no number.
+TEST(XmlValues, NumbersReadAsTheNearestDouble) {
+    struct Case {
+        std::string text;
+        std::optional<double> number;
+    } cases[] = {
+        {"7.5", 7.5},
+        {"-12", -12.0},
+        {"0.1", 0.1},
+        {"2.675", 2.675},
+        {"0.30000000000000004", 0.30000000000000004},
+        {"1234567890.12345", 1234567890.12345},    // 15 digits
+        {"1234567890.123456", 1234567890.123456},  // 16
+        {"999999999999999", 999999999999999.0},    // 15
+        {"9007199254740993", 9007199254740992.0},  // 2^53 + 1 lies halfway: to the even one
+        {"0.000000000000001", 1e-15},
+        {"000123.4500", 123.45},
+        {" +40\n", 40.0},
+        {"1E3", 1000.0},
+        {"-1.5e-2", -0.015},
+        {"12a", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"0x1A", std::nullopt},
+        {"1 2", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto n = ParseXmlNumber(c.text);
+        ASSERT_EQ(n.has_value(), c.number.has_value());
+        if (n) {
+            EXPECT_EQ(*n, *c.number);
+        }
+    }
+    // A negative zero is the number 0 with its sign, as written.
+    const auto zero = ParseXmlNumber("-0.0");
+    ASSERT_TRUE(zero.has_value());
+    EXPECT_EQ(*zero, 0.0);
+    EXPECT_TRUE(std::signbit(*zero));
+}
+
 }  // namespace
 }  // namespace zentio
