@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/sheets/sheet_store.h"  // SerialOf
+#include "runtime/plain_number.h"
 
 namespace zentio {
 
@@ -61,43 +62,14 @@ int DaysInMonth(int64_t year, int64_t month) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-// A number as most cells hold it, "-12", "7.5", "0.25": a sign, digits and a fraction of no more than
-// kDigits digits in all. Its digits as a whole number and the power of ten the fraction divides it by are
-// both exact in a double, so that one division gives the number rounded once, as from_chars gives it.
-// Nothing for any other form.
-std::optional<double> PlainDecimal(std::string_view s) {
-    constexpr size_t kDigits = 15;
-    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = s.front() == '-';
-    size_t i = negative ? 1 : 0, digits = 0, fraction = 0;
-    int64_t whole = 0;
-    bool point = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (IsDigit(c)) {
-            if (++digits > kDigits) return std::nullopt;
-            whole = whole * 10 + (c - '0');
-            fraction += point ? 1 : 0;
-        } else if (c == '.' && !point && digits > 0) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0 || (point && fraction == 0)) return std::nullopt;
-    const double v = static_cast<double>(whole) / kTens[fraction];
-    return negative ? -v : v;
-}
-
 }  // namespace
 
 std::optional<double> ParseXmlNumber(std::string_view s) {
     s = TrimXmlSpace(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
-    if (const auto plain = PlainDecimal(s)) return plain;
     double v = 0;
+    if (PlainNumber(s, v)) return v;  // most cells: "-12", "7.5", "0.25"
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return v;
