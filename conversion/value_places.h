@@ -11,6 +11,7 @@
 // line) and quotes the value as it stands there. A value the import line carries as it stands is never
 // noted, so a run of ordinary values notes nothing and costs nothing here.
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,8 +85,8 @@ class ValuePlaces {
     void KeepOnLine(Noted&& noted, std::string_view file, std::string_view role, int64_t lineNo);
     // The notes kept, oldest first from `oldest_` on, `count_` of them, round the slots of `notes_`: a slot
     // dropped is filled again in place, so that a sheet that notes a value in every row takes no memory
-    // for each.
-    std::vector<Noted> notes_;
+    // for each (and a slot added never moves the others).
+    std::deque<Noted> notes_;
     size_t oldest_ = 0, count_ = 0;
     std::vector<CellPlace> cellPlaces_;
     const Noted& Latest(size_t back) const;  // 0: the latest note
