@@ -1,9 +1,9 @@
 #include "conversion/value_places.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "conversion/writers.h"
@@ -33,35 +33,61 @@ bool LongDigitRun(std::string_view t) {
     return false;
 }
 
-// What a character tells of a text the import line may refuse: a character no value can hold there (a comma,
-// a double quote, one that breaks a line), a digit, or a letter that an exponent form holds.
-enum : uint8_t { kRefused = 1, kDigit = 2, kExponentLetter = 4 };
-constexpr std::array<uint8_t, 256> kCharKinds = [] {
-    std::array<uint8_t, 256> kinds{};
-    for (int c = 0; c < 256; ++c) {
-        const char ch = static_cast<char>(c);
-        if (ch == ',' || ch == '"' || BreaksLine(ch)) kinds[c] |= kRefused;
-        if (ch >= '0' && ch <= '9') kinds[c] |= kDigit;
-        if (ch == 'e' || ch == 'E' || ch == 'd' || ch == 'D') kinds[c] |= kExponentLetter;
-    }
-    return kinds;
-}();
+// Whether a text may be a number in exponent form by its first character that is not a blank: a number
+// begins with a digit, a point, a sign or the currency sign. Names and codes holding a digit and an "e" or a
+// "d" ("R01 Regular", "DOE JANE 06") are turned away here, without the scan of a number.
+bool MayBeExponentForm(std::string_view t) {
+    const size_t first = t.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    const char c = t[first];
+    return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == '$';
+}
 
-// Whether the import line could refuse a text as it stands (see the top of writers.h). Every cell read is
-// put to this test: one pass over the text says what it holds.
+// 16 characters as one vector: a text is tested a block at a time.
+using Block = unsigned char __attribute__((vector_size(16)));
+
+// Whether any character of a block was found.
+bool AnyOf(Block found) {
+    uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// Whether the import line could refuse a text as it stands (see the top of writers.h): a character no value
+// can hold there (a comma, a double quote, one that breaks a line), a number in exponent form, or a run of
+// more whole digits than payroll reads. Every cell read is put to this test: one pass over the text, 16
+// characters at a time, says which of them it holds.
 bool Refusable(std::string_view t) {
-    unsigned held = 0;
-    size_t digits = 0;
-    for (const char c : t) {
-        const unsigned kind = kCharKinds[static_cast<unsigned char>(c)];
-        held |= kind;
-        digits += (kind & kDigit) >> 1;
+    Block refused{}, letters{}, digits{};
+    const auto take = [&](Block v) {
+        refused |= reinterpret_cast<Block>(BreaksLineWhere(v)) | reinterpret_cast<Block>(v == ',') |
+                   reinterpret_cast<Block>(v == '"');
+        const Block lower = v | 0x20;
+        letters |= reinterpret_cast<Block>(lower == 'e') | reinterpret_cast<Block>(lower == 'd');
+        digits |= reinterpret_cast<Block>(static_cast<Block>(v - '0') < 10);
+    };
+    const char* p = t.data();
+    size_t left = t.size();
+    for (; left >= sizeof(Block); p += sizeof(Block), left -= sizeof(Block)) {
+        Block v;
+        std::memcpy(&v, p, sizeof v);
+        take(v);
     }
-    if (held & kRefused) return true;
+    if (left > 0) {
+        // The last characters, blanks after them (a blank tells nothing of a text).
+        char last[sizeof(Block)];
+        std::memset(last, ' ', sizeof last);
+        CopyShort(last, p, left);
+        Block v;
+        std::memcpy(&v, last, sizeof v);
+        take(v);
+    }
+    if (AnyOf(refused)) return true;
     // An exponent form holds a digit and its letter, a run of more digits than payroll reads that many
     // digits: a text without them is tested no further.
-    if (!(held & kDigit)) return false;
-    return ((held & kExponentLetter) && IsExponentForm(t)) || (digits > 15 && LongDigitRun(t));
+    if (!AnyOf(digits)) return false;
+    return (AnyOf(letters) && MayBeExponentForm(t) && IsExponentForm(t)) ||
+           (t.size() > 15 && LongDigitRun(t));
 }
 
 // Whether a side file's line holds such a value: a character no line can carry, a double quote, a number of
@@ -128,8 +154,28 @@ bool ValuePlaces::MayRefuse(const Value& v) {
 }
 
 ValuePlaces::Noted& ValuePlaces::NextNote() {
-    if (noted_.size() >= kMostNotes) noted_.erase(noted_.begin(), noted_.begin() + kMostNotes / 2);
-    return noted_.emplace_back();
+    if (count_ >= kMostNotes) {
+        oldest_ = (oldest_ + kMostNotes / 2) % kMostNotes;
+        count_ -= kMostNotes / 2;
+    }
+    const size_t at = (oldest_ + count_) % kMostNotes;
+    ++count_;
+    if (at == notes_.size()) return notes_.emplace_back();
+    return notes_[at];
+}
+
+const ValuePlaces::Noted& ValuePlaces::Latest(size_t back) const {
+    return notes_[(oldest_ + count_ - 1 - back) % kMostNotes];
+}
+
+size_t ValuePlaces::CellPlaceOf(std::string_view file, std::string_view sheet) {
+    // Most runs note the cells of one worksheet: the place noted last is tried first.
+    for (size_t i = cellPlaces_.size(); i > 0; --i) {
+        const CellPlace& p = cellPlaces_[i - 1];
+        if (p.file == file && p.sheet == sheet) return i;
+    }
+    cellPlaces_.push_back(CellPlace{std::string(file), std::string(sheet)});
+    return cellPlaces_.size();
 }
 
 void ValuePlaces::Keep(Noted&& noted) {
@@ -161,17 +207,21 @@ void ValuePlaces::NoteCell(const Value& v, std::string_view file, std::string_vi
     const double* n = v.NumberIf();
     const std::string* t = v.TextIf();
     if (n ? !RefusableNumber(*n) : !(t && Refusable(*t))) return;
-    Noted& noted = NextNote();
+    const size_t place = CellPlaceOf(file, sheet);
+    Noted& noted = NextNote();  // a slot dropped is filled again in place: its texts keep their room
+    noted.number = n != nullptr;
+    noted.n = n ? *n : 0;
     if (n) {
-        noted.number = true;
-        noted.n = *n;
         noted.text = TextOf(v);
     } else {
-        noted.text = *t;
+        noted.text.assign(*t);
     }
-    noted.file = file;
-    noted.sheet = sheet;
-    noted.column = column;
+    noted.line = false;
+    noted.file.clear();
+    noted.role.clear();
+    noted.cellPlace = place;
+    noted.column.assign(column);
+    noted.lineNo = 0;
     noted.row = row;
 }
 
@@ -206,7 +256,7 @@ void ValuePlaces::NoteLine(std::string_view line, std::string_view file, std::st
 
 void ValuePlaces::Place(RunFailure& failure) const {
     StopFacts& f = failure.facts();
-    if (!f.value || noted_.empty()) return;
+    if (!f.value || count_ == 0) return;
     // A stop that names a cell already (a reader's own test of a cell) may still quote a number that the
     // cell shows in exponent form: it is matched to that cell alone.
     const bool cellNamed = f.row != 0 && f.place.by == Place::By::Column && !f.atEnd && f.line == 0;
@@ -214,22 +264,23 @@ void ValuePlaces::Place(RunFailure& failure) const {
     const std::string shown = Trim(*f.value);
     if (shown.empty()) return;
     const std::optional<double> number = NumberOfText(shown);
-    for (auto it = noted_.rbegin(); it != noted_.rend(); ++it) {
-        const Noted& n = *it;
+    for (size_t back = 0; back < count_; ++back) {
+        const Noted& n = Latest(back);
+        const std::string& sheet = SheetOf(n);
         if (n.line) {
             if (!StandsIn(n.text, shown)) continue;
         } else {
-            if (cellNamed && (n.sheet.empty() || n.row != f.row || (!f.sheet.empty() && f.sheet != n.sheet) ||
-                              (!f.file.empty() && f.file != n.file)))
+            if (cellNamed && (sheet.empty() || n.row != f.row || (!f.sheet.empty() && f.sheet != sheet) ||
+                              (!f.file.empty() && f.file != FileOf(n))))
                 continue;
-            if (!n.sheet.empty() && f.place.by == Place::By::Column && f.place.column != n.column) continue;
+            if (!sheet.empty() && f.place.by == Place::By::Column && f.place.column != n.column) continue;
             const bool same = Trim(n.text) == shown || (n.number && number && *number == n.n);
             if (!same) continue;
         }
-        f.file = n.file;
+        f.file = FileOf(n);
         f.role = n.role;
-        if (!n.sheet.empty()) {
-            f.sheet = n.sheet;
+        if (!sheet.empty()) {
+            f.sheet = sheet;
             f.row = n.row;
             f.place = Column(n.column);
         } else {

@@ -11,6 +11,7 @@
 // line) and quotes the value as it stands there. A value the import line carries as it stands is never
 // noted, so a run of ordinary values notes nothing and costs nothing here.
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,17 +46,35 @@ class ValuePlaces {
     // becomes the refusal of its digits.
     void Place(RunFailure& failure) const;
 
-    void Clear() { noted_.clear(); }
+    void Clear() {
+        notes_.clear();
+        oldest_ = count_ = 0;
+        cellPlaces_.clear();
+    }
 
   private:
     struct Noted {
         std::string text;  // the value as it stands (a number in its text form), or the whole line
         bool number = false;
         double n = 0;
-        bool line = false;  // `text` is a whole line of a side file
-        std::string file, role, sheet, column;
+        bool line = false;       // `text` is a whole line of a side file
+        std::string file, role;  // of a side file's value
+        size_t cellPlace = 0;    // of a cell: its workbook and worksheet, 1 + their place in cellPlaces_
+        std::string column;
         int64_t lineNo = 0, row = 0;
     };
+    // The workbook and worksheet of a cell noted: kept once for all of their cells.
+    struct CellPlace {
+        std::string file, sheet;
+    };
+    const std::string& FileOf(const Noted& n) const {
+        return n.cellPlace ? cellPlaces_[n.cellPlace - 1].file : n.file;
+    }
+    const std::string& SheetOf(const Noted& n) const {
+        static const std::string none;
+        return n.cellPlace ? cellPlaces_[n.cellPlace - 1].sheet : none;
+    }
+    size_t CellPlaceOf(std::string_view file, std::string_view sheet);
     // A value the import line could refuse, as a note (its text as it stands, and its number where it is
     // one); nothing for any other value.
     static std::optional<Noted> RefusableNote(const Value& v);
@@ -64,7 +83,13 @@ class ValuePlaces {
     Noted& NextNote();
     // Keeps `noted` as a value of line `lineNo` of the side file `file` (its role `role`).
     void KeepOnLine(Noted&& noted, std::string_view file, std::string_view role, int64_t lineNo);
-    std::vector<Noted> noted_;  // the latest last
+    // The notes kept, oldest first from `oldest_` on, `count_` of them, round the slots of `notes_`: a slot
+    // dropped is filled again in place, so that a sheet that notes a value in every row takes no memory
+    // for each (and a slot added never moves the others).
+    std::deque<Noted> notes_;
+    size_t oldest_ = 0, count_ = 0;
+    std::vector<CellPlace> cellPlaces_;
+    const Noted& Latest(size_t back) const;  // 0: the latest note
 };
 
 }  // namespace zentio

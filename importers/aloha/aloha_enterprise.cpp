@@ -44,6 +44,10 @@ void AlohaEnterprise(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     StatusGuard status{ctx};
     std::string aeStart = "Start";
+    // The row's status text and the name its SSN is told by, made once: each row only puts in its count.
+    constexpr std::string_view kStatus = "Processing Aloha Enterprise record: ";
+    std::string statusText(kStatus);
+    const ValueName ssnName{"the social security number", Column("D")};
     // Only the "Grand Total" row ends the rows, after it has been read like any other: a sheet without it may
     // have lost its last employees, so the walk stops the run after the last used row.
     WalkRows(ctx, *sheet,
@@ -51,12 +55,14 @@ void AlohaEnterprise(RunContext& ctx) {
                  .Until([&](int64_t) { return Left(aeStart, 5) == "Grand"; })
                  .ClosedBy("\"Grand Total\" row"),
              [&](int64_t row) {
-                 StatusText(ctx, "Processing Aloha Enterprise record: " + std::to_string(st.TCcount));
+                 statusText.resize(kStatus.size());
+                 statusText += std::to_string(st.TCcount);
+                 StatusText(ctx, statusText);
                  aeStart = ReadCell(ctx, *sheet, "A", row).Text();
                  const Value aeSSN = ReadCell(ctx, *sheet, "D", row);
                  st.TCcount += 1;
                  // The SSN is the employee's key: one holding a control character is no row to pass over.
-                 if (!NumericKey(aeSSN, {"the social security number", Column("D")})) return;
+                 if (!NumericKey(aeSSN, ssnName)) return;
                  ResetRecord(ctx);
                  r.Employee_Name = ReadCell(ctx, *sheet, "B", row);
                  r.SSN = Value(aeSSN.Text());

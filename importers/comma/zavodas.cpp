@@ -134,8 +134,6 @@ void ZavodaSales(RunContext& ctx, const RowBoxes& sales) {
     // An amount the import line cannot carry (a control character typed into the cell, "1,250.00") stops
     // before the tests below could pass it over as "not numeric", naming its cell.
     RequireCarriable(r.Amount, NumberField::Amount, Column("C"));
-    const std::string message =
-        "SSN: " + Trim(ssn) + "\rName: " + Trim(r.Employee_Name.Text()) + "\rAmount: " + Trim(amount);
     std::string_view problem;
     // The SSN is the employee's key: one holding a control character is no row to show and skip.
     if (Trim(ssn).empty() || !NumericKey(Value(ssn), {"the social security number", Column("B")}))
@@ -145,6 +143,8 @@ void ZavodaSales(RunContext& ctx, const RowBoxes& sales) {
     else if (CDbl(amount) == 0)
         problem = "Zentio - Amount is Zero";
     if (!problem.empty()) {
+        const std::string message =
+            "SSN: " + Trim(ssn) + "\rName: " + Trim(r.Employee_Name.Text()) + "\rAmount: " + Trim(amount);
         ctx.prompts.MsgBox(message, Buttons::Ok, std::string(problem));
         return;
     }

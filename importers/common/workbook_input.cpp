@@ -121,7 +121,10 @@ TakenCell Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t co
     }
     taken.made = true;
     taken.value = cell.ToValue();
-    if (ValuePlaces::MayRefuse(taken.value)) {
+    // A number or a text is here because it may be refused; a boolean, a date or a time is tested by the
+    // text it gives.
+    const bool mayRefuse = cell.kind == CellKind::Number || cell.kind == CellKind::Text;
+    if (mayRefuse || ValuePlaces::MayRefuse(taken.value)) {
         const ColumnLetters column(col);
         ctx.state.valuePlaces.NoteCell(taken.value, sheet.WorkbookName(), sheet.Name(), column.View(), row);
     }

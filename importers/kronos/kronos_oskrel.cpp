@@ -125,6 +125,7 @@ void KronOskrel(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     st.TCcount = 1;
     StatusText(ctx, "Writing data...");
+    const ValueName rateName{"the pay rate", Column("F")}, hoursName{"the hours", Column("D")};
     WalkRows(ctx, *sheet,
              RowWalk(1)
                  .Until([&](int64_t row) { return CellText(ctx, *sheet, "A", row, true).empty(); })
@@ -147,12 +148,12 @@ void KronOskrel(RunContext& ctx) {
                  // A rate holding a character no line can carry, or in exponent form, is not "no number, so
                  // empty": it stops the run before the test.
                  const std::string rate = cell("F");
-                 RequireNumberFieldForm(Value(rate), {"the pay rate", Column("F")});
+                 RequireNumberFieldForm(Value(rate), rateName);
                  r.PayRate = IsNumeric(rate) && CDbl(rate) > 0 ? Value(rate) : Value();
                  r.Job = Value();
                  r.Shift = Value(cell("L"));
                  // Hours that are no number are not dropped without a word: the run stops naming them.
-                 if (!AboveZero(r.Hours, {"the hours", Column("D")})) return;
+                 if (!AboveZero(r.Hours, hoursName)) return;
                  const auto code = m.payCodes.find(cell("E"));
                  const auto row_ = code == m.payCodes.end() ? rows.end() : rows.find(UCase(code->second));
                  if (row_ != rows.end()) {

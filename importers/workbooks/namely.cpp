@@ -22,8 +22,11 @@ void BranchNamely(RunContext& ctx) {
     const Worksheet* sheet = in.sheet;
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Misc"), Row(ctx, "Hol")};
     const char* columns[] = {"L", "M", "N", "O"};
-    static constexpr std::string_view kWhat[] = {"the regular hours", "the overtime hours", "the other hours",
-                                                 "the time-off hours"};
+    // The names the hours are told by where they are no number, made once for every row.
+    const ValueName what[] = {{"the regular hours", Column("L")},
+                              {"the overtime hours", Column("M")},
+                              {"the other hours", Column("N")},
+                              {"the time-off hours", Column("O")}};
     auto cell = [&](const char* col, int64_t row) { return ReadTrimmed(ctx, *sheet, col, row); };
 
     st.TCcount = 0;
@@ -33,7 +36,7 @@ void BranchNamely(RunContext& ctx) {
         for (int k = 0; k < 4; ++k) {
             const std::string hours = cell(columns[k], row);
             // Hours that are no number are not dropped without a word: the run stops naming the cell.
-            if (!AboveZero(Value(hours), {kWhat[k], Column(columns[k])})) continue;
+            if (!AboveZero(Value(hours), what[k])) continue;
             r.Hours = Value(hours);
             CategoryLine(ctx, rows[k]);
         }

@@ -59,11 +59,11 @@ void BranchOfi(RunContext& ctx) {
     st.TCcount = 0;
     Currency total;
     std::string group;  // column B of the group's tickets
+    const ValueName hoursName{"the hours", Column("E")};
     WalkRows(ctx, *sheet, RowWalk(2), [&](int64_t row) {
         const Value e = ReadCell(ctx, *sheet, "E", row);
         // Hours holding a character no line can carry, or in exponent form, are no total row's: the run
         // stops before the test below could take them for one.
-        const ValueName hoursName{"the hours", Column("E")};
         RequireNumberFieldForm(e, hoursName);
         if (!IsNumeric(e)) {
             WriteRegular(ctx, total);

@@ -58,6 +58,13 @@ void RuskaneES(RunContext& ctx, const RuskaneFields& f) {
                     "Zentio - Ruskane ES issue with Type of Earnings");
 }
 
+// Adds `text` to `to` without the blanks around it.
+void AddTrimmed(std::string& to, std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first != std::string_view::npos)
+        to.append(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 // Rows from 1 up to the first whose column A is blank, or the sheet's last used row.
 void ReadRuskaneES(RunContext& ctx) {
     RunState& st = ctx.state;
@@ -67,6 +74,7 @@ void ReadRuskaneES(RunContext& ctx) {
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet* sheet = in.sheet;
     RuskaneFields& f = st.Fields<RuskaneFields>();
+    std::string status;  // the row's status text, made in the same room for every row
     WalkRows(ctx, *sheet, RowWalk(1).UntilBlank("A").Counting(RowCount::BeforeImport), [&](int64_t row) {
         const auto cell = [&](std::string_view column) { return ReadCell(ctx, *sheet, column, row); };
         f.Rusk_CoNum = cell("A");
@@ -78,8 +86,12 @@ void ReadRuskaneES(RunContext& ctx) {
         f.Rusk_Seq = cell("H");
         f.Rusk_BRdept = cell("J");
         f.Rusk_Job = cell("K").Text();
-        StatusText(ctx, std::to_string(st.TCcount) + ". " + Trim(f.Rusk_EmpName.Text()) + " " +
-                            Trim(f.Rusk_Hours) + " " + f.Rusk_ECode.Text());
+        status.assign(std::to_string(st.TCcount)).append(". ");
+        AddTrimmed(status, f.Rusk_EmpName.Text());
+        status += ' ';
+        AddTrimmed(status, f.Rusk_Hours);
+        status.append(" ").append(f.Rusk_ECode.Text());
+        StatusText(ctx, status);
         RuskaneES(ctx, f);
     });
     StatusText(ctx, "Process Complete");

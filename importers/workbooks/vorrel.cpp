@@ -85,13 +85,14 @@ void BranchVorrel(RunContext& ctx) {
     };
     // Only the "*** FINAL" row ends the rows: a sheet without it may have lost its last employees, so the
     // walk stops the run after the last used row.
+    const AmountPlaces cellPlaces{Column("F"), Column("G"), Column("H")};
     WalkRows(ctx, *sheet, RowWalk(8).Until(finalRow).ClosedBy("\"*** FINAL\" row"), [&](int64_t row) {
         // A row without a last name is no employee's: its other cells are not used.
         const auto cell = [&](std::string_view column) { return ReadCell(ctx, *sheet, column, row); };
         const Value lastName = cell("C");
         if (!TrimmedText(lastName).empty()) {
             f = {cell("A"), cell("B"), lastName, cell("D"), cell("F"), cell("G"), cell("H")};
-            VORREL(ctx, f, {Column("F"), Column("G"), Column("H")});
+            VORREL(ctx, f, cellPlaces);
         }
         st.TCcount = row;
     });

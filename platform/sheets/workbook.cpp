@@ -191,12 +191,20 @@ void Worksheet::Store::SeekRow(uint32_t row) const {
                                     cells.begin());
     }
     size_t end = begin;
-    while (end < n && end - begin < kScan && cells[end].row == row) ++end;
+    for (const size_t scanned = std::min(n, begin + kScan); end < scanned && cells[end].row == row;) ++end;
     if (end < n && end - begin == kScan && cells[end].row == row) {
-        end = static_cast<size_t>(std::upper_bound(cells.begin() + static_cast<std::ptrdiff_t>(end),
-                                                   cells.end(), row,
-                                                   [](uint32_t r, const Entry& e) { return r < e.row; }) -
-                                  cells.begin());
+        // Steps of growing length from the row's first cells to past its last (a wide row takes a few), then
+        // halves within the last step: the search never spans the rows below.
+        size_t inside = end, step = kScan;
+        while (inside + step < n && cells[inside + step].row == row) {
+            inside += step;
+            step *= 2;
+        }
+        const auto from = cells.begin() + static_cast<std::ptrdiff_t>(inside);
+        const auto to = cells.begin() + static_cast<std::ptrdiff_t>(std::min(n, inside + step));
+        end = static_cast<size_t>(
+            std::upper_bound(from, to, row, [](uint32_t r, const Entry& e) { return r < e.row; }) -
+            cells.begin());
     }
     atRow_ = row;
     rowBegin_ = found_ = begin;

@@ -167,6 +167,17 @@ TEST(ValuePlaces, OnlyAValueTheImportLineCouldRefuseIsNoted) {
         {"1234-5678-9012-3456", false},  // sixteen digits, no run of them
         {"SSN 0012345678901234", true},
         {"\xe9t\xe9 8", false},  // Windows-1252 letters
+        // Texts longer than a few characters: what they hold is found wherever it stands in them.
+        {"Regular hours for the week ending", false},
+        {"ABCDEFGHIJKLMNOP,Q", true},  // a comma as the 17th character
+        {"ABCDEFGHIJKLMNO\nP", true},  // a line break as the 16th
+        {"Abcdefghijklmnopqrstuvwxyzabcd\"", true},
+        {"Dept 12 Evening shift overtime", false},  // a digit, an "e" and a "d", and no number
+        {"R01 Regular", false},
+        {"  1.5e3", true},
+        {"Employee 12345678901234567", true},  // seventeen digits in a row, past the 16th character
+        {"Badge 1234 5678 9012 3456 7890", false},
+        {"12345678901234567890", true},
     };
     for (const auto& [text, refused] : texts) {
         EXPECT_EQ(ValuePlaces::MayRefuse(text), refused) << text;
@@ -181,6 +192,44 @@ TEST(ValuePlaces, OnlyAValueTheImportLineCouldRefuseIsNoted) {
         EXPECT_EQ(ValuePlaces::MayRefuse(Value(n)), refused) << n;
     }
     EXPECT_FALSE(ValuePlaces::MayRefuse(Value()));
+}
+
+// A run notes many values (a sheet of names written "Last, First" notes one in every row); the latest are
+// kept, and a note is named by its own place whatever was noted before it: a cell after many lines of a side
+// file, a line after many cells.
+TEST(ValuePlaces, TheLatestNotesAreNamedByTheirOwnPlaceAfterManyOthers) {
+    {
+        ValuePlaces places;
+        for (int line = 1; line <= 5000; ++line)
+            places.NoteLine("Ann;1e3;H", kEmployees, "employee file", line);
+        for (int row = 1; row <= 1000; ++row)
+            places.NoteCell(Value("Quill, Mara"), kInput, "Sheet1", "A", row);
+        places.NoteCell(Value("4\x01"), kInput, "Sheet1", "E", 1000);
+        RunFailure hours = Refused(Fault::InvisibleCharacter, "the hours", "4\x01");
+        places.Place(hours);
+        const StopWords cell = WordStop(hours, "ADP.csv", "C:\\in\\a.csv");
+        EXPECT_EQ(cell.where, "cell E1000 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx");
+        EXPECT_EQ(cell.what, "The value \"4[Ctrl-A]\" of the hours holds Ctrl-A" + kInvisible);
+        RunFailure rate = Refused(Fault::NumberNotCarried, "the pay rate", "1e3");
+        places.Place(rate);
+        EXPECT_EQ(WordStop(rate, "ADP.csv", "C:\\in\\a.csv").where,
+                  "line 5000 of the employee file C:\\in\\Employee File.txt");
+    }
+    {
+        ValuePlaces places;
+        for (int row = 1; row <= 5000; ++row)
+            places.NoteCell(Value("Quill, Mara"), kInput, "Sheet1", "A", row);
+        for (int line = 1; line <= 1000; ++line)
+            places.NoteField(Value("12\x01"
+                                   "50"),
+                             kRates, "pay-rate file", line);
+        RunFailure rate = Refused(Fault::InvisibleCharacter, "the pay rate",
+                                  "12\x01"
+                                  "50");
+        places.Place(rate);
+        EXPECT_EQ(WordStop(rate, "ADP.csv", "C:\\in\\a.csv").where,
+                  "line 1000 of the pay-rate file C:\\in\\PAYRJOBD.csv");
+    }
 }
 
 }  // namespace

@@ -337,6 +337,36 @@ TEST(SheetStore, CellsAreFoundInAnyOrderOfReading) {
     EXPECT_EQ(Worksheet::Store().NextUsedRow(1), 0);  // an empty sheet
 }
 
+// Rows of every width, the widest last in the sheet: each of a row's cells is found, and none past its last,
+// whether the row is read from its first cell or from its last.
+TEST(SheetStore, EveryCellOfAWideRowIsFound) {
+    const uint32_t widths[] = {1, 7, 8, 9, 16, 17, 24, 25, 33, 64, 65, 100, 300};
+    auto store = std::make_unique<Worksheet::Store>();
+    uint32_t row = 0;
+    for (const uint32_t width : widths) {
+        ++row;
+        for (uint32_t col = 1; col <= width; ++col)
+            store->Put(row, col, Worksheet::Store::Kind::Number, row * 1000.0 + col);
+    }
+    store->Finish();
+    for (const bool leftToRight : {true, false}) {
+        row = 0;
+        for (const uint32_t width : widths) {
+            ++row;
+            EXPECT_EQ(store->Find(row, width + 1), nullptr) << row;  // the row asked for first at its end
+            for (uint32_t k = 1; k <= width; ++k) {
+                const uint32_t col = leftToRight ? k : width + 1 - k;
+                const Worksheet::Store::Entry* e = store->Find(row, col);
+                ASSERT_NE(e, nullptr) << row << "," << col;
+                EXPECT_EQ(store->ValueOf(*e), CellValue::Number(row * 1000.0 + col)) << row << "," << col;
+            }
+            EXPECT_EQ(store->RowIsEmpty(row), false);
+        }
+    }
+    EXPECT_EQ(store->Find(row + 1, 1), nullptr);
+    EXPECT_EQ(store->NextUsedRow(row + 1), 0);
+}
+
 // A finished sheet keeps what its cells take and is charged that: its last block of cells made to fit, and
 // its list of blocks too, whether or not a cell was written twice. The figures are the heap's blocks, 24
 // bytes a cell: a slot of the list is 24 bytes; a small block is its bytes and 8 rounded up to 16 (32 at
