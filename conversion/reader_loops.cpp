@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/plain_number.h"
 #include "runtime/legacy.h"
+#include "runtime/plain_number.h"
 
 namespace zentio {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "conversion/dispatch.h"
 #include "conversion/line_writer.h"
-#include "runtime/plain_number.h"
 #include "platform/paths/paths.h"
+#include "runtime/plain_number.h"
 
 namespace zentio {
 

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "conversion/ecode_data.h"
-#include "runtime/plain_number.h"
 #include "conversion/writers.h"
 #include "main_window/category_rows.h"
 #include "platform/paths/paths.h"
 #include "runtime/currency.h"
+#include "runtime/plain_number.h"
 
 namespace zentio {
 

@@ -9,13 +9,13 @@
 #include <cmath>
 #include <vector>
 
-#include "runtime/plain_number.h"
 #include "conversion/reader_loops.h"
 #include "conversion/stop_words.h"
 #include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "importers/common/settings_dialogs.h"
+#include "runtime/plain_number.h"
 
 namespace zentio {
 namespace {
