@@ -8,11 +8,14 @@
 // up to the last "0" is. The number is rounded, halves away from zero, to as many decimals as the pattern has
 // positions after the point. A number wider than the pattern's whole part keeps all its digits. Other
 // characters of the pattern are written as they stand.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "runtime/decimal_digits.h"
 #include "runtime/legacy.h"
+#include "runtime/plain_number.h"
 
 namespace zentio {
 namespace {
@@ -94,39 +97,69 @@ bool IsDatePattern(std::string_view p) {
     return false;
 }
 
-std::string FormatNumber(double v, std::string_view pattern) {
-    const NumberPattern np = ParseNumberPattern(pattern);
+// What a pattern says, read once: readers format line after line under the same few patterns.
+struct PatternFacts {
+    bool date = false;
+    NumberPattern number;
+};
+
+PatternFacts FactsOf(std::string_view pattern) {
+    // The last few patterns read on this thread, their views pointing into their own copies.
+    struct Kept {
+        char text[24];
+        size_t size = SIZE_MAX;  // none read yet
+        PatternFacts facts;
+    };
+    thread_local Kept kept[4];
+    thread_local unsigned next = 0;
+    for (const Kept& k : kept)
+        if (pattern.size() == k.size && std::memcmp(pattern.data(), k.text, k.size) == 0) return k.facts;
+    if (pattern.size() >= sizeof kept[0].text) return {IsDatePattern(pattern), ParseNumberPattern(pattern)};
+    Kept& k = kept[next++ % std::size(kept)];
+    std::memcpy(k.text, pattern.data(), pattern.size());
+    k.size = pattern.size();
+    const std::string_view text(k.text, k.size);
+    k.facts = {IsDatePattern(text), ParseNumberPattern(text)};
+    return k.facts;
+}
+
+std::string FormatNumber(double v, const NumberPattern& np) {
     auto d = detail::ToDecimalDigits(v);
     detail::RoundDecimal(d, np.decimals, detail::HalfRule::AwayFromZero);
-
-    // Written straight into the text (a short one needs no room of its own).
-    std::string out;
-    // A value that rounds to zero is written without a sign ("0.00", not "-0.00").
-    if (d.negative && !d.IsZero()) out += '-';
-    out.append(np.prefix);
 
     // whole part: the number's digits before the point (zeros where it has none), after the zeros the
     // pattern always writes
     const int whole = d.point > 0 ? d.point : 0;
     const int pad = whole < np.minWhole ? np.minWhole - whole : 0;
     const int width = pad + whole;
-    for (int i = 0; i < width; ++i) {
-        if (np.grouping && width > 3 && i > 0 && (width - i) % 3 == 0) out += ',';
-        const int k = i - pad;
-        out += k >= 0 && k < d.count ? d.digits[k] : '0';
-    }
+    const bool grouped = np.grouping && width > 3;
+    auto digitAfterPoint = [&](int i) {
+        const int idx = d.point + i;
+        return (idx >= 0 && idx < d.count) ? d.digits[idx] : '0';
+    };
+    int shown = np.decimals;
+    while (shown > np.minDecimals && digitAfterPoint(shown - 1) == '0') --shown;
+    // A value that rounds to zero is written without a sign ("0.00", not "-0.00").
+    const bool minus = d.negative && !d.IsZero();
 
-    if (np.point) {
-        out += '.';
-        int shown = np.decimals;
-        auto digitAt = [&](int i) {
-            const int idx = d.point + i;
-            return (idx >= 0 && idx < d.count) ? d.digits[idx] : '0';
-        };
-        while (shown > np.minDecimals && digitAt(shown - 1) == '0') --shown;
-        for (int i = 0; i < shown; ++i) out += digitAt(i);
+    // The text is sized once and written in place (a short one needs no room of its own).
+    std::string out(static_cast<size_t>(minus) + np.prefix.size() + static_cast<size_t>(width) +
+                        (grouped ? static_cast<size_t>((width - 1) / 3) : 0) +
+                        (np.point ? 1 + static_cast<size_t>(shown) : 0) + np.suffix.size(),
+                    '0');
+    char* o = out.data();
+    if (minus) *o++ = '-';
+    o = std::copy(np.prefix.begin(), np.prefix.end(), o);
+    for (int i = 0; i < width; ++i) {
+        if (grouped && i > 0 && (width - i) % 3 == 0) *o++ = ',';
+        const int k = i - pad;
+        *o++ = k >= 0 && k < d.count ? d.digits[k] : '0';
     }
-    out.append(np.suffix);
+    if (np.point) {
+        *o++ = '.';
+        for (int i = 0; i < shown; ++i) *o++ = digitAfterPoint(i);
+    }
+    std::copy(np.suffix.begin(), np.suffix.end(), o);
     return out;
 }
 
@@ -135,12 +168,13 @@ std::string FormatNumber(double v, std::string_view pattern) {
 std::string Format(double v, std::string_view pattern) {
     if (!std::isfinite(v)) return NumberText(v);
     if (pattern.empty()) return NumberText(v);
-    if (IsDatePattern(pattern)) {
+    const PatternFacts facts = FactsOf(pattern);
+    if (facts.date) {
         // A number under a date pattern is a serial day number, as the legacy dates were stored.
         if (v < -657434.0 || v >= 2958466.0) return NumberText(v);
         return FormatDate(FromSerial(v), pattern);
     }
-    return FormatNumber(v, pattern);
+    return FormatNumber(v, facts.number);
 }
 
 std::string Format(const Value& v, std::string_view pattern) {
@@ -149,13 +183,16 @@ std::string Format(const Value& v, std::string_view pattern) {
     if (v.IsEmpty()) return IsDatePattern(pattern) ? Format(0.0, pattern) : std::string();
     const std::string& text = v.RawText();
     if (pattern.empty()) return text;
-    if (IsDatePattern(pattern)) {
+    const PatternFacts facts = FactsOf(pattern);
+    if (facts.date) {
         if (auto date = ParseDate(text)) return FormatDate(*date, pattern);
         if (auto n = ParseNumber(text)) return Format(*n, pattern);
         return text;
     }
-    // A numeric text is formatted as its number; any other text passes through unchanged.
-    if (auto n = ParseNumber(text)) return FormatNumber(*n, pattern);
+    // A numeric text is formatted as its number; any other text passes through unchanged. Most are plain
+    // numbers ("8.5", "40"), read at once.
+    if (double n; PlainNumber(text, n)) return FormatNumber(n, facts.number);
+    if (auto n = ParseNumber(text)) return FormatNumber(*n, facts.number);
     return text;
 }
 

@@ -164,6 +164,21 @@ TEST(NumberPattern, DisplayRoundingTakesHalvesAwayFromZero) {
     }
 }
 
+TEST(NumberPattern, APatternRewrittenInPlaceIsReadAfresh) {
+    // A pattern held in one buffer and rewritten between calls, in turn with more patterns than a few.
+    std::string pattern = "#.00";
+    EXPECT_EQ(Format(0.5, pattern), ".50");
+    pattern = "0.00";
+    EXPECT_EQ(Format(0.5, pattern), "0.50");
+    for (const char* other : {"###", "0.0", "00000", "#,###", "mmddyy", ".00"}) Format(1234.5, other);
+    pattern = "#.00";
+    EXPECT_EQ(Format(0.5, pattern), ".50");
+    pattern = "mm/dd";  // a date pattern where a number pattern of the same length stood
+    EXPECT_EQ(Format(1.0, pattern), "12/31");
+    pattern = "##.##";
+    EXPECT_EQ(Format(1.0, pattern), "1.");
+}
+
 TEST(NumberPattern, ValueThatRoundsToZeroHasNoSign) {
     EXPECT_EQ(Format(-0.004, "0.00"), "0.00");
     EXPECT_EQ(Format(-0.004, ".00"), ".00");
