@@ -41,7 +41,7 @@ uint64_t Magnitude(int64_t v) {
 
 std::optional<Currency> Currency::Parse(std::string_view s) {
     // The text read as the numeric test reads it, into its digits and point.
-    return detail::WithScannedNumber(
+    return detail::WithNumberDigits(
         s, [](std::string_view digits, bool negative, std::string_view) -> std::optional<Currency> {
             if (digits.empty()) return std::nullopt;
             size_t i = 0;

@@ -55,4 +55,26 @@ auto WithScannedNumber(std::string_view s, Use use) {
     return use(std::string_view(out, n), negative, rest);
 }
 
+// WithScannedNumber for readings that are mostly handed plain numbers (amounts, whole numbers, keys): a text
+// that needs no cleaning (an optional minus, then only digits with at most one point among them) is handed
+// as its own digits, as the scan would give them, without a copy.
+template <typename Use>
+auto WithNumberDigits(std::string_view s, Use use) {
+    const bool negative = !s.empty() && s[0] == '-';
+    const std::string_view digits = s.substr(negative);
+    bool point = false, digit = false, plain = !digits.empty();
+    for (const char c : digits) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            plain = false;
+            break;
+        }
+    }
+    if (plain && digit) return use(digits, negative, std::string_view());
+    return WithScannedNumber(s, use);
+}
+
 }  // namespace zentio::detail

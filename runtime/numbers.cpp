@@ -255,7 +255,7 @@ bool IsExponentForm(std::string_view s) {
 }
 
 std::optional<int64_t> WholeNumber(std::string_view s) {
-    return detail::WithScannedNumber(
+    return detail::WithNumberDigits(
         s, [](std::string_view digits, bool negative, std::string_view) -> std::optional<int64_t> {
             if (digits.empty()) return std::nullopt;
             // Rounded on the decimal digits as written: the first dropped digit and whether any after it is
@@ -290,7 +290,11 @@ std::optional<int64_t> WholeNumber(const Value& v) {
 }
 
 bool IsNumeric(std::string_view s) {
-    return ParseNumber(s).has_value();
+    // What ParseNumber would read, without the number made: up to 15 digits always make one; a longer text
+    // may lie beyond what a double holds.
+    return detail::WithNumberDigits(s, [](std::string_view digits, bool negative, std::string_view) {
+        return !digits.empty() && (digits.size() <= 15 || ReadPlain(digits, negative).has_value());
+    });
 }
 
 bool IsNumeric(const Value& v) {

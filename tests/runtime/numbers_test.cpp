@@ -42,6 +42,10 @@ TEST(Numeric, TextTest) {
         {"0001", true},
         {".", false},
         {"1.2.3", false},
+        {"-.5", true},
+        {"-5.", true},
+        {"-.", false},
+        {"5-", false},
         // an exponent form is no number
         {"1e3", false},
         {"     1e3", false},
@@ -75,6 +79,36 @@ TEST(Numeric, TextTest) {
         EXPECT_EQ(IsNumeric(c.text), c.numeric) << "\"" << c.text << "\"";
         EXPECT_EQ(IsNumeric(std::string(c.text)), c.numeric) << "\"" << c.text << "\"";
         EXPECT_EQ(IsNumeric(Value(c.text)), c.numeric) << "\"" << c.text << "\"";
+    }
+    // A run of digits is a number while a double holds it.
+    EXPECT_TRUE(IsNumeric(std::string(300, '9')));
+    EXPECT_FALSE(IsNumeric(std::string(400, '9')));
+    EXPECT_FALSE(IsNumeric("-" + std::string(400, '9')));
+}
+
+// Amounts and whole numbers of texts that need no cleaning, on the edges of their forms.
+TEST(Numeric, PlainTextsAsAmountsAndWholeNumbers) {
+    struct Case {
+        const char* text;
+        int64_t units;  // ten-thousandths
+        int64_t whole;
+    };
+    const Case cases[] = {
+        {"5.", 50000, 5},       {".5", 5000, 0},  // a half goes to the even neighbour
+        {"-.5", -5000, 0},      {"-2.5", -25000, -2}, {"0003", 30000, 3},
+        {"2.00005", 20000, 2},   // the fifth decimal a half: the even ten-thousandth stays
+        {"2.00015", 20002, 2},   // ... and the odd one goes up
+        {"2.000051", 20001, 2},  // past the half
+        {"7.5", 75000, 8},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Currency::Parse(c.text).has_value()) << c.text;
+        EXPECT_EQ(Currency::Parse(c.text)->Units(), c.units) << c.text;
+        EXPECT_EQ(WholeNumber(c.text), c.whole) << c.text;
+    }
+    for (const char* bad : {".", "-", "-.", "1.2.3", "--1", "1-"}) {
+        EXPECT_FALSE(Currency::Parse(bad).has_value()) << bad;
+        EXPECT_EQ(WholeNumber(bad), std::nullopt) << bad;
     }
 }
 
