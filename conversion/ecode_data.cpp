@@ -143,13 +143,18 @@ bool SetEcodes(ECodeData& rs, int32_t colNum, OutputRec& rec, std::string& DolHr
     // read by position, never by looking its columns up by name.
     Recordset& table = rs.rsECodes();
     size_t row = 0;  // the cursor's place in the view
+    // The table's cells are texts as loaded: read where they stand, without a copy of each.
+    auto text = [](const Value& v, auto use) {
+        if (const std::string* t = v.TextIf()) return use(std::string_view(*t));
+        return use(std::string_view(v.Text()));
+    };
     for (table.MoveFirst(); !table.Eof(); table.MoveNext(), ++row) {
         if (WholeField(table.At(row, kHrsPos)) != colNum) continue;
-        rec.DorE = UCase(table.At(row, kDorE).Text());
-        rec.Earning_Code = UCase(table.At(row, kErnCd).Text());
-        if (table.At(row, kHoursOrAmount).Text() == "$") DolHrs = "$";
+        rec.DorE = text(table.At(row, kDorE), UCase);
+        rec.Earning_Code = text(table.At(row, kErnCd), UCase);
+        if (text(table.At(row, kHoursOrAmount), [](std::string_view t) { return t == "$"; })) DolHrs = "$";
         eShift = WholeField(table.At(row, kShift));
-        eSkip = table.At(row, kSkip).Text();
+        text(table.At(row, kSkip), [&](std::string_view t) { eSkip.assign(t); });
     }
     return true;
 }
