@@ -445,10 +445,20 @@ void AppendNumberText(std::string& out, const detail::DecimalDigits& d) {
     }
 }
 
+// A whole number of up to 15 digits (most numbers a line shows: hours, shifts, codes) is its own digits, as
+// AppendNumberText would write them.
+bool AppendWholeNumberText(std::string& out, double v) {
+    if (!(std::fabs(v) < 1e15) || v != std::trunc(v)) return false;
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(v)).ptr);
+    return true;
+}
+
 }  // namespace
 
 std::string NumberText(double v) {
     std::string out;
+    if (AppendWholeNumberText(out, v)) return out;
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
     AppendNumberText(out, detail::ToDecimalDigits(v));
@@ -456,7 +466,9 @@ std::string NumberText(double v) {
 }
 
 std::string Str(double v) {
-    std::string out;
+    std::string out(v < 0 ? 0 : 1, ' ');
+    if (AppendWholeNumberText(out, v)) return out;
+    out.clear();
     auto d = detail::ToDecimalDigits(v);
     if (!d.negative) out += ' ';
     if (!std::isfinite(v)) return out + NumberText(v);

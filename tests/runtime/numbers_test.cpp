@@ -483,6 +483,10 @@ TEST(NumberText, LeadingBlankForNonNegative) {
     EXPECT_EQ(Str(-2), "-2");
     EXPECT_EQ(Str(8.5), " 8.5");
     EXPECT_EQ(Str(-0.25), "-0.25");
+    EXPECT_EQ(Str(-0.0), " 0");  // zero has no sign
+    EXPECT_EQ(NumberText(-0.0), "0");
+    EXPECT_EQ(Str(-999999999999999), "-999999999999999");
+    EXPECT_EQ(Str(1e15), " 1E+15");
 }
 
 TEST(NumberText, NumberJoinedIntoText) {
