@@ -377,8 +377,22 @@ bool PlainXml::PlainStartTag(size_t& at, Step& step) {
             }
         }
     }
-    if (depth_ == open_.size()) open_.emplace_back();
-    Open& open = open_[depth_];
+    if (!empty && Unit(at, i, raw, count)) {
+        step = Step::Done;
+        return true;
+    }
+    const bool again = OpenPlain(depth_, raw);
+    PlainPairs(count);
+    ++depth_;
+    sink_.Start(open_[depth_ - 1].name.c_str(), pairs_.data(), again);
+    at = i;
+    step = empty ? Committed(at, at) : Step::Done;
+    return true;
+}
+
+bool PlainXml::OpenPlain(size_t depth, std::string_view raw) {
+    if (depth == open_.size()) open_.emplace_back();
+    Open& open = open_[depth];
     const bool again = open.generation == generation_ && open.raw.size() == raw.size() &&
                        SameBytes(open.raw.data(), raw.data(), raw.size());
     if (!again) {
@@ -388,6 +402,11 @@ bool PlainXml::PlainStartTag(size_t& at, Step& step) {
         open.generation = generation_;
     }
     open.bindings = 0;
+    return again;
+}
+
+void PlainXml::PlainPairs(size_t count) {
+    char* b = buf_.data();
     size_t n = 0;
     for (size_t x = 0; x < count; ++x) {
         const Attribute& a = attributes_[x];
@@ -397,10 +416,46 @@ bool PlainXml::PlainStartTag(size_t& at, Step& step) {
         pairs_[n++] = b + a.value;
     }
     pairs_[n] = nullptr;
-    ++depth_;
-    sink_.Start(open.name.c_str(), pairs_.data(), again);
-    at = i;
-    step = empty ? Committed(at, at) : Step::Done;
+}
+
+// After the start tag [at, i) of an element named `raw`: "<inner>", text without an entity, a "]", a
+// control character or a carriage return, "</inner>" and "</raw>", all held. The inner name has no prefix,
+// as `raw` has none.
+bool PlainXml::Unit(size_t& at, size_t i, std::string_view raw, size_t count) {
+    const char* b = buf_.data();
+    if (b[i] != '<' || !Is(b[i + 1], kNameStart)) return false;
+    size_t j = i + 2;
+    while (Is(b[j], kLocalChar)) ++j;
+    if (b[j] != '>' || j - i > kLongestTag) return false;
+    const std::string_view inner(b + i + 1, j - i - 1);
+    const size_t text = ++j;
+    for (;;) {
+        while (Is(b[j], kPlainText)) ++j;
+        if (static_cast<unsigned char>(b[j]) < 0x80) break;
+        const size_t length = Utf8Letter(reinterpret_cast<const unsigned char*>(b + j), end_ - j);
+        if (length == 0 || length == SIZE_MAX) return false;
+        j += length;
+    }
+    const size_t textEnd = j;
+    // The null after the bytes held is no '<', and no '/' right after one.
+    if (b[j] != '<' || b[j + 1] != '/') return false;
+    j += 2;
+    if (end_ - j < inner.size() + raw.size() + 4) return false;
+    if (!SameBytes(b + j, inner.data(), inner.size()) || b[j + inner.size()] != '>') return false;
+    j += inner.size() + 1;
+    if (b[j] != '<' || b[j + 1] != '/' || !SameBytes(b + j + 2, raw.data(), raw.size()) ||
+        b[j + 2 + raw.size()] != '>') {
+        return false;
+    }
+    j += raw.size() + 3;
+
+    const bool outerAgain = OpenPlain(depth_, raw);
+    const bool innerAgain = OpenPlain(depth_ + 1, inner);
+    PlainPairs(count);
+    at = j;
+    if (depth_ == 0) phase_ = Phase::Epilog;
+    sink_.Unit(open_[depth_].name.c_str(), pairs_.data(), outerAgain, open_[depth_ + 1].name.c_str(),
+               innerAgain, std::string_view(b + text, textEnd - text));
     return true;
 }
 

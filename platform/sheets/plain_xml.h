@@ -34,6 +34,20 @@ class PlainXmlSink {
     virtual void Start(const char* name, const char** attributes, bool again) = 0;
     virtual void End(const char* name) = 0;
     virtual void Text(std::string_view text) = 0;
+    // An element that holds one element of text alone, the three in the plain form and held whole: nearly
+    // every cell of a worksheet (<c r="B7" s="3" t="s"><v>12</v></c>) and every shared text (<si><t>Ann</t>
+    // </si>). `outer` begins with `attributes` and holds `inner`, which begins without any and holds `text`
+    // (empty for none); both end. It stands for those events, and hands them over one by one unless the
+    // sink takes it at once. `outerAgain` and `innerAgain` tell of each name what `again` tells in Start.
+    virtual void Unit(const char* outer, const char** attributes, bool outerAgain, const char* inner,
+                      bool innerAgain, std::string_view text) {
+        const char* none[] = {nullptr};
+        Start(outer, attributes, outerAgain);
+        Start(inner, none, innerAgain);
+        if (!text.empty()) Text(text);
+        End(inner);
+        End(outer);
+    }
 };
 
 class PlainXml {
@@ -77,6 +91,15 @@ class PlainXml {
     Step Declaration(size_t& at, bool last);
     Step StartTag(size_t& at, bool last);
     bool PlainStartTag(size_t& at, Step& step);
+    // The element begun by the plain tag [at, i) when it is a unit (PlainXmlSink::Unit): handed over, and
+    // `at` set past it. False, having handed nothing over, for any other.
+    bool Unit(size_t& at, size_t i, std::string_view raw, size_t count);
+    // The Open of depth `depth` named `raw` without a prefix; whether it is named as the element before
+    // there was.
+    bool OpenPlain(size_t depth, std::string_view raw);
+    // Closes the names and values of the first `count` attributes of a plain tag by a null each, and lists
+    // them in pairs_.
+    void PlainPairs(size_t count);
     Step EndTag(size_t& at, bool last);
     Step Characters(size_t& at, bool last);
     Step Outside(size_t& at, bool last);

@@ -216,6 +216,19 @@ struct SheetXmlHandler : XmlHandler {
         hasV = hasIs = hasF = false;
     }
 
+    // A cell of a value alone, <c ...><v>...</v></c>, read in one step; anything else as its events.
+    void Unit(const XmlName& outer, const XmlAttributes& a, const XmlName& inner,
+              std::string_view text) override {
+        if (!inData || TagOf(outer) != SheetTag::C || TagOf(inner) != SheetTag::V) {
+            XmlHandler::Unit(outer, a, inner, text);
+            return;
+        }
+        StartCell(a);
+        hasV = true;
+        if (!text.empty()) AppendValue(text);
+        Emit();
+    }
+
     void End(const XmlName& e) override {
         switch (TagOf(e)) {
             case SheetTag::SheetData:

@@ -217,6 +217,24 @@ struct Session final : PlainXmlSink {
         }
     }
     void Text(std::string_view text) override { handler->Text(text); }
+    // Taken at once where the inner name was met at its depth before (so that it adds nothing to the names
+    // held) and both depths are within the allowance's room; otherwise event by event, so that whatever is
+    // refused is refused where it would be.
+    void Unit(const char* outer, const char** attributes, bool outerAgain, const char* inner, bool innerAgain,
+              std::string_view text) override {
+        if (depth + 2 > depthRoom || named.size() < depth + 2 || !innerAgain ||
+            named[depth + 1].full != inner) {
+            PlainXmlSink::Unit(outer, attributes, outerAgain, inner, innerAgain, text);
+            return;
+        }
+        Named& n = named[depth];
+        if (!outerAgain || n.full != outer) {
+            Name(outer);
+            n = {outer, Split(outer)};
+        }
+        for (const char** a = attributes; a[0]; a += 2) Name(a[0]);
+        handler->Unit(n.name, XmlAttributes(attributes), named[depth + 1].name, text);
+    }
 };
 
 void Install(Session& s) {

@@ -73,6 +73,19 @@ class XmlHandler {
     virtual void Start(const XmlName& name, const XmlAttributes& attributes) = 0;
     virtual void End(const XmlName&) {}
     virtual void Text(std::string_view) {}
+    // An element that holds one element of text alone (<c r="B7" t="s"><v>12</v></c>, <si><t>Ann</t></si>),
+    // as the scanner of plain XML finds it: `outer` begins with `attributes` and holds `inner`, which begins
+    // without any and holds `text` (empty for none), and both end. A handler may take it at once; by
+    // default it is handed over as those events.
+    virtual void Unit(const XmlName& outer, const XmlAttributes& attributes, const XmlName& inner,
+                      std::string_view text) {
+        const char* none[] = {nullptr};
+        Start(outer, attributes);
+        Start(inner, XmlAttributes(none));
+        if (!text.empty()) Text(text);
+        End(inner);
+        End(outer);
+    }
 };
 
 // What a part holds, for the words of a refusal: a workbook's sheets (an .xlsx worksheet, an .ods
