@@ -113,6 +113,26 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
 
 }  // namespace
 
+void PlainXmlSink::Unit(const char* outer, const PlainAttribute* attributes, size_t count, bool outerAgain,
+                        const char* inner, bool innerAgain, std::string_view text) {
+    const char* none[] = {nullptr};
+    Start(outer, PlainPairs(attributes, count).Get(), outerAgain);
+    Start(inner, none, innerAgain);
+    if (!text.empty()) Text(text);
+    End(inner);
+    End(outer);
+}
+
+PlainPairs::PlainPairs(const PlainAttribute* attributes, size_t count) {
+    static_assert(std::tuple_size_v<decltype(pairs_)> == 2 * PlainXml::kMostAttributes + 1);
+    size_t n = 0;
+    for (size_t x = 0; x < count; ++x) {
+        pairs_[n++] = attributes[x].name.data();
+        pairs_[n++] = attributes[x].value.data();
+    }
+    pairs_[n] = nullptr;
+}
+
 PlainXml::PlainXml(PlainXmlSink& sink) : sink_(sink) {
     bindings_.push_back({"xml", std::string(kXmlUri)});
 }
@@ -368,10 +388,11 @@ bool PlainXml::PlainStartTag(size_t& at, Step& step) {
         ++count;
     }
     if (i - at > kLongestTag) return false;
-    const auto nameOf = [b](const Attribute& a) { return std::string_view(b + a.name, a.nameSize); };
     for (size_t x = 0; count > 1 && x < count; ++x) {
+        const Attribute& a = attributes_[x];
         for (size_t y = x + 1; y < count; ++y) {
-            if (nameOf(attributes_[x]) == nameOf(attributes_[y])) {
+            const Attribute& other = attributes_[y];
+            if (a.nameSize == other.nameSize && SameBytes(b + a.name, b + other.name, a.nameSize)) {
                 step = Step::Irregular;
                 return true;
             }
@@ -382,7 +403,12 @@ bool PlainXml::PlainStartTag(size_t& at, Step& step) {
         return true;
     }
     const bool again = OpenPlain(depth_, raw);
-    PlainPairs(count);
+    PlainViews(count);
+    for (size_t x = 0; x < count; ++x) {
+        pairs_[2 * x] = views_[x].name.data();
+        pairs_[2 * x + 1] = views_[x].value.data();
+    }
+    pairs_[2 * count] = nullptr;
     ++depth_;
     sink_.Start(open_[depth_ - 1].name.c_str(), pairs_.data(), again);
     at = i;
@@ -390,7 +416,7 @@ bool PlainXml::PlainStartTag(size_t& at, Step& step) {
     return true;
 }
 
-bool PlainXml::OpenPlain(size_t depth, std::string_view raw) {
+inline bool PlainXml::OpenPlain(size_t depth, std::string_view raw) {
     if (depth == open_.size()) open_.emplace_back();
     Open& open = open_[depth];
     const bool again = open.generation == generation_ && open.raw.size() == raw.size() &&
@@ -405,17 +431,14 @@ bool PlainXml::OpenPlain(size_t depth, std::string_view raw) {
     return again;
 }
 
-void PlainXml::PlainPairs(size_t count) {
+void PlainXml::PlainViews(size_t count) {
     char* b = buf_.data();
-    size_t n = 0;
     for (size_t x = 0; x < count; ++x) {
         const Attribute& a = attributes_[x];
         b[a.name + a.nameSize] = '\0';
         b[a.value + a.valueSize] = '\0';
-        pairs_[n++] = b + a.name;
-        pairs_[n++] = b + a.value;
+        views_[x] = {std::string_view(b + a.name, a.nameSize), std::string_view(b + a.value, a.valueSize)};
     }
-    pairs_[n] = nullptr;
 }
 
 // After the start tag [at, i) of an element named `raw`: "<inner>", text without an entity, a "]", a
@@ -451,10 +474,10 @@ bool PlainXml::Unit(size_t& at, size_t i, std::string_view raw, size_t count) {
 
     const bool outerAgain = OpenPlain(depth_, raw);
     const bool innerAgain = OpenPlain(depth_ + 1, inner);
-    PlainPairs(count);
+    PlainViews(count);
     at = j;
     if (depth_ == 0) phase_ = Phase::Epilog;
-    sink_.Unit(open_[depth_].name.c_str(), pairs_.data(), outerAgain, open_[depth_ + 1].name.c_str(),
+    sink_.Unit(open_[depth_].name.c_str(), views_.data(), count, outerAgain, open_[depth_ + 1].name.c_str(),
                innerAgain, std::string_view(b + text, textEnd - text));
     return true;
 }

@@ -306,12 +306,13 @@ struct UnitRecorder final : PlainXmlSink {
     }
     void End(const char* name) override { events.End(name); }
     void Text(std::string_view text) override { events.Text(text); }
-    void Unit(const char* outer, const char** attributes, bool, const char* inner, bool,
-              std::string_view text) override {
+    void Unit(const char* outer, const PlainAttribute* attributes, size_t count, bool, const char* inner,
+              bool, std::string_view text) override {
         events.Close();
         events.log += "U[" + Recorder::Shown(outer);
-        for (const char** a = attributes; a[0]; a += 2)
-            events.log += " " + Recorder::Shown(a[0]) + "=" + Recorder::Shown(a[1]);
+        for (size_t i = 0; i < count; ++i) {
+            events.log += " " + std::string(attributes[i].name) + "=" + std::string(attributes[i].value);
+        }
         events.log += "|" + Recorder::Shown(inner) + "|" + std::string(text) + "]";
     }
 };
