@@ -431,7 +431,7 @@ inline bool PlainXml::OpenPlain(size_t depth, std::string_view raw) {
     return again;
 }
 
-void PlainXml::PlainViews(size_t count) {
+inline void PlainXml::PlainViews(size_t count) {
     char* b = buf_.data();
     for (size_t x = 0; x < count; ++x) {
         const Attribute& a = attributes_[x];

@@ -109,7 +109,7 @@ class PlainXml {
     [[gnu::always_inline]] bool OpenPlain(size_t depth, std::string_view raw);
     // Closes the names and values of the first `count` attributes of a plain tag by a null each, and lists
     // them in views_.
-    void PlainViews(size_t count);
+    [[gnu::always_inline]] void PlainViews(size_t count);
     Step EndTag(size_t& at, bool last);
     Step Characters(size_t& at, bool last);
     Step Outside(size_t& at, bool last);
