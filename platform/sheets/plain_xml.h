@@ -22,14 +22,14 @@
 
 namespace zentio {
 
-// The events of one part, as expat hands them over with namespace processing and triplets: a name in a
-// namespace is "uri\x01local\x01prefix" (without "\x01prefix" when it has no prefix), a name in none its
-// local name; attributes are name, value, name, value, ..., null, namespace declarations left out.
 // An attribute of a plain tag where it stands, its name and its value each closed by a null.
 struct PlainAttribute {
     std::string_view name, value;
 };
 
+// The events of one part, as expat hands them over with namespace processing and triplets: a name in a
+// namespace is "uri\x01local\x01prefix" (without "\x01prefix" when it has no prefix), a name in none its
+// local name; attributes are name, value, name, value, ..., null, namespace declarations left out.
 class PlainXmlSink {
   public:
     virtual ~PlainXmlSink() = default;
