@@ -113,6 +113,26 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
 
 }  // namespace
 
+void PlainXmlSink::Unit(const char* outer, const PlainAttribute* attributes, size_t count, bool outerAgain,
+                        const char* inner, bool innerAgain, std::string_view text) {
+    const char* none[] = {nullptr};
+    Start(outer, PlainPairs(attributes, count).Get(), outerAgain);
+    Start(inner, none, innerAgain);
+    if (!text.empty()) Text(text);
+    End(inner);
+    End(outer);
+}
+
+PlainPairs::PlainPairs(const PlainAttribute* attributes, size_t count) {
+    static_assert(std::tuple_size_v<decltype(pairs_)> == 2 * PlainXml::kMostAttributes + 1);
+    size_t n = 0;
+    for (size_t x = 0; x < count; ++x) {
+        pairs_[n++] = attributes[x].name.data();
+        pairs_[n++] = attributes[x].value.data();
+    }
+    pairs_[n] = nullptr;
+}
+
 PlainXml::PlainXml(PlainXmlSink& sink) : sink_(sink) {
     bindings_.push_back({"xml", std::string(kXmlUri)});
 }
@@ -368,17 +388,37 @@ bool PlainXml::PlainStartTag(size_t& at, Step& step) {
         ++count;
     }
     if (i - at > kLongestTag) return false;
-    const auto nameOf = [b](const Attribute& a) { return std::string_view(b + a.name, a.nameSize); };
     for (size_t x = 0; count > 1 && x < count; ++x) {
+        const Attribute& a = attributes_[x];
         for (size_t y = x + 1; y < count; ++y) {
-            if (nameOf(attributes_[x]) == nameOf(attributes_[y])) {
+            const Attribute& other = attributes_[y];
+            if (a.nameSize == other.nameSize && SameBytes(b + a.name, b + other.name, a.nameSize)) {
                 step = Step::Irregular;
                 return true;
             }
         }
     }
-    if (depth_ == open_.size()) open_.emplace_back();
-    Open& open = open_[depth_];
+    if (!empty && Unit(at, i, raw, count)) {
+        step = Step::Done;
+        return true;
+    }
+    const bool again = OpenPlain(depth_, raw);
+    PlainViews(count);
+    for (size_t x = 0; x < count; ++x) {
+        pairs_[2 * x] = views_[x].name.data();
+        pairs_[2 * x + 1] = views_[x].value.data();
+    }
+    pairs_[2 * count] = nullptr;
+    ++depth_;
+    sink_.Start(open_[depth_ - 1].name.c_str(), pairs_.data(), again);
+    at = i;
+    step = empty ? Committed(at, at) : Step::Done;
+    return true;
+}
+
+inline bool PlainXml::OpenPlain(size_t depth, std::string_view raw) {
+    if (depth == open_.size()) open_.emplace_back();
+    Open& open = open_[depth];
     const bool again = open.generation == generation_ && open.raw.size() == raw.size() &&
                        SameBytes(open.raw.data(), raw.data(), raw.size());
     if (!again) {
@@ -388,19 +428,57 @@ bool PlainXml::PlainStartTag(size_t& at, Step& step) {
         open.generation = generation_;
     }
     open.bindings = 0;
-    size_t n = 0;
+    return again;
+}
+
+inline void PlainXml::PlainViews(size_t count) {
+    char* b = buf_.data();
     for (size_t x = 0; x < count; ++x) {
         const Attribute& a = attributes_[x];
         b[a.name + a.nameSize] = '\0';
         b[a.value + a.valueSize] = '\0';
-        pairs_[n++] = b + a.name;
-        pairs_[n++] = b + a.value;
+        views_[x] = {std::string_view(b + a.name, a.nameSize), std::string_view(b + a.value, a.valueSize)};
     }
-    pairs_[n] = nullptr;
-    ++depth_;
-    sink_.Start(open.name.c_str(), pairs_.data(), again);
-    at = i;
-    step = empty ? Committed(at, at) : Step::Done;
+}
+
+// After the start tag [at, i) of an element named `raw`: "<inner>", text without an entity, a "]", a
+// control character or a carriage return, "</inner>" and "</raw>", all held. The inner name has no prefix,
+// as `raw` has none.
+bool PlainXml::Unit(size_t& at, size_t i, std::string_view raw, size_t count) {
+    const char* b = buf_.data();
+    if (b[i] != '<' || !Is(b[i + 1], kNameStart)) return false;
+    size_t j = i + 2;
+    while (Is(b[j], kLocalChar)) ++j;
+    if (b[j] != '>' || j - i > kLongestTag) return false;
+    const std::string_view inner(b + i + 1, j - i - 1);
+    const size_t text = ++j;
+    for (;;) {
+        while (Is(b[j], kPlainText)) ++j;
+        if (static_cast<unsigned char>(b[j]) < 0x80) break;
+        const size_t length = Utf8Letter(reinterpret_cast<const unsigned char*>(b + j), end_ - j);
+        if (length == 0 || length == SIZE_MAX) return false;
+        j += length;
+    }
+    const size_t textEnd = j;
+    // The null after the bytes held is no '<', and no '/' right after one.
+    if (b[j] != '<' || b[j + 1] != '/') return false;
+    j += 2;
+    if (end_ - j < inner.size() + raw.size() + 4) return false;
+    if (!SameBytes(b + j, inner.data(), inner.size()) || b[j + inner.size()] != '>') return false;
+    j += inner.size() + 1;
+    if (b[j] != '<' || b[j + 1] != '/' || !SameBytes(b + j + 2, raw.data(), raw.size()) ||
+        b[j + 2 + raw.size()] != '>') {
+        return false;
+    }
+    j += raw.size() + 3;
+
+    const bool outerAgain = OpenPlain(depth_, raw);
+    const bool innerAgain = OpenPlain(depth_ + 1, inner);
+    PlainViews(count);
+    at = j;
+    if (depth_ == 0) phase_ = Phase::Epilog;
+    sink_.Unit(open_[depth_].name.c_str(), views_.data(), count, outerAgain, open_[depth_ + 1].name.c_str(),
+               innerAgain, std::string_view(b + text, textEnd - text));
     return true;
 }
 

@@ -22,6 +22,11 @@
 
 namespace zentio {
 
+// An attribute of a plain tag where it stands, its name and its value each closed by a null.
+struct PlainAttribute {
+    std::string_view name, value;
+};
+
 // The events of one part, as expat hands them over with namespace processing and triplets: a name in a
 // namespace is "uri\x01local\x01prefix" (without "\x01prefix" when it has no prefix), a name in none its
 // local name; attributes are name, value, name, value, ..., null, namespace declarations left out.
@@ -34,6 +39,24 @@ class PlainXmlSink {
     virtual void Start(const char* name, const char** attributes, bool again) = 0;
     virtual void End(const char* name) = 0;
     virtual void Text(std::string_view text) = 0;
+    // An element that holds one element of text alone, the three in the plain form and held whole: nearly
+    // every cell of a worksheet (<c r="B7" s="3" t="s"><v>12</v></c>) and every shared text (<si><t>Ann</t>
+    // </si>). `outer` begins with the `count` attributes and holds `inner`, which begins without any and
+    // holds `text` (empty for none); both end. It stands for those events, and hands them over one by one
+    // unless the sink takes it at once. `outerAgain` and `innerAgain` tell of each name what `again` tells
+    // in Start.
+    virtual void Unit(const char* outer, const PlainAttribute* attributes, size_t count, bool outerAgain,
+                      const char* inner, bool innerAgain, std::string_view text);
+};
+
+// The attributes of a unit as Start takes them: name, value, ..., null.
+class PlainPairs {
+  public:
+    PlainPairs(const PlainAttribute* attributes, size_t count);
+    const char** Get() { return pairs_.data(); }
+
+  private:
+    std::array<const char*, 2 * 32 + 1> pairs_;
 };
 
 class PlainXml {
@@ -66,6 +89,7 @@ class PlainXml {
     };
     // The most attributes of one element read (no worksheet element has more than a dozen).
     static constexpr size_t kMostAttributes = 32;
+    friend class PlainPairs;
     static constexpr size_t kInPlace = SIZE_MAX;
     struct Attribute {
         size_t name, nameSize, colon, value, valueSize;
@@ -77,6 +101,15 @@ class PlainXml {
     Step Declaration(size_t& at, bool last);
     Step StartTag(size_t& at, bool last);
     bool PlainStartTag(size_t& at, Step& step);
+    // The element begun by the plain tag [at, i) when it is a unit (PlainXmlSink::Unit): handed over, and
+    // `at` set past it. False, having handed nothing over, for any other.
+    bool Unit(size_t& at, size_t i, std::string_view raw, size_t count);
+    // The Open of depth `depth` named `raw` without a prefix; whether it is named as the element before
+    // there was.
+    [[gnu::always_inline]] bool OpenPlain(size_t depth, std::string_view raw);
+    // Closes the names and values of the first `count` attributes of a plain tag by a null each, and lists
+    // them in views_.
+    [[gnu::always_inline]] void PlainViews(size_t count);
     Step EndTag(size_t& at, bool last);
     Step Characters(size_t& at, bool last);
     Step Outside(size_t& at, bool last);
@@ -101,6 +134,7 @@ class PlainXml {
     std::array<Attribute, kMostAttributes> attributes_;
     std::string names_;  // attributes' names and values written out, each closed by a null
     std::array<const char*, 2 * kMostAttributes + 1> pairs_;
+    std::array<PlainAttribute, kMostAttributes> views_;
 };
 
 }  // namespace zentio

@@ -109,11 +109,6 @@ SheetTag TagOf(const XmlName& e) {
     return static_cast<SheetTag>(e.matched - 1);
 }
 
-// An attribute without a namespace of one letter (expat names such an attribute by its local name alone).
-bool IsPlainAttribute(const char* name, char letter) {
-    return name[0] == letter && name[1] == '\0';
-}
-
 struct SheetXmlHandler : XmlHandler {
     explicit SheetXmlHandler(Allowance& a) : allowance(&a), valueText(a), inlineText(a) {}
     ~SheetXmlHandler() override { ClearValue(); }
@@ -139,6 +134,9 @@ struct SheetXmlHandler : XmlHandler {
     // on them either.
     char shortValue[15];
     uint8_t shortSize = 0;
+    // Where the short value stands: in shortValue, or in the part's bytes for a cell read in one step
+    // (Unit), which are held until it is stored.
+    const char* shortAt = shortValue;
     bool longValue = false;   // the <v> is in valueText
     bool inlineUsed = false;  // inlineText holds something of this cell
     bool inV = false, inIs = false, inT = false, hasV = false, hasIs = false, hasF = false;
@@ -192,14 +190,15 @@ struct SheetXmlHandler : XmlHandler {
     // A cell's reference, type and style, from one pass over its attributes.
     void StartCell(const XmlAttributes& a) {
         std::string_view ref, t, s;
-        for (const char* const* p = a.Pairs(); p && p[0] && p[1]; p += 2) {
-            if (IsPlainAttribute(p[0], 'r'))
-                ref = p[1];
-            else if (IsPlainAttribute(p[0], 't'))
-                t = p[1];
-            else if (IsPlainAttribute(p[0], 's'))
-                s = p[1];
-        }
+        a.ForEach([&](std::string_view name, std::string_view value) {
+            if (name.size() != 1) return;
+            if (name[0] == 'r')
+                ref = value;
+            else if (name[0] == 't')
+                t = value;
+            else if (name[0] == 's')
+                s = value;
+        });
         const std::string_view r = TrimXmlSpace(ref);
         if (!r.empty()) {
             const auto [c, rr] = ParseRef(r);
@@ -214,6 +213,25 @@ struct SheetXmlHandler : XmlHandler {
         if (inlineUsed) inlineText.Clear();
         inlineUsed = false;
         hasV = hasIs = hasF = false;
+    }
+
+    // A cell of a value alone, <c ...><v>...</v></c>, read in one step; anything else as its events.
+    void Unit(const XmlName& outer, const XmlAttributes& a, const XmlName& inner,
+              std::string_view text) override {
+        if (!inData || TagOf(outer) != SheetTag::C || TagOf(inner) != SheetTag::V) {
+            XmlHandler::Unit(outer, a, inner, text);
+            return;
+        }
+        StartCell(a);
+        hasV = true;
+        if (text.size() <= sizeof(shortValue) && IsAscii(text)) {
+            allowance->TakeTextBytes(text.size());
+            shortAt = text.data();
+            shortSize = static_cast<uint8_t>(text.size());
+        } else {
+            AppendValue(text);
+        }
+        Emit();
     }
 
     void End(const XmlName& e) override {
@@ -257,9 +275,15 @@ struct SheetXmlHandler : XmlHandler {
         }
     }
 
+    static bool IsAscii(std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    }
     void AppendValue(std::string_view s) {
-        if (!longValue && s.size() <= sizeof(shortValue) - shortSize &&
-            std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+        if (shortAt != shortValue) {
+            std::memmove(shortValue, shortAt, shortSize);
+            shortAt = shortValue;
+        }
+        if (!longValue && s.size() <= sizeof(shortValue) - shortSize && IsAscii(s)) {
             allowance->TakeTextBytes(s.size());
             std::memcpy(shortValue + shortSize, s.data(), s.size());
             shortSize = static_cast<uint8_t>(shortSize + s.size());
@@ -272,17 +296,19 @@ struct SheetXmlHandler : XmlHandler {
         if (!longValue) {
             longValue = true;
             allowance->GiveTextBytes(shortSize);
-            valueText.Append(std::string_view(shortValue, shortSize));
+            valueText.Append(std::string_view(shortAt, shortSize));
             shortSize = 0;
+            shortAt = shortValue;
         }
         return valueText;
     }
     std::string_view Value() {
-        return longValue ? std::string_view(valueText.Text()) : std::string_view(shortValue, shortSize);
+        return longValue ? std::string_view(valueText.Text()) : std::string_view(shortAt, shortSize);
     }
     void ClearValue() {
         allowance->GiveTextBytes(shortSize);
         shortSize = 0;
+        shortAt = shortValue;
         if (longValue) valueText.Clear();
         longValue = false;
     }

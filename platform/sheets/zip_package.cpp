@@ -217,6 +217,24 @@ struct Session final : PlainXmlSink {
         }
     }
     void Text(std::string_view text) override { handler->Text(text); }
+    // Taken at once where the inner name was met at its depth before (so that it adds nothing to the names
+    // held) and both depths are within the allowance's room; otherwise event by event, so that whatever is
+    // refused is refused where it would be.
+    void Unit(const char* outer, const PlainAttribute* attributes, size_t count, bool outerAgain,
+              const char* inner, bool innerAgain, std::string_view text) override {
+        if (depth + 2 > depthRoom || named.size() < depth + 2 || !innerAgain ||
+            named[depth + 1].full != inner) {
+            PlainXmlSink::Unit(outer, attributes, count, outerAgain, inner, innerAgain, text);
+            return;
+        }
+        Named& n = named[depth];
+        if (!outerAgain || n.full != outer) {
+            Name(outer);
+            n = {outer, Split(outer)};
+        }
+        for (size_t i = 0; i < count; ++i) Name(attributes[i].name.data());
+        handler->Unit(n.name, XmlAttributes(attributes, count), named[depth + 1].name, text);
+    }
 };
 
 void Install(Session& s) {
@@ -340,6 +358,13 @@ void RefuseTwoPackages(const std::string& path, uint64_t fileSize) {
 std::optional<std::string_view> XmlAttributes::Find(XmlNs ns, std::string_view local) const {
     // A name without a namespace is the local name alone (a name in one holds the separator): the common
     // look-up of r="B12" or t="s" compares the name as it stands.
+    if (plain_) {
+        if (ns != XmlNs::None) return std::nullopt;  // a plain tag's attributes have no prefix
+        for (size_t i = 0; i < count_; ++i) {
+            if (plain_[i].name == local) return plain_[i].value;
+        }
+        return std::nullopt;
+    }
     if (ns == XmlNs::None) {
         for (const char** p = pairs_; p && p[0] && p[1]; p += 2) {
             if (std::strncmp(p[0], local.data(), local.size()) == 0 && p[0][local.size()] == '\0')

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sheets/plain_xml.h"
 #include "platform/sheets/sheet_store.h"
 #include "platform/sheets/xml_values.h"
 
@@ -53,17 +54,30 @@ struct XmlName {
     bool Is(XmlNs n, std::string_view l) const { return ns == n && local == l; }
 };
 
-// The attributes of one element, as expat hands them over (name, value, name, value, ..., null).
+// The attributes of one element, as expat hands them over (name, value, name, value, ..., null), or as the
+// scanner of plain XML finds them in a tag (each name without a prefix).
 class XmlAttributes {
   public:
     explicit XmlAttributes(const char** pairs) : pairs_(pairs) {}
+    XmlAttributes(const PlainAttribute* plain, size_t count) : plain_(plain), count_(count) {}
     std::optional<std::string_view> Find(XmlNs ns, std::string_view local) const;
     std::string_view Get(XmlNs ns, std::string_view local) const { return Find(ns, local).value_or(""); }
-    // The pairs as expat hands them over, for a handler that takes several attributes in one pass.
-    const char* const* Pairs() const { return pairs_; }
+    // Calls f(name, value) for each attribute, its name as expat names it, for a handler that takes several
+    // attributes in one pass.
+    template <typename F>
+    void ForEach(F&& f) const {
+        if (plain_) {
+            for (size_t i = 0; i < count_; ++i) f(plain_[i].name, plain_[i].value);
+            return;
+        }
+        for (const char** p = pairs_; p && p[0] && p[1]; p += 2)
+            f(std::string_view(p[0]), std::string_view(p[1]));
+    }
 
   private:
-    const char** pairs_;
+    const char** pairs_ = nullptr;
+    const PlainAttribute* plain_ = nullptr;
+    size_t count_ = 0;
 };
 
 // Streaming callbacks of one XML part. Text may arrive in several pieces.
@@ -73,6 +87,19 @@ class XmlHandler {
     virtual void Start(const XmlName& name, const XmlAttributes& attributes) = 0;
     virtual void End(const XmlName&) {}
     virtual void Text(std::string_view) {}
+    // An element that holds one element of text alone (<c r="B7" t="s"><v>12</v></c>, <si><t>Ann</t></si>),
+    // as the scanner of plain XML finds it: `outer` begins with `attributes` and holds `inner`, which begins
+    // without any and holds `text` (empty for none), and both end. A handler may take it at once; by
+    // default it is handed over as those events.
+    virtual void Unit(const XmlName& outer, const XmlAttributes& attributes, const XmlName& inner,
+                      std::string_view text) {
+        const char* none[] = {nullptr};
+        Start(outer, attributes);
+        Start(inner, XmlAttributes(none));
+        if (!text.empty()) Text(text);
+        End(inner);
+        End(outer);
+    }
 };
 
 // What a part holds, for the words of a refusal: a workbook's sheets (an .xlsx worksheet, an .ods

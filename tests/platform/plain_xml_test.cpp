@@ -296,6 +296,103 @@ TEST(PlainXml, ChangedDocumentsReadAsTheLibraryReadsThem) {
     EXPECT_GT(leftToLibrary, 200);
 }
 
+// A recorder that keeps an element of one element of text alone as it is handed over, whole: "U[outer
+// attributes|inner|text]".
+struct UnitRecorder final : PlainXmlSink {
+    Recorder events;
+    void Prefix(const char* prefix) override { events.Prefix(prefix); }
+    void Start(const char* name, const char** attributes, bool again) override {
+        events.Start(name, attributes, again);
+    }
+    void End(const char* name) override { events.End(name); }
+    void Text(std::string_view text) override { events.Text(text); }
+    void Unit(const char* outer, const PlainAttribute* attributes, size_t count, bool, const char* inner,
+              bool, std::string_view text) override {
+        events.Close();
+        events.log += "U[" + Recorder::Shown(outer);
+        for (size_t i = 0; i < count; ++i) {
+            events.log += " " + std::string(attributes[i].name) + "=" + std::string(attributes[i].value);
+        }
+        events.log += "|" + Recorder::Shown(inner) + "|" + std::string(text) + "]";
+    }
+};
+
+// The scanner fed `doc` in two pieces, cut after `cut` bytes.
+Scanned ByScannerCut(const std::string& doc, size_t cut, bool units) {
+    Recorder plain;
+    UnitRecorder whole;
+    PlainXmlSink& sink = units ? static_cast<PlainXmlSink&>(whole) : plain;
+    PlainXml scanner(sink);
+    PlainXml::State state = PlainXml::State::More;
+    for (const auto& [from, n] : {std::pair{size_t{0}, cut}, std::pair{cut, doc.size() - cut}}) {
+        std::memcpy(scanner.Room(n), doc.data() + from, n);
+        state = scanner.Scan(n, false);
+        if (state != PlainXml::State::More) break;
+    }
+    if (state == PlainXml::State::More) {
+        scanner.Room(1);
+        state = scanner.Scan(0, true);
+    }
+    return {state, units ? whole.events.log : plain.log};
+}
+
+// An element of one element of text alone is handed over as one unit where it stands whole in the bytes
+// held, and as its events where it is in any other form or a piece ends inside it after its start tag; the
+// events are the library's either way, wherever the piece ends.
+TEST(PlainXml, AnElementOfOneTextIsHandedOverWholeOrAsItsEvents) {
+    const std::string m = "urn:m|";
+    const struct {
+        std::string doc;
+        std::string log;  // fed whole
+        size_t units;
+    } cases[] = {
+        // Cells of a value alone: a shared text's place, a number, an empty <v>, a text in UTF-8 with white
+        // space and a ">", single quotes, and a <c> without attributes.
+        {"<sheetData xmlns=\"urn:m\"><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" s=\"3\">"
+         "<v>7.5</v></c><c r=\"C1\"><v></v></c><c r='D1' t=\"str\"><v>Jos\xc3\xa9 \t> x\n</v></c><c><v>2</v>"
+         "</c></row></sheetData>",
+         "S[" + m + "sheetData]S[" + m + "row r=1]U[" + m + "c r=A1 t=s|" + m + "v|0]U[" + m + "c r=B1 s=3|" +
+             m + "v|7.5]U[" + m + "c r=C1|" + m + "v|]U[" + m + "c r=D1 t=str|" + m +
+             "v|Jos\xc3\xa9 \t> x\n]U[" + m + "c|" + m + "v|2]E[" + m + "row]E[" + m + "sheetData]",
+         5},
+        // Other forms, as their events: an empty cell; a formula before the value; an inline text (its <is>
+        // is a unit); an entity; a "]"; an attribute on <v>; white space in an end tag; two values.
+        {"<sheetData xmlns=\"urn:m\"><row r=\"2\"><c r=\"A2\" s=\"1\"/><c r=\"B2\"><f>1+1</f><v>2</v></c>"
+         "<c r=\"C2\" t=\"inlineStr\"><is><t>x</t></is></c><c r=\"D2\" t=\"str\"><v>a &amp; b</v></c>"
+         "<c r=\"E2\" t=\"str\"><v>a]b</v></c><c r=\"F2\"><v a=\"1\">3</v></c><c r=\"G2\"><v>4</v ></c>"
+         "<c r=\"H2\"><v>5</v><v>6</v></c></row></sheetData>",
+         "S[" + m + "sheetData]S[" + m + "row r=2]S[" + m + "c r=A2 s=1]E[" + m + "c]S[" + m + "c r=B2]S[" +
+             m + "f]T[1+1]E[" + m + "f]S[" + m + "v]T[2]E[" + m + "v]E[" + m + "c]S[" + m +
+             "c r=C2 t=inlineStr]U[" + m + "is|" + m + "t|x]E[" + m + "c]S[" + m + "c r=D2 t=str]S[" + m +
+             "v]T[a & b]E[" + m + "v]E[" + m + "c]S[" + m + "c r=E2 t=str]S[" + m + "v]T[a]b]E[" + m +
+             "v]E[" + m + "c]S[" + m + "c r=F2]S[" + m + "v a=1]T[3]E[" + m + "v]E[" + m + "c]S[" + m +
+             "c r=G2]S[" + m + "v]T[4]E[" + m + "v]E[" + m + "c]S[" + m + "c r=H2]S[" + m + "v]T[5]E[" + m +
+             "v]S[" + m + "v]T[6]E[" + m + "v]E[" + m + "c]E[" + m + "row]E[" + m + "sheetData]",
+         1},
+        // The root element a unit, in no namespace.
+        {"<?xml version=\"1.0\"?>\n<a x=\"1\"><b>text</b></a>\n", "U[a x=1|b|text]", 1},
+    };
+    for (const auto& c : cases) {
+        bool wellFormed = false;
+        const std::string library = ByLibrary(c.doc, &wellFormed);
+        ASSERT_TRUE(wellFormed) << c.doc;
+        const Scanned whole = ByScannerCut(c.doc, c.doc.size(), true);
+        EXPECT_EQ(whole.state, PlainXml::State::Done) << c.doc;
+        EXPECT_EQ(whole.log, c.log) << c.doc;
+        for (size_t cut = 0; cut <= c.doc.size(); ++cut) {
+            const Scanned events = ByScannerCut(c.doc, cut, false);
+            EXPECT_EQ(events.state, PlainXml::State::Done) << c.doc << " cut after " << cut;
+            EXPECT_EQ(events.log, library) << c.doc << " cut after " << cut;
+            // At most the unit the cut falls in is handed over as its events.
+            const Scanned units = ByScannerCut(c.doc, cut, true);
+            size_t count = 0;
+            for (size_t at = units.log.find("U["); at != std::string::npos; at = units.log.find("U[", at + 1))
+                ++count;
+            EXPECT_GE(count + 1, c.units) << c.doc << " cut after " << cut;
+        }
+    }
+}
+
 // A worksheet in another form than the plain one (a comment between cells, a character reference, a
 // carriage return) reads the same cells as the plain worksheet, all of it read by the XML library.
 TEST(PlainXml, AWorksheetInAnotherFormReadsTheSameCells) {

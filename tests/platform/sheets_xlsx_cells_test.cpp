@@ -69,6 +69,35 @@ TEST(SheetsXlsxCells, FormulaResultsWhiteSpaceAndFormatIds) {
     EXPECT_EQ(s.LastRow(), 3);
 }
 
+// A cell of a value alone is read in one step, its value where it stands in the part: a text of the
+// fifteen letters kept in place and one of sixteen, one in UTF-8, an inline-text cell with <v>, a text in a
+// cell of no type, an error, a false; and a cell after it whose value arrives in pieces (an entity) reads
+// its own value alone.
+TEST(SheetsXlsxCells, CellsOfAValueAloneReadAsWritten) {
+    TempFolder tmp;
+    const std::string path = tmp.File("cells.xlsx");
+    const char* call = R"(xlsx(out, rows('<row r="1"><c r="A1" t="str"><v>fifteen letters</v></c>'
+    '<c r="B1" t="str"><v>sixteen letters!</v></c><c r="C1" t="str"><v>Jos\u00e9</v></c>'
+    '<c r="D1" t="inlineStr"><v>Ann</v></c><c r="E1"><v>abc</v></c><c r="F1" t="e"><v>#N/A</v></c>'
+    '<c r="G1" t="b"><v>0</v></c><c r="H1" t="str"><v>a</v></c><c r="I1" t="str"><v>b &amp; c</v></c>'
+    '<c r="J1"><v>2.5</v></c></row>'))
+)";
+    ASSERT_TRUE(MakePackage(tmp, call, path)) << "the fixture could not be written";
+    Workbook wb(path);
+    Worksheet& s = wb.Sheet(1);
+    EXPECT_EQ(s.At("A", 1), CellValue::Text("fifteen letters"));
+    EXPECT_EQ(s.At("B", 1), CellValue::Text("sixteen letters!"));
+    EXPECT_EQ(s.At("C", 1), CellValue::Text("Jos\xe9"));  // in Windows-1252
+    EXPECT_EQ(s.At("D", 1), CellValue::Text("Ann"));
+    EXPECT_EQ(s.At("E", 1), CellValue::Text("abc"));
+    EXPECT_EQ(s.At("F", 1), CellValue::Error("#N/A"));
+    EXPECT_EQ(s.At("G", 1), CellValue::Boolean(false));
+    EXPECT_EQ(s.At("H", 1), CellValue::Text("a"));
+    EXPECT_EQ(s.At("I", 1), CellValue::Text("b & c"));
+    EXPECT_EQ(s.At("J", 1), CellValue::Number(2.5));
+    EXPECT_EQ(s.LastRow(), 1);
+}
+
 // Two packages made apart and joined into one file, the second after the first.
 constexpr const char* kJoin =
     "open(out, 'wb').write(open(out + '.a', 'rb').read() + open(out + '.b', 'rb').read())";
