@@ -232,6 +232,11 @@ struct SheetXmlHandler : XmlHandler {
             AppendValue(text);
         }
         Emit();
+        // The part's bytes are not held past this step: the value stays as the events would leave it.
+        if (shortAt != shortValue) {
+            std::memcpy(shortValue, shortAt, shortSize);
+            shortAt = shortValue;
+        }
     }
 
     void End(const XmlName& e) override {
