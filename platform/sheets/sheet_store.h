@@ -97,6 +97,8 @@ struct Worksheet::Store {
     // that row found last (rowBegin_ before any).
     mutable uint32_t atRow_ = 0;
     mutable size_t rowBegin_ = 0, rowEnd_ = 0, found_ = 0;
+    // The row at hand's cells where they lie in one block of `cells` (as nearly always), else nullptr.
+    mutable const Entry* rowCells_ = nullptr;
 };
 
 // One per file format. Opening reads what the workbook lists (sheet names, shared tables); a worksheet's

@@ -174,6 +174,7 @@ void Worksheet::Store::Finish() {
     lastCol = last;
     atRow_ = 0;
     rowBegin_ = rowEnd_ = found_ = 0;
+    rowCells_ = nullptr;
 }
 
 void Worksheet::Store::SeekRow(uint32_t row) const {
@@ -209,6 +210,10 @@ void Worksheet::Store::SeekRow(uint32_t row) const {
     atRow_ = row;
     rowBegin_ = found_ = begin;
     rowEnd_ = end;
+    // A row's cells nearly always lie in one block of the table: there they are walked as one array.
+    const bool oneBlock =
+        begin < end && begin >> BlockTable<Entry>::kShift == (end - 1) >> BlockTable<Entry>::kShift;
+    rowCells_ = oneBlock ? &cells[begin] : nullptr;
 }
 
 const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) const {
@@ -219,6 +224,23 @@ const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) 
     // From the cell found last where the column asked for lies right of it, else from the row's first cell:
     // a few cells are stepped over, more are searched by halves.
     constexpr size_t kScan = 8;
+    if (rowCells_) {
+        const Entry* const first = rowCells_;
+        const Entry* const end = first + (rowEnd_ - rowBegin_);
+        const Entry* e = first + (found_ - rowBegin_);
+        if (e == end || e->col > c) e = first;
+        for (const Entry* const scanned = std::min(end, e + kScan); e != scanned; ++e) {
+            if (e->col >= c) {
+                found_ = rowBegin_ + static_cast<size_t>(e - first);
+                return e->col == c ? e : nullptr;
+            }
+        }
+        if (e == end) return nullptr;
+        e = std::lower_bound(e, end, c, [](const Entry& x, uint32_t key) { return x.col < key; });
+        if (e == end) return nullptr;
+        found_ = rowBegin_ + static_cast<size_t>(e - first);
+        return e->col == c ? e : nullptr;
+    }
     size_t i = found_ < rowEnd_ && cells[found_].col <= c ? found_ : rowBegin_;
     for (const size_t scanned = std::min(rowEnd_, i + kScan); i < scanned; ++i) {
         const Entry& e = cells[i];
@@ -311,17 +333,6 @@ CellValue Worksheet::Store::ValueOf(const Entry& e) const {
 Worksheet::Worksheet(std::string name, std::unique_ptr<Store> store, std::string workbook)
     : name_(std::move(name)), workbook_(std::move(workbook)), store_(std::move(store)) {}
 Worksheet::~Worksheet() = default;
-
-int64_t Worksheet::ColumnNumber(std::string_view letters) {
-    if (letters.empty() || letters.size() > 7) return 0;
-    int64_t n = 0;
-    for (char ch : letters) {
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-        if (ch < 'A' || ch > 'Z') return 0;
-        n = n * 26 + (ch - 'A' + 1);
-    }
-    return n;
-}
 
 std::string Worksheet::ColumnLetters(int64_t col) {
     std::string letters;
