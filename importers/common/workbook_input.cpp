@@ -82,15 +82,6 @@ class ColumnLetters {
     size_t at_ = sizeof letters_;
 };
 
-// A cell read: as it stands in the sheet, and the value made of it on the way where one was (a boolean, a
-// date or a time, or a value noted), so that it is not made twice.
-struct TakenCell {
-    CellView cell;
-    bool made = false;
-    Value value;
-    Value ToValue() && { return made ? std::move(value) : cell.ToValue(); }
-};
-
 // Whether a cell is taken as it stands: empty (most cells of a sheet's empty rows), or an ordinary number
 // or text, tested where it stands without a value made of it.
 bool Plain(const CellView& cell) {
@@ -130,16 +121,6 @@ Value NotPlain(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col
     return value;
 }
 
-TakenCell Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
-    TakenCell taken;
-    taken.cell = sheet.View(row, col);
-    if (!Plain(taken.cell)) {
-        taken.made = true;
-        taken.value = NotPlain(ctx, sheet, row, col, taken.cell);
-    }
-    return taken;
-}
-
 std::string_view TrimmedOfBlanks(std::string_view s) {
     const size_t first = s.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -162,14 +143,24 @@ Value ReadCell(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col
 }
 
 std::string ReadTrimmed(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
-    TakenCell taken = Taken(ctx, sheet, row, Worksheet::ColumnNumber(column));
-    if (taken.cell.kind == CellKind::Text) return std::string(TrimmedOfBlanks(taken.cell.text));
-    if (taken.cell.kind == CellKind::Empty) return {};
-    return Trim(TextOf(std::move(taken).ToValue()));
+    const int64_t col = Worksheet::ColumnNumber(column);
+    const CellView cell = sheet.View(row, col);
+    const bool plain = Plain(cell);
+    if (cell.kind == CellKind::Empty) return {};
+    if (cell.kind == CellKind::Text) {
+        if (!plain) NotPlain(ctx, sheet, row, col, cell);
+        return std::string(TrimmedOfBlanks(cell.text));
+    }
+    std::string text = TextOf(plain ? Value(cell.number) : NotPlain(ctx, sheet, row, col, cell));
+    // A text without blanks at either end (a number's never has any) is given as it is.
+    const std::string_view trimmed = TrimmedOfBlanks(text);
+    if (trimmed.size() != text.size()) text = std::string(trimmed);
+    return text;
 }
 
 bool ReadBlank(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
-    const CellView cell = Taken(ctx, sheet, row, col).cell;
+    const CellView cell = sheet.View(row, col);
+    if (!Plain(cell)) NotPlain(ctx, sheet, row, col, cell);  // an error value stops here; a value is noted
     return cell.kind == CellKind::Empty ||
            (cell.kind == CellKind::Text && cell.text.find_first_not_of(' ') == std::string_view::npos);
 }

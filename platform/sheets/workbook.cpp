@@ -174,7 +174,7 @@ void Worksheet::Store::Finish() {
     lastCol = last;
     atRow_ = 0;
     rowBegin_ = rowEnd_ = found_ = 0;
-    rowCells_ = nullptr;
+    rowCells_ = rowCellsEnd_ = foundCell_ = nullptr;
 }
 
 void Worksheet::Store::SeekRow(uint32_t row) const {
@@ -192,7 +192,18 @@ void Worksheet::Store::SeekRow(uint32_t row) const {
                                     cells.begin());
     }
     size_t end = begin;
-    for (const size_t scanned = std::min(n, begin + kScan); end < scanned && cells[end].row == row;) ++end;
+    const size_t scanned = std::min(n, begin + kScan);
+    if (begin < scanned) {
+        // The first cells by their place in the block of the row's first cell, then on into the next block.
+        constexpr size_t kShift = BlockTable<Entry>::kShift;
+        const size_t inBlock = std::min(scanned, ((begin >> kShift) + 1) << kShift);
+        const Entry* const first = &cells[begin];
+        const Entry* e = first;
+        for (const Entry* const last = first + (inBlock - begin); e != last && e->row == row;) ++e;
+        end = begin + static_cast<size_t>(e - first);
+        if (end == inBlock)
+            while (end < scanned && cells[end].row == row) ++end;
+    }
     if (end < n && end - begin == kScan && cells[end].row == row) {
         // Steps of growing length from the row's first cells to past its last (a wide row takes a few), then
         // halves within the last step: the search never spans the rows below.
@@ -213,11 +224,14 @@ void Worksheet::Store::SeekRow(uint32_t row) const {
     // A row's cells nearly always lie in one block of the table: there they are walked as one array.
     const bool oneBlock =
         begin < end && begin >> BlockTable<Entry>::kShift == (end - 1) >> BlockTable<Entry>::kShift;
-    rowCells_ = oneBlock ? &cells[begin] : nullptr;
+    rowCells_ = foundCell_ = oneBlock ? &cells[begin] : nullptr;
+    rowCellsEnd_ = oneBlock ? rowCells_ + (end - begin) : nullptr;
 }
 
 const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) const {
-    if (row < 1 || col < 1 || row > UINT32_MAX || col > UINT32_MAX) return nullptr;
+    // Rows and columns from 1 to 2^32 - 1 (below 1, the unsigned difference is past them all).
+    if (static_cast<uint64_t>(row) - 1 >= UINT32_MAX || static_cast<uint64_t>(col) - 1 >= UINT32_MAX)
+        return nullptr;
     const auto r = static_cast<uint32_t>(row);
     const auto c = static_cast<uint32_t>(col);
     if (r != atRow_) SeekRow(r);
@@ -225,20 +239,19 @@ const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) 
     // a few cells are stepped over, more are searched by halves.
     constexpr size_t kScan = 8;
     if (rowCells_) {
-        const Entry* const first = rowCells_;
-        const Entry* const end = first + (rowEnd_ - rowBegin_);
-        const Entry* e = first + (found_ - rowBegin_);
-        if (e == end || e->col > c) e = first;
-        for (const Entry* const scanned = std::min(end, e + kScan); e != scanned; ++e) {
+        const Entry* const end = rowCellsEnd_;
+        const Entry* e = foundCell_->col <= c ? foundCell_ : rowCells_;
+        for (const Entry* const scanned = end - e > static_cast<std::ptrdiff_t>(kScan) ? e + kScan : end;
+             e != scanned; ++e) {
             if (e->col >= c) {
-                found_ = rowBegin_ + static_cast<size_t>(e - first);
+                foundCell_ = e;
                 return e->col == c ? e : nullptr;
             }
         }
         if (e == end) return nullptr;
         e = std::lower_bound(e, end, c, [](const Entry& x, uint32_t key) { return x.col < key; });
         if (e == end) return nullptr;
-        found_ = rowBegin_ + static_cast<size_t>(e - first);
+        foundCell_ = e;
         return e->col == c ? e : nullptr;
     }
     size_t i = found_ < rowEnd_ && cells[found_].col <= c ? found_ : rowBegin_;
