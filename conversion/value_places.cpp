@@ -109,12 +109,6 @@ bool RefusableLine(std::string_view line) {
     return false;
 }
 
-// A number that shows in exponent form ("1E+16", "1E-05") or with more whole digits than payroll reads.
-bool RefusableNumber(double n) {
-    const double a = std::fabs(n);
-    return a != 0 && (a < 1e-4 || a >= 1e15 || !std::isfinite(a));
-}
-
 // The number a refused value's text reads as, exponent forms included.
 std::optional<double> NumberOfText(std::string_view t) {
     if (const std::optional<double> n = ParseNumber(t)) return n;
@@ -139,16 +133,12 @@ bool StandsIn(std::string_view line, std::string_view value) {
 }  // namespace
 
 // The test every cell read is put to, which makes nothing.
-bool ValuePlaces::MayRefuse(double n) {
-    return RefusableNumber(n);
-}
-
 bool ValuePlaces::MayRefuse(std::string_view text) {
     return Refusable(text);
 }
 
 bool ValuePlaces::MayRefuse(const Value& v) {
-    if (const double* n = v.NumberIf()) return RefusableNumber(*n);
+    if (const double* n = v.NumberIf()) return MayRefuse(*n);
     if (const std::string* t = v.TextIf()) return Refusable(*t);
     return false;
 }
@@ -185,7 +175,7 @@ void ValuePlaces::Keep(Noted&& noted) {
 std::optional<ValuePlaces::Noted> ValuePlaces::RefusableNote(const Value& v) {
     // The note is made only for a value the import line could refuse: an ordinary value costs its test.
     if (const double* n = v.NumberIf()) {
-        if (!RefusableNumber(*n)) return std::nullopt;
+        if (!MayRefuse(*n)) return std::nullopt;
         std::optional<Noted> noted(std::in_place);
         noted->number = true;
         noted->n = *n;
@@ -206,7 +196,7 @@ void ValuePlaces::NoteCell(const Value& v, std::string_view file, std::string_vi
     // Made where it is kept: a sheet of names written "Last, First" notes one in every row.
     const double* n = v.NumberIf();
     const std::string* t = v.TextIf();
-    if (n ? !RefusableNumber(*n) : !(t && Refusable(*t))) return;
+    if (n ? !MayRefuse(*n) : !(t && Refusable(*t))) return;
     const size_t place = CellPlaceOf(file, sheet);
     Noted& noted = NextNote();  // a slot dropped is filled again in place: its texts keep their room
     noted.number = n != nullptr;

@@ -10,6 +10,7 @@
 // place noted for it (the cell by its worksheet, column and row; the side file by its role, its name and its
 // line) and quotes the value as it stands there. A value the import line carries as it stands is never
 // noted, so a run of ordinary values notes nothing and costs nothing here.
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -27,8 +28,12 @@ class ValuePlaces {
     // Whether the import line could refuse `v`: only such a value is noted, so a reader that finds an
     // ordinary value need not make the words of its place at all.
     static bool MayRefuse(const Value& v);
-    // The same for a number, and for a text, before a value is made of it.
-    static bool MayRefuse(double n);
+    // The same for a number, and for a text, before a value is made of it. A number is refused where it
+    // shows in exponent form ("1E+16", "1E-05") or with more whole digits than payroll reads.
+    static bool MayRefuse(double n) {
+        const double a = std::fabs(n);
+        return a != 0 && (a < 1e-4 || a >= 1e15 || !std::isfinite(a));
+    }
     static bool MayRefuse(std::string_view text);
     // The value `v` of cell `column``row` of the worksheet `sheet` in the workbook `file`.
     void NoteCell(const Value& v, std::string_view file, std::string_view sheet, std::string_view column,

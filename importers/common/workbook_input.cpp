@@ -82,53 +82,43 @@ class ColumnLetters {
     size_t at_ = sizeof letters_;
 };
 
-// A cell read: as it stands in the sheet, and the value made of it on the way where one was (a boolean, a
-// date or a time, or a value noted), so that it is not made twice.
-struct TakenCell {
-    CellView cell;
-    bool made = false;
-    Value value;
-    Value ToValue() && { return made ? std::move(value) : cell.ToValue(); }
-};
-
-// An empty cell (most cells of a sheet's empty rows) is taken at once, and an ordinary number or text is
-// tested where it stands, without a value made of it; the column's letters are made only for a cell whose
-// place must be told.
-TakenCell Taken(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
-    TakenCell taken;
-    taken.cell = sheet.View(row, col);
-    const CellView& cell = taken.cell;
+// Whether a cell is taken as it stands: empty (most cells of a sheet's empty rows), or an ordinary number
+// or text, tested where it stands without a value made of it.
+bool Plain(const CellView& cell) {
     switch (cell.kind) {
         case CellKind::Empty:
-            return taken;
+            return true;
         case CellKind::Number:
-            if (!ValuePlaces::MayRefuse(cell.number)) return taken;
-            break;
+            return !ValuePlaces::MayRefuse(cell.number);
         case CellKind::Text:
-            if (!ValuePlaces::MayRefuse(cell.text)) return taken;
-            break;
-        case CellKind::Error: {
-            const ColumnLetters column(col);
-            throw RunFailure(Fault::ErrorValue)
-                .In(sheet.WorkbookName())
-                .InSheet(sheet.Name())
-                .InRow(row)
-                .At(Column(std::string(column.View())))
-                .Value(std::string(cell.text));
-        }
+            return !ValuePlaces::MayRefuse(cell.text);
         default:
-            break;
+            return false;
     }
-    taken.made = true;
-    taken.value = cell.ToValue();
+}
+
+// The value of a cell `cell` that is not plain, read at `row`, `col`: an error value stops the run, and a
+// value the import line may refuse is noted where it stands; the column's letters are made only for a cell
+// whose place must be told.
+Value NotPlain(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col, const CellView& cell) {
+    if (cell.kind == CellKind::Error) {
+        const ColumnLetters column(col);
+        throw RunFailure(Fault::ErrorValue)
+            .In(sheet.WorkbookName())
+            .InSheet(sheet.Name())
+            .InRow(row)
+            .At(Column(std::string(column.View())))
+            .Value(std::string(cell.text));
+    }
+    Value value = cell.ToValue();
     // A number or a text is here because it may be refused; a boolean, a date or a time is tested by the
     // text it gives.
     const bool mayRefuse = cell.kind == CellKind::Number || cell.kind == CellKind::Text;
-    if (mayRefuse || ValuePlaces::MayRefuse(taken.value)) {
+    if (mayRefuse || ValuePlaces::MayRefuse(value)) {
         const ColumnLetters column(col);
-        ctx.state.valuePlaces.NoteCell(taken.value, sheet.WorkbookName(), sheet.Name(), column.View(), row);
+        ctx.state.valuePlaces.NoteCell(value, sheet.WorkbookName(), sheet.Name(), column.View(), row);
     }
-    return taken;
+    return value;
 }
 
 std::string_view TrimmedOfBlanks(std::string_view s) {
@@ -140,22 +130,37 @@ std::string_view TrimmedOfBlanks(std::string_view s) {
 }  // namespace
 
 Value ReadCell(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
-    return Taken(ctx, sheet, row, Worksheet::ColumnNumber(column)).ToValue();
+    return ReadCell(ctx, sheet, row, Worksheet::ColumnNumber(column));
 }
 
 Value ReadCell(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
-    return Taken(ctx, sheet, row, col).ToValue();
+    // A plain cell (most cells) gives its value at once.
+    const CellView cell = sheet.View(row, col);
+    if (!Plain(cell)) return NotPlain(ctx, sheet, row, col, cell);
+    if (cell.kind == CellKind::Number) return Value(cell.number);
+    if (cell.kind == CellKind::Text) return Value(cell.text);
+    return Value();
 }
 
 std::string ReadTrimmed(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
-    TakenCell taken = Taken(ctx, sheet, row, Worksheet::ColumnNumber(column));
-    if (taken.cell.kind == CellKind::Text) return std::string(TrimmedOfBlanks(taken.cell.text));
-    if (taken.cell.kind == CellKind::Empty) return {};
-    return Trim(TextOf(std::move(taken).ToValue()));
+    const int64_t col = Worksheet::ColumnNumber(column);
+    const CellView cell = sheet.View(row, col);
+    const bool plain = Plain(cell);
+    if (cell.kind == CellKind::Empty) return {};
+    if (cell.kind == CellKind::Text) {
+        if (!plain) NotPlain(ctx, sheet, row, col, cell);
+        return std::string(TrimmedOfBlanks(cell.text));
+    }
+    std::string text = TextOf(plain ? Value(cell.number) : NotPlain(ctx, sheet, row, col, cell));
+    // A text without blanks at either end (a number's never has any) is given as it is.
+    const std::string_view trimmed = TrimmedOfBlanks(text);
+    if (trimmed.size() != text.size()) text = std::string(trimmed);
+    return text;
 }
 
 bool ReadBlank(RunContext& ctx, const Worksheet& sheet, int64_t row, int64_t col) {
-    const CellView cell = Taken(ctx, sheet, row, col).cell;
+    const CellView cell = sheet.View(row, col);
+    if (!Plain(cell)) NotPlain(ctx, sheet, row, col, cell);  // an error value stops here; a value is noted
     return cell.kind == CellKind::Empty ||
            (cell.kind == CellKind::Text && cell.text.find_first_not_of(' ') == std::string_view::npos);
 }

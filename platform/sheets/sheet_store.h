@@ -97,6 +97,11 @@ struct Worksheet::Store {
     // that row found last (rowBegin_ before any).
     mutable uint32_t atRow_ = 0;
     mutable size_t rowBegin_ = 0, rowEnd_ = 0, found_ = 0;
+    // The row at hand's cells [rowCells_, rowCellsEnd_) where they lie in one block of `cells` (as nearly
+    // always), and of them the cell found last (foundCell_, in place of found_); else all three nullptr.
+    mutable const Entry* rowCells_ = nullptr;
+    mutable const Entry* rowCellsEnd_ = nullptr;
+    mutable const Entry* foundCell_ = nullptr;
 };
 
 // One per file format. Opening reads what the workbook lists (sheet names, shared tables); a worksheet's

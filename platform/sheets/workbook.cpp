@@ -174,6 +174,7 @@ void Worksheet::Store::Finish() {
     lastCol = last;
     atRow_ = 0;
     rowBegin_ = rowEnd_ = found_ = 0;
+    rowCells_ = rowCellsEnd_ = foundCell_ = nullptr;
 }
 
 void Worksheet::Store::SeekRow(uint32_t row) const {
@@ -191,7 +192,18 @@ void Worksheet::Store::SeekRow(uint32_t row) const {
                                     cells.begin());
     }
     size_t end = begin;
-    for (const size_t scanned = std::min(n, begin + kScan); end < scanned && cells[end].row == row;) ++end;
+    const size_t scanned = std::min(n, begin + kScan);
+    if (begin < scanned) {
+        // The first cells by their place in the block of the row's first cell, then on into the next block.
+        constexpr size_t kShift = BlockTable<Entry>::kShift;
+        const size_t inBlock = std::min(scanned, ((begin >> kShift) + 1) << kShift);
+        const Entry* const first = &cells[begin];
+        const Entry* e = first;
+        for (const Entry* const last = first + (inBlock - begin); e != last && e->row == row;) ++e;
+        end = begin + static_cast<size_t>(e - first);
+        if (end == inBlock)
+            while (end < scanned && cells[end].row == row) ++end;
+    }
     if (end < n && end - begin == kScan && cells[end].row == row) {
         // Steps of growing length from the row's first cells to past its last (a wide row takes a few), then
         // halves within the last step: the search never spans the rows below.
@@ -209,16 +221,39 @@ void Worksheet::Store::SeekRow(uint32_t row) const {
     atRow_ = row;
     rowBegin_ = found_ = begin;
     rowEnd_ = end;
+    // A row's cells nearly always lie in one block of the table: there they are walked as one array.
+    const bool oneBlock =
+        begin < end && begin >> BlockTable<Entry>::kShift == (end - 1) >> BlockTable<Entry>::kShift;
+    rowCells_ = foundCell_ = oneBlock ? &cells[begin] : nullptr;
+    rowCellsEnd_ = oneBlock ? rowCells_ + (end - begin) : nullptr;
 }
 
 const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) const {
-    if (row < 1 || col < 1 || row > UINT32_MAX || col > UINT32_MAX) return nullptr;
+    // Rows and columns from 1 to 2^32 - 1 (below 1, the unsigned difference is past them all).
+    if (static_cast<uint64_t>(row) - 1 >= UINT32_MAX || static_cast<uint64_t>(col) - 1 >= UINT32_MAX)
+        return nullptr;
     const auto r = static_cast<uint32_t>(row);
     const auto c = static_cast<uint32_t>(col);
     if (r != atRow_) SeekRow(r);
     // From the cell found last where the column asked for lies right of it, else from the row's first cell:
     // a few cells are stepped over, more are searched by halves.
     constexpr size_t kScan = 8;
+    if (rowCells_) {
+        const Entry* const end = rowCellsEnd_;
+        const Entry* e = foundCell_->col <= c ? foundCell_ : rowCells_;
+        for (const Entry* const scanned = end - e > static_cast<std::ptrdiff_t>(kScan) ? e + kScan : end;
+             e != scanned; ++e) {
+            if (e->col >= c) {
+                foundCell_ = e;
+                return e->col == c ? e : nullptr;
+            }
+        }
+        if (e == end) return nullptr;
+        e = std::lower_bound(e, end, c, [](const Entry& x, uint32_t key) { return x.col < key; });
+        if (e == end) return nullptr;
+        foundCell_ = e;
+        return e->col == c ? e : nullptr;
+    }
     size_t i = found_ < rowEnd_ && cells[found_].col <= c ? found_ : rowBegin_;
     for (const size_t scanned = std::min(rowEnd_, i + kScan); i < scanned; ++i) {
         const Entry& e = cells[i];
@@ -311,17 +346,6 @@ CellValue Worksheet::Store::ValueOf(const Entry& e) const {
 Worksheet::Worksheet(std::string name, std::unique_ptr<Store> store, std::string workbook)
     : name_(std::move(name)), workbook_(std::move(workbook)), store_(std::move(store)) {}
 Worksheet::~Worksheet() = default;
-
-int64_t Worksheet::ColumnNumber(std::string_view letters) {
-    if (letters.empty() || letters.size() > 7) return 0;
-    int64_t n = 0;
-    for (char ch : letters) {
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-        if (ch < 'A' || ch > 'Z') return 0;
-        n = n * 26 + (ch - 'A' + 1);
-    }
-    return n;
-}
 
 std::string Worksheet::ColumnLetters(int64_t col) {
     std::string letters;

@@ -188,7 +188,16 @@ class Worksheet {
     int64_t LastColumn() const;
 
     // Column letters to number ("A" = 1, "Z" = 26, "AA" = 27); 0 when the text is not column letters.
-    static int64_t ColumnNumber(std::string_view letters);
+    static int64_t ColumnNumber(std::string_view letters) {
+        if (letters.empty() || letters.size() > 7) return 0;
+        int64_t n = 0;
+        for (char ch : letters) {
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+            if (ch < 'A' || ch > 'Z') return 0;
+            n = n * 26 + (ch - 'A' + 1);
+        }
+        return n;
+    }
     // Column number to letters (27 = "AA"); "" below 1.
     static std::string ColumnLetters(int64_t col);
 

@@ -367,6 +367,48 @@ TEST(SheetStore, EveryCellOfAWideRowIsFound) {
     EXPECT_EQ(store->NextUsedRow(row + 1), 0);
 }
 
+// A sheet of more cells than one block of its table holds (65,536): the row whose cells begin in one block
+// and end in the next is read like every other, narrow (three cells) or wide (twenty). Each cell holds
+// row * 100 + column; columns 1 to width are held, none past them.
+TEST(SheetStore, ARowAcrossTwoBlocksIsFound) {
+    struct Case {
+        uint32_t width;
+        uint32_t
+            across;  // the row whose cells lie in both blocks: cells (row - 1) * width ... row * width - 1
+    };
+    // 65,536 = 3 * 21,845 + 1 (row 21,846 holds cells 65,535 to 65,537) = 20 * 3,276 + 16 (row 3,277 holds
+    // cells 65,520 to 65,539).
+    const Case cases[] = {{3, 21846}, {20, 3277}};
+    for (const Case& c : cases) {
+        auto store = std::make_unique<Worksheet::Store>();
+        for (uint32_t row = 1; row <= c.across + 2; ++row)
+            for (uint32_t col = 1; col <= c.width; ++col)
+                store->Put(row, col, Worksheet::Store::Kind::Number, row * 100.0 + col);
+        store->Finish();
+        for (const bool leftToRight : {true, false}) {
+            for (uint32_t row = c.across - 1; row <= c.across + 1; ++row) {
+                for (uint32_t k = 0; k <= c.width + 1; ++k) {
+                    const uint32_t col = leftToRight ? k : c.width + 1 - k;
+                    const Worksheet::Store::Entry* e = store->Find(row, col);
+                    if (col < 1 || col > c.width) {
+                        EXPECT_EQ(e, nullptr) << c.width << ": " << row << "," << col;
+                        continue;
+                    }
+                    ASSERT_NE(e, nullptr) << c.width << ": " << row << "," << col;
+                    EXPECT_EQ(store->ValueOf(*e), CellValue::Number(row * 100.0 + col)) << row << "," << col;
+                }
+            }
+        }
+        // Straight into the row's last cells, then back to its first, from a row of another block.
+        EXPECT_EQ(store->ValueOf(*store->Find(1, 2)), CellValue::Number(102));
+        EXPECT_EQ(store->ValueOf(*store->Find(c.across, c.width)),
+                  CellValue::Number(c.across * 100.0 + c.width));
+        EXPECT_EQ(store->ValueOf(*store->Find(c.across, 1)), CellValue::Number(c.across * 100.0 + 1));
+        EXPECT_EQ(store->NextUsedRow(c.across), c.across);
+        EXPECT_EQ(store->NextUsedRow(c.across + 3), 0);
+    }
+}
+
 // A finished sheet keeps what its cells take and is charged that: its last block of cells made to fit, and
 // its list of blocks too, whether or not a cell was written twice. The figures are the heap's blocks, 24
 // bytes a cell: a slot of the list is 24 bytes; a small block is its bytes and 8 rounded up to 16 (32 at
