@@ -62,32 +62,27 @@ inline const Into Skip = Into::Skip();
 // keeps its characters; a skipped target takes nothing. Inline, as it runs for every field of every record:
 // an empty field, a plain number and a word are stored without a call.
 [[gnu::always_inline]] inline void StoreField(const Into& target, const FieldView& field) {
-    switch (target.kind()) {
-        case Into::Kind::Skip:
-            return;
-        case Into::Kind::Value: {
-            Value& v = *target.value();
-            const std::string_view t = field.text;
-            double d;
-            bool asRead;
-            if (t.empty())
-                v.Clear();  // "" is the empty value, as an empty field is
-            else if (field.quoted)
-                v.SetText(t);
-            else if (PlainNumber(t, d, asRead))
-                asRead&& t.size() <= Value::kAsReadChars ? v.SetNumberAsRead(d, t) : v.SetNumber(d);
-            else if ((t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= 'a' && t[0] <= 'z'))
-                v.SetText(t);  // a word ("TNP", "V"): no number
+    if (target.kind() == Into::Kind::Value) [[likely]] {
+        Value& v = *target.value();
+        const std::string_view t = field.text;
+        double d;
+        bool asRead;
+        if (!field.quoted && PlainNumber(t, d, asRead)) {  // the common case ("40", "8.50")
+            if (asRead && t.size() <= Value::kAsReadChars)
+                v.SetNumberAsRead(d, t);  // written as read
             else
-                field.AssignTo(v);  // a number in another form, an amount with its "$", ...
-            return;
+                v.SetNumber(d);
+        } else if (t.empty()) {
+            v.Clear();  // "" is the empty value, as an empty field is
+        } else if (field.quoted || (t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= 'a' && t[0] <= 'z')) {
+            v.SetText(t);  // a quoted text, or a word ("TNP", "V"): no number
+        } else {
+            field.AssignTo(v);  // a number in another form, an amount with its "$", ...
         }
-        case Into::Kind::Text:
-            target.text()->assign(field.text);
-            return;
-        case Into::Kind::TextValue:
-            target.textValue()->SetText(field.text);
-            return;
+    } else if (target.kind() == Into::Kind::Text) {
+        target.text()->assign(field.text);
+    } else if (target.kind() == Into::Kind::TextValue) {
+        target.textValue()->SetText(field.text);
     }
 }
 
