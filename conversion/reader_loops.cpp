@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "runtime/legacy.h"
-#include "runtime/plain_number.h"
 
 namespace zentio {
 namespace {
@@ -21,10 +20,6 @@ std::span<FieldView> FieldBuffer(size_t n) {
 std::string FileName(RunContext& ctx, int fileNo) {
     std::string p = ctx.files.PathOf(fileNo);
     return p.empty() ? ctx.state.INFile : p;
-}
-
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 int64_t LineOf(RunContext& ctx, int fileNo) {
@@ -276,26 +271,7 @@ ReadResult ReadRecordPart(RunContext& ctx, int fileNo, std::span<const Into> tar
                               static_cast<int64_t>(targets.size()), Unit::Fields);
         throw;
     }
-    for (size_t i = 0; i < targets.size(); ++i) {
-        const Into& t = targets[i];
-        if (Value* v = t.value()) {
-            const FieldView& f = fields[i];
-            double d;
-            bool asRead;
-            if (!f.quoted && !f.text.empty() && IsLetter(f.text[0]))
-                v->SetText(f.text);  // a word ("TNP", "V"): no number, as FieldView::AssignTo finds
-            else if (f.quoted || !PlainNumber(f.text, d, asRead))
-                f.AssignTo(*v);
-            else if (asRead && f.text.size() <= Value::kAsReadChars)
-                v->SetNumberAsRead(d, f.text);  // the common case: written as read ("40", "8.5")
-            else
-                v->SetNumber(d);
-        } else if (std::string* s = t.text()) {
-            s->assign(fields[i].text);
-        } else if (Value* tv = t.textValue()) {
-            tv->SetText(fields[i].text);
-        }
-    }
+    for (size_t i = 0; i < targets.size(); ++i) StoreField(targets[i], fields[i]);
     return ReadResult::Record;
 }
 

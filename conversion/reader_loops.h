@@ -22,6 +22,7 @@
 
 #include "conversion/record_layout.h"
 #include "conversion/run_context.h"
+#include "runtime/plain_number.h"
 
 namespace zentio {
 
@@ -33,25 +34,57 @@ enum class ReadResult { Record, EndOfData };
 // (the field is read and dropped).
 class Into {
   public:
+    // What the target takes, for the loops that store a record's fields: one test a field.
+    enum class Kind : unsigned char { Skip, Value, Text, TextValue };
     Into() = default;  // a skipped field
-    Into(Value* v) : value_(v) {}
-    Into(std::string* s) : text_(s) {}
+    Into(Value* v) : to_(v), kind_(v ? Kind::Value : Kind::Skip) {}
+    Into(std::string* s) : to_(s), kind_(s ? Kind::Text : Kind::Skip) {}
     static Into Skip() { return Into(); }
     static Into Text(Value* v) {
         Into into;
-        into.textValue_ = v;
+        into.to_ = v;
+        into.kind_ = v ? Kind::TextValue : Kind::Skip;
         return into;
     }
-    Value* value() const { return value_; }
-    std::string* text() const { return text_; }
-    Value* textValue() const { return textValue_; }
+    Kind kind() const { return kind_; }
+    Value* value() const { return kind_ == Kind::Value ? static_cast<Value*>(to_) : nullptr; }
+    std::string* text() const { return kind_ == Kind::Text ? static_cast<std::string*>(to_) : nullptr; }
+    Value* textValue() const { return kind_ == Kind::TextValue ? static_cast<Value*>(to_) : nullptr; }
 
   private:
-    Value* value_ = nullptr;
-    std::string* text_ = nullptr;
-    Value* textValue_ = nullptr;
+    void* to_ = nullptr;
+    Kind kind_ = Kind::Skip;
 };
 inline const Into Skip = Into::Skip();
+
+// A field seen where it lies stored in a read target as every delimited read stores it: an untyped field
+// becomes a number when it is an unquoted number (FieldView::AssignTo), empty when it is empty; a text field
+// keeps its characters; a skipped target takes nothing. Inline, as it runs for every field of every record:
+// an empty field, a plain number and a word are stored without a call.
+[[gnu::always_inline]] inline void StoreField(const Into& target, const FieldView& field) {
+    if (target.kind() == Into::Kind::Value) [[likely]] {
+        Value& v = *target.value();
+        const std::string_view t = field.text;
+        double d;
+        bool asRead;
+        if (!field.quoted && PlainNumber(t, d, asRead)) {  // the common case ("40", "8.50")
+            if (asRead && t.size() <= Value::kAsReadChars)
+                v.SetNumberAsRead(d, t);  // written as read
+            else
+                v.SetNumber(d);
+        } else if (t.empty()) {
+            v.Clear();  // "" is the empty value, as an empty field is
+        } else if (field.quoted || (t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= 'a' && t[0] <= 'z')) {
+            v.SetText(t);  // a quoted text, or a word ("TNP", "V"): no number
+        } else {
+            field.AssignTo(v);  // a number in another form, an amount with its "$", ...
+        }
+    } else if (target.kind() == Into::Kind::Text) {
+        target.text()->assign(field.text);
+    } else if (target.kind() == Into::Kind::TextValue) {
+        target.textValue()->SetText(field.text);
+    }
+}
 
 // DelimitedFields: the next targets.size() comma-delimited fields of the file (line ends separate fields too;
 // quotes hold commas; leading blanks dropped) as one whole record. Fewer fields than asked before the data

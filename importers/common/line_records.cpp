@@ -61,8 +61,19 @@ ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
         static thread_local std::vector<Field> fields;
         fields.resize(n);
         int64_t lineBefore = 0;
+        bool lineBegins = false;  // the field before ended its line, and the record reads on
         for (size_t i = 0; i < n; ++i) {
             lineBefore = file.LineNumber();
+            if (lineBegins && n - i > 1 && file.CutRecordOnLine(std::span(views).subspan(i, n - i))) {
+                // The rest of the record on the line it went on to (a record written over two lines): its
+                // fields where they lie, as the reads of each would give them.
+                for (size_t k = i; k < n; ++k) {
+                    AssignChars(fields[k].text, views[k].text);
+                    fields[k].quoted = views[k].quoted;
+                }
+                break;
+            }
+            lineBegins = false;
             if (!file.ReadField(fields[i])) {
                 if (i == 0) return EndOfFieldData(ctx, fileNo);
                 throw ShortRecord(ctx, fileNo, static_cast<int64_t>(i), static_cast<int64_t>(n),
@@ -80,6 +91,7 @@ ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
                     onFirstLine = i + 1;
                     nextLine = ctx.files.LineNumber(fileNo);
                 }
+                lineBegins = true;
                 continue;
             }
             // The line ended before the record did: taking the missing fields from the next line would merge
@@ -155,7 +167,9 @@ ReadResult ReadLineFields(RunContext& ctx, int fileNo, std::vector<Field>& field
 
 RecordOverLines::RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>& fields)
     : ctx_(ctx), fileNo_(fileNo), fields_(fields) {
-    fields_.clear();
+    // The fields of the record read before stay in `fields` until Take replaces them, so that the room of
+    // their texts is refilled: a reader of many records copies its fields without allocating. Every Take
+    // leaves `fields` holding the fields taken, no more.
     RecordSpread& spread = ctx_.state.spread;
     spread.fileNo = fileNo_;
     spread.readFrom = spread.firstLine = ctx_.files.LineNumber(fileNo_);
@@ -171,6 +185,7 @@ bool RecordOverLines::TakeOnLine(std::span<FieldView> views) {
     if (views.size() == 1 && file.LineGoesOn()) return false;
     const int64_t at = file.LineNumber();
     if (!file.CutRecordOnLine(views)) return false;
+    fields_.clear();  // none of the record's fields is copied
     ctx_.state.spread.firstLine = lineNow_ = at;
     taken_ = views.size();
     lastEnded_ = !file.LineGoesOn();
@@ -178,7 +193,10 @@ bool RecordOverLines::TakeOnLine(std::span<FieldView> views) {
 }
 
 ReadResult RecordOverLines::Take(size_t count) {
-    if (count == 0) return ReadResult::Record;
+    if (count == 0) {
+        fields_.resize(taken_);
+        return ReadResult::Record;
+    }
     RecordSpread& spread = ctx_.state.spread;
     DelimitedFields& file = ctx_.files.FieldReader(fileNo_);  // one look-up for the fields of the record
     // The fields of nearly every record: on one line, from its start or after the fields taken on it so far,
@@ -191,12 +209,12 @@ ReadResult RecordOverLines::Take(size_t count) {
         const int64_t at = file.LineNumber();
         if (file.CutRecordOnLine(views)) {
             if (begins) spread.firstLine = lineNow_ = at;
-            const size_t had = fields_.size();
-            fields_.resize(had + count);
+            const size_t had = taken_;
+            fields_.resize(had + count);  // the fields of the record before kept where it had as many
             Field* const into = fields_.data() + had;
             const FieldView* const from = views.data();
             for (size_t k = 0; k < count; ++k) {
-                into[k].text.assign(from[k].text);
+                AssignChars(into[k].text, from[k].text);
                 into[k].quoted = from[k].quoted;  // a quoted "123" stays a text
             }
             taken_ += count;
@@ -204,6 +222,7 @@ ReadResult RecordOverLines::Take(size_t count) {
             return ReadResult::Record;
         }
     }
+    fields_.resize(taken_);  // the fields of the record before dropped
     for (size_t k = 0; k < count;) {
         const int64_t at = file.LineNumber();  // the line the field begins on
         Field f;
@@ -295,8 +314,23 @@ bool FieldsReadAtOnce(DelimitedFields& file, size_t count) {
     return count > 1 && file.CommasAhead(count - 1, kLook);
 }
 
+std::span<FieldView> FieldsOnLine(DelimitedFields& file, size_t count) {
+    // A read that ran over lines left where its lines start, which the read of fields clears: after it the
+    // fields go that way.
+    if (count < 2 || !file.LineStartsOfLastRead().empty()) return {};
+    static thread_local std::vector<FieldView> views;
+    if (views.size() < count) views.resize(count);
+    const std::span<FieldView> out(views.data(), count);
+    return file.CutRecordOnLine(out) ? out : std::span<FieldView>();
+}
+
 size_t ReadEachField(RunContext& ctx, int fileNo, std::span<const Into> targets) {
-    if (FieldsReadAtOnce(ctx.files.FieldReader(fileNo), targets.size()))
+    DelimitedFields& file = ctx.files.FieldReader(fileNo);  // one look-up for the fields read
+    if (const std::span<FieldView> views = FieldsOnLine(file, targets.size()); !views.empty()) {
+        for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], views[k]);
+        return targets.size();
+    }
+    if (FieldsReadAtOnce(file, targets.size()))
         return ReadRecordPart(ctx, fileNo, targets) == ReadResult::Record ? targets.size() : 0;
     for (size_t k = 0; k < targets.size(); ++k)
         if (ReadRecordPart(ctx, fileNo, targets.subspan(k, 1)) == ReadResult::EndOfData) return k;
@@ -305,14 +339,6 @@ size_t ReadEachField(RunContext& ctx, int fileNo, std::span<const Into> targets)
 
 void StoreField(const Into& target, const Field& field) {
     StoreField(target, FieldView{field.text, field.quoted});
-}
-
-void StoreField(const Into& target, const FieldView& field) {
-    if (Value* v = target.value()) return field.AssignTo(*v);  // the value's text room reused
-    if (std::string* t = target.text())
-        t->assign(field.text);
-    else if (Value* tv = target.textValue())
-        tv->SetText(field.text);
 }
 
 bool IsBlankLine(const std::vector<Field>& fields) {

@@ -60,7 +60,8 @@ bool IsBlankLine(const std::vector<Field>& fields);
 // Finish() then decides what the record's last line may hold after it.
 class RecordOverLines {
   public:
-    RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>& fields);  // `fields` is emptied
+    // After every Take, `fields` holds the fields taken (the room of the texts it held is reused).
+    RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>& fields);
     // Appends the next `count` fields. EndOfData only when no data at all was left before the record.
     ReadResult Take(size_t count);
     // The whole record of views.size() fields where it lies, when it begins on the line being read and
@@ -106,13 +107,16 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_lis
 // quoted or meeting the end of the data but the last: one read of them then gives what a read of each gives,
 // their lines and the place the file is read on included. Lines longer than 16 KiB are read field by field.
 bool FieldsReadAtOnce(DelimitedFields& file, size_t count);
+// The next `count` fields (two or more) of `file` cut where they lie, when they all stand on the line being
+// read, in the data read so far (DelimitedFields::CutRecordOnLine): the file then stands where reading each
+// of them leaves it. Empty, touching nothing, for any other fields, which those reads then read. Valid until
+// the next read of the file.
+std::span<FieldView> FieldsOnLine(DelimitedFields& file, size_t count);
 // The next targets.size() fields, each read as ReadRecordPart reads a field alone (in one read where
 // FieldsReadAtOnce): how many were read before the data ended.
 size_t ReadEachField(RunContext& ctx, int fileNo, std::span<const Into> targets);
-// A field stored in a read target as the delimited reads store it: an untyped field becomes a number when it
-// is an unquoted number, a text field keeps its characters, a skipped target takes nothing.
+// A field stored in a read target as the delimited reads store it (StoreField of a view, reader_loops.h).
 void StoreField(const Into& target, const Field& field);
-void StoreField(const Into& target, const FieldView& field);
 // The stop for line `lineNo` cut into more than the `count` fields of its record: the values after its last
 // field, each after its comma, as the line's fields hold them (",," for the empty fields a spreadsheet
 // program pads at the end of every line).

@@ -15,15 +15,12 @@ ReadResult RecordPlaces::Noted(RunContext& ctx, ReadResult got, const std::vecto
     return got;
 }
 
-void RecordPlaces::KeepLine(std::span<const FieldView> views) {
+void RecordPlaces::KeepLine() {
     // The views lie in the file's buffer in the order of the line, each inside the part they span.
-    const char* const from = views.front().text.data();
-    const char* const to = views.back().text.data() + views.back().text.size();
+    const char* const from = views_.front().text.data();
+    const char* const to = views_.back().text.data() + views_.back().text.size();
     line_.assign(from, static_cast<size_t>(to - from));
-    lineFields_.resize(views.size());
-    for (size_t k = 0; k < views.size(); ++k)
-        lineFields_[k] = {static_cast<size_t>(views[k].text.data() - from), views[k].text.size(),
-                          views[k].quoted};
+    lineFrom_ = reinterpret_cast<uintptr_t>(from);
     fields_ = nullptr;
     onLine_ = true;
 }
@@ -31,16 +28,20 @@ void RecordPlaces::KeepLine(std::span<const FieldView> views) {
 ReadResult RecordPlaces::Read(RunContext& ctx, int fileNo, std::span<const Into> targets, LineRest lineRest,
                               std::string* rest, size_t trailing) {
     RecordOverLines record(ctx, fileNo, own_);
-    static thread_local std::vector<FieldView> views;
-    views.resize(targets.size());
-    if (record.TakeOnLine(views)) {
-        // The record of nearly every line: its characters kept once, its fields stored from there (the rest
-        // of the line read after them may move what the file holds).
+    views_.resize(targets.size());
+    if (record.TakeOnLine(views_)) {
+        // The record of nearly every line: its characters kept once, its fields stored where the file holds
+        // them, or from the copy where the rest of the line is read after them (which may move what the
+        // file holds).
         spread_ = ctx.state.spread;
         count_ = targets.size();
-        KeepLine(views);
+        KeepLine();
+        const bool inPlace = record.EndsItsLine();  // nothing is read after the record
         record.Finish(lineRest, rest, trailing);
-        for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], OnLine(k));
+        if (inPlace)
+            for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], views_[k]);
+        else
+            for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], OnLine(k));
         return ReadResult::Record;
     }
     if (record.Take(targets.size()) == ReadResult::EndOfData) return Noted(ctx, ReadResult::EndOfData, own_);
@@ -114,11 +115,20 @@ ReadResult RecordPlaces::ReadKey(RunContext& ctx, int fileNo, const Into& key) {
 size_t RecordPlaces::ReadOn(RunContext& ctx, int fileNo, std::span<const Into> targets) {
     if (targets.empty()) return 0;
     DelimitedFields& file = ctx.files.FieldReader(fileNo);  // one look-up for the fields read
+    // The line the first field begins on, and whether a line end comes before it.
+    const int64_t line = file.LineNumber();
+    const bool afterLineEnd = !file.LineGoesOn();
+    if (const std::span<FieldView> views = FieldsOnLine(file, targets.size()); !views.empty()) {
+        // Every field on the line being read, cut where they lie (a row of a hundred values, as a rule):
+        // the first field's place noted, the others on its line.
+        for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], views[k]);
+        NoteField(line, afterLineEnd);
+        count_ += targets.size() - 1;
+        return targets.size();
+    }
     if (FieldsReadAtOnce(file, targets.size())) {
-        // Every field on the line being read (a row of a hundred values, as a rule): one read, the first
-        // field's place noted, the others on its line.
-        const int64_t line = file.LineNumber();
-        const bool afterLineEnd = !file.LineGoesOn();
+        // Every field on the line being read, read at once where they need more than a cut (the end of the
+        // data read so far): the first field's place noted, the others on its line.
         if (ReadRecordPart(ctx, fileNo, targets) == ReadResult::EndOfData) return 0;
         NoteField(line, afterLineEnd);
         count_ += targets.size() - 1;
@@ -126,10 +136,10 @@ size_t RecordPlaces::ReadOn(RunContext& ctx, int fileNo, std::span<const Into> t
     }
     for (size_t k = 0; k < targets.size(); ++k) {
         // The line the field begins on, and whether a line end comes before it.
-        const int64_t line = file.LineNumber();
-        const bool afterLineEnd = !file.LineGoesOn();
+        const int64_t at = file.LineNumber();
+        const bool afterEnd = !file.LineGoesOn();
         if (ReadRecordPart(ctx, fileNo, targets.subspan(k, 1)) == ReadResult::EndOfData) return k;
-        NoteField(line, afterLineEnd);
+        NoteField(at, afterEnd);
     }
     return targets.size();
 }
@@ -189,7 +199,7 @@ void RecordPlaces::Place(RunFailure& failure, std::span<const NamedField> values
     // The field that holds the value the stop quotes.
     if (f.value && (fields_ || onLine_) && !Trim(*f.value).empty()) {
         const std::string value = Trim(*f.value);
-        const size_t n = fields_ ? fields_->size() : lineFields_.size();
+        const size_t n = fields_ ? fields_->size() : views_.size();
         for (size_t k = 0; k < n; ++k) {
             if (Trim(fields_ ? std::string_view((*fields_)[k].text) : OnLine(k).text) != value) continue;
             failure.facts().line = spread_.Of(k).first;

@@ -164,7 +164,7 @@ int64_t V28Field(int pos) {
 // A value of the record named `subject`, at `pos` (`width` characters) of the record: its field in the csv
 // form, else its characters in the line it stands on. `line` becomes that line where it is not the line the
 // record began on (the second line of a joined v2.8 record), else 0.
-ValueName PlaceOfValue(const TmPlaces& at, std::string subject, int pos, int width, int64_t& line) {
+ValueName PlaceOfValue(const TmPlaces& at, const char* subject, int pos, int width, int64_t& line) {
     line = 0;
     if (at.csv) return {subject, FieldNo(V28Field(pos))};
     if (at.firstLength > 0 && static_cast<size_t>(pos) > at.firstLength) {
@@ -173,6 +173,29 @@ ValueName PlaceOfValue(const TmPlaces& at, std::string subject, int pos, int wid
         return {subject, CharactersFrom(pos - static_cast<int>(at.firstLength) + 1, width)};
     }
     return {subject, CharactersFrom(pos - at.lead, width)};
+}
+
+// The name of each hours column in a stop ("hours column 7"), made once: the check of every value refers to
+// it and copies it only when it stops.
+const char* HoursColumnName(int c) {
+    static const std::array<std::string, kColumns + 1> kNames = [] {
+        std::array<std::string, kColumns + 1> names;
+        for (int k = 1; k <= kColumns; ++k)
+            names[static_cast<size_t>(k)] = "hours column " + std::to_string(k);
+        return names;
+    }();
+    return kNames[static_cast<size_t>(c)].c_str();
+}
+
+// Whether `value` holds blanks only (or nothing): compared with a run of blanks, not character by character.
+bool OnlyBlanks(std::string_view value) {
+    static constexpr std::string_view kBlanks =
+        "                                                                ";
+    while (value.size() > kBlanks.size()) {
+        if (value.substr(0, kBlanks.size()) != kBlanks) return false;
+        value.remove_prefix(kBlanks.size());
+    }
+    return value == kBlanks.substr(0, value.size());
 }
 
 std::string_view Column(std::string_view record, int pos, int width) {
@@ -212,15 +235,15 @@ void TimeManagerRecord(RunContext& ctx, const TmRun& run, std::string_view recor
 
     for (int c = 1; c <= kColumns; ++c) {
         const std::string_view value = Column(record, L.HoursPos(c), L.valueWidth);
-        if (value.find_first_not_of(' ') == std::string_view::npos) continue;  // blanks only: no value
+        if (OnlyBlanks(value)) continue;  // no value
         std::string dolHrs, skip;
         int32_t shift = 1;
         SetEcodes(run.table, c, r, dolHrs, shift, skip);
         if (skip == "Y") continue;
         r.Shift = Value(L.shiftWithBlank ? Str(shift) : Trim(Str(shift)));
         int64_t valueLine = 0;
-        const ValueName name = PlaceOfValue(run.places, "hours column " + std::to_string(c), L.HoursPos(c),
-                                            L.valueWidth, valueLine);
+        const ValueName name =
+            PlaceOfValue(run.places, HoursColumnName(c), L.HoursPos(c), L.valueWidth, valueLine);
         const auto number = OnItsLine(valueLine, [&] {
             RequireNoLineBreaker(Value(Trim(value)), name);
             const auto n = ParseNumber(value);

@@ -39,6 +39,15 @@ constexpr std::array<bool, 256> kFieldEnd = [] {
     return t;
 }();
 
+// The bytes that may begin a field that CutOneLine does not cut by its separator search alone: a comma (an
+// empty field), a blank and a quote.
+constexpr std::array<bool, 256> kFieldLead = [] {
+    std::array<bool, 256> t{};
+    t[static_cast<unsigned char>(',')] = t[static_cast<unsigned char>(' ')] =
+        t[static_cast<unsigned char>('"')] = true;
+    return t;
+}();
+
 }  // namespace
 
 Value Field::ToValue() const {
@@ -260,29 +269,41 @@ bool DelimitedFields::CutOneLine(std::span<FieldView> out) {
     uint32_t found = Separators(block);
     FieldView* const last = out.data() + out.size() - 1;
     for (FieldView* f = out.data();; ++f) {
-        if (*p == ' ' || *p == '"') [[unlikely]] {
-            while (*p == ' ') ++p;
-            if (f == out.data() && !afterComma_ && IsLineEnd(*p)) return false;
-            if (*p == '"') {
-                // A quoted field ("Smith, John") whose closing quote stands right before its separator, with
-                // no line end and no doubled quote inside: its characters between the quotes.
-                const char* const open = p + 1;
-                const char* close = open;
-                while (*close != '"' && !IsLineEnd(*close))
-                    ++close;  // the stop byte ends the look at the latest
-                if (*close != '"' || close + 1 >= end) return false;
-                p = close + 1;
-                if (*p != ',' && !(f == last && IsLineEnd(*p))) return false;  // a doubled quote, or others
-                f->text = std::string_view(open, static_cast<size_t>(close - open));
-                f->quoted = true;
-                if (f == last) {
-                    if (!PassSeparator(p, end)) return false;
-                    pos_ = static_cast<size_t>(p - b);
-                    unended_ = false;
-                    return true;
+        if (kFieldLead[static_cast<unsigned char>(*p)]) [[unlikely]] {
+            if (*p == ',') {
+                if (f != last) {
+                    // An empty field before the record's last (most fields of a wide, sparse row): its comma
+                    // right here.
+                    f->text = std::string_view(p, 0);
+                    f->quoted = false;
+                    ++p;
+                    continue;
                 }
-                ++p;  // past the comma
-                continue;
+            } else {
+                while (*p == ' ') ++p;
+                if (f == out.data() && !afterComma_ && IsLineEnd(*p)) return false;
+                if (*p == '"') {
+                    // A quoted field ("Smith, John") whose closing quote stands right before its separator,
+                    // with no line end and no doubled quote inside: its characters between the quotes.
+                    const char* const open = p + 1;
+                    const char* close = open;
+                    while (*close != '"' && !IsLineEnd(*close))
+                        ++close;  // the stop byte ends the look at the latest
+                    if (*close != '"' || close + 1 >= end) return false;
+                    p = close + 1;
+                    if (*p != ',' && !(f == last && IsLineEnd(*p)))
+                        return false;  // a doubled quote, or others
+                    f->text = std::string_view(open, static_cast<size_t>(close - open));
+                    f->quoted = true;
+                    if (f == last) {
+                        if (!PassSeparator(p, end)) return false;
+                        pos_ = static_cast<size_t>(p - b);
+                        unended_ = false;
+                        return true;
+                    }
+                    ++p;  // past the comma
+                    continue;
+                }
             }
         }
         const char* const start = p;

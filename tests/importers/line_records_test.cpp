@@ -381,6 +381,39 @@ TEST_F(LineRecordsTest, RecordsReadIntoTargetsOverLinesWithTheRestOfTheirLine) {
     }
 }
 
+TEST_F(LineRecordsTest, ARecordOverLinesHoldsItsOwnFieldsWhateverTheRecordBeforeHeld) {
+    // Records of three, three, two and three fields read into one list: each holds its own texts and
+    // quotes, not what a longer or quoted field of the record before left there.
+    files.Open(1,
+               WriteInput("f.csv",
+                          "\"Baker, Bob\",a name much longer than any field after it,x\r\n"
+                          "y,\"\",z\r\n"
+                          "p,q\r\n"
+                          "r,s\r\nt\r\n"),
+               OpenMode::Byte);
+    const struct {
+        size_t count;
+        Texts texts;
+        std::vector<bool> quoted;
+    } expected[] = {
+        {3, {"Baker, Bob", "a name much longer than any field after it", "x"}, {true, false, false}},
+        {3, {"y", "", "z"}, {false, true, false}},
+        {2, {"p", "q"}, {false, false}},
+        {3, {"r", "s", "t"}, {false, false, false}},
+    };
+    std::vector<Field> f;
+    for (const auto& record : expected) {
+        SCOPED_TRACE(record.texts[0]);
+        ASSERT_EQ(ReadRecordOverLines(ctx, 1, record.count, f), ReadResult::Record);
+        EXPECT_EQ(texts(f), record.texts);
+        std::vector<bool> quoted;
+        for (const Field& x : f) quoted.push_back(x.quoted);
+        EXPECT_EQ(quoted, record.quoted);
+    }
+    EXPECT_EQ(ReadRecordOverLines(ctx, 1, 2, f), ReadResult::EndOfData);
+    EXPECT_TRUE(f.empty());
+}
+
 TEST_F(LineRecordsTest, ARecordTakenInPartsReadsOnAsItsFirstFieldsSay) {
     // A record type says how many fields follow: type 1 has two, type 2 none (the rest of its line
     // dropped).

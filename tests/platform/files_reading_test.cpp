@@ -193,6 +193,43 @@ TEST(DelimitedValues, StreamsThroughBufferBoundaries) {
     EXPECT_DOUBLE_EQ(sum, 4.5 * lines);
 }
 
+TEST(DelimitedViews, EmptyFieldsOfASparseRowAreCutAtTheirCommas) {
+    // Rows of five fields, most of them empty: each empty field is "" (unquoted, or quoted as ""), a blank
+    // field is empty too, and the row's last field, empty or not, ends the line.
+    struct Row {
+        std::vector<std::string> texts;
+        std::vector<bool> quoted;
+    };
+    const std::string bytes =
+        ",,,,\n"
+        ",,7,,\n"
+        "1,,,,5\n"
+        ",\"\",, ,x\n"
+        ",,,,\"\"\n";
+    const Row expected[] = {
+        {{"", "", "", "", ""}, {false, false, false, false, false}},
+        {{"", "", "7", "", ""}, {false, false, false, false, false}},
+        {{"1", "", "", "", "5"}, {false, false, false, false, false}},
+        {{"", "", "", "", "x"}, {false, true, false, false, false}},
+        {{"", "", "", "", ""}, {false, false, false, false, true}},
+    };
+    TempDrive drive;
+    FileNumbers files;
+    files.Open(1, drive.Write("sparse.csv", bytes), OpenMode::Text);
+    std::vector<FieldView> views(5);
+    int64_t line = 1;
+    for (const Row& row : expected) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(files.ReadFieldViews(1, views));
+        for (size_t k = 0; k < views.size(); ++k) {
+            EXPECT_EQ(views[k].text, row.texts[k]) << k;
+            EXPECT_EQ(views[k].quoted, row.quoted[k]) << k;
+        }
+        EXPECT_EQ(files.LineNumber(1), ++line);  // the row ended its line
+    }
+    EXPECT_FALSE(files.ReadFieldViews(1, views));
+}
+
 TEST(DelimitedViews, GiveWhatFieldReadsGiveAcrossBufferBoundaries) {
     // Records cut in place and records read field by field (quotes, blank lines, blanks, CR LF split by a
     // read) must agree field for field, line for line, with ReadFields, in files of CR LF, CR and LF lines.
