@@ -416,18 +416,25 @@ bool PlainXml::PlainStartTag(size_t& at, Step& step) {
     return true;
 }
 
-inline bool PlainXml::OpenPlain(size_t depth, std::string_view raw) {
+inline bool PlainXml::OpenName(size_t depth, std::string_view raw, size_t colon, size_t bindings,
+                               bool& again) {
     if (depth == open_.size()) open_.emplace_back();
     Open& open = open_[depth];
-    const bool again = open.generation == generation_ && open.raw.size() == raw.size() &&
-                       SameBytes(open.raw.data(), raw.data(), raw.size());
+    again = open.generation == generation_ && open.raw.size() == raw.size() &&
+            SameBytes(open.raw.data(), raw.data(), raw.size());
     if (!again) {
         open.name.clear();
-        Expand(raw, std::string::npos, true, open.name);  // a name without a prefix is always named
+        if (!Expand(raw, colon, true, open.name)) return false;
         open.raw.assign(raw);
         open.generation = generation_;
     }
-    open.bindings = 0;
+    open.bindings = bindings;
+    return true;
+}
+
+inline bool PlainXml::OpenPlain(size_t depth, std::string_view raw) {
+    bool again = false;
+    OpenName(depth, raw, std::string::npos, 0, again);  // a name without a prefix is always named
     return again;
 }
 
@@ -607,17 +614,8 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
             }
         }
     }
-    if (depth_ == open_.size()) open_.emplace_back();
-    Open& open = open_[depth_];
-    const bool again = open.generation == generation_ && open.raw.size() == raw.size() &&
-                       SameBytes(open.raw.data(), raw.data(), raw.size());
-    if (!again) {
-        open.name.clear();
-        if (!Expand(raw, colon, true, open.name)) return Step::Irregular;
-        open.raw.assign(raw);
-        open.generation = generation_;
-    }
-    open.bindings = declared;
+    bool again = false;
+    if (!OpenName(depth_, raw, colon, declared, again)) return Step::Irregular;
     size_t n = 0;
     for (size_t x = 0; x < count; ++x) {
         const Attribute& a = attributes_[x];
@@ -638,7 +636,7 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
     for (size_t d = bindings_.size() - declared; d < bindings_.size(); ++d) {
         if (!bindings_[d].prefix.empty()) sink_.Prefix(bindings_[d].prefix.c_str());
     }
-    sink_.Start(open.name.c_str(), pairs_.data(), again);
+    sink_.Start(open_[depth_ - 1].name.c_str(), pairs_.data(), again);
     at = i;
     if (empty) return Committed(at, at);
     return Step::Done;

@@ -104,8 +104,12 @@ class PlainXml {
     // The element begun by the plain tag [at, i) when it is a unit (PlainXmlSink::Unit): handed over, and
     // `at` set past it. False, having handed nothing over, for any other.
     bool Unit(size_t& at, size_t i, std::string_view raw, size_t count);
-    // The Open of depth `depth` named `raw` without a prefix; whether it is named as the element before
-    // there was.
+    // The Open of depth `depth` named `raw` (its colon at `colon`, npos for none), holding `bindings`
+    // declarations; `again` when it is named as the element before there was. False when the name cannot be
+    // expanded.
+    [[gnu::always_inline]] bool OpenName(size_t depth, std::string_view raw, size_t colon, size_t bindings,
+                                         bool& again);
+    // The same for a name without a prefix (always expanded); whether it is named as the element before.
     [[gnu::always_inline]] bool OpenPlain(size_t depth, std::string_view raw);
     // Closes the names and values of the first `count` attributes of a plain tag by a null each, and lists
     // them in views_.
