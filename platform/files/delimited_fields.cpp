@@ -194,6 +194,15 @@ bool DelimitedFields::CommasAhead(size_t commas, size_t most) {
     return true;
 }
 
+// The end of a cut in place whose last field ends at p: past its separator (PassSeparator), the file then
+// stands after it. False, touching nothing, where the long way judges the separator.
+[[gnu::always_inline]] inline bool DelimitedFields::EndCut(const char* p, const char* end) {
+    if (!PassSeparator(p, end)) return false;
+    pos_ = static_cast<size_t>(p - buf_.get());
+    unended_ = false;
+    return true;
+}
+
 // The cut of CutOneLine for a record of one field (a reader that reads its fields one by one): an unquoted
 // field that ends in the buffer at a comma, an LF or CRs before an LF. The same rules and results; anything
 // else returns false, touching nothing.
@@ -209,11 +218,9 @@ inline bool DelimitedFields::CutViewHere(FieldView& out) {
     if (p == end) return false;  // the field runs to the end of the data read
     const char* stop = p;
     while (stop > start && stop[-1] == ' ') --stop;
-    if (!PassSeparator(p, end)) return false;
+    if (!EndCut(p, end)) return false;
     out.text = std::string_view(start, static_cast<size_t>(stop - start));
     out.quoted = false;
-    pos_ = static_cast<size_t>(p - b);
-    unended_ = false;
     return true;
 }
 
@@ -295,12 +302,7 @@ bool DelimitedFields::CutOneLine(std::span<FieldView> out) {
                         return false;  // a doubled quote, or others
                     f->text = std::string_view(open, static_cast<size_t>(close - open));
                     f->quoted = true;
-                    if (f == last) {
-                        if (!PassSeparator(p, end)) return false;
-                        pos_ = static_cast<size_t>(p - b);
-                        unended_ = false;
-                        return true;
-                    }
+                    if (f == last) return EndCut(p, end);
                     ++p;  // past the comma
                     continue;
                 }
@@ -324,14 +326,8 @@ bool DelimitedFields::CutOneLine(std::span<FieldView> out) {
         while (stop > start && stop[-1] == ' ') --stop;
         f->text = std::string_view(start, static_cast<size_t>(stop - start));
         f->quoted = false;
-        if (f == last) {
-            // A comma after it: the line goes on after the record (LineGoesOn).
-            if (!PassSeparator(p, end)) return false;
-            pos_ = static_cast<size_t>(p - b);
-            unended_ = false;
-            return true;
-        }
-        if (*p++ != ',') return false;  // a line end inside the record
+        if (f == last) return EndCut(p, end);  // a comma after it: the line goes on (LineGoesOn)
+        if (*p++ != ',') return false;         // a line end inside the record
     }
 }
 #else

@@ -60,6 +60,7 @@ class DelimitedFields : public LineEnds {
     static uint32_t Separators(const char* p);
 #endif
     bool PassSeparator(const char*& p, const char* end);
+    bool EndCut(const char* p, const char* end);
     bool CutOneLine(std::span<FieldView> out);
     bool CutInPlace(std::span<FieldView> out);
     bool ReadOneField(Field& out);
