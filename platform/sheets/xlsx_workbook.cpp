@@ -134,9 +134,6 @@ struct SheetXmlHandler : XmlHandler {
     // on them either.
     char shortValue[15];
     uint8_t shortSize = 0;
-    // Where the short value stands: in shortValue, or in the part's bytes for a cell read in one step
-    // (Unit), which are held until it is stored.
-    const char* shortAt = shortValue;
     bool longValue = false;   // the <v> is in valueText
     bool inlineUsed = false;  // inlineText holds something of this cell
     bool inV = false, inIs = false, inT = false, hasV = false, hasIs = false, hasF = false;
@@ -224,19 +221,16 @@ struct SheetXmlHandler : XmlHandler {
         }
         StartCell(a);
         hasV = true;
+        // The value of nearly every cell: a few ASCII letters, kept as AppendValue keeps them in a cell
+        // emptied by StartCell.
         if (text.size() <= sizeof(shortValue) && IsAscii(text)) {
             allowance->TakeTextBytes(text.size());
-            shortAt = text.data();
+            std::memcpy(shortValue, text.data(), text.size());
             shortSize = static_cast<uint8_t>(text.size());
         } else {
             AppendValue(text);
         }
         Emit();
-        // The part's bytes are not held past this step: the value stays as the events would leave it.
-        if (shortAt != shortValue) {
-            std::memcpy(shortValue, shortAt, shortSize);
-            shortAt = shortValue;
-        }
     }
 
     void End(const XmlName& e) override {
@@ -284,10 +278,6 @@ struct SheetXmlHandler : XmlHandler {
         return std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
     }
     void AppendValue(std::string_view s) {
-        if (shortAt != shortValue) {
-            std::memmove(shortValue, shortAt, shortSize);
-            shortAt = shortValue;
-        }
         if (!longValue && s.size() <= sizeof(shortValue) - shortSize && IsAscii(s)) {
             allowance->TakeTextBytes(s.size());
             std::memcpy(shortValue + shortSize, s.data(), s.size());
@@ -301,19 +291,17 @@ struct SheetXmlHandler : XmlHandler {
         if (!longValue) {
             longValue = true;
             allowance->GiveTextBytes(shortSize);
-            valueText.Append(std::string_view(shortAt, shortSize));
+            valueText.Append(std::string_view(shortValue, shortSize));
             shortSize = 0;
-            shortAt = shortValue;
         }
         return valueText;
     }
     std::string_view Value() {
-        return longValue ? std::string_view(valueText.Text()) : std::string_view(shortAt, shortSize);
+        return longValue ? std::string_view(valueText.Text()) : std::string_view(shortValue, shortSize);
     }
     void ClearValue() {
         allowance->GiveTextBytes(shortSize);
         shortSize = 0;
-        shortAt = shortValue;
         if (longValue) valueText.Clear();
         longValue = false;
     }
