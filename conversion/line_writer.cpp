@@ -2,6 +2,7 @@
 // (the streams hand their full blocks to a writer thread of their own).
 #include "conversion/line_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -85,12 +86,34 @@ char* PutWhole(char* p, long long n) {
     return end;
 }
 
+// A short decimal (ShortDecimal: n / 10^decimals, decimals > 0) as its text: "8.25", "-0.075".
+char* PutShortDecimal(char* p, bool negative, int64_t n, int decimals) {
+    char digits[24];
+    const auto len = static_cast<int>(PutWhole(digits, n) - digits);
+    if (negative) *p++ = '-';
+    if (len > decimals) {
+        p = Put(p, std::string_view(digits, static_cast<size_t>(len - decimals)));
+        *p++ = '.';
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int z = len; z < decimals; ++z) *p++ = '0';
+    }
+    return Put(p, std::string_view(digits + std::max(len - decimals, 0),
+                                   static_cast<size_t>(std::min(len, decimals))));
+}
+
 // A number's legacy text (NumberText: 15 significant digits, so a sum such as 45.3 - 40 reads 5.3) without
 // building a string for the common cases: whole numbers, and fractions in the plain notation.
 char* PutNumber(char* p, double d) {
     const double a = std::fabs(d);
     if (d == std::trunc(d) && a < 1e15) return PutWhole(p, static_cast<long long>(d));
-    if (a >= 1e-4 && a < 1e15) {
+    // Up to the numbers that 15 digits round to 10^15, which NumberText writes as "1E+15".
+    if (a >= 1e-4 && a < 999999999999999.5) {
+        // Hours and amounts of a few decimals, as %.15g writes them.
+        int64_t n = 0;
+        int decimals = 0;
+        if (ShortDecimal(a, n, decimals)) return PutShortDecimal(p, d < 0, n, decimals);
         // %.15g: 15 significant digits, trailing zeros dropped, plain notation in this range.
         auto r = std::to_chars(p, p + kNumberChars, d, std::chars_format::general, 15);
         if (r.ec == std::errc()) return r.ptr;

@@ -79,6 +79,10 @@ inline std::optional<int64_t> WholeNumber(const char* s) {
 double Round(double v, int digits = 0);
 // Number to text: shortest text that reads back exactly (8.5 -> "8.5", 40 -> "40", 0.1 -> "0.1").
 std::string NumberText(double v);
+// A value above zero of at most 15 significant digits and 8 decimals, as NumberText writes it: `a` is the
+// nearest double to n / 10^decimals (n without a trailing zero where decimals > 0). False for any other
+// value, whose text needs the general conversion.
+bool ShortDecimal(double a, int64_t& n, int& decimals);
 // Like NumberText but with a leading blank for values >= 0 (legacy Str).
 std::string Str(double v);
 // Display formatting with a number pattern ("0.00", "#.00", "###.#0", "000000", ...); display rounding

@@ -19,33 +19,46 @@ constexpr double kExactTens[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1
 
 }  // namespace
 
+// `a` is the nearest double to a decimal of at most 15 significant digits and 8 decimals (the hours and
+// amounts of nearly every line: 40, 8.5, 1234.56): that decimal is then its 15 significant digits, correctly
+// rounded, since every decimal of 15 digits comes back from the nearest double unchanged. The decimal
+// n / 10^k is found by scaling; it is taken only where n / 10^k, one division of two exact doubles and so the
+// nearest double to the decimal, gives `a` again.
+bool ShortDecimal(double a, int64_t& n, int& decimals) {
+    for (int k = 0; k <= 8; ++k) {
+        const double scaled = a * kExactTens[k];
+        if (scaled >= 1e15) return false;
+        const double whole = std::nearbyint(scaled);
+        if (whole == 0.0 || whole / kExactTens[k] != a) continue;
+        n = static_cast<int64_t>(whole);
+        decimals = k;
+        while (decimals > 0 && n % 10 == 0) {
+            n /= 10;
+            --decimals;
+        }
+        return true;
+    }
+    return false;
+}
+
 namespace detail {
 
 namespace {
 
-// The digits of `a` where it is the nearest double to a decimal of at most 15 significant digits and 8
-// decimals (the hours and amounts of nearly every line: 40, 8.5, 1234.56): that decimal is then its 15
-// significant digits, correctly rounded, since every decimal of 15 digits comes back from the nearest
-// double unchanged. The decimal n / 10^k is found by scaling; it is taken only where n / 10^k, one division
-// of two exact doubles and so the nearest double to the decimal, gives `a` again. False: a value of
-// more digits, left to the general conversion.
+// The digits of `a` where it is a short decimal (ShortDecimal), as NumberText writes them.
 bool ShortDecimalDigits(double a, DecimalDigits& d) {
-    for (int k = 0; k <= 8; ++k) {
-        const double scaled = a * kExactTens[k];
-        if (scaled >= 1e15) return false;
-        const double n = std::nearbyint(scaled);
-        if (n == 0.0 || n / kExactTens[k] != a) continue;
-        char buf[24];
-        const char* end = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(n)).ptr;
-        const int len = static_cast<int>(end - buf);
-        int count = len;
-        while (count > 0 && buf[count - 1] == '0') --count;
-        std::memcpy(d.digits, buf, static_cast<size_t>(count));
-        d.count = count;
-        d.point = len - k;
-        return true;
-    }
-    return false;
+    int64_t n = 0;
+    int k = 0;
+    if (!ShortDecimal(a, n, k)) return false;
+    char buf[24];
+    const char* end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    const int len = static_cast<int>(end - buf);
+    int count = len;
+    while (count > 0 && buf[count - 1] == '0') --count;
+    std::memcpy(d.digits, buf, static_cast<size_t>(count));
+    d.count = count;
+    d.point = len - k;
+    return true;
 }
 
 }  // namespace

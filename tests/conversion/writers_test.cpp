@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <random>
 
 #include "importers/reader_tables.h"
 #include "run_frame_fixture.h"
@@ -370,6 +373,66 @@ TEST_F(RunFrameTest, SummaryLinesPerSystem) {
                   "no incomplete import file is left:\r\rC:\\out\\123_ta.txt\rC:\\out\\Zentio_Audit_"
                   "123.txt\r"),
               std::string::npos);
+}
+
+// A number a line carries is written with 15 significant digits and without trailing zeros (a sum such as
+// 0.1 + 0.2 reads 0.3). Between 0.0001 and 10^15 that is the plain %.15g text: hours and amounts of a few
+// decimals, the doubles next to them (a sum's last bit off), and numbers of more digits than a double keeps.
+TEST(NumberWritten, FifteenSignificantDigitsInThePlainNotation) {
+    const auto printed = [](double d) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15g", d);
+        return std::string(buf);
+    };
+    std::vector<double> values = {8.5,
+                                  0.25,
+                                  -0.075,
+                                  0.1 + 0.2,
+                                  45.3 - 40,
+                                  0.0001,
+                                  0.00012345,
+                                  99999999.99999999,
+                                  1234567.891,
+                                  1.0 / 3.0,
+                                  2.0 / 3.0,
+                                  -1e-4,
+                                  12.345678901234567,
+                                  999999999999999.5,
+                                  0.1 + 0.7,
+                                  1e-4 * 3};
+    std::mt19937_64 random(20261217);
+    constexpr double kTens[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    for (int i = 0; i < 200000; ++i) {
+        // A decimal of up to 15 digits and 1 to 9 decimals, and the doubles on either side of it.
+        const auto digits = static_cast<int>(1 + random() % 15);
+        const auto n = static_cast<double>(random() % static_cast<uint64_t>(std::pow(10.0, digits)));
+        double d = n / kTens[random() % 9];
+        if (random() % 2 == 0) d = -d;
+        values.push_back(d);
+        values.push_back(std::nextafter(d, 1e300));
+        values.push_back(std::nextafter(d, -1e300));
+        // Any double of the range.
+        values.push_back(
+            std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 90) - 80));
+    }
+    int checked = 0, differing = 0;
+    for (const double d : values) {
+        const double a = std::fabs(d);
+        if (a < 1e-4 || a >= 1e15 || d == std::trunc(d)) continue;
+        ++checked;
+        const std::string want = printed(d);
+        if (want.find('e') != std::string::npos) {
+            // Rounded up to 10^15: the legacy text's exponent form.
+            EXPECT_EQ(TextOf(Value(d)), d < 0 ? "-1E+15" : "1E+15") << want;
+            continue;
+        }
+        if (TextOf(Value(d)) != want || NumberText(d) != want) {
+            if (++differing <= 5)
+                ADD_FAILURE() << want << " written as " << TextOf(Value(d)) << ", " << NumberText(d);
+        }
+    }
+    EXPECT_GT(checked, 500000);
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
