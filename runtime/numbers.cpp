@@ -23,7 +23,8 @@ constexpr double kExactTens[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1
 // amounts of nearly every line: 40, 8.5, 1234.56): that decimal is then its 15 significant digits, correctly
 // rounded, since every decimal of 15 digits comes back from the nearest double unchanged. The decimal
 // n / 10^k is found by scaling; it is taken only where n / 10^k, one division of two exact doubles and so the
-// nearest double to the decimal, gives `a` again.
+// nearest double to the decimal, gives `a` again. The first k that gives it leaves n without a trailing zero
+// where k > 0: n / 10 at k - 1 is the same decimal, and would have been found there.
 bool ShortDecimal(double a, int64_t& n, int& decimals) {
     for (int k = 0; k <= 8; ++k) {
         const double scaled = a * kExactTens[k];
@@ -32,10 +33,6 @@ bool ShortDecimal(double a, int64_t& n, int& decimals) {
         if (whole == 0.0 || whole / kExactTens[k] != a) continue;
         n = static_cast<int64_t>(whole);
         decimals = k;
-        while (decimals > 0 && n % 10 == 0) {
-            n /= 10;
-            --decimals;
-        }
         return true;
     }
     return false;
