@@ -221,15 +221,7 @@ struct SheetXmlHandler : XmlHandler {
         }
         StartCell(a);
         hasV = true;
-        // The value of nearly every cell: a few ASCII letters, kept as AppendValue keeps them in a cell
-        // emptied by StartCell.
-        if (text.size() <= sizeof(shortValue) && IsAscii(text)) {
-            allowance->TakeTextBytes(text.size());
-            std::memcpy(shortValue, text.data(), text.size());
-            shortSize = static_cast<uint8_t>(text.size());
-        } else {
-            AppendValue(text);
-        }
+        AppendValue(text);
         Emit();
     }
 
@@ -277,7 +269,7 @@ struct SheetXmlHandler : XmlHandler {
     static bool IsAscii(std::string_view s) {
         return std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
     }
-    void AppendValue(std::string_view s) {
+    [[gnu::always_inline]] void AppendValue(std::string_view s) {
         if (!longValue && s.size() <= sizeof(shortValue) - shortSize && IsAscii(s)) {
             allowance->TakeTextBytes(s.size());
             std::memcpy(shortValue + shortSize, s.data(), s.size());
