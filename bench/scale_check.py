@@ -14,6 +14,11 @@ two sizes (about SMALL and LARGE import lines) under callgrind, which counts the
 thread; the difference of the two counts over the difference of the import lines is what one more line
 costs, startup and side files left out.
 
+Beside it stands what one more byte of the grown input costs (the same difference over the difference of
+the input's bytes): a reader reads every byte of its input, and the systems' inputs carry from a few bytes
+to several dozen for each import line, so the cost a line also tells how much input a line stands for. A
+workbook's bytes are counted as packed in its file.
+
 The table lists the systems by that cost, dearest first, with its ratio to ADP.csv's cost measured the same
 way, and the systems that could not be grown (and why). The exit status is 1 when a system costs more than
 LIMIT (default 2) times ADP.csv's cost a line, else 0. Needs valgrind (scripts/install-deps.sh installs it).
@@ -100,6 +105,10 @@ class Case:
         env = dict(os.environ, LC_ALL='C', TZ='UTC')
         p = subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                            timeout=TIMEOUT)
+        self.input_bytes = sum(
+            os.path.getsize(os.path.join(root, name))
+            for root, _, names in os.walk(os.path.join(case, 'input')) for name in names
+            if os.path.isfile(os.path.join(root, name)))
         instructions = None
         if counted:
             m = re.search(rb'Collected : (\d+)', p.stderr)
@@ -164,7 +173,7 @@ def candidate_cases(slug):
 
 
 def measure(slug, build, small, large, scratch):
-    """(slug, case, cost a line, lines small, lines large, note) for one system."""
+    """(slug, case, cost a line, lines small, lines large, note, cost a byte read) for one system."""
     work = os.path.join(scratch, slug)
     notes = []
     for source in candidate_cases(slug):
@@ -197,16 +206,20 @@ def measure(slug, build, small, large, scratch):
             k2 = max(k1 + 1, -(-large // step))
             try:
                 c1, r1, l1, i1 = case.run(work, k1, split, counted=True)
+                b1 = case.input_bytes
                 c2, r2, l2, i2 = case.run(work, k2, split, counted=True)
+                b2 = case.input_bytes
             except (subprocess.SubprocessError, OSError) as e:
-                return slug, os.path.basename(source), None, 0, 0, 'the count failed: %s' % e
+                return slug, os.path.basename(source), None, 0, 0, 'the count failed: %s' % e, None
             shutil.rmtree(work, ignore_errors=True)
             if i1 is None or i2 is None or l2 <= l1:
-                return slug, os.path.basename(source), None, l1, l2, 'the count failed'
-            return slug, os.path.basename(source), (i2 - i1) / (l2 - l1), l1, l2, 'split %d+%d' % split
+                return slug, os.path.basename(source), None, l1, l2, 'the count failed', None
+            per_byte = (i2 - i1) / (b2 - b1) if b2 > b1 else None
+            return (slug, os.path.basename(source), (i2 - i1) / (l2 - l1), l1, l2, 'split %d+%d' % split,
+                    per_byte)
         notes.append('%s: no cut of its input grows it evenly' % os.path.basename(source))
     shutil.rmtree(work, ignore_errors=True)
-    return slug, None, None, 0, 0, '; '.join(notes) or 'no case converts'
+    return slug, None, None, 0, 0, '; '.join(notes) or 'no case converts', None
 
 
 def main():
@@ -236,25 +249,35 @@ def main():
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     by_slug = {r[0]: r for r in results}
-    reference = by_slug['adp_csv'][2]
+    reference, byte_reference = by_slug['adp_csv'][2], by_slug['adp_csv'][6]
     measured = sorted((r for r in results if r[2] is not None), key=lambda r: -r[2])
-    print('instructions per import line written (callgrind, every thread; the difference of two sizes)')
-    print('ADP.csv: %s' % ('%.0f' % reference if reference else 'not measured'))
-    print('%-34s %-34s %10s %7s %15s  %s' % ('system', 'case', 'per line', 'x ADP', 'lines', 'cut'))
-    over = []
-    for i, (slug, case, cost, l1, l2, note) in enumerate(measured):
+    print('instructions per import line written and per byte of input read (callgrind, every thread; the '
+          'difference of two sizes)')
+    print('ADP.csv: %s a line, %s a byte' % ('%.0f' % reference if reference else 'not measured',
+                                             '%.0f' % byte_reference if byte_reference else 'not measured'))
+    print('%-34s %-34s %10s %7s %9s %7s %15s  %s' %
+          ('system', 'case', 'per line', 'x ADP', 'per byte', 'x ADP', 'lines', 'cut'))
+    over, over_bytes = [], []
+    for i, (slug, case, cost, l1, l2, note, byte_cost) in enumerate(measured):
         ratio = cost / reference if reference else 0
+        byte_ratio = byte_cost / byte_reference if byte_cost and byte_reference else None
         if ratio > args.limit:
             over.append(slug)
+        if byte_ratio is not None and byte_ratio > args.limit:
+            over_bytes.append(slug)
         if i < args.top or ratio > args.limit or slug == 'adp_csv':
-            print('%-34s %-34s %10.0f %7.2f %7d-%-7d  %s' % (slug, case, cost, ratio, l1, l2, note))
+            by_byte = '%9.0f %7.2f' % (byte_cost, byte_ratio) if byte_ratio is not None else '%17s' % '-'
+            print('%-34s %-34s %10.0f %7.2f %s %7d-%-7d  %s' %
+                  (slug, case, cost, ratio, by_byte, l1, l2, note))
     missing = [r for r in results if r[2] is None]
     if missing:
         print('\nnot measured (%d):' % len(missing))
-        for slug, case, _, _, _, note in sorted(missing):
+        for slug, case, _, _, _, note, _ in sorted(missing):
             print('  %-32s %s' % (slug, note))
     print('\n%d systems measured; %d above %.1f times ADP.csv a line%s' %
           (len(measured), len(over), args.limit, (': ' + ', '.join(over)) if over else ''))
+    print('%d above %.1f times ADP.csv a byte read%s' %
+          (len(over_bytes), args.limit, (': ' + ', '.join(over_bytes)) if over_bytes else ''))
     return 1 if over else 0
 
 
