@@ -19,6 +19,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
 #include "importers/common/cut_short.h"
+#include "importers/common/first_row.h"
 #include "importers/common/frame.h"
 #include "importers/common/keys.h"
 #include "importers/common/side_entries.h"
@@ -102,10 +103,18 @@ void GreatPlains(RunContext& ctx) {
                                       folder + "Dept Map.txt", "department code mapping file"},
                                      5);
 
+    // Each mapping's first entry of a key: a file code, an employee's nine digits, a department code.
+    const auto mapping = [](const std::vector<std::vector<std::string>>& rows, auto keyOf) {
+        return FirstRow(rows.size(), [table = &rows, keyOf](size_t i) -> std::optional<std::string> {
+            return keyOf((*table)[i][0]);
+        });
+    };
+    auto codeByFileCode = mapping(codes, [](const std::string& s) { return Trim(s); });
+    auto employeeByKey = mapping(employees, [](const std::string& s) { return NineDigits(s); });
+    auto departmentByCode = mapping(departments, [](const std::string& s) { return Trim(s); });
     auto codeOf = [&](const std::string& fileCode) -> const std::vector<std::string>* {
-        for (const auto& c : codes)
-            if (Trim(c[0]) == fileCode) return &c;
-        return nullptr;
+        const auto at = codeByFileCode.Find(fileCode);
+        return at ? &codes[*at] : nullptr;
     };
 
     // Groups of one employee and file code, in the order of their first line (the whole file is summed before
@@ -148,19 +157,11 @@ void GreatPlains(RunContext& ctx) {
 
     for (const GreatPlainsGroup& g : groups) {
         Value employee;
-        for (const auto& e : employees) {
-            if (NineDigits(e[0]) == g.key) {
-                employee = Value(e[1]);
-                break;
-            }
-        }
+        if (const auto at = employeeByKey.Find(g.key)) employee = Value(employees[*at][1]);
         std::string division, branch, department, team;
-        const std::string deptCode = Trim(g.department);
-        for (const auto& d : departments) {
-            if (Trim(d[0]) == deptCode) {
-                division = Trim(d[1]), branch = Trim(d[2]), department = Trim(d[3]), team = Trim(d[4]);
-                break;
-            }
+        if (const auto at = departmentByCode.Find(Trim(g.department))) {
+            const std::vector<std::string>& d = departments[*at];
+            division = Trim(d[1]), branch = Trim(d[2]), department = Trim(d[3]), team = Trim(d[4]);
         }
         const std::vector<std::string>& code = *codeOf(g.fileCode);
         ResetRecord(ctx);

@@ -9,6 +9,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/first_row.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "importers/common/record_places.h"
@@ -50,23 +51,18 @@ std::vector<RateRow> LoadRates(RunContext& ctx) {
     return rows;
 }
 
-const RateRow* FindRate(const std::vector<RateRow>& rows, const std::string& employee,
-                        const std::string& rate) {
-    for (const RateRow& row : rows)
-        if (row.employee == employee && row.rate == rate) return &row;
-    return nullptr;
-}
-
-const RateRow* FindDefault(const std::vector<RateRow>& rows, const std::string& employee) {
-    for (const RateRow& row : rows)
-        if (row.employee == employee && row.flag == "1") return &row;
-    return nullptr;
-}
-
 void BranchMaitreD(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     OpenRunFiles(ctx);
     const std::vector<RateRow> rates = LoadRates(ctx);
+    // The first row of an employee and rate, and the employee's first default row (flag 1).
+    FirstRow rateRow(rates.size(), [&](size_t i) -> std::optional<std::string> {
+        return PairKey(rates[i].employee, rates[i].rate);
+    });
+    FirstRow defaultRow(rates.size(), [&](size_t i) -> std::optional<std::string> {
+        if (rates[i].flag != "1") return std::nullopt;
+        return rates[i].employee;
+    });
 
     r.Branch = Value(Trim(ctx.Text("CoNum")));
 
@@ -90,11 +86,13 @@ void BranchMaitreD(RunContext& ctx) {
                 std::string rate = Trim(tempRate);
                 if (rate.empty()) rate = "0.00";
                 r.Employee_no = Value(fileNo);
-                r.PayRate = Value(RateText(rate));
+                const std::string rateText = RateText(rate);
+                r.PayRate = Value(rateText);
                 r.Department = r.Team = Value("");
                 const std::string employee = Trim(fileNo);
-                const RateRow* row = FindRate(rates, employee, RateText(rate));
-                if (!row && TextOf(r.PayRate) == "0.00") row = FindDefault(rates, employee);
+                std::optional<size_t> at = rateRow.Find(PairKey(employee, rateText));
+                if (!at && rateText == "0.00") at = defaultRow.Find(employee);
+                const RateRow* row = at ? &rates[*at] : nullptr;
                 if (row) {
                     r.Department = Value(row->department);
                     r.Team = Value(row->team);

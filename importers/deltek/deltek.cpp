@@ -15,6 +15,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/first_row.h"
 #include "importers/common/frame.h"
 #include "importers/common/side_entries.h"
 #include "importers/common/workbook_input.h"
@@ -73,27 +74,19 @@ void Deltek_LoadDepts(RunContext& ctx, DeltekFields& f) {
         SideLinesEnd::FirstBlankLine);
 }
 
-// The heading's code; a heading not in the file stays as the report wrote it.
-void Deltek_LookupDept(RunContext& ctx, const DeltekFields& f) {
-    const std::string heading = Trim(ctx.rec.Department.Text());
-    for (const DeltekDepartment& d : f.DeltekDeptTable) {
-        if (d.name == heading) {
-            ctx.rec.Department = Value(d.code);
-            return;
-        }
-    }
+// The heading's code; a heading not in the file stays as the report wrote it. The first entry of a name wins
+// (`byName`: the department table's index by name).
+void Deltek_LookupDept(RunContext& ctx, const DeltekFields& f, auto& byName) {
+    if (const auto at = byName.Find(Trim(ctx.rec.Department.Text())))
+        ctx.rec.Department = Value(f.DeltekDeptTable[*at].code);
 }
 
-// The employee's number, "???" for a name not in the file; the first entry of a name wins.
-void Deltek_LookupEmp(RunContext& ctx, const DeltekFields& f) {
+// The employee's number, "???" for a name not in the file; the first entry of a name wins (`byName`: the
+// employee table's index by name).
+void Deltek_LookupEmp(RunContext& ctx, const DeltekFields& f, auto& byName) {
     ctx.rec.Employee_no = Value("???");
-    const std::string name = Trim(ctx.rec.Employee_Name.Text());
-    for (const DeltekEmployee& e : f.DeltekEmpTable) {
-        if (e.name == name) {
-            ctx.rec.Employee_no = Value(e.number);
-            return;
-        }
-    }
+    if (const auto at = byName.Find(Trim(ctx.rec.Employee_Name.Text())))
+        ctx.rec.Employee_no = Value(f.DeltekEmpTable[*at].number);
 }
 
 // The number of a cell that must hold one (the regular hours are summed): a number cell gives its number; a
@@ -170,6 +163,8 @@ void BranchDeltek(RunContext& ctx) {
                                      "Department File.txt", "Department File Not Found", "department file");
     Deltek_LoadEmps(ctx, f);
     Deltek_LoadDepts(ctx, f);
+    auto employeeByName = FirstRowBy(f.DeltekEmpTable, &DeltekEmployee::name);
+    auto departmentByName = FirstRowBy(f.DeltekDeptTable, &DeltekDepartment::name);
 
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet* sheet = in.sheet;
@@ -189,9 +184,9 @@ void BranchDeltek(RunContext& ctx) {
                  if (name.empty() || IsNumeric(r.Employee_Name)) return;
                  if (ReadTrimmed(ctx, *sheet, "B", row).empty()) {
                      r.Department = r.Employee_Name;
-                     Deltek_LookupDept(ctx, f);
+                     Deltek_LookupDept(ctx, f, departmentByName);
                  } else {
-                     Deltek_LookupEmp(ctx, f);
+                     Deltek_LookupEmp(ctx, f, employeeByName);
                      Deltek(ctx, *sheet, row, rows);
                  }
              });

@@ -5,6 +5,8 @@
 //    audit lines per record besides the lines of the import.
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/first_row.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "importers/common/side_entries.h"
@@ -43,11 +46,21 @@ struct PosiPayRates {
 };
 
 // Two numbers are the same key when they are equal as numbers ("0085" and 85, "40" and 40.00); any other
-// text when it is the same text.
-bool SameKey(const std::string& a, const std::string& b) {
-    if (a == b) return true;
-    const auto x = ParseNumber(a), y = ParseNumber(b);
-    return x && y && *x == *y;
+// text when it is the same text. The key of a text in those terms: a number's value (0 and -0 are one),
+// any other text as it stands, each marked as which it is.
+std::string KeyOf(const std::string& text) {
+    if (const auto n = ParseNumber(text)) {
+        const double v = *n == 0 ? 0.0 : *n;
+        std::string key(1 + sizeof v, '#');
+        std::memcpy(key.data() + 1, &v, sizeof v);
+        return key;
+    }
+    return "'" + text;
+}
+
+// The key of an entry of the pay-rate table, found by employee number and regular hours.
+std::string EntryKey(const std::string& empNo, const std::string& hours) {
+    return PairKey(KeyOf(empNo), KeyOf(hours));
 }
 
 // The pay-rate table, emptied and loaded from "PAYRJOBD.csv" in the input folder: a heading record, then
@@ -68,7 +81,8 @@ void FilPosiPayRates(RunContext& ctx, PosiPayRates& rates) {
     });
 }
 
-void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) {
+// `byKey`: the first entry of the pay-rate table of an employee number and hours (EntryKey).
+void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates, auto& byKey) {
     OutputRec& r = ctx.rec;
     ResetRecord(ctx);
     r.Employee_no = Value(Format(Value(Trim(f.PosiEmpNo)), "0000"));
@@ -78,14 +92,12 @@ void POSiTouchCSV(RunContext& ctx, PosiCsvFields& f, const PosiPayRates& rates) 
 
     Value matchedRate;  // the pay rate of the matching entry; empty when none (never tipped)
     if (AboveZero(f.PosiReg, {"the regular hours", FieldNo(6)})) {
-        const std::string emp = Trim(f.PosiEmpNo), hours = TextOf(f.PosiReg);
-        for (const PayRateEntry& e : rates.table) {
-            if (!SameKey(e.empNo, emp) || !SameKey(e.hours, hours)) continue;
+        if (const auto at = byKey.Find(EntryKey(Trim(f.PosiEmpNo), TextOf(f.PosiReg)))) {
+            const PayRateEntry& e = rates.table[*at];
             r.PayRate = Value(e.payRate);
             r.Department = Value(e.job);
             r.Job = Value(e.dept);
             matchedRate = Value(e.payRate);
-            break;
         }
         RouteHours(ctx, RegRowFor(ctx, matchedRate), f.PosiReg);
     }
@@ -118,6 +130,9 @@ void BranchPosiCsv(RunContext& ctx) {
     OpenRunFiles(ctx);
     PosiPayRates& rates = st.Fields<PosiPayRates>();
     FilPosiPayRates(ctx, rates);
+    FirstRow byKey(rates.table.size(), [&](size_t i) -> std::optional<std::string> {
+        return EntryKey(rates.table[i].empNo, rates.table[i].hours);
+    });
     PosiCsvFields& f = st.Fields<PosiCsvFields>();
     f = PosiCsvFields{};
     // The heading record is read as a record and dropped, before the loop: the loop names each record by
@@ -126,7 +141,7 @@ void BranchPosiCsv(RunContext& ctx) {
     StopOnFailure(ctx, PlaceOf(ctx, 1), [&] { heading = ReadPosiCsv(ctx, f) == ReadResult::Record; });
     if (!heading) return;
     ReadThenImport(
-        ctx, 1, [&] { return ReadPosiCsv(ctx, f); }, [&] { POSiTouchCSV(ctx, f, rates); });
+        ctx, 1, [&] { return ReadPosiCsv(ctx, f); }, [&] { POSiTouchCSV(ctx, f, rates, byKey); });
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/first_row.h"
 #include "importers/common/frame.h"
 #include "importers/common/side_entries.h"
 #include "importers/common/workbook_input.h"
@@ -88,6 +89,7 @@ void BranchRoroDize(RunContext& ctx) {
                                              folder, "Ostmere Street.csv");
     RequireSideFile(ctx, path, "cross-reference file");
     const std::vector<XrefRow> xref = LoadXref(ctx, path);
+    auto entryByName = FirstRowBy(xref, &XrefRow::name);
 
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet* sheet = in.sheet;
@@ -127,13 +129,10 @@ void BranchRoroDize(RunContext& ctx) {
                          who.empNo.clear();
                          const XrefRow* entry = nullptr;  // the cross-reference entry of the bonus
                          if (useEmpNo) {
-                             const std::string key = Trim(TextOf(who.name));
-                             for (const XrefRow& x : xref) {
-                                 if (x.name != key) continue;
+                             if (const auto at = entryByName.Find(Trim(TextOf(who.name)))) {
+                                 entry = &xref[*at];
                                  who.ssn.clear();
-                                 who.empNo = x.empNo;
-                                 entry = &x;
-                                 break;
+                                 who.empNo = entry->empNo;
                              }
                          }
                          // The bonus amount is the entry's: one that is no number is named in the

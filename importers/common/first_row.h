@@ -1,0 +1,71 @@
+#pragma once
+// A side file's row found by its key in one step, where the rules search the file from its top and take the
+// first row of the key: a rate file or an employee file holds a row for every employee, and searched row by
+// row for every record, it would make each record cost as much again as the file has rows.
+//
+// The rows' keys are taken in the rules' order, once each and only as far as a search has gone: a search
+// for a key not met yet takes the keys of the rows after the last taken until it meets it. A row whose key
+// cannot be taken (its function throws, a value the rules stop on) therefore throws at every search that
+// reaches it, as the search from the top did, and a row past the last one a search needs is never read.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace zentio {
+
+// `KeyOf(size_t row)` gives the key of a row, or std::nullopt for a row no search takes (one the rules pass
+// over). The rows are [0, rows); the table must not change while the index is used.
+template <typename KeyOf>
+class FirstRow {
+  public:
+    FirstRow(size_t rows, KeyOf keyOf) : rows_(rows), keyOf_(std::move(keyOf)) {}
+
+    // The first row whose key is `key`; std::nullopt when no row has it.
+    std::optional<size_t> Find(std::string_view key) {
+        if (const auto it = first_.find(key); it != first_.end()) return it->second;
+        while (next_ < rows_) {
+            std::optional<std::string> k = keyOf_(next_);  // throwing, it is taken again by the next search
+            const size_t row = next_++;
+            if (!k) continue;
+            const bool met = *k == key;
+            first_.try_emplace(std::move(*k), row);  // an earlier row of the key keeps its place
+            if (met) return row;
+        }
+        return std::nullopt;
+    }
+
+  private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    size_t rows_;
+    size_t next_ = 0;  // the first row whose key is not taken yet
+    KeyOf keyOf_;
+    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> first_;
+};
+
+// The index of a table whose rows are searched by one text of theirs, `key`, as it stands.
+template <typename Row>
+auto FirstRowBy(const std::vector<Row>& rows, std::string Row::*key) {
+    return FirstRow(rows.size(), [table = &rows, key](size_t i) -> std::optional<std::string> {
+        return (*table)[i].*key;
+    });
+}
+
+// The key of a row matched on two values at once (an employee and a rate): each value's length, then the
+// value, so that no two pairs give one key ("1", "23" and "12", "3").
+inline std::string PairKey(std::string_view a, std::string_view b) {
+    std::string key = std::to_string(a.size());
+    key += ':';
+    key += a;
+    key += b;
+    return key;
+}
+
+}  // namespace zentio
