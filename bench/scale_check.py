@@ -2,7 +2,7 @@
 """Scale check: what every system's reader costs a line written, at two sizes of its input.
 
 usage: bench/scale_check.py [--build BUILD] [--jobs N] [--lines SMALL LARGE] [--top N] [--limit RATIO]
-                            [slug ...]
+                            [--side-files COPIES] [slug ...]
 
 For each system (every folder of tests/scenarios, or the slugs given) one scenario case that converts
 ("ready for import") is grown to many records: the lines of its input file (or the rows of the workbook its
@@ -18,6 +18,12 @@ Beside it stands what one more byte of the grown input costs (the same differenc
 the input's bytes): a reader reads every byte of its input, and the systems' inputs carry from a few bytes
 to several dozen for each import line, so the cost a line also tells how much input a line stands for. A
 workbook's bytes are counted as packed in its file.
+
+With --side-files, the cost a line is measured again with every side file of the case (each text file of
+its input folder but the input itself: a rate file, an employee map, a cross-reference) made COPIES times as
+long, its lines after the first repeated: a reader that searches such a file from its top for every record
+costs more a line the longer the file is, which inputs grown alone do not show. The systems whose cost a
+line grows by more than a tenth are named.
 
 The table lists the systems by that cost, dearest first, with its ratio to ADP.csv's cost measured the same
 way, and the systems that could not be grown (and why). The exit status is 1 when a system costs more than
@@ -81,9 +87,9 @@ class Case:
             os.path.join(self.source, 'input')) else []
         return names[0] if len(names) == 1 else None
 
-    def run(self, work, body_copies=None, split=None, counted=False):
-        """Runs the case (its input grown as `split` says, the body `body_copies` times); returns
-        (exit status, ready, import lines, instructions or None)."""
+    def run(self, work, body_copies=None, split=None, counted=False, side_copies=1):
+        """Runs the case (its input grown as `split` says, the body `body_copies` times, its side files
+        `side_copies` times as long); returns (exit status, ready, import lines, instructions or None)."""
         case = os.path.join(work, 'case')
         drive = os.path.join(work, 'drive')
         shutil.rmtree(work, ignore_errors=True)
@@ -97,6 +103,8 @@ class Case:
                        SCENARIO_SYSTEM_DIR=os.path.dirname(self.source))
             subprocess.run(['sh', './make_input.sh'], cwd=case, env=env, check=True,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if side_copies > 1:
+            self.grow_side_files(case, side_copies)
         runner = os.path.join(self.build, 'zentio-run')
         command = [runner, case, drive]
         count_file = os.path.join(work, 'callgrind.out')
@@ -147,6 +155,34 @@ class Case:
             return None
         return data.splitlines(keepends=True)
 
+    def side_files(self, case):
+        """The text files of the case's input folder but its input."""
+        folder = os.path.join(case, 'input')
+        main = self.input_name()
+        found = []
+        for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+            path = os.path.join(folder, name)
+            if name == main or not os.path.isfile(path):
+                continue
+            with open(path, 'rb') as f:
+                head = f.read(8)
+            if head[:4] in (b'PK\x03\x04', b'\xd0\xcf\x11\xe0'):
+                continue
+            found.append(path)
+        return found
+
+    def grow_side_files(self, case, copies):
+        for path in self.side_files(case):
+            with open(path, 'rb') as f:
+                lines = f.read().splitlines(keepends=True)
+            if len(lines) < 2:
+                continue
+            end = lines[0][len(lines[0].rstrip(b'\r\n')):] or b'\r\n'
+            if not lines[-1].endswith((b'\n', b'\r')):
+                lines[-1] += end
+            with open(path, 'wb') as f:
+                f.write(b''.join(lines + lines[1:] * (copies - 1)))
+
     def grow(self, case, copies, split):
         head, tail = split
         units = self.units()
@@ -172,8 +208,9 @@ def candidate_cases(slug):
     return [os.path.join(folder, n) for n in sorted(names, key=lambda n: (n != 'basic', n))]
 
 
-def measure(slug, build, small, large, scratch):
-    """(slug, case, cost a line, lines small, lines large, note, cost a byte read) for one system."""
+def measure(slug, build, small, large, scratch, side_copies=1):
+    """(slug, case, cost a line, lines small, lines large, note, cost a byte read, cost a line with the side
+    files grown or None) for one system."""
     work = os.path.join(scratch, slug)
     notes = []
     for source in candidate_cases(slug):
@@ -210,16 +247,28 @@ def measure(slug, build, small, large, scratch):
                 c2, r2, l2, i2 = case.run(work, k2, split, counted=True)
                 b2 = case.input_bytes
             except (subprocess.SubprocessError, OSError) as e:
-                return slug, os.path.basename(source), None, 0, 0, 'the count failed: %s' % e, None
-            shutil.rmtree(work, ignore_errors=True)
+                return slug, os.path.basename(source), None, 0, 0, 'the count failed: %s' % e, None, None
             if i1 is None or i2 is None or l2 <= l1:
-                return slug, os.path.basename(source), None, l1, l2, 'the count failed', None
+                shutil.rmtree(work, ignore_errors=True)
+                return slug, os.path.basename(source), None, l1, l2, 'the count failed', None, None
             per_byte = (i2 - i1) / (b2 - b1) if b2 > b1 else None
-            return (slug, os.path.basename(source), (i2 - i1) / (l2 - l1), l1, l2, 'split %d+%d' % split,
-                    per_byte)
+            note = 'split %d+%d' % split
+            side_cost = None
+            if side_copies > 1 and case.side_files(case.source):
+                try:
+                    s1 = case.run(work, k1, split, counted=True, side_copies=side_copies)
+                    s2 = case.run(work, k2, split, counted=True, side_copies=side_copies)
+                except (subprocess.SubprocessError, OSError):
+                    s1 = s2 = (1, False, 0, None)
+                if s1[:3] == (0, True, l1) and s2[:3] == (0, True, l2) and s1[3] and s2[3]:
+                    side_cost = (s2[3] - s1[3]) / (l2 - l1)
+                else:
+                    note += '; side files grown: not measured (the run differs)'
+            shutil.rmtree(work, ignore_errors=True)
+            return (slug, os.path.basename(source), (i2 - i1) / (l2 - l1), l1, l2, note, per_byte, side_cost)
         notes.append('%s: no cut of its input grows it evenly' % os.path.basename(source))
     shutil.rmtree(work, ignore_errors=True)
-    return slug, None, None, 0, 0, '; '.join(notes) or 'no case converts', None
+    return slug, None, None, 0, 0, '; '.join(notes) or 'no case converts', None, None
 
 
 def main():
@@ -229,6 +278,7 @@ def main():
     ap.add_argument('--lines', type=int, nargs=2, default=(2000, 8000), metavar=('SMALL', 'LARGE'))
     ap.add_argument('--top', type=int, default=10)
     ap.add_argument('--limit', type=float, default=2.0)
+    ap.add_argument('--side-files', type=int, default=1, metavar='COPIES')
     ap.add_argument('slugs', nargs='*')
     args = ap.parse_args()
     build = os.path.abspath(args.build)
@@ -240,7 +290,7 @@ def main():
     results = []
     try:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            futures = [pool.submit(measure, s, build, args.lines[0], args.lines[1], scratch) for s in slugs]
+            futures = [pool.submit(measure, s, build, args.lines[0], args.lines[1], scratch, args.side_files) for s in slugs]
             for f in concurrent.futures.as_completed(futures):
                 r = f.result()
                 results.append(r)
@@ -258,7 +308,7 @@ def main():
     print('%-34s %-34s %10s %7s %9s %7s %15s  %s' %
           ('system', 'case', 'per line', 'x ADP', 'per byte', 'x ADP', 'lines', 'cut'))
     over, over_bytes = [], []
-    for i, (slug, case, cost, l1, l2, note, byte_cost) in enumerate(measured):
+    for i, (slug, case, cost, l1, l2, note, byte_cost, _) in enumerate(measured):
         ratio = cost / reference if reference else 0
         byte_ratio = byte_cost / byte_reference if byte_cost and byte_reference else None
         if ratio > args.limit:
@@ -272,12 +322,19 @@ def main():
     missing = [r for r in results if r[2] is None]
     if missing:
         print('\nnot measured (%d):' % len(missing))
-        for slug, case, _, _, _, note, _ in sorted(missing):
+        for slug, case, _, _, _, note, _, _ in sorted(missing):
             print('  %-32s %s' % (slug, note))
     print('\n%d systems measured; %d above %.1f times ADP.csv a line%s' %
           (len(measured), len(over), args.limit, (': ' + ', '.join(over)) if over else ''))
     print('%d above %.1f times ADP.csv a byte read%s' %
           (len(over_bytes), args.limit, (': ' + ', '.join(over_bytes)) if over_bytes else ''))
+    if args.side_files > 1:
+        sided = [r for r in measured if r[7] is not None]
+        grows = [r for r in sided if r[7] > 1.1 * r[2]]
+        print('\nside files %d times as long, measured for %d systems; the cost a line grows by more than a '
+              'tenth for %d%s' % (args.side_files, len(sided), len(grows), ':' if grows else ''))
+        for slug, case, cost, _, _, _, _, side_cost in sorted(grows, key=lambda r: -r[7] / r[2]):
+            print('  %-32s %10.0f -> %.0f a line' % (slug, cost, side_cost))
     return 1 if over else 0
 
 

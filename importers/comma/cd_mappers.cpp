@@ -66,7 +66,7 @@ void CLI(RunContext& ctx, const CLIFields& f) {
 struct CTuitFields {
     Value first, last, alohaID, peID, compNum, deptCode, deptName, pdBegin, pdEnd, reg, ot, dbl, payRate,
         regPay, otPay, dblPay, totPay, declTips, brk, split;
-    std::vector<JobXref> xref;  // loaded anew by every run
+    JobXrefTable xref;  // loaded anew by every run
 };
 
 void CTuitRadar(RunContext& ctx, const CTuitFields& f) {

@@ -6,6 +6,7 @@
 //  - "Infotronics 2": fixed columns, one pay type per line; the pay type's E/D letter and earning code come
 //    from "ECodes.txt" in the input folder (pay-type name, E/D letter, earning code per entry).
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "conversion/run.h"
 #include "conversion/writers.h"
 #include "importers/common/cut_short.h"
+#include "importers/common/first_row.h"
 #include "importers/common/fixed_fields.h"
 #include "importers/common/frame.h"
 #include "importers/common/side_entries.h"
@@ -171,17 +173,16 @@ void InitITron2ECodefile(RunContext& ctx, Infotronics2Fields& f) {
 }
 
 // The first loaded entry whose name equals the pay type sets the E/D letter and code; none: "E", "?" and a
-// message, and the line is still written.
-void LookupInfotronics2ECode(RunContext& ctx, const Infotronics2Fields& f) {
+// message, and the line is still written. `byName`: the first entry of each trimmed name.
+void LookupInfotronics2ECode(RunContext& ctx, const Infotronics2Fields& f, auto& byName) {
     OutputRec& r = ctx.rec;
     r.DorE = Value("E");
     r.Earning_Code = Value("?");
-    for (const ITron2ECodeEntry& e : f.iTron2ECodes) {
-        if (Trim(e.TypeName) == f.InECode) {
-            r.DorE = Value(Trim(e.TypeDorE));
-            r.Earning_Code = Value(Trim(e.TypeECode));
-            return;
-        }
+    if (const auto at = byName.Find(f.InECode)) {
+        const ITron2ECodeEntry& e = f.iTron2ECodes[*at];
+        r.DorE = Value(Trim(e.TypeDorE));
+        r.Earning_Code = Value(Trim(e.TypeECode));
+        return;
     }
     ctx.prompts.MsgBox("Unknown type of Earning Code: " + f.InECode + " for EE# " + TextOf(r.Employee_no),
                        Buttons::Ok, kProgramTitle);
@@ -193,7 +194,7 @@ constexpr FixedField kI2Rate{"pay rate", 40, 7};
 constexpr FixedField kI2PayType{"pay type", 48, 10};
 constexpr FixedField kI2Hours{"hours", 59, 7};
 
-void Infotronics2(RunContext& ctx, Infotronics2Fields& f) {
+void Infotronics2(RunContext& ctx, Infotronics2Fields& f, auto& byName) {
     const std::string& inRec = ctx.state.inRec;
     RejectEndFragment(ctx, 1, inRec);
     if (Trim(inRec).empty()) return;  // a blank line carries nothing
@@ -212,7 +213,7 @@ void Infotronics2(RunContext& ctx, Infotronics2Fields& f) {
     const std::string rate = Format(Value(TakeTrimmed(inRec, kI2Rate)), ".00");
     r.PayRate = rate == ".00" ? Value() : Value(rate);
     f.InECode = TakeTrimmed(inRec, kI2PayType);
-    LookupInfotronics2ECode(ctx, f);
+    LookupInfotronics2ECode(ctx, f, byName);
     WriteOutputRec(ctx);
 }
 
@@ -221,10 +222,12 @@ void RunInfotronics2(RunContext& ctx) {
     OpenRunFiles(ctx);
     Infotronics2Fields& f = st.Fields<Infotronics2Fields>();
     InitITron2ECodefile(ctx, f);
+    FirstRow byName(f.iTron2ECodes.size(),
+                    [&](size_t i) -> std::optional<std::string> { return Trim(f.iTron2ECodes[i].TypeName); });
     st.TCcount = 0;
     st.inRec.clear();
     ReadThenImport(
-        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Infotronics2(ctx, f); });
+        ctx, 1, [&] { return ReadLine(ctx, 1, st.inRec); }, [&] { Infotronics2(ctx, f, byName); });
 }
 
 void BranchInfotronicsAE(RunContext& ctx) {

@@ -25,7 +25,7 @@ namespace {
 struct RBIFields {
     Value EmpID, jobcode, reg, ot, dbl, brk, split, directTips, indirectTips, deds;
     std::string payrate, adjDedAmt;
-    std::vector<JobXref> xref;  // loaded anew by every run
+    JobXrefTable xref;  // loaded anew by every run
 };
 
 // A column that is blank writes nothing; any other value is passed on as read.

@@ -2,6 +2,7 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
+#include "importers/common/first_row.h"
 #include "importers/common/frame.h"
 #include "importers/common/side_entries.h"
 #include "platform/files/files.h"
@@ -23,30 +24,30 @@ std::string JobXrefPath(const RunContext& ctx) {
     return SideFileFolder(ctx, SideFolder::InputFolder) + "RBIjobXref.csv";
 }
 
-void LoadJobXref(RunContext& ctx, std::vector<JobXref>& xref) {
-    xref.clear();
+void LoadJobXref(RunContext& ctx, JobXrefTable& xref) {
+    xref = {};
     const std::string path = ctx.state.xRefFile;
     RequireSideFile(ctx, path, "job cross-reference file");
     ReadSideEntries(
         ctx, kXrefFileNo, path, "job cross-reference file",
         {6, LineRest::Stops, "company number, job code, two fields not used, department, a field not used"},
         [&](const std::vector<Field>& f) {
-            xref.push_back({XrefText(f[0]), XrefText(f[1]), XrefText(f[4]), Trim(f[4].text)});
+            JobXref& row = xref.rows.emplace_back(
+                JobXref{XrefText(f[0]), XrefText(f[1]), XrefText(f[4]), Trim(f[4].text)});
+            xref.first.try_emplace(PairKey(row.company, row.job), xref.rows.size() - 1);
         });
 }
 
 namespace {
 
-const JobXref* FindJob(const std::vector<JobXref>& xref, std::string_view company, std::string_view job) {
-    const std::string c = Trim(company), j = Trim(job);
-    for (const JobXref& e : xref)
-        if (e.company == c && e.job == j) return &e;
-    return nullptr;
+const JobXref* FindJob(const JobXrefTable& xref, std::string_view company, std::string_view job) {
+    const auto at = xref.first.find(PairKey(Trim(company), Trim(job)));
+    return at == xref.first.end() ? nullptr : &xref.rows[at->second];
 }
 
 // The department of the job for the company in CoNum, in the form `field` holds; empty when none is found or
 // the cross-reference says "n/a".
-std::string DepartmentOf(const RunContext& ctx, const std::vector<JobXref>& xref, std::string_view job,
+std::string DepartmentOf(const RunContext& ctx, const JobXrefTable& xref, std::string_view job,
                          std::string JobXref::*field) {
     const JobXref* e = FindJob(xref, ctx.Text("CoNum"), job);
     if (e == nullptr || e->*field == "n/a") return {};
@@ -55,12 +56,11 @@ std::string DepartmentOf(const RunContext& ctx, const std::vector<JobXref>& xref
 
 }  // namespace
 
-std::string JobDepartment(const RunContext& ctx, const std::vector<JobXref>& xref, std::string_view job) {
+std::string JobDepartment(const RunContext& ctx, const JobXrefTable& xref, std::string_view job) {
     return DepartmentOf(ctx, xref, job, &JobXref::department);
 }
 
-std::string JobDepartmentAsWritten(const RunContext& ctx, const std::vector<JobXref>& xref,
-                                   std::string_view job) {
+std::string JobDepartmentAsWritten(const RunContext& ctx, const JobXrefTable& xref, std::string_view job) {
     return DepartmentOf(ctx, xref, job, &JobXref::departmentAsWritten);
 }
 

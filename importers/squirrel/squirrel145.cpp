@@ -15,6 +15,7 @@
 #include "conversion/reader_loops.h"
 #include "conversion/run.h"
 #include "conversion/writers.h"
+#include "importers/common/first_row.h"
 #include "importers/common/frame.h"
 #include "importers/common/line_records.h"
 #include "importers/common/side_entries.h"
@@ -75,6 +76,7 @@ void ReadSquirrel145(RunContext& ctx) {
     const std::string path =
         Left(st.INFile, static_cast<int64_t>(st.INFile.rfind('\\'))) + "\\Squirrel Cross Ref.txt";
     const std::vector<XrefEntry> table = LoadCrossRef(ctx, path);
+    auto entryByName = FirstRowBy(table, &XrefEntry::name);
     std::string heading;
     if (!ReadNextLine(ctx, 1, heading)) return;
     Squirrel145Fields& f = st.Fields<Squirrel145Fields>();
@@ -98,13 +100,8 @@ void ReadSquirrel145(RunContext& ctx) {
             r.Employee_no = Value(Trim(f.EmpNumber));
             r.Employee_Name = Value(Trim(f.EmpName));
             if (AboveZero(f.Regular, kRegular)) {
-                const XrefEntry* found = nullptr;
-                for (const XrefEntry& e : table)
-                    if (e.name == Trim(f.JobName)) {
-                        found = &e;
-                        break;
-                    }
-                SetCode(ctx, found);
+                const auto at = entryByName.Find(Trim(f.JobName));
+                SetCode(ctx, at ? &table[*at] : nullptr);
                 r.Amount = Value();
                 r.Hours = f.Regular;
                 WriteOutputRec(ctx);
