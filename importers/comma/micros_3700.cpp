@@ -5,7 +5,6 @@
 // branch (v4.1Br; a one-character division gets a leading 0). Overtime of an employee paid below the
 // minimum wage goes to WaitOT; regular hours always go to Reg.
 #include <array>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,20 +36,6 @@ struct MicrosFields {
     std::string ssn, lastName, firstName, division;
     Value reg, ot, payRate2, tips, ccTips;
 };
-
-// Keys match when both read as the same number (5 and 05), else when their texts are equal. The key of a
-// text in those terms: a number's value (0 and -0 are one), any other text as it stands, each marked as which
-// it is.
-std::string KeyOf(const std::string& text) {
-    if (IsNumeric(text)) {
-        const double n = CDbl(text);
-        const double v = n == 0 ? 0.0 : n;
-        std::string key(1 + sizeof v, '#');
-        std::memcpy(key.data() + 1, &v, sizeof v);
-        return key;
-    }
-    return "'" + text;
-}
 
 // A whole number of the cross-reference file (rounded, of any size); a text that is no number stops the run
 // naming the row.
@@ -91,9 +76,10 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
                                                  withBranch ? "Micros v4.1Br XRef.txt" : "Micros XRef.txt");
         xref = LoadXref(ctx, path, withBranch);
     }
-    // The first row of a key.
+    // The first row of a key: keys match when both read as the same number (5 and 05), else when their texts
+    // are equal.
     FirstRow rowOfKey(xref.size(),
-                      [&](size_t i) -> std::optional<std::string> { return KeyOf(xref[i].key); });
+                      [&](size_t i) -> std::optional<std::string> { return NumberOrTextKey(xref[i].key); });
 
     const RowBoxes reg = Row(ctx, "Reg"), tips = Row(ctx, "Tips"), ccTips = Row(ctx, "CCtip");
     MicrosFields f;
@@ -124,7 +110,7 @@ void BranchMicros(RunContext& ctx, bool withBranch) {
             // Division and branch come from this record alone: an unmatched division has no branch.
             r.Division = Value(f.division);
             if (useXref) {
-                if (const auto at = rowOfKey.Find(KeyOf(f.division))) {
+                if (const auto at = rowOfKey.Find(NumberOrTextKey(f.division))) {
                     const MicrosXref& row = xref[*at];
                     r.Division = row.division;
                     if (withBranch) {

@@ -8,6 +8,7 @@
 // cannot be taken (its function throws, a value the rules stop on) therefore throws at every search that
 // reaches it, as the search from the top did, and a row past the last one a search needs is never read.
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "runtime/legacy.h"  // ParseNumber
 
 namespace zentio {
 
@@ -66,6 +69,19 @@ inline std::string PairKey(std::string_view a, std::string_view b) {
     key += a;
     key += b;
     return key;
+}
+
+// The key of a text that matches another where both read as the same number ("0085" and 85, "40" and 40.00),
+// and else where the texts are the same: the number's value (0 and -0 are one) or the text as it stands,
+// each marked as which it is.
+inline std::string NumberOrTextKey(const std::string& text) {
+    if (const std::optional<double> n = ParseNumber(text)) {
+        const double v = *n == 0 ? 0.0 : *n;
+        std::string key(1 + sizeof v, '#');
+        std::memcpy(key.data() + 1, &v, sizeof v);
+        return key;
+    }
+    return "'" + text;
 }
 
 }  // namespace zentio

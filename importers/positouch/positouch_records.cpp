@@ -5,7 +5,6 @@
 //    audit lines per record besides the lines of the import.
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,22 +44,10 @@ struct PosiPayRates {
     std::vector<PayRateEntry> table;
 };
 
-// Two numbers are the same key when they are equal as numbers ("0085" and 85, "40" and 40.00); any other
-// text when it is the same text. The key of a text in those terms: a number's value (0 and -0 are one),
-// any other text as it stands, each marked as which it is.
-std::string KeyOf(const std::string& text) {
-    if (const auto n = ParseNumber(text)) {
-        const double v = *n == 0 ? 0.0 : *n;
-        std::string key(1 + sizeof v, '#');
-        std::memcpy(key.data() + 1, &v, sizeof v);
-        return key;
-    }
-    return "'" + text;
-}
-
-// The key of an entry of the pay-rate table, found by employee number and regular hours.
+// The key of an entry of the pay-rate table, found by employee number and regular hours: two numbers are the
+// same when they are equal as numbers ("0085" and 85, "40" and 40.00), any other text when it is the same.
 std::string EntryKey(const std::string& empNo, const std::string& hours) {
-    return PairKey(KeyOf(empNo), KeyOf(hours));
+    return PairKey(NumberOrTextKey(empNo), NumberOrTextKey(hours));
 }
 
 // The pay-rate table, emptied and loaded from "PAYRJOBD.csv" in the input folder: a heading record, then

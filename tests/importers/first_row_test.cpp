@@ -76,5 +76,20 @@ TEST(FirstRow, PairKeysOfDifferentPairsDiffer) {
     EXPECT_EQ(PairKey("1001", "12.50"), PairKey("1001", "12.50"));
 }
 
+TEST(FirstRow, NumberOrTextKeysMatchAsNumbersOrElseAsTexts) {
+    struct Pair {
+        std::string a, b;
+        bool same;
+    };
+    const Pair kPairs[] = {
+        {"0085", "85", true}, {"40", "40.00", true}, {"0", "-0", true},     {"12.5", "12.50", true},
+        {"85", "86", false},  {"ANN", "ANN", true},  {"ANN", "ann", false}, {"", "", true},
+        {"", "0", false},     {"x85", "85", false},  {"85x", "85", false},  {"'85", "85", false},
+    };
+    for (const Pair& p : kPairs)
+        EXPECT_EQ(NumberOrTextKey(p.a) == NumberOrTextKey(p.b), p.same)
+            << "\"" << p.a << "\", \"" << p.b << "\"";
+}
+
 }  // namespace
 }  // namespace zentio::test
