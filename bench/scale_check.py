@@ -16,7 +16,7 @@ costs, startup and side files left out.
 
 Beside it stands what one more byte of the grown input costs (the same difference over the difference of
 the input's bytes): a reader reads every byte of its input, and the systems' inputs carry from a few bytes
-to several dozen for each import line, so the cost a line also tells how much input a line stands for. A
+to over a thousand for each import line, so the cost a line also tells how much input a line stands for. A
 workbook's bytes are counted as packed in its file.
 
 With --side-files, the cost a line is measured again with every side file of the case (each text file of
