@@ -21,6 +21,25 @@
 
 namespace zentio {
 
+// The first row of each key, noted row by row in the rules' order: a key met again keeps its first row.
+class FirstRows {
+  public:
+    // Notes `row` under `key`, unless an earlier row has that key.
+    void Note(std::string key, size_t row) { first_.try_emplace(std::move(key), row); }
+    // The first row noted under `key`; std::nullopt for none.
+    std::optional<size_t> Find(std::string_view key) const {
+        const auto it = first_.find(key);
+        return it == first_.end() ? std::nullopt : std::optional<size_t>(it->second);
+    }
+
+  private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> first_;
+};
+
 // `KeyOf(size_t row)` gives the key of a row, or std::nullopt for a row no search takes (one the rules pass
 // over). The rows are [0, rows); the table must not change while the index is used.
 template <typename KeyOf>
@@ -30,27 +49,23 @@ class FirstRow {
 
     // The first row whose key is `key`; std::nullopt when no row has it.
     std::optional<size_t> Find(std::string_view key) {
-        if (const auto it = first_.find(key); it != first_.end()) return it->second;
+        if (const auto row = first_.Find(key)) return row;
         while (next_ < rows_) {
             std::optional<std::string> k = keyOf_(next_);  // throwing, it is taken again by the next search
             const size_t row = next_++;
             if (!k) continue;
             const bool met = *k == key;
-            first_.try_emplace(std::move(*k), row);  // an earlier row of the key keeps its place
+            first_.Note(std::move(*k), row);
             if (met) return row;
         }
         return std::nullopt;
     }
 
   private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     size_t rows_;
     size_t next_ = 0;  // the first row whose key is not taken yet
     KeyOf keyOf_;
-    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> first_;
+    FirstRows first_;
 };
 
 // The index of a table whose rows are searched by one text of theirs, `key`, as it stands.

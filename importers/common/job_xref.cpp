@@ -2,7 +2,6 @@
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
-#include "importers/common/first_row.h"
 #include "importers/common/frame.h"
 #include "importers/common/side_entries.h"
 #include "platform/files/files.h"
@@ -34,15 +33,15 @@ void LoadJobXref(RunContext& ctx, JobXrefTable& xref) {
         [&](const std::vector<Field>& f) {
             JobXref& row = xref.rows.emplace_back(
                 JobXref{XrefText(f[0]), XrefText(f[1]), XrefText(f[4]), Trim(f[4].text)});
-            xref.first.try_emplace(PairKey(row.company, row.job), xref.rows.size() - 1);
+            xref.first.Note(PairKey(row.company, row.job), xref.rows.size() - 1);
         });
 }
 
 namespace {
 
 const JobXref* FindJob(const JobXrefTable& xref, std::string_view company, std::string_view job) {
-    const auto at = xref.first.find(PairKey(Trim(company), Trim(job)));
-    return at == xref.first.end() ? nullptr : &xref.rows[at->second];
+    const auto at = xref.first.Find(PairKey(Trim(company), Trim(job)));
+    return at ? &xref.rows[*at] : nullptr;
 }
 
 // The department of the job for the company in CoNum, in the form `field` holds; empty when none is found or

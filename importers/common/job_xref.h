@@ -4,10 +4,10 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "conversion/run_context.h"
+#include "importers/common/first_row.h"
 
 namespace zentio {
 
@@ -19,7 +19,7 @@ struct JobXref {
 // The rows of the file, and the first row of each company and job (PairKey), which a record's look-up takes.
 struct JobXrefTable {
     std::vector<JobXref> rows;
-    std::unordered_map<std::string, size_t> first;
+    FirstRows first;
 };
 
 // The cross-reference's full path: the folder of the input folder list followed by "RBIjobXref.csv".
