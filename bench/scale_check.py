@@ -30,6 +30,7 @@ way, and the systems that could not be grown (and why). The exit status is 1 whe
 LIMIT (default 2) times ADP.csv's cost a line, else 0. Needs valgrind (scripts/install-deps.sh installs it).
 """
 import argparse
+import collections
 import concurrent.futures
 import os
 import re
@@ -44,6 +45,12 @@ READY = b'The file is now ready for import into Corvantis.'
 TIMEOUT = 600
 # Output files that are no import file: the audit trail, exception files and the other side outputs.
 NOT_IMPORT = re.compile(r'^(Zentio_Audit|.*Exception|.*Check|Management)', re.IGNORECASE)
+# The first bytes of a packed file (an .xlsx, an .xls): no lines to grow.
+PACKED = (b'PK\x03\x04', b'\xd0\xcf\x11\xe0')
+# One system measured: its cost a line (None where it was not measured, `note` saying why), the import lines
+# of the two sizes, its cost a byte read and its cost a line with its side files grown (None where not).
+Result = collections.namedtuple('Result', 'slug case cost lines_small lines_large note byte_cost side_cost',
+                                defaults=(None, None))
 
 
 def read_ini(path):
@@ -151,7 +158,7 @@ class Case:
             return None
         with open(path, 'rb') as f:
             data = f.read()
-        if data[:4] in (b'PK\x03\x04', b'\xd0\xcf\x11\xe0'):
+        if data[:4] in PACKED:
             return None
         return data.splitlines(keepends=True)
 
@@ -166,7 +173,7 @@ class Case:
                 continue
             with open(path, 'rb') as f:
                 head = f.read(8)
-            if head[:4] in (b'PK\x03\x04', b'\xd0\xcf\x11\xe0'):
+            if head[:4] in PACKED:
                 continue
             found.append(path)
         return found
@@ -209,8 +216,7 @@ def candidate_cases(slug):
 
 
 def measure(slug, build, small, large, scratch, side_copies=1):
-    """(slug, case, cost a line, lines small, lines large, note, cost a byte read, cost a line with the side
-    files grown or None) for one system."""
+    """The Result of one system."""
     work = os.path.join(scratch, slug)
     notes = []
     for source in candidate_cases(slug):
@@ -247,10 +253,10 @@ def measure(slug, build, small, large, scratch, side_copies=1):
                 c2, r2, l2, i2 = case.run(work, k2, split, counted=True)
                 b2 = case.input_bytes
             except (subprocess.SubprocessError, OSError) as e:
-                return slug, os.path.basename(source), None, 0, 0, 'the count failed: %s' % e, None, None
+                return Result(slug, os.path.basename(source), None, 0, 0, 'the count failed: %s' % e)
             if i1 is None or i2 is None or l2 <= l1:
                 shutil.rmtree(work, ignore_errors=True)
-                return slug, os.path.basename(source), None, l1, l2, 'the count failed', None, None
+                return Result(slug, os.path.basename(source), None, l1, l2, 'the count failed')
             per_byte = (i2 - i1) / (b2 - b1) if b2 > b1 else None
             note = 'split %d+%d' % split
             side_cost = None
@@ -265,10 +271,11 @@ def measure(slug, build, small, large, scratch, side_copies=1):
                 else:
                     note += '; side files grown: not measured (the run differs)'
             shutil.rmtree(work, ignore_errors=True)
-            return (slug, os.path.basename(source), (i2 - i1) / (l2 - l1), l1, l2, note, per_byte, side_cost)
+            return Result(slug, os.path.basename(source), (i2 - i1) / (l2 - l1), l1, l2, note, per_byte,
+                          side_cost)
         notes.append('%s: no cut of its input grows it evenly' % os.path.basename(source))
     shutil.rmtree(work, ignore_errors=True)
-    return slug, None, None, 0, 0, '; '.join(notes) or 'no case converts', None, None
+    return Result(slug, None, None, 0, 0, '; '.join(notes) or 'no case converts')
 
 
 def main():
@@ -290,17 +297,18 @@ def main():
     results = []
     try:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            futures = [pool.submit(measure, s, build, args.lines[0], args.lines[1], scratch, args.side_files) for s in slugs]
+            futures = [pool.submit(measure, s, build, args.lines[0], args.lines[1], scratch, args.side_files)
+                       for s in slugs]
             for f in concurrent.futures.as_completed(futures):
                 r = f.result()
                 results.append(r)
-                print('%-34s %s' % (r[0], '%.0f' % r[2] if r[2] is not None else '-'), file=sys.stderr,
+                print('%-34s %s' % (r.slug, '%.0f' % r.cost if r.cost is not None else '-'), file=sys.stderr,
                       flush=True)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    by_slug = {r[0]: r for r in results}
-    reference, byte_reference = by_slug['adp_csv'][2], by_slug['adp_csv'][6]
-    measured = sorted((r for r in results if r[2] is not None), key=lambda r: -r[2])
+    by_slug = {r.slug: r for r in results}
+    reference, byte_reference = by_slug['adp_csv'].cost, by_slug['adp_csv'].byte_cost
+    measured = sorted((r for r in results if r.cost is not None), key=lambda r: -r.cost)
     print('instructions per import line written and per byte of input read (callgrind, every thread; the '
           'difference of two sizes)')
     print('ADP.csv: %s a line, %s a byte' % ('%.0f' % reference if reference else 'not measured',
@@ -319,7 +327,7 @@ def main():
             by_byte = '%9.0f %7.2f' % (byte_cost, byte_ratio) if byte_ratio is not None else '%17s' % '-'
             print('%-34s %-34s %10.0f %7.2f %s %7d-%-7d  %s' %
                   (slug, case, cost, ratio, by_byte, l1, l2, note))
-    missing = [r for r in results if r[2] is None]
+    missing = [r for r in results if r.cost is None]
     if missing:
         print('\nnot measured (%d):' % len(missing))
         for slug, case, _, _, _, note, _, _ in sorted(missing):
@@ -329,12 +337,12 @@ def main():
     print('%d above %.1f times ADP.csv a byte read%s' %
           (len(over_bytes), args.limit, (': ' + ', '.join(over_bytes)) if over_bytes else ''))
     if args.side_files > 1:
-        sided = [r for r in measured if r[7] is not None]
-        grows = [r for r in sided if r[7] > 1.1 * r[2]]
+        sided = [r for r in measured if r.side_cost is not None]
+        grows = [r for r in sided if r.side_cost > 1.1 * r.cost]
         print('\nside files %d times as long, measured for %d systems; the cost a line grows by more than a '
               'tenth for %d%s' % (args.side_files, len(sided), len(grows), ':' if grows else ''))
-        for slug, case, cost, _, _, _, _, side_cost in sorted(grows, key=lambda r: -r[7] / r[2]):
-            print('  %-32s %10.0f -> %.0f a line' % (slug, cost, side_cost))
+        for r in sorted(grows, key=lambda r: -r.side_cost / r.cost):
+            print('  %-32s %10.0f -> %.0f a line' % (r.slug, r.cost, r.side_cost))
     return 1 if over else 0
 
 
