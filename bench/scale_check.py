@@ -25,6 +25,11 @@ long, its lines after the first repeated: a reader that searches such a file fro
 costs more a line the longer the file is, which inputs grown alone do not show. The systems whose cost a
 line grows by more than a tenth are named.
 
+For a workbook, the share of the cost a line spent unpacking it (zlib's inflate of its parts and their
+check sums, counted in the run's own callgrind output) stands beside it: the part no change of the program's
+own code can lower, and the systems whose unpacking alone costs more than LIMIT times ADP.csv a line are
+named.
+
 The table lists the systems by that cost, dearest first, with its ratio to ADP.csv's cost measured the same
 way, and the systems that could not be grown (and why). The exit status is 1 when a system costs more than
 LIMIT (default 2) times ADP.csv's cost a line, else 0. Needs valgrind (scripts/install-deps.sh installs it).
@@ -48,9 +53,38 @@ NOT_IMPORT = re.compile(r'^(Zentio_Audit|.*Exception|.*Check|Management)', re.IG
 # The first bytes of a packed file (an .xlsx, an .xls): no lines to grow.
 PACKED = (b'PK\x03\x04', b'\xd0\xcf\x11\xe0')
 # One system measured: its cost a line (None where it was not measured, `note` saying why), the import lines
-# of the two sizes, its cost a byte read and its cost a line with its side files grown (None where not).
-Result = collections.namedtuple('Result', 'slug case cost lines_small lines_large note byte_cost side_cost',
-                                defaults=(None, None))
+# of the two sizes, its cost a byte read, its cost a line with its side files grown (None where not) and
+# what it spent a line unpacking a workbook (0 for text).
+Result = collections.namedtuple('Result',
+                                'slug case cost lines_small lines_large note byte_cost side_cost unpack_cost',
+                                defaults=(None, None, 0))
+# The library whose instructions are a workbook's unpacking: zlib (inflate and crc32).
+UNPACKING = re.compile(r'/libz\.so')
+
+
+def object_costs(path):
+    """The instructions a callgrind output file counts in each object (program or library) itself."""
+    names, costs, current, after_call = {}, collections.Counter(), None, False
+    with open(path, 'rb') as f:
+        for raw in f:
+            line = raw.decode('utf-8', 'replace').rstrip('\n')
+            if after_call:  # the cost of a call: counted where it was spent
+                after_call = False
+                continue
+            if line.startswith(('ob=', 'cob=')):
+                m = re.match(r'c?ob=(?:\((\d+)\))?\s*(.*)', line)
+                key, name = m.group(1), m.group(2)
+                if key is not None and name:
+                    names[key] = name
+                if line.startswith('ob='):
+                    current = names.get(key, name) if key is not None else name
+            elif line.startswith('calls='):
+                after_call = True
+            elif line[:1].isdigit() or line[:1] in '+-*':
+                fields = line.split()
+                if len(fields) >= 2:
+                    costs[current] += int(fields[1])
+    return costs
 
 
 def read_ini(path):
@@ -125,9 +159,13 @@ class Case:
             for root, _, names in os.walk(os.path.join(case, 'input')) for name in names
             if os.path.isfile(os.path.join(root, name)))
         instructions = None
+        self.unpacked = 0
         if counted:
             m = re.search(rb'Collected : (\d+)', p.stderr)
             instructions = int(m.group(1)) if m else None
+            if instructions is not None and os.path.exists(count_file):
+                self.unpacked = sum(n for name, n in object_costs(count_file).items()
+                                    if name and UNPACKING.search(name))
         transcript = os.path.join(drive, 'transcript.txt')
         ready = os.path.exists(transcript) and READY in open(transcript, 'rb').read()
         lines = 0
@@ -249,9 +287,9 @@ def measure(slug, build, small, large, scratch, side_copies=1):
             k2 = max(k1 + 1, -(-large // step))
             try:
                 c1, r1, l1, i1 = case.run(work, k1, split, counted=True)
-                b1 = case.input_bytes
+                b1, u1 = case.input_bytes, case.unpacked
                 c2, r2, l2, i2 = case.run(work, k2, split, counted=True)
-                b2 = case.input_bytes
+                b2, u2 = case.input_bytes, case.unpacked
             except (subprocess.SubprocessError, OSError) as e:
                 return Result(slug, os.path.basename(source), None, 0, 0, 'the count failed: %s' % e)
             if i1 is None or i2 is None or l2 <= l1:
@@ -272,7 +310,7 @@ def measure(slug, build, small, large, scratch, side_copies=1):
                     note += '; side files grown: not measured (the run differs)'
             shutil.rmtree(work, ignore_errors=True)
             return Result(slug, os.path.basename(source), (i2 - i1) / (l2 - l1), l1, l2, note, per_byte,
-                          side_cost)
+                          side_cost, (u2 - u1) / (l2 - l1))
         notes.append('%s: no cut of its input grows it evenly' % os.path.basename(source))
     shutil.rmtree(work, ignore_errors=True)
     return Result(slug, None, None, 0, 0, '; '.join(notes) or 'no case converts')
@@ -313,10 +351,10 @@ def main():
           'difference of two sizes)')
     print('ADP.csv: %s a line, %s a byte' % ('%.0f' % reference if reference else 'not measured',
                                              '%.0f' % byte_reference if byte_reference else 'not measured'))
-    print('%-34s %-34s %10s %7s %9s %7s %15s  %s' %
-          ('system', 'case', 'per line', 'x ADP', 'per byte', 'x ADP', 'lines', 'cut'))
+    print('%-34s %-34s %10s %7s %9s %7s %8s %15s  %s' %
+          ('system', 'case', 'per line', 'x ADP', 'per byte', 'x ADP', 'unpack', 'lines', 'cut'))
     over, over_bytes = [], []
-    for i, (slug, case, cost, l1, l2, note, byte_cost, _) in enumerate(measured):
+    for i, (slug, case, cost, l1, l2, note, byte_cost, _, unpack_cost) in enumerate(measured):
         ratio = cost / reference if reference else 0
         byte_ratio = byte_cost / byte_reference if byte_cost and byte_reference else None
         if ratio > args.limit:
@@ -325,17 +363,23 @@ def main():
             over_bytes.append(slug)
         if i < args.top or ratio > args.limit or slug == 'adp_csv':
             by_byte = '%9.0f %7.2f' % (byte_cost, byte_ratio) if byte_ratio is not None else '%17s' % '-'
-            print('%-34s %-34s %10.0f %7.2f %s %7d-%-7d  %s' %
-                  (slug, case, cost, ratio, by_byte, l1, l2, note))
+            unpack = '%8.0f' % unpack_cost if unpack_cost else '%8s' % '-'
+            print('%-34s %-34s %10.0f %7.2f %s %s %7d-%-7d  %s' %
+                  (slug, case, cost, ratio, by_byte, unpack, l1, l2, note))
     missing = [r for r in results if r.cost is None]
     if missing:
         print('\nnot measured (%d):' % len(missing))
-        for slug, case, _, _, _, note, _, _ in sorted(missing):
+        for slug, case, _, _, _, note, _, _, _ in sorted(missing):
             print('  %-32s %s' % (slug, note))
     print('\n%d systems measured; %d above %.1f times ADP.csv a line%s' %
           (len(measured), len(over), args.limit, (': ' + ', '.join(over)) if over else ''))
     print('%d above %.1f times ADP.csv a byte read%s' %
           (len(over_bytes), args.limit, (': ' + ', '.join(over_bytes)) if over_bytes else ''))
+    unpacking = [r for r in measured if r.unpack_cost]
+    if reference and unpacking:
+        beyond = [r.slug for r in unpacking if r.unpack_cost > args.limit * reference]
+        print('%d read zipped workbooks; unpacking alone costs more than %.1f times ADP.csv a line for %d%s' %
+              (len(unpacking), args.limit, len(beyond), (': ' + ', '.join(beyond)) if beyond else ''))
     if args.side_files > 1:
         sided = [r for r in measured if r.side_cost is not None]
         grows = [r for r in sided if r.side_cost > 1.1 * r.cost]
