@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, when any is missing.
 set -euo pipefail
-packages=(qt6-base-dev libexpat1-dev libzip-dev libxlsxwriter-dev libgtest-dev python3-xlwt
+packages=(qt6-base-dev libexpat1-dev libzip-dev zlib1g-dev libisal-dev libxlsxwriter-dev libgtest-dev python3-xlwt
           libspreadsheet-writeexcel-perl python3 cmake ninja-build pkgconf g++ clang libclang-rt-14-dev clang-format)
 missing=()
 for p in "${packages[@]}"; do

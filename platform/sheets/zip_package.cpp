@@ -16,6 +16,7 @@
 #include <unordered_set>
 
 #include "platform/sheets/file_ends_early.h"
+#include "platform/sheets/inflater.h"
 #include "platform/sheets/plain_xml.h"
 
 namespace zentio {
@@ -382,7 +383,10 @@ std::optional<std::string_view> XmlAttributes::Find(XmlNs ns, std::string_view l
 // ---- the container ----
 
 // One part, inflated in chunks. It may give no more than the size its header declares, and that size no
-// more than InflateLimit; a compressed size beyond the file itself is damage too.
+// more than InflateLimit; a compressed size beyond the file itself is damage too. A deflated part (nearly
+// every one) is read as its compressed bytes and inflated by the Inflater, which checks its end as libzip
+// checks a part it inflates; a stored part, and any part where the Inflater is not available, is read
+// through libzip.
 class ZipPackage::PartStream {
   public:
     PartStream(zip* archive, uint64_t index, uint64_t fileSize, Allowance& allowance, std::string_view part,
@@ -403,8 +407,11 @@ class ZipPackage::PartStream {
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
             throw std::runtime_error("its part " + part_ + " is encrypted");
         left_ = st.size;
-        file_ = zip_fopen_index(archive, index, 0);
+        const bool deflated =
+            st.comp_method == ZIP_CM_DEFLATE && (st.valid & ZIP_STAT_CRC) && Inflater::Available();
+        file_ = zip_fopen_index(archive, index, deflated ? ZIP_FL_COMPRESSED : 0);
         if (!file_) Unpacks();
+        if (deflated) inflater_ = std::make_unique<Inflater>(st.crc, &ReadCompressed, file_);
     }
     ~PartStream() { zip_fclose(file_); }
     PartStream(const PartStream&) = delete;
@@ -414,7 +421,7 @@ class ZipPackage::PartStream {
     size_t Read(void* buf, size_t n) {
         // One byte more than the part may still give tells a part that inflates beyond its size.
         const uint64_t ask = std::min<uint64_t>(n, left_ + 1);
-        const zip_int64_t got = zip_fread(file_, buf, ask);
+        const int64_t got = inflater_ ? inflater_->Inflate(buf, ask) : zip_fread(file_, buf, ask);
         if (got < 0) Unpacks();
         if (static_cast<uint64_t>(got) > left_)
             throw std::runtime_error("its part " + part_ + " unpacks to more than its size says");
@@ -438,14 +445,19 @@ class ZipPackage::PartStream {
         }
     }
 
-    // What libzip and zlib report of a part that does not inflate (a data error, a checksum that differs,
-    // a stream cut short) is one thing to the operator.
+    // What libzip, zlib or the Inflater report of a part that does not inflate (a data error, a checksum that
+    // differs, a stream cut short) is one thing to the operator.
     [[noreturn]] void Unpacks() const { throw std::runtime_error("its part " + part_ + " does not unpack"); }
+
+    static int64_t ReadCompressed(void* file, void* buf, size_t n) {
+        return zip_fread(static_cast<zip_file_t*>(file), buf, n);
+    }
 
     std::string part_;
     Allowance& allowance_;
     PartHolds holds_;
     zip_file_t* file_ = nullptr;
+    std::unique_ptr<Inflater> inflater_;
     uint64_t left_ = 0;
 };
 

@@ -70,12 +70,39 @@ for k in range(start + size // 2, start + size // 2 + 64):
 open(out, 'wb').write(d)
 )";
 
+// The entry of the part `name` in the zip's bytes `d`: where its local header and its directory entry start.
+// A local header holds the CRC-32 at 14, the compressed size at 18 and the size at 22; a directory entry
+// holds them at 16, 20 and 24.
+const char* kZipEntry = R"(
+def entry(d, name):
+    n = name.encode()
+    i = d.find(b'PK\x03\x04')
+    while d[i + 30:i + 30 + len(n)] != n:
+        i = d.find(b'PK\x03\x04', i + 4)
+    c = d.find(b'PK\x01\x02')
+    while d[c + 46:c + 46 + len(n)] != n:
+        c = d.find(b'PK\x01\x02', c + 4)
+    return i, c
+def change(out, name, local, central, f):
+    d = bytearray(open(out, 'rb').read())
+    i, c = entry(d, name)
+    for at in (i + local, c + central):
+        d[at:at + 4] = f(int.from_bytes(d[at:at + 4], 'little')).to_bytes(4, 'little')
+    open(out, 'wb').write(d)
+)";
+
+// A worksheet of 20,000 letters, its entry changed by `change` (in both of its headers).
+std::string ChangedEntry(const std::string& change) {
+    return std::string(kZipEntry) +
+           "xlsx(out, cell(''.join(chr(97 + (i * 7919) % 26) for i in range(20000))))\n" + change;
+}
+
 // Each way workbook XML can be damaged ends in an error naming the workbook, at opening or when the sheet is
 // read, and never in an abort or a read outside a buffer.
 TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
     struct Case {
         const char* what;
-        const char* call;
+        std::string call;
         const char* says = "damaged";
     } cases[] = {
         {"a reference beyond U+10FFFF", "xlsx(out, cell('&#x110000;'))",
@@ -102,6 +129,16 @@ TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
         {"a worksheet cut off", "xlsx(out, cell('x')[:-30])",
          "(its part xl/worksheets/sheet1.xml is cut short at line 1)"},
         {"a worksheet whose deflated data is damaged", kDamagedDeflate,
+         "(its part xl/worksheets/sheet1.xml does not unpack)"},
+        // What the zip's directory states of a part holds for all it gives.
+        {"a worksheet whose CRC-32 is not its data's",
+         ChangedEntry("change(out, 'xl/worksheets/sheet1.xml', 14, 16, lambda v: v ^ 0x100)"),
+         "(its part xl/worksheets/sheet1.xml does not unpack)"},
+        {"a worksheet that unpacks to more than its size says",
+         ChangedEntry("change(out, 'xl/worksheets/sheet1.xml', 22, 24, lambda v: v - 1)"),
+         "(its part xl/worksheets/sheet1.xml unpacks to more than its size says)"},
+        {"a worksheet whose deflated data is cut short",
+         ChangedEntry("change(out, 'xl/worksheets/sheet1.xml', 18, 20, lambda v: v // 2)"),
          "(its part xl/worksheets/sheet1.xml does not unpack)"},
         {"a zip file cut before its table of contents",
          "xlsx(out, cell('x'))\nd = open(out, 'rb').read()\n"
