@@ -25,10 +25,10 @@ long, its lines after the first repeated: a reader that searches such a file fro
 costs more a line the longer the file is, which inputs grown alone do not show. The systems whose cost a
 line grows by more than a tenth are named.
 
-For a workbook, the share of the cost a line spent unpacking it (zlib's inflate of its parts and their
-check sums, counted in the run's own callgrind output) stands beside it: the part no change of the program's
-own code can lower, and the systems whose unpacking alone costs more than LIMIT times ADP.csv a line are
-named.
+For a workbook, the share of the cost a line spent unpacking it (the inflating of its parts and their
+check sums, in ISA-L or, where libzip inflates, in zlib; counted in the run's own callgrind output) stands
+beside it: the part no change of the program's own code can lower, and the systems whose unpacking alone
+costs more than LIMIT times ADP.csv a line are named.
 
 The table lists the systems by that cost, dearest first, with its ratio to ADP.csv's cost measured the same
 way, and the systems that could not be grown (and why). The exit status is 1 when a system costs more than
@@ -58,8 +58,9 @@ PACKED = (b'PK\x03\x04', b'\xd0\xcf\x11\xe0')
 Result = collections.namedtuple('Result',
                                 'slug case cost lines_small lines_large note byte_cost side_cost unpack_cost',
                                 defaults=(None, None, 0))
-# The library whose instructions are a workbook's unpacking: zlib (inflate and crc32).
-UNPACKING = re.compile(r'/libz\.so')
+# The libraries whose instructions are a workbook's unpacking: ISA-L, or zlib where libzip inflates (inflate
+# and crc32).
+UNPACKING = re.compile(r'/lib(isal|z)\.so')
 
 
 def object_costs(path):
