@@ -1,9 +1,9 @@
 // A deflated part of a zip package inflated in pieces, and checked at its end as libzip checks a part it
-// inflates: what it gave has the CRC-32 that the package's directory states.
-// It inflates through ISA-L, in well under half the instructions zlib takes (a worksheet's 450 KB: 2.5
-// against 6.4 million), loaded on first use so that a run that reads no workbook does not pay for one more
-// library in every symbol look-up at its start; where ISA-L cannot be loaded, libzip inflates the part as
-// before.
+// inflates: what it gave has the CRC-32 that the package's directory states. It inflates through ISA-L, in
+// well under half the instructions zlib takes (a worksheet's 450 KB: 2.5 against 6.4 million), loaded on
+// first use so that a run that reads no workbook does not pay for one more library in every symbol look-up at
+// its start; where ISA-L cannot be loaded, libzip inflates the part as before. Loading it costs about what
+// inflating 27 KB through it saves, so a small part is left to libzip.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +20,8 @@ class Inflater {
     // end, below 0 where they cannot be read.
     using ReadCompressed = int64_t (*)(void* source, void* buf, size_t n);
 
+    // The least size of a part that is worth loading ISA-L for.
+    static constexpr uint64_t kLeastPart = 64 * 1024;
     // Whether ISA-L is loaded (on the first call): an Inflater may be made only then.
     static bool Available();
 

@@ -383,10 +383,10 @@ std::optional<std::string_view> XmlAttributes::Find(XmlNs ns, std::string_view l
 // ---- the container ----
 
 // One part, inflated in chunks. It may give no more than the size its header declares, and that size no
-// more than InflateLimit; a compressed size beyond the file itself is damage too. A deflated part (nearly
-// every one) is read as its compressed bytes and inflated by the Inflater, which checks its end as libzip
-// checks a part it inflates; a stored part, and any part where the Inflater is not available, is read
-// through libzip.
+// more than InflateLimit; a compressed size beyond the file itself is damage too. A deflated part of some
+// size (a worksheet of more than a few hundred cells) is read as its compressed bytes and inflated by the
+// Inflater, which checks its end as libzip checks a part it inflates; any other part, and every part where
+// the Inflater is not available, is read through libzip.
 class ZipPackage::PartStream {
   public:
     PartStream(zip* archive, uint64_t index, uint64_t fileSize, Allowance& allowance, std::string_view part,
@@ -407,8 +407,8 @@ class ZipPackage::PartStream {
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
             throw std::runtime_error("its part " + part_ + " is encrypted");
         left_ = st.size;
-        const bool deflated =
-            st.comp_method == ZIP_CM_DEFLATE && (st.valid & ZIP_STAT_CRC) && Inflater::Available();
+        const bool deflated = st.comp_method == ZIP_CM_DEFLATE && (st.valid & ZIP_STAT_CRC) &&
+                              st.size >= Inflater::kLeastPart && Inflater::Available();
         file_ = zip_fopen_index(archive, index, deflated ? ZIP_FL_COMPRESSED : 0);
         if (!file_) Unpacks();
         if (deflated) inflater_ = std::make_unique<Inflater>(st.crc, &ReadCompressed, file_);

@@ -91,10 +91,11 @@ def change(out, name, local, central, f):
     open(out, 'wb').write(d)
 )";
 
-// A worksheet of 20,000 letters, its entry changed by `change` (in both of its headers).
-std::string ChangedEntry(const std::string& change) {
-    return std::string(kZipEntry) +
-           "xlsx(out, cell(''.join(chr(97 + (i * 7919) % 26) for i in range(20000))))\n" + change;
+// A worksheet of `letters` letters, its entry changed by `change` (in both of its headers). A part of 20,000
+// bytes is inflated by libzip, one of 100,000 by the program's own inflater.
+std::string ChangedEntry(const std::string& change, int letters) {
+    return std::string(kZipEntry) + "xlsx(out, cell(''.join(chr(97 + (i * 7919) % 26) for i in range(" +
+           std::to_string(letters) + "))))\n" + change;
 }
 
 // Each way workbook XML can be damaged ends in an error naming the workbook, at opening or when the sheet is
@@ -130,15 +131,24 @@ TEST(SheetsXml, DamagedXmlIsAnErrorNamingTheWorkbook) {
          "(its part xl/worksheets/sheet1.xml is cut short at line 1)"},
         {"a worksheet whose deflated data is damaged", kDamagedDeflate,
          "(its part xl/worksheets/sheet1.xml does not unpack)"},
-        // What the zip's directory states of a part holds for all it gives.
+        // What the zip's directory states of a part holds for all it gives, a small part or a large one.
         {"a worksheet whose CRC-32 is not its data's",
-         ChangedEntry("change(out, 'xl/worksheets/sheet1.xml', 14, 16, lambda v: v ^ 0x100)"),
+         ChangedEntry("change(out, 'xl/worksheets/sheet1.xml', 14, 16, lambda v: v ^ 0x100)", 20000),
+         "(its part xl/worksheets/sheet1.xml does not unpack)"},
+        {"a large worksheet whose CRC-32 is not its data's",
+         ChangedEntry("change(out, 'xl/worksheets/sheet1.xml', 14, 16, lambda v: v ^ 0x100)", 100000),
          "(its part xl/worksheets/sheet1.xml does not unpack)"},
         {"a worksheet that unpacks to more than its size says",
-         ChangedEntry("change(out, 'xl/worksheets/sheet1.xml', 22, 24, lambda v: v - 1)"),
+         ChangedEntry("change(out, 'xl/worksheets/sheet1.xml', 22, 24, lambda v: v - 1)", 20000),
+         "(its part xl/worksheets/sheet1.xml unpacks to more than its size says)"},
+        {"a large worksheet that unpacks to more than its size says",
+         ChangedEntry("change(out, 'xl/worksheets/sheet1.xml', 22, 24, lambda v: v - 1)", 100000),
          "(its part xl/worksheets/sheet1.xml unpacks to more than its size says)"},
         {"a worksheet whose deflated data is cut short",
-         ChangedEntry("change(out, 'xl/worksheets/sheet1.xml', 18, 20, lambda v: v // 2)"),
+         ChangedEntry("change(out, 'xl/worksheets/sheet1.xml', 18, 20, lambda v: v // 2)", 20000),
+         "(its part xl/worksheets/sheet1.xml does not unpack)"},
+        {"a large worksheet whose deflated data is cut short",
+         ChangedEntry("change(out, 'xl/worksheets/sheet1.xml', 18, 20, lambda v: v // 2)", 100000),
          "(its part xl/worksheets/sheet1.xml does not unpack)"},
         {"a zip file cut before its table of contents",
          "xlsx(out, cell('x'))\nd = open(out, 'rb').read()\n"
