@@ -66,8 +66,9 @@ int64_t Inflater::Inflate(void* out, size_t n) {
         }
         const uint32_t outBefore = s.avail_out, inBefore = s.avail_in;
         if (LoadedIsal().inflate(&s) < 0) return -1;
-        // A step that neither takes nor gives a byte goes no further: the part ends there.
-        if (s.avail_out == outBefore && s.avail_in == inBefore && (inputEnded_ || s.avail_in > 0)) break;
+        // A step that neither takes nor gives a byte goes no further (fed as it was, its input read to the
+        // end or not): the part ends there.
+        if (s.avail_out == outBefore && s.avail_in == inBefore) break;
     }
     const uint32_t given = asked - s.avail_out;
     if (given == 0 && asked > 0 && s.crc != crc_) return -1;
