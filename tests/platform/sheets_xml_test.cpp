@@ -57,19 +57,6 @@ TEST(SheetsXml, ExtensionElementsChangeNothing) {
     EXPECT_EQ(s.LastRow(), 3);
 }
 
-// A worksheet of 20,000 letters whose deflated data has bytes changed in its middle.
-const char* kDamagedDeflate = R"(xlsx(out, cell(''.join(chr(97 + (i * 7919) % 26) for i in range(20000))))
-d = bytearray(open(out, 'rb').read())
-i = d.find(b'PK\x03\x04xl/worksheets/sheet1.xml'[:4])
-while d[i + 30:i + 54] != b'xl/worksheets/sheet1.xml':
-    i = d.find(b'PK\x03\x04', i + 4)
-start = i + 30 + int.from_bytes(d[i + 26:i + 28], 'little') + int.from_bytes(d[i + 28:i + 30], 'little')
-size = int.from_bytes(d[i + 18:i + 22], 'little')
-for k in range(start + size // 2, start + size // 2 + 64):
-    d[k] ^= 0x5A
-open(out, 'wb').write(d)
-)";
-
 // The entry of the part `name` in the zip's bytes `d`: where its local header and its directory entry start.
 // A local header holds the CRC-32 at 14, the compressed size at 18 and the size at 22; a directory entry
 // holds them at 16, 20 and 24.
@@ -89,6 +76,19 @@ def change(out, name, local, central, f):
     for at in (i + local, c + central):
         d[at:at + 4] = f(int.from_bytes(d[at:at + 4], 'little')).to_bytes(4, 'little')
     open(out, 'wb').write(d)
+)";
+
+// A worksheet of 20,000 letters whose deflated data has bytes changed in its middle.
+const std::string kDamagedDeflate =
+    std::string(kZipEntry) +
+    R"(xlsx(out, cell(''.join(chr(97 + (i * 7919) % 26) for i in range(20000))))
+d = bytearray(open(out, 'rb').read())
+i, _ = entry(d, 'xl/worksheets/sheet1.xml')
+start = i + 30 + int.from_bytes(d[i + 26:i + 28], 'little') + int.from_bytes(d[i + 28:i + 30], 'little')
+size = int.from_bytes(d[i + 18:i + 22], 'little')
+for k in range(start + size // 2, start + size // 2 + 64):
+    d[k] ^= 0x5A
+open(out, 'wb').write(d)
 )";
 
 // A worksheet of `letters` letters, its entry changed by `change` (in both of its headers). A part of 20,000
