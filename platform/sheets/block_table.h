@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -71,6 +72,13 @@ class BlockTable {
         }
         if (!blocks_.empty()) GiveBackSpare(blocks_.back(), allowance, what);
         GiveBackSpare(blocks_, allowance, what);
+    }
+
+    // The items [begin, end) as one array where they lie in one block; empty where they do not (or none
+    // are asked for).
+    std::span<const T> InOneBlock(size_t begin, size_t end) const {
+        if (begin >= end || begin >> kShift != (end - 1) >> kShift) return {};
+        return {&(*this)[begin], end - begin};
     }
 
     // Calls f(item) for every item in order, block by block.

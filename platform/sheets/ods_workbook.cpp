@@ -297,7 +297,7 @@ struct OdsContentHandler : XmlHandler {
         const Worksheet::Store::Entry first = store.cells.back();
         for (uint64_t r = row; r <= lastRow; ++r) {
             for (uint64_t c = r == row ? col + 1 : col; c <= lastCol; ++c)
-                store.Put(static_cast<uint32_t>(r), static_cast<uint32_t>(c), first.kind, first.number);
+                store.Put(static_cast<uint32_t>(r), static_cast<uint32_t>(c), first.kind, first.payload);
         }
     }
 };

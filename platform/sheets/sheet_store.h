@@ -2,9 +2,11 @@
 // Inside the workbook layer: the compact cell store of one worksheet, the format readers' interface and the
 // helpers they share. Not for use outside platform/sheets.
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +45,23 @@ struct Worksheet::Store {
         // below 2^32).
         uint32_t seq;
         Kind kind;
-        double number;  // the number; the place of an own text in `texts`, or the number of a shared text
+        // What the cell holds, read through the accessors below by its kind: the number of a number, a
+        // date, a time or a boolean; the place of a shared text in the workbook's table; the place of an own
+        // text or an error's text in `texts`.
+        double payload;
+
+        double Number() const {
+            assert(kind != Kind::SharedText && kind != Kind::OwnText && kind != Kind::Error);
+            return payload;
+        }
+        size_t SharedPlace() const {
+            assert(kind == Kind::SharedText);
+            return static_cast<size_t>(payload);
+        }
+        TextPool::Place OwnPlace() const {
+            assert(kind == Kind::OwnText || kind == Kind::Error);
+            return static_cast<TextPool::Place>(payload);
+        }
     };
     static_assert(sizeof(Entry) == 24);
 
@@ -60,9 +78,9 @@ struct Worksheet::Store {
         allowance->Check(Held::Cells, more);
         allowance->CheckSpend(Held::Cells, more * sizeof(Entry));
     }
-    void Put(uint32_t row, uint32_t col, Kind kind, double number) {
+    void Put(uint32_t row, uint32_t col, Kind kind, double payload) {
         allowance->TakeCell();
-        cells.PushBack(Entry{row, col, static_cast<uint32_t>(cells.size()), kind, number}, *allowance,
+        cells.PushBack(Entry{row, col, static_cast<uint32_t>(cells.size()), kind, payload}, *allowance,
                        Held::Cells);
     }
     // A text cell or an error, its text already in Windows-1252; one being read is kept and left empty.
@@ -91,17 +109,19 @@ struct Worksheet::Store {
     uint32_t lastCol = 0;  // set by Finish
 
   private:
+    // The row at hand: a sheet is read by one thread at a time, row by row and mostly from left to right.
+    struct RowCursor {
+        uint32_t row = 0;           // 0: none
+        size_t first = 0, end = 0;  // its cells in `cells`, or where they would stand
+        // Its cells as one array: in place where they lie in one block of `cells` (as nearly always), else
+        // the copy in `aside`; and of them the cell found last (the first before any).
+        std::span<const Entry> entries;
+        size_t found = 0;
+        std::vector<Entry> aside;
+    };
     // Moves the row at hand to `row` (its cells, or the place its cells would stand).
     void SeekRow(uint32_t row) const;
-    // The row at hand: its cells are [rowBegin_, rowEnd_) of `cells`; row 0 is none. `found_`: the cell of
-    // that row found last (rowBegin_ before any).
-    mutable uint32_t atRow_ = 0;
-    mutable size_t rowBegin_ = 0, rowEnd_ = 0, found_ = 0;
-    // The row at hand's cells [rowCells_, rowCellsEnd_) where they lie in one block of `cells` (as nearly
-    // always), and of them the cell found last (foundCell_, in place of found_); else all three nullptr.
-    mutable const Entry* rowCells_ = nullptr;
-    mutable const Entry* rowCellsEnd_ = nullptr;
-    mutable const Entry* foundCell_ = nullptr;
+    mutable RowCursor atHand_;
 };
 
 // One per file format. Opening reads what the workbook lists (sheet names, shared tables); a worksheet's
