@@ -73,7 +73,7 @@ uint64_t Allowance::Cost(Held what) {
     return KindOf(what).cost;
 }
 
-uint64_t Allowance::Room(Held what) const {
+uint64_t Allowance::Headroom(Held what) const {
     const Kind& kind = KindOf(what);
     const uint64_t most = kind.most;
     const uint64_t held = held_[static_cast<int>(what)];

@@ -47,7 +47,7 @@ class Allowance {
     static uint64_t Most(Held what);
     static uint64_t Cost(Held what);
     // What this workbook may still take of `what`, by its count and by the budget.
-    uint64_t Room(Held what) const;
+    uint64_t Headroom(Held what) const;
 
     // Takes `count` of `what` from the allowance; throws AllowanceExceeded when that would pass the kind's
     // count or the budget. Nothing is taken when it throws.

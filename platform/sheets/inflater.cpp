@@ -6,6 +6,7 @@
 #include <isa-l/igzip_lib.h>
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace zentio {
@@ -45,6 +46,7 @@ Inflater::Inflater(uint32_t crc, ReadCompressed read, void* source)
       source_(source),
       state_(std::make_unique_for_overwrite<inflate_state>()),
       in_(std::make_unique_for_overwrite<uint8_t[]>(kCompressedChunk)) {
+    assert(Available());
     LoadedIsal().init(state_.get());
     state_->crc_flag = ISAL_GZIP_NO_HDR;  // no header or trailer: the CRC-32 of the output alone
 }

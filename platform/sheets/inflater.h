@@ -22,7 +22,8 @@ class Inflater {
 
     // The least size of a part that is worth loading ISA-L for.
     static constexpr uint64_t kLeastPart = 64 * 1024;
-    // Whether ISA-L is loaded (on the first call): an Inflater may be made only then.
+    // Whether ISA-L is loaded (on the first call): an Inflater may be made only then (its constructor
+    // asserts it).
     static bool Available();
 
     // A part whose directory entry states the CRC-32 `crc`, its compressed bytes read from `source`.

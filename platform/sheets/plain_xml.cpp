@@ -113,11 +113,11 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
 
 }  // namespace
 
-void PlainXmlSink::Unit(const char* outer, const PlainAttribute* attributes, size_t count, bool outerAgain,
-                        const char* inner, bool innerAgain, std::string_view text) {
+void PlainXmlSink::WrappedText(uint32_t outer, const PlainAttribute* attributes, size_t count, uint32_t inner,
+                               std::string_view text) {
     const char* none[] = {nullptr};
-    Start(outer, PlainPairs(attributes, count).Get(), outerAgain);
-    Start(inner, none, innerAgain);
+    Start(outer, PlainPairs(attributes, count).Get());
+    Start(inner, none);
     if (!text.empty()) Text(text);
     End(inner);
     End(outer);
@@ -125,19 +125,23 @@ void PlainXmlSink::Unit(const char* outer, const PlainAttribute* attributes, siz
 
 PlainPairs::PlainPairs(const PlainAttribute* attributes, size_t count) {
     static_assert(std::tuple_size_v<decltype(pairs_)> == 2 * PlainXml::kMostAttributes + 1);
+    Fill(attributes, count, pairs_.data());
+}
+
+void PlainPairs::Fill(const PlainAttribute* attributes, size_t count, const char** out) {
     size_t n = 0;
     for (size_t x = 0; x < count; ++x) {
-        pairs_[n++] = attributes[x].name.data();
-        pairs_[n++] = attributes[x].value.data();
+        out[n++] = attributes[x].name.data();
+        out[n++] = attributes[x].value.data();
     }
-    pairs_[n] = nullptr;
+    out[n] = nullptr;
 }
 
 PlainXml::PlainXml(PlainXmlSink& sink) : sink_(sink) {
     bindings_.push_back({"xml", std::string(kXmlUri)});
 }
 
-char* PlainXml::Room(size_t n) {
+char* PlainXml::InputArea(size_t n) {
     if (begin_ > 0) {
         std::memmove(buf_.data(), buf_.data() + begin_, end_ - begin_);
         end_ -= begin_;
@@ -344,17 +348,17 @@ PlainXml::Step PlainXml::Characters(size_t& at, bool last) {
 
 // A tag as nearly every one of a worksheet is written: its name and its attributes' names without a prefix,
 // one or more spaces between them, "=" right after a name, and values without an entity, declaring no
-// namespace (<c r="B7" s="3" t="s">, <v>). False for any other tag, and for one the bytes held end inside:
-// the general reading reads it from its start then.
-bool PlainXml::PlainStartTag(size_t& at, Step& step) {
-    char* b = buf_.data();
+// namespace (<c r="B7" s="3" t="s">, <v>), held whole. Sets its name, `end` past it, the attributes in
+// attributes_ and whether it is empty; false for any other tag, and for one the bytes held end inside, which
+// the general reading reads from its start.
+inline bool PlainXml::PlainTag(size_t at, std::string_view& raw, size_t& end, size_t& count, bool& empty) {
+    const char* b = buf_.data();
     size_t i = at + 1;
     if (!Is(b[i], kNameStart)) return false;
     ++i;
     while (Is(b[i], kLocalChar)) ++i;
-    const std::string_view raw(b + at + 1, i - at - 1);
-    size_t count = 0;
-    bool empty;
+    raw = std::string_view(b + at + 1, i - at - 1);
+    count = 0;
     for (;;) {
         const size_t before = i;
         while (Is(b[i], kSpace)) ++i;
@@ -385,73 +389,76 @@ bool PlainXml::PlainStartTag(size_t& at, Step& step) {
         a.valueSize = i - a.value;
         ++i;
         if (a.nameSize == 5 && std::memcmp(b + a.name, "xmlns", 5) == 0) return false;
+        a.colon = std::string::npos;
+        a.nameAt = a.valueAt = kInPlace;
+        a.entities = a.declares = false;
         ++count;
     }
-    if (i - at > kLongestTag) return false;
+    end = i;
+    return true;
+}
+
+// Whether two of the first `count` attributes are written with one name.
+inline bool PlainXml::NamedTwice(size_t count) const {
+    const char* b = buf_.data();
     for (size_t x = 0; count > 1 && x < count; ++x) {
         const Attribute& a = attributes_[x];
         for (size_t y = x + 1; y < count; ++y) {
             const Attribute& other = attributes_[y];
-            if (a.nameSize == other.nameSize && SameBytes(b + a.name, b + other.name, a.nameSize)) {
-                step = Step::Irregular;
+            if (a.nameSize == other.nameSize && SameBytes(b + a.name, b + other.name, a.nameSize))
                 return true;
-            }
         }
     }
-    if (!empty && Unit(at, i, raw, count)) {
-        step = Step::Done;
-        return true;
-    }
-    const bool again = OpenPlain(depth_, raw);
-    PlainViews(count);
-    for (size_t x = 0; x < count; ++x) {
-        pairs_[2 * x] = views_[x].name.data();
-        pairs_[2 * x + 1] = views_[x].value.data();
-    }
-    pairs_[2 * count] = nullptr;
-    ++depth_;
-    sink_.Start(open_[depth_ - 1].name.c_str(), pairs_.data(), again);
-    at = i;
-    step = empty ? Committed(at, at) : Step::Done;
-    return true;
+    return false;
 }
 
-inline bool PlainXml::OpenName(size_t depth, std::string_view raw, size_t colon, size_t bindings,
-                               bool& again) {
+inline bool PlainXml::OpenName(size_t depth, std::string_view raw, size_t colon, size_t bindings) {
     if (depth == open_.size()) open_.emplace_back();
     Open& open = open_[depth];
-    again = open.generation == generation_ && open.raw.size() == raw.size() &&
-            SameBytes(open.raw.data(), raw.data(), raw.size());
-    if (!again) {
-        open.name.clear();
-        if (!Expand(raw, colon, true, open.name)) return false;
-        open.raw.assign(raw);
-        open.generation = generation_;
-    }
     open.bindings = bindings;
+    if (open.bindingsSeen == bindingsChanged_ && open.raw.size() == raw.size() &&
+        SameBytes(open.raw.data(), raw.data(), raw.size())) {
+        return true;
+    }
+    expanded_.clear();
+    if (!Expand(raw, colon, true, expanded_)) return false;
+    open.raw.assign(raw);
+    open.bindingsSeen = bindingsChanged_;
+    open.id = kNoId;
     return true;
 }
 
-inline bool PlainXml::OpenPlain(size_t depth, std::string_view raw) {
-    bool again = false;
-    OpenName(depth, raw, std::string::npos, 0, again);  // a name without a prefix is always named
-    return again;
+inline uint32_t PlainXml::IdOf(size_t depth) {
+    Open& open = open_[depth];
+    if (open.id == kNoId) open.id = sink_.NameId(expanded_);
+    return open.id;
 }
 
-inline void PlainXml::PlainViews(size_t count) {
+inline uint32_t PlainXml::OpenPlain(size_t depth, std::string_view raw) {
+    OpenName(depth, raw, std::string::npos, 0);  // a name without a prefix is always named
+    return IdOf(depth);
+}
+
+inline size_t PlainXml::HandedOver(size_t count) {
     char* b = buf_.data();
+    size_t n = 0;
     for (size_t x = 0; x < count; ++x) {
         const Attribute& a = attributes_[x];
+        if (a.declares) continue;
         b[a.name + a.nameSize] = '\0';
         b[a.value + a.valueSize] = '\0';
-        views_[x] = {std::string_view(b + a.name, a.nameSize), std::string_view(b + a.value, a.valueSize)};
+        views_[n++] = {a.nameAt == kInPlace ? std::string_view(b + a.name, a.nameSize)
+                                            : std::string_view(names_.data() + a.nameAt),
+                       a.valueAt == kInPlace ? std::string_view(b + a.value, a.valueSize)
+                                             : std::string_view(names_.data() + a.valueAt)};
     }
+    return n;
 }
 
 // After the start tag [at, i) of an element named `raw`: "<inner>", text without an entity, a "]", a
 // control character or a carriage return, "</inner>" and "</raw>", all held. The inner name has no prefix,
 // as `raw` has none.
-bool PlainXml::Unit(size_t& at, size_t i, std::string_view raw, size_t count) {
+bool PlainXml::WrappedText(size_t& at, size_t i, std::string_view raw, size_t count) {
     const char* b = buf_.data();
     if (b[i] != '<' || !Is(b[i + 1], kNameStart)) return false;
     size_t j = i + 2;
@@ -479,27 +486,36 @@ bool PlainXml::Unit(size_t& at, size_t i, std::string_view raw, size_t count) {
     }
     j += raw.size() + 3;
 
-    const bool outerAgain = OpenPlain(depth_, raw);
-    const bool innerAgain = OpenPlain(depth_ + 1, inner);
-    PlainViews(count);
+    const uint32_t outer = OpenPlain(depth_, raw);
+    const uint32_t innerId = OpenPlain(depth_ + 1, inner);
+    const size_t n = HandedOver(count);
     at = j;
     if (depth_ == 0) phase_ = Phase::Epilog;
-    sink_.Unit(open_[depth_].name.c_str(), views_.data(), count, outerAgain, open_[depth_ + 1].name.c_str(),
-               innerAgain, std::string_view(b + text, textEnd - text));
+    sink_.WrappedText(outer, views_.data(), n, innerId, std::string_view(b + text, textEnd - text));
     return true;
 }
 
+// A start tag, read whole before anything of it is handed over. A plain tag (PlainTag) is read in one pass;
+// any other by the general reading, which reads every form and finds every fault. Both check the tag alike
+// and hand it over by the same steps.
 PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
-    if (Step step; PlainStartTag(at, step)) return step;
     char* b = buf_.data();
+    size_t i, count, colon = std::string::npos, declared = 0;
+    bool empty;
+    std::string_view raw;
+    if (PlainTag(at, raw, i, count, empty)) {
+        if (i - at > kLongestTag || NamedTwice(count)) return Step::Irregular;
+        if (!empty && WrappedText(at, i, raw, count)) return Step::Done;
+        return Begin(at, i, raw, colon, count, declared, empty);
+    }
     // Where the bytes held end inside the tag, it is read again when more are held.
     const Step cut = last ? Step::Irregular : Step::More;
-    size_t i = at + 1, colon;
+    i = at + 1;
     if (!Name(i, colon)) return Step::Irregular;
     if (i >= end_) return cut;
-    const std::string_view raw(b + at + 1, i - at - 1);
-    size_t count = 0;
-    bool empty, declares = false;
+    raw = std::string_view(b + at + 1, i - at - 1);
+    count = 0;
+    bool declares = false;
     bool special = false;  // an attribute declares a namespace, has a prefix or holds an entity
     for (;;) {
         const size_t before = i;
@@ -546,24 +562,15 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
         ++i;
         a.declares =
             a.nameSize >= 5 && std::memcmp(b + a.name, "xmlns", 5) == 0 && (a.nameSize == 5 || a.colon == 5);
+        a.nameAt = a.valueAt = kInPlace;
         declares |= a.declares;
         special |= a.declares || a.colon != std::string::npos || a.entities;
         ++count;
     }
 
     // The whole tag is held: checked and named before anything of it is handed over.
-    if (i - at > kLongestTag) return Step::Irregular;
+    if (i - at > kLongestTag || NamedTwice(count)) return Step::Irregular;
     const auto nameOf = [b](const Attribute& a) { return std::string_view(b + a.name, a.nameSize); };
-    if (count == 2) {
-        if (nameOf(attributes_[0]) == nameOf(attributes_[1])) return Step::Irregular;
-    } else {
-        for (size_t x = 0; count > 2 && x < count; ++x) {
-            for (size_t y = x + 1; y < count; ++y) {
-                if (nameOf(attributes_[x]) == nameOf(attributes_[y])) return Step::Irregular;
-            }
-        }
-    }
-    size_t declared = 0;
     if (declares) {
         for (size_t x = 0; x < count; ++x) {
             const Attribute& a = attributes_[x];
@@ -578,7 +585,7 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
             bindings_.push_back(std::move(binding));
             ++declared;
         }
-        ++generation_;
+        ++bindingsChanged_;
     }
     // An attribute without a prefix and entities is handed over where it stands, closed by a null where its
     // "=" or its closing quote stood (once the tag is read whole); any other is written out in names_.
@@ -587,7 +594,6 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
     for (size_t x = 0; special && x < count; ++x) {
         Attribute& a = attributes_[x];
         if (a.declares) continue;
-        a.nameAt = a.valueAt = kInPlace;
         if (a.colon != std::string::npos) {
             a.nameAt = names_.size();
             if (!Expand(nameOf(a), a.colon, false, names_)) return Step::Irregular;
@@ -614,31 +620,24 @@ PlainXml::Step PlainXml::StartTag(size_t& at, bool last) {
             }
         }
     }
-    bool again = false;
-    if (!OpenName(depth_, raw, colon, declared, again)) return Step::Irregular;
-    size_t n = 0;
-    for (size_t x = 0; x < count; ++x) {
-        const Attribute& a = attributes_[x];
-        if (a.declares) continue;
-        b[a.name + a.nameSize] = '\0';
-        b[a.value + a.valueSize] = '\0';
-        if (!special) {
-            pairs_[n++] = b + a.name;
-            pairs_[n++] = b + a.value;
-            continue;
-        }
-        pairs_[n++] = a.nameAt == kInPlace ? b + a.name : names_.data() + a.nameAt;
-        pairs_[n++] = a.valueAt == kInPlace ? b + a.value : names_.data() + a.valueAt;
-    }
-    pairs_[n] = nullptr;
+    return Begin(at, i, raw, colon, count, declared, empty);
+}
 
-    ++depth_;
+// The element of the start tag [at, i) begins: named, its prefixes declared and its attributes handed over;
+// an empty one ends at once.
+PlainXml::Step PlainXml::Begin(size_t& at, size_t i, std::string_view raw, size_t colon, size_t count,
+                               size_t declared, bool empty) {
+    if (!OpenName(depth_, raw, colon, declared)) return Step::Irregular;
+    const size_t n = HandedOver(count);
+    PlainPairs::Fill(views_.data(), n, pairs_.data());
     for (size_t d = bindings_.size() - declared; d < bindings_.size(); ++d) {
         if (!bindings_[d].prefix.empty()) sink_.Prefix(bindings_[d].prefix.c_str());
     }
-    sink_.Start(open_[depth_ - 1].name.c_str(), pairs_.data(), again);
+    const uint32_t id = IdOf(depth_);
+    ++depth_;
+    sink_.Start(id, pairs_.data());
     at = i;
-    if (empty) return Committed(at, at);
+    if (empty) return EndOpenElement(at, at);
     return Step::Done;
 }
 
@@ -648,7 +647,7 @@ PlainXml::Step PlainXml::EndTag(size_t& at, bool last) {
         const std::string& open = open_[depth_ - 1].raw;
         const size_t close = at + 2 + open.size();
         if (close < end_ && buf_[close] == '>' && SameBytes(buf_.data() + at + 2, open.data(), open.size()))
-            return Committed(at, close + 1);
+            return EndOpenElement(at, close + 1);
     }
     const Step cut = last ? Step::Irregular : Step::More;
     size_t i = at + 2, colon;
@@ -657,19 +656,19 @@ PlainXml::Step PlainXml::EndTag(size_t& at, bool last) {
     while (Is(buf_[i], kSpace)) ++i;
     if (i >= end_) return cut;
     if (buf_[i] != '>' || depth_ == 0 || open_[depth_ - 1].raw != raw) return Step::Irregular;
-    return Committed(at, i + 1);
+    return EndOpenElement(at, i + 1);
 }
 
 // The element open last ends; what is read goes on at `next`.
-PlainXml::Step PlainXml::Committed(size_t& at, size_t next) {
+PlainXml::Step PlainXml::EndOpenElement(size_t& at, size_t next) {
     const Open& open = open_[--depth_];
     if (open.bindings != 0) {
         bindings_.resize(bindings_.size() - open.bindings);
-        ++generation_;
+        ++bindingsChanged_;
     }
     at = next;
     if (depth_ == 0) phase_ = Phase::Epilog;
-    sink_.End(open.name.c_str());
+    sink_.End(open.id);
     return Step::Done;
 }
 

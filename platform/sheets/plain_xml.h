@@ -29,31 +29,34 @@ struct PlainAttribute {
 
 // The events of one part, as expat hands them over with namespace processing and triplets: a name in a
 // namespace is "uri\x01local\x01prefix" (without "\x01prefix" when it has no prefix), a name in none its
-// local name; attributes are name, value, name, value, ..., null, namespace declarations left out.
+// local name; attributes are name, value, name, value, ..., null, namespace declarations left out. An
+// element's name is handed over as the id the sink gives it (NameId), asked for once where elements of one
+// name follow one another.
 class PlainXmlSink {
   public:
     virtual ~PlainXmlSink() = default;
+    // The id of the element name `full`: the same for the same name throughout the part.
+    virtual uint32_t NameId(std::string_view full) = 0;
     virtual void Prefix(const char* prefix) = 0;  // a prefix declared on the element that starts next
-    // `again`: the name is the one handed over for the element before at this depth, unchanged in the same
-    // place (the sink may keep what it made of it).
-    virtual void Start(const char* name, const char** attributes, bool again) = 0;
-    virtual void End(const char* name) = 0;
+    virtual void Start(uint32_t name, const char** attributes) = 0;
+    virtual void End(uint32_t name) = 0;
     virtual void Text(std::string_view text) = 0;
-    // An element that holds one element of text alone, the three in the plain form and held whole: nearly
-    // every cell of a worksheet (<c r="B7" s="3" t="s"><v>12</v></c>) and every shared text (<si><t>Ann</t>
-    // </si>). `outer` begins with the `count` attributes and holds `inner`, which begins without any and
-    // holds `text` (empty for none); both end. It stands for those events, and hands them over one by one
-    // unless the sink takes it at once. `outerAgain` and `innerAgain` tell of each name what `again` tells
-    // in Start.
-    virtual void Unit(const char* outer, const PlainAttribute* attributes, size_t count, bool outerAgain,
-                      const char* inner, bool innerAgain, std::string_view text);
+    // An element that wraps one element of text and nothing else, the three in the plain form and held
+    // whole: nearly every cell of a worksheet (<c r="B7" s="3" t="s"><v>12</v></c>) and every shared text
+    // (<si><t>Ann</t></si>). `outer` begins with the `count` attributes and holds `inner`, which begins
+    // without any and holds `text` (empty for none); both end. It stands for those events, and hands them
+    // over one by one unless the sink takes it at once.
+    virtual void WrappedText(uint32_t outer, const PlainAttribute* attributes, size_t count, uint32_t inner,
+                             std::string_view text);
 };
 
-// The attributes of a unit as Start takes them: name, value, ..., null.
+// The attributes of a plain tag as Start takes them: name, value, ..., null.
 class PlainPairs {
   public:
     PlainPairs(const PlainAttribute* attributes, size_t count);
     const char** Get() { return pairs_.data(); }
+    // Writes the `count` attributes to `out` in that form (2 * count + 1 places).
+    static void Fill(const PlainAttribute* attributes, size_t count, const char** out);
 
   private:
     std::array<const char*, 2 * 32 + 1> pairs_;
@@ -69,20 +72,24 @@ class PlainXml {
     explicit PlainXml(PlainXmlSink& sink);
 
     enum class State { More, Done, Irregular };
-    // Room for `n` more bytes after those held; Scan(got, last) then reads the `got` bytes put there (`last`:
-    // the part ends after them).
-    char* Room(size_t n);
+    // The place for `n` more bytes after those held (and the null after them); Scan(got, last) then reads the
+    // `got` bytes put there (`last`: the part ends after them).
+    char* InputArea(size_t n);
     State Scan(size_t got, bool last);
 
   private:
     enum class Phase { Start, Prolog, Content, Epilog };
     enum class Step { Done, More, Irregular };
     struct Open {
-        std::string raw;   // the name as the tag writes it (prefix:local)
-        std::string name;  // as the events name it, under the bindings of `generation`
-        uint64_t generation = UINT64_MAX;
+        std::string raw;  // the name as the tag writes it (prefix:local)
+        // The id of its name as the events name it (kNoId until the sink gives it), under the bindings of
+        // `bindingsSeen`: an element of the same raw name after it at its depth has the same id while the
+        // bindings have not changed.
+        uint32_t id = kNoId;
+        uint64_t bindingsSeen = UINT64_MAX;
         size_t bindings = 0;  // the namespace bindings the element declared
     };
+    static constexpr uint32_t kNoId = UINT32_MAX;
     struct Binding {
         std::string prefix;  // empty: the default namespace
         std::string uri;
@@ -100,20 +107,27 @@ class PlainXml {
 
     Step Declaration(size_t& at, bool last);
     Step StartTag(size_t& at, bool last);
-    bool PlainStartTag(size_t& at, Step& step);
-    // The element begun by the plain tag [at, i) when it is a unit (PlainXmlSink::Unit): handed over, and
-    // `at` set past it. False, having handed nothing over, for any other.
-    bool Unit(size_t& at, size_t i, std::string_view raw, size_t count);
+    [[gnu::always_inline]] bool PlainTag(size_t at, std::string_view& raw, size_t& end, size_t& count,
+                                         bool& empty);
+    [[gnu::always_inline]] bool NamedTwice(size_t count) const;
+    // The element begun by the plain tag [at, i) when it wraps one element of text
+    // (PlainXmlSink::WrappedText): handed over, and `at` set past it. False, having handed nothing over, for
+    // any other.
+    bool WrappedText(size_t& at, size_t i, std::string_view raw, size_t count);
+    Step Begin(size_t& at, size_t i, std::string_view raw, size_t colon, size_t count, size_t declared,
+               bool empty);
     // The Open of depth `depth` named `raw` (its colon at `colon`, npos for none), holding `bindings`
-    // declarations; `again` when it is named as the element before there was. False when the name cannot be
-    // expanded.
-    [[gnu::always_inline]] bool OpenName(size_t depth, std::string_view raw, size_t colon, size_t bindings,
-                                         bool& again);
-    // The same for a name without a prefix (always expanded); whether it is named as the element before.
-    [[gnu::always_inline]] bool OpenPlain(size_t depth, std::string_view raw);
-    // Closes the names and values of the first `count` attributes of a plain tag by a null each, and lists
-    // them in views_.
-    [[gnu::always_inline]] void PlainViews(size_t count);
+    // declarations: its id kept where it is named as the element before there was, else kNoId and the name
+    // written out in `expanded_`. False when the name cannot be expanded.
+    [[gnu::always_inline]] bool OpenName(size_t depth, std::string_view raw, size_t colon, size_t bindings);
+    // The id of the Open of depth `depth`, asked of the sink where OpenName left it without one.
+    [[gnu::always_inline]] uint32_t IdOf(size_t depth);
+    // The same for a name without a prefix (always expanded): its id.
+    [[gnu::always_inline]] uint32_t OpenPlain(size_t depth, std::string_view raw);
+    // Closes the names and values of the first `count` attributes by a null each where they stand in the
+    // tag, and lists those handed over (a namespace declaration is not) in views_, where they stand or as
+    // names_ writes them out; how many.
+    [[gnu::always_inline]] size_t HandedOver(size_t count);
     Step EndTag(size_t& at, bool last);
     Step Characters(size_t& at, bool last);
     Step Outside(size_t& at, bool last);
@@ -125,7 +139,8 @@ class PlainXml {
     // prefix that is not bound.
     bool Expand(std::string_view raw, size_t colon, bool element, std::string& out) const;
     bool Decode(size_t at, size_t size, std::string& out) const;
-    Step Committed(size_t& at, size_t next);
+    // The element open last ends; what is read goes on at `next`.
+    Step EndOpenElement(size_t& at, size_t next);
 
     PlainXmlSink& sink_;
     std::string buf_;
@@ -134,9 +149,10 @@ class PlainXml {
     std::vector<Open> open_;
     size_t depth_ = 0;  // of open_, the elements open
     std::vector<Binding> bindings_;
-    uint64_t generation_ = 0;  // changes with every binding declared or left
+    uint64_t bindingsChanged_ = 0;  // counts every change of the bindings: one declared or left
     std::array<Attribute, kMostAttributes> attributes_;
-    std::string names_;  // attributes' names and values written out, each closed by a null
+    std::string names_;     // attributes' names and values written out, each closed by a null
+    std::string expanded_;  // the name of an element as the events name it, while its id is asked for
     std::array<const char*, 2 * kMostAttributes + 1> pairs_;
     std::array<PlainAttribute, kMostAttributes> views_;
 };

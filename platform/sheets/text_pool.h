@@ -28,7 +28,7 @@ void RoomForOne(std::vector<T>& items, Allowance& allowance, Held what, uint64_t
     const uint64_t size = items.size();
     uint64_t more = std::max<uint64_t>(size / 2, atLeast);
     if (most > size) more = std::min(more, most - size);
-    more = std::min<uint64_t>(more, allowance.Room(what) + 1);
+    more = std::min<uint64_t>(more, allowance.Headroom(what) + 1);
     // As many as the budget holds, when fewer (the old block is still held).
     const uint64_t left = allowance.Left();
     if (HeapCost((size + more) * sizeof(T)) > left) {

@@ -39,7 +39,7 @@ void TextBeingRead::Reserve(uint64_t more) {
     // Twice the room, but no more than a text may hold and, beside the block now held, than the budget
     // holds (room for the rest of a long text in one step, never a step for each piece).
     uint64_t want = std::max<uint64_t>(need, 2 * uint64_t{text_.capacity()});
-    want = std::min(want, need + allowance_->Room(Held::TextBytes));
+    want = std::min(want, need + allowance_->Headroom(Held::TextBytes));
     const uint64_t left = allowance_->Left();
     if (StringHeapCost(want) > left) want = std::max(need, left > 8192 ? left - 8192 : 0);
     const uint64_t cost = StringHeapCost(want);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <unordered_map>
 
 #include "platform/sheets/xlsx_parts.h"
@@ -99,14 +100,9 @@ SheetTag SheetTagOf(std::string_view n) {
     }
 }
 
-// The tag of an element, matched by its name once for the elements of that name that follow one another at
-// its depth (XmlName::matched); an element in another namespace is Other.
-SheetTag TagOf(const XmlName& e) {
-    if (e.matched == 0) {
-        const SheetTag tag = e.ns == kMain ? SheetTagOf(e.local) : SheetTag::Other;
-        e.matched = static_cast<uint8_t>(static_cast<uint8_t>(tag) + 1);
-    }
-    return static_cast<SheetTag>(e.matched - 1);
+// The tag of an element by its name; an element in another namespace is Other.
+SheetTag SheetTagOf(const XmlName& e) {
+    return e.ns == kMain ? SheetTagOf(e.local) : SheetTag::Other;
 }
 
 struct SheetXmlHandler : XmlHandler {
@@ -138,6 +134,16 @@ struct SheetXmlHandler : XmlHandler {
     bool inlineUsed = false;  // inlineText holds something of this cell
     bool inV = false, inIs = false, inT = false, hasV = false, hasIs = false, hasF = false;
     int inPhonetic = 0;
+
+    // The tag of each name by its id, matched when the name is first met (0: not yet), for the first names
+    // of the part: a worksheet uses a dozen.
+    uint8_t tags[64] = {};
+    SheetTag TagOf(const XmlName& e) {
+        if (e.id >= std::size(tags)) return SheetTagOf(e);
+        uint8_t& tag = tags[e.id];
+        if (tag == 0) tag = static_cast<uint8_t>(static_cast<uint8_t>(SheetTagOf(e)) + 1);
+        return static_cast<SheetTag>(tag - 1);
+    }
 
     void Start(const XmlName& e, const XmlAttributes& a) override {
         const SheetTag tag = TagOf(e);
@@ -212,11 +218,12 @@ struct SheetXmlHandler : XmlHandler {
         hasV = hasIs = hasF = false;
     }
 
-    // A cell of a value alone, <c ...><v>...</v></c>, read in one step; anything else as its events.
-    void Unit(const XmlName& outer, const XmlAttributes& a, const XmlName& inner,
-              std::string_view text) override {
+    // A cell that holds its <v> and nothing else, <c ...><v>...</v></c>, read in one step; anything else as
+    // its events.
+    void WrappedText(const XmlName& outer, const XmlAttributes& a, const XmlName& inner,
+                     std::string_view text) override {
         if (!inData || TagOf(outer) != SheetTag::C || TagOf(inner) != SheetTag::V) {
-            XmlHandler::Unit(outer, a, inner, text);
+            XmlHandler::WrappedText(outer, a, inner, text);
             return;
         }
         StartCell(a);

@@ -1,13 +1,14 @@
 #pragma once
 // Inside the workbook layer: the zip container of an .xlsx, .xlsm or .ods file and the XML parts in it, read
-// as hostile input. The container is read with libzip, the XML with expat; both are made for files from
-// anywhere. A part is inflated in chunks straight into the XML parser, so a large worksheet never sits in
-// memory as a whole, and no part may inflate to more than its header declares or than its file could
-// hold. Part names are compared without case, as the package formats compare them, and a backslash in an
-// entry's name is the slash between folders (as some Windows tools write them); two entries of one name are
-// damage (readers differ in which one they take), and so are two whole packages one after the other in one
-// file (readers differ in which one they read). Anything damaged throws std::runtime_error
-// saying what is wrong; the readers turn that into a WorkbookError naming the workbook.
+// as hostile input. The container is read with libzip, the XML with expat or the scanner of plain XML
+// (xml_session.h); both libraries are made for files from anywhere. A part is inflated in chunks straight
+// into the XML reading, so a large worksheet never sits in memory as a whole, and no part may inflate to more
+// than its header declares or than its file could hold. Part names are compared without case, as the package
+// formats compare them, and a backslash in an entry's name is the slash between folders (as some Windows
+// tools write them); two entries of one name are damage (readers differ in which one they take), and so are
+// two whole packages one after the other in one file (readers differ in which one they read). Anything
+// damaged throws std::runtime_error saying what is wrong; the readers turn that into a WorkbookError naming
+// the workbook.
 //
 // The package keeps the allowance of its workbook (allowance.h), which the workbook's reader shares: the
 // XML all parts inflate to together is taken from it (an absolute allowance, whatever the size of the file),
@@ -20,87 +21,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sheets/plain_xml.h"
 #include "platform/sheets/sheet_store.h"
+#include "platform/sheets/xml_session.h"
 #include "platform/sheets/xml_values.h"
 
 struct zip;  // libzip's archive
 
 namespace zentio {
-
-// The XML namespaces the workbook readers match names in. A name in any other namespace is Other: an
-// extension element of the same local name as a main one (Excel's x14:workbookPr after workbookPr) is not
-// taken for it.
-enum class XmlNs : uint8_t {
-    None,           // no namespace: unprefixed attributes
-    Spreadsheet,    // SpreadsheetML, transitional or strict
-    Relationships,  // relationship ids (r:id) in the workbook part, transitional or strict
-    Package,        // the relationship parts (_rels/*.rels)
-    Office,         // OpenDocument office:
-    Table,          // OpenDocument table:
-    Text,           // OpenDocument text:
-    Calcext,        // the calculation extension of OpenDocument files (calcext:value-type="error")
-    Manifest,       // an OpenDocument file's list of its parts (META-INF/manifest.xml)
-    Other,
-};
-
-struct XmlName {
-    XmlNs ns = XmlNs::None;
-    std::string_view local;
-    // What the handler made of the name (0: nothing yet), kept with it while elements of the same name
-    // follow one another at one depth and for the end of each: a worksheet's thousands of <c> and <v> are
-    // matched by their name once, not at every tag.
-    mutable uint8_t matched = 0;
-    bool Is(XmlNs n, std::string_view l) const { return ns == n && local == l; }
-};
-
-// The attributes of one element, as expat hands them over (name, value, name, value, ..., null), or as the
-// scanner of plain XML finds them in a tag (each name without a prefix).
-class XmlAttributes {
-  public:
-    explicit XmlAttributes(const char** pairs) : pairs_(pairs) {}
-    XmlAttributes(const PlainAttribute* plain, size_t count) : plain_(plain), count_(count) {}
-    std::optional<std::string_view> Find(XmlNs ns, std::string_view local) const;
-    std::string_view Get(XmlNs ns, std::string_view local) const { return Find(ns, local).value_or(""); }
-    // Calls f(name, value) for each attribute, its name as expat names it, for a handler that takes several
-    // attributes in one pass.
-    template <typename F>
-    void ForEach(F&& f) const {
-        if (plain_) {
-            for (size_t i = 0; i < count_; ++i) f(plain_[i].name, plain_[i].value);
-            return;
-        }
-        for (const char** p = pairs_; p && p[0] && p[1]; p += 2)
-            f(std::string_view(p[0]), std::string_view(p[1]));
-    }
-
-  private:
-    const char** pairs_ = nullptr;
-    const PlainAttribute* plain_ = nullptr;
-    size_t count_ = 0;
-};
-
-// Streaming callbacks of one XML part. Text may arrive in several pieces.
-class XmlHandler {
-  public:
-    virtual ~XmlHandler() = default;
-    virtual void Start(const XmlName& name, const XmlAttributes& attributes) = 0;
-    virtual void End(const XmlName&) {}
-    virtual void Text(std::string_view) {}
-    // An element that holds one element of text alone (<c r="B7" t="s"><v>12</v></c>, <si><t>Ann</t></si>),
-    // as the scanner of plain XML finds it: `outer` begins with `attributes` and holds `inner`, which begins
-    // without any and holds `text` (empty for none), and both end. A handler may take it at once; by
-    // default it is handed over as those events.
-    virtual void Unit(const XmlName& outer, const XmlAttributes& attributes, const XmlName& inner,
-                      std::string_view text) {
-        const char* none[] = {nullptr};
-        Start(outer, attributes);
-        Start(inner, XmlAttributes(none));
-        if (!text.empty()) Text(text);
-        End(inner);
-        End(outer);
-    }
-};
 
 // What a part holds, for the words of a refusal: a workbook's sheets (an .xlsx worksheet, an .ods
 // content.xml), or another part (the workbook part, its relationships, shared texts, styles), which a

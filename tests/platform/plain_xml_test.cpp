@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,34 +23,46 @@ using test::MakePackage;
 using test::TempFolder;
 
 // The events in one line: a text as "T[" and its letters, closed by the next event, so that the events of
-// a scanner stopped inside a text are a prefix of the library's.
+// a scanner stopped inside a text are a prefix of the library's. An element's name is shown with the id it
+// was given ("S[name#0 ...]"), names given ids in the order they are first asked for.
 struct Recorder final : PlainXmlSink {
     std::string log;
     bool inText = false;
-    static std::string Shown(const char* s) {
+    bool showIds = true;
+    std::map<std::string, uint32_t, std::less<>> ids;
+    std::vector<std::string> names;
+    static std::string Shown(std::string_view s) {
         std::string out(s);
         for (char& c : out) {
             if (c == '\x01') c = '|';
         }
         return out;
     }
+    std::string Named(uint32_t id) const {
+        return Shown(names.at(id)) + (showIds ? "#" + std::to_string(id) : "");
+    }
     void Close() {
         if (inText) log += "]";
         inText = false;
+    }
+    uint32_t NameId(std::string_view full) override {
+        const auto [it, added] = ids.emplace(std::string(full), static_cast<uint32_t>(names.size()));
+        if (added) names.emplace_back(full);
+        return it->second;
     }
     void Prefix(const char* prefix) override {
         Close();
         log += "P[" + Shown(prefix) + "]";
     }
-    void Start(const char* name, const char** attributes, bool = false) override {
+    void Start(uint32_t name, const char** attributes) override {
         Close();
-        log += "S[" + Shown(name);
+        log += "S[" + Named(name);
         for (const char** a = attributes; a[0]; a += 2) log += " " + Shown(a[0]) + "=" + Shown(a[1]);
         log += "]";
     }
-    void End(const char* name) override {
+    void End(uint32_t name) override {
         Close();
-        log += "E[" + Shown(name) + "]";
+        log += "E[" + Named(name) + "]";
     }
     void Text(std::string_view text) override {
         if (!inText) log += "T[";
@@ -65,8 +78,15 @@ std::string ByLibrary(const std::string& doc, bool* wellFormed) {
     XML_SetReturnNSTriplet(p, XML_TRUE);
     XML_SetUserData(p, &r);
     XML_SetElementHandler(
-        p, [](void* d, const char* n, const char** a) { static_cast<Recorder*>(d)->Start(n, a); },
-        [](void* d, const char* n) { static_cast<Recorder*>(d)->End(n); });
+        p,
+        [](void* d, const char* n, const char** a) {
+            auto* r = static_cast<Recorder*>(d);
+            r->Start(r->NameId(n), a);
+        },
+        [](void* d, const char* n) {
+            auto* r = static_cast<Recorder*>(d);
+            r->End(r->NameId(n));
+        });
     XML_SetCharacterDataHandler(p, [](void* d, const char* t, int n) {
         static_cast<Recorder*>(d)->Text(std::string_view(t, static_cast<size_t>(n)));
     });
@@ -90,11 +110,11 @@ Scanned ByScanner(const std::string& doc, size_t piece) {
     PlainXml::State state = PlainXml::State::More;
     for (size_t at = 0; at < doc.size() && state == PlainXml::State::More; at += piece) {
         const size_t n = std::min(piece, doc.size() - at);
-        std::memcpy(scanner.Room(n), doc.data() + at, n);
+        std::memcpy(scanner.InputArea(n), doc.data() + at, n);
         state = scanner.Scan(n, false);
     }
     if (state == PlainXml::State::More) {
-        scanner.Room(1);
+        scanner.InputArea(1);
         state = scanner.Scan(0, true);
     }
     return {state, r.log};
@@ -296,41 +316,41 @@ TEST(PlainXml, ChangedDocumentsReadAsTheLibraryReadsThem) {
     EXPECT_GT(leftToLibrary, 200);
 }
 
-// A recorder that keeps an element of one element of text alone as it is handed over, whole: "U[outer
+// A recorder that keeps an element wrapping one element of text as it is handed over, whole: "U[outer
 // attributes|inner|text]".
-struct UnitRecorder final : PlainXmlSink {
+struct WrappedRecorder final : PlainXmlSink {
+    WrappedRecorder() { events.showIds = false; }
     Recorder events;
+    uint32_t NameId(std::string_view full) override { return events.NameId(full); }
     void Prefix(const char* prefix) override { events.Prefix(prefix); }
-    void Start(const char* name, const char** attributes, bool again) override {
-        events.Start(name, attributes, again);
-    }
-    void End(const char* name) override { events.End(name); }
+    void Start(uint32_t name, const char** attributes) override { events.Start(name, attributes); }
+    void End(uint32_t name) override { events.End(name); }
     void Text(std::string_view text) override { events.Text(text); }
-    void Unit(const char* outer, const PlainAttribute* attributes, size_t count, bool, const char* inner,
-              bool, std::string_view text) override {
+    void WrappedText(uint32_t outer, const PlainAttribute* attributes, size_t count, uint32_t inner,
+                     std::string_view text) override {
         events.Close();
-        events.log += "U[" + Recorder::Shown(outer);
+        events.log += "U[" + events.Named(outer);
         for (size_t i = 0; i < count; ++i) {
             events.log += " " + std::string(attributes[i].name) + "=" + std::string(attributes[i].value);
         }
-        events.log += "|" + Recorder::Shown(inner) + "|" + std::string(text) + "]";
+        events.log += "|" + events.Named(inner) + "|" + std::string(text) + "]";
     }
 };
 
 // The scanner fed `doc` in two pieces, cut after `cut` bytes.
 Scanned ByScannerCut(const std::string& doc, size_t cut, bool units) {
     Recorder plain;
-    UnitRecorder whole;
+    WrappedRecorder whole;
     PlainXmlSink& sink = units ? static_cast<PlainXmlSink&>(whole) : plain;
     PlainXml scanner(sink);
     PlainXml::State state = PlainXml::State::More;
     for (const auto& [from, n] : {std::pair{size_t{0}, cut}, std::pair{cut, doc.size() - cut}}) {
-        std::memcpy(scanner.Room(n), doc.data() + from, n);
+        std::memcpy(scanner.InputArea(n), doc.data() + from, n);
         state = scanner.Scan(n, false);
         if (state != PlainXml::State::More) break;
     }
     if (state == PlainXml::State::More) {
-        scanner.Room(1);
+        scanner.InputArea(1);
         state = scanner.Scan(0, true);
     }
     return {state, units ? whole.events.log : plain.log};

@@ -70,7 +70,7 @@ TEST(Allowance, EachKindRefusesPastItsCountInWords) {
         EXPECT_EQ(Allowance::Most(c.what), c.most);
         EXPECT_EQ(RefusalOf([&] { a.Check(c.what, c.most + 1); }), c.says);
         a.Take(c.what, c.most);
-        EXPECT_EQ(a.Room(c.what), 0u);
+        EXPECT_EQ(a.Headroom(c.what), 0u);
         EXPECT_EQ(RefusalOf([&] { a.Take(c.what); }), c.says);
         EXPECT_EQ(a.Held_(c.what), c.most);  // nothing taken when refused
         a.Give(c.what, 1);
@@ -103,8 +103,8 @@ TEST(Allowance, AllKindsTogetherStayWithinTheBudget) {
     a.Spend(Held::Cells, uint64_t{639} << 20);
     EXPECT_EQ(a.Spent(), uint64_t{639} << 20);
     EXPECT_EQ(a.Left(), uint64_t{1} << 20);
-    EXPECT_EQ(a.Room(Held::Styles), 16384u);  // 64 bytes each
-    EXPECT_EQ(a.Room(Held::Sheets), 1024u);   // 1,024 bytes each
+    EXPECT_EQ(a.Headroom(Held::Styles), 16384u);  // 64 bytes each
+    EXPECT_EQ(a.Headroom(Held::Sheets), 1024u);   // 1,024 bytes each
     EXPECT_EQ(RefusalOf([&] { a.Spend(Held::Texts, (uint64_t{1} << 20) + 1); }),
               "its texts and what it holds besides would take more than 640 MB of memory, more than the "
               "program reads from one workbook");
@@ -113,8 +113,8 @@ TEST(Allowance, AllKindsTogetherStayWithinTheBudget) {
     EXPECT_EQ(RefusalOf([&] { a.Take(Held::Sheets); }),
               "its sheets and what it holds besides would take more than 640 MB of memory, more than the "
               "program reads from one workbook");
-    EXPECT_EQ(a.Room(Held::Depth), 1024u);  // what costs no memory is bounded by its count alone
-    EXPECT_EQ(a.Room(Held::Cells), Allowance::Most(Held::Cells));
+    EXPECT_EQ(a.Headroom(Held::Depth), 1024u);  // what costs no memory is bounded by its count alone
+    EXPECT_EQ(a.Headroom(Held::Cells), Allowance::Most(Held::Cells));
     a.Refund(uint64_t{639} << 20);
     EXPECT_EQ(a.Spent(), uint64_t{1} << 20);
 }
