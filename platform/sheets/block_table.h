@@ -7,6 +7,7 @@
 // one block. Each block is spent from the workbook's allowance before it is made. Once the table is finished
 // its last block and its list of blocks are made to fit (Truncate), so that a finished table keeps what its
 // items take: a workbook of many sheets does not keep a block's spare room for each.
+#include <algorithm>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -74,11 +75,12 @@ class BlockTable {
         GiveBackSpare(blocks_, allowance, what);
     }
 
-    // The items [begin, end) as one array where they lie in one block; empty where they do not (or none
-    // are asked for).
-    std::span<const T> InOneBlock(size_t begin, size_t end) const {
-        if (begin >= end || begin >> kShift != (end - 1) >> kShift) return {};
-        return {&(*this)[begin], end - begin};
+    // The items from `begin` on as one array, at most `most` of them, as far as they lie in the block of
+    // the first: all `most` where they lie in one block.
+    std::span<const T> RunFrom(size_t begin, size_t most) const {
+        if (begin >= size_) return {};
+        const size_t inBlock = kBlock - (begin & (kBlock - 1));
+        return {&(*this)[begin], std::min(std::min(most, inBlock), size_ - begin)};
     }
 
     // Calls f(item) for every item in order, block by block.

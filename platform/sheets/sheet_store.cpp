@@ -3,6 +3,7 @@
 #include "platform/sheets/sheet_store.h"
 
 #include <algorithm>
+#include <span>
 
 namespace zentio {
 
@@ -62,8 +63,8 @@ void Worksheet::Store::Finish() {
     texts.GiveBackSpare(*allowance);
     lastCol = last;
     atHand_.row = 0;
-    atHand_.first = atHand_.end = atHand_.found = 0;
-    atHand_.entries = {};
+    atHand_.first = atHand_.end = 0;
+    atHand_.cells = atHand_.cellsEnd = atHand_.found = nullptr;
     // The widest row across two blocks of the table: room for its copy is spent now, with the cells.
     size_t across = 0;
     for (size_t b = BlockTable<Entry>::kBlock; b < cells.size(); b += BlockTable<Entry>::kBlock) {
@@ -74,15 +75,16 @@ void Worksheet::Store::Finish() {
         const auto to = std::lower_bound(from, cells.end(), row + 1, byRow);
         across = std::max(across, static_cast<size_t>(to - from));
     }
-    if (across > atHand_.aside.capacity()) {
-        const uint64_t had = HeapCost(atHand_.aside.capacity() * sizeof(Entry));
+    if (across > atHand_.asideRoom) {
         allowance->Spend(Held::Cells, HeapCost(across * sizeof(Entry)));
-        atHand_.aside.clear();
-        atHand_.aside.shrink_to_fit();
-        atHand_.aside.reserve(across);
-        allowance->Refund(had);
+        atHand_.aside = std::make_unique_for_overwrite<Entry[]>(across);
+        allowance->Refund(HeapCost(atHand_.asideRoom * sizeof(Entry)));
+        atHand_.asideRoom = static_cast<uint32_t>(across);
     }
 }
+
+// The row at hand keeps the places of its cells as 32-bit numbers.
+static_assert(Allowance::kMostCells < UINT32_MAX);
 
 void Worksheet::Store::SeekRow(uint32_t row) const {
     RowCursor& at = atHand_;
@@ -99,8 +101,16 @@ void Worksheet::Store::SeekRow(uint32_t row) const {
                                                      [](const Entry& e, uint32_t r) { return e.row < r; }) -
                                     cells.begin());
     }
+    // The first cells where they lie in the block of the row's first cell, then on into the next block.
     size_t end = begin;
-    for (const size_t scanned = std::min(n, begin + kScan); end < scanned && cells[end].row == row;) ++end;
+    const std::span<const Entry> run = cells.RunFrom(begin, kScan);
+    for (const Entry& e : run) {
+        if (e.row != row) break;
+        ++end;
+    }
+    if (end == begin + run.size())
+        for (const size_t scanned = std::min(n, begin + kScan); end < scanned && cells[end].row == row;)
+            ++end;
     if (end < n && end - begin == kScan && cells[end].row == row) {
         // Steps of growing length from the row's first cells to past its last (a wide row takes a few), then
         // halves within the last step: the search never spans the rows below.
@@ -116,16 +126,24 @@ void Worksheet::Store::SeekRow(uint32_t row) const {
             cells.begin());
     }
     at.row = row;
-    at.first = begin;
-    at.end = end;
-    at.found = 0;
-    at.entries = cells.InOneBlock(begin, end);
-    if (at.entries.size() != end - begin) {
-        // A row across two blocks of the table is read from a copy.
-        at.aside.assign(cells.begin() + static_cast<std::ptrdiff_t>(begin),
-                        cells.begin() + static_cast<std::ptrdiff_t>(end));
-        at.entries = at.aside;
+    at.first = static_cast<uint32_t>(begin);
+    at.end = static_cast<uint32_t>(end);
+    const std::span<const Entry> inPlace = cells.RunFrom(begin, end - begin);
+    if (inPlace.size() == end - begin) {
+        at.cells = inPlace.data();
+    } else {
+        // A row across two blocks of the table is read from a copy, in the room Finish made for the widest
+        // such row (a store read before it is finished makes room as it goes).
+        if (end - begin > at.asideRoom) {
+            at.aside = std::make_unique_for_overwrite<Entry[]>(end - begin);
+            at.asideRoom = static_cast<uint32_t>(end - begin);
+        }
+        std::copy(cells.begin() + static_cast<std::ptrdiff_t>(begin),
+                  cells.begin() + static_cast<std::ptrdiff_t>(end), at.aside.get());
+        at.cells = at.aside.get();
     }
+    at.cellsEnd = at.cells + (end - begin);
+    at.found = at.cells;
 }
 
 const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) const {
@@ -138,21 +156,20 @@ const Worksheet::Store::Entry* Worksheet::Store::Find(int64_t row, int64_t col) 
     // From the cell found last where the column asked for lies right of it, else from the row's first cell:
     // a few cells are stepped over, more are searched by halves.
     constexpr size_t kScan = 8;
-    const std::span<const Entry> entries = atHand_.entries;
-    if (entries.empty()) return nullptr;
-    const Entry* const end = entries.data() + entries.size();
-    const Entry* e = entries[atHand_.found].col <= c ? &entries[atHand_.found] : entries.data();
+    RowCursor& at = atHand_;
+    const Entry* const end = at.cellsEnd;
+    const Entry* e = at.found != end && at.found->col <= c ? at.found : at.cells;
     for (const Entry* const scanned = end - e > static_cast<std::ptrdiff_t>(kScan) ? e + kScan : end;
          e != scanned; ++e) {
         if (e->col >= c) {
-            atHand_.found = static_cast<size_t>(e - entries.data());
+            at.found = e;
             return e->col == c ? e : nullptr;
         }
     }
     if (e == end) return nullptr;
     e = std::lower_bound(e, end, c, [](const Entry& x, uint32_t key) { return x.col < key; });
     if (e == end) return nullptr;
-    atHand_.found = static_cast<size_t>(e - entries.data());
+    at.found = e;
     return e->col == c ? e : nullptr;
 }
 
@@ -160,7 +177,7 @@ bool Worksheet::Store::RowIsEmpty(int64_t row) const {
     if (row < 1 || row > UINT32_MAX) return true;
     const auto r = static_cast<uint32_t>(row);
     if (r != atHand_.row) SeekRow(r);
-    return atHand_.entries.empty();
+    return atHand_.cells == atHand_.cellsEnd;
 }
 
 int64_t Worksheet::Store::NextUsedRow(int64_t row) const {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,13 +110,16 @@ struct Worksheet::Store {
   private:
     // The row at hand: a sheet is read by one thread at a time, row by row and mostly from left to right.
     struct RowCursor {
-        uint32_t row = 0;           // 0: none
-        size_t first = 0, end = 0;  // its cells in `cells`, or where they would stand
-        // Its cells as one array: in place where they lie in one block of `cells` (as nearly always), else
-        // the copy in `aside`; and of them the cell found last (the first before any).
-        std::span<const Entry> entries;
-        size_t found = 0;
-        std::vector<Entry> aside;
+        uint32_t row = 0;             // 0: none
+        uint32_t first = 0, end = 0;  // its cells in `cells`, or where they would stand
+        // Its cells [cells, cellsEnd) as one array: in place where they lie in one block of `cells` (as
+        // nearly always), else the copy in `aside` (room for `asideRoom` cells); and of them the cell found
+        // last (the first before any).
+        uint32_t asideRoom = 0;
+        const Entry* cells = nullptr;
+        const Entry* cellsEnd = nullptr;
+        const Entry* found = nullptr;
+        std::unique_ptr<Entry[]> aside;
     };
     // Moves the row at hand to `row` (its cells, or the place its cells would stand).
     void SeekRow(uint32_t row) const;
