@@ -369,7 +369,8 @@ TEST(SheetStore, EveryCellOfAWideRowIsFound) {
 
 // A sheet of more cells than one block of its table holds (65,536): the row whose cells begin in one block
 // and end in the next is read like every other, narrow (three cells) or wide (twenty). Each cell holds
-// row * 100 + column; columns 1 to width are held, none past them.
+// row * 100 + column; columns 1 to width are held, none past them. The room such a row is read in is taken
+// from the allowance when the sheet is finished, once: reading it, or finishing again, takes nothing more.
 TEST(SheetStore, ARowAcrossTwoBlocksIsFound) {
     struct Case {
         uint32_t width;
@@ -385,6 +386,9 @@ TEST(SheetStore, ARowAcrossTwoBlocksIsFound) {
             for (uint32_t col = 1; col <= c.width; ++col)
                 store->Put(row, col, Worksheet::Store::Kind::Number, row * 100.0 + col);
         store->Finish();
+        const uint64_t spent = store->allowance->Spent();
+        store->Finish();
+        EXPECT_EQ(store->allowance->Spent(), spent) << c.width;
         for (const bool leftToRight : {true, false}) {
             for (uint32_t row = c.across - 1; row <= c.across + 1; ++row) {
                 for (uint32_t k = 0; k <= c.width + 1; ++k) {
@@ -406,6 +410,7 @@ TEST(SheetStore, ARowAcrossTwoBlocksIsFound) {
         EXPECT_EQ(store->ValueOf(*store->Find(c.across, 1)), CellValue::Number(c.across * 100.0 + 1));
         EXPECT_EQ(store->NextUsedRow(c.across), c.across);
         EXPECT_EQ(store->NextUsedRow(c.across + 3), 0);
+        EXPECT_EQ(store->allowance->Spent(), spent) << c.width;
     }
 }
 
