@@ -322,10 +322,24 @@ void RequireCarriable(const Value& v, NumberField field, const Place& at) {
     }
 }
 
+bool NoNumberByItsCommas(std::string_view t) {
+    if (t.find(',') == std::string_view::npos || IsNumeric(t)) return false;
+    std::string bare;
+    bare.reserve(t.size());
+    for (const char c : t)
+        if (c != ',') bare += c;
+    return IsNumeric(bare) || IsExponentForm(bare);
+}
+
 void RequireNumberFieldForm(const Value& v, const ValueName& what) {
     RequireNoLineBreaker(v, what);
-    if (const std::string* t = v.TextIf(); t && IsExponentForm(*t))
+    if (const std::string* t = v.TextIf(); t && (IsExponentForm(*t) || NoNumberByItsCommas(*t)))
         ThrowUncarriable(what, v, Refusal::Exponent);
+}
+
+void RequireComparableNumber(const Value& v, const ValueName& what) {
+    RequireNumberFieldForm(v, what);
+    if (NumberFormRefusal(v) == Refusal::Digits) ThrowUncarriable(what, v, Refusal::Digits);
 }
 
 void RequireNoLineBreaker(const Value& v, const ValueName& what) {

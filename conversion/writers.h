@@ -93,12 +93,22 @@ void RequireCarriable(const Value& v, NumberField field, const Place& at = {});
 // pay-rate value holding one stops the record before any test of the system's own (a pay rate holding one
 // is not "no number, so empty"), since no line could carry it.
 void RequireNoLineBreaker(const Value& v, const ValueName& what);
+// A text that is no number only because of its commas: taking them out leaves a number or an exponent form
+// ("12,34", "0,5", ",5", "5,", "1.234,50", "$12,34", "-12,34", "1,5e3"). Someone wrote hours, an amount or a
+// rate with a decimal comma or a stray one; payroll cannot read it as the number meant. A number by its
+// thousands separators ("1,234.50") is not one, nor is a text that stays no number without its commas
+// ("Hours,Reg", "12, 5", "(12,34)").
+bool NoNumberByItsCommas(std::string_view t);
 // An hours, amount or pay-rate value that a system's own rule tests before the writer sees it ("a rate that
-// is numeric and above 0, else empty"; "a row whose hours are no number closes the group"): a character no
-// line can carry, or a number in exponent form ("1e3"), is neither a number nor the other value that rule
-// means, so it stops the record here, naming `what`, as the writer would stop it. Any other value is left to
-// that rule (a thousands separator is a number's own).
+// is numeric and above 0, else empty"; "a row whose hours are no number closes the group"; a "not numeric"
+// box): a character no line can carry, a number in exponent form ("1e3"), or a text that is no number only
+// because of its commas (NoNumberByItsCommas) is neither a number nor the other value that rule means, so it
+// stops the record here, naming `what`, as the writer would stop it. Any other value is left to that rule (a
+// thousands separator is a number's own; a heading or total text keeps its meaning).
 void RequireNumberFieldForm(const Value& v, const ValueName& what);
+// The same for a value that a rule compares as a number, where a number of more whole digits than payroll
+// reads could not be compared as the number meant either: that stops too, quoting the value as written.
+void RequireComparableNumber(const Value& v, const ValueName& what);
 // What a number of more whole digits than payroll reads is not, in every stop that refuses one (the writer's,
 // a currency amount's, a number cell shown in exponent form): "... is not <this>".
 inline constexpr std::string_view kPayrollDigits =

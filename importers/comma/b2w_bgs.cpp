@@ -7,6 +7,7 @@
 //    comma-terminated fields; the report ends with its "TOTALS:" line.
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "conversion/dispatch.h"
@@ -172,6 +173,24 @@ void BGS(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot) {
 
 constexpr size_t kBgsKindLength = 22;  // the character that tells a detail line
 
+// A detail line's regular rate stands in double quotes from character 21, after five fields of one blank
+// each, and its first digit is the character that tells the line. A rate written with commas payroll cannot
+// read ("0,5", "$12,34", ",5") gives that place another character, and the line would be passed over as one
+// of another kind with its hours: it stops the run first, naming the rate as the file holds it.
+void RefuseCommaRateOfDetailLine(std::string_view line) {
+    constexpr size_t kRateAt = 20;  // 0-based: the opening quote of field 6
+    if (line.size() <= kRateAt || line[kRateAt] != '"' || line[kRateAt - 1] != ',' ||
+        std::count(line.begin(), line.begin() + kRateAt, ',') != 5)
+        return;
+    const size_t close = line.find('"', kRateAt + 1);
+    if (close == std::string_view::npos) return;
+    const std::string_view rate = line.substr(kRateAt + 1, close - kRateAt - 1);
+    if (NoNumberByItsCommas(rate))
+        throw RunFailure(Fault::NumberNotCarried)
+            .Named({"the regular rate", FieldNo(6)})
+            .Value(std::string(rate));
+}
+
 void BranchBGS(RunContext& ctx) {
     RunState& st = ctx.state;
     OpenRunFiles(ctx);
@@ -190,7 +209,9 @@ void BranchBGS(RunContext& ctx) {
                 RejectEndFragment(ctx, 1, line, kBgsKindLength);
             if (Left(line, 7) == "*** Emp") ctx.rec.Employee_no = Value(LTrim(Mid(line, 8, 5)));
             const std::string c22 = Mid(line, 22, 1);
-            if (!c22.empty() && c22[0] >= '1' && c22[0] <= '9' && Mid(line, 6, 1) == " ") BGS(ctx, reg, ot);
+            if (Mid(line, 6, 1) != " ") return;
+            if (!c22.empty() && c22[0] >= '1' && c22[0] <= '9') return BGS(ctx, reg, ot);
+            RefuseCommaRateOfDetailLine(line);
         });
 }
 

@@ -31,7 +31,10 @@ std::string RateText(const std::string& text) {
 }
 
 // The rate file of this run, every row of it (the table starts empty each run). A missing file is
-// reported and stops the run; a row cut short stops it naming the row's line in the rate file.
+// reported and stops the run; a row cut short stops it naming the row's line in the rate file. A rate that
+// cannot be compared as a number at all (a control character, an exponent form, a number written with a
+// comma payroll cannot read, more whole digits than payroll reads) stops the run on any row, naming its
+// line in the rate file and the rate as written; an empty rate or a text that is no number matches nothing.
 std::vector<RateRow> LoadRates(RunContext& ctx) {
     const std::string folder = SideFileFolder(ctx, SideFolder::InputPath);
     // The box offers the file's name; the answer is appended to the input file's folder.
@@ -46,6 +49,8 @@ std::vector<RateRow> LoadRates(RunContext& ctx) {
          "a row (employee number, a field not used, default-rate flag, rate, two fields not used, "
          "department, team)"},
         [&] {
+            static const ValueName kRate{"the pay rate", FieldNo(4)};
+            RequireComparableNumber(Value(rate), kRate);
             rows.push_back({Trim(employee), Trim(flag), RateText(Trim(rate)), Trim(department), Trim(team)});
         });
     return rows;

@@ -92,8 +92,10 @@ void TimeInABox(RunContext& ctx, const BoxRecord& b) {
     r.Employee_no = Value(Format(b.empNo, "0000"));
     r.Division = b.dept;
     r.Hours = b.hours;
-    // A rate holding a character no line can carry stops the record: it is not "no number, so no rate".
-    RequireNoLineBreaker(b.payRate, kBoxValues[1].subject);
+    // A rate holding a character no line can carry, in exponent form, or no number only because of its
+    // commas stops the record: it is not "no number, so no rate".
+    static const ValueName kRate(kBoxValues[1].subject);
+    RequireNumberFieldForm(b.payRate, kRate);
     if (IsNumeric(TextOf(b.payRate)) && CDbl(TextOf(b.payRate)) > 0) r.PayRate = b.payRate;
 
     static constexpr std::pair<std::string_view, std::string_view> kRows[] = {

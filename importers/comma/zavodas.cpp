@@ -85,6 +85,9 @@ void Zavodas(RunContext& ctx, ZavodasFields& f, const RowBoxes& reg, const RowBo
     r.Branch = Value("Crew");
     r.Department = Value(f.ShJob);
     r.SSN = Value(ssn);
+    // A rate in exponent form ("2e2") is not "no number, so no rate": the run stops on it.
+    static const ValueName kRate{"the pay rate", FieldNo(10)};
+    RequireNumberFieldForm(Value(f.ShPayRate), kRate);
     if (IsNumeric(f.ShPayRate) && CDbl(f.ShPayRate) != 0)
         r.PayRate = Value(Format(CDbl(f.ShPayRate) / 100, ".00"));
 

@@ -83,6 +83,10 @@ void TimeClockPlus(RunContext& ctx, const TcpFields& f) {
     r.Shift = Value(f.TCP_Shift);
     if (IsNumeric(f.TCP_Dept)) r.Division = Value(f.TCP_Dept);
 
+    // Hours that payroll could not read as the number meant ("32,00", "1e3") are not "no number" to be
+    // shown and dropped: the run stops on them before the box.
+    static const ValueName kHours{"the hours", FieldNo(6)};
+    RequireNumberFieldForm(f.TCP_Hrs, kHours);
     const bool hoursAreNumber = IsNumeric(f.TCP_Hrs);
     if (hoursAreNumber) {
         r.Hours = Value(Format(CDbl(f.TCP_Hrs) / 100, "###.00"));

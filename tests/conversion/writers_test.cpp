@@ -435,5 +435,69 @@ TEST(NumberWritten, FifteenSignificantDigitsInThePlainNotation) {
     EXPECT_EQ(differing, 0);
 }
 
+// Hours, amounts and rates that a system's own rule tests before the writer sees them: a text that is no
+// number only because of its commas, or in exponent form, stops there, quoted as it stands; a text that is
+// no number at all, or a number by its thousands separators, is left to the rule.
+TEST(NumberFieldForm, CommasPayrollCannotReadAndExponentFormsStopOtherTextIsLeftToTheRule) {
+    const std::string kComma = " holds a comma, which no number of the import file can carry.";
+    const std::string kExponent =
+        " is written in exponent form, which payroll does not read as the number meant.";
+    const struct {
+        const char* text;
+        std::string why;
+    } refused[] = {
+        {"12,34", kComma},  {"0,5", kComma},    {"1,2345", kComma},     {"1,23,456", kComma},
+        {",5", kComma},     {"5,", kComma},     {"12.5,", kComma},      {"1.234,50", kComma},
+        {"$12,34", kComma}, {"-12,34", kComma}, {"1,5e3", kComma},      {" 12,34 ", kComma},
+        {"1e3", kExponent}, {"2e2", kExponent}, {"-2.5E-1", kExponent},
+    };
+    for (const auto& [text, why] : refused) {
+        try {
+            RequireNumberFieldForm(Value(text), "the hours");
+            ADD_FAILURE() << "passed: " << text;
+        } catch (const RunFailure& e) {
+            EXPECT_EQ(std::string(e.what()), "The value \"" + std::string(text) + "\" of the hours" + why);
+        }
+    }
+    for (const char* left : {"TOTAL", "TOTAL 1,234", "Hours,Reg", "Hours, Reg", "12, 5", "(12,34)", "1,2x",
+                             ",", "", "   ", "x2.5", "8.5", "1,234.50", "12,345", "1,500", "$1,234,567.00"}) {
+        EXPECT_NO_THROW(RequireNumberFieldForm(Value(left), "the hours")) << left;
+        EXPECT_NO_THROW(RequireComparableNumber(Value(left), "the rate")) << left;
+    }
+    EXPECT_NO_THROW(RequireNumberFieldForm(Value(12.34), "the hours"));
+}
+
+// A value compared as a number: the refusals above, and more whole digits than payroll reads, each quoting
+// the value as written (never as the number reformatted).
+TEST(NumberFieldForm, AComparedNumberOfMoreThan15WholeDigitsStopsAsWritten) {
+    const struct {
+        const char* text;
+        const char* message;
+    } refused[] = {
+        {"1000000000000000",
+         "The value \"1000000000000000\" of the rate is not a number of at most 15 whole digits, as payroll "
+         "reads them."},
+        {"1,000,000,000,000,000.00",
+         "The value \"1,000,000,000,000,000.00\" of the rate is not a number of at most 15 whole digits, as "
+         "payroll reads them."},
+        {"12,5",
+         "The value \"12,5\" of the rate holds a comma, which no number of the import file can carry."},
+        {"12\x01.5",
+         "The value \"12[Ctrl-A].5\" of the rate holds Ctrl-A, an invisible character that no line of the "
+         "import "
+         "file can carry."},
+    };
+    for (const auto& [text, message] : refused) {
+        try {
+            RequireComparableNumber(Value(text), "the rate");
+            ADD_FAILURE() << "passed: " << text;
+        } catch (const RunFailure& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+    for (const char* fine : {"999999999999999.99", "0000000000000000012.50", "12.5", "-999,999,999,999,999"})
+        EXPECT_NO_THROW(RequireComparableNumber(Value(fine), "the rate")) << fine;
+}
+
 }  // namespace
 }  // namespace zentio::test

@@ -32,12 +32,13 @@ again with zentio-run:
   text-error      in a workbook case, the cell of a text value that reaches the files as the error value #N/A
                   of a formula: a stop naming the cell. (A line break typed into such a text cell is a text
                   mutation: written as a blank.)
-  number-comma    "1,250.00", or written with a comma that is no thousands separator (7.5 as "7,5", in its
-                  quoted field where the line is comma-separated; in a workbook a text cell "7,5"): a stop
-                  naming the record and the value. A value the rules write in a form of their own (7.5 as
-                  7.50) is given the quoted number, or the comma, only where allowed.txt says they read it as
-                  one value; the quoted number must then be written as 1250, and the comma must stop all the
-                  same (never 75).
+  number-comma    "1,250.00", or as each text that is no number only because of its commas ("12,34", "0,5",
+                  "1,2345", "1,23,456", ",5", "5,", "12.5,", "1.234,50", "$12,34", "-12,34", "1,5e3", in its
+                  quoted field where the line is comma-separated; in a workbook a text cell of it): a stop
+                  naming the record and the value, before any test of the system's own. A value the rules
+                  write in a form of their own (7.5 as 7.50) is given the quoted number, or the commas, only
+                  where allowed.txt says they read it as one value; the quoted number must then be written
+                  as 1250, and the commas must stop all the same (never 1234).
   doubled-quote   where a text value stands in a comma-separated line (a name where one does), a letter of
                   it as a doubled quote in its quoted field ("Sm""th"), or a doubled quote and a comma
                   ("Sm"",th", every second case of a system): the import line shows the value with the quote

@@ -22,9 +22,10 @@ A mutation rewrites one value of a case's input and says what the run must give:
   text-error     a text cell of a workbook case whose word reaches the expected files holding the error value
                  #N/A of a formula: a stop naming the cell (a text cell holding a line break is a text
                  mutation: written as a blank)
-  number-comma   the same value written with a comma that is no thousands separator (7.5 as "7,5" in its
-                 quoted field, 40 as "40,5"; in a workbook a text cell of that text): a stop naming the
-                 record and the value, never the number without its comma
+  number-comma   the same value as each text that is no number only because of its commas (COMMA_FORMS:
+                 "12,34", ",5", "1.234,50", "$12,34", "1,5e3" ... in its quoted field where the line is
+                 comma-separated; in a workbook a text cell of that text): a stop naming the record and the
+                 value, never the number without its commas, before any test of the system's own
   number-comma-formed  the same, for a value the rules write in a form of their own: tried only where
                  allowed.txt says the rules read it as one value (a number the rules work out from other
                  values may come from a field they do not use)
@@ -290,14 +291,11 @@ def cell_spots(data, value):
     return [m.start(1) for m in CELL.finditer(data) if m.group(1) == value]
 
 
-def comma_form(value):
-    """The number `value` written with a comma that is no thousands separator: its decimal point as a comma
-    (7.5 as 7,5, a decimal part of three digits given a fourth, 1.250 as 1,2500, so that it is no group of
-    thousands), a whole number followed by ",5" (40 as 40,5)."""
-    whole, point, fraction = value.partition(b'.')
-    if not point:
-        return value + b',5'
-    return whole + b',' + fraction + (b'0' if len(fraction) == 3 else b'')
+# Texts that are no number only because of their commas: without them each is a number or an exponent form.
+# A decimal comma, a comma before or after the digits, commas in the wrong groups, a comma after a decimal
+# point, with a currency sign, a sign, an exponent.
+COMMA_FORMS = (b'12,34', b'0,5', b'1,2345', b'1,23,456', b',5', b'5,', b'12.5,', b'1.234,50', b'$12,34',
+               b'-12,34', b'1,5e3')
 
 
 def comma_field(data, at, end_at, start, end):
@@ -309,11 +307,21 @@ def comma_field(data, at, end_at, start, end):
     return b',' in data[start:end] and before in (b'', b',', b'"') and after in (b'', b',', b'"')
 
 
-def comma_mutation(label, value, line, rel, data, at, start, end, split, formed):
+def comma_mutations(label, value, line, rel, data, at, start, end, split, formed):
+    """The number-comma mutations of `value` standing at `at` in `data`, one for each of COMMA_FORMS."""
+    result = []
+    for text in COMMA_FORMS:
+        mutation = comma_mutation(label, value, line, rel, data, at, start, end, split, formed, text)
+        if mutation:
+            result.append(mutation)
+    return result
+
+
+def comma_mutation(label, value, line, rel, data, at, start, end, split, formed, text):
     """The number-comma mutation of `value` standing at `at` in `data` (a text input; `split`: its line is
-    one of delimited fields), or None where a line of fixed positions has no room for it; number-comma-formed
-    for a value the rules write in a form of their own (`formed`: tried where they read it as one value)."""
-    text = comma_form(value)
+    one of delimited fields) as `text`, or None where a line of fixed positions has no room for it;
+    number-comma-formed for a value the rules write in a form of their own (`formed`: tried where they read
+    it as one value)."""
     end_at = at + len(value)
     # The stop shows the text with its comma; a rule that puts a sign before the value may show it without
     # its own ("-8,5" negated is "8,5").
@@ -328,12 +336,22 @@ def comma_mutation(label, value, line, rel, data, at, start, end, split, formed)
     else:
         new = text
         if not split:
-            # In a line of fixed positions the text takes the blanks before the value, or after it.
+            # In a line of fixed positions (or of values separated by blanks) the text takes the value's own
+            # positions, blanks before it where it is shorter; a longer one would reach into the next field
+            # or join the value before. Only a value of one character, where no text fits, gives its text the
+            # blanks before it, or after it; where the layout reads the value's own positions only, the stop
+            # shows the part of the text that stands there.
             room = len(new) - len(value)
-            if at - room >= start and not data[at - room:at].strip():
+            if room <= 0:
+                new = b' ' * -room + new
+            elif len(value) > 1:
+                return None
+            elif at - room >= start and not data[at - room:at].strip():
                 at -= room
+                shown.append((new[room:].strip(),))
             elif end_at + room <= end and not data[end_at:end_at + room].strip():
                 end_at += room
+                shown.append((new[:len(value)].strip(),))
             else:
                 return None
     what = '%s %r of the import line %r as %r, in %s' % (
@@ -408,13 +426,13 @@ def number_mutations(name, targets, import_data, input_rel=None):
         control = control_of(name, k)
         if rel.endswith('.cells'):
             result += cell_number_mutations(label, value, line, rel, data, at, control)
-            # The same cell as a text cell holding the number with a comma that is no thousands separator.
+            # The same cell as a text cell holding a number written with commas payroll cannot read.
             end = at + len(value)
-            comma = comma_form(value.strip(b'"'))
-            what = '%s %r of the import line %r as the text cell "%s", in %s' % (
-                label, value.decode('latin-1'), line.decode('latin-1'), comma.decode('latin-1'), rel)
-            result.append(('number-comma', what, {rel: data[:at] + b'"' + comma + b'"' + data[end:]},
-                           (label, value, [(comma.lstrip(b'-+'),)])))
+            for comma in COMMA_FORMS:
+                what = '%s %r of the import line %r as the text cell "%s", in %s' % (
+                    label, value.decode('latin-1'), line.decode('latin-1'), comma.decode('latin-1'), rel)
+                result.append(('number-comma', what, {rel: data[:at] + b'"' + comma + b'"' + data[end:]},
+                               (label, value, [(comma.lstrip(b'-+'),)])))
             continue
         start, end = line_span(data, at)
         split = delimited(data[start:end])
@@ -433,9 +451,7 @@ def number_mutations(name, targets, import_data, input_rel=None):
             label, value.decode('latin-1'), line.decode('latin-1'), control, rel)
         place = None if input_rel is None or rel == input_rel else os.path.basename(rel).encode('latin-1')
         result.append(('number-control', what, {rel: mutated}, (label, value, shown, place)))
-        comma = comma_mutation(label, value, line, rel, data, at, start, end, split, formed)
-        if comma:
-            result.append(comma)
+        result += comma_mutations(label, value, line, rel, data, at, start, end, split, formed)
         end_at = at + len(value)
         if place is not None and split:
             # A side file's number in exponent form: no number, and the import line could not carry it.
