@@ -1,12 +1,27 @@
 #pragma once
-// Fast reading of the plain numbers that make up nearly every input value ("40", "8.50", "-2", "001226"):
-// digits with at most one decimal point and an optional leading minus, at most 17 characters. Gives the same
-// number as the legacy numeric conversion (CDbl) would; anything else is left to it (returns false).
+// The first stage of reading a number (runtime/number_reader.h), inline for the plain numbers that make up
+// nearly every input value ("40", "8.50", "-2", "001226"): digits with at most one decimal point and an
+// optional leading minus, at most 17 characters. Such a text is a number in every dialect (it holds no blank,
+// currency sign or thousands separator), and this stage gives the number the full reader gives for it;
+// anything else is left to the full reader (returns false).
 #include <charconv>
 #include <cstdint>
 #include <string_view>
 
 namespace zentio {
+
+// The run of decimal digits from `p` up to `end`: their value added on to `value` (value * 10 + digit for
+// each; the caller bounds the count so that it holds), and where the run stops. Every reading of digits
+// (a number's whole part and decimals, a worksheet's row or style, a plain employee number) takes its digits
+// through this stage.
+[[gnu::always_inline]] inline const char* DigitRun(const char* p, const char* end, uint64_t& value) {
+    unsigned d;
+    while (p != end && (d = static_cast<unsigned char>(*p - '0')) <= 9) {
+        value = value * 10 + d;
+        ++p;
+    }
+    return p;
+}
 
 // PlainNumber that also tells whether `s` is exactly the legacy text of the number it gives (`asRead`): no
 // leading zero ("0100") or sign of zero ("-0"), no decimal point without decimals after it ("5.") and no
@@ -19,14 +34,11 @@ namespace zentio {
     const char* const end = c + n;
     const bool minus = c[0] == '-';
     const char* p = c + minus;
-    unsigned d;
-    if (p == end || (d = static_cast<unsigned char>(*p - '0')) > 9) return false;
-    const bool leadingZero = d == 0;
+    if (p == end || static_cast<unsigned char>(*p - '0') > 9) return false;
+    const bool leadingZero = *p == '0';
     // One pass: the digits as a whole number, and where the point stands.
     uint64_t digits = 0;
-    do {
-        digits = digits * 10 + d;
-    } while (++p != end && (d = static_cast<unsigned char>(*p - '0')) <= 9);
+    p = DigitRun(p, end, digits);
     const size_t whole = static_cast<size_t>(p - c) - minus;
     if (p == end && whole <= 15) {
         // A whole number (most values of a line): exact as a double, and its own legacy text but for a
@@ -41,10 +53,7 @@ namespace zentio {
     if (point) {
         if (*p != '.') return false;
         const char* const first = ++p;
-        while (p != end && (d = static_cast<unsigned char>(*p - '0')) <= 9) {
-            digits = digits * 10 + d;
-            ++p;
-        }
+        p = DigitRun(p, end, digits);
         if (p != end) return false;
         decimals = static_cast<size_t>(p - first);
     }
