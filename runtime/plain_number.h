@@ -34,11 +34,12 @@ namespace zentio {
     const char* const end = c + n;
     const bool minus = c[0] == '-';
     const char* p = c + minus;
-    if (p == end || static_cast<unsigned char>(*p - '0') > 9) return false;
-    const bool leadingZero = *p == '0';
+    unsigned d;
+    if (p == end || (d = static_cast<unsigned char>(*p - '0')) > 9) return false;
+    const bool leadingZero = d == 0;
     // One pass: the digits as a whole number, and where the point stands.
-    uint64_t digits = 0;
-    p = DigitRun(p, end, digits);
+    uint64_t digits = d;
+    p = DigitRun(p + 1, end, digits);
     const size_t whole = static_cast<size_t>(p - c) - minus;
     if (p == end && whole <= 15) {
         // A whole number (most values of a line): exact as a double, and its own legacy text but for a
