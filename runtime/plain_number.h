@@ -26,7 +26,7 @@ namespace zentio {
 // PlainNumber that also tells whether `s` is exactly the legacy text of the number it gives (`asRead`): no
 // leading zero ("0100") or sign of zero ("-0"), no decimal point without decimals after it ("5.") and no
 // trailing zero among them ("8.50"), at most 15 digits, and not below 0.0001 (written in exponent form). Such
-// a number is written as read (Value::SetNumberAsRead).
+// a number is written as read (Value::SetRead keeps the text with it).
 [[gnu::always_inline]] inline bool PlainNumber(std::string_view s, double& out, bool& asRead) {
     const size_t n = s.size();
     if (n - 1 >= 17) return false;  // empty, or longer than 17
