@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "conversion/writers.h"
+#include "runtime/plain_number.h"
 
 namespace zentio {
 namespace {
@@ -347,9 +348,8 @@ AuditEmployee auditEmployee;
 // writes back as it stands.
 bool IsPlainWhole(std::string_view t) {
     if (t.empty() || t.size() > 15 || t[0] == '0') return false;
-    for (const char ch : t)
-        if (ch < '0' || ch > '9') return false;
-    return true;
+    uint64_t n = 0;
+    return DigitRun(t.data(), t.data() + t.size(), n) == t.data() + t.size();
 }
 
 // AuditEmpNoCached for a value that is not the last one shown (or not a number): shows it and keeps it.

@@ -22,7 +22,6 @@
 
 #include "conversion/record_layout.h"
 #include "conversion/run_context.h"
-#include "runtime/plain_number.h"
 
 namespace zentio {
 
@@ -58,27 +57,12 @@ class Into {
 inline const Into Skip = Into::Skip();
 
 // A field seen where it lies stored in a read target as every delimited read stores it: an untyped field
-// becomes a number when it is an unquoted number (FieldView::AssignTo), empty when it is empty; a text field
-// keeps its characters; a skipped target takes nothing. Inline, as it runs for every field of every record:
-// an empty field, a plain number and a word are stored without a call.
+// takes the field as read (Value::SetRead: a number when it is an unquoted number, empty when it is empty); a
+// text field keeps its characters; a skipped target takes nothing. Inline, as it runs for every field of
+// every record.
 [[gnu::always_inline]] inline void StoreField(const Into& target, const FieldView& field) {
     if (target.kind() == Into::Kind::Value) [[likely]] {
-        Value& v = *target.value();
-        const std::string_view t = field.text;
-        double d;
-        bool asRead;
-        if (!field.quoted && PlainNumber(t, d, asRead)) {  // the common case ("40", "8.50")
-            if (asRead && t.size() <= Value::kAsReadChars)
-                v.SetNumberAsRead(d, t);  // written as read
-            else
-                v.SetNumber(d);
-        } else if (t.empty()) {
-            v.Clear();  // "" is the empty value, as an empty field is
-        } else if (field.quoted || (t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= 'a' && t[0] <= 'z')) {
-            v.SetText(t);  // a quoted text, or a word ("TNP", "V"): no number
-        } else {
-            field.AssignTo(v);  // a number in another form, an amount with its "$", ...
-        }
+        target.value()->SetRead(field.text, field.quoted);
     } else if (target.kind() == Into::Kind::Text) {
         target.text()->assign(field.text);
     } else if (target.kind() == Into::Kind::TextValue) {

@@ -9,6 +9,7 @@
 #include "conversion/writers.h"
 #include "platform/files/files.h"
 #include "runtime/legacy.h"
+#include "runtime/number_reader.h"
 
 namespace zentio {
 namespace {
@@ -33,14 +34,12 @@ bool LongDigitRun(std::string_view t) {
     return false;
 }
 
-// Whether a text may be a number in exponent form by its first character that is not a blank: a number
-// begins with a digit, a point, a sign or the currency sign. Names and codes holding a digit and an "e" or a
-// "d" ("R01 Regular", "DOE JANE 06") are turned away here, without the scan of a number.
+// Whether a text may be a number in exponent form by its first character that is not a blank. Names and
+// codes holding a digit and an "e" or a "d" ("R01 Regular", "DOE JANE 06") are turned away here, without the
+// scan of a number.
 bool MayBeExponentForm(std::string_view t) {
     const size_t first = t.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
-    const char c = t[first];
-    return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == '$';
+    return first != std::string_view::npos && MayStartNumber(t[first], kTypedNumbers);
 }
 
 // 16 characters as one vector: a text is tested a block at a time.

@@ -1,12 +1,15 @@
 #pragma once
 // Internal to runtime/: a double as the legacy program saw it in text, its 15 significant decimal digits,
 // with decimal rounding on those digits. Number-to-text, display patterns and Round all start from it, so
-// 0.1 + 0.2 is 0.3 and 2.675 is 2.675 to every one of them. Also the one reading of a number's text that the
+// 0.1 + 0.2 is 0.3 and 2.675 is 2.675 to every one of them. Also the scan of the number reader, which the
 // numeric test and the number and currency conversions share.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "runtime/number_reader.h"
+#include "runtime/plain_number.h"
 
 namespace zentio::detail {
 
@@ -30,18 +33,17 @@ void RoundDecimal(DecimalDigits& d, int decimals, HalfRule rule);
 // Reads the digits back as a double (exactly as the text would be read).
 double FromDecimalDigits(const DecimalDigits& d);
 
-// A number as the numeric test reads it: blanks around, a leading "$" (before or after the sign), one sign,
-// digits with at most one decimal point, the whole part perhaps grouped in threes by thousands commas (one to
-// three digits before the first, exactly three after each); no exponent.
+// The scan of the number reader (runtime/number_reader.h): `s` as a number of `dialect` reads it.
 // `out` receives the digits and the point (room for s.size() characters); gives the count written, 0 when
 // `s` is no number. `rest` receives what follows the digits when the text stops being a number there ("e3"
-// of "1e3"). The numeric test, the number conversion and the currency conversion all read with it.
-size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_view* rest = nullptr);
+// of "1e3"), and is left as it was when the text is no number before (a misplaced separator, no digit).
+size_t ScanNumber(std::string_view s, NumberDialect dialect, char* out, bool& negative,
+                  std::string_view* rest = nullptr);
 
 // Runs ScanNumber with a buffer for the cleaned text (on the stack; on the heap for a long text) and hands
 // `use` the digits (empty when the text is no number), the sign and what stopped the scan.
 template <typename Use>
-auto WithScannedNumber(std::string_view s, Use use) {
+auto WithScannedNumber(std::string_view s, NumberDialect dialect, Use use) {
     char small[80];
     std::string big;
     char* out = small;
@@ -51,30 +53,28 @@ auto WithScannedNumber(std::string_view s, Use use) {
     }
     bool negative = false;
     std::string_view rest;
-    const size_t n = ScanNumber(s, out, negative, &rest);
+    const size_t n = ScanNumber(s, dialect, out, negative, &rest);
     return use(std::string_view(out, n), negative, rest);
 }
 
-// WithScannedNumber for readings that are mostly handed plain numbers (amounts, whole numbers, keys): a text
-// that needs no cleaning (an optional minus, then only digits with at most one point among them) is handed
-// as its own digits, as the scan would give them, without a copy.
+// WithScannedNumber of the numeric test's dialect for readings that are mostly handed plain numbers
+// (amounts, whole numbers, keys): a text that needs no cleaning (an optional minus, then digits with at most
+// one point among them, a digit on one side of it at least) is handed as its own digits, as the scan would
+// give them, without a copy.
 template <typename Use>
 auto WithNumberDigits(std::string_view s, Use use) {
     const bool negative = !s.empty() && s[0] == '-';
     const std::string_view digits = s.substr(negative);
-    bool point = false, digit = false, plain = !digits.empty();
-    for (const char c : digits) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            plain = false;
-            break;
-        }
+    const char* const end = digits.data() + digits.size();
+    uint64_t ignored = 0;
+    const char* p = DigitRun(digits.data(), end, ignored);
+    bool digit = p != digits.data();
+    if (p != end && *p == '.') {
+        const char* const decimals = p + 1;
+        p = DigitRun(decimals, end, ignored);
+        digit |= p != decimals;
     }
-    if (plain && digit) return use(digits, negative, std::string_view());
-    return WithScannedNumber(s, use);
+    if (p == end && digit) return use(digits, negative, std::string_view());
+    return WithScannedNumber(s, kTypedNumbers, use);
 }
-
 }  // namespace zentio::detail

@@ -9,6 +9,8 @@
 
 #include "runtime/decimal_digits.h"
 #include "runtime/legacy.h"
+#include "runtime/number_reader.h"
+#include "runtime/plain_number.h"
 
 namespace zentio {
 namespace {
@@ -140,51 +142,58 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Reads a cleaned number text (digits and at most one point; no sign) with from_chars. A text of at most 16
-// characters with a digit on both sides of its point (nearly every value of a line) is read by hand: its
-// digits as a whole number below 2^53 and the power of ten of its decimals are both exact doubles, so one
-// division gives the nearest double, as from_chars does.
-std::optional<double> ReadPlain(std::string_view digits, bool negative) {
-    if (!digits.empty() && digits.size() <= 16 && digits.front() != '.' && digits.back() != '.') {
-        uint64_t whole = 0;
-        size_t decimals = 0;
-        bool point = false, plain = true;
-        for (const char c : digits) {
-            if (IsDigit(c)) {
-                whole = whole * 10 + static_cast<uint64_t>(c - '0');
-                if (point) ++decimals;
-            } else if (c == '.' && !point) {
-                point = true;
-            } else {
-                plain = false;
-                break;
-            }
-        }
-        if (plain && whole < (uint64_t{1} << 53)) {
-            const double v = static_cast<double>(whole) / kExactTens[decimals];
-            return negative ? -v : v;
-        }
-    }
+// The last stage of the reader: the digits a scan cleaned (digits and at most one point; no sign) as a
+// double, the nearest one to the decimal they write. The plain digits of nearly every value go through the
+// first stage (PlainNumber); the rest (a leading point, more than 15 digits) through from_chars.
+std::optional<double> DigitsToDouble(std::string_view digits, bool negative) {
     double v = 0;
-    auto res = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::fixed);
-    if (res.ec != std::errc() || res.ptr != digits.data() + digits.size() || !std::isfinite(v)) {
-        return std::nullopt;
+    if (!PlainNumber(digits, v)) {
+        auto res = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::fixed);
+        if (res.ec != std::errc() || res.ptr != digits.data() + digits.size() || !std::isfinite(v)) {
+            return std::nullopt;
+        }
     }
     return negative ? -v : v;
+}
+
+// Whether the digits a scan cleaned make a number: up to 15 digits always do; a longer text may lie beyond
+// what a double holds.
+bool DigitsMakeNumber(std::string_view digits, bool negative) {
+    return !digits.empty() && (digits.size() <= 15 || DigitsToDouble(digits, negative).has_value());
+}
+
+// Whether what stopped a scan is an exponent: a letter E or D, an optional sign, then digits alone.
+bool IsExponent(std::string_view rest) {
+    if (rest.empty() || (rest[0] != 'e' && rest[0] != 'E' && rest[0] != 'd' && rest[0] != 'D')) return false;
+    size_t i = 1;
+    if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
+    if (i == rest.size()) return false;
+    for (; i < rest.size(); ++i)
+        if (!IsDigit(rest[i])) return false;
+    return true;
+}
+
+// The reading of `s` in `dialect` as a number, no number or an exponent form; a text that is no number only
+// because of its separators is told apart by ClassifyNumber.
+NumberForm ScannedForm(std::string_view s, NumberDialect dialect) {
+    return detail::WithScannedNumber(
+        s, dialect, [](std::string_view digits, bool negative, std::string_view rest) {
+            if (DigitsMakeNumber(digits, negative)) return NumberForm::Number;
+            return IsExponent(rest) ? NumberForm::ExponentForm : NumberForm::NoNumber;
+        });
 }
 
 }  // namespace
 
 namespace detail {
 
-size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_view* rest) {
+size_t ScanNumber(std::string_view s, NumberDialect dialect, char* out, bool& negative,
+                  std::string_view* rest) {
     size_t b = 0, e = s.size();
     while (b < e && s[b] == ' ') ++b;
     while (e > b && s[e - 1] == ' ') --e;
     if (b == e) return 0;
-    // A number starts with a digit, a point, a sign or the currency sign: a word is turned away at once.
-    const char first = s[b];
-    if (!IsDigit(first) && first != '.' && first != '+' && first != '-' && first != '$') return 0;
+    if (!MayStartNumber(s[b], dialect)) return 0;
     size_t n = 0;
     size_t i = b;
     negative = false;
@@ -198,7 +207,7 @@ size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_vie
         return false;
     };
     auto takeCurrency = [&]() {
-        if (!currency && i < e && s[i] == '$') {
+        if (!currency && dialect.currency != '\0' && i < e && s[i] == dialect.currency) {
             currency = true;
             ++i;
         }
@@ -208,8 +217,8 @@ size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_vie
     if (signed_) takeCurrency();
     size_t intDigits = 0, fracDigits = 0;
     // Thousands separators group the whole part in threes: one to three digits before the first, exactly
-    // three after each ("1,234.50", "12,345"). A comma anywhere else ("7,5", "1234,567", "1,,234") leaves no
-    // number, as spreadsheet programs read it.
+    // three after each ("1,234.50", "12,345"). A separator anywhere else ("7,5", "1234,567", "1,,234") leaves
+    // no number, as spreadsheet programs read it.
     size_t group = i;  // where the whole part's current group of digits begins
     bool grouped = false;
     while (i < e) {
@@ -217,7 +226,7 @@ size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_vie
         if (IsDigit(c)) {
             out[n++] = c;
             ++intDigits;
-        } else if (c == ',' && intDigits > 0) {
+        } else if (c == dialect.thousands && dialect.thousands != '\0' && intDigits > 0) {
             if (i - group != 3 && (grouped || i - group > 3)) return 0;
             grouped = true;
             group = i + 1;
@@ -245,23 +254,34 @@ size_t ScanNumber(std::string_view s, char* out, bool& negative, std::string_vie
 
 }  // namespace detail
 
+NumberForm ClassifyNumber(std::string_view s, NumberDialect dialect) {
+    const NumberForm form = ScannedForm(s, dialect);
+    if (form != NumberForm::NoNumber || dialect.thousands == '\0' ||
+        s.find(dialect.thousands) == std::string_view::npos)
+        return form;
+    // Without its separators: a number or an exponent form there is one written with a misplaced separator
+    // ("7,5" for 7.5 or 75, "1.234,50").
+    std::string without(s);
+    std::erase(without, dialect.thousands);
+    const NumberForm bare = ScannedForm(without, NumberDialect{dialect.currency, '\0'});
+    return bare == NumberForm::NoNumber ? NumberForm::NoNumber : NumberForm::CommasOnly;
+}
+
+std::optional<double> ReadNumber(std::string_view s, NumberDialect dialect) {
+    double v;
+    if (PlainNumber(s, v)) return v;
+    return detail::WithScannedNumber(
+        s, dialect, [](std::string_view digits, bool negative, std::string_view) {
+            return digits.empty() ? std::nullopt : DigitsToDouble(digits, negative);
+        });
+}
+
 std::optional<double> ParseNumber(std::string_view s) {
-    return detail::WithScannedNumber(s, [](std::string_view digits, bool negative, std::string_view) {
-        return digits.empty() ? std::nullopt : ReadPlain(digits, negative);
-    });
+    return ReadNumber(s, kTypedNumbers);
 }
 
 bool IsExponentForm(std::string_view s) {
-    return detail::WithScannedNumber(s, [](std::string_view, bool, std::string_view rest) {
-        if (rest.empty() || (rest[0] != 'e' && rest[0] != 'E' && rest[0] != 'd' && rest[0] != 'D'))
-            return false;
-        size_t i = 1;
-        if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
-        if (i == rest.size()) return false;
-        for (; i < rest.size(); ++i)
-            if (!IsDigit(rest[i])) return false;
-        return true;
-    });
+    return ScannedForm(s, kTypedNumbers) == NumberForm::ExponentForm;
 }
 
 std::optional<int64_t> WholeNumber(std::string_view s) {
@@ -303,7 +323,7 @@ bool IsNumeric(std::string_view s) {
     // What ParseNumber would read, without the number made: up to 15 digits always make one; a longer text
     // may lie beyond what a double holds.
     return detail::WithNumberDigits(s, [](std::string_view digits, bool negative, std::string_view) {
-        return !digits.empty() && (digits.size() <= 15 || ReadPlain(digits, negative).has_value());
+        return DigitsMakeNumber(digits, negative);
     });
 }
 
@@ -502,6 +522,17 @@ std::string Value::Text() const {
     if (const std::string* s = TextIf()) return *s;
     if (const double* n = NumberIf()) return NumberText(*n);
     return std::string();
+}
+
+void Value::SetReadInFull(std::string_view t) {
+    if (const std::optional<double> n = ReadNumber(t, kFieldNumbers))
+        SetNumber(*n);
+    else
+        SetText(t);
+}
+
+bool Value::IsOwnText(double n, std::string_view text) {
+    return NumberText(n) == text;
 }
 
 const std::string& Value::EmptyText() {

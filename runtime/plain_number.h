@@ -1,17 +1,32 @@
 #pragma once
-// Fast reading of the plain numbers that make up nearly every input value ("40", "8.50", "-2", "001226"):
-// digits with at most one decimal point and an optional leading minus, at most 17 characters. Gives the same
-// number as the legacy numeric conversion (CDbl) would; anything else is left to it (returns false).
+// The first stage of reading a number (runtime/number_reader.h), inline for the plain numbers that make up
+// nearly every input value ("40", "8.50", "-2", "001226"): digits with at most one decimal point and an
+// optional leading minus, at most 17 characters. Such a text is a number in every dialect (it holds no blank,
+// currency sign or thousands separator), and this stage gives the number the full reader gives for it;
+// anything else is left to the full reader (returns false).
 #include <charconv>
 #include <cstdint>
 #include <string_view>
 
 namespace zentio {
 
+// The run of decimal digits from `p` up to `end`: their value added on to `value` (value * 10 + digit for
+// each; the caller bounds the count so that it holds), and where the run stops. Every reading of digits
+// (a number's whole part and decimals, a worksheet's row or style, a plain employee number) takes its digits
+// through this stage.
+[[gnu::always_inline]] inline const char* DigitRun(const char* p, const char* end, uint64_t& value) {
+    unsigned d;
+    while (p != end && (d = static_cast<unsigned char>(*p - '0')) <= 9) {
+        value = value * 10 + d;
+        ++p;
+    }
+    return p;
+}
+
 // PlainNumber that also tells whether `s` is exactly the legacy text of the number it gives (`asRead`): no
 // leading zero ("0100") or sign of zero ("-0"), no decimal point without decimals after it ("5.") and no
 // trailing zero among them ("8.50"), at most 15 digits, and not below 0.0001 (written in exponent form). Such
-// a number is written as read (Value::SetNumberAsRead).
+// a number is written as read (Value::SetRead keeps the text with it).
 [[gnu::always_inline]] inline bool PlainNumber(std::string_view s, double& out, bool& asRead) {
     const size_t n = s.size();
     if (n - 1 >= 17) return false;  // empty, or longer than 17
@@ -23,10 +38,8 @@ namespace zentio {
     if (p == end || (d = static_cast<unsigned char>(*p - '0')) > 9) return false;
     const bool leadingZero = d == 0;
     // One pass: the digits as a whole number, and where the point stands.
-    uint64_t digits = 0;
-    do {
-        digits = digits * 10 + d;
-    } while (++p != end && (d = static_cast<unsigned char>(*p - '0')) <= 9);
+    uint64_t digits = d;
+    p = DigitRun(p + 1, end, digits);
     const size_t whole = static_cast<size_t>(p - c) - minus;
     if (p == end && whole <= 15) {
         // A whole number (most values of a line): exact as a double, and its own legacy text but for a
@@ -41,10 +54,7 @@ namespace zentio {
     if (point) {
         if (*p != '.') return false;
         const char* const first = ++p;
-        while (p != end && (d = static_cast<unsigned char>(*p - '0')) <= 9) {
-            digits = digits * 10 + d;
-            ++p;
-        }
+        p = DigitRun(p, end, digits);
         if (p != end) return false;
         decimals = static_cast<size_t>(p - first);
     }

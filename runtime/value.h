@@ -2,11 +2,15 @@
 // The untyped field of the legacy program: empty, a number or a text. Fields read from an input record
 // into untyped variables keep what the reader found: a comma-delimited read gives a number for an unquoted
 // numeric field and text otherwise; an unread field stays empty.
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "runtime/number_reader.h"
+#include "runtime/plain_number.h"
 
 namespace zentio {
 
@@ -154,17 +158,31 @@ class Value {
         kind_ = Kind::Number;
         asRead_ = 0;
     }
-    // The number n read from `text`, which must be the number's own legacy text (AsReadText) of 1 to
-    // kAsReadChars characters.
-    void SetNumberAsRead(double n, std::string_view text) {
-        CopyShort(asReadText_, text.data(), text.size());
-        asRead_ = static_cast<unsigned char>(text.size());
-        number_ = n;
-        kind_ = Kind::Number;
-    }
     void Clear() {
         kind_ = Kind::Empty;
         asRead_ = 0;
+    }
+
+    // The value of a delimited field as read (`quoted`: it stood in quotes): empty for an empty field, quoted
+    // or not; the number an unquoted field reads as (kFieldNumbers: "0001" gives 1, "8.50" gives 8.5,
+    // "$25.00" stays text), kept with its text where that is the number's own (AsReadText); the text for
+    // anything else. Every read of a field into an untyped value goes through here, inline, as it runs for
+    // every field of every record: an empty field, a plain number and a word are stored without a call.
+    [[gnu::always_inline]] void SetRead(std::string_view t, bool quoted) {
+        double d;
+        bool asRead;
+        if (!quoted && PlainNumber(t, d, asRead)) [[likely]] {  // the common case ("40", "8.50")
+            if (asRead && t.size() <= kAsReadChars)
+                SetNumberAsRead(d, t);  // written as read
+            else
+                SetNumber(d);
+        } else if (t.empty()) {
+            Clear();  // "" is the empty value, as an empty field is
+        } else if (quoted || (t[0] != ' ' && !MayStartNumber(t[0], kFieldNumbers))) {
+            SetText(t);  // a quoted text, or a word ("TNP", "V"): no number
+        } else {
+            SetReadInFull(t);  // a number in another form (" 5", "1,234"), an amount with its "$", ...
+        }
     }
 
     bool operator==(const Value& o) const {
@@ -175,7 +193,18 @@ class Value {
     }
 
   private:
-    Value& AssignTextOf(const Value& o);  // operator= of a text
+    // The number n read from `text`, which must be the number's own legacy text (AsReadText) of 1 to
+    // kAsReadChars characters: set by SetRead alone, which knows the text to be so.
+    [[gnu::always_inline]] void SetNumberAsRead(double n, std::string_view text) {
+        assert(!text.empty() && text.size() <= kAsReadChars && IsOwnText(n, text));
+        CopyShort(asReadText_, text.data(), text.size());
+        asRead_ = static_cast<unsigned char>(text.size());
+        number_ = n;
+        kind_ = Kind::Number;
+    }
+    void SetReadInFull(std::string_view t);                  // SetRead of a text that is not a plain number
+    static bool IsOwnText(double n, std::string_view text);  // whether `text` is NumberText(n)
+    Value& AssignTextOf(const Value& o);                     // operator= of a text
     static const std::string& EmptyText();
     // The texts of the run's fields are short: compared in place, without a library call.
     static bool SameChars(const std::string& a, std::string_view b) {

@@ -19,18 +19,6 @@ namespace zentio {
 
 namespace {
 
-// False when the reader never takes `s` for a number: by its first character that is not a blank (numbers
-// start with a digit, a point or a sign: the first test of ParseNumber, without its call), or because it
-// holds a "$" (an amount written with its currency sign, "$25.00", arrives as the text it is).
-bool MayBeNumber(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
-    if (i == s.size()) return true;  // left to ParseNumber
-    const char c = s[i];
-    if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-')) return false;
-    return s.find('$', i) == std::string_view::npos;
-}
-
 // The bytes that end an unquoted field.
 constexpr std::array<bool, 256> kFieldEnd = [] {
     std::array<bool, 256> t{};
@@ -49,39 +37,6 @@ constexpr std::array<bool, 256> kFieldLead = [] {
 }();
 
 }  // namespace
-
-Value Field::ToValue() const {
-    return FieldView{text, quoted}.ToValue();
-}
-
-Value FieldView::ToValue() const {
-    Value v;
-    AssignTo(v);
-    return v;
-}
-
-void FieldView::AssignTo(Value& v) const {
-    double d;
-    bool asRead;
-    if (text.empty()) {
-        v.Clear();  // "" is the empty value, as an empty field is
-    } else if (quoted) {
-        v.SetText(text);
-    } else if (PlainNumber(text, d, asRead)) {
-        // The common case ("40", "8.50", "001226"): the number ParseNumber gives, kept with its text where
-        // that is the number's own.
-        if (asRead && text.size() <= Value::kAsReadChars)
-            v.SetNumberAsRead(d, text);
-        else
-            v.SetNumber(d);
-    } else if (!MayBeNumber(text)) {
-        v.SetText(text);  // a word ("TNP", "V"), or an amount with its "$"
-    } else if (const std::optional<double> n = ParseNumber(text)) {
-        v.SetNumber(*n);
-    } else {
-        v.SetText(text);
-    }
-}
 
 bool DelimitedFields::ReadField(Field& out) {
     RequireStream();

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "runtime/plain_number.h"
+
 namespace zentio {
 
 // `s` without the XML white space (blank, tab, line feed, carriage return) around it.
@@ -28,10 +30,8 @@ int64_t ParseXmlWholeInFull(std::string_view s, int64_t fallback);
 inline int64_t ParseXmlWhole(std::string_view s, int64_t fallback) {
     // Most are a few digits as they stand (a row, a cell's style, a shared text's place).
     if (!s.empty() && s.size() <= 9) {
-        int64_t v = 0;
-        size_t i = 0;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
-        if (i == s.size()) return v;
+        uint64_t v = 0;
+        if (DigitRun(s.data(), s.data() + s.size(), v) == s.data() + s.size()) return static_cast<int64_t>(v);
     }
     return ParseXmlWholeInFull(s, fallback);
 }

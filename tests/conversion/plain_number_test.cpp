@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -13,6 +14,15 @@
 
 namespace zentio {
 namespace {
+
+// The nearest double to the decimal `t` writes, as the general conversion reads it: the numeric conversion
+// itself begins with the fast reading, so the reference is the correctly rounded reading of the library.
+uint64_t Nearest(const std::string& t) {
+    double d = 0;
+    std::from_chars(t.data(), t.data() + t.size(), d);
+    EXPECT_EQ(std::bit_cast<uint64_t>(d), std::bit_cast<uint64_t>(CDbl(t))) << t;
+    return std::bit_cast<uint64_t>(d);
+}
 
 TEST(PlainNumber, GivesTheGeneralConversionsNumberBitForBit) {
     const char* table[] = {"0",
@@ -39,7 +49,7 @@ TEST(PlainNumber, GivesTheGeneralConversionsNumberBitForBit) {
     for (const char* t : table) {
         double d = 0;
         if (!PlainNumber(t, d)) continue;  // "-.5", "1e5": not plain, left to the general conversion
-        EXPECT_EQ(std::bit_cast<uint64_t>(d), std::bit_cast<uint64_t>(CDbl(std::string(t)))) << t;
+        EXPECT_EQ(std::bit_cast<uint64_t>(d), Nearest(t)) << t;
     }
     double d = 0;
     EXPECT_FALSE(PlainNumber("1e5", d));
@@ -58,7 +68,7 @@ TEST(PlainNumber, GivesTheGeneralConversionsNumberBitForBit) {
         if (point < length) t.insert(t.size() - static_cast<size_t>(point), 1, '.');
         if (!PlainNumber(t, d)) continue;
         ++checked;
-        differing += std::bit_cast<uint64_t>(d) != std::bit_cast<uint64_t>(CDbl(t));
+        differing += std::bit_cast<uint64_t>(d) != Nearest(t);
     }
     EXPECT_GT(checked, 150000);
     EXPECT_EQ(differing, 0);
