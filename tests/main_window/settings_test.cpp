@@ -569,7 +569,7 @@ TEST_F(WindowTest, ADamagedProfileLineIsNamedAndTheFileKept) {
         {"doubled quote", "12,\"E2\"\"x\",E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n",
          "the value \"E2\"x\" holds a double quote" + noRoom},
         {"line break", "12,\"E2\r\nE3\",E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69,E70\r\n",
-         "the value \"E2 E3\" holds a line break" + noRoom},
+         "the value \"E2[line break]E3\" holds a line break" + noRoom},
         {"quoted comma in the number", "\"1,2\",E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n",
          "the value \"1,2\" holds a comma" + noRoom},
     };
