@@ -48,7 +48,7 @@ std::optional<ECodeRow> ECodeFileReader::Next() {
     for (const std::string& value : values) {
         const std::optional<char> unheld = UnheldCharacter(value);
         if (!unheld) continue;
-        rows_.Refuse("the value " + MessageQuote(value) + " holds " +
+        rows_.Refuse("the value " + Quoted(value) + " holds " +
                      (*unheld == '"' ? "a double quote" : "a line break") +
                      ", which the earning-code table cannot hold in a value");
         return std::nullopt;

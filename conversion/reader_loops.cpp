@@ -359,6 +359,10 @@ ReadResult ReadRecord(RunContext& ctx, int fileNo, std::span<const int> widths,
     // of them.
     if (layout.fields.empty() && ctx.files.LastRecordEndedAtStrayLineFeed(fileNo))
         throw RunFailure(Fault::LineBreak).OnLine(ctx.files.LastReadLine(fileNo));
+    if (fileNo == 1 && !layout.fields.empty()) {
+        ctx.state.fixedRecord.text.assign(raw);
+        ctx.state.fixedRecord.layout = layout;
+    }
     size_t pos = 0;
     for (size_t i = 0; i < widths.size() && i < fields.size(); ++i) {
         size_t w = static_cast<size_t>(widths[i]);

@@ -80,6 +80,14 @@ struct RunContext {
         std::vector<Entry> entries;
     };
     mutable RowBoxCache rowBoxes;
+    // The names the reader handed with the hours, amount and pay rate of the lines it writes now
+    // (importers/common/frame.h: NamedValues), for a stop of the writer: its field's name and place, as the
+    // reader's own stops name it. None outside such a write.
+    struct WriterNames {
+        const ValueName* hours = nullptr;
+        const ValueName* amount = nullptr;
+        const ValueName* payRate = nullptr;
+    } writerNames;
     // The status label (importers/common/frame.h: StatusText), looked up on first use.
     Control* statusLabel = nullptr;
 

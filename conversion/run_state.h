@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "conversion/record_layout.h"
 #include "conversion/stop_words.h"
 #include "conversion/value_places.h"
 #include "platform/files/files.h"
@@ -159,6 +160,12 @@ struct RunState {
     bool Stopped() const { return !stopped.where.empty(); }
     // Where the fields of the record read last stand (the shared reads note it).
     RecordSpread spread;
+    // The fixed-length record read last from the input, as the reader got it, with the layout its reader
+    // reads it by: a value the writer refuses is named by the field of that layout that holds it.
+    struct FixedRecordRead {
+        std::string text;
+        RecordLayout layout;
+    } fixedRecord;
     // Where the values that the import line may refuse stand in the run's workbooks and side files (the
     // shared steps that read cells and side files note them), for the stop that refuses one.
     ValuePlaces valuePlaces;

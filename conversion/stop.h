@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zentio {
 
@@ -86,6 +87,9 @@ enum class Fault : uint8_t {
     OutputNotWritten,
     // A value of the window that the run needs (the period end date ...) is not what its box asks for.
     WindowValue,
+    // Values the rules add into one (cells of a workbook row summed into the regular hours) whose sum has
+    // more whole digits than payroll reads: `parts` name the values added, `subject` what their sum is.
+    SumTooLong,
 };
 
 // What a count counts.
@@ -179,6 +183,12 @@ struct StopFacts {
     std::string expected;              // what the rules look for there, as the operator finds it in the file
     std::string detail;                // a further fact of the system's own, as a clause
     std::string advice;  // what to do, where the reader knows the likely cause better than the kind
+    // The values a sum is added from, each where it stands in its row (a workbook column) and as it stands.
+    struct Part {
+        Place place;
+        std::string value;
+    };
+    std::vector<Part> parts;
 };
 
 // A failure in the middle of a run: its kind and its facts. what() gives the sentence the operator reads

@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "conversion/writers.h"
 #include "main_window/stored_values.h"
 #include "platform/files/files.h"
 #include "platform/paths/paths.h"
@@ -208,6 +209,19 @@ std::string NumberNotCarriedAdvice(const StopFacts& f) {
            std::string(kAgain);
 }
 
+// "the values "999999999999999" and "1.5" of these cells add up to the regular hours, ...".
+std::string SumTooLongWhat(const StopFacts& f) {
+    std::string values;
+    for (size_t i = 0; i < f.parts.size(); ++i) {
+        if (i > 0) values += i + 1 == f.parts.size() ? " and " : ", ";
+        values += Quoted(f.parts[i].value);
+    }
+    const std::string these = f.row > 0 ? "these cells" : "these values";
+    return "the values " + values + " of " + these + " add up to " +
+           (f.subject.empty() ? std::string("one value") : f.subject) + ", and their sum is not " +
+           std::string(kPayrollDigits);
+}
+
 std::string InvisibleWhat(const StopFacts& f) {
     const std::optional<char> c = FirstInvisible(f.value.value_or(""));
     return ValueOf(f) + " holds " + (c ? InvisibleName(*c) : std::string("an invisible character")) +
@@ -339,6 +353,8 @@ std::string What(Fault fault, const StopFacts& f) {
             if (!f.value) return f.detail;
             return ValueOf(f) +
                    " cannot name a file: " + (f.detail.empty() ? "no file name may hold it" : f.detail);
+        case Fault::SumTooLong:
+            return SumTooLongWhat(f);
         case Fault::WindowValue:
             if (f.value && f.value->find_first_not_of(' ') == std::string::npos)
                 return WithDetail(f.subject + " is empty", f);
@@ -393,6 +409,8 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
         case Fault::NotOfItsKind:
             if (side) return "Correct the value in " + noun + " " + f.file + ", " + again;
             return "Correct the value in " + noun + ", or export the file again, " + again;
+        case Fault::SumTooLong:
+            return "Correct the values in " + noun + ", or export the file again, " + again;
         case Fault::NumberNotCarried:
             return NumberNotCarriedAdvice(f);
         case Fault::CommaInQuotedValue:
@@ -490,6 +508,14 @@ std::string Where(const StopFacts& f, std::string_view input) {
             const std::string end = "the end" + sheet + book;
             return f.row > 0 ? end + ", after its last row (row " + Count(f.row) + ")"
                              : end + ", which holds no row";
+        }
+        if (f.row > 0 && !f.parts.empty()) {
+            std::string cells = "cells ";
+            for (size_t i = 0; i < f.parts.size(); ++i) {
+                if (i > 0) cells += i + 1 == f.parts.size() ? " and " : ", ";
+                cells += f.parts[i].place.column + Count(f.row);
+            }
+            return cells + sheet + book;
         }
         if (f.row > 0 && f.place.by == Place::By::Column)
             return "cell " + f.place.column + Count(f.row) + sheet + book;

@@ -178,7 +178,7 @@ std::optional<ValuePlaces::Noted> ValuePlaces::RefusableNote(const Value& v) {
         std::optional<Noted> noted(std::in_place);
         noted->number = true;
         noted->n = *n;
-        noted->text = TextOf(v);
+        noted->text = LongNumberText(*n);
         return noted;
     }
     if (const std::string* t = v.TextIf()) {
@@ -201,7 +201,7 @@ void ValuePlaces::NoteCell(const Value& v, std::string_view file, std::string_vi
     noted.number = n != nullptr;
     noted.n = n ? *n : 0;
     if (n) {
-        noted.text = TextOf(v);
+        noted.text = LongNumberText(*n);
     } else {
         noted.text.assign(*t);
     }
@@ -263,7 +263,8 @@ void ValuePlaces::Place(RunFailure& failure) const {
                               (!f.file.empty() && f.file != FileOf(n))))
                 continue;
             if (!sheet.empty() && f.place.by == Place::By::Column && f.place.column != n.column) continue;
-            const bool same = Trim(n.text) == shown || (n.number && number && *number == n.n);
+            // A number the rules formatted first (with two decimals, say) shows its 15 significant digits.
+            const bool same = Trim(n.text) == shown || (n.number && number && SameShownNumber(*number, n.n));
             if (!same) continue;
         }
         f.file = FileOf(n);

@@ -12,6 +12,7 @@
 #include "conversion/dispatch.h"
 #include "conversion/line_writer.h"
 #include "platform/paths/paths.h"
+#include "runtime/decimal_digits.h"
 #include "runtime/plain_number.h"
 
 namespace zentio {
@@ -158,7 +159,8 @@ bool HoldsLineBreaker(std::string_view t) {
 // The stop for such a value, with its kind: a line break or another invisible character first (they split
 // or spoil the line whatever the field), then a comma or a double quote, then the number's form.
 [[noreturn]] void ThrowUncarriable(const ValueName& label, const Value& v, Refusal why) {
-    const std::string shown = TextOf(v);
+    const double* n = v.NumberIf();
+    const std::string shown = n && std::fabs(*n) >= 1e15 ? LongNumberText(*n) : TextOf(v);
     for (const char c : shown) {
         if (!BreaksLine(c)) continue;
         const bool lineBreak = c == '\n' || c == '\r';
@@ -215,6 +217,44 @@ constexpr std::array<uint8_t, 256> kNumberTextMarks = [] {
     CheckCarriableFully(v, label, numberForm, at);
 }
 
+// A refused value that the reader handed over with its name (its field's name and place) is named so, as the
+// reader's own stops name it: "Reg Hours (field 6)", not "the hours".
+}  // namespace
+
+bool IsWritersName(std::string_view subject) {
+    return subject == "the hours" || subject == "the amount" || subject == "the pay rate";
+}
+
+namespace {
+
+// Without such a name, a value of the fixed-length record read last is named by the one field of its
+// layout that holds it ("the hours (characters 29-36)").
+void NameAsTheReader(const RunContext& ctx, RunFailure& failure) {
+    const StopFacts& f = failure.facts();
+    if (f.place.Known() || !f.value) return;
+    const RunContext::WriterNames& names = ctx.writerNames;
+    const ValueName* name = f.subject == "the hours"      ? names.hours
+                            : f.subject == "the amount"   ? names.amount
+                            : f.subject == "the pay rate" ? names.payRate
+                                                          : nullptr;
+    if (name) return void(failure.Named(*name));
+    if (!IsWritersName(f.subject)) return;
+    const RunState::FixedRecordRead& record = ctx.state.fixedRecord;
+    const std::string_view value = TrimBlanks(*f.value);
+    if (value.empty()) return;
+    const FixedField* holds = nullptr;
+    for (const FixedField& field : record.layout.fields) {
+        const size_t start = static_cast<size_t>(field.start - 1);
+        if (start >= record.text.size()) continue;
+        if (TrimBlanks(std::string_view(record.text).substr(start, static_cast<size_t>(field.width))) !=
+            value)
+            continue;
+        if (holds) return;  // two fields hold it: which one was written cannot be told
+        holds = &field;
+    }
+    if (holds) failure.Named({holds->name, CharactersFrom(holds->start, holds->width)});
+}
+
 // FormatsToZero, a number told at once.
 [[gnu::always_inline]] inline bool ZeroAtTwoPlaces(const Value& v) {
     if (v.IsNumber()) return std::fabs(*v.NumberIf()) < 0.005;
@@ -234,6 +274,7 @@ void WriteRecord(RunContext& ctx, bool other) {
         CheckCarriable(r.Amount, "the amount", true);
         CheckCarriable(r.PayRate, "the pay rate", true);
     } catch (RunFailure& failure) {
+        NameAsTheReader(ctx, failure);
         // A refused value that came from a workbook cell or a side file (a rate looked up in a rate file) is
         // named where it stands there, before the reader's loop can name the record it was reading instead.
         ctx.state.valuePlaces.Place(failure);
@@ -311,6 +352,23 @@ std::string AuditEmpNo(const Value& v) {
     return v.Text();
 }
 
+std::string LongNumberText(double n) {
+    if (!std::isfinite(n) || std::fabs(n) < 1e15 || std::fabs(n) >= 1e20) return TextOf(Value(n));
+    const detail::DecimalDigits d = detail::ToDecimalDigits(n);
+    if (d.point > 20) return TextOf(Value(n));  // rounded up to 21 whole digits at 15 significant ones
+    std::string text = d.negative ? "-" : "";
+    for (int i = 0; i < d.point; ++i) text += i < d.count ? d.digits[i] : '0';
+    return text;
+}
+
+bool SameShownNumber(double a, double b) {
+    if (a == b) return true;
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    const detail::DecimalDigits x = detail::ToDecimalDigits(a), y = detail::ToDecimalDigits(b);
+    return x.negative == y.negative && x.point == y.point && x.count == y.count &&
+           std::memcmp(x.digits, y.digits, static_cast<size_t>(x.count)) == 0;
+}
+
 void RequireCarriable(const Value& v, NumberField field, const Place& at) {
     switch (field) {
         case NumberField::Hours:
@@ -323,12 +381,16 @@ void RequireCarriable(const Value& v, NumberField field, const Place& at) {
 }
 
 bool NoNumberByItsCommas(std::string_view t) {
-    if (t.find(',') == std::string_view::npos || IsNumeric(t)) return false;
-    std::string bare;
-    bare.reserve(t.size());
-    for (const char c : t)
-        if (c != ',') bare += c;
-    return IsNumeric(bare) || IsExponentForm(bare);
+    return t.find(',') != std::string_view::npos && ClassifyNumber(t) == NumberForm::CommasOnly;
+}
+
+void RequireCarriable(const Value& v, NumberField field, const ValueName& name) {
+    try {
+        RequireCarriable(v, field);
+    } catch (RunFailure& failure) {
+        failure.Named(name);
+        throw;
+    }
 }
 
 void RequireNumberFieldForm(const Value& v, const ValueName& what) {

@@ -89,6 +89,11 @@ enum class NumberField { Hours, Amount, PayRate };
 // over), so that their own test cannot drop it or take it for another number. `at` names where the value
 // stands where the reader knows it (its field or column).
 void RequireCarriable(const Value& v, NumberField field, const Place& at = {});
+// Whether `subject` is the writer's own name of a value ("the hours", "the amount", "the pay rate"): the
+// value of such a stop is named by its reader where the reader knows it.
+bool IsWritersName(std::string_view subject);
+// The same, the stop naming the value as the reader's own stops name it (`name`: "Rate", field 9).
+void RequireCarriable(const Value& v, NumberField field, const ValueName& name);
 // A text holding a character that BreaksLine throws the same failure, naming it `what`: an hours, amount or
 // pay-rate value holding one stops the record before any test of the system's own (a pay rate holding one
 // is not "no number, so empty"), since no line could carry it.
@@ -113,6 +118,13 @@ void RequireComparableNumber(const Value& v, const ValueName& what);
 // a currency amount's, a number cell shown in exponent form): "... is not <this>".
 inline constexpr std::string_view kPayrollDigits =
     "a number of at most 15 whole digits, as payroll reads them";
+// A number of more whole digits than payroll reads as a stop quotes it, as it stands in its cell: in plain
+// digits, its 15 significant digits with zeros after them (1000000000000000, 12345678901234600), up to 20
+// whole digits; a larger one as a spreadsheet shows it (1E+300). A smaller number as the writers put it.
+std::string LongNumberText(double n);
+// Whether two numbers are the same at the 15 significant digits a number shows (a cell of
+// 12345678901234567 formatted with two decimals shows 12345678901234600.00).
+bool SameShownNumber(double a, double b);
 // The same for a name written as a literal, made into a ValueName only when the check fails.
 void RequireNoLineBreaker(const Value& v, const char* what);
 

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -201,8 +202,27 @@ QWidget* MainWindowView::BuildSystemGroup() {
     auto* v = new QVBoxLayout(g);
     v->addWidget(Bind(new QLabel, "Label18"));
     auto* pick = Bind(new QListWidget, "PickTC");
-    connect(pick, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!refreshing_ && row >= 0) Handle([&] { model_.SetListIndex("PickTC", row); });
+    pick->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The list always shows one chosen system, and the window runs and stores the system shown: the model
+    // follows the entry chosen, never the focus alone (Ctrl with an arrow key moves the focus without
+    // choosing), and a key or click that would leave no entry chosen (Ctrl+Space, a Ctrl+click on the
+    // chosen entry) leaves the system chosen before.
+    connect(pick, &QListWidget::itemSelectionChanged, this, [this, pick] {
+        if (refreshing_) return;
+        const QList<QListWidgetItem*> chosen = pick->selectedItems();
+        if (chosen.isEmpty()) {
+            const int row = model_["PickTC"].listIndex;
+            if (row < 0 || row >= pick->count()) return;
+            const QSignalBlocker quiet(pick);
+            pick->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            return;
+        }
+        const int row = pick->row(chosen.front());
+        if (pick->currentRow() != row) {
+            const QSignalBlocker quiet(pick);
+            pick->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+        }
+        if (row != model_["PickTC"].listIndex) Handle([&] { model_.SetListIndex("PickTC", row); });
     });
     v->addWidget(pick, 1);
     return g;

@@ -54,7 +54,7 @@ std::string ReadFailure(const FileReadError& e, int64_t start) {
 std::string UnwritableValue(std::string_view value) {
     const std::string what = LocationFileCharacter(value);
     if (what.empty()) return {};
-    return "the value " + MessageQuote(value) + " holds " + what +
+    return "the value " + Quoted(value) + " holds " + what +
            ", which the file has no room for inside a value";
 }
 

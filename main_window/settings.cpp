@@ -251,9 +251,8 @@ void MainWindow::Form_Load() {
         const std::string held =
             Text(box).empty() ? "The box is left empty" : "The box keeps " + MessageQuote(Text(box));
         prompts_.MsgBox("Line " + std::to_string(line) + " of " + ControlFile + " holds " + what + " " +
-                            MessageQuote(value) + ", which is not used.\r" + problem + "\r" + held +
-                            ". Type " + what +
-                            " as the box asks: what the box holds is stored when the program closes.",
+                            Quoted(value) + ", which is not used.\r" + problem + "\r" + held + ". Type " +
+                            what + " as the box asks: what the box holds is stored when the program closes.",
                         Buttons::Ok, kProgramTitle);
         return false;
     };
@@ -274,7 +273,7 @@ void MainWindow::Form_Load() {
                                             : "the option " + MessageQuote((*this)[name].caption);
         }
         prompts_.MsgBox("Line " + std::to_string(line) + " of " + ControlFile + " holds " + what + " " +
-                            MessageQuote(value) +
+                            Quoted(value) +
                             ", which is not used.\rThe settings are stored one value to a line, and a line "
                             "break cannot stand in one.\r" +
                             (line == 1                  ? "The first system of the list is chosen"

@@ -95,19 +95,25 @@ void ADPcsv(RunContext& ctx, const AdpCsvFields& f, const AdpCsvRows& rows) {
     const int shift = DuplicateShift(f.ADPcsv_Shift);
 
     if (NumberOf(f.ADPcsv_Reg, kAdpCsvReg) > 0) {
+        const NamedValues named(ctx, &kAdpCsvReg);
         RouteHours(ctx, rows.reg, f.ADPcsv_Reg);
         if (shift == 2) RouteHours(ctx, rows.reg2, f.ADPcsv_Reg);
         if (shift == 3) RouteHours(ctx, rows.reg3, f.ADPcsv_Reg);
     }
     if (NumberOf(f.ADPcsv_OT, kAdpCsvOT) > 0) {
+        const NamedValues named(ctx, &kAdpCsvOT);
         RouteHours(ctx, rows.ot, f.ADPcsv_OT);
         if (shift == 2) RouteHours(ctx, rows.ot2, f.ADPcsv_OT);
         if (shift == 3) RouteHours(ctx, rows.ot3, f.ADPcsv_OT);
     }
-    if (NumberOf(f.ADPcsv_Hrs3Amt, kAdpCsvHours3) > 0)
+    if (NumberOf(f.ADPcsv_Hrs3Amt, kAdpCsvHours3) > 0) {
+        const NamedValues named(ctx, &kAdpCsvHours3);
         HoursCodeLines(ctx, rows, f.ADPcsv_Hrs3Code, f.ADPcsv_Hrs3Amt, shift);
-    if (NumberOf(f.ADPcsv_Hrs4Amt, kAdpCsvHours4) > 0)
+    }
+    if (NumberOf(f.ADPcsv_Hrs4Amt, kAdpCsvHours4) > 0) {
+        const NamedValues named(ctx, &kAdpCsvHours4);
         HoursCodeLines(ctx, rows, f.ADPcsv_Hrs4Code, f.ADPcsv_Hrs4Amt, shift);
+    }
 }
 
 void BranchADPcsv(RunContext& ctx) {
@@ -163,8 +169,9 @@ void ADPBST(RunContext& ctx) {
             const Value regHours = value(4), otHours = value(5);
             // Hours and U amounts that are no number would give no line: the record stops, naming the value
             // (outside the statements whose failure is skipped).
-            if (AboveZero(regHours, {"Reg Hours", FieldNo(5)})) Try([&] { RouteHours(ctx, reg, regHours); });
-            if (AboveZero(otHours, {"O/T Hours", FieldNo(6)})) Try([&] { RouteHours(ctx, ot, otHours); });
+            static const ValueName kReg{"Reg Hours", FieldNo(5)}, kOT{"O/T Hours", FieldNo(6)};
+            if (AboveZero(regHours, kReg)) Try([&] { RouteHours(ctx, reg, regHours, kReg); });
+            if (AboveZero(otHours, kOT)) Try([&] { RouteHours(ctx, ot, otHours, kOT); });
             // The pairs are cut at commas as they stand: the code keeps its blanks.
             std::vector<std::string_view> rest;
             {
@@ -185,7 +192,7 @@ void ADPBST(RunContext& ctx) {
                 const std::string amount = i + 1 < rest.size() ? std::string(rest[i + 1]) : std::string();
                 const ValueName what{"Hours 3 Amount", FieldNo(static_cast<int64_t>(i) + 8)};
                 if (UCase(code) != "U" || !AboveZero(Value(amount), what)) continue;
-                Try([&] { RouteAmount(ctx, tips, Value(Format(CDbl(amount), "#.00"))); });
+                Try([&] { RouteAmount(ctx, tips, Value(Format(CDbl(amount), "#.00")), what); });
             }
         });
 }

@@ -74,7 +74,11 @@ void AlohaV5313(RunContext& ctx, const V5313Fields& f) {
     r.Job = Value(f.ASjob);
     r.RateNumber = Value(RateNumberOf(f.ASjob));
 
+    // The values written, by the report's headings and their fields.
+    static const ValueName kRate{"Rate", FieldNo(6)}, kHrs{"Hrs", FieldNo(7)}, kOtRate{"OT Rate", FieldNo(8)},
+        kOtHrs{"OT Hrs", FieldNo(9)}, kTips{"Tips", FieldNo(12)};
     if (f.ASregHrs != "0.00") {
+        const NamedValues named(ctx, &kHrs, nullptr, &kRate);
         r.Hours = Value(f.ASregHrs);
         if (f.ASregRate != "0.00") r.PayRate = Value(f.ASregRate);
         const bool tipped = f.ASregRate != "0.00" &&
@@ -82,6 +86,7 @@ void AlohaV5313(RunContext& ctx, const V5313Fields& f) {
         CategoryLine(ctx, tipped ? "WaitReg" : "Reg");
     }
     if (f.ASotHrs != "0.00") {
+        const NamedValues named(ctx, &kOtHrs, nullptr, &kOtRate);
         r.Hours = Value(f.ASotHrs);
         r.PayRate = f.ASotRate != "0.00" ? Value(f.ASotRate) : Value();
         const bool tipped =
@@ -90,7 +95,7 @@ void AlohaV5313(RunContext& ctx, const V5313Fields& f) {
     }
     if (f.AStips != "0.00") {
         r.PayRate = Value();
-        RouteAmount(ctx, "Tips", Value(f.AStips));
+        RouteAmount(ctx, Row(ctx, "Tips"), Value(f.AStips), kTips);
     }
 }
 

@@ -145,13 +145,15 @@ void Akken(RunContext& ctx) {
             // A rate written "0", or of 200 dollars or more, is no hourly rate: it is not written. A rate
             // "0.00" is not the text "0" and stays. A rate the import line cannot carry ("1,250.00") stops
             // before that test could drop it.
-            RequireCarriable(r.PayRate, NumberField::PayRate);
+            static const ValueName kTotal{"Total Hours", FieldNo(8)}, kRate{"Rate", FieldNo(9)};
+            RequireCarriable(r.PayRate, NumberField::PayRate, kRate);
             if (r.PayRate.Text() == "0") {
                 r.PayRate = Value();
             } else if (!Trim(r.PayRate.Text()).empty()) {
                 constexpr Currency kLimit = Currency::FromUnits(200 * Currency::kUnitsPerOne);
-                if (AmountOf(r.PayRate, {"Rate", FieldNo(9)}) >= kLimit) r.PayRate = Value();
+                if (AmountOf(r.PayRate, kRate) >= kLimit) r.PayRate = Value();
             }
+            const NamedValues named(ctx, &kTotal, &kTotal);
             const std::string_view row = HoursRowOfRateType(Trim(TextOf(f.RateType)));
             if (!row.empty())
                 RouteHours(ctx, row, f.Total);

@@ -68,7 +68,7 @@ void ClearView(RunContext& ctx) {
     const Into record[19] = {&f.EmpNo, &f.Name, &f.PayAmount, Skip, Skip,      &f.PayCode, Skip,
                              Skip,     Skip,    Skip,         Skip, Skip,      Skip,       Skip,
                              &f.Hours, Skip,    Skip,         Skip, &f.PayRate};
-    const ValueName hoursName{"the hours", FieldNo(15)};
+    const ValueName hoursName{"the hours", FieldNo(15)}, rateName{"the pay rate", FieldNo(19)};
     int64_t lineNo = 0;
     ReadThenImport(
         ctx, 1,
@@ -84,7 +84,7 @@ void ClearView(RunContext& ctx) {
             // Before the sums and the pay-rate rule: a value no line can carry stops the record.
             RequireNoLineBreaker(f.Hours, hoursName);
             RequireNoLineBreaker(f.PayAmount, {"the pay amount", FieldNo(3)});
-            RequireNoLineBreaker(f.PayRate, {"the pay rate", FieldNo(19)});
+            RequireNoLineBreaker(f.PayRate, rateName);
             const std::string code(EarningCodeOf(TextOf(f.PayCode)));
             std::string key = empNo;
             key += '\x1f';
@@ -103,6 +103,7 @@ void ClearView(RunContext& ctx) {
         },
         CountAt::Never);
 
+    const NamedValues named(ctx, &hoursName, nullptr, &rateName);
     for (const ClearViewTotal& t : totals) {
         ResetRecord(ctx);
         r.Employee_no = t.empNo;

@@ -247,9 +247,12 @@ void BranchYellowDog(RunContext& ctx) {
             // number stop the record, naming them.
             for (size_t k = 2; k <= 5 && !heading; ++k) {
                 const std::string hours(columns[k]);
+                const ValueName name{kColumns[k - 2], FieldNo(static_cast<int64_t>(k))};
                 // Only a number above 0 is hours; negative hours write nothing.
-                if (AboveZero(Value(hours), {kColumns[k - 2], FieldNo(static_cast<int64_t>(k))}))
+                if (AboveZero(Value(hours), name)) {
+                    const NamedValues named(ctx, &name);
                     HoursLine(ctx, rows[k - 2], hours);
+                }
             }
             r.Hours = Value("");
         });

@@ -60,6 +60,16 @@ void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount) {
     CategoryLine(ctx, row);
 }
 
+void RouteHours(RunContext& ctx, const RowBoxes& row, const Value& hours, const ValueName& name) {
+    const NamedValues named(ctx, &name);
+    RouteHours(ctx, row, hours);
+}
+
+void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount, const ValueName& name) {
+    const NamedValues named(ctx, nullptr, &name);
+    RouteAmount(ctx, row, amount);
+}
+
 void RouteHours(RunContext& ctx, std::string_view row, const Value& hours) {
     RouteHours(ctx, Row(ctx, row), hours);
 }
@@ -481,7 +491,7 @@ Currency NumericAmount(const Value& v, const ValueName& what) {
     const bool digits = n && std::fabs(*n) >= 1e15;
     throw RunFailure(Fault::NotOfItsKind)
         .Named(what)
-        .Value(TextOf(v))
+        .Value(v.NumberIf() ? LongNumberText(*v.NumberIf()) : TextOf(v))
         .Expected(digits ? std::string(kPayrollDigits) : std::string("an amount payroll can hold"));
 }
 

@@ -41,6 +41,31 @@ void RouteHours(RunContext& ctx, std::string_view row, const Value& hours);
 void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount);
 void RouteHours(RunContext& ctx, const RowBoxes& row, const Value& hours);
 void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount);
+// The same with the name the reader gives the value in its own stops ("Reg Hours", field 6): a stop of the
+// writer names it so.
+void RouteHours(RunContext& ctx, const RowBoxes& row, const Value& hours, const ValueName& name);
+void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount, const ValueName& name);
+
+// Hands the writer the names the reader gives the hours, amount and pay rate of the lines written while it
+// lives (a null name: the writer's own), so that a value the import line refuses is named as the reader's
+// own stops name it, by its field's name and place. The names must outlive it.
+class NamedValues {
+  public:
+    NamedValues(RunContext& ctx, const ValueName* hours, const ValueName* amount = nullptr,
+                const ValueName* payRate = nullptr)
+        : ctx_(ctx), before_(ctx.writerNames) {
+        if (hours) ctx.writerNames.hours = hours;
+        if (amount) ctx.writerNames.amount = amount;
+        if (payRate) ctx.writerNames.payRate = payRate;
+    }
+    ~NamedValues() { ctx_.writerNames = before_; }
+    NamedValues(const NamedValues&) = delete;
+    NamedValues& operator=(const NamedValues&) = delete;
+
+  private:
+    RunContext& ctx_;
+    RunContext::WriterNames before_;
+};
 
 // ---- the output record's reset ----
 // The fields of the output record that an importer keeps from one record to the next.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "conversion/writers.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -202,7 +203,15 @@ void RecordPlaces::Place(RunFailure& failure, std::span<const NamedField> values
         const size_t n = fields_ ? fields_->size() : views_.size();
         for (size_t k = 0; k < n; ++k) {
             if (Trim(fields_ ? std::string_view((*fields_)[k].text) : OnLine(k).text) != value) continue;
-            failure.facts().line = spread_.Of(k).first;
+            const auto [line, onLine] = spread_.Of(k);
+            failure.facts().line = line;
+            // A value the writer refused is named by its field, as the reader's own stops name it: by its
+            // name in the record's table where it has one.
+            if (!f.place.Known() && IsWritersName(f.subject)) {
+                for (const NamedField& v : values)
+                    if (v.field == k + 1) failure.facts().subject = std::string(v.subject);
+                failure.facts().place = FieldNo(onLine);
+            }
             return;
         }
     }

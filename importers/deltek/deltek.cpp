@@ -7,6 +7,7 @@
 // Both tables are emptied before each load and grow as the files need; a lookup searches only what this run
 // loaded. A report without its "Totals:" row is read up to its last used row. The regular hours (B + H) must
 // be numbers: a cell that is not stops the run with the row named, before a line is written for that row.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,16 +90,43 @@ void Deltek_LookupEmp(RunContext& ctx, const DeltekFields& f, auto& byName) {
         ctx.rec.Employee_no = Value(f.DeltekEmpTable[*at].number);
 }
 
-// The number of a cell that must hold one (the regular hours are summed): a number cell gives its number; a
-// blank cell, or a text that is no number (one holding an invisible character named as such), stops the run
-// naming the cell.
-double RequiredNumber(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
-    const Value cell = ReadCell(ctx, sheet, column, row);
-    if (const double* n = cell.NumberIf()) return *n;
+// A cell that must hold a number (the regular hours are summed), and that number.
+struct AddedCell {
+    std::string_view column;
+    Value cell;
+    double n = 0;
+};
+
+// The number of such a cell: a number cell gives its number; a blank cell, a text that is no number (one
+// holding an invisible character named as such), or a number of more whole digits than payroll reads stops
+// the run naming the cell.
+AddedCell RequiredNumber(RunContext& ctx, const Worksheet& sheet, std::string_view column, int64_t row) {
+    AddedCell added{column, ReadCell(ctx, sheet, column, row)};
     const ValueName what{"the hours", Column(column)};
-    const std::string text = Trim(TextOf(cell));
-    if (text.empty()) throw NotANumber(what, text);
-    return CheckedNumberOf(Value(text), what);
+    if (const double* n = added.cell.NumberIf()) {
+        added.n = *n;
+    } else {
+        const std::string text = Trim(TextOf(added.cell));
+        if (text.empty()) throw NotANumber(what, text);
+        added.n = CheckedNumberOf(Value(text), what);
+    }
+    if (std::fabs(added.n) >= 1e15)
+        throw RunFailure(Fault::NotOfItsKind)
+            .Named(what)
+            .Value(added.cell.NumberIf() ? LongNumberText(added.n) : Trim(TextOf(added.cell)))
+            .Expected(std::string(kPayrollDigits));
+    return added;
+}
+
+// The regular hours, B + H: a sum of more whole digits than payroll reads stops the run naming both cells.
+double RegularHours(const AddedCell& b, const AddedCell& h) {
+    const double sum = b.n + h.n;
+    if (std::fabs(sum) < 1e15) return sum;
+    RunFailure failure(Fault::SumTooLong);
+    failure.Subject("the regular hours");
+    for (const AddedCell* c : {&b, &h})
+        failure.facts().parts.push_back({Column(c->column), Trim(TextOf(c->cell))});
+    throw failure;
 }
 
 struct DeltekRows {
@@ -110,7 +138,8 @@ struct DeltekRows {
 // with the minus sign put before it (D, E and F: "8 hrs" gives "-8 hrs").
 void Deltek(RunContext& ctx, const Worksheet& sheet, int64_t row, const DeltekRows& rows) {
     // The sum is checked before the first line of the row is written.
-    const double regular = RequiredNumber(ctx, sheet, "B", row) + RequiredNumber(ctx, sheet, "H", row);
+    const double regular =
+        RegularHours(RequiredNumber(ctx, sheet, "B", row), RequiredNumber(ctx, sheet, "H", row));
     // Hours holding a character no line can carry, or in exponent form, stop the run before the tests
     // below (and before the minus sign is put before them), naming their cell.
     const auto hoursOf = [&](std::string_view column) {

@@ -356,16 +356,20 @@ class PosiPrnImporter {
         // empty is: no hours (so the pay stands), no pay.
         for (Value* v : {&f_.PType1Hours, &f_.PType1Pay})
             if (v->IsText() && v->RawText().empty()) v->Clear();
-        RequireNoLineBreaker(Value(f_.PType1PayRate), "the pay rate");
-        RequireNoLineBreaker(f_.PType1Hours, "the hours");
-        RequireNoLineBreaker(f_.PType1Pay, "the pay");
-        RequireNoLineBreaker(Value(f_.PType1Tips), "the tips");
-        RequireCarriable(Value(f_.PType1PayRate), NumberField::PayRate);
-        if (long_) RequireCarriable(f_.PType1Pay, NumberField::Amount);
+        // The job record's values by their fields, in the reader's stops and the writer's.
+        static const ValueName kHours{"the hours", FieldNo(6)}, kRate{"the pay rate", FieldNo(7)},
+            kPay{"the pay", FieldNo(8)}, kTips{"the tips", FieldNo(9)};
+        RequireNoLineBreaker(Value(f_.PType1PayRate), kRate);
+        RequireNoLineBreaker(f_.PType1Hours, kHours);
+        RequireNoLineBreaker(f_.PType1Pay, kPay);
+        RequireNoLineBreaker(Value(f_.PType1Tips), kTips);
+        RequireCarriable(Value(f_.PType1PayRate), NumberField::PayRate, kRate);
+        if (long_) RequireCarriable(f_.PType1Pay, NumberField::Amount, kPay);
         const std::string rate = Format(Value(f_.PType1PayRate), ".00");
         const bool noRate = !payRate_ || !IsNumeric(rate) || CDbl(rate) == 0;
         r.PayRate = noRate ? Value() : Value(rate);
         const bool tipped = IsTipped(ctx_, r.PayRate, TipCompare::Below, TipValues::Currency);
+        const NamedValues named(ctx_, &kHours, long_ ? &kPay : nullptr, &kRate);
 
         if (long_) {
             r.Hours = f_.PType1Hours;
@@ -388,7 +392,7 @@ class PosiPrnImporter {
             if (!hours.IsEmpty() && (!IsNumeric(hours) || CDbl(hours) != 0))
                 RouteHours(ctx_, tipped ? rows_.waitReg : rows_.reg, hours);
         }
-        if (f_.PType1Tips != "0.00") RouteAmount(ctx_, rows_.tips, Value(f_.PType1Tips));
+        if (f_.PType1Tips != "0.00") RouteAmount(ctx_, rows_.tips, Value(f_.PType1Tips), kTips);
     }
 
     // The summary record's values, with the department and pay rate of the employee's last job record. A stop

@@ -81,6 +81,8 @@ void BranchResource(RunContext& ctx) {
                          r.Hours = Value("");
                          r.Amount = Value(Format(Value(value), "0.00"));
                      }
+                     const ValueName name{item.title, Column(item.column)};
+                     const NamedValues named(ctx, &name, &name);
                      WriteOutputRec(ctx);
                  }
              });

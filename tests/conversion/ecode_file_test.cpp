@@ -125,7 +125,8 @@ TEST(ECodeFileReader, DamagedRowIsReportedByLine) {
          "the value \"0\"1\" holds a double quote, which the earning-code table cannot hold in a value"},
         {"quoted value holding a line break",
          good + "\"1\",\"P\",\"2\",\"E\",\"0\r\n1\",\"H\",1,\"N\"\r\n" + good, 1, 2,
-         "the value \"0 1\" holds a line break, which the earning-code table cannot hold in a value"},
+         "the value \"0[line break]1\" holds a line break, which the earning-code table cannot hold in a "
+         "value"},
         {"column number beyond 32 bits", "\"1\",\"P\",\"3000000000\",\"E\",\"01\",\"H\",1,\"N\"\r\n", 0, 1,
          "its Time Category# \"3000000000\" is not a whole number"},
     };

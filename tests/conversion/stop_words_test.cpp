@@ -45,6 +45,14 @@ RunFailure Output() {
     return f;
 }
 
+// Two cells of a workbook row whose values the rules add: each a number payroll reads, their sum none.
+RunFailure SumOfCells() {
+    RunFailure f(Fault::SumTooLong);
+    f.Subject("the regular hours").In("C:\\in\\labor.xlsx").InSheet("Hours").InRow(9);
+    f.facts().parts = {{Column("B"), "999999999999999"}, {Column("H"), "1.5"}};
+    return f;
+}
+
 const WordsCase kCases[] = {
     {"cut short, counts", RunFailure(Fault::CutShort).Holds(5, 11, Unit::Fields).OnLine(3),
      "line 3 of C:\\in\\a.csv", "The file ends after 5 of the 11 fields of a record.", kIncomplete},
@@ -316,6 +324,11 @@ const WordsCase kCases[] = {
      "The output file could not be written.",
      "The output could not be written because the disk is full: free space on the disk of C:\\out, " +
          kAgain},
+    {"a sum of cells past 15 whole digits", SumOfCells(),
+     "cells B9 and H9 of the worksheet \"Hours\" in the workbook C:\\in\\labor.xlsx",
+     "The values \"999999999999999\" and \"1.5\" of these cells add up to the regular hours, and their sum "
+     "is not a number of at most 15 whole digits, as payroll reads them.",
+     "Correct the values in the workbook, or export the file again, " + kAgain},
     {"window value",
      RunFailure(Fault::WindowValue)
          .Subject("the Segment Length of Branch in the Time Manager Customization dialog")

@@ -57,7 +57,8 @@ const PlaceCase kCases[] = {
      [](ValuePlaces& p) { p.NoteCell(Value(1e16), kInput, "Sheet1", "D", 2); },
      Refused(Fault::NumberNotCarried, "the hours", "1E+16"),
      "cell D2 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx",
-     "The value \"1E+16\" of the hours is not a number of at most 15 whole digits, as payroll reads them."},
+     "The value \"10000000000000000\" of the hours is not a number of at most 15 whole digits, as payroll "
+     "reads them."},
     {"a number cell of 17 digits written with two decimals",
      [](ValuePlaces& p) { p.NoteCell(Value(1e16), kInput, "Sheet1", "E", 2); },
      RunFailure(Fault::NotOfItsKind)
@@ -65,7 +66,28 @@ const PlaceCase kCases[] = {
          .Value("10000000000000000.00")
          .Expected(std::string(kPayrollDigits)),
      "cell E2 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx",
-     "The value \"1E+16\" of the amount is not a number of at most 15 whole digits, as payroll reads them."},
+     "The value \"10000000000000000\" of the amount is not a number of at most 15 whole digits, as payroll "
+     "reads them."},
+    // An amount cell the rules formatted with two decimals before the writer refused it: the number shows
+    // its 15 significant digits there, and is still found in its cell and quoted as the cell holds it.
+    {"an amount cell of 17 digits formatted first",
+     [](ValuePlaces& p) { p.NoteCell(Value(12345678901234567.0), kInput, "Sheet1", "F", 6); },
+     RunFailure(Fault::NotOfItsKind)
+         .Subject("the amount")
+         .Value("12345678901234600.00")
+         .Expected(std::string(kPayrollDigits)),
+     "cell F6 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx",
+     "The value \"12345678901234600\" of the amount is not a number of at most 15 whole digits, as payroll "
+     "reads them."},
+    {"an amount cell of 16 digits and a half formatted first",
+     [](ValuePlaces& p) { p.NoteCell(Value(1000000000000000.5), kInput, "Sheet1", "F", 7); },
+     RunFailure(Fault::NotOfItsKind)
+         .Subject("the amount")
+         .Value("1000000000000000.00")
+         .Expected(std::string(kPayrollDigits)),
+     "cell F7 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx",
+     "The value \"1000000000000000\" of the amount is not a number of at most 15 whole digits, as payroll "
+     "reads them."},
     // A reader's own test names the cell's column: the cell of that column.
     {"a reader's stop naming its column",
      [](ValuePlaces& p) {
@@ -74,7 +96,8 @@ const PlaceCase kCases[] = {
      },
      Refused(Fault::NumberNotCarried, "the overtime hours", "1E+16").At(Column("M")),
      "cell M3 of the worksheet \"Sheet1\" in the workbook C:\\in\\hours.xlsx",
-     "The value \"1E+16\" of the overtime hours is not a number of at most 15 whole digits, as payroll reads "
+     "The value \"10000000000000000\" of the overtime hours is not a number of at most 15 whole digits, as "
+     "payroll reads "
      "them."},
     {"a line break in a cell, the later of two",
      [](ValuePlaces& p) {

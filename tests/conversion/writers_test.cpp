@@ -227,8 +227,9 @@ TEST_F(RunFrameTest, NumbersInExponentFormOrWithMoreThan15WholeDigitsAreRefused)
     constexpr const char* kDigits = "is not a number of at most 15 whole digits, as payroll reads them.";
     // A text in exponent form names its form. A number of more than 15 whole digits (thousands separators
     // aside) says how many payroll reads, also where its text shows it in exponent form (a number read from
-    // a workbook cell, 1E+16): its digits are what payroll cannot read, however it shows. A very small number
-    // shows in exponent form only.
+    // a workbook cell, 1E+16): its digits are what payroll cannot read, however it shows. Such a number is
+    // quoted in plain digits, its 15 significant digits with zeros after them, up to 20 whole digits; past
+    // that as a spreadsheet shows it. A very small number shows in exponent form only.
     const struct {
         Value value;
         const char* shown;
@@ -236,8 +237,12 @@ TEST_F(RunFrameTest, NumbersInExponentFormOrWithMoreThan15WholeDigitsAreRefused)
     } refused[] = {
         {Value(1e308), "1E+308", kDigits},
         {Value(1e20), "1E+20", kDigits},
-        {Value(1e15), "1E+15", kDigits},
-        {Value(-2e16), "-2E+16", kDigits},
+        {Value(1e15), "1000000000000000", kDigits},
+        {Value(-2e16), "-20000000000000000", kDigits},
+        {Value(12345678901234567.0), "12345678901234600", kDigits},
+        {Value(1000000000000000.5), "1000000000000000", kDigits},
+        {Value(12345678901234567890.0), "12345678901234600000", kDigits},
+        {Value(-99999999999999990000.0), "-1E+20", kDigits},
         {Value(1e-20), "1E-20", kExponent},
         {Value("1e3"), "1e3", kExponent},
         {Value("1234567890123456"), "1234567890123456", kDigits},

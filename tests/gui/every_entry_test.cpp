@@ -159,7 +159,7 @@ std::vector<Case> Cases() {
         // A line feed alone inside line 8 of a file whose lines end in CR LF: line 8 is refused, and no later
         // line moves a place.
         {"settings lone line feed for txtReg", EntryPlace::SettingsFile, "txtReg", "5\n5", R, "",
-         "Line 8 of c:\\Zentora\\Zentio_Control.dat holds the Reg code \"5 5\""},
+         "Line 8 of c:\\Zentora\\Zentio_Control.dat holds the Reg code \"5[line break]5\""},
         {"settings 61 for txtReg", EntryPlace::SettingsFile, "txtReg", kLong, K, kSixty},
         {"settings comma for txtHolDE", EntryPlace::SettingsFile, "txtHolDE", ",", R, "E"},
         {"settings quote for txtHolDE", EntryPlace::SettingsFile, "txtHolDE", "\"", R, "E"},

@@ -131,6 +131,58 @@ class MainWindowGuiTest : public QObject {
         QCOMPARE(view.findChild<QLineEdit*>(QStringLiteral("txtOT"))->text(), QStringLiteral("OT7"));
     }
 
+    // The system list always shows one chosen system: Ctrl+Space, a Ctrl+click on the chosen entry and
+    // the keys that move through the list never leave it without one, and what shut-down stores is the
+    // system the list shows.
+    void theSystemListKeepsOneChosenSystem() {
+        {
+            ScriptedPrompts prompts;
+            Program program(prompts);
+            MainWindow& model = program.window;
+            model.Form_Load();
+            MainWindowView view(model, prompts);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            auto* pick = view.findChild<QListWidget*>(QStringLiteral("PickTC"));
+            QListWidgetItem* adp = pick->item(7);
+            QCOMPARE(adp->text(), QStringLiteral("ADP.csv"));
+            pick->scrollToItem(adp);
+            QTest::mouseClick(pick->viewport(), Qt::LeftButton, {}, pick->visualItemRect(adp).center());
+            QCOMPARE(model.SelectedSystem(), std::string("ADP.csv"));
+            const auto shows = [&](int row) {
+                const QList<QListWidgetItem*> chosen = pick->selectedItems();
+                return chosen.size() == 1 && pick->row(chosen[0]) == row && pick->currentRow() == row &&
+                       model["PickTC"].listIndex == row;
+            };
+            QVERIFY(shows(7));
+
+            pick->setFocus();
+            QTest::keyClick(pick, Qt::Key_Space, Qt::ControlModifier);
+            QVERIFY(shows(7));
+            QTest::mouseClick(pick->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              pick->visualItemRect(adp).center());
+            QVERIFY(shows(7));
+            QTest::keyClick(pick, Qt::Key_Down, Qt::ControlModifier);
+            QTest::keyClick(pick, Qt::Key_Space, Qt::ControlModifier);
+            QCOMPARE(model.SelectedSystem(), pick->selectedItems().value(0)->text().toStdString());
+            QVERIFY(shows(pick->currentRow()));
+            QTest::keyClick(pick, Qt::Key_Up);
+            QVERIFY(shows(7));
+            QTest::keyClick(pick, Qt::Key_Space, Qt::ControlModifier);
+            QVERIFY(shows(7));
+            QCOMPARE(model.SelectedSystem(), std::string("ADP.csv"));
+            QVERIFY(view.close());
+            QVERIFY(model.Unloaded());
+        }
+        // The next start opens the system that was shown.
+        ScriptedPrompts prompts;
+        Program program(prompts);
+        MainWindow& model = program.window;
+        model.Form_Load();
+        QCOMPARE(model["PickTC"].listIndex, 7);
+        QCOMPARE(model.SelectedSystem(), std::string("ADP.csv"));
+    }
+
     // A settings file whose E/D lines of the numbered rows hold "DE" and "31" (taken as they stand, and used
     // so by the run; no location profile keeps those rows): the boxes show the whole values. What the
     // operator types is held to one letter, and a letter past it says why it is not taken.

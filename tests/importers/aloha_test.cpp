@@ -437,14 +437,17 @@ TEST_F(AlohaTest, AFaultNamesTheLineThatHoldsIt) {
           kEightHeadings + "*** Emp 1234 Quill Mara ***,\r\nTotal SERVER:,\r\n,,,,,,2.13\r\n"
                            "\"1,250.00\",1.25,,,,15.00,\r\n"},
          12,
-         "The value \"1,250.00\" of the hours holds a comma, which no number of the import file can carry."},
+         "The value \"1,250.00\" of the hours (field 1) holds a comma, which no number of the import file "
+         "can "
+         "carry."},
         // The record runs over lines 8 and 9; its regular hours (field 7) stand on line 9.
         {{"Aloha v5.3.13", "", "",
           kSevenHeadings +
               "1234,Quill Mara,000-12-3456,11/30/2026,COOK,8.00\r\n"
               "\"1,250.00\",0.00,0.00,6.00,48.00,0.00,,\r\nTOTALS:,,,,,,6.00,,0.00,,,0.00,,\r\n"},
          9,
-         "The value \"1,250.00\" of the hours holds a comma, which no number of the import file can carry."},
+         "The value \"1,250.00\" of Hrs (field 1) holds a comma, which no number of the import file can "
+         "carry."},
         // The employee total runs over lines 10 and 11: its declared tips, field 15 of the record, are the
         // third field of line 11.
         {{"Aloha v5.3.46", "jobs.txt", "Server,20\r\n",

@@ -2,7 +2,11 @@
 // state with the fields a system keeps named at the call, and fixed-width records read by field name.
 #include "importers/common/frame.h"
 
+#include <functional>
+#include <string>
+
 #include "conversion/run_frame_fixture.h"
+#include "conversion/stop_words.h"
 #include "importers/common/fixed_fields.h"
 
 namespace zentio::test {
@@ -105,6 +109,90 @@ TEST_F(FrameTest, FixedRecordsAreReadWholeAndTheirFieldsTakenByName) {
     EXPECT_EQ(Take("0042 Ma", kName), "Ma");
     EXPECT_EQ(Take("0042", kName), "");
     EXPECT_EQ(kName.Last(), 10);
+}
+
+// A value the import line refuses is named in the writer's stop as the reader names it in its own stops,
+// where the reader handed the name with the value; the writer's own name elsewhere, and after the reader's
+// scope has ended.
+TEST_F(FrameTest, TheWritersStopNamesAValueAsTheReaderNamedIt) {
+    state.ChosenTC = "ADP.csv";
+    OpenStreams();
+    const RowBoxes reg = Row(ctx, "Reg");
+    const ValueName regHours{"Reg Hours", FieldNo(6)}, rate{"Rate", FieldNo(9)};
+    const auto stop = [&](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const RunFailure& e) {
+            return WordStop(e, "ADP.csv", "C:\\in\\a.csv").what;
+        }
+        return std::string("written");
+    };
+    const std::string comma = " holds a comma, which no number of the import file can carry.";
+    EXPECT_EQ(stop([&] { RouteHours(ctx, reg, Value("1,250.00"), regHours); }),
+              "The value \"1,250.00\" of Reg Hours (field 6)" + comma);
+    // The amount and the pay rate of a line whose hours alone the reader named keep the writer's names.
+    EXPECT_EQ(stop([&] {
+                  const NamedValues named(ctx, &regHours);
+                  ctx.rec.PayRate = Value("1,250.00");
+                  RouteHours(ctx, reg, Value("8"));
+              }),
+              "The value \"1,250.00\" of the pay rate" + comma);
+    EXPECT_EQ(stop([&] {
+                  const NamedValues named(ctx, &regHours, nullptr, &rate);
+                  RouteAmount(ctx, reg, Value("1e3"));
+              }),
+              "The value \"1e3\" of the amount is written in exponent form, which payroll does not read as "
+              "the number meant.");
+    EXPECT_EQ(stop([&] {
+                  const NamedValues named(ctx, &regHours, nullptr, &rate);
+                  RouteHours(ctx, reg, Value("8"));
+              }),
+              "The value \"1,250.00\" of Rate (field 9)" + comma);
+    // Out of the reader's scope the writer names the value itself.
+    ctx.rec.PayRate = Value();
+    EXPECT_EQ(stop([&] { RouteHours(ctx, reg, Value("1,250.00")); }),
+              "The value \"1,250.00\" of the hours" + comma);
+    EXPECT_EQ(ctx.writerNames.hours, nullptr);
+    EXPECT_EQ(state.RecCount, 0);
+    EXPECT_EQ(stop([&] { RouteHours(ctx, reg, Value("8"), regHours); }), "written");
+    EXPECT_EQ(state.RecCount, 1);
+    ReleaseStreams();
+}
+
+// A value of a fixed-length record that the writer refuses is named by the field of the reader's layout
+// that holds it, where one field alone holds it.
+TEST_F(FrameTest, TheWritersStopNamesAFixedRecordsValueByItsField) {
+    state.ChosenTC = "ADP.csv";
+    OpenStreams();
+    files.Open(1,
+               WriteInput("fix.txt",
+                          "0042 1,250.00 7.50    \r\n"
+                          "0043 1,250.001,250.00\r\n"),
+               OpenMode::Record, 23);
+    static constexpr FixedField kFields[] = {
+        {"employee number", 1, 4}, {"the regular hours", 6, 8}, {"the overtime hours", 14, 8}};
+    constexpr RecordLayout kLayout{kFields};
+    const RowBoxes reg = Row(ctx, "Reg");
+    std::string rec;
+    const auto stop = [&](const Value& hours) {
+        try {
+            RouteHours(ctx, reg, hours);
+        } catch (const RunFailure& e) {
+            return WordStop(e, "ADP.csv", "C:\\in\\fix.txt").what;
+        }
+        return std::string("written");
+    };
+    ASSERT_EQ(ReadFixedRecord(ctx, 1, 21, rec, kLayout), ReadResult::Record);
+    EXPECT_EQ(
+        stop(Value(TakeTrimmed(rec, kFields[1]))),
+        "The value \"1,250.00\" of the regular hours (characters 6-13) holds a comma, which no number of "
+        "the import file can carry.");
+    // A value no field holds as it stands (the rules worked it out) keeps the writer's name.
+    EXPECT_TRUE(stop(Value("7,5")).starts_with("The value \"7,5\" of the hours "));
+    // Two fields hold the value: which one was written cannot be told.
+    ASSERT_EQ(ReadFixedRecord(ctx, 1, 21, rec, kLayout), ReadResult::Record);
+    EXPECT_TRUE(stop(Value("1,250.00")).starts_with("The value \"1,250.00\" of the hours "));
+    ReleaseStreams();
 }
 
 TEST(TestedValues, AnHoursOrAmountThatIsNoNumberIsNamedNotDropped) {

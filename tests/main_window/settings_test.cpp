@@ -248,10 +248,10 @@ TEST_F(WindowTest, EveryLineIsReadByItsPlace) {
     MainWindow& w = NewWindow();
     w.Form_Load();
     ASSERT_EQ(prompts->messages.size(), 1u);
-    EXPECT_TRUE(
-        StartsWith(prompts->messages[0],
-                   "Line 8 of c:\\Zentora\\Zentio_Control.dat holds the Reg code \"5 5\", which is not "
-                   "used.\rThis box cannot hold a line break"))
+    EXPECT_TRUE(StartsWith(
+        prompts->messages[0],
+        "Line 8 of c:\\Zentora\\Zentio_Control.dat holds the Reg code \"5[line break]5\", which is not "
+        "used.\rThis box cannot hold a line break"))
         << prompts->messages[0];
     std::vector<std::string> expected = v;
     expected[7] = "";
@@ -277,8 +277,7 @@ TEST_F(WindowTest, EveryLineIsReadByItsPlace) {
         EXPECT_TRUE(
             StartsWith(shown, "Line " + std::to_string(line) + " of c:\\Zentora\\Zentio_Control.dat holds "))
             << shown;
-        std::string quoted = value;
-        quoted[1] = ' ';
+        const std::string quoted = value.substr(0, 1) + "[line break]" + value.substr(2);
         EXPECT_NE(
             shown.find(" \"" + quoted +
                        "\", which is not used.\rThe settings are stored one value to a line, and a line "
@@ -569,7 +568,7 @@ TEST_F(WindowTest, ADamagedProfileLineIsNamedAndTheFileKept) {
         {"doubled quote", "12,\"E2\"\"x\",E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n",
          "the value \"E2\"x\" holds a double quote" + noRoom},
         {"line break", "12,\"E2\r\nE3\",E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69,E70\r\n",
-         "the value \"E2 E3\" holds a line break" + noRoom},
+         "the value \"E2[line break]E3\" holds a line break" + noRoom},
         {"quoted comma in the number", "\"1,2\",E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n",
          "the value \"1,2\" holds a comma" + noRoom},
     };
@@ -722,9 +721,9 @@ TEST_F(WindowTest, ASavedValueTheStoredFilesCannotHoldIsRefused) {
     };
     for (const Case& c : cases) {
         const std::string name = std::to_string(c.line) + " " + c.value;
-        std::string shown = c.value;  // a line break shown as a blank
-        for (char& ch : shown)
-            if (ch == '\r' || ch == '\n') ch = ' ';
+        std::string shown;  // a line break named
+        for (const char ch : c.value)
+            shown += ch == '\r' || ch == '\n' ? std::string("[line break]") : std::string(1, ch);
         std::vector<std::string> v = FactoryValues();
         v[static_cast<size_t>(c.line - 1)] = c.value;
         WriteFile("Zentora/Zentio_Control.dat", Lines(v));

@@ -15,9 +15,9 @@ A mutation rewrites one value of a case's input and says what the run must give:
   number-exponent the same value as 1e3, in a side file beside the input or a workbook cell: a stop naming
                  the side file (by its name) or the cell, and showing the value
   number-break, number-large, number-error  a number cell of a workbook case as a text holding a line break,
-                 as the number 1E16 (17 whole digits, shown as 1E+16) and as the error value #N/A of a
-                 formula: a stop naming that cell, showing the value (the large number with its digits'
-                 words); a control character in such a cell or in a side file's value must name the cell or
+                 as the number 1E16 (17 whole digits, quoted 10000000000000000) and as the error value #N/A
+                 of a formula: a stop naming that cell, showing the value (the large number in plain digits
+                 with its digits' words); a control character in such a cell or in a side file's value must name the cell or
                  the side file as well
   text-error     a text cell of a workbook case whose word reaches the expected files holding the error value
                  #N/A of a formula: a stop naming the cell (a text cell holding a line break is a text
@@ -486,7 +486,7 @@ def number_mutations(name, targets, import_data, input_rel=None):
 # how the .cells fixture writes the cell (from the number's text and a control character), and what the stop
 # must show of it.
 EXPONENT = b'1e3'
-LARGE_NUMBER = b'1E16'  # a number cell, shown as 1E+16: more whole digits than payroll reads
+LARGE_NUMBER = b'1E16'  # a number cell of 17 whole digits, more than payroll reads: quoted in plain digits
 
 
 def cell_number_mutations(label, value, line, rel, data, at, control):
@@ -500,7 +500,7 @@ def cell_number_mutations(label, value, line, rel, data, at, control):
               (value[:mid], value[mid + 1:])),
              ('number-break', b'"' + value[:mid] + b'\\x0A' + value[mid + 1:] + b'"', (value[:mid], value[mid + 1:])),
              ('number-exponent', b'"' + EXPONENT + b'"', (EXPONENT,)),
-             ('number-large', LARGE_NUMBER, (b'1E+16', b'15 whole digits')),
+             ('number-large', LARGE_NUMBER, (b'10000000000000000', b'15 whole digits')),
              ('number-error', b'=NA() -> #N/A', (b'#N/A',))]
     result = []
     for kind, cell, shown in forms:
