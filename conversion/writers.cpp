@@ -13,6 +13,7 @@
 #include "conversion/line_writer.h"
 #include "platform/paths/paths.h"
 #include "runtime/decimal_digits.h"
+#include "runtime/number_reader.h"
 #include "runtime/plain_number.h"
 
 namespace zentio {
