@@ -1,6 +1,7 @@
 #include "importers/common/side_entries.h"
 
 #include "conversion/reader_loops.h"
+#include "conversion/writers.h"
 #include "importers/common/frame.h"
 #include "runtime/legacy.h"
 
