@@ -3,6 +3,7 @@
 #include "conversion/line_writer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -20,8 +21,8 @@ namespace {
 // text is "-0.0000000001234567890123456" style), nor does a text of up to 16 characters (nearly every field);
 // a longer text takes room of its own first (LineRoom::Take).
 // The helpers below are put inline into the line builders: a line of 29 fields calls them some forty times.
-constexpr size_t kNumberChars = 48;
-constexpr size_t kSpare = 16;  // room beyond a line's bound that PutText may write over
+constexpr size_t kNumberChars = LineWriterState::kNumberChars;
+constexpr size_t kSpare = LineWriterState::kSpare;  // room beyond a line's bound that PutText may write over
 constexpr size_t kLineRoom = 29 * kNumberChars + 64 + kSpare;  // every field, the separators and line end
 
 // The room of a line being built in `stream`, up to `end`.
@@ -52,8 +53,12 @@ struct LineRoom {
 }
 
 // A value's text. Texts of up to 16 characters (nearly every field) go as one 16-byte block: a std::string
-// of that size always has 16 readable bytes, and every line's room has kSpare bytes to spare.
+// of that size always has 16 readable bytes (its own short buffer, or room of its own), and every line's room
+// has kSpare bytes to spare.
+static_assert(kSpare >= 16, "a 16-byte block copy stays inside a line's room");
 [[gnu::always_inline]] inline char* PutText(char* p, const std::string& s) {
+    // A string holds its characters and a NUL in room for at least 15 (its own buffer, the shortest).
+    assert(s.capacity() + 1 >= 16);
     if (s.size() <= 16) {
         std::memcpy(p, s.data(), 16);
         return p + s.size();
@@ -140,12 +145,7 @@ char* PutNumber(char* p, double d) {
 // The text of the number a field held on the line before. The lines of one record repeat its employee,
 // department and shift, and an audit line repeats the hours or amount of its import line, so a number is put
 // from that text when it is the same number (the same bits: the text depends on nothing else).
-struct NumberCache {
-    uint64_t bits = 0;
-    size_t len = 0;
-    bool set = false;
-    char text[kNumberChars + kSpare];
-};
+using NumberCache = LineWriterState::NumberCache;
 
 [[gnu::noinline]] void FillCache(NumberCache& c, double d, uint64_t bits) {
     c.len = static_cast<size_t>(PutNumber(c.text, d) - c.text);
@@ -216,16 +216,6 @@ using Block = unsigned char __attribute__((vector_size(16)));
     return PutNumberCached(p, *v.NumberIf(), c);
 }
 
-// The numbers of the fields that repeat from line to line (a cache is keyed by the number itself, so it never
-// gives another number's text).
-struct LineNumbers {
-    NumberCache employee, department, shift, hours, amount;
-};
-LineNumbers numbers;
-LineNumbers& Numbers() {
-    return numbers;
-}
-
 void AppendValue(std::string& out, const Value& v) {
     char buf[kNumberChars];
     if (const std::string* t = v.TextIf())
@@ -245,7 +235,7 @@ void AppendValue(std::string& out, const Value& v) {
 }
 
 // The 29-field line of `r` into `stream`.
-void PutImportLine(const LineLayout& layout, const OutputRec& r, TextStream& stream) {
+void PutImportLine(const LineLayout& layout, const OutputRec& r, TextStream& stream, LineWriterState& n) {
     const bool other = layout.other;
     const bool dates = layout.dates;
     const bool generations = layout.generations;
@@ -253,7 +243,6 @@ void PutImportLine(const LineLayout& layout, const OutputRec& r, TextStream& str
     const bool team29 = layout.team29;
 
     constexpr Mend P = Mend::PlainField;
-    LineNumbers& n = Numbers();
     char* p;
     LineRoom room = RoomFor(stream, p);
     *p++ = '"';
@@ -317,32 +306,22 @@ void PutImportLine(const LineLayout& layout, const OutputRec& r, TextStream& str
     stream.Commit(p);
 }
 
-// "######" of the audit trail's employee number, kept for the record's next line: the last value's text (a
-// number by its bits, a text by its characters) and what it gave (in `shown` up to kShown characters, with
-// room to spare for PutText's blocks; longer in `longShown`).
-struct AuditEmployee {
-    static constexpr size_t kShown = kNumberChars;
-    enum class Key { None, Number, Text } key = Key::None;
-    uint64_t bits = 0;
-    std::string text;
-    char shown[kShown + kSpare];
-    size_t length = 0;
-    std::string longShown;
+using AuditEmployee = LineWriterState::AuditEmployee;
 
-    std::string_view Shown() const {
-        return length <= kShown ? std::string_view(shown, length) : std::string_view(longShown);
-    }
-    void Show(std::string_view s) {
-        length = s.size();
-        if (length <= 32)
-            CopyShort(shown, s.data(), length);  // nearly every employee number, without a library call
-        else if (length <= kShown)
-            std::memcpy(shown, s.data(), length);
-        else
-            longShown.assign(s);
-    }
-};
-AuditEmployee auditEmployee;
+std::string_view Shown(const AuditEmployee& c) {
+    return c.length <= AuditEmployee::kShown ? std::string_view(c.shown, c.length)
+                                             : std::string_view(c.longShown);
+}
+
+void Show(AuditEmployee& c, std::string_view s) {
+    c.length = s.size();
+    if (c.length <= 32)
+        CopyShort(c.shown, s.data(), c.length);  // nearly every employee number, without a library call
+    else if (c.length <= AuditEmployee::kShown)
+        std::memcpy(c.shown, s.data(), c.length);
+    else
+        c.longShown.assign(s);
+}
 
 // Digits alone, the first not a zero, at most 15 of them: a text AuditEmpNo reads as that whole number and
 // writes back as it stands.
@@ -353,53 +332,51 @@ bool IsPlainWhole(std::string_view t) {
 }
 
 // AuditEmpNoCached for a value that is not the last one shown (or not a number): shows it and keeps it.
-[[gnu::noinline]] std::string_view AuditEmpNoShown(const Value& v) {
-    AuditEmployee& c = auditEmployee;
+[[gnu::noinline]] std::string_view AuditEmpNoShown(const Value& v, AuditEmployee& c) {
     if (const double* d = v.NumberIf()) {
         uint64_t bits;
         std::memcpy(&bits, d, sizeof bits);
         if (c.key != AuditEmployee::Key::Number || c.bits != bits) {
             const std::string_view read = v.AsReadText();
             if (!read.empty() && read != "0" && read.find('.') == std::string_view::npos) {
-                c.Show(read);  // a whole number as read is its own "######"
+                Show(c, read);  // a whole number as read is its own "######"
             } else if (std::fabs(*d) < 1e15) {
                 const double r = std::round(*d);  // halves away from zero, as AuditEmpNo rounds
                 char buf[kNumberChars];
-                c.Show(std::string_view(buf, r == 0 ? 0 : PutWhole(buf, static_cast<long long>(r)) - buf));
+                Show(c, std::string_view(buf, r == 0 ? 0 : PutWhole(buf, static_cast<long long>(r)) - buf));
             } else {
-                c.Show(AuditEmpNo(Value(*d)));
+                Show(c, AuditEmpNo(Value(*d)));
             }
             c.key = AuditEmployee::Key::Number;
             c.bits = bits;
         }
-        return c.Shown();
+        return Shown(c);
     }
     if (const auto* t = v.TextIf()) {
         if (c.key != AuditEmployee::Key::Text || c.text != *t) {
             if (IsPlainWhole(*t)) {
-                c.Show(*t);  // a whole number as AuditEmpNo writes it already
+                Show(c, *t);  // a whole number as AuditEmpNo writes it already
             } else {
                 std::string shown = AuditEmpNo(Value(std::string_view(*t)));
                 BlankLineBreakers(shown.data(), shown.data() + shown.size());
-                c.Show(shown);
+                Show(c, shown);
             }
             c.key = AuditEmployee::Key::Text;
             c.text = *t;
         }
-        return c.Shown();
+        return Shown(c);
     }
     return std::string_view(c.shown, 0);  // no employee: still 16 readable bytes for the block copy
 }
 
 // The "######" of employee number `v`: the number of the line before (the record's further lines) at once.
-[[gnu::always_inline]] inline std::string_view AuditEmpNoCached(const Value& v) {
-    const AuditEmployee& c = auditEmployee;
+[[gnu::always_inline]] inline std::string_view AuditEmpNoCached(const Value& v, AuditEmployee& c) {
     if (const double* d = v.NumberIf(); d && c.key == AuditEmployee::Key::Number) {
         uint64_t bits;
         std::memcpy(&bits, d, sizeof bits);
-        if (c.bits == bits) return c.Shown();
+        if (c.bits == bits) return Shown(c);
     }
-    return AuditEmpNoShown(v);
+    return AuditEmpNoShown(v, c);
 }
 
 bool IsEmptyValue(const Value& v) {
@@ -410,9 +387,8 @@ bool IsEmptyValue(const Value& v) {
 // The two audit lines of `r` into `b`: employee, name, department and shift; then the category and the hours
 // or the amount, a line also left in `line` (the run's line buffer holds the last line written, as it always
 // has).
-void PutAuditLines(const OutputRec& r, TextStream& b, std::string& line) {
-    LineNumbers& n = Numbers();
-    const std::string_view emp = AuditEmpNoCached(r.Employee_no);
+void PutAuditLines(const OutputRec& r, TextStream& b, std::string& line, LineWriterState& n) {
+    const std::string_view emp = AuditEmpNoCached(r.Employee_no, n.auditEmployee);
     const bool hours = !IsEmptyValue(r.Hours);
     constexpr std::string_view kEmpNo = "Emp_no: ", kName = ", Emp_Name: ", kDept = ", Dept: ",
                                kShift = ", Shift: ";
@@ -449,8 +425,8 @@ void PutAuditLines(const OutputRec& r, TextStream& b, std::string& line) {
 
 void WriteLines(RunContext& ctx, TextStream* line, TextStream* audit, const LineLayout& layout) {
     const OutputRec& r = ctx.rec;
-    if (line) PutImportLine(layout, r, *line);
-    if (audit) PutAuditLines(r, *audit, ctx.state.Build_String);
+    if (line) PutImportLine(layout, r, *line, ctx.lineWriter);
+    if (audit) PutAuditLines(r, *audit, ctx.state.Build_String, ctx.lineWriter);
 }
 
 std::string TextOf(const Value& v) {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/line_writer_state.h"
 #include "conversion/run_state.h"
 #include "conversion/stop.h"
 #include "conversion/system_entry.h"
@@ -67,6 +68,8 @@ struct RunContext {
         const Control* optOld = nullptr;
         const Control* optNew = nullptr;
     } writerCache;
+    // What the import-line writer keeps from one line to the next.
+    LineWriterState lineWriter;
 
     // The boxes of the category rows that the importers name this run (importers/common/frame.h: Row), each
     // looked up by its name once per run rather than once per line. A row's name, up to 8 characters, is

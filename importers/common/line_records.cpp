@@ -51,9 +51,7 @@ ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
     int64_t firstLine = readFrom, nextLine = 0;
     size_t onFirstLine = n;  // the fields before the record's first line end (ShortLine::ReadsOn)
     bool lastEndedLine = false;
-    static thread_local std::vector<FieldView> views;
-    views.resize(n);
-    if (file.CutRecordOnLine(views)) {
+    if (const std::span<const FieldView> views = file.FieldsOnLine(n); !views.empty()) {
         // The record of nearly every line: its fields on one line, stored where they lie.
         for (size_t i = 0; i < n; ++i) StoreField(targets[i], views[i]);
         lastEndedLine = file.LineNumber() > readFrom;
@@ -64,14 +62,16 @@ ReadResult ReadLineRecord(RunContext& ctx, int fileNo, std::span<const Into> tar
         bool lineBegins = false;  // the field before ended its line, and the record reads on
         for (size_t i = 0; i < n; ++i) {
             lineBefore = file.LineNumber();
-            if (lineBegins && n - i > 1 && file.CutRecordOnLine(std::span(views).subspan(i, n - i))) {
-                // The rest of the record on the line it went on to (a record written over two lines): its
-                // fields where they lie, as the reads of each would give them.
-                for (size_t k = i; k < n; ++k) {
-                    AssignChars(fields[k].text, views[k].text);
-                    fields[k].quoted = views[k].quoted;
+            if (lineBegins && n - i > 1) {
+                if (const std::span<const FieldView> views = file.FieldsOnLine(n - i); !views.empty()) {
+                    // The rest of the record on the line it went on to (a record written over two lines): its
+                    // fields where they lie, as the reads of each would give them.
+                    for (size_t k = i; k < n; ++k) {
+                        AssignChars(fields[k].text, views[k - i].text);
+                        fields[k].quoted = views[k - i].quoted;
+                    }
+                    break;
                 }
-                break;
             }
             lineBegins = false;
             if (!file.ReadField(fields[i])) {
@@ -177,19 +177,20 @@ RecordOverLines::RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>
     spread.runsOn = spread.unmeasured = 0;
 }
 
-bool RecordOverLines::TakeOnLine(std::span<FieldView> views) {
-    if (taken_ != 0 || views.empty()) return false;
+std::span<const FieldView> RecordOverLines::TakeOnLine(size_t count) {
+    if (taken_ != 0 || count == 0) return {};
     DelimitedFields& file = ctx_.files.FieldReader(fileNo_);  // one look-up for the fields of the record
     // A lone field after a comma that ends its line, where a record begins, is a blank line between
     // records, which Take passes over.
-    if (views.size() == 1 && file.LineGoesOn()) return false;
+    if (count == 1 && file.LineGoesOn()) return {};
     const int64_t at = file.LineNumber();
-    if (!file.CutRecordOnLine(views)) return false;
+    const std::span<const FieldView> views = file.FieldsOnLine(count);
+    if (views.empty()) return {};
     fields_.clear();  // none of the record's fields is copied
     ctx_.state.spread.firstLine = lineNow_ = at;
-    taken_ = views.size();
+    taken_ = count;
     lastEnded_ = !file.LineGoesOn();
-    return true;
+    return views;
 }
 
 ReadResult RecordOverLines::Take(size_t count) {
@@ -204,10 +205,8 @@ ReadResult RecordOverLines::Take(size_t count) {
     // blank line between records, which the loop passes over.)
     const bool begins = taken_ == 0;
     if (begins ? count > 1 || !file.LineGoesOn() : file.LineGoesOn() && file.LineNumber() == lineNow_) {
-        static thread_local std::vector<FieldView> views;
-        views.resize(count);
         const int64_t at = file.LineNumber();
-        if (file.CutRecordOnLine(views)) {
+        if (const std::span<const FieldView> views = file.FieldsOnLine(count); !views.empty()) {
             if (begins) spread.firstLine = lineNow_ = at;
             const size_t had = taken_;
             fields_.resize(had + count);  // the fields of the record before kept where it had as many
@@ -309,29 +308,12 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_lis
     return ReadRecordOverLines(ctx, fileNo, std::span<const Into>(targets.begin(), targets.size()));
 }
 
-bool FieldsReadAtOnce(DelimitedFields& file, size_t count) {
-    constexpr size_t kLook = size_t{1} << 14;
-    return count > 1 && file.CommasAhead(count - 1, kLook);
-}
-
-std::span<FieldView> FieldsOnLine(DelimitedFields& file, size_t count) {
-    // A read that ran over lines left where its lines start, which the read of fields clears: after it the
-    // fields go that way.
-    if (count < 2 || !file.LineStartsOfLastRead().empty()) return {};
-    static thread_local std::vector<FieldView> views;
-    if (views.size() < count) views.resize(count);
-    const std::span<FieldView> out(views.data(), count);
-    return file.CutRecordOnLine(out) ? out : std::span<FieldView>();
-}
-
 size_t ReadEachField(RunContext& ctx, int fileNo, std::span<const Into> targets) {
     DelimitedFields& file = ctx.files.FieldReader(fileNo);  // one look-up for the fields read
-    if (const std::span<FieldView> views = FieldsOnLine(file, targets.size()); !views.empty()) {
+    if (const std::span<const FieldView> views = file.ViewsOnLine(targets.size()); !views.empty()) {
         for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], views[k]);
         return targets.size();
     }
-    if (FieldsReadAtOnce(file, targets.size()))
-        return ReadRecordPart(ctx, fileNo, targets) == ReadResult::Record ? targets.size() : 0;
     for (size_t k = 0; k < targets.size(); ++k)
         if (ReadRecordPart(ctx, fileNo, targets.subspan(k, 1)) == ReadResult::EndOfData) return k;
     return targets.size();

@@ -64,11 +64,11 @@ class RecordOverLines {
     RecordOverLines(RunContext& ctx, int fileNo, std::vector<Field>& fields);
     // Appends the next `count` fields. EndOfData only when no data at all was left before the record.
     ReadResult Take(size_t count);
-    // The whole record of views.size() fields where it lies, when it begins on the line being read and
-    // stands on it (the record of nearly every line): the fields Take gives, as views valid until the next
-    // read of the file, none of them copied into `fields`. False, touching nothing, for any other record,
-    // which Take then reads. A record taken so is finished (Finish) before anything else is read.
-    bool TakeOnLine(std::span<FieldView> views);
+    // The whole record of `count` fields where it lies, when it begins on the line being read and stands on
+    // it (the record of nearly every line): the fields Take gives, as views valid until the next read of the
+    // file, none of them copied into `fields`. Empty, touching nothing, for any other record, which Take
+    // then reads. A record taken so is finished (Finish) before anything else is read.
+    std::span<const FieldView> TakeOnLine(size_t count);
     // True when the last field taken ended its line (or the data): no field of that line is left.
     bool EndsItsLine() const { return lastEnded_; }
     // The record's end. With LineRest::Stops the record must end its line: further fields would shift every
@@ -103,17 +103,8 @@ ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::span<const Into
                                LineRest lineRest = LineRest::Stops, std::string* rest = nullptr,
                                size_t trailing = 0);
 ReadResult ReadRecordOverLines(RunContext& ctx, int fileNo, std::initializer_list<Into> targets);
-// Whether the next `count` fields (two or more) of `file` all begin on the line being read, none of them
-// quoted or meeting the end of the data but the last: one read of them then gives what a read of each gives,
-// their lines and the place the file is read on included. Lines longer than 16 KiB are read field by field.
-bool FieldsReadAtOnce(DelimitedFields& file, size_t count);
-// The next `count` fields (two or more) of `file` cut where they lie, when they all stand on the line being
-// read, in the data read so far (DelimitedFields::CutRecordOnLine): the file then stands where reading each
-// of them leaves it. Empty, touching nothing, for any other fields, which those reads then read. Valid until
-// the next read of the file.
-std::span<FieldView> FieldsOnLine(DelimitedFields& file, size_t count);
-// The next targets.size() fields, each read as ReadRecordPart reads a field alone (in one read where
-// FieldsReadAtOnce): how many were read before the data ended.
+// The next targets.size() fields, each read as ReadRecordPart reads a field alone (in one read where they
+// all begin on the line being read, DelimitedFields::ViewsOnLine): how many were read before the data ended.
 size_t ReadEachField(RunContext& ctx, int fileNo, std::span<const Into> targets);
 // A field stored in a read target as the delimited reads store it (StoreField of a view, reader_loops.h).
 void StoreField(const Into& target, const Field& field);

@@ -16,12 +16,14 @@ ReadResult RecordPlaces::Noted(RunContext& ctx, ReadResult got, const std::vecto
     return got;
 }
 
-void RecordPlaces::KeepLine() {
+void RecordPlaces::KeepLine(std::span<const FieldView> views) {
     // The views lie in the file's buffer in the order of the line, each inside the part they span.
-    const char* const from = views_.front().text.data();
-    const char* const to = views_.back().text.data() + views_.back().text.size();
+    const char* const from = views.front().text.data();
+    const char* const to = views.back().text.data() + views.back().text.size();
     line_.assign(from, static_cast<size_t>(to - from));
-    lineFrom_ = reinterpret_cast<uintptr_t>(from);
+    spots_.clear();
+    for (const FieldView& v : views)
+        spots_.push_back({static_cast<size_t>(v.text.data() - from), v.text.size(), v.quoted});
     fields_ = nullptr;
     onLine_ = true;
 }
@@ -29,18 +31,17 @@ void RecordPlaces::KeepLine() {
 ReadResult RecordPlaces::Read(RunContext& ctx, int fileNo, std::span<const Into> targets, LineRest lineRest,
                               std::string* rest, size_t trailing) {
     RecordOverLines record(ctx, fileNo, own_);
-    views_.resize(targets.size());
-    if (record.TakeOnLine(views_)) {
+    if (const std::span<const FieldView> cut = record.TakeOnLine(targets.size()); !cut.empty()) {
         // The record of nearly every line: its characters kept once, its fields stored where the file holds
         // them, or from the copy where the rest of the line is read after them (which may move what the
         // file holds).
         spread_ = ctx.state.spread;
         count_ = targets.size();
-        KeepLine();
+        KeepLine(cut);
         const bool inPlace = record.EndsItsLine();  // nothing is read after the record
         record.Finish(lineRest, rest, trailing);
         if (inPlace)
-            for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], views_[k]);
+            for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], cut[k]);
         else
             for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], OnLine(k));
         return ReadResult::Record;
@@ -119,18 +120,10 @@ size_t RecordPlaces::ReadOn(RunContext& ctx, int fileNo, std::span<const Into> t
     // The line the first field begins on, and whether a line end comes before it.
     const int64_t line = file.LineNumber();
     const bool afterLineEnd = !file.LineGoesOn();
-    if (const std::span<FieldView> views = FieldsOnLine(file, targets.size()); !views.empty()) {
-        // Every field on the line being read, cut where they lie (a row of a hundred values, as a rule):
-        // the first field's place noted, the others on its line.
+    if (const std::span<const FieldView> views = file.ViewsOnLine(targets.size()); !views.empty()) {
+        // Every field on the line being read (a row of a hundred values, as a rule), read at once: the
+        // first field's place noted, the others on its line.
         for (size_t k = 0; k < targets.size(); ++k) StoreField(targets[k], views[k]);
-        NoteField(line, afterLineEnd);
-        count_ += targets.size() - 1;
-        return targets.size();
-    }
-    if (FieldsReadAtOnce(file, targets.size())) {
-        // Every field on the line being read, read at once where they need more than a cut (the end of the
-        // data read so far): the first field's place noted, the others on its line.
-        if (ReadRecordPart(ctx, fileNo, targets) == ReadResult::EndOfData) return 0;
         NoteField(line, afterLineEnd);
         count_ += targets.size() - 1;
         return targets.size();
@@ -200,7 +193,7 @@ void RecordPlaces::Place(RunFailure& failure, std::span<const NamedField> values
     // The field that holds the value the stop quotes.
     if (f.value && (fields_ || onLine_) && !Trim(*f.value).empty()) {
         const std::string value = Trim(*f.value);
-        const size_t n = fields_ ? fields_->size() : views_.size();
+        const size_t n = fields_ ? fields_->size() : spots_.size();
         for (size_t k = 0; k < n; ++k) {
             if (Trim(fields_ ? std::string_view((*fields_)[k].text) : OnLine(k).text) != value) continue;
             const auto [line, onLine] = spread_.Of(k);

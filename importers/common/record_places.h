@@ -117,25 +117,25 @@ class RecordPlaces {
     // end before it separates it from the field before.
     void NoteField(int64_t line, bool afterLineEnd);
 
-    // Keeps the characters of a record that stood on one line (its fields views_, where the file holds
+    // Keeps the characters of a record that stood on one line (its fields `views`, where the file holds
     // them), one copy of the line's part they span, for a stop that quotes one of its values.
-    void KeepLine();
+    void KeepLine(std::span<const FieldView> views);
 
     RecordSpread spread_;                         // where the fields of the record read last stand
     size_t count_ = 0;                            // how many fields it holds
     std::vector<Field> own_;                      // the fields of a record read into targets
     const std::vector<Field>* fields_ = nullptr;  // the record's fields, for a stop that quotes one of them
-    // A record into targets that stood on one line: its fields as the file held them (their characters no
-    // longer read there once the file reads on), and the copy of their part of the line (fields_ is then
-    // none), for a stop that quotes one of its values. A field's characters stand in line_ as far from its
-    // start (lineFrom_, the address of the first field's characters) as they stood in the file.
+    // A record into targets that stood on one line: the copy of the line's part its fields span (fields_ is
+    // then none), and where each field stands in it, for a stop that quotes one of its values.
+    struct Spot {
+        size_t at, size;
+        bool quoted;
+    };
     FieldView OnLine(size_t k) const {
-        const size_t at = reinterpret_cast<uintptr_t>(views_[k].text.data()) - lineFrom_;
-        return {std::string_view(line_).substr(at, views_[k].text.size()), views_[k].quoted};
+        return {std::string_view(line_).substr(spots_[k].at, spots_[k].size), spots_[k].quoted};
     }
-    std::vector<FieldView> views_;
+    std::vector<Spot> spots_;
     std::string line_;
-    uintptr_t lineFrom_ = 0;
     bool onLine_ = false;
 };
 

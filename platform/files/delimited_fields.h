@@ -1,6 +1,7 @@
 #pragma once
 // The cutting of comma-delimited lines into fields: quotes, doubled quotes, blanks around a field, and a
-// record read over lines (the rules are at the top of files.h).
+// record read over lines (the rules of quotes are at the top of files.h, those of line ends at the top of
+// open_file.h).
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files/line_ends.h"
+#include "platform/files/open_file.h"
 #include "runtime/value.h"
 
 namespace zentio {
@@ -35,40 +36,60 @@ struct FieldView {
 };
 
 // An open file number read by comma-delimited fields or by whole lines (OpenMode Text and Byte).
-class DelimitedFields : public LineEnds {
+class DelimitedFields : public OpenFile {
   public:
     DelimitedFields(int number, int fd, std::string windowsPath, OpenMode mode)
-        : LineEnds(number, fd, std::move(windowsPath), mode, RecordLineEnd::Last) {}
+        : OpenFile(number, fd, std::move(windowsPath), mode, RecordLineEnd::Last) {}
 
     bool ReadField(Field& out);
     // Reads `count` fields through `store(i, field)`; the rules of ReadFields.
     template <typename Store>
     bool ReadRecord(size_t count, Store&& store);
     bool ReadViews(std::span<FieldView> out);
-    // The next out.size() fields as views when they lie on one line of the data already read, unquoted (the
-    // record of nearly every line): the same fields and the same reader state as out.size() ReadField calls.
-    // False, touching nothing, for any other record, which ReadField then reads.
-    bool CutRecordOnLine(std::span<FieldView> out);
+    // The next `count` fields as `count` ReadField calls take them, when they stand on the line being read in
+    // the data read so far (the record of nearly every line): the same fields and reader state, the fields
+    // as views in storage of the reader, valid until its next read. Empty, touching nothing, for any other
+    // fields, which ReadField then reads.
+    std::span<const FieldView> FieldsOnLine(size_t count);
+    // The next `count` fields (two or more) as one ReadViews of them gives them, when they all begin on the
+    // line being read (none of them quoted, nor meeting the end of the data but the last, where they lie
+    // past the data read so far): views in storage of the reader, valid until its next read. Empty,
+    // touching nothing, for any other fields, which ReadViews of one field at a time then reads.
+    std::span<const FieldView> ViewsOnLine(size_t count);
     // Whether the rest of the line being read (from the unread character, its first `most` characters)
     // holds `commas` commas before any quote or CR: the next `commas` + 1 fields then all begin on this line,
     // and none of them is quoted or meets the end of the data but the last. Reads nothing.
     bool CommasAhead(size_t commas, size_t most);
+    // Reads every field the long way, never cutting one where it lies: for the tests that hold each cut to
+    // the read it stands for.
+    void ReadLongWayOnly() { longWayOnly_ = true; }
 
   private:
+    // What ended a field cut where it lies (CutField): a comma, a line end, the end of the data, or nothing
+    // the cut may judge, so the long way (ReadOneField) reads the field.
+    enum class Ender : unsigned char { Comma, LineEnd, DataEnd, LongWay };
+    struct Cut {
+        const char* next;  // past the ender
+        Ender ender;
+    };
+    // How far a cut of several fields may run: on the line its first field begins on, or over line ends as
+    // a record read takes them.
+    enum class Reach : bool { OneLine, OverLines };
+    // The read a step stands for: of fields one at a time (ReadField), or of a record (ReadFields and its
+    // kin), which notes the fields that begin a further line anew.
+    enum class ReadKind : bool { Field, Record };
+
+    void BeginRead(ReadKind kind);
+    void Commit(const char* p, int64_t line, bool afterComma, bool unended);
+    Cut CutField(const char* p, bool afterComma, FieldEndSearch& search, FieldView& field);
+    bool CutRecord(std::span<FieldView> out, Reach reach);
     void ConsumeSeparator();
-#if defined(__SSE2__)
-    static uint32_t Separators(const char* p);
-#endif
-    bool PassSeparator(const char*& p, const char* end);
-    bool EndCut(const char* p, const char* end);
-    bool CutOneLine(std::span<FieldView> out);
-    bool CutInPlace(std::span<FieldView> out);
     bool ReadOneField(Field& out);
-    bool CutFieldHere(std::string& text);
-    bool CutViewHere(FieldView& out);
 
     Field scratch_;
-    std::vector<Field> held_;  // the fields of ReadViews when they could not be cut in place
+    std::vector<Field> held_;       // the fields of ReadViews when they could not be cut in place
+    std::vector<FieldView> views_;  // the fields of FieldsOnLine and ViewsOnLine
+    bool longWayOnly_ = false;
 };
 
 }  // namespace zentio

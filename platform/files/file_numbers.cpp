@@ -71,7 +71,7 @@ std::span<const FieldLine> FileNumbers::LineStartsOfLastRead(int n) const {
     return Get(n).LineStartsOfLastRead();
 }
 void FileNumbers::EndRecord(int n, size_t fields) {
-    LineEnds& f = Get(n);
+    OpenFile& f = Get(n);
     if (f.LineGoesOn()) {
         FileReadError e = RecordEndsInsideLine(n, f.path(), f.LineNumber(), fields);
         throw e.Beyond("," + f.PeekRestOfLine(kRestShown));

@@ -62,7 +62,7 @@ class FileNumbers {
     };
     Standing StandingOf(int n) const {
         if (!IsOpen(n)) return {};
-        const LineEnds& f = *files_[n];
+        const OpenFile& f = *files_[n];
         return {true, f.IsRecordFile(), f.LineNumber(), f.LineGoesOn(), f.LineStartsOfLastRead()};
     }
     // True when nothing but blanks and line ends is left of the data after the last read, whatever the
@@ -172,7 +172,7 @@ class FileNumbers {
     RecordStart RecordStartOf(int n);
 
   private:
-    LineEnds& Get(int n) const {
+    OpenFile& Get(int n) const {
         if (!IsOpen(n)) [[unlikely]]
             NotOpen(n);
         return *files_[n];
@@ -181,7 +181,7 @@ class FileNumbers {
     DelimitedFields& Fields(int n) const;  // with the field reads, in delimited_fields.cpp
     FixedRecords& Records(int n) const;    // with GetRecord, in fixed_records.cpp
     // Each open number is read by fields and lines (DelimitedFields) or by records (FixedRecords).
-    std::array<std::unique_ptr<LineEnds>, kMaxFileNumber + 1> files_;
+    std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> files_;
 };
 
 }  // namespace zentio

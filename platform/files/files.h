@@ -17,13 +17,7 @@
 // characters that end a file among line ends are no data. A read that reaches a NUL character, or the end of
 // a marked file inside a character, fails (FileReadError NulCharacter, CutCharacter) naming the line.
 //
-// Line ends, alike for line, field and record reads: an LF ends a line, and the CRs right before it belong
-// to that line end, so CR LF, LF and the CR CR LF of a text-mode writer may mix in one file (a heading and
-// rows written apart, two exports joined). A CR alone ends a line only in a file that holds no LF at all
-// (the old Mac form); elsewhere it is a character of its line (of an unquoted field, of a
-// fixed-width position), which the writers blank and a number field refuses. CRs at the very end of the
-// data end the last line (its LF cut off). Fixed-length records are lines as well: each is read by its own
-// line end, never by counting L characters on from the record before.
+// Line ends: one rule for line, field and record reads, judged in one step (open_file.h).
 //
 // Quotes: a field whose first character (blanks aside) is a double quote runs to its closing quote, commas
 // and line ends included; a doubled double quote inside it is one double quote ("O""Neil" reads O"Neil), and

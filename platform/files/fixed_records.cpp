@@ -1,9 +1,11 @@
 #include "platform/files/fixed_records.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "platform/files/file_numbers.h"
+#include "platform/files/line_end_step.h"
 
 namespace zentio {
 
@@ -37,10 +39,9 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
     bool leadOnLine = false;  // two characters of the record's own line, not a line end
     if (lineEndFirst_) {
         lead = 2;
-        if (const size_t opening = EmptyLineAhead()) {
+        if (const size_t opening = EmptyLineAhead(&endBefore_)) {
             // A file that opens with a line end holds the first record's data on its second line.
             if (record_ == 1) leadLines_ = 1;
-            endBefore_ = EndingAt(pos_ + opening);
             pos_ += opening;
             out = "\r\n";
             column_ = 1;
@@ -50,12 +51,13 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
             if (record_ > 1) --leadLines_;
             column_ = nextColumn_;
             endBefore_ = LineEndForm::None;
-            for (size_t crs = 0; out.size() < 2; out += buf_[pos_++]) {
+            for (; out.size() < 2; out += buf_[pos_++]) {
                 if (pos_ == end_ && !Fill()) {
                     failed_ = true;
                     return RecordRead::Incomplete;
                 }
-                if (IsLineEnd(buf_[pos_]) && LineEndHere(crs) > 0) throw Misfit(out.size());
+                if (IsLineEnd(buf_[pos_]) && LineEndAt<LineEndLook::ReadsOn>(0).kind == LineEndKind::Ends)
+                    throw Misfit(out.size());
             }
             // A file holding only the first record's leading part, whatever its two characters, is an
             // export without records.
@@ -67,49 +69,48 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
     }
     while (end_ - pos_ < fields && Fill()) {
     }
+    // The record's characters up to its line end (LineEndAt), or up to the layout's length; CRs alone are
+    // characters of the record.
+    assert(StopByteStands());
     const size_t avail = std::min(end_ - pos_, fields);
-    const char* s = buf_.get() + pos_;
-    const char* hit = static_cast<const char*>(std::memchr(s, HoldsLineFeed() ? '\n' : '\r', avail));
-    const size_t before = hit ? static_cast<size_t>(hit - s) : avail;
-    out.append(s, before);
+    size_t before = 0;
+    LineEnd ending{LineEndKind::NoEnd, LineEndForm::None, 0};
+    while (before < avail) {
+        const char* const s = buf_.get() + pos_ + before;
+        before = std::min(before + static_cast<size_t>(LineEndSearch(s).Next(s) - s), avail);
+        if (before == avail) break;
+        const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(before);
+        if (e.kind == LineEndKind::Ends) {
+            ending = e;
+            break;
+        }
+        before = std::min(before + e.length, avail);
+    }
+    out.append(buf_.get() + pos_, before);
     pos_ += before;
     if (lineEndFirst_) {
         leadOnLine_ = leadOnLine;
         nextColumn_ = column_ + static_cast<int64_t>((leadOnLine ? lead : 0) + before);
     }
-    // CRs that end the characters read belong to the line end when an LF or the end of the data follows
-    // them (CRs at the very end of the data end the last line, its LF cut off).
-    bool ended = hit != nullptr;
+    const bool ended = ending.kind == LineEndKind::Ends;
     // The line end found is an LF without a CR before it.
-    const bool loneLineFeed = hit != nullptr && *hit == '\n' && !(out.size() > lead && out.back() == '\r');
-    // How the line ends, where it ends before the layout's length.
-    LineEndForm ending = !ended         ? LineEndForm::None
-                         : *hit == '\r' ? LineEndForm::Cr
-                         : loneLineFeed ? LineEndForm::Lf
-                                        : LineEndForm::CrLf;
-    if (ending == LineEndForm::CrLf) crLineFeeds_ = CrLineFeeds::Some;
-    if (HoldsLineFeed() && out.size() > lead && out.back() == '\r' &&
-        (hit != nullptr || LineEndAhead() != kNoLineEnd)) {
-        const size_t keep = std::max(out.find_last_not_of('\r') + 1, lead);
-        out.resize(keep);
-        ended = true;
-        ending = LineEndForm::CrLf;
-    }
+    const bool loneLineFeed = ending.form == LineEndForm::Lf;
+    if (ending.form == LineEndForm::CrLf) crLineFeeds_ = CrLineFeeds::Some;
     const size_t held = out.size() - lead;
     if (held == fields && !ended) {
         if (!lineEndFirst_) {
             SkipBlanks();
-            const size_t length = LineEndAhead();
-            if (length == kNoLineEnd) {
+            const LineEnd after = LineEndAhead();
+            if (after.kind != LineEndKind::Ends) {
                 FileReadError e = RecordMisfit("holds more than the " + std::to_string(fields) +
                                                " characters of its layout before its line end, and not only "
                                                "blanks after them");
                 e.Counts(-1, static_cast<int64_t>(lead + fields));
                 throw e.Beyond(PeekRestOfLine(FileNumbers::kRestShown));
             }
-            endBefore_ = length == 0 ? LineEndForm::None : EndingAt(pos_ + length);
+            endBefore_ = after.form;
             if (endBefore_ == LineEndForm::CrLf) crLineFeeds_ = CrLineFeeds::Some;
-            pos_ += length;
+            pos_ += after.length;
         }
         afterStrayLineFeed_ = false;
     } else {
@@ -148,8 +149,8 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
         endedAtStrayLineFeed_ = stray;
         afterStrayLineFeed_ = stray;
         if (!lineEndFirst_) {
-            endBefore_ = ending;
-            SkipLineEnd();
+            endBefore_ = ending.form;
+            pos_ += ending.length;
         }
         out.append(fields - held, ' ');
     }
@@ -162,20 +163,29 @@ FixedRecords::LineAhead FixedRecords::NextLine(size_t most) {
     while (end_ - pos_ < most + 2 && More()) {
     }
     LineAhead line;
-    const size_t from = pos_ + 1;
-    if (from >= end_) return line;
+    if (pos_ + 1 >= end_) return line;
     line.exists = true;
-    const size_t stop = std::min(end_, from + most);
-    const char* s = buf_.get() + from;
-    const char* lf = static_cast<const char*>(std::memchr(s, '\n', stop - from));
-    size_t n = lf ? static_cast<size_t>(lf - s) : stop - from;
-    if (lf != nullptr || stop == end_) {
-        // CRs right before the LF, or at the very end of the data, end the line.
-        const size_t chars = n;
-        while (n > 0 && s[n - 1] == '\r') --n;
-        line.end = n < chars ? LineEndForm::CrLf : lf != nullptr ? LineEndForm::Lf : LineEndForm::None;
+    // The line's characters from the one after the unread character, up to its line end (LineEndAt) where
+    // that lies wholly inside the look; CRs alone are characters of the line.
+    const size_t look = std::min(end_ - pos_ - 1, most);
+    size_t n = 0;
+    while (n < look) {
+        const char* const s = buf_.get() + pos_ + 1 + n;
+        n = std::min(n + static_cast<size_t>(LineEndSearch(s).Next(s) - s), look);
+        if (n == look) break;
+        const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(1 + n);
+        if (e.kind == LineEndKind::Ends && n + e.length <= look) {
+            line.end = e.form;
+            break;
+        }
+        if (e.kind == LineEndKind::Ends) {
+            n = look;  // a line end that the look cuts: the line runs past the look
+            break;
+        }
+        n = std::min(n + e.length, look);
     }
     line.raw = n;
+    const char* const s = buf_.get() + pos_ + 1;
     while (n > 0 && s[n - 1] == ' ') --n;
     line.length = n;
     return line;
@@ -197,7 +207,7 @@ FixedRecords::LineAhead FixedRecords::NextLine(size_t most) {
 bool FixedRecords::LineBreakInsideValue(size_t held) {
     if (!RecordsEndInCrLf()) return false;
     const size_t fields = recordLength_ - 2;
-    const LineAhead rest = NextLine(fields - held + kViewRoom);
+    const LineAhead rest = NextLine(fields - held + kCutLookAhead);
     if (!rest.exists || held + rest.length > fields) return false;
     if (held + rest.raw + 1 >= fields && held + rest.raw <= fields) return true;
     if (endBefore_ == LineEndForm::Lf || rest.end == LineEndForm::Lf) return false;
@@ -245,12 +255,14 @@ bool FixedRecords::RecordsEndInCrLf() {
 
 // The length of the line end at the unread character with the blanks before it (an empty line, or one of
 // blanks shorter than a record); 0 where another character stands first. Looks ahead only.
-size_t FixedRecords::EmptyLineAhead() {
-    size_t blanks = 0, crs = 0;
+size_t FixedRecords::EmptyLineAhead(LineEndForm* form) {
+    size_t blanks = 0;
     while (blanks < recordLength_ && (pos_ + blanks < end_ || More()) && buf_[pos_ + blanks] == ' ') ++blanks;
     if (blanks == recordLength_ || pos_ + blanks == end_ || !IsLineEnd(buf_[pos_ + blanks])) return 0;
-    const size_t ending = LineEndHere(crs, blanks);
-    return ending > 0 ? blanks + ending : 0;
+    const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(blanks);
+    if (e.kind != LineEndKind::Ends) return 0;
+    if (form) *form = e.form;
+    return blanks + e.length;
 }
 
 // The failure of a record whose line ends after `held` characters, where its layout holds more: a line
@@ -288,7 +300,7 @@ RecordStart FixedRecords::StartOfLastRead() {
 // The reader of records of file n. Throws FileReadError (NotOpen; WrongMode for a file of fields or lines).
 // Inline: it runs for every record, compiled into GetRecord below.
 inline FixedRecords& FileNumbers::Records(int n) const {
-    LineEnds& f = Get(n);
+    OpenFile& f = Get(n);
     f.RequireRecords();
     return static_cast<FixedRecords&>(f);
 }

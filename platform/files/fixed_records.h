@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/files/line_ends.h"
+#include "platform/files/open_file.h"
 
 namespace zentio {
 
@@ -42,27 +42,17 @@ struct RecordStart {
 };
 
 // An open file number read by fixed-length records (OpenMode::Record).
-class FixedRecords : public LineEnds {
+class FixedRecords : public OpenFile {
   public:
     FixedRecords(int number, int fd, std::string windowsPath, size_t recordLength,
                  RecordLineEnd recordLineEnd)
-        : LineEnds(number, fd, std::move(windowsPath), OpenMode::Record, recordLineEnd),
+        : OpenFile(number, fd, std::move(windowsPath), OpenMode::Record, recordLineEnd),
           recordLength_(recordLength) {}
 
     RecordRead GetRecord(std::string& out, size_t reads, WholeRecordShown whole);
     RecordStart StartOfLastRead();
 
   private:
-    // How a line ends: not at all (the end of the data, or no line before the first), with CR LF (any CRs
-    // right before the LF), with an LF alone, or with a CR alone (a file without any LF).
-    enum class LineEndForm : unsigned char { None, CrLf, Lf, Cr };
-
-    // The form of the line end whose last character stands right before buf_[at].
-    LineEndForm EndingAt(size_t at) const {
-        if (buf_[at - 1] == '\r') return LineEndForm::Cr;
-        return at - 1 > pos_ && buf_[at - 2] == '\r' ? LineEndForm::CrLf : LineEndForm::Lf;
-    }
-
     // The line that starts right after the unread character, looked at no further than `most` characters:
     // whether one stands there (any character, or a line end), how it ends (None where the data ends first,
     // or where it runs past the look), how many characters it holds before its line end (`raw`, the look's
@@ -76,7 +66,7 @@ class FixedRecords : public LineEnds {
     bool LineBreakInsideValue(size_t held);
     static bool ShowsWholeRecord(std::string_view line, size_t lead, WholeRecordShown whole);
     bool RecordsEndInCrLf();
-    size_t EmptyLineAhead();
+    size_t EmptyLineAhead(LineEndForm* form = nullptr);
     FileReadError Misfit(size_t held);
     FileReadError RecordMisfit(const std::string& what);
 

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "platform/files/host_files.h"
-#include "platform/files/line_ends.h"
+#include "platform/files/open_file.h"
 #include "platform/files/text_source.h"
 
 namespace zentio {

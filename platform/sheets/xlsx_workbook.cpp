@@ -13,6 +13,7 @@
 // gives it ("x:c" and "c" are the same cell); Excel's extension elements of the same local name
 // (x14:workbookPr after workbookPr) change nothing.
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <exception>
 #include <iterator>
@@ -278,6 +279,8 @@ struct SheetXmlHandler : XmlHandler {
     }
     [[gnu::always_inline]] void AppendValue(std::string_view s) {
         if (!longValue && s.size() <= sizeof(shortValue) - shortSize && IsAscii(s)) {
+            // As many letters as a string holds in its own buffer.
+            assert(std::string().capacity() >= sizeof(shortValue));
             allowance->TakeTextBytes(s.size());
             std::memcpy(shortValue + shortSize, s.data(), s.size());
             shortSize = static_cast<uint8_t>(shortSize + s.size());

@@ -2,6 +2,7 @@
 // end test of each open mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -249,6 +250,7 @@ TEST(DelimitedViews, GiveWhatFieldReadsGiveAcrossBufferBoundaries) {
         FileNumbers byField, byView;
         byField.Open(1, path, OpenMode::Text);
         byView.Open(1, path, OpenMode::Text);
+        byField.FieldReader(1).ReadLongWayOnly();  // no field cut where it lies
         std::vector<Field> fields(4);
         std::vector<FieldView> views(4);
         size_t records = 0, differences = 0;
@@ -271,7 +273,17 @@ TEST(DelimitedViews, GiveWhatFieldReadsGiveAcrossBufferBoundaries) {
             ++records;
             for (size_t k = 0; k < 4; ++k)
                 differences += fields[k].text != views[k].text || fields[k].quoted != views[k].quoted;
-            differences += byField.LineNumber(1) != byView.LineNumber(1);
+            // The reader's state as well: where it stands, whether the line goes on, whether the read ran to
+            // the end of the data, and which fields began a further line.
+            const FileNumbers::Standing a = byField.StandingOf(1), b = byView.StandingOf(1);
+            differences += a.line != b.line || a.lineGoesOn != b.lineGoesOn;
+            differences += byField.LastReadUnended(1) != byView.LastReadUnended(1);
+            differences += byField.LastReadLine(1) != byView.LastReadLine(1);
+            differences += a.lineStarts.size() != b.lineStarts.size();
+            for (size_t k = 0; k < std::min(a.lineStarts.size(), b.lineStarts.size()); ++k)
+                differences += a.lineStarts[k].field != b.lineStarts[k].field ||
+                               a.lineStarts[k].line != b.lineStarts[k].line ||
+                               a.lineStarts[k].afterLineEnd != b.lineStarts[k].afterLineEnd;
         }
         EXPECT_GT(records, size_t{150000});
         EXPECT_EQ(differences, size_t{0});

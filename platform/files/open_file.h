@@ -1,8 +1,27 @@
 #pragma once
-// The read buffer of one open file number and the judgement of its line ends (the rules are at the top of
-// files.h): which characters end a line, where the reader stands (its line, its record, whether its last
-// read ran to the end of the data), whole-line reads, and the read errors of data that stops early. The
-// readers of fields (delimited_fields.h) and of fixed-length records (fixed_records.h) read through it.
+// One open file number: the read buffer over the host file, where the reader stands in it, whole-line reads,
+// the read errors of data that stops early, and the one judgement of line ends that every read asks
+// (LineEndAt). The readers of fields (delimited_fields.h) and of fixed-length records (fixed_records.h) are
+// built on it.
+//
+// Line ends, alike for line, field and record reads: an LF ends a line, and the CRs right before it belong
+// to that line end, so CR LF, LF and the CR CR LF of a text-mode writer may mix in one file (a heading and
+// rows written apart, two exports joined). A CR alone ends a line only in a file that holds no LF at all
+// (the old Mac form); elsewhere it is a character of its line (of an unquoted field, of a fixed-width
+// position), which the writers blank and a number field refuses. CRs at the very end of the data end the
+// last line (its LF cut off). Fixed-length records are lines as well: each is read by its own line end,
+// never by counting L characters on from the record before.
+//
+// Words used by the readers:
+//   stop byte  - the LF written right after the data in the read buffer, so a scan ends there at the latest
+//                without testing for the end of the data at every byte (it is no character of the data);
+//   scan room  - the kScanRoom bytes of the buffer after the stop byte, which a 16-byte look may read;
+//   look-ahead - unread bytes kept in the buffer ahead of a record cut where it lies (kCutLookAhead);
+//   cut        - fields taken where they lie in the buffer, as views, instead of copied out one by one; a
+//                cut gives up, touching nothing, wherever the field-by-field read ("the long way") must
+//                judge: quotes it does not take, the end of the data read so far, a line end that the data
+//                read so far does not decide.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,6 +32,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/files/byte_search.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/host_files.h"
 #include "platform/files/text_source.h"
@@ -37,6 +57,28 @@ struct FieldLine {
 // ends).
 enum class RecordLineEnd { Last, First };
 
+// What the characters at a CR or LF of the data are, as OpenFile::LineEndAt judges them. Every kind but Ends
+// sends a cut the long way.
+enum class LineEndKind : unsigned char {
+    Ends,       // a line end of `length` characters
+    NoEnd,      // `length` CRs alone: characters of their line
+    Undecided,  // the data read so far does not tell, and the look may not read on: the long way asks again
+};
+
+// The characters a line end is made of: an LF with the CRs right before it (or CRs that end the data, their
+// LF cut off), an LF alone, a CR alone in a file without any LF; None where no line end stands.
+enum class LineEndForm : unsigned char { None, CrLf, Lf, Cr };
+
+struct LineEnd {
+    LineEndKind kind;
+    LineEndForm form;
+    size_t length;
+};
+
+// How far LineEndAt may look: at the data read so far only (the cuts where fields lie), or on into the rest
+// of the file where that decides.
+enum class LineEndLook : bool { ReadSoFar, ReadsOn };
+
 // The failure of a read that reaches the point where the data stops early (a NUL character, or the end of a
 // marked file inside a character), which lies in `where` ("line 4", "record 2").
 // `column` is the place in its line where the data stops (1 for the first character).
@@ -50,12 +92,12 @@ FileReadError StopAt(TextStop stop, int fileNumber, const std::string& path, int
 // it is read: every chunk read is looked at for an LF until one is seen, which nearly every file shows in its
 // first line. Only a CR met while none has been seen yet asks the rest of the file ahead of the buffer (the
 // old Mac form, or a CR alone before the first LF), and the end of the data answers it for free.
-class LineEnds {
+class OpenFile {
   public:
-    LineEnds(int number, int fd, std::string windowsPath, OpenMode mode, RecordLineEnd recordLineEnd);
-    virtual ~LineEnds();
-    LineEnds(const LineEnds&) = delete;
-    LineEnds& operator=(const LineEnds&) = delete;
+    OpenFile(int number, int fd, std::string windowsPath, OpenMode mode, RecordLineEnd recordLineEnd);
+    virtual ~OpenFile();
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
 
     const std::string& path() const { return path_; }
 
@@ -111,8 +153,8 @@ class LineEnds {
   protected:
     // Inputs run to a million lines; read them 1 MiB at a time.
     static constexpr size_t kReadChunk = size_t{1} << 20;
-    static constexpr size_t kViewRoom = size_t{1} << 16;  // unread bytes kept ahead of a record cut in place
-    static constexpr size_t kScanRoom = 16;  // read-buffer bytes past the stop byte, for 16-byte looks
+    static constexpr size_t kCutLookAhead = size_t{1} << 16;  // unread bytes kept ahead of a record cut
+    static_assert(kScanRoom >= 16, "a 16-byte look that starts at the stop byte stays in the buffer");
 
     static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
@@ -155,23 +197,19 @@ class LineEnds {
         return -1;
     }
 
-    // The length of the line end that starts at the unread character (a CR or LF), or 0 when that character
-    // ends no line: a CR alone, which is a character of its line. In a file of LF line ends, an LF ends a
-    // line and the CRs right before it belong to its line end (CR LF, and the CR CR LF of a text-mode
-    // writer); CRs at the very end of the data end the last line, whose LF was cut off. In a file without
-    // any LF every CR ends a line. `crs` gets the number of CRs from the unread character on. Looks ahead
-    // only: a NUL after the line end belongs to the next line, whose read fails on it.
-    // `at` looks at the character that many places past the unread one instead.
-    size_t LineEndHere(size_t& crs, size_t at = 0) {
-        crs = 0;
-        if (buf_[pos_ + at] == '\n') return 1;
-        if (!HoldsLineFeed()) return crs = 1;
-        for (;;) {
-            while (pos_ + at + crs < end_ && buf_[pos_ + at + crs] == '\r') ++crs;
-            if (pos_ + at + crs < end_) return buf_[pos_ + at + crs] == '\n' ? crs + 1 : 0;
-            if (!More()) return crs;
-        }
-    }
+    // The one judgement of a line end (the rules at the top of this file): what the CR or LF `ahead`
+    // characters past the unread one is. An LF ends a line (CrLf with the CRs right before it, which this
+    // step has already counted where it met the first of them). At a CR: in a file without any LF it ends
+    // a line alone; elsewhere the CRs up to the next other character end a line with the LF that follows
+    // them, or at the very end of the data (its LF cut off), and are characters of their line before
+    // anything else. Every read asks here, the cuts with LineEndLook::ReadSoFar: they go the long way unless
+    // the answer is Ends. Looks ahead only: a NUL after the line end belongs to the next line, whose read
+    // fails on it. Defined in line_end_step.h, which the readers include.
+    template <LineEndLook look>
+    LineEnd LineEndAt(size_t ahead);
+
+    // The byte after the data is the stop byte, and the scan room follows it (byte_search.h).
+    bool StopByteStands() const { return buf_[end_] == '\n' && end_ < bufSize_; }
 
     // True when no further record is left: nothing but line ends (an empty line after the last record), and
     // where the layout opens each record with its line end, blanks as well (the leading part of none).
@@ -196,24 +234,10 @@ class LineEnds {
         return n;
     }
 
-    // The length of the line end at the unread character (see LineEndHere): 0 at the end of the data,
-    // kNoLineEnd where another character stands (a CR alone among them).
-    static constexpr size_t kNoLineEnd = static_cast<size_t>(-1);
-    size_t LineEndAhead() {
-        if (pos_ == end_ && !Fill()) return 0;
-        if (!IsLineEnd(buf_[pos_])) return kNoLineEnd;
-        size_t crs = 0;
-        const size_t n = LineEndHere(crs);
-        return n == 0 ? kNoLineEnd : n;
-    }
+    // The line end at the unread character (LineEndAt): Ends with no characters at the end of the data,
+    // NoEnd where another character stands (a CR alone among them).
+    LineEnd LineEndAhead();
 
-    // Consumes the line end at the unread character, if one stands there.
-    void SkipLineEnd() {
-        const size_t ending = LineEndAhead();
-        if (ending != kNoLineEnd) pos_ += ending;
-    }
-
-    bool TakeEndingCarriageReturns(std::string& line);
     FileReadError StopFailure();
 
     // True when nothing but blanks and line ends is left: such a tail holds no field.

@@ -1,10 +1,13 @@
-#include "platform/files/line_ends.h"
+#include "platform/files/open_file.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <stdexcept>
+
+#include "platform/files/line_end_step.h"
 
 namespace zentio {
 
@@ -28,7 +31,7 @@ FileReadError RecordEndsInsideLine(int fileNumber, std::string path, int64_t lin
     return e;
 }
 
-LineEnds::LineEnds(int number, int fd, std::string windowsPath, OpenMode mode, RecordLineEnd recordLineEnd)
+OpenFile::OpenFile(int number, int fd, std::string windowsPath, OpenMode mode, RecordLineEnd recordLineEnd)
     : number_(number),
       fd_(fd),
       path_(std::move(windowsPath)),
@@ -49,32 +52,33 @@ LineEnds::LineEnds(int number, int fd, std::string windowsPath, OpenMode mode, R
     buf_[0] = '\n';  // the stop byte after the (still empty) data
 }
 
-LineEnds::~LineEnds() {
+OpenFile::~OpenFile() {
     ::close(fd_);
 }
 
 // What the line holds from the unread character on (after the last field read), up to `most` characters,
-// without reading it.
-std::string LineEnds::PeekRestOfLine(size_t most) {
+// without reading it: the characters up to its line end (LineEndAt), CRs that end the look dropped.
+std::string OpenFile::PeekRestOfLine(size_t most) {
     std::string rest;
-    for (size_t k = 0; rest.size() < most;) {
+    for (size_t k = 0; rest.size() < most;) {  // k: the characters looked at past the unread one
         if (pos_ + k >= end_ && !More()) break;
-        // The characters read ahead up to the line end: an LF, or a CR in a file without any LF.
+        assert(StopByteStands());
         const char* const s = buf_.get() + pos_ + k;
         const size_t n = std::min(end_ - pos_ - k, most - rest.size());
-        const void* const lf = std::memchr(s, '\n', n);
-        size_t take = lf ? static_cast<size_t>(static_cast<const char*>(lf) - s) : n;
-        if (const void* cr = std::memchr(s, '\r', take); cr && !HoldsLineFeed())
-            take = static_cast<size_t>(static_cast<const char*>(cr) - s);
+        const size_t take = std::min(static_cast<size_t>(LineEndSearch(s).Next(s) - s), n);
         rest.append(s, take);
-        if (take < n) break;
         k += take;
+        if (take == n) continue;
+        const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(k);
+        if (e.kind == LineEndKind::Ends) break;
+        rest.append(buf_.get() + pos_ + k, std::min(e.length, most - rest.size()));  // CRs alone
+        k += e.length;
     }
     while (!rest.empty() && rest.back() == '\r') rest.pop_back();
     return rest;
 }
 
-bool LineEnds::EndsInBlankFragment() {
+bool OpenFile::EndsInBlankFragment() {
     switch (beforeEndingBlanks_) {
         case -1:
             return false;
@@ -89,7 +93,7 @@ bool LineEnds::EndsInBlankFragment() {
     }
 }
 
-bool LineEnds::LineInput(std::string& out) {
+bool OpenFile::LineInput(std::string& out) {
     RequireStream();
     lineStart_ = kNoLine;
     if (Peek() < 0) return Fail();
@@ -102,34 +106,31 @@ bool LineEnds::LineInput(std::string& out) {
     lastLineEnd_ = {};
     for (;;) {
         if (pos_ == end_ && !Fill()) {  // a last line without its line end
-            unended_ = !TakeEndingCarriageReturns(out);
+            unended_ = true;
             break;
         }
-        const char* s = buf_.get() + pos_;
-        const size_t n = end_ - pos_;
-        // Until an LF is seen, a CR asks whether one follows at all.
-        if (lineFeeds_ == LineFeeds::Unknown && std::memchr(s, '\r', n) != nullptr) HoldsLineFeed();
-        const bool crLineEnds = lineFeeds_ == LineFeeds::None;
-        const char* hit = static_cast<const char*>(std::memchr(s, crLineEnds ? '\r' : '\n', n));
-        if (hit == nullptr) {
-            out.append(s, n);
-            pos_ = end_;
+        assert(StopByteStands());
+        const char* const s = buf_.get() + pos_;
+        const size_t take = static_cast<size_t>(LineEndSearch(s).Next(s) - s);
+        out.append(s, take);
+        pos_ += take;
+        if (pos_ == end_) continue;  // the stop byte: read on
+        const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(0);
+        const std::string_view chars(buf_.get() + pos_, e.length);
+        pos_ += e.length;
+        if (e.kind != LineEndKind::Ends) {
+            out += chars;  // CRs alone are characters of the line
             continue;
         }
-        out.append(s, static_cast<size_t>(hit - s));
-        pos_ = static_cast<size_t>(hit - buf_.get()) + 1;
-        if (crLineEnds) {
-            lastLineEnd_ = "\r";
-        } else if (!out.empty() && out.back() == '\r') {
-            TakeEndingCarriageReturns(out);
-            if (lastLineEnd_.size() == 1) {
-                lastLineEnd_ = "\r\n";
-            } else {
-                longLineEnd_ += '\n';
-                lastLineEnd_ = longLineEnd_;
-            }
-        } else {
+        if (chars == "\n") {
             lastLineEnd_ = "\n";
+        } else if (chars == "\r\n") {
+            lastLineEnd_ = "\r\n";
+        } else if (chars == "\r") {
+            lastLineEnd_ = "\r";
+        } else {
+            longLineEnd_.assign(chars);
+            lastLineEnd_ = longLineEnd_;
         }
         break;
     }
@@ -139,7 +140,7 @@ bool LineEnds::LineInput(std::string& out) {
 
 // Puts the line that the last read took back: the next read starts at its first character again, on its
 // line number. Only right after a line read that returned a line.
-void LineEnds::UnreadLine() {
+void OpenFile::UnreadLine() {
     if (lineStart_ == kNoLine)
         throw std::logic_error("UnreadLine of file " + path_ + " without a line read just before");
     pos_ = lineStart_;
@@ -152,8 +153,8 @@ void LineEnds::UnreadLine() {
 }
 
 // Makes the read buffer hold `size` characters (the stop byte included), keeping its data. The buffer has
-// kScanRoom bytes more, set, for the scans that look at 16 characters at a time (CutOneLine).
-void LineEnds::Reserve(size_t size) {
+// kScanRoom bytes more, set, for the scans that look at 16 characters at a time (byte_search.h).
+void OpenFile::Reserve(size_t size) {
     auto bigger = std::make_unique<char[]>(size + kScanRoom);
     if (buf_) std::memcpy(bigger.get(), buf_.get(), end_ + 1);
     buf_ = std::move(bigger);
@@ -161,7 +162,7 @@ void LineEnds::Reserve(size_t size) {
 }
 
 // Fill without the failure, for reads that only look ahead: the read that needs the characters fails.
-bool LineEnds::More() {
+bool OpenFile::More() {
     if (hostEnd_ || stopped_) return false;
     // The characters before the unread ones are dropped, those of a line that may still be put back
     // (UnreadLine) aside.
@@ -192,29 +193,13 @@ bool LineEnds::More() {
     if (lineFeeds_ == LineFeeds::Unknown && std::memchr(buf_.get() + end_, '\n', got) != nullptr)
         lineFeeds_ = LineFeeds::Some;
     end_ += got;
-    buf_[end_] = '\n';  // the stop byte of CutInPlace's scans
-    return true;
-}
-
-// Takes the CRs that end `line` (a line whose LF was read, or the last line of the data) as its line
-// end; false when it ends in none.
-bool LineEnds::TakeEndingCarriageReturns(std::string& line) {
-    if (line.empty() || line.back() != '\r' || !HoldsLineFeed()) return false;
-    const size_t keep = line.find_last_not_of('\r') + 1;  // npos + 1 is 0: the line holds only CRs
-    const size_t crs = line.size() - keep;
-    line.resize(keep);
-    if (crs == 1) {
-        lastLineEnd_ = "\r";
-    } else {
-        longLineEnd_.assign(crs, '\r');
-        lastLineEnd_ = longLineEnd_;
-    }
+    buf_[end_] = '\n';  // the stop byte
     return true;
 }
 
 // The failure of a read that reaches a NUL or the end of a marked file inside a character, naming the
 // line it lies in (the record, in a record file).
-FileReadError LineEnds::StopFailure() {
+FileReadError OpenFile::StopFailure() {
     std::string where;
     int64_t line = record_ + leadLines_;
     if (mode_ == OpenMode::Record) {
