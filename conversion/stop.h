@@ -189,6 +189,9 @@ struct StopFacts {
         std::string value;
     };
     std::vector<Part> parts;
+    // A line break alone inside a line of a file whose lines end otherwise (`have` characters before it on
+    // its line, `value` their text): a value typed over two lines, or lines written apart.
+    bool breakInLine = false;
 };
 
 // A failure in the middle of a run: its kind and its facts. what() gives the sentence the operator reads

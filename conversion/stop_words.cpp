@@ -160,6 +160,10 @@ std::string CutShortWhat(const StopFacts& f) {
 std::string LineBreakWhat(const StopFacts& f) {
     const std::string split =
         "a line break inside a value (a name typed over two lines, say) splits the record";
+    if (f.breakInLine)
+        return "a line break stands inside the line after character " + Count(f.have) + " (" +
+               Quoted(f.value.value_or("")) +
+               "), where the file's other lines end with another kind of line end";
     if (f.value) {
         return ValueOf(f) + " holds a line break";
     }
@@ -382,6 +386,16 @@ std::string Advice(Fault fault, const StopFacts& f, std::string_view system, std
                 return "Delete the line break in the cell (typed with Alt+Enter), or export the workbook "
                        "again, " +
                        again;
+            // The program cannot tell a value typed over two lines from lines written apart: both causes.
+            if (f.breakInLine)
+                return "A value holds a line break, or the file's lines were written apart: join the two "
+                       "lines "
+                       "into one line " +
+                       (side
+                            ? "in " + noun + " " + f.file
+                            : std::string("in a text editor, or remove the line break in the time system and "
+                                          "export the file again")) +
+                       "; for lines written apart, save the file again with one kind of line end; " + again;
             // A side file is kept by the operator: its lines are joined, not exported again.
             if (side) return "Join the record's lines into one line in " + noun + " " + f.file + ", " + again;
             return "Join the record's lines into one line in a text editor, or export the file again, " +
@@ -640,6 +654,12 @@ RunFailure FailureOf(const std::exception& e) {
             case K::IncompleteRecord:
                 out = RunFailure(Fault::CutShort);
                 out.Holds(static_cast<int64_t>(r->fieldsRead()), r->need(), Unit::Fields);
+                break;
+            case K::LineBreak:
+                out = RunFailure(Fault::LineBreak);
+                out.Holds(r->column(), -1, Unit::Characters);
+                out.Value(r->beyond());
+                out.facts().breakInLine = true;
                 break;
             case K::EndsInsideLine:
                 out = RunFailure(Fault::ValuesAfterLastField);

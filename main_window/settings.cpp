@@ -12,6 +12,7 @@
 #include "main_window/main_window.h"
 #include "main_window/stored_values.h"
 #include "platform/files/files.h"
+#include "platform/files/line_breaks.h"
 #include "platform/files/text_file_stream.h"
 #include "platform/prompts/prompts.h"
 #include "runtime/legacy.h"
@@ -35,12 +36,12 @@ class HeadError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The lines of the settings file, each read whole by its place. The program writes every line with CR LF;
-// in such a file only CR LF ends a line (every CR right before the LF belonging to the line end), and an LF
-// alone is a character of its line, as a CR alone is: a line break that found its way into a value (an edit
-// by hand) is refused with that line's value, and no later line moves a place. A file without any CR LF (its
-// lines saved with LF alone by another editor) ends its lines at each LF, and one without any LF at each CR
-// (the old Mac form).
+// The lines of the settings file, each read whole by its place. The program writes every line with CR LF
+// (every CR right before the LF belonging to the line end); an LF alone among such lines that breaks its line
+// (line_breaks.h) is a character of its line, as a CR alone is: a line break that found its way into a value
+// (an edit by hand) is refused with that line's value, and no later line moves a place. Other LFs alone end
+// their lines (lines saved with LF by another editor, before the first CR LF or in a part at the end); a file
+// without any LF ends its lines at each CR (the old Mac form).
 class SettingsLines {
   public:
     // Throws FileOpenError as a numbered file's opening does.
@@ -77,6 +78,11 @@ class SettingsLines {
             }
             if (c != '\n') continue;
             if (form_ == Form::Lf) {
+                endLength = 1;
+                break;
+            }
+            if (form_ == Form::CrLf && !(end > pos_ && data_[end - 1] == '\r') &&
+                !LineFeedBreaksLine(data_, end)) {
                 endLength = 1;
                 break;
             }

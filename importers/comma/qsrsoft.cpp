@@ -218,6 +218,9 @@ void DiZediduvBranch(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     OpenRunFiles(ctx);
+    // The rules take line feeds out of the branch: a line break typed into it is read there, one in any
+    // other value stops the run.
+    KeepBreaksInFirstField(ctx, 1);
     Value reg, ot, hol, miscH, miscD;
     std::string ssn;
     std::vector<Into> targets{&r.Branch, Skip, Skip, Skip, &ssn,   &r.Employee_Name,
@@ -226,6 +229,7 @@ void DiZediduvBranch(RunContext& ctx) {
     bool heading = false;
     StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         heading = ReadRecordOverLines(ctx, 1, std::vector<Into>(20, Skip)) == ReadResult::Record;
+        RefuseBreaksBeyond(ctx, 1, 0);
     });
     if (!heading) return;
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Hol"), Row(ctx, "Misc"),
@@ -235,7 +239,12 @@ void DiZediduvBranch(RunContext& ctx) {
         {7, "regularhrs"}, {8, "overtimehrs"}, {9, "holidayhrs"}, {11, "mischrs"}, {12, "miscamt"}};
     RecordPlaces places;
     ReadThenImport(
-        ctx, 1, [&] { return places.Read(ctx, 1, targets); },
+        ctx, 1,
+        [&] {
+            const ReadResult got = places.Read(ctx, 1, targets);
+            RefuseBreaksBeyond(ctx, 1, LineFeedsIn(TextOf(r.Branch)));
+            return got;
+        },
         [&] {
             places.Import(kValues, [&] {
                 st.TCcount += 1;

@@ -403,19 +403,51 @@ bool EndsInsideQuotes(std::string_view line) {
 }  // namespace
 
 ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line) {
+    // A line feed typed inside a line of CR LF text is a character of a quoted value here; anywhere else in
+    // the line it stops the run as it does in every reader.
+    struct KeepBreaks {
+        FileNumbers& files;
+        int n;
+        KeepBreaks(FileNumbers& f, int fileNo) : files(f), n(fileNo) { files.SetKeepLineBreaks(n, true); }
+        ~KeepBreaks() { files.SetKeepLineBreaks(n, false); }
+    } keep(ctx.files, fileNo);
+    ctx.files.ClearKeptBreaks(fileNo);
     if (ReadLine(ctx, fileNo, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
     const int64_t first = ctx.files.LineNumber(fileNo) - 1;
+    std::vector<KeptBreak> breaks(ctx.files.KeptBreaks(fileNo).begin(), ctx.files.KeptBreaks(fileNo).end());
     std::string next;
     while (EndsInsideQuotes(line)) {
         const std::string_view end = ctx.files.LastLineEnd(fileNo);
-        if (end.empty() || ReadLine(ctx, fileNo, next) == ReadResult::EndOfData)
-            throw RunFailure(Fault::CutShort)
-                .Subject("a value in double quotes begun on line " + std::to_string(first))
-                .OnLine(ctx.files.LastReadLine(fileNo));
+        if (end.empty()) break;  // the value runs to the end of the data: told below
+        ctx.files.LastLineEndInsideQuotes(fileNo);
+        const size_t joined = line.size() + end.size();
         line += end;
+        ctx.files.ClearKeptBreaks(fileNo);
+        if (ReadLine(ctx, fileNo, next) == ReadResult::EndOfData) break;
+        for (KeptBreak b : ctx.files.KeptBreaks(fileNo)) {
+            b.at += joined;
+            breaks.push_back(std::move(b));
+        }
         line += next;
     }
+    for (const KeptBreak& b : breaks)
+        if (!EndsInsideQuotes(std::string_view(line).substr(0, b.at))) ctx.files.RefuseBreak(fileNo, b);
+    if (EndsInsideQuotes(line))
+        throw RunFailure(Fault::CutShort)
+            .Subject("a value in double quotes begun on line " + std::to_string(first))
+            .OnLine(ctx.files.LastReadLine(fileNo));
     return ReadResult::Record;
+}
+
+void KeepBreaksInFirstField(RunContext& ctx, int fileNo) {
+    ctx.files.SetKeepLineBreaks(fileNo, true);
+    ctx.files.ClearKeptBreaks(fileNo);
+}
+
+void RefuseBreaksBeyond(RunContext& ctx, int fileNo, size_t inFirstField) {
+    const std::span<const KeptBreak> kept = ctx.files.KeptBreaks(fileNo);
+    if (kept.size() > inFirstField) ctx.files.RefuseBreak(fileNo, kept[inFirstField]);
+    ctx.files.ClearKeptBreaks(fileNo);
 }
 
 void RefuseCutQuotedNumber(std::string_view field, const ValueName& what, std::string_view whole) {

@@ -7,6 +7,7 @@
 // "Hol", "AdjH", "AdjD", "WaitReg", "WaitOT", "CCtip" or "15" .. "42". Its earning-code box is txt<Row>, its
 // E/D box txt<Row>DE ("txtAdjHde" and "txtAdjDde" for the two adjustment rows). Boxes are read at the moment
 // a line is written, exactly as typed (not trimmed, not upper-cased).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -228,6 +229,17 @@ std::string WithoutOuterQuotes(std::string_view field);
 // the record stays whole, on one line. Data that ends inside the value cut the record short: RunFailure.
 // EndOfData when no line is left.
 ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line);
+
+// For a reader whose rules take line feeds out of one value of each record (its first field): a line feed
+// typed inside a line of CR LF text is handed on in that value (KeepBreaksInFirstField, once after opening),
+// and after each record read RefuseBreaksBeyond stops the run at the first such line break beyond the
+// `inFirstField` first ones kept since the last call (those in the first field): a break in any other value
+// stops as in every reader.
+void KeepBreaksInFirstField(RunContext& ctx, int fileNo);
+void RefuseBreaksBeyond(RunContext& ctx, int fileNo, size_t inFirstField);
+inline size_t LineFeedsIn(std::string_view value) {
+    return static_cast<size_t>(std::count(value.begin(), value.end(), '\n'));
+}
 // A number field of a line that the system's rules cut at every comma without honouring quotes. An export
 // that writes a number with a thousands comma puts it in quotes ("1,250.00"); cut at every comma, it becomes
 // two fields, "1 and 250.00", each holding one double quote. Read with its quote stripped, the first would

@@ -226,6 +226,9 @@ void BranchTimeClockPlus5(RunContext& ctx) {
 
 void BranchTimeClockPlus502189(RunContext& ctx) {
     OpenRunFiles(ctx);
+    // The rules take line feeds out of the employee number: a line break typed into it is read there, one in
+    // any other value stops the run.
+    KeepBreaksInFirstField(ctx, 1);
     TcpFields& f = ctx.state.Fields<TcpFields>();
     // The employee number goes out as the export wrote it (000123 keeps its zeros).
     const std::array<Into, 7> whole = {Into::Text(&f.TCP_EmpNo),
@@ -264,6 +267,7 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
     StopOnFailure(ctx, PlaceOf(ctx, 1), [&] {
         const int64_t first = ctx.files.LineNumber(1);
         any = ReadRecordPart(ctx, 1, whole) == ReadResult::Record;
+        RefuseBreaksBeyond(ctx, 1, LineFeedsIn(TextOf(f.TCP_EmpNo)));
         endRecord(first, onFirstLine());
     });
     if (!any) return;
@@ -277,6 +281,7 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
         [&] {
             if (ReadRecordPart(ctx, 1, {Into::Text(&f.TCP_EmpNo)}) == ReadResult::EndOfData)
                 return ReadResult::EndOfData;
+            const size_t inKey = ctx.files.KeptBreaks(1).size();
             const bool blank = Trim(f.TCP_EmpNo.Text()).empty();
             if (lineGoesOn && (!blank || ctx.files.LineGoesOn(1))) {
                 // What the line holds after the record: the field just read, and the rest of the line.
@@ -287,6 +292,7 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
             if (blank) {
                 const int64_t first = ctx.files.LineNumber(1);
                 const ReadResult got = ReadRecordPart(ctx, 1, whole);
+                RefuseBreaksBeyond(ctx, 1, inKey + LineFeedsIn(TextOf(f.TCP_EmpNo)));
                 if (got == ReadResult::Record) endRecord(first, onFirstLine());
                 return got;
             }
@@ -297,6 +303,7 @@ void BranchTimeClockPlus502189(RunContext& ctx) {
                     throw ShortRecord(ctx, 1, static_cast<int64_t>(k) + 1, static_cast<int64_t>(whole.size()),
                                       Unit::Fields);
             }
+            RefuseBreaksBeyond(ctx, 1, inKey);
             endRecord(first, -1);
             return ReadResult::Record;
         },

@@ -312,10 +312,12 @@ bool DelimitedFields::ReadOneField(Field& out) {
         out.text.append(s, k);
         pos_ += k;
         if (pos_ == end_) continue;  // the stop byte: read on
-        if (s[k] != '\r') break;
+        if (s[k] == ',') break;
         const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(0);
         if (e.kind == LineEndKind::Ends) break;
-        out.text.append(buf_.get() + pos_, e.length);  // CRs alone are characters of the field
+        // CRs alone are characters of the field; so is a line break kept, on the editor's next line.
+        if (buf_[pos_] == '\n') ++line_;
+        out.text.append(buf_.get() + pos_, e.length);
         pos_ += e.length;
     }
     const size_t keep = out.text.find_last_not_of(' ');

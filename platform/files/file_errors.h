@@ -51,6 +51,7 @@ class FileReadError : public std::runtime_error {
                            // blanks, or whose line ends inside the two leading characters of a layout
                            // that opens with them
         EndsInsideLine,    // a record read over lines ended inside a line that holds further values
+        LineBreak,         // an LF alone breaks a line of text whose lines end in CR LF (line_breaks.h)
     };
     FileReadError(Kind kind, int fileNumber, const std::string& what)
         : std::runtime_error(what), kind_(kind), fileNumber_(fileNumber) {}
@@ -66,7 +67,7 @@ class FileReadError : public std::runtime_error {
     // For IncompleteRecord: how many fields of the record were read and stored (have(), the record's count
     // being need()).
     size_t fieldsRead() const { return have_ > 0 ? static_cast<size_t>(have_) : 0; }
-    // For NulCharacter, CutCharacter, RecordLength and EndsInsideLine: the file as the program named it, and
+    // For NulCharacter, CutCharacter, RecordLength, EndsInsideLine and LineBreak: the file as the program named it, and
     // the line (or record).
     const std::string& path() const { return path_; }
     int64_t line() const { return line_; }
@@ -75,7 +76,8 @@ class FileReadError : public std::runtime_error {
     // which it lies (NulCharacter: the NUL's place, 1 for the first), 0 where not known; for RecordLength,
     // whether the line ends early at a line end of another form than the records' own or inside the
     // characters that open a record (a line break inside the record), and what the line holds past the
-    // record's length.
+    // record's length. For LineBreak: the column is the number of characters before the break on its line,
+    // and beyond() their text.
     int64_t have() const { return have_; }
     int64_t need() const { return need_; }
     int64_t column() const { return column_; }

@@ -133,6 +133,20 @@ class FileNumbers {
     // the line they looked for: it is read again as the line it is. Throws std::logic_error otherwise.
     void UnreadLine(int n);
 
+    // ---- a line feed typed inside a line of CR LF text (line_breaks.h) ----
+    // A read of fields or lines that meets one throws FileReadError(LineBreak) naming the line and the
+    // characters before the break. A reader whose rules say what a line break inside a value is keeps such
+    // breaks instead (SetKeepLineBreaks): each is handed on as a character (an LF) of its
+    // field or line, and KeptBreaks names those met since the reader cleared them (ClearKeptBreaks), for
+    // the reader to refuse (RefuseBreak) where its rules do not take them.
+    void SetKeepLineBreaks(int n, bool keep) { Get(n).KeepLineBreaks(keep); }
+    std::span<const KeptBreak> KeptBreaks(int n) const { return Get(n).KeptBreaks(); }
+    void ClearKeptBreaks(int n) { Get(n).ClearKeptBreaks(); }
+    [[noreturn]] void RefuseBreak(int n, const KeptBreak& b) const { throw Get(n).RefuseBreak(b); }
+    // For a reader that joins lines inside a quoted value: the line end of the last line read stands inside
+    // quotes, and counts as no line end of the file's lines.
+    void LastLineEndInsideQuotes(int n) { Get(n).LastLineEndInsideQuotes(); }
+
     // ---- fixed-length records (OpenMode::Record) ----
     // Reads the next record into `out`: the L - 2 characters of the layout's fields, read up to the record's
     // own line end, and CR LF in the line end's place (before the fields where the layout opens with it), so

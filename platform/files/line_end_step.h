@@ -10,7 +10,18 @@ namespace zentio {
 template <LineEndLook look>
 [[gnu::always_inline]] inline LineEnd OpenFile::LineEndAt(size_t ahead) {
     assert(pos_ + ahead < end_ && StopByteStands());
-    if (buf_[pos_ + ahead] == '\n') return {LineEndKind::Ends, LineEndForm::Lf, 1};
+    if (buf_[pos_ + ahead] == '\n') {
+        // An LF alone after CR LF lines: a line end, or a line break inside the line (line_breaks.h), which
+        // is a character of its line where the reader keeps it and else stops the read.
+        if (LoneLineFeedAsks()) [[unlikely]] {
+            if constexpr (look == LineEndLook::ReadSoFar) return {LineEndKind::Undecided, LineEndForm::None, 0};
+            if (!LoneLineFeedEnds(ahead)) {
+                KeepBreak(ahead);
+                return {LineEndKind::NoEnd, LineEndForm::None, 1};
+            }
+        }
+        return {LineEndKind::Ends, LineEndForm::Lf, 1};
+    }
     if (lineFeeds_ != LineFeeds::Some) {
         if constexpr (look == LineEndLook::ReadSoFar) {
             if (lineFeeds_ == LineFeeds::Unknown) return {LineEndKind::Undecided, LineEndForm::None, 0};
@@ -23,7 +34,10 @@ template <LineEndLook look>
         while (buf_[i] == '\r') ++i;  // the stop byte ends the run at the latest
         crs = i - pos_ - ahead;
         if (i < end_) {
-            if (buf_[i] == '\n') return {LineEndKind::Ends, LineEndForm::CrLf, crs + 1};
+            if (buf_[i] == '\n') {
+                crLfSeen_ = true;  // an LF alone after it may break its line
+                return {LineEndKind::Ends, LineEndForm::CrLf, crs + 1};
+            }
             return {LineEndKind::NoEnd, LineEndForm::None, crs};
         }
         if constexpr (look == LineEndLook::ReadSoFar) {

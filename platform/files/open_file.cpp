@@ -40,7 +40,10 @@ OpenFile::OpenFile(int number, int fd, std::string windowsPath, OpenMode mode, R
     try {
         const TextLayout layout = ReadTextLayout(fd_);
         source_.emplace(fd_, layout);
-        if (mode_ != OpenMode::Record) beforeEndingBlanks_ = BeforeEndingBlanks(fd_, layout);
+        if (mode_ != OpenMode::Record) {
+            beforeEndingBlanks_ = BeforeEndingBlanks(fd_, layout);
+            lastChar_ = LastCharacter(fd_, layout);
+        }
         // A chunk, or room for the whole data of a smaller file (never more characters than bytes) and
         // the stop byte, so that a small file costs no more than its size.
         const auto data = static_cast<size_t>(layout.dataEnd - layout.start);
@@ -95,6 +98,7 @@ bool OpenFile::EndsInBlankFragment() {
 
 bool OpenFile::LineInput(std::string& out) {
     RequireStream();
+    crLfSeenBeforeLine_ = crLfSeen_;
     lineStart_ = kNoLine;
     if (Peek() < 0) return Fail();
     lineStart_ = pos_;  // kept in the buffer until the next read, for UnreadLine
@@ -119,7 +123,12 @@ bool OpenFile::LineInput(std::string& out) {
         const std::string_view chars(buf_.get() + pos_, e.length);
         pos_ += e.length;
         if (e.kind != LineEndKind::Ends) {
-            out += chars;  // CRs alone are characters of the line
+            // CRs alone are characters of the line; so is a line break kept, on the editor's next line.
+            if (chars == "\n") {
+                kept_.back().at = out.size();
+                ++line_;
+            }
+            out += chars;
             continue;
         }
         if (chars == "\n") {
@@ -166,11 +175,16 @@ bool OpenFile::More() {
     if (hostEnd_ || stopped_) return false;
     // The characters before the unread ones are dropped, those of a line that may still be put back
     // (UnreadLine) aside.
-    if (const size_t keep = std::min(pos_, lineStart_); keep > 0) {
-        size_t k = keep;
-        while (k > 0 && buf_[k - 1] != '\n' && buf_[k - 1] != '\r') --k;
+    size_t keep = std::min(pos_, lineStart_);
+    size_t k = keep;
+    while (k > 0 && buf_[k - 1] != '\n' && buf_[k - 1] != '\r') --k;
+    // The start of the line being read stays where it is near, for the message of a break in that line.
+    if (k > 0 && keep - k <= kViewRoom) keep = k;
+    if (keep > 0) {
         lineCharsDropped_ =
             k == 0 ? lineCharsDropped_ + static_cast<int64_t>(keep) : static_cast<int64_t>(keep - k);
+        prevByte_ = buf_[keep - 1];
+        dropped_ += static_cast<int64_t>(keep);
         std::memmove(buf_.get(), buf_.get() + keep, end_ - keep);
         end_ -= keep;
         pos_ -= keep;
@@ -195,6 +209,52 @@ bool OpenFile::More() {
     end_ += got;
     buf_[end_] = '\n';  // the stop byte
     return true;
+}
+
+// The rule of line_breaks.h for the LF alone `at` characters past the unread one, a CR LF line end having
+// been read before it: true where it ends its line. Looks ahead only, as far as the stretch it stands in
+// (and, for the LF of a part at the end that may be written with LF, once to the end of the data).
+bool OpenFile::LoneLineFeedEnds(size_t at) {
+    LoneLineFeed f;
+    f.crLfBefore = true;
+    f.charBefore = (pos_ + at > 0 ? buf_[pos_ + at - 1] : prevByte_) != '\n';
+    if (!f.charBefore) return true;
+    // Offsets from the unread character, which stay valid when More moves the data.
+    const auto held = [&](size_t k) { return pos_ + k < end_ || More(); };
+    size_t k = at + 1;
+    while (held(k) && buf_[pos_ + k] == '\n') ++k;
+    size_t crs = k;
+    while (held(crs) && buf_[pos_ + crs] == '\r') ++crs;
+    // Nothing after it but LFs, then the end of the data, CRs that end it or a CR LF line end.
+    f.charAfter = pos_ + crs < end_ && !(crs > k && buf_[pos_ + crs] == '\n');
+    if (!f.charAfter) return true;
+    const std::string_view rest(buf_.get() + pos_ + k, end_ - pos_ - k);
+    f.crLfAfter = rest.find("\r\n") != std::string_view::npos;
+    if (!f.crLfAfter && !hostEnd_ && !stopped_) {
+        try {
+            f.crLfAfter = source_->HoldsAhead("\r\n", rest);
+        } catch (const std::system_error& e) {
+            throw FileReadError(FileReadError::Kind::Io, number_, Describe(e.what(), path_));
+        }
+    }
+    f.dataEndsInLineFeed = lastChar_ == '\n';
+    if (LoneLineFeedBreaks(f)) return false;
+    lfTail_ = true;  // the rest of the data is a part written with LF: every LF there ends a line
+    return true;
+}
+
+void OpenFile::KeepBreak(size_t at) {
+    // The characters of its line before it, as far as the buffer holds them (More keeps a line's start
+    // where it can).
+    size_t k = pos_ + at;
+    while (k > 0 && buf_[k - 1] != '\n') --k;
+    std::string before(buf_.get() + k, pos_ + at - k);
+    const int64_t column = static_cast<int64_t>(before.size()) + (k == 0 ? lineCharsDropped_ : 0);
+    if (!keepBreaks_) throw LineBreakInLine(number_, path_, line_, column, std::move(before));
+    // A look ahead and the read after it meet the same break: it is noted once.
+    const int64_t place = dropped_ + static_cast<int64_t>(pos_ + at);
+    if (!kept_.empty() && kept_.back().place >= place) return;
+    kept_.push_back({line_, column, std::move(before), 0, place});
 }
 
 // The failure of a read that reaches a NUL or the end of a marked file inside a character, naming the

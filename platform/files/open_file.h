@@ -35,11 +35,23 @@
 #include "platform/files/byte_search.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/host_files.h"
+#include "platform/files/line_breaks.h"
 #include "platform/files/text_source.h"
 
 namespace zentio {
 
 enum class OpenMode { Text, Byte, Record };
+
+// A line break inside a line (line_breaks.h) that a read handed on as a character, where the reader keeps
+// such breaks: the line it breaks (as an editor counts lines), the characters before it on that line and
+// their text, and for a line read its place in the line read.
+struct KeptBreak {
+    int64_t line = 0;
+    int64_t column = 0;
+    std::string before;
+    size_t at = 0;
+    int64_t place = 0;  // its place in the file's characters
+};
 
 // A field of a record read over lines that begins a further line: its index in the record (from 0) and the
 // line it stands on.
@@ -134,6 +146,19 @@ class OpenFile {
     bool LineInput(std::string& out);
     void UnreadLine();
 
+    // Lone LFs among CR LF lines (line_breaks.h). A read that meets one that breaks its line throws
+    // LineBreakInLine, unless the reader keeps such breaks: then the break is handed on as a character of its
+    // line or field, and KeptBreaks names each one met since the reader last cleared them.
+    void KeepLineBreaks(bool keep) { keepBreaks_ = keep; }
+    std::span<const KeptBreak> KeptBreaks() const { return kept_; }
+    void ClearKeptBreaks() { kept_.clear(); }
+    FileReadError RefuseBreak(const KeptBreak& b) const {
+        return LineBreakInLine(number_, path_, b.line, b.column, b.before);
+    }
+    // The line end of the last line read stands inside a quoted value that the reader keeps over lines: it
+    // ends no stretch of the rule.
+    void LastLineEndInsideQuotes() { crLfSeen_ = crLfSeenBeforeLine_; }
+
     // Throws FileReadError(WrongMode) for a file of fixed-length records, which is read by records only.
     void RequireStream() const {
         if (mode_ == OpenMode::Record) {
@@ -210,6 +235,17 @@ class OpenFile {
 
     // The byte after the data is the stop byte, and the scan room follows it (byte_search.h).
     bool StopByteStands() const { return buf_[end_] == '\n' && end_ < bufSize_; }
+
+    // For LineEndAt: whether an LF alone (no CR right before it) may be a line break inside its line
+    // (line_breaks.h), so that the rule must judge it: only after a CR LF line end was read, and never in a
+    // part at the end that the rule found written with LF, nor in a file of fixed-length records (their
+    // reading tells a break by their layout).
+    bool LoneLineFeedAsks() const { return crLfSeen_ && !lfTail_ && mode_ != OpenMode::Record; }
+    // The rule for the LF alone `at` characters past the unread one: true where it ends its line.
+    bool LoneLineFeedEnds(size_t at);
+    // The line break `at` characters past the unread one: the read fails there (LineBreakInLine), or where
+    // the reader keeps such breaks it is noted once (KeptBreaks) and handed on as a character of its line.
+    void KeepBreak(size_t at);
 
     // True when no further record is left: nothing but line ends (an empty line after the last record), and
     // where the layout opens each record with its line end, blanks as well (the leading part of none).
@@ -289,6 +325,17 @@ class OpenFile {
     bool lastWasLine_ = false;  // the last read was a whole-line read
     // The characters of the current line that the buffer has dropped (More), for the place of a NUL.
     int64_t lineCharsDropped_ = 0;
+    char prevByte_ = '\n';  // the character right before buf_[0] ('\n' at the start of the data)
+    int64_t dropped_ = 0;    // the characters the buffer has dropped before buf_[0]
+    // The rule of lone LFs: whether a CR LF line end was read (before the line last read began), whether the
+    // data ends in a part written with LF that the reader has reached, the data's last character, and the
+    // breaks kept since the reader cleared them.
+    bool crLfSeen_ = false;
+    bool crLfSeenBeforeLine_ = false;
+    bool lfTail_ = false;
+    int lastChar_ = -1;
+    bool keepBreaks_ = false;
+    std::vector<KeptBreak> kept_;
 };
 
 }  // namespace zentio

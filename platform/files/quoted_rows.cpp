@@ -1,6 +1,7 @@
 #include "platform/files/quoted_rows.h"
 
 #include "platform/files/files.h"
+#include "platform/files/line_breaks.h"
 
 namespace zentio {
 namespace {
@@ -29,16 +30,37 @@ std::string Count(size_t n) {
 }  // namespace
 
 QuotedRowReader::QuotedRowReader(std::istream& in, size_t valuesPerRow, Rows rows)
-    : in_(in), count_(valuesPerRow), rows_(rows) {}
-
-int QuotedRowReader::Peek() {
-    return in_.peek();
+    : count_(valuesPerRow), rows_(rows) {
+    // The files are small: read whole, so that a line feed alone is judged by the lines around it.
+    try {
+        for (int c = in.get(); c != kEof; c = in.get()) data_ += static_cast<char>(c);
+    } catch (const FileReadError& e) {
+        stop_ = e;  // the characters before it are read; the row that reaches it cannot be
+    }
 }
 
-// CR, CR LF and a lone LF each end one line.
+int QuotedRowReader::Peek() {
+    if (pos_ < data_.size()) return static_cast<unsigned char>(data_[pos_]);
+    if (stop_) throw *stop_;
+    return kEof;
+}
+
+int QuotedRowReader::Get() {
+    const int c = Peek();
+    if (c != kEof) ++pos_;
+    return c;
+}
+
+// CR, CR LF and an LF alone each end one line; an LF alone among CR LF lines that breaks its line
+// (line_breaks.h) is damage of that line.
 void QuotedRowReader::ConsumeLineEnd(int c) {
-    in_.get();
-    if (c == '\r' && Peek() == '\n') in_.get();
+    if (c == '\n' && (pos_ == 0 || data_[pos_ - 1] != '\r') && LineFeedBreaksLine(data_, pos_)) {
+        size_t k = pos_;
+        while (k > 0 && data_[k - 1] != '\n') --k;
+        throw LineBreakInLine(0, {}, line_, static_cast<int64_t>(pos_ - k), data_.substr(k, pos_ - k));
+    }
+    Get();
+    if (c == '\r' && Peek() == '\n') Get();
     ++line_;
 }
 
@@ -59,12 +81,12 @@ void QuotedRowReader::RefuseValue(size_t i, std::string reason) {
 
 std::optional<QuotedRowReader::FieldEnd> QuotedRowReader::ReadField(std::string& text) {
     text.clear();
-    while (Peek() == ' ') in_.get();
+    while (Peek() == ' ') Get();
     int c = Peek();
     if (c == '"') {
-        std::string raw(1, static_cast<char>(in_.get()));  // the value as the file holds it, for a message
+        std::string raw(1, static_cast<char>(Get()));  // the value as the file holds it, for a message
         for (;;) {
-            c = in_.get();
+            c = Get();
             if (c == kEof) {
                 Fail("a quoted value is not closed");
                 return std::nullopt;
@@ -72,25 +94,25 @@ std::optional<QuotedRowReader::FieldEnd> QuotedRowReader::ReadField(std::string&
             raw += static_cast<char>(c);
             if (c == '"') {
                 if (Peek() != '"') break;
-                raw += static_cast<char>(in_.get());  // a doubled double quote: one of the value
+                raw += static_cast<char>(Get());  // a doubled double quote: one of the value
             } else if (c == '\n' || (c == '\r' && Peek() != '\n')) {
                 ++line_;
             }
             text += static_cast<char>(c);
         }
-        while (Peek() == ' ') raw += static_cast<char>(in_.get());
+        while (Peek() == ' ') raw += static_cast<char>(Get());
         c = Peek();
         if (c != ',' && c != kEof && !IsLineEnd(c)) {
-            while ((c = Peek()) != kEof && c != ',' && !IsLineEnd(c)) raw += static_cast<char>(in_.get());
+            while ((c = Peek()) != kEof && c != ',' && !IsLineEnd(c)) raw += static_cast<char>(Get());
             Fail("the value " + Shown(raw) + " goes on after its closing double quote");
             return std::nullopt;
         }
     } else {
-        while ((c = Peek()) != kEof && c != ',' && !IsLineEnd(c)) text += static_cast<char>(in_.get());
+        while ((c = Peek()) != kEof && c != ',' && !IsLineEnd(c)) text += static_cast<char>(Get());
         while (!text.empty() && text.back() == ' ') text.pop_back();
     }
     if (c == ',') {
-        in_.get();
+        Get();
         return FieldEnd::Comma;
     }
     if (IsLineEnd(c)) {
@@ -103,7 +125,7 @@ std::optional<QuotedRowReader::FieldEnd> QuotedRowReader::ReadField(std::string&
 bool QuotedRowReader::ReadRow(std::vector<std::string>& values) {
     // Blank lines between rows carry nothing.
     for (;;) {
-        while (Peek() == ' ') in_.get();
+        while (Peek() == ' ') Get();
         const int c = Peek();
         if (c == kEof) return false;
         if (!IsLineEnd(c)) break;
@@ -150,6 +172,10 @@ bool QuotedRowReader::Next(std::vector<std::string>& values) {
                 break;
             case FileReadError::Kind::CutCharacter:
                 reason = "the file ends inside a character there: it was cut short";
+                break;
+            case FileReadError::Kind::LineBreak:
+                reason = "it breaks after character " + std::to_string(e.column()) +
+                         " with a line break that is not the line end of the file's other lines";
                 break;
             default:
                 reason = e.what();

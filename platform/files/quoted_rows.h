@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_errors.h"
+
 namespace zentio {
 
 // A row of a stored file that could not be read: the line it begins on (1-based) and why, in words an
@@ -53,12 +55,15 @@ class QuotedRowReader {
   private:
     enum class FieldEnd { Comma, LineEnd, EndOfData };
     int Peek();
+    int Get();
     void ConsumeLineEnd(int c);
     bool Fail(std::string reason);
     std::optional<FieldEnd> ReadField(std::string& text);  // nothing after a failure
     bool ReadRow(std::vector<std::string>& values);
 
-    std::istream& in_;
+    std::string data_;
+    size_t pos_ = 0;
+    std::optional<FileReadError> stop_;  // where the file's data stops early (a NUL character)
     size_t count_;
     Rows rows_;
     int64_t line_ = 1;

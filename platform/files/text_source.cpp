@@ -136,6 +136,10 @@ int BeforeEndingBlanks(int fd, const TextLayout& layout) {
     return c < 0 ? 0 : c;
 }
 
+int LastCharacter(int fd, const TextLayout& layout) {
+    return CharactersBackwards(fd, layout, layout.dataEnd).Prev();
+}
+
 TextSource::TextSource(int fd, const TextLayout& layout) : fd_(fd), layout_(layout), offset_(layout.start) {}
 
 TextSource::~TextSource() = default;

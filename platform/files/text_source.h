@@ -83,4 +83,7 @@ class TextSource {
 // characters), else the character before them (one at or above 0x80 as 0x80).
 int BeforeEndingBlanks(int fd, const TextLayout& layout);
 
+// The last character of the data (one at or above 0x80 as 0x80), -1 for a file without data.
+int LastCharacter(int fd, const TextLayout& layout);
+
 }  // namespace zentio

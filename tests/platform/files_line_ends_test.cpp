@@ -73,11 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndCase{"lf_only", "a,1\nb,2\n", {"a,1", "b,2"}, {"\n", "\n"}, {{"a", "1"}, {"b", "2"}}},
         LineEndCase{
             "crlf_only", "a,1\r\nb,2\r\n", {"a,1", "b,2"}, {"\r\n", "\r\n"}, {{"a", "1"}, {"b", "2"}}},
+        // A heading written apart with LF, CR LF lines, and a part at the end written with LF again.
         LineEndCase{"crlf_and_lf_mixed",
-                    "a,1\r\nb,2\nc,3\r\nd,4",
-                    {"a,1", "b,2", "c,3", "d,4"},
-                    {"\r\n", "\n", "\r\n", ""},
-                    {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
+                    "h,0\na,1\r\nb,2\r\nc,3\nd,4\n",
+                    {"h,0", "a,1", "b,2", "c,3", "d,4"},
+                    {"\n", "\r\n", "\r\n", "\n", "\n"},
+                    {{"h", "0"}, {"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
         LineEndCase{"cr_only_file", "a,1\rb,2\r", {"a,1", "b,2"}, {"\r", "\r"}, {{"a", "1"}, {"b", "2"}}},
         LineEndCase{"lone_cr_inside_a_crlf_line",
                     "a\rx,1\r\nb,2\r\n",
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {
                         std::string s;
                         for (int i = 0; i < 3000; ++i) s += "k,5\r\n";
-                        s += "q\rr,6\nk,5\r\n";
+                        s += "q\rr,6\r\nk,5\r\n";
                         return s;
                     }(),
                     [] {
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }(),
                     [] {
                         std::vector<std::string> v(3000, "\r\n");
-                        v.insert(v.end(), {"\n", "\r\n"});
+                        v.insert(v.end(), {"\r\n", "\r\n"});
                         return v;
                     }(),
                     [] {
