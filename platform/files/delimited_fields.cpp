@@ -114,12 +114,20 @@ bool DelimitedFields::CutRecord(std::span<FieldView> out, Reach reach) {
     bool afterComma = afterComma_;
     Ender ender = Ender::Comma;
     FieldView* const last = out.data() + out.size() - 1;
+    const char* crLf = nullptr;  // the first CR LF line end the cut passes
     for (FieldView* f = out.data();; ++f) {
         const Cut cut = CutField(p, afterComma, search, *f);
         ender = cut.ender;
         if (ender == Ender::LongWay) return false;
         p = cut.next;
         afterComma = ender == Ender::Comma;
+        if (ender == Ender::LineEnd && p[-1] == '\n') {
+            if (p - 1 > buf_.get() + pos_ && p[-2] == '\r') {
+                if (crLf == nullptr) crLf = p - 2;
+            } else if (crLf != nullptr) {
+                return false;  // an LF alone after a CR LF of this cut: the long way judges it
+            }
+        }
         if (f == last) break;
         if (ender == Ender::LineEnd) [[unlikely]] {
             if (reach == Reach::OneLine) return false;
@@ -127,6 +135,7 @@ bool DelimitedFields::CutRecord(std::span<FieldView> out, Reach reach) {
         }
     }
     if (ender == Ender::LineEnd) ++line;
+    if (crLf != nullptr) NoteCrLf(static_cast<size_t>(crLf - buf_.get()));
     Commit(p, line, afterComma, ender == Ender::DataEnd);
     return true;
 }
@@ -242,6 +251,7 @@ void DelimitedFields::ConsumeSeparator() {
             continue;
         }
         const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(0);
+        if (e.kind == LineEndKind::Break) KeepBreak(0);
         pos_ += e.length;
         if (e.kind == LineEndKind::Ends) {
             ++line_;
@@ -300,6 +310,8 @@ bool DelimitedFields::ReadOneField(Field& out) {
         const Cut cut = CutField(here, true, search, field);
         if (cut.ender != Ender::LongWay) {
             out.text.assign(field.text);
+            if (cut.ender == Ender::LineEnd && cut.next[-1] == '\n' && cut.next - 1 > here && cut.next[-2] == '\r')
+                NoteCrLf(static_cast<size_t>(cut.next - 2 - buf_.get()));
             Commit(cut.next, line_ + (cut.ender == Ender::LineEnd ? 1 : 0), cut.ender == Ender::Comma,
                    cut.ender == Ender::DataEnd);
             return true;
@@ -316,7 +328,10 @@ bool DelimitedFields::ReadOneField(Field& out) {
         const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(0);
         if (e.kind == LineEndKind::Ends) break;
         // CRs alone are characters of the field; so is a line break kept, on the editor's next line.
-        if (buf_[pos_] == '\n') ++line_;
+        if (e.kind == LineEndKind::Break) {
+            KeepBreak(0);
+            ++line_;
+        }
         out.text.append(buf_.get() + pos_, e.length);
         pos_ += e.length;
     }

@@ -12,13 +12,10 @@ template <LineEndLook look>
     assert(pos_ + ahead < end_ && StopByteStands());
     if (buf_[pos_ + ahead] == '\n') {
         // An LF alone after CR LF lines: a line end, or a line break inside the line (line_breaks.h), which
-        // is a character of its line where the reader keeps it and else stops the read.
-        if (LoneLineFeedAsks()) [[unlikely]] {
+        // a read that takes it keeps as a character of its line or stops at (KeepBreak).
+        if (LoneLineFeedAsks(ahead)) [[unlikely]] {
             if constexpr (look == LineEndLook::ReadSoFar) return {LineEndKind::Undecided, LineEndForm::None, 0};
-            if (!LoneLineFeedEnds(ahead)) {
-                KeepBreak(ahead);
-                return {LineEndKind::NoEnd, LineEndForm::None, 1};
-            }
+            if (!LoneLineFeedEnds(ahead)) return {LineEndKind::Break, LineEndForm::Lf, 1};
         }
         return {LineEndKind::Ends, LineEndForm::Lf, 1};
     }
@@ -35,7 +32,9 @@ template <LineEndLook look>
         crs = i - pos_ - ahead;
         if (i < end_) {
             if (buf_[i] == '\n') {
-                crLfSeen_ = true;  // an LF alone after it may break its line
+                // A read that takes it notes it (an LF alone after it may break its line); a cut notes the
+                // line ends it passes when it commits (a CR LF it looks at may stand inside quotes).
+                if constexpr (look == LineEndLook::ReadsOn) NoteCrLf(pos_ + ahead);
                 return {LineEndKind::Ends, LineEndForm::CrLf, crs + 1};
             }
             return {LineEndKind::NoEnd, LineEndForm::None, crs};

@@ -62,6 +62,8 @@ OpenFile::~OpenFile() {
 // What the line holds from the unread character on (after the last field read), up to `most` characters,
 // without reading it: the characters up to its line end (LineEndAt), CRs that end the look dropped.
 std::string OpenFile::PeekRestOfLine(size_t most) {
+    // A look: the line ends it meets are not the reader's (a CR LF may stand inside quotes).
+    const int64_t firstCrLf = firstCrLf_;
     std::string rest;
     for (size_t k = 0; rest.size() < most;) {  // k: the characters looked at past the unread one
         if (pos_ + k >= end_ && !More()) break;
@@ -78,6 +80,7 @@ std::string OpenFile::PeekRestOfLine(size_t most) {
         k += e.length;
     }
     while (!rest.empty() && rest.back() == '\r') rest.pop_back();
+    firstCrLf_ = firstCrLf;
     return rest;
 }
 
@@ -98,7 +101,7 @@ bool OpenFile::EndsInBlankFragment() {
 
 bool OpenFile::LineInput(std::string& out) {
     RequireStream();
-    crLfSeenBeforeLine_ = crLfSeen_;
+    firstCrLfBeforeLine_ = firstCrLf_;
     lineStart_ = kNoLine;
     if (Peek() < 0) return Fail();
     lineStart_ = pos_;  // kept in the buffer until the next read, for UnreadLine
@@ -120,6 +123,7 @@ bool OpenFile::LineInput(std::string& out) {
         pos_ += take;
         if (pos_ == end_) continue;  // the stop byte: read on
         const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(0);
+        if (e.kind == LineEndKind::Break) KeepBreak(0);
         const std::string_view chars(buf_.get() + pos_, e.length);
         pos_ += e.length;
         if (e.kind != LineEndKind::Ends) {
@@ -176,10 +180,13 @@ bool OpenFile::More() {
     // The characters before the unread ones are dropped, those of a line that may still be put back
     // (UnreadLine) aside.
     size_t keep = std::min(pos_, lineStart_);
+    // Where the line being read begins: after an LF, or after a CR in a file without any (a CR alone is a
+    // character of its line where LFs end the lines).
+    const char ender = lineFeeds_ == LineFeeds::Some ? '\n' : '\r';
     size_t k = keep;
-    while (k > 0 && buf_[k - 1] != '\n' && buf_[k - 1] != '\r') --k;
+    while (k > 0 && buf_[k - 1] != ender && buf_[k - 1] != '\n') --k;
     // The start of the line being read stays where it is near, for the message of a break in that line.
-    if (k > 0 && keep - k <= kViewRoom) keep = k;
+    if (k > 0 && keep - k <= kCutLookAhead) keep = k;
     if (keep > 0) {
         lineCharsDropped_ =
             k == 0 ? lineCharsDropped_ + static_cast<int64_t>(keep) : static_cast<int64_t>(keep - k);
@@ -239,7 +246,8 @@ bool OpenFile::LoneLineFeedEnds(size_t at) {
     }
     f.dataEndsInLineFeed = lastChar_ == '\n';
     if (LoneLineFeedBreaks(f)) return false;
-    lfTail_ = true;  // the rest of the data is a part written with LF: every LF there ends a line
+    // The rest of the data is a part written with LF: every LF from here on ends a line.
+    lfTailFrom_ = std::min(lfTailFrom_, dropped_ + static_cast<int64_t>(pos_ + at));
     return true;
 }
 

@@ -22,6 +22,7 @@
 //                judge: quotes it does not take, the end of the data read so far, a line end that the data
 //                read so far does not decide.
 #include <cassert>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -75,6 +76,7 @@ enum class LineEndKind : unsigned char {
     Ends,       // a line end of `length` characters
     NoEnd,      // `length` CRs alone: characters of their line
     Undecided,  // the data read so far does not tell, and the look may not read on: the long way asks again
+    Break,      // an LF alone that breaks its line (line_breaks.h): a read that takes it calls KeepBreak
 };
 
 // The characters a line end is made of: an LF with the CRs right before it (or CRs that end the data, their
@@ -157,7 +159,7 @@ class OpenFile {
     }
     // The line end of the last line read stands inside a quoted value that the reader keeps over lines: it
     // ends no stretch of the rule.
-    void LastLineEndInsideQuotes() { crLfSeen_ = crLfSeenBeforeLine_; }
+    void LastLineEndInsideQuotes() { firstCrLf_ = firstCrLfBeforeLine_; }
 
     // Throws FileReadError(WrongMode) for a file of fixed-length records, which is read by records only.
     void RequireStream() const {
@@ -240,11 +242,19 @@ class OpenFile {
     // (line_breaks.h), so that the rule must judge it: only after a CR LF line end was read, and never in a
     // part at the end that the rule found written with LF, nor in a file of fixed-length records (their
     // reading tells a break by their layout).
-    bool LoneLineFeedAsks() const { return crLfSeen_ && !lfTail_ && mode_ != OpenMode::Record; }
+    // Places count the file's characters (dropped_ and an offset into the buffer), so that what a look ahead
+    // has seen decides only for the LFs after it.
+    bool LoneLineFeedAsks(size_t at) const {
+        const int64_t place = dropped_ + static_cast<int64_t>(pos_ + at);
+        return firstCrLf_ < place && place < lfTailFrom_ && mode_ != OpenMode::Record;
+    }
+    // A CR LF line end `at` characters into the buffer.
+    void NoteCrLf(size_t at) { firstCrLf_ = std::min(firstCrLf_, dropped_ + static_cast<int64_t>(at)); }
     // The rule for the LF alone `at` characters past the unread one: true where it ends its line.
     bool LoneLineFeedEnds(size_t at);
-    // The line break `at` characters past the unread one: the read fails there (LineBreakInLine), or where
-    // the reader keeps such breaks it is noted once (KeptBreaks) and handed on as a character of its line.
+    // The line break `at` characters past the unread one, which a read takes: the read fails there
+    // (LineBreakInLine), or where the reader keeps such breaks it is noted once (KeptBreaks) and handed on as
+    // a character of its line. A look ahead that meets one takes it for a character and moves nothing.
     void KeepBreak(size_t at);
 
     // True when no further record is left: nothing but line ends (an empty line after the last record), and
@@ -330,9 +340,10 @@ class OpenFile {
     // The rule of lone LFs: whether a CR LF line end was read (before the line last read began), whether the
     // data ends in a part written with LF that the reader has reached, the data's last character, and the
     // breaks kept since the reader cleared them.
-    bool crLfSeen_ = false;
-    bool crLfSeenBeforeLine_ = false;
-    bool lfTail_ = false;
+    static constexpr int64_t kNowhere = INT64_MAX;
+    int64_t firstCrLf_ = kNowhere;  // the place of the first CR LF line end seen
+    int64_t firstCrLfBeforeLine_ = kNowhere;
+    int64_t lfTailFrom_ = kNowhere;  // the place of an LF from which on the data is a part written with LF
     int lastChar_ = -1;
     bool keepBreaks_ = false;
     std::vector<KeptBreak> kept_;

@@ -126,7 +126,9 @@ size_t CompareReads(const std::string& bytes, unsigned seed) {
                     out.assign(v.begin(), v.end());
                     return !v.empty();
                 });
-                if (!f.got) break;  // nothing read: the caller reads field by field
+                // Nothing read: the caller reads field by field. A read that failed (a line break inside the
+                // line) fails the field reads alike.
+                if (!f.got && f.error.empty()) break;
                 ++cuts;
                 const Outcome s = Run(slowFiles, [&](std::vector<FieldView>& out) {
                     for (size_t k = 0; k < count; ++k)
@@ -144,7 +146,7 @@ size_t CompareReads(const std::string& bytes, unsigned seed) {
                     out.assign(v.begin(), v.end());
                     return !v.empty();
                 });
-                if (!f.got) break;
+                if (!f.got && f.error.empty()) break;
                 ++cuts;
                 std::vector<FieldView> a(count);
                 const Outcome s = Run(slowFiles, [&](std::vector<FieldView>& out) {
@@ -192,13 +194,13 @@ size_t CompareReads(const std::string& bytes, unsigned seed) {
 }
 
 TEST(CutAgreement, EveryCutGivesWhatTheLongWayGivesOnMixedLineEnds) {
-    // Lines ended by CR LF, LF, CR CR LF and a CR alone inside a value, quoted fields with commas, doubled
-    // quotes and line ends, blanks around fields, empty lines, a field that runs to the end of the data, and
-    // records that run over a line end.
+    // Lines ended by LF (a part written apart at the start), then by CR LF and CR CR LF, a CR alone inside a
+    // value, quoted fields with commas, doubled quotes and line ends, blanks around fields, empty lines, a
+    // field that runs to the end of the data, and records that run over a line end.
     std::string bytes;
-    const char* const ends[] = {"\r\n", "\n", "\r\r\n"};
+    const char* const ends[] = {"\r\n", "\r\r\n"};
     for (int i = 0; i < 3000; ++i) {
-        const std::string end = ends[i % 3];
+        const std::string end = i < 1000 ? "\n" : ends[i % 2];
         bytes += std::to_string(i) + ",  name " + std::to_string(i % 7) + " ,";
         bytes += (i % 11 == 0) ? "\"Smith, J\"" : (i % 13 == 0) ? "\"O\"\"Neil\"" : "8.50";
         bytes += (i % 17 == 0) ? "," + end + "4" : ",x\ry";
