@@ -152,9 +152,11 @@ TEST_F(LineRecordsTest, ARecordThatRanOverALineEndAndEndsInsideALineIsALineBreak
                                        ShortLine::ReadsOn);
                 }
                 ADD_FAILURE() << c.bytes << " read";
-            } catch (const RunFailure& e) {
-                EXPECT_EQ(e.fault(), c.fault) << c.bytes << " (read " << read << ")";
-                EXPECT_EQ(e.facts().line, c.line) << c.bytes << " (read " << read << ")";
+            } catch (const std::exception& e) {
+                // A line feed alone inside a CR LF line stops the read itself, as the run words it.
+                const RunFailure f = FailureOf(e);
+                EXPECT_EQ(f.fault(), c.fault) << c.bytes << " (read " << read << ")";
+                EXPECT_EQ(f.facts().line, c.line) << c.bytes << " (read " << read << ")";
             }
         }
     }
@@ -164,10 +166,11 @@ TEST_F(LineRecordsTest, ARecordThatRanOverALineEndAndEndsInsideALineIsALineBreak
 // they say, and its line break is named only by a stop that its values make: its values stand shifted, and
 // the stop is the line break at the line where the record broke, not a value blamed on the line after it.
 TEST_F(LineRecordsTest, AStopInARecordThatRanOverALineEndWhoseRestIsDroppedIsTheLineBreak) {
-    // Name, hours, E/D letter, the rest of the line dropped. Bo's hours 8.50 typed over two lines: the record
-    // reads "Bo", "8." and "50", and its letter E is dropped with the rest of line 3. The letter test fails
-    // on "50", which stands on line 3; the fault is the line break that ended line 2.
-    const std::string path = WriteInput("d.csv", "Cy,4,E\r\nBo,8.\n50,E\r\nAl,2,E\r\n");
+    // Name, hours, E/D letter, the rest of the line dropped. Bo's hours 8.50 typed over two lines of a file
+    // written with LF: the record reads "Bo", "8." and "50", and its letter E is dropped with the rest of line
+    // 3. The letter test fails on "50", which stands on line 3; the fault is the line break that ended line 2.
+    // (Among CR LF lines the line feed alone is told from a line end by the file itself.)
+    const std::string path = WriteInput("d.csv", "Cy,4,E\nBo,8.\n50,E\nAl,2,E\n");
     files.Open(1, path, OpenMode::Byte);
     std::string name, hours, letter, rest;
     const Into targets[] = {Into(&name), Into(&hours), Into(&letter)};

@@ -560,7 +560,7 @@ const KindCase kPlaces[] = {
      "ADP-AS400",
      {{"txtReg", "01"}, {"txtRegDE", "E"}},
      "as400.csv",
-     kAs400Heading + "\"AK\n1\",\"1\",\"1105\",\"8.00\",,,,,,,\r\n",
+     kAs400Heading + "\"AK\r\n1\",\"1\",\"1105\",\"8.00\",,,,,,,\r\n",
      {},
      {},
      "line 2 of {in}",

@@ -226,14 +226,26 @@ TEST_F(WindowTest, ShortFilesTakeDefaultsAndTheBufferWithoutAMessage) {
 }
 
 // The settings file is read line by line, each line by its place. Its lines may end in CR LF (as the program
-// writes them), in LF or in CR alone (saved again by another editor). In a file of CR LF lines, a line feed
-// alone is a character of its line, as a carriage return alone is: the value holding it is refused naming
-// its line, and no later line moves a place, neither at start-up nor in what Lookup and shut-down store.
+// writes them), in LF or in CR alone (saved again by another editor), or in a mix of parts written apart. A
+// line feed alone that breaks a line among CR LF lines is a character of its line, as a carriage return alone
+// is: the value holding it is refused naming its line, and no later line moves a place, neither at start-up
+// nor in what Lookup and shut-down store.
 TEST_F(WindowTest, EveryLineIsReadByItsPlace) {
     const std::vector<std::string> v = FactoryValues();
     for (const char* end : {"\r\n", "\n", "\r"}) {
         std::string file;
         for (const std::string& value : v) file += value + std::string(60 - value.size(), ' ') + end;
+        WriteFile("Zentora/Zentio_Control.dat", file);
+        MainWindow& w = NewWindow();
+        w.Form_Load();
+        EXPECT_TRUE(prompts->messages.empty()) << prompts->messages.front();
+        EXPECT_EQ(w.SettingsValues(), v);
+    }
+    {
+        // Saved again by another editor from line 51 on: a part at the end written with LF reads by place.
+        std::string file;
+        for (size_t i = 0; i < v.size(); ++i)
+            file += v[i] + std::string(60 - v[i].size(), ' ') + (i < 50 ? "\r\n" : "\n");
         WriteFile("Zentora/Zentio_Control.dat", file);
         MainWindow& w = NewWindow();
         w.Form_Load();
@@ -263,9 +275,10 @@ TEST_F(WindowTest, EveryLineIsReadByItsPlace) {
     EXPECT_EQ(ReadFile("Zentora/Zentio_Control.dat"), Lines(expected));
     EXPECT_EQ(ReadFile("Zentora/LocFile.dat"), "77,E,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E61,E62,E69\r\n");
 
-    // A line of the system, a number or an option holding a line break is refused the same way: the window
-    // keeps what it showed (the first system, for line 1), and every other line is read from its place.
-    const std::pair<int, std::string> lines[] = {{1, "3\n4"}, {6, "8\n9"}, {92, "1\n1"}, {98, "2\n3"}};
+    // A line of a folder, a number or an option holding a line break is refused the same way: the window
+    // keeps what it showed, and every other line is read from its place. (A line feed in the first line
+    // stands before any CR LF: it ends that line, as in a part of the file written with LF.)
+    const std::pair<int, std::string> lines[] = {{6, "8\n9"}, {92, "1\n1"}, {98, "2\n3"}};
     for (const auto& [line, value] : lines) {
         damaged = v;
         damaged[static_cast<size_t>(line - 1)] = value;
