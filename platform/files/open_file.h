@@ -6,7 +6,10 @@
 //
 // Line ends, alike for line, field and record reads: an LF ends a line, and the CRs right before it belong
 // to that line end, so CR LF, LF and the CR CR LF of a text-mode writer may mix in one file (a heading and
-// rows written apart, two exports joined). A CR alone ends a line only in a file that holds no LF at all
+// rows written apart, two exports joined). An LF alone typed inside a line of CR LF text is no line end: the
+// CR LF line ends around it tell it from a part written with LF (line_breaks.h), and a read of fields or
+// lines that takes one fails there (FileReadError LineBreak) unless its reader keeps such breaks as
+// characters (LineEndKind::Break). A CR alone ends a line only in a file that holds no LF at all
 // (the old Mac form); elsewhere it is a character of its line (of an unquoted field, of a fixed-width
 // position), which the writers blank and a number field refuses. CRs at the very end of the data end the
 // last line (its LF cut off). Fixed-length records are lines as well: each is read by its own line end,

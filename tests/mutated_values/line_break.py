@@ -26,7 +26,21 @@ its first part may be a record of its own, and the line after it a line whose va
 stop may name there as such (a value that stands on that line, the advice to correct it).
 
 A run whose rules read the two parts as such lines are read (fields a line does not reach are empty, a line
-that is no record is passed over) may end ready.
+that is no record is passed over) may end ready, where the file cannot tell the LF from a line end (a file
+written with LF). Among lines that end in CR LF the LF is a line break inside its line (breaks_line): there
+every run stops naming the line where it stands, as a line break; none ends ready, and the stop is not that
+of a file cut short.
+
+The lone-lf kinds try that rule on every text input whose lines end in CR LF, whatever its shape:
+
+  lone-lf           an LF alone put between the first two characters of a value of a middle line (a file of
+                    fewer than three lines: its last line);
+  lone-lf-field     an LF alone put right after the first comma or tab of that line.
+
+Each run stops naming that line as a line break, or ends ready with the case's own files, where the LF stood
+inside a quoted value that the reader keeps over lines: with a blank for it in that value. A reader of
+fixed-length records reads each record by its own line end (stray_line_feed.py): there the run stops, or
+gives the case's own files.
 """
 import re
 
@@ -34,6 +48,30 @@ from mutations import NUMBER, NUMBER_FIELDS, choice, delimited, import_fields, l
 from mutations import text_candidates
 
 KINDS = ('line-break', 'line-break-field')
+LONE_KINDS = ('lone-lf', 'lone-lf-field')
+
+
+def breaks_line(data, at):
+    """Whether the LF at `at` of `data`, with no CR right before it, is a line break inside its line rather
+    than a line end: the CR LF line ends cut the data into stretches; an LF before the first of them ends a
+    line, and so does every LF after the last one in data that ends in an LF; elsewhere an LF with a character
+    other than LF before it and another after it in its stretch is a break."""
+    if b'\r\n' not in data[:at]:
+        return False
+    k = at
+    while k > 0 and data[k - 1:k] == b'\n':
+        k -= 1
+    if k == 0 or data[k - 1:k] == b'\r':
+        return False
+    k = at + 1
+    while data[k:k + 1] == b'\n':
+        k += 1
+    crs = k
+    while data[crs:crs + 1] == b'\r':
+        crs += 1
+    if k >= len(data) or crs >= len(data) or (crs > k and data[crs:crs + 1] == b'\n'):
+        return False
+    return b'\r\n' in data[at:] or not data.endswith(b'\n')
 
 
 def is_delimited(data):
@@ -92,14 +130,64 @@ def line_break_mutations(name, input_rel, sources, texts, expected, imports):
     result = []
     middle = at + len(value) // 2
     line = line_number(data, at)
+    broken = data[:middle] + b'\n' + data[middle:]
     result.append(('line-break', 'an LF alone inside %r (after %r) on line %d of %s' % (
         value.decode('latin-1'), value[:len(value) // 2].decode('latin-1'), line, input_rel),
-        {input_rel: data[:middle] + b'\n' + data[middle:]}, (input_rel, line)))
+        {input_rel: broken}, (input_rel, line, breaks_line(broken, middle))))
     after = field_end(data, at)
     if after is not None:
+        broken = data[:after] + b'\n' + data[after:]
         result.append(('line-break-field', 'an LF alone after the field of %r on line %d of %s' % (
-            value.decode('latin-1'), line, input_rel), {input_rel: data[:after] + b'\n' + data[after:]},
-            (input_rel, line)))
+            value.decode('latin-1'), line, input_rel), {input_rel: broken},
+            (input_rel, line, breaks_line(broken, after))))
+    return result
+
+
+SEPARATORS = b' ,\t"|;'
+
+
+def lone_line_feed_mutations(texts, input_rel):
+    """The lone-lf mutations of a case whose input `input_rel` is a text whose lines end in CR LF: each as
+    (kind, what, {rel: bytes}, (rel, line number, the value broken or None, where in it)). Only where the LF
+    put in is a line break by the rule (breaks_line)."""
+    data = texts.get(input_rel) if input_rel else None
+    if not data or b'\x00' in data or data.count(b'\r\n') * 2 <= data.count(b'\n'):
+        return []
+    lines = [(m.start(), m.start() + len(m.group().rstrip(b'\r\n'))) for m in re.finditer(rb'[^\n]*\n|[^\n]+$', data)]
+    lines = [(a, b) for a, b in lines if data[a:b].strip(b' \t\x1a')]
+    if not lines:
+        return []
+    start, end = lines[len(lines) // 2] if len(lines) >= 3 else lines[-1]
+    line = line_number(data, start)
+    text = data[start:end]
+    result = []
+
+    def quoted_value(at):
+        """The text of the quoted value of the line that `at` stands inside, and the place of `at` in it;
+        (None, 0) outside quotes."""
+        before = text[:at - start]
+        if before.count(b'"') % 2 == 0:
+            return None, 0
+        open_ = before.rfind(b'"') + 1
+        close = text.find(b'"', at - start)
+        inner = text[open_:close if close >= 0 else len(text)]
+        return inner, at - start - open_
+
+    run = re.search(rb'[^' + re.escape(SEPARATORS) + rb'\r]{2,}', text)
+    if run:
+        at = start + run.start() + 1
+        mutated = data[:at] + b'\n' + data[at:]
+        if breaks_line(mutated, at):
+            result.append(('lone-lf', 'an LF alone inside %r (after %r) on line %d of %s' % (
+                run.group().decode('latin-1'), run.group()[:1].decode('latin-1'), line, input_rel),
+                {input_rel: mutated}, (input_rel, line) + quoted_value(at)))
+    sep = re.search(rb'[,\t](?=[^\r\n])', text)
+    if sep:
+        at = start + sep.end()
+        mutated = data[:at] + b'\n' + data[at:]
+        if breaks_line(mutated, at):
+            result.append(('lone-lf-field', 'an LF alone after the first separator of line %d of %s' % (
+                line, input_rel), {input_rel: mutated}, (input_rel, line) + quoted_value(at)))
     return result
 
 

@@ -8,8 +8,13 @@ carry them:
   cr, cr-quoted  a letter of a text value as a carriage return alone, in the field as it stands or in quotes,
                  in the file as it is or with its lines ending the other way (CR LF for LF): the same files
                  with a blank there, or a stop naming the record
-  mixed-ends     every second line of each text input ending the other way (LF alone in a CR LF file, CR LF
-                 in an LF file): exactly the case's own files
+  mixed-ends     a part of each text input written apart with the other kind of line end (LF alone in a CR LF
+                 file, CR LF in an LF file): the lines before the first line that holds a double quote (a
+                 part at the start), or after the last one (a part at the end, only in a file that ends in a
+                 line end), at least two lines each; in a file without a double quote, its first or its
+                 second half. A part written with LF stands where the file itself tells its line ends: before
+                 the first CR LF, or after the last one in a file that ends in a line end. Exactly the case's
+                 own files
   comma-name     a letter of a name as a comma, the name field in quotes: the import line's name holds the
                  comma (its other fields a blank), the audit trail holds it as read; or a stop naming the record
   number-empty   an hours, amount or pay-rate field of one import line, standing once in a comma-separated
@@ -112,6 +117,34 @@ def other_ends(data, every=1):
     return bytes(out)
 
 
+def parts_written_apart(data):
+    """The forms of `data` with a part written apart with the other kind of line end (see mixed-ends above), as
+    (what, bytes); none for a file without LF, whose lines end the old way at CR, or without such a part."""
+    if b'\n' not in data:
+        return []
+    crlf = data.count(b'\r\n') * 2 > data.count(b'\n')
+    lines = re.findall(rb'[^\n]*\n|[^\n]+$', data)
+    ended = lines[-1].endswith(b'\n')
+    quoted = [i for i, l in enumerate(lines) if b'"' in l]
+    first, last = (quoted[0], quoted[-1] + 1) if quoted else (len(lines) // 2, len(lines) // 2)
+
+    def other(line):
+        body = line.rstrip(b'\r\n')
+        return body + (b'\n' if crlf else b'\r\n') if line.endswith(b'\n') else line
+
+    forms = []
+    # The part written with LF must stand before the first CR LF or after the last one, in a file that ends
+    # in a line end: in a CR LF file that is a part at the start, or one at the end; in an LF file the part
+    # written with CR LF leaves the LF lines at its other side.
+    if first >= 2 and first < len(lines) and (crlf or ended):
+        forms.append(('the %d lines before line %d written with %s' % (first, first + 1, 'LF' if crlf else 'CR LF'),
+                      b''.join(other(l) for l in lines[:first]) + b''.join(lines[first:])))
+    if len(lines) - last >= 2 and last >= 1 and ended:
+        forms.append(('the lines after line %d written with %s' % (last, 'LF' if crlf else 'CR LF'),
+                      b''.join(lines[:last]) + b''.join(other(l) for l in lines[last:])))
+    return [(w, d) for w, d in forms if d != data]
+
+
 def field_of(data, at):
     """(start, end, quoted) of the comma-separated field holding offset `at`, or None where the line is no
     comma-separated one or the field holds a quote it does not stand in."""
@@ -143,11 +176,9 @@ def quote_mutations(name, index, sources, targets, expected, imports):
     # A file of two bytes a character (UTF-16) holds NULs: its line ends are not these bytes.
     texts = {rel: d for rel, d in targets.items() if not rel.endswith('.cells') and b'\x00' not in d}
     result = []
-    ends = {rel: other_ends(d, 2) for rel, d in texts.items()}
-    ends = {rel: d for rel, d in ends.items() if d is not None and d != texts[rel]}
-    if ends:
-        result.append(('mixed-ends', 'every second line ending the other way in %s' % ', '.join(sorted(ends)),
-                       ends, expected))
+    for rel, d in sorted(texts.items()):
+        for what, form in parts_written_apart(d):
+            result.append(('mixed-ends', '%s in %s' % (what, rel), {rel: form}, expected))
     candidates = [c for c in text_candidates(sources, texts, expected) if b'\n' in texts[c[0]]]
     if not candidates:
         return result

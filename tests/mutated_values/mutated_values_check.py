@@ -47,8 +47,10 @@ again with zentio-run:
   cr, cr-quoted   a letter of a text value as a carriage return alone, as it stands and in its quoted field,
                   in the file as it is or (every second case) with its lines ending the other way: the same
                   files with a blank there, or a stop naming the record.
-  mixed-ends      every second line of each text input ending in LF alone (in an LF file, in CR LF): exactly
-                  the case's own files.
+  mixed-ends      a part of each text input written apart with the other kind of line end (LF alone in a CR
+                  LF file, CR LF in an LF file), where the file tells its line ends: the lines before the first
+                  line holding a double quote, or after the last one in a file that ends in a line end
+                  (line_mutations.py): exactly the case's own files.
   comma-name      a letter of a name as a comma, the name's field in quotes: the import line's name holds the
                   comma (a blank in its other fields), the audit trail keeps it; or a stop naming the record.
   number-empty    the hours, amount or pay rate of one import line (one field a case, going round a system's
@@ -72,6 +74,10 @@ again with zentio-run:
                   reads a fixed number of fields per record over lines, whose record ends inside the line;
                   or one whose rules read a value to the end of its line, padding included, and refuse it).
                   A stop for another reason (a value shifted by the padding further on) is a fault.
+  lone-lf         an LF alone put between two characters of a value of a middle line of an input whose lines
+  lone-lf-field   end in CR LF, or right after the line's first separator (line_break.py): a stop naming that
+                  line as a line break, or exactly the case's own files (a blank for the LF inside a quoted
+                  value); a reader of fixed-length records may stop otherwise.
   stray-lf        an LF alone inside a value of the first and of the last fixed-length record of an input
                   whose records end in CR LF (stray_line_feed.py): a stop naming the record, or exactly the
                   case's own files; never ready with the record split in two.
@@ -115,6 +121,7 @@ from line_mutations import extra_column, field_count, padded, record_lines
 from line_mutations import LINE_END_KINDS, line_end_mutations
 from stray_line_feed import stray_line_feed_mutations
 from line_break import KINDS as LINE_BREAK_KINDS, broken_lines, fields_of, line_break_mutations
+from line_break import LONE_KINDS, lone_line_feed_mutations
 from known_faults import digit_mutations, nul_mutations, side_cut_mutations
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -442,6 +449,28 @@ def side_faults(setting, rewritten, want, status, files):
     return faults
 
 
+# ---- a line feed alone put inside a line of CR LF text (line_break.py, lone-lf kinds) ----
+def lone_faults(want, expected, status, files, texts, rewritten, fixed):
+    """The run stops naming the line as a line break, or (a reader of fixed-length records: any stop) ends
+    ready with the case's own files, a blank for the LF where it stood inside a quoted value."""
+    rel, line, inner, pos = want
+    transcript = files.get('transcript.txt', b'')
+    if READY in transcript:
+        difference = first_difference(expected, files, ('the case\'s own files', 'the run'))
+        if not difference:
+            return []
+        if inner is not None:
+            blank = inner[:pos] + b' ' + inner[pos:]
+            mended = {n: d if n == 'transcript.txt' else d.replace(blank, inner) for n, d in files.items()}
+            if not first_difference(expected, mended):
+                return []
+        return ['the run did not stop: %s' % difference]
+    faults = stop_faults(status, files, ())
+    if not fixed:
+        faults += stop_words(status, files, 'line-break', {line}, texts, rewritten)
+    return faults
+
+
 # ---- the kinds whose stop is judged word by word (stop_check.py) ----
 # The kind of fault each mutation puts into its line; the mutation's `want` is (file, line of the fault).
 WORDED_KINDS = dict({k: 'line-break' for k in LINE_BREAK_KINDS}, nul='nul', **{'digit-x': 'value',
@@ -463,11 +492,13 @@ def stop_words(status, files, fault, lines, texts, rewritten):
 
 def worded_faults(name, kind, texts, rewritten, want, status, files):
     """A line break, a NUL, a number that is none, a side file cut short: where the run stops, its stop
-    names the line of the fault and says what its kind says."""
-    rel, line = want
+    names the line of the fault and says what its kind says. A line break that the file tells inside a line
+    of CR LF text (want[2]) must stop, naming that line as a line break."""
+    rel, line = want[:2]
+    told = len(want) > 2 and want[2]
     transcript = files.get('transcript.txt', b'')
     if READY in transcript:
-        if kind in MUST_STOP:
+        if kind in MUST_STOP or told:
             return ['the run did not stop']
         print('%s: %s ends ready' % (name, kind))
         return []
@@ -475,7 +506,7 @@ def worded_faults(name, kind, texts, rewritten, want, status, files):
     lines = {line}
     if kind in LINE_BREAK_KINDS:
         lines, last = broken_lines(texts[rel], line)
-        if last and not stop_words(status, files, 'cut-short', {line + 1}, texts, rewritten):
+        if last and not told and not stop_words(status, files, 'cut-short', {line + 1}, texts, rewritten):
             lines = None  # the value broken in the last line: a file cut short, named there
     if lines is not None:
         words = stop_words(status, files, WORDED_KINDS[kind], lines, texts, rewritten)
@@ -536,6 +567,7 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
     own = find_input(case.copy, read_case_ini(os.path.join(case.copy, 'case.ini')).get('CvInputFile', ''))
     own = os.path.relpath(own, case.copy) if own else None
     more += line_break_mutations(name, own, sources, texts, expected, imports)
+    more += lone_line_feed_mutations(texts, own)
     more += nul_mutations(name, sources, texts, expected) + digit_mutations(name, texts, imports)
     # A field put in quotes is checked once, for every kind that quotes it.
     mutations += [m for m in more if m[0] != 'quoted' or m[2] not in [o[2] for o in mutations]]
@@ -580,6 +612,15 @@ def check_case(case_dir, name, index, runner, work, tool, allowed_kinds, modes=N
             quoting_changes = bool(first_difference(want, files))
             if quoting_changes:
                 print('%s: %s gives other files; no line break is put into it' % (name, what))
+            for fault in faults:
+                failures.append((kind, '%s: %s' % (what, fault)))
+            continue
+        if kind in LONE_KINDS:
+            if kind not in allowed_kinds and '*' not in allowed_kinds:
+                fixed = fixed_input_of(case.copy, modes)[0] is not None
+                faults += lone_faults(want, expected, status, files, texts, rewritten, fixed)
+            if not faults and status == 1:
+                print('%s: %s stops: %s' % (name, kind, stop_reason(files.get('transcript.txt', b''))))
             for fault in faults:
                 failures.append((kind, '%s: %s' % (what, fault)))
             continue

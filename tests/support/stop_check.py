@@ -27,7 +27,11 @@ KEPT = ' No import file is kept from a run that stopped.'
 # Each kind: what its advice says, and (where it says one) a word of its sentence.
 KINDS = {
     'cut-short': ('looks incomplete, as an export or a copy that was interrupted leaves it', None),
-    'line-break': ("Join the record's lines into one line in a text editor, or export the file again",
+    # A reader's own line break, or a line feed alone that the file tells inside a line of CR LF text (the
+    # program cannot tell a value typed over two lines from lines written apart: its advice names both).
+    'line-break': (("Join the record's lines into one line in a text editor, or export the file again",
+                    "A value holds a line break, or the file's lines were written apart: join the two lines "
+                    "into one line"),
                    'line break'),
     'padding': ('A spreadsheet program that saved', None),
     'nul': ('holds no NUL character', 'NUL character'),
@@ -138,13 +142,14 @@ def faults(transcript, kind, lines, files):
     if stop is None:
         return ['no stop box in the transcript']
     advice, word = KINDS[kind]
+    advices = advice if isinstance(advice, tuple) else (advice,)
     found = []
     if stop.line is None:
         found.append('the stop names no line of a file: %s' % stop)
     elif lines is not None and stop.line not in lines:
         found.append('the stop names line %d, the fault is on line %s: %s' % (
             stop.line, ' or '.join(str(n) for n in sorted(lines)), stop))
-    if advice not in stop.advice and not ANSWER_ADVICE.match(stop.advice):
+    if not any(a in stop.advice for a in advices) and not ANSWER_ADVICE.match(stop.advice):
         found.append('the stop does not give the advice of its kind (%s): %s' % (kind, stop))
     elif word and word not in stop.what:
         found.append('the stop does not say what its kind is (%s): %s' % (word, stop))
