@@ -163,15 +163,21 @@ def lone_line_feed_mutations(texts, input_rel):
     result = []
 
     def quoted_value(at):
-        """The text of the quoted value of the line that `at` stands inside, and the place of `at` in it;
-        (None, 0) outside quotes."""
-        before = text[:at - start]
-        if before.count(b'"') % 2 == 0:
+        """The word around `at` where it stands inside a quoted value (one that a reader keeps over lines
+        included: the quotes before it in the file tell), and the place of `at` in it; (None, 0) outside
+        quotes."""
+        if data[:at].count(b'"') % 2 == 0:
             return None, 0
-        open_ = before.rfind(b'"') + 1
-        close = text.find(b'"', at - start)
-        inner = text[open_:close if close >= 0 else len(text)]
-        return inner, at - start - open_
+        open_ = data.rfind(b'"', 0, at) + 1
+        close = data.find(b'"', at)
+        close = close if close >= 0 else len(data)
+        # The word of the value around it (a system may write a name's parts in another order).
+        i, j = at, at
+        while i > open_ and data[i - 1:i] not in b', \t\r\n':
+            i -= 1
+        while j < close and data[j:j + 1] not in b', \t\r\n':
+            j += 1
+        return data[i:j], at - i
 
     run = re.search(rb'[^' + re.escape(SEPARATORS) + rb'\r]{2,}', text)
     if run:

@@ -460,8 +460,12 @@ def lone_faults(want, expected, status, files, texts, rewritten, fixed):
         if not difference:
             return []
         if inner is not None:
-            blank = inner[:pos] + b' ' + inner[pos:]
-            mended = {n: d if n == 'transcript.txt' else d.replace(blank, inner) for n, d in files.items()}
+            # The files write a blank for each line break of a value (a CR LF of its own as two).
+            def blanks(b):
+                return bytes(32 if c < 32 and c != 9 else c for c in b)
+            blank = blanks(inner[:pos]) + b' ' + blanks(inner[pos:])
+            mended = {n: d if n == 'transcript.txt' else d.replace(blank, blanks(inner))
+                      for n, d in files.items()}
             if not first_difference(expected, mended):
                 return []
         return ['the run did not stop: %s' % difference]

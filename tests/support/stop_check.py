@@ -169,8 +169,18 @@ def faults(transcript, kind, lines, files):
 def _file_data(path, files):
     for name, data in files.items():
         if name.lower() == path.lower() or name.lower() == path.rsplit('\\', 1)[-1].lower():
-            return data
+            return as_read(data)
     return None
+
+
+def as_read(data):
+    """A file's bytes as the program reads its characters: a file that begins with a byte-order mark decoded
+    into Windows-1252 text ("?" for a character it cannot hold), any other byte for byte."""
+    for mark, encoding in ((b'\xef\xbb\xbf', 'utf-8'), (b'\xff\xfe', 'utf-16-le'), (b'\xfe\xff', 'utf-16-be')):
+        if data.startswith(mark):
+            text = data[len(mark):].decode(encoding, errors='replace').replace('\ufffd', '?')
+            return text.encode('cp1252', errors='replace')
+    return data
 
 
 def _stands(value, line, after):
