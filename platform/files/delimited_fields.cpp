@@ -310,7 +310,8 @@ bool DelimitedFields::ReadOneField(Field& out) {
         const Cut cut = CutField(here, true, search, field);
         if (cut.ender != Ender::LongWay) {
             out.text.assign(field.text);
-            if (cut.ender == Ender::LineEnd && cut.next[-1] == '\n' && cut.next - 1 > here && cut.next[-2] == '\r')
+            if (cut.ender == Ender::LineEnd && cut.next[-1] == '\n' && cut.next - 1 > here &&
+                cut.next[-2] == '\r')
                 NoteCrLf(static_cast<size_t>(cut.next - 2 - buf_.get()));
             Commit(cut.next, line_ + (cut.ender == Ender::LineEnd ? 1 : 0), cut.ender == Ender::Comma,
                    cut.ender == Ender::DataEnd);

@@ -67,8 +67,8 @@ class FileReadError : public std::runtime_error {
     // For IncompleteRecord: how many fields of the record were read and stored (have(), the record's count
     // being need()).
     size_t fieldsRead() const { return have_ > 0 ? static_cast<size_t>(have_) : 0; }
-    // For NulCharacter, CutCharacter, RecordLength, EndsInsideLine and LineBreak: the file as the program named it, and
-    // the line (or record).
+    // For NulCharacter, CutCharacter, RecordLength, EndsInsideLine and LineBreak: the file as the program
+    // named it, and the line (or record).
     const std::string& path() const { return path_; }
     int64_t line() const { return line_; }
     // The facts of the fault, for the words the run gives it: how many characters (RecordLength) or fields

@@ -14,7 +14,8 @@ template <LineEndLook look>
         // An LF alone after CR LF lines: a line end, or a line break inside the line (line_breaks.h), which
         // a read that takes it keeps as a character of its line or stops at (KeepBreak).
         if (LoneLineFeedAsks(ahead)) [[unlikely]] {
-            if constexpr (look == LineEndLook::ReadSoFar) return {LineEndKind::Undecided, LineEndForm::None, 0};
+            if constexpr (look == LineEndLook::ReadSoFar)
+                return {LineEndKind::Undecided, LineEndForm::None, 0};
             if (!LoneLineFeedEnds(ahead)) return {LineEndKind::Break, LineEndForm::Lf, 1};
         }
         return {LineEndKind::Ends, LineEndForm::Lf, 1};

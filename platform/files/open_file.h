@@ -24,8 +24,8 @@
 //                cut gives up, touching nothing, wherever the field-by-field read ("the long way") must
 //                judge: quotes it does not take, the end of the data read so far, a line end that the data
 //                read so far does not decide.
-#include <cassert>
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -339,7 +339,7 @@ class OpenFile {
     // The characters of the current line that the buffer has dropped (More), for the place of a NUL.
     int64_t lineCharsDropped_ = 0;
     char prevByte_ = '\n';  // the character right before buf_[0] ('\n' at the start of the data)
-    int64_t dropped_ = 0;    // the characters the buffer has dropped before buf_[0]
+    int64_t dropped_ = 0;   // the characters the buffer has dropped before buf_[0]
     // The rule of lone LFs: whether a CR LF line end was read (before the line last read began), whether the
     // data ends in a part written with LF that the reader has reached, the data's last character, and the
     // breaks kept since the reader cleared them.

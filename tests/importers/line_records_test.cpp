@@ -167,9 +167,10 @@ TEST_F(LineRecordsTest, ARecordThatRanOverALineEndAndEndsInsideALineIsALineBreak
 // the stop is the line break at the line where the record broke, not a value blamed on the line after it.
 TEST_F(LineRecordsTest, AStopInARecordThatRanOverALineEndWhoseRestIsDroppedIsTheLineBreak) {
     // Name, hours, E/D letter, the rest of the line dropped. Bo's hours 8.50 typed over two lines of a file
-    // written with LF: the record reads "Bo", "8." and "50", and its letter E is dropped with the rest of line
-    // 3. The letter test fails on "50", which stands on line 3; the fault is the line break that ended line 2.
-    // (Among CR LF lines the line feed alone is told from a line end by the file itself.)
+    // written with LF: the record reads "Bo", "8." and "50", and its letter E is dropped with the rest of
+    // line
+    // 3. The letter test fails on "50", which stands on line 3; the fault is the line break that ended
+    // line 2. (Among CR LF lines the line feed alone is told from a line end by the file itself.)
     const std::string path = WriteInput("d.csv", "Cy,4,E\nBo,8.\n50,E\nAl,2,E\n");
     files.Open(1, path, OpenMode::Byte);
     std::string name, hours, letter, rest;
