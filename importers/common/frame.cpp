@@ -413,7 +413,7 @@ ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line)
     } keep(ctx.files, fileNo);
     ctx.files.ClearKeptBreaks(fileNo);
     if (ReadLine(ctx, fileNo, line) == ReadResult::EndOfData) return ReadResult::EndOfData;
-    const int64_t first = ctx.files.LineNumber(fileNo) - 1;
+    const int64_t first = ctx.files.LastReadLine(fileNo);  // a line that holds a line break kept spans two
     std::vector<KeptBreak> breaks(ctx.files.KeptBreaks(fileNo).begin(), ctx.files.KeptBreaks(fileNo).end());
     std::string next;
     while (EndsInsideQuotes(line)) {
@@ -435,7 +435,7 @@ ReadResult ReadLineKeepingQuotes(RunContext& ctx, int fileNo, std::string& line)
     if (EndsInsideQuotes(line))
         throw RunFailure(Fault::CutShort)
             .Subject("a value in double quotes begun on line " + std::to_string(first))
-            .OnLine(ctx.files.LastReadLine(fileNo));
+            .OnLine(ctx.files.LineNumber(fileNo) - 1);  // the last line read, as an editor counts lines
     return ReadResult::Record;
 }
 

@@ -105,6 +105,17 @@ void DelimitedFields::Commit(const char* p, int64_t line, bool afterComma, bool 
 // in lineStarts_ (which the caller has cleared, and which a cut that gives up leaves for the long way to
 // clear again). False where any field goes the long way: the reader is untouched, the views hold nothing of
 // meaning.
+// For a cut that passed the line end ending right before p: where it is the first CR LF the cut passes,
+// `crLf` notes it; false where it is an LF alone after one (the long way judges it).
+bool DelimitedFields::NoteCutLineEnd(const char* p, const char*& crLf) const {
+    if (p[-1] != '\n') return true;  // CRs that end the data, or a CR of a file without LF
+    if (p - 1 > buf_.get() + pos_ && p[-2] == '\r') {
+        if (crLf == nullptr) crLf = p - 2;
+        return true;
+    }
+    return crLf == nullptr;
+}
+
 bool DelimitedFields::CutRecord(std::span<FieldView> out, Reach reach) {
     assert(StopByteStands());
     if (out.empty() || longWayOnly_) return false;
@@ -121,20 +132,19 @@ bool DelimitedFields::CutRecord(std::span<FieldView> out, Reach reach) {
         if (ender == Ender::LongWay) return false;
         p = cut.next;
         afterComma = ender == Ender::Comma;
-        if (ender == Ender::LineEnd && p[-1] == '\n') {
-            if (p - 1 > buf_.get() + pos_ && p[-2] == '\r') {
-                if (crLf == nullptr) crLf = p - 2;
-            } else if (crLf != nullptr) {
-                return false;  // an LF alone after a CR LF of this cut: the long way judges it
-            }
-        }
         if (f == last) break;
         if (ender == Ender::LineEnd) [[unlikely]] {
             if (reach == Reach::OneLine) return false;
+            // Until a CR LF line end is noted, the cut notes the first it passes, and an LF alone after it
+            // goes the long way (after one, the line-end step sends every LF alone the long way itself).
+            if (!CrLfNoted() && !NoteCutLineEnd(p, crLf)) return false;
             lineStarts_.push_back({static_cast<size_t>(f - out.data()) + 1, ++line, true});
         }
     }
-    if (ender == Ender::LineEnd) ++line;
+    if (ender == Ender::LineEnd) {
+        ++line;
+        if (!CrLfNoted() && !NoteCutLineEnd(p, crLf)) return false;
+    }
     if (crLf != nullptr) NoteCrLf(static_cast<size_t>(crLf - buf_.get()));
     Commit(p, line, afterComma, ender == Ender::DataEnd);
     return true;
@@ -310,7 +320,7 @@ bool DelimitedFields::ReadOneField(Field& out) {
         const Cut cut = CutField(here, true, search, field);
         if (cut.ender != Ender::LongWay) {
             out.text.assign(field.text);
-            if (cut.ender == Ender::LineEnd && cut.next[-1] == '\n' && cut.next - 1 > here &&
+            if (cut.ender == Ender::LineEnd && !CrLfNoted() && cut.next[-1] == '\n' && cut.next - 1 > here &&
                 cut.next[-2] == '\r')
                 NoteCrLf(static_cast<size_t>(cut.next - 2 - buf_.get()));
             Commit(cut.next, line_ + (cut.ender == Ender::LineEnd ? 1 : 0), cut.ender == Ender::Comma,

@@ -82,6 +82,7 @@ class DelimitedFields : public OpenFile {
     void BeginRead(ReadKind kind);
     void Commit(const char* p, int64_t line, bool afterComma, bool unended);
     Cut CutField(const char* p, bool afterComma, FieldEndSearch& search, FieldView& field);
+    bool NoteCutLineEnd(const char* p, const char*& crLf) const;
     bool CutRecord(std::span<FieldView> out, Reach reach);
     void ConsumeSeparator();
     bool ReadOneField(Field& out);

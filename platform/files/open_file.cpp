@@ -147,6 +147,7 @@ bool OpenFile::LineInput(std::string& out) {
         }
         break;
     }
+    lastLineOfRead_ = line_;
     ++line_;
     return true;
 }
@@ -158,6 +159,7 @@ void OpenFile::UnreadLine() {
         throw std::logic_error("UnreadLine of file " + path_ + " without a line read just before");
     pos_ = lineStart_;
     line_ = lineStartNumber_;
+    lastLineOfRead_ = lineStartNumber_;
     lineStart_ = kNoLine;
     failed_ = false;
     unended_ = false;

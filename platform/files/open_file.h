@@ -129,7 +129,7 @@ class OpenFile {
     // on (the reader stands after it on that line, or at the start of the next), the record last read.
     int64_t LastReadLine() const {
         if (mode_ == OpenMode::Record) return recordRead_ + leadLines_;
-        if (lastWasLine_) return lineStartNumber_;
+        if (lastWasLine_) return lastLineOfRead_;
         return afterComma_ || unended_ ? line_ : line_ - 1;
     }
 
@@ -248,9 +248,12 @@ class OpenFile {
     // Places count the file's characters (dropped_ and an offset into the buffer), so that what a look ahead
     // has seen decides only for the LFs after it.
     bool LoneLineFeedAsks(size_t at) const {
+        if (firstCrLf_ == kNowhere) [[likely]]
+            return false;  // no CR LF line end read yet: every LF ends a line
         const int64_t place = dropped_ + static_cast<int64_t>(pos_ + at);
         return firstCrLf_ < place && place < lfTailFrom_ && mode_ != OpenMode::Record;
     }
+    bool CrLfNoted() const { return firstCrLf_ != kNowhere; }
     // A CR LF line end `at` characters into the buffer.
     void NoteCrLf(size_t at) { firstCrLf_ = std::min(firstCrLf_, dropped_ + static_cast<int64_t>(at)); }
     // The rule for the LF alone `at` characters past the unread one: true where it ends its line.
@@ -335,7 +338,8 @@ class OpenFile {
     static constexpr size_t kNoLine = static_cast<size_t>(-1);
     size_t lineStart_ = kNoLine;
     int64_t lineStartNumber_ = 0;
-    bool lastWasLine_ = false;  // the last read was a whole-line read
+    int64_t lastLineOfRead_ = 0;  // the last line a whole-line read took (a line break kept makes it two)
+    bool lastWasLine_ = false;    // the last read was a whole-line read
     // The characters of the current line that the buffer has dropped (More), for the place of a NUL.
     int64_t lineCharsDropped_ = 0;
     char prevByte_ = '\n';  // the character right before buf_[0] ('\n' at the start of the data)

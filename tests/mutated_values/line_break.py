@@ -171,13 +171,14 @@ def lone_line_feed_mutations(texts, input_rel):
         open_ = data.rfind(b'"', 0, at) + 1
         close = data.find(b'"', at)
         close = close if close >= 0 else len(data)
-        # The word of the value around it (a system may write a name's parts in another order).
+        # The value, and the word of it around the break (a system may write a name's parts in another
+        # order): the files hold one of them with a blank for the LF.
         i, j = at, at
         while i > open_ and data[i - 1:i] not in b', \t\r\n':
             i -= 1
         while j < close and data[j:j + 1] not in b', \t\r\n':
             j += 1
-        return data[i:j], at - i
+        return [(data[open_:close], at - open_), (data[i:j], at - i)], 0
 
     run = re.search(rb'[^' + re.escape(SEPARATORS) + rb'\r]{2,}', text)
     if run:

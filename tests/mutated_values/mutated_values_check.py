@@ -459,12 +459,14 @@ def lone_faults(want, expected, status, files, texts, rewritten, fixed):
         difference = first_difference(expected, files, ('the case\'s own files', 'the run'))
         if not difference:
             return []
-        if inner is not None:
-            # The files write a blank for each line break of a value (a CR LF of its own as two).
-            def blanks(b):
-                return bytes(32 if c < 32 and c != 9 else c for c in b)
-            blank = blanks(inner[:pos]) + b' ' + blanks(inner[pos:])
-            mended = {n: d if n == 'transcript.txt' else d.replace(blank, blanks(inner))
+        # The files write a blank for each line break of a value (a CR LF of its own as two).
+        def blanks(b):
+            return bytes(32 if c < 32 and c != 9 else c for c in b)
+        for text, at in inner or []:
+            if not text:
+                continue
+            blank = blanks(text[:at]) + b' ' + blanks(text[at:])
+            mended = {n: d if n == 'transcript.txt' else d.replace(blank, blanks(text))
                       for n, d in files.items()}
             if not first_difference(expected, mended):
                 return []
