@@ -116,7 +116,15 @@ bool DelimitedFields::NoteCutLineEnd(const char* p, const char*& crLf) const {
     return crLf == nullptr;
 }
 
+// Until a CR LF line end is noted (`noting`), the cut notes the first it passes, and an LF alone after it
+// goes the long way; after one, the line-end step sends every LF alone the long way itself, and the cut has
+// nothing to note: the one body serves both, chosen once a record.
 bool DelimitedFields::CutRecord(std::span<FieldView> out, Reach reach) {
+    return CrLfNoted() ? CutRecordNoting<false>(out, reach) : CutRecordNoting<true>(out, reach);
+}
+
+template <bool noting>
+bool DelimitedFields::CutRecordNoting(std::span<FieldView> out, Reach reach) {
     assert(StopByteStands());
     if (out.empty() || longWayOnly_) return false;
     const char* p = buf_.get() + pos_;
@@ -125,7 +133,7 @@ bool DelimitedFields::CutRecord(std::span<FieldView> out, Reach reach) {
     bool afterComma = afterComma_;
     Ender ender = Ender::Comma;
     FieldView* const last = out.data() + out.size() - 1;
-    const char* crLf = nullptr;  // the first CR LF line end the cut passes
+    [[maybe_unused]] const char* crLf = nullptr;  // the first CR LF line end the cut passes
     for (FieldView* f = out.data();; ++f) {
         const Cut cut = CutField(p, afterComma, search, *f);
         ender = cut.ender;
@@ -135,17 +143,18 @@ bool DelimitedFields::CutRecord(std::span<FieldView> out, Reach reach) {
         if (f == last) break;
         if (ender == Ender::LineEnd) [[unlikely]] {
             if (reach == Reach::OneLine) return false;
-            // Until a CR LF line end is noted, the cut notes the first it passes, and an LF alone after it
-            // goes the long way (after one, the line-end step sends every LF alone the long way itself).
-            if (!CrLfNoted() && !NoteCutLineEnd(p, crLf)) return false;
+            if constexpr (noting)
+                if (!NoteCutLineEnd(p, crLf)) return false;
             lineStarts_.push_back({static_cast<size_t>(f - out.data()) + 1, ++line, true});
         }
     }
     if (ender == Ender::LineEnd) {
         ++line;
-        if (!CrLfNoted() && !NoteCutLineEnd(p, crLf)) return false;
+        if constexpr (noting)
+            if (!NoteCutLineEnd(p, crLf)) return false;
     }
-    if (crLf != nullptr) NoteCrLf(static_cast<size_t>(crLf - buf_.get()));
+    if constexpr (noting)
+        if (crLf != nullptr) NoteCrLf(static_cast<size_t>(crLf - buf_.get()));
     Commit(p, line, afterComma, ender == Ender::DataEnd);
     return true;
 }

@@ -84,6 +84,8 @@ class DelimitedFields : public OpenFile {
     Cut CutField(const char* p, bool afterComma, FieldEndSearch& search, FieldView& field);
     bool NoteCutLineEnd(const char* p, const char*& crLf) const;
     bool CutRecord(std::span<FieldView> out, Reach reach);
+    template <bool noting>
+    bool CutRecordNoting(std::span<FieldView> out, Reach reach);
     void ConsumeSeparator();
     bool ReadOneField(Field& out);
 
