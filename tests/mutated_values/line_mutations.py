@@ -91,26 +91,23 @@ def mended(expected, word, at, value):
     return result
 
 
-def other_ends(data, every=1):
-    """`data` with every `every`-th line end (counting from the first) written the other way: CR LF as LF in
-    a file of CR LF, LF as CR LF otherwise. A line end inside a quoted field is left as it is. None for a
-    file without LF, whose lines end the old way at CR."""
+def other_ends(data):
+    """`data` with every line end written the other way: CR LF as LF in a file of CR LF, LF as CR LF
+    otherwise. A line end inside a quoted field is left as it is. None for a file without LF, whose lines end
+    the old way at CR."""
     if b'\n' not in data:
         return None
     crlf = data.count(b'\r\n') * 2 > data.count(b'\n')
     out = bytearray()
     quotes = 0
-    n = 0
     i = 0
     for m in re.finditer(rb'\r?\n', data):
         piece = data[i:m.start()]
         quotes += piece.count(b'"')
         out += piece
         end = m.group()
-        if quotes % 2 == 0:
-            n += 1
-            if n % every == 0 and (end == b'\r\n') == crlf:
-                end = b'\n' if crlf else b'\r\n'
+        if quotes % 2 == 0 and (end == b'\r\n') == crlf:
+            end = b'\n' if crlf else b'\r\n'
         out += end
         i = m.end()
     out += data[i:]
