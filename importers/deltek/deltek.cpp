@@ -161,9 +161,14 @@ void Deltek(RunContext& ctx, const Worksheet& sheet, int64_t row, const DeltekRo
     if (leave != "0") CategoryLine(ctx, rows.leave);
 
     const RowBoxes* targets[3] = {&rows.unpaid, &rows.bonusE, &rows.bonusT};
+    static constexpr std::string_view kNegatedColumns[3] = {"D", "E", "F"};
     for (int i = 0; i < 3; ++i) {
         const std::string& hours = negated[i];
         if (hours == "0") continue;
+        // Hours the import line cannot carry are named as their cell holds them, before the minus sign is
+        // put before them.
+        RequireCarriable(Value(hours), NumberField::Hours,
+                         ValueName{"the hours", Column(kNegatedColumns[i])});
         r.Hours = hours.empty() ? Value() : Value(Replace("-" + hours, "--", ""));
         CategoryLine(ctx, *targets[i]);
     }

@@ -99,14 +99,17 @@ void DetailRow(RunContext& ctx, const Worksheet& sheet, int64_t row, const NameR
         if (!PositiveNumber(*value, what)) continue;
         r.Hours = *value;
         r.Amount = Value();
+        const NamedValues named(ctx, &what);
         CategoryLine(ctx, *box);
     }
     // The tips belong to the name row, so each detail row of the staff member writes them again; tips that
     // are no number are named in their own cell, on the name row.
-    if (PositiveNumber(Value(tips), {"the tips", Column("J")}, staff.row)) {
+    const ValueName tipsName{"the tips", Column("J")};
+    if (PositiveNumber(Value(tips), tipsName, staff.row)) {
         r.Hours = Value();
         r.PayRate = Value();
         r.Amount = Value(tips);
+        const NamedValues named(ctx, nullptr, &tipsName);
         CategoryLine(ctx, rows.tips);
     }
     const std::string empNum = Trim(TextOf(r.Employee_no));

@@ -48,6 +48,7 @@ void BranchDosCoyote(RunContext& ctx) {
             if (!Numeric(Value(hours[k]), hoursNames[k])) continue;
             r.Amount = Value("");
             r.Hours = Value(hours[k]);
+            const NamedValues named(ctx, &hoursNames[k]);
             if (hours[k] != "0") DosCoyoteLine(ctx, *hourRows[k]);
         }
         const char* columns[] = {"E", "F", "G"};
@@ -56,9 +57,11 @@ void BranchDosCoyote(RunContext& ctx) {
                                                             "the Uniform amount"};
         for (int k = 0; k < 3; ++k) {
             const std::string amount = cell(columns[k], row);
-            if (!Numeric(Value(amount), {kAmountNames[k], Column(columns[k])})) continue;
+            const ValueName what{kAmountNames[k], Column(columns[k])};
+            if (!Numeric(Value(amount), what)) continue;
             r.Amount = Value(amount);
             r.Hours = Value("");
+            const NamedValues named(ctx, nullptr, &what);
             if (amount != ".00") DosCoyoteLine(ctx, amounts[k]);
         }
     });

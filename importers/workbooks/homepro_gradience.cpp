@@ -35,6 +35,7 @@ void BranchHomePro(RunContext& ctx) {
     const InputSheet in = OpenInputSheet(ctx);
     const Worksheet* sheet = in.sheet;
     const RowBoxes hoursRow = Row(ctx, "15");
+    const ValueName hoursName{"Hours", Column("D")};
     OutputRec& r = ctx.rec;
     f.HPClient = Value("Start");
     // TCcount counts the rows handled; the row with the empty column A that ends the walk is not an employee.
@@ -49,10 +50,10 @@ void BranchHomePro(RunContext& ctx) {
             f.HPHours = ReadCell(ctx, *sheet, "D", row);
             // A text that is no number in the hours column stops the run at its row: the total needs it.
             const Value text(Trim(TextOf(f.HPHours)));
-            const double hours = CheckedNumberOf(text, {"Hours", Column("D")});
+            const double hours = CheckedNumberOf(text, hoursName);
             TotHomeProHours += hours;
             r.Employee_no = Value(Format(f.HPAgencyID, "0"));
-            if (hours > 0) RouteHours(ctx, hoursRow, f.HPHours);
+            if (hours > 0) RouteHours(ctx, hoursRow, f.HPHours, hoursName);
             st.TCcount += 1;
             ended = Trim(TextOf(f.HPClient)).empty();
         },

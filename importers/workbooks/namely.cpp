@@ -22,7 +22,7 @@ void BranchNamely(RunContext& ctx) {
     const Worksheet* sheet = in.sheet;
     const RowBoxes rows[] = {Row(ctx, "Reg"), Row(ctx, "OT"), Row(ctx, "Misc"), Row(ctx, "Hol")};
     const char* columns[] = {"L", "M", "N", "O"};
-    // The names the hours are told by where they are no number, made once for every row.
+    // The names the hours are told by where they are no number or cannot be written, made once for every row.
     const ValueName what[] = {{"the regular hours", Column("L")},
                               {"the overtime hours", Column("M")},
                               {"the other hours", Column("N")},
@@ -38,6 +38,7 @@ void BranchNamely(RunContext& ctx) {
             // Hours that are no number are not dropped without a word: the run stops naming the cell.
             if (!AboveZero(Value(hours), what[k])) continue;
             r.Hours = Value(hours);
+            const NamedValues named(ctx, &what[k]);
             CategoryLine(ctx, rows[k]);
         }
     });

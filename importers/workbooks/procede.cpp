@@ -23,13 +23,18 @@ struct TotalCell {
     int64_t row;
 };
 
+// A total by its name and column, as the stops name it.
+ValueName NameOf(const TotalCell& cell) {
+    return {cell.what, Column(cell.column)};
+}
+
 // The value of a total's cell, or the stop naming that cell: a total the report always fills (`required`)
 // cannot be empty, and no total can be a text that is no number (one holding an invisible character is named
 // as such). A number cell gives its number.
 double Total(RunContext& ctx, const Worksheet& sheet, const TotalCell& cell, bool required) {
     const Value v = ReadCell(ctx, sheet, cell.column, cell.row);
     if (const double* n = v.NumberIf()) return *n;
-    const ValueName what{cell.what, Column(cell.column)};
+    const ValueName what = NameOf(cell);
     const std::string t = Trim(TextOf(v));
     try {
         if (t.empty() && !required) return 0;
@@ -83,9 +88,12 @@ void ProcedeRow(RunContext& ctx, const Worksheet& sheet, const ProcedeRows& rows
     const int64_t v = row + 2;
     if (ReadTrimmed(ctx, sheet, "C", row) == "On call cash") {
         r.Hours = Value("");
-        const double cash = Total(ctx, sheet, {"the on-call cash", "C", v}, true);
+        const TotalCell cashCell{"the on-call cash", "C", v};
+        const double cash = Total(ctx, sheet, cashCell, true);
         if (cash != 0) {
             r.Amount = Value(Format(cash, ".00"));
+            const ValueName name = NameOf(cashCell);
+            const NamedValues named(ctx, nullptr, &name);
             CategoryLine(ctx, rows.misc);
         }
         r.Amount = Value("");
@@ -97,9 +105,12 @@ void ProcedeRow(RunContext& ctx, const Worksheet& sheet, const ProcedeRows& rows
                      {"the personal hours", "H", &rows.tips},
                      {"the sick hours", "I", &rows.sales}};
         for (const auto& h : hours) {
-            const double n = Total(ctx, sheet, {h.what, h.col, v}, false);
+            const TotalCell cell{h.what, h.col, v};
+            const double n = Total(ctx, sheet, cell, false);
             if (n != 0) {
                 r.Hours = Value(Format(n, ".00"));
+                const ValueName name = NameOf(cell);
+                const NamedValues named(ctx, &name);
                 CategoryLine(ctx, *h.to);
             }
             r.Amount = Value("");

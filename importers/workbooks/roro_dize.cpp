@@ -57,9 +57,11 @@ bool PositiveNumber(const std::string& t, const ValueName& what) {
 
 // Whether the bonus amount of a cross-reference entry gives a line; an amount that is no number stops the run
 // naming the entry's line of the file `path`.
+const ValueName kBonusName{"the bonus amount", FieldNo(4)};
+
 bool BonusPaid(const XrefRow& entry, const std::string& path) {
     try {
-        return PositiveNumber(entry.amount, {"the bonus amount", FieldNo(4)});
+        return PositiveNumber(entry.amount, kBonusName);
     } catch (RunFailure& f) {
         throw f.In(path, std::string(kXrefRole)).OnLine(entry.line);
     }
@@ -100,7 +102,8 @@ void BranchRoroDize(RunContext& ctx) {
     bool ended = false;
     auto total = [&](int64_t row, const std::string& a, const RowBoxes& box, std::string_view what) {
         const Value hours = ReadCell(ctx, *sheet, "C", row);
-        if (!PositiveNumber(TextOf(hours), {what, Column("C")})) return;
+        const ValueName hoursName{what, Column("C")};
+        if (!PositiveNumber(TextOf(hours), hoursName)) return;
         if (!who.known)
             throw RunFailure(Fault::UnexpectedLine)
                 .Subject("the total row")
@@ -110,6 +113,7 @@ void BranchRoroDize(RunContext& ctx) {
         Identify(r, who);
         r.Hours = hours;
         r.Amount = Value("");
+        const NamedValues named(ctx, &hoursName);
         CategoryLine(ctx, box);
     };
     // TCcount is the row walked; it ends as the "Legal Disclaimer" row. A report without that row stops at
@@ -141,6 +145,7 @@ void BranchRoroDize(RunContext& ctx) {
                              Identify(r, who);
                              r.Hours = Value("");
                              r.Amount = Value(entry->amount);
+                             const NamedValues named(ctx, nullptr, &kBonusName);
                              CategoryLine(ctx, bonus);
                          }
                      } else {

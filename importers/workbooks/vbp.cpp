@@ -65,6 +65,10 @@ void BranchVBP(RunContext& ctx) {
                    tips = Row(ctx, "Tips");
     std::vector<std::string> unmatched;  // stores without a division, in the order first met
     auto cell = [&](const char* column, int64_t row) { return ReadCell(ctx, sheet, column, row); };
+    // The values by their cells, in the reader's own stops and in the writer's.
+    static const ValueName kRegular{"the regular hours", Column("L")},
+        kOvertime{"the overtime hours", Column("M")}, kMileage{"the mileage", Column("R")},
+        kTips{"the tips", Column("O")};
 
     WalkRows(ctx, sheet,
              RowWalk(1)
@@ -88,15 +92,12 @@ void BranchVBP(RunContext& ctx) {
                      std::find(unmatched.begin(), unmatched.end(), store) == unmatched.end())
                      unmatched.push_back(store);
                  // Each value is compared with 0 as a fixed-point number of four decimals: 0.00004 is 0.
-                 if (NonZeroAmount(regHours, {"the regular hours", Column("L")}))
-                     RouteHours(ctx, reg, regHours);
-                 if (NonZeroAmount(otHours, {"the overtime hours", Column("M")}))
-                     RouteHours(ctx, ot, otHours);
-                 if (NonZeroAmount(mileageText, {"the mileage", Column("R")}))
-                     RouteHours(ctx, mileage, mileageText);
-                 if (NonZeroAmount(tip, {"the tips", Column("O")})) {
+                 if (NonZeroAmount(regHours, kRegular)) RouteHours(ctx, reg, regHours, kRegular);
+                 if (NonZeroAmount(otHours, kOvertime)) RouteHours(ctx, ot, otHours, kOvertime);
+                 if (NonZeroAmount(mileageText, kMileage)) RouteHours(ctx, mileage, mileageText, kMileage);
+                 if (NonZeroAmount(tip, kTips)) {
                      r.PayRate = Value("");
-                     RouteAmount(ctx, tips, Value(Format(tip, "0.00")));
+                     RouteAmount(ctx, tips, Value(Format(tip, "0.00")), kTips);
                  }
              });
 
