@@ -55,10 +55,11 @@ bool PositiveNumber(const std::string& t, const ValueName& what) {
     return AboveZero(Value(Trim(t)), what);
 }
 
-// Whether the bonus amount of a cross-reference entry gives a line; an amount that is no number stops the run
-// naming the entry's line of the file `path`.
+// The bonus amount of a cross-reference entry, in the reader's stops and in the writer's.
 const ValueName kBonusName{"the bonus amount", FieldNo(4)};
 
+// Whether the bonus amount of a cross-reference entry gives a line; an amount that is no number stops the run
+// naming the entry's line of the file `path`.
 bool BonusPaid(const XrefRow& entry, const std::string& path) {
     try {
         return PositiveNumber(entry.amount, kBonusName);
