@@ -54,7 +54,11 @@ def digit_mutations(name, texts, imports):
             value = fields[index - 1] if index <= len(fields) else b''
             if not NUMBER.match(value) or not value.strip(b'-.0'):
                 continue
-            spots = [(rel, at) for rel in sorted(plain) for at in number_spots(plain[rel], value)]
+            spots = []  # two are enough to pass the value over
+            for rel in sorted(plain):
+                spots += [(rel, at) for at in number_spots(plain[rel], value)[:2]]
+                if len(spots) > 1:
+                    break
             if len(spots) != 1:
                 continue
             rel, at = spots[0]

@@ -270,8 +270,31 @@ def same_numbers(data, value):
             and abs(float(m.group()) - want) <= 0.0051]
 
 
+NUMBER_TOKEN_RUN = re.compile(rb'[^ \t,;|"\r\n]+')
+_number_token_index = {}
+
+
+def number_token_index(data):
+    """Every run of characters between separators in `data` (the ends of the data count as separators), with
+    the offsets where it stands: made once for each input, as a case's inputs are searched for the value of
+    every number field of every import line."""
+    held = _number_token_index.get(id(data))
+    if held is not None and held[0] is data:
+        return held[1]
+    index = {}
+    for m in NUMBER_TOKEN_RUN.finditer(data):
+        index.setdefault(m.group(), []).append(m.start())
+    index = {token: tuple(offsets) for token, offsets in index.items()}
+    if len(_number_token_index) >= 16:
+        _number_token_index.clear()
+    _number_token_index[id(data)] = (data, index)
+    return index
+
+
 def number_spots(data, value):
-    """Offsets of `value` standing alone between separators in `data`."""
+    """Offsets of `value` standing alone between separators in `data` (a sequence not to be changed)."""
+    if value and not any(c in NUMBER_SEPARATORS for c in value):
+        return number_token_index(data).get(value, ())
     spots = []
     i = data.find(value)
     while i >= 0:

@@ -11,21 +11,35 @@ timeout raises subprocess.TimeoutExpired, and the runner is started afresh for t
 import atexit
 import os
 import select
+import shutil
 import signal
 import subprocess
+import tempfile
+
+# The workbooks a script writes for the cases made here (scenario_workbook keeps them by the description they
+# were made from): one folder for the whole check, as the changes it tries leave most workbooks as they were.
+_workbook_cache = []
+
+
+def workbook_cache():
+    if not _workbook_cache:
+        _workbook_cache.append(tempfile.mkdtemp(prefix='zentio-workbooks-'))
+        atexit.register(shutil.rmtree, _workbook_cache[0], True)
+    return _workbook_cache[0]
 
 
 def make_input(copy, case_dir, workbook_tool=None):
     """Runs the case's make_input.sh in `copy`, a copy of the case folder `case_dir`, when it has one (it
     writes into input/, which git does not keep empty). SCENARIO_SYSTEM_DIR names the system's folder of cases
-    for the fixture scripts its cases share; `workbook_tool`, when given, is SCENARIO_WORKBOOK. Returns '' when
-    the input is made (or the case makes none), else the failure as a text."""
+    for the fixture scripts its cases share; `workbook_tool`, when given, is SCENARIO_WORKBOOK (with the check's
+    workbook cache). Returns '' when the input is made (or the case makes none), else the failure as a text."""
     if not os.path.exists(os.path.join(copy, 'make_input.sh')):
         return ''
     os.makedirs(os.path.join(copy, 'input'), exist_ok=True)
     env = dict(os.environ, SCENARIO_SYSTEM_DIR=os.path.dirname(case_dir))
     if workbook_tool:
         env['SCENARIO_WORKBOOK'] = workbook_tool
+        env['SCENARIO_WORKBOOK_CACHE'] = workbook_cache()
     made = subprocess.run(['sh', './make_input.sh'], cwd=copy, env=env, capture_output=True)
     if made.returncode != 0:
         return 'make_input.sh failed: %s' % made.stderr.decode('latin-1').strip()[-300:]

@@ -17,13 +17,22 @@
 // double quotes, "\xHH" (two hexadecimal digits) stands for the character of that code, for the control
 // characters a cell can hold: "Marlowe,\x0ATessa" holds a line break typed with Alt+Enter. In an .xlsx a NUL
 // is saved as Excel saves it, "_x0000_" (the package's XML cannot hold the character itself).
+//
+// The workbooks the scripts write cost a start of their interpreter each. The checks that make a case's
+// input again for every change they try (most changes leave most of a case's workbooks as they were) name a
+// folder in SCENARIO_WORKBOOK_CACHE: a script's workbook is kept there under the script and the description
+// it was made from, and made again from the same pair it is copied.
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -70,13 +79,52 @@ int Fail(const std::string& why) {
     return 1;
 }
 
+bool ReadWhole(const std::string& path, std::string& into) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    into.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+// Writes the workbook `out` from `cells` with `script`, run by `interpreter`; with a cache folder named, a
+// workbook made before from the same script and description is copied instead.
+int RunScript(const std::string& interpreter, const std::string& script, const std::string& cells,
+              const std::string& out) {
+    const std::string command = interpreter + " '" + script + "' '" + cells + "' '" + out + "'";
+    const char* cache = std::getenv("SCENARIO_WORKBOOK_CACHE");
+    std::string key;
+    if (cache && *cache && ReadWhole(script, key)) {
+        std::string description;
+        if (!ReadWhole(cells, description)) return Fail("cannot read " + cells);
+        key += '\0' + description + '\0' + interpreter;
+        uint64_t h = 1469598103934665603ull;  // FNV-1a over the script, the description and the interpreter
+        for (const unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+        char name[32];
+        std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
+        namespace fs = std::filesystem;
+        const fs::path kept = fs::path(cache) / (std::string(name) + fs::path(out).extension().string());
+        std::error_code ec;
+        if (fs::exists(kept, ec)) {
+            fs::copy_file(kept, out, fs::copy_options::overwrite_existing, ec);
+            if (!ec) return 0;
+        }
+        if (std::system(command.c_str()) != 0) return 1;
+        // Kept under a name of its own first, so that a check running beside this one never copies half a
+        // file.
+        const fs::path part = kept.string() + "." + std::to_string(getpid());
+        fs::create_directories(cache, ec);
+        if (fs::copy_file(out, part, fs::copy_options::overwrite_existing, ec)) fs::rename(part, kept, ec);
+        return 0;
+    }
+    return std::system(command.c_str()) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--excel-2.1") {
         const std::string script = std::string(ZENTIO_SCENARIO_TOOLS) + "/cells_to_biff2.py";
-        const std::string command = "/usr/bin/python3 '" + script + "' '" + argv[2] + "' '" + argv[3] + "'";
-        return std::system(command.c_str()) == 0
+        return RunScript("/usr/bin/python3", script, argv[2], argv[3]) == 0
                    ? 0
                    : Fail(std::string("cells_to_biff2.py failed for ") + argv[3]);
     }
@@ -85,8 +133,9 @@ int main(int argc, char** argv) {
     const std::string cells = argv[1], out = argv[2];
     if (out.size() > 4 && out.substr(out.size() - 4) == ".xls") {
         const std::string script = std::string(ZENTIO_SCENARIO_TOOLS) + "/cells_to_xls.pl";
-        const std::string command = "/usr/bin/perl '" + script + "' '" + cells + "' '" + out + "'";
-        return std::system(command.c_str()) == 0 ? 0 : Fail("cells_to_xls.pl failed for " + out);
+        return RunScript("/usr/bin/perl", script, cells, out) == 0
+                   ? 0
+                   : Fail("cells_to_xls.pl failed for " + out);
     }
     std::ifstream in(cells, std::ios::binary);
     if (!in) return Fail("cannot read " + cells);
