@@ -32,22 +32,6 @@ FieldView Unquoted(const char* start, const char* stop) {
 
 }  // namespace
 
-// The start of a read of fields: no line to put back (UnreadLine) after it, and a record read notes anew
-// the fields that begin a further line.
-void DelimitedFields::BeginRead(ReadKind kind) {
-    lineStart_ = kNoLine;
-    lastWasLine_ = false;
-    if (kind == ReadKind::Record) lineStarts_.clear();
-}
-
-// Where a cut leaves the reader: past the separator or line end at p, on line `line`.
-void DelimitedFields::Commit(const char* p, int64_t line, bool afterComma, bool unended) {
-    pos_ = static_cast<size_t>(p - buf_.get());
-    line_ = line;
-    afterComma_ = afterComma;
-    unended_ = unended;
-}
-
 // One field cut where it lies, from p, into `field`, and what ended it: the rules of ReadOneField for an
 // unquoted field, and for a quoted one whose closing quote stands right before its separator, with no line
 // end and no doubled quote inside ("Smith, John"). Anything else, and anything the data read so far does not
@@ -62,18 +46,18 @@ void DelimitedFields::Commit(const char* p, int64_t line, bool afterComma, bool 
     if (kFieldLead[static_cast<unsigned char>(*p)]) [[unlikely]] {
         while (*p == ' ') ++p;  // the stop byte ends the blanks at the latest
         // The end of the data read, or a line end where a record begins (an empty line).
-        if (p == buf_.get() + end_ || (!afterComma && IsLineEnd(*p))) return {nullptr, Ender::LongWay};
+        if (p == StopByte() || (!afterComma && IsLineEnd(*p))) return {nullptr, Ender::LongWay};
         if (*p == '"') {
             const char* const open = p + 1;
             const char* close = open;
             while (*close != '"' && !IsLineEnd(*close)) ++close;  // the stop byte ends the look at the latest
-            if (*close != '"' || close + 1 >= buf_.get() + end_) return {nullptr, Ender::LongWay};
+            if (*close != '"' || close + 1 >= StopByte()) return {nullptr, Ender::LongWay};
             field = {std::string_view(open, static_cast<size_t>(close - open)), true};
             p = close + 1;
             if (*p == ',') return {p + 1, Ender::Comma};
             // A doubled quote, or characters after the closing quote.
             if (!IsLineEnd(*p)) return {nullptr, Ender::LongWay};
-            const LineEnd e = LineEndAt<LineEndLook::ReadSoFar>(static_cast<size_t>(p - (buf_.get() + pos_)));
+            const LineEnd e = LineEndAt<LineEndLook::ReadSoFar>(static_cast<size_t>(p - Unread()));
             if (e.kind != LineEndKind::Ends) return {nullptr, Ender::LongWay};
             return {p + e.length, Ender::LineEnd};
         }
@@ -85,8 +69,8 @@ void DelimitedFields::Commit(const char* p, int64_t line, bool afterComma, bool 
             field = Unquoted(start, p);
             return {p + 1, Ender::Comma};
         }
-        if (p == buf_.get() + end_) break;  // the stop byte
-        const LineEnd e = LineEndAt<LineEndLook::ReadSoFar>(static_cast<size_t>(p - (buf_.get() + pos_)));
+        if (p == StopByte()) break;  // the end of the data held
+        const LineEnd e = LineEndAt<LineEndLook::ReadSoFar>(static_cast<size_t>(p - Unread()));
         if (e.kind == LineEndKind::Ends) {
             field = Unquoted(start, p);
             return {p + e.length, Ender::LineEnd};
@@ -94,28 +78,29 @@ void DelimitedFields::Commit(const char* p, int64_t line, bool afterComma, bool 
         if (e.kind != LineEndKind::NoEnd) return {nullptr, Ender::LongWay};
         p += e.length;  // CRs alone are characters of the field
     }
-    if (!hostEnd_) return {nullptr, Ender::LongWay};  // the field runs to the end of the data read so far
+    // The field runs to the end of the data read so far, which may go on.
+    if (!AllDataHeld()) return {nullptr, Ender::LongWay};
     field = Unquoted(start, p);
     return {p, Ender::DataEnd};
 }
 
-// The next out.size() fields cut where they lie (CutField), the reader then standing where reading each of
-// them leaves it. With Reach::OneLine every field but the last must end at a comma; with Reach::OverLines
-// line ends separate fields as a record read takes them, and the fields that begin a further line are noted
-// in lineStarts_ (which the caller has cleared, and which a cut that gives up leaves for the long way to
-// clear again). False where any field goes the long way: the reader is untouched, the views hold nothing of
-// meaning.
 // For a cut that passed the line end ending right before p: where it is the first CR LF the cut passes,
 // `crLf` notes it; false where it is an LF alone after one (the long way judges it).
 bool DelimitedFields::NoteCutLineEnd(const char* p, const char*& crLf) const {
     if (p[-1] != '\n') return true;  // CRs that end the data, or a CR of a file without LF
-    if (p - 1 > buf_.get() + pos_ && p[-2] == '\r') {
+    if (p - 1 > Unread() && p[-2] == '\r') {
         if (crLf == nullptr) crLf = p - 2;
         return true;
     }
     return crLf == nullptr;
 }
 
+// The next out.size() fields cut where they lie (CutField), the reader then standing where reading each of
+// them leaves it. With Reach::OneLine every field but the last must end at a comma; with Reach::OverLines
+// line ends separate fields as a record read takes them, and the fields that begin a further line are noted
+// (NoteLineStart; the caller has begun a record read, and a cut that gives up leaves them for the long way
+// to note anew). False where any field goes the long way: the reader is untouched, the views hold nothing
+// of meaning.
 // Until a CR LF line end is noted (`noting`), the cut notes the first it passes, and an LF alone after it
 // goes the long way; after one, the line-end step sends every LF alone the long way itself, and the cut has
 // nothing to note: the one body serves both, chosen once a record.
@@ -127,10 +112,10 @@ template <bool noting>
 bool DelimitedFields::CutRecordNoting(std::span<FieldView> out, Reach reach) {
     assert(StopByteStands());
     if (out.empty() || longWayOnly_) return false;
-    const char* p = buf_.get() + pos_;
+    const char* p = Unread();
     FieldEndSearch search(p);
-    int64_t line = line_;
-    bool afterComma = afterComma_;
+    int64_t line = CurrentLine();
+    bool afterComma = LineGoesOn();
     Ender ender = Ender::Comma;
     FieldView* const last = out.data() + out.size() - 1;
     [[maybe_unused]] const char* crLf = nullptr;  // the first CR LF line end the cut passes
@@ -145,7 +130,7 @@ bool DelimitedFields::CutRecordNoting(std::span<FieldView> out, Reach reach) {
             if (reach == Reach::OneLine) return false;
             if constexpr (noting)
                 if (!NoteCutLineEnd(p, crLf)) return false;
-            lineStarts_.push_back({static_cast<size_t>(f - out.data()) + 1, ++line, true});
+            NoteLineStart({static_cast<size_t>(f - out.data()) + 1, ++line, true});
         }
     }
     if (ender == Ender::LineEnd) {
@@ -153,9 +138,7 @@ bool DelimitedFields::CutRecordNoting(std::span<FieldView> out, Reach reach) {
         if constexpr (noting)
             if (!NoteCutLineEnd(p, crLf)) return false;
     }
-    if constexpr (noting)
-        if (crLf != nullptr) NoteCrLf(static_cast<size_t>(crLf - buf_.get()));
-    Commit(p, line, afterComma, ender == Ender::DataEnd);
+    EndRead(p, line, ReadEndOf(ender), crLf);
     return true;
 }
 
@@ -170,15 +153,15 @@ template <typename Store>
 bool DelimitedFields::ReadRecord(size_t count, Store&& store) {
     RequireStream();
     BeginRead(ReadKind::Record);
-    int64_t line = line_;
+    int64_t line = CurrentLine();
     for (size_t i = 0; i < count; ++i) {
-        if (i > 0 && line_ != line) lineStarts_.push_back({i, line = line_, !afterComma_});
+        if (i > 0 && CurrentLine() != line) NoteLineStart({i, line = CurrentLine(), !LineGoesOn()});
         if (!ReadOneField(scratch_)) {
             Fail();
             if (i == 0) return false;
-            FileReadError cut(FileReadError::Kind::IncompleteRecord, number_,
-                              "The data of file " + path_ + " ends inside a record (line " +
-                                  std::to_string(line_) + ", " + std::to_string(i) + " of " +
+            FileReadError cut(FileReadError::Kind::IncompleteRecord, Number(),
+                              "The data of file " + path() + " ends inside a record (line " +
+                                  std::to_string(CurrentLine()) + ", " + std::to_string(i) + " of " +
                                   std::to_string(count) + " fields read)");
             throw cut.Counts(static_cast<int64_t>(i), static_cast<int64_t>(count));
         }
@@ -193,7 +176,7 @@ bool DelimitedFields::ReadRecord(size_t count, Store&& store) {
 inline bool DelimitedFields::ReadViews(std::span<FieldView> out) {
     RequireStream();
     BeginRead(ReadKind::Record);
-    if (!hostEnd_ && end_ - pos_ < kCutLookAhead) More();
+    KeepLookAhead();
     if (CutRecord(out, Reach::OverLines)) return true;
     if (held_.size() < out.size()) held_.resize(out.size());
     if (!ReadRecord(out.size(), [&](size_t i, Field& f) { std::swap(held_[i], f); })) return false;
@@ -230,8 +213,8 @@ bool DelimitedFields::CommasAhead(size_t commas, size_t most) {
     assert(commas > 0 && StopByteStands());
     // Where the data read so far holds the answer (nearly always): the commas before the first quote, CR or
     // LF (the stop byte at the latest).
-    const char* p = buf_.get() + pos_;
-    const char* const limit = p + std::min(end_ - pos_, most);
+    const char* p = Unread();
+    const char* const limit = p + std::min(Held(), most);
     ByteSearch<',', '"', '\r', '\n'> search(p);
     size_t seen = 0;
     for (;; ++p) {
@@ -241,7 +224,7 @@ bool DelimitedFields::CommasAhead(size_t commas, size_t most) {
         if (*p != ',') return false;
         if (++seen == commas) return true;
     }
-    if (end_ - pos_ >= most) return false;  // the first `most` characters hold too few
+    if (Held() >= most) return false;  // the first `most` characters hold too few
     // The data read so far ends first: the look reads on.
     size_t counted = 0;
     for (const char c : PeekRestOfLine(most)) {
@@ -255,28 +238,18 @@ bool DelimitedFields::CommasAhead(size_t commas, size_t most) {
 void DelimitedFields::ConsumeSeparator() {
     for (;;) {
         const int c = Peek();
-        if (c < 0) {
-            unended_ = true;  // the field ran to the end of the data
-            return;
-        }
-        unended_ = false;
-        if (c == ',') {
-            ++pos_;
-            afterComma_ = true;
-            return;
-        }
+        if (c < 0) return EndRead(Unread(), CurrentLine(), ReadEnd::DataEnd);  // the field ran to the end
+        if (c == ',') return EndRead(Unread() + 1, CurrentLine(), ReadEnd::Comma);
         if (!IsLineEnd(static_cast<char>(c))) {
-            ++pos_;  // anything before the separator
+            Pass(1);  // anything before the separator
             continue;
         }
         const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(0);
+        if (e.kind == LineEndKind::Ends)
+            return EndRead(Unread() + e.length, CurrentLine() + 1, ReadEnd::LineEnd);
+        // CRs alone, or a line break kept, among what stands before the separator
         if (e.kind == LineEndKind::Break) KeepBreak(0);
-        pos_ += e.length;
-        if (e.kind == LineEndKind::Ends) {
-            ++line_;
-            return;
-        }
-        // CRs alone among what stands before the separator
+        Pass(e.length);
     }
 }
 
@@ -284,38 +257,37 @@ bool DelimitedFields::ReadOneField(Field& out) {
     out.text.clear();
     out.quoted = false;
     int c;
-    while ((c = Peek()) == ' ') ++pos_;
-    if (!afterComma_) {
+    while ((c = Peek()) == ' ') Pass(1);
+    if (!LineGoesOn()) {
         if (c < 0) return false;
         if (IsLineEnd(static_cast<char>(c)) && OnlyBlanksRemain()) {
-            pos_ = end_;
+            PassToDataEnd();
             return false;
         }
     }
-    afterComma_ = false;
+    BeginField();
     if (c < 0) {
-        unended_ = true;
+        EndRead(Unread(), CurrentLine(), ReadEnd::DataEnd);
         return true;  // the empty field after a last comma
     }
     if (c == '"') {
         // A quoted field runs to its closing double quote, commas and line ends included; a doubled
         // double quote inside it is one double quote of the value.
         out.quoted = true;
-        ++pos_;
+        Pass(1);
         for (;;) {
-            if (pos_ == end_ && !Fill()) break;
-            const char* s = buf_.get() + pos_;
-            const size_t n = end_ - pos_;
+            if (Held() == 0 && !Fill()) break;
+            const char* s = Unread();
+            const size_t n = Held();
             const char* hit = static_cast<const char*>(std::memchr(s, '"', n));
             const size_t take = hit ? static_cast<size_t>(hit - s) : n;
-            line_ += std::count(s, s + take, '\n');
             out.text.append(s, take);
-            pos_ += take;
+            PassOverLines(take);
             if (hit) {
-                ++pos_;
-                if (!((pos_ < end_ || More()) && buf_[pos_] == '"')) break;
+                Pass(1);
+                if (!(Reaches(0) && At(0) == '"')) break;
                 out.text += '"';
-                ++pos_;
+                Pass(1);
             }
         }
         ConsumeSeparator();
@@ -323,37 +295,35 @@ bool DelimitedFields::ReadOneField(Field& out) {
     }
     // The field of nearly every line: cut where it lies, its characters copied once.
     if (!longWayOnly_) {
-        const char* const here = buf_.get() + pos_;
+        const char* const here = Unread();
         FieldEndSearch search(here);
         FieldView field;
         const Cut cut = CutField(here, true, search, field);
         if (cut.ender != Ender::LongWay) {
             out.text.assign(field.text);
+            const char* crLf = nullptr;
             if (cut.ender == Ender::LineEnd && !CrLfNoted() && cut.next[-1] == '\n' && cut.next - 1 > here &&
                 cut.next[-2] == '\r')
-                NoteCrLf(static_cast<size_t>(cut.next - 2 - buf_.get()));
-            Commit(cut.next, line_ + (cut.ender == Ender::LineEnd ? 1 : 0), cut.ender == Ender::Comma,
-                   cut.ender == Ender::DataEnd);
+                crLf = cut.next - 2;
+            EndRead(cut.next, CurrentLine() + (cut.ender == Ender::LineEnd ? 1 : 0), ReadEndOf(cut.ender),
+                    crLf);
             return true;
         }
     }
     for (;;) {
-        if (pos_ == end_ && !Fill()) break;
-        const char* const s = buf_.get() + pos_;
+        if (Held() == 0 && !Fill()) break;
+        const char* const s = Unread();
         const size_t k = static_cast<size_t>(FieldEndSearch(s).Next(s) - s);
         out.text.append(s, k);
-        pos_ += k;
-        if (pos_ == end_) continue;  // the stop byte: read on
+        Pass(k);
+        if (Held() == 0) continue;  // the stop byte: read on
         if (s[k] == ',') break;
         const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(0);
         if (e.kind == LineEndKind::Ends) break;
         // CRs alone are characters of the field; so is a line break kept, on the editor's next line.
-        if (e.kind == LineEndKind::Break) {
-            KeepBreak(0);
-            ++line_;
-        }
-        out.text.append(buf_.get() + pos_, e.length);
-        pos_ += e.length;
+        if (e.kind == LineEndKind::Break) KeepBreak(0);
+        out.text.append(Unread(), e.length);
+        PassOverLines(e.length);
     }
     const size_t keep = out.text.find_last_not_of(' ');
     out.text.resize(keep == std::string::npos ? 0 : keep + 1);

@@ -2,6 +2,7 @@
 // The cutting of comma-delimited lines into fields: quotes, doubled quotes, blanks around a field, and a
 // record read over lines (the rules of quotes are at the top of files.h, those of line ends at the top of
 // open_file.h).
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -72,15 +73,18 @@ class DelimitedFields : public OpenFile {
         const char* next;  // past the ender
         Ender ender;
     };
+    // How a read that a cut takes ends (never LongWay).
+    static ReadEnd ReadEndOf(Ender ender) {
+        static_assert(static_cast<int>(Ender::Comma) == static_cast<int>(ReadEnd::Comma) &&
+                      static_cast<int>(Ender::LineEnd) == static_cast<int>(ReadEnd::LineEnd) &&
+                      static_cast<int>(Ender::DataEnd) == static_cast<int>(ReadEnd::DataEnd));
+        assert(ender != Ender::LongWay);
+        return static_cast<ReadEnd>(ender);
+    }
     // How far a cut of several fields may run: on the line its first field begins on, or over line ends as
     // a record read takes them.
     enum class Reach : bool { OneLine, OverLines };
-    // The read a step stands for: of fields one at a time (ReadField), or of a record (ReadFields and its
-    // kin), which notes the fields that begin a further line anew.
-    enum class ReadKind : bool { Field, Record };
 
-    void BeginRead(ReadKind kind);
-    void Commit(const char* p, int64_t line, bool afterComma, bool unended);
     Cut CutField(const char* p, bool afterComma, FieldEndSearch& search, FieldView& field);
     bool NoteCutLineEnd(const char* p, const char*& crLf) const;
     bool CutRecord(std::span<FieldView> out, Reach reach);

@@ -26,57 +26,52 @@ namespace zentio {
 // holds them; the fields follow up to the layout's length or up to the next line end, which opens the
 // next record. Blanks and line ends after the last record are no record.
 RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordShown whole) {
-    recordRead_ = record_;
-    if (NoRecordRemains()) {
-        failed_ = true;
-        return RecordRead::End;
-    }
+    if (!BeginRecordRead()) return RecordRead::End;
     out.clear();
-    unended_ = false;
-    endedAtStrayLineFeed_ = false;
     const size_t fields = recordLength_ - 2;
     size_t lead = 0;          // the leading part, where the layout opens with it
     bool leadOnLine = false;  // two characters of the record's own line, not a line end
-    if (lineEndFirst_) {
+    if (LineEndFirst()) {
         lead = 2;
         if (const size_t opening = EmptyLineAhead(&endBefore_)) {
             // A file that opens with a line end holds the first record's data on its second line.
-            if (record_ == 1) leadLines_ = 1;
-            pos_ += opening;
+            NoteRecordOpensLine();
+            Pass(opening);
             out = "\r\n";
             column_ = 1;
         } else {
             leadOnLine = true;
             // A record written right after the one before, without a line end, stands on the same line.
-            if (record_ > 1) --leadLines_;
+            NoteRecordSharesLine();
             column_ = nextColumn_;
             endBefore_ = LineEndForm::None;
-            for (; out.size() < 2; out += buf_[pos_++]) {
-                if (pos_ == end_ && !Fill()) {
-                    failed_ = true;
+            for (; out.size() < 2; Pass(1)) {
+                if (Held() == 0 && !Fill()) {
+                    Fail();
                     return RecordRead::Incomplete;
                 }
-                if (IsLineEnd(buf_[pos_]) && LineEndAt<LineEndLook::ReadsOn>(0).kind == LineEndKind::Ends)
+                if (IsLineEnd(At(0)) && LineEndAt<LineEndLook::ReadsOn>(0).kind == LineEndKind::Ends)
                     throw Misfit(out.size());
+                out += At(0);
             }
             // A file holding only the first record's leading part, whatever its two characters, is an
             // export without records.
-            if (record_ == 1 && NoRecordRemains()) {
-                failed_ = true;
+            if (RecordNumber() == 1 && NoRecordRemains()) {
+                Fail();
                 return RecordRead::End;
             }
         }
     }
-    while (end_ - pos_ < fields && Fill()) {
+    while (Held() < fields && Fill()) {
     }
     // The record's characters up to its line end (LineEndAt), or up to the layout's length; CRs alone are
     // characters of the record.
     assert(StopByteStands());
-    const size_t avail = std::min(end_ - pos_, fields);
+    const size_t avail = std::min(Held(), fields);
     size_t before = 0;
     LineEnd ending{LineEndKind::NoEnd, LineEndForm::None, 0};
     while (before < avail) {
-        const char* const s = buf_.get() + pos_ + before;
+        const char* const s = Unread() + before;
         before = std::min(before + static_cast<size_t>(LineEndSearch(s).Next(s) - s), avail);
         if (before == avail) break;
         const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(before);
@@ -86,9 +81,9 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
         }
         before = std::min(before + e.length, avail);
     }
-    out.append(buf_.get() + pos_, before);
-    pos_ += before;
-    if (lineEndFirst_) {
+    out.append(Unread(), before);
+    Pass(before);
+    if (LineEndFirst()) {
         leadOnLine_ = leadOnLine;
         nextColumn_ = column_ + static_cast<int64_t>((leadOnLine ? lead : 0) + before);
     }
@@ -97,8 +92,10 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
     const bool loneLineFeed = ending.form == LineEndForm::Lf;
     if (ending.form == LineEndForm::CrLf) crLineFeeds_ = CrLineFeeds::Some;
     const size_t held = out.size() - lead;
+    bool unended = false;  // the last line ends before the layout's length without its line end
+    bool stray = false;    // the line ends early at a line break inside a value
     if (held == fields && !ended) {
-        if (!lineEndFirst_) {
+        if (!LineEndFirst()) {
             SkipBlanks();
             const LineEnd after = LineEndAhead();
             if (after.kind != LineEndKind::Ends) {
@@ -110,7 +107,7 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
             }
             endBefore_ = after.form;
             if (endBefore_ == LineEndForm::CrLf) crLineFeeds_ = CrLineFeeds::Some;
-            pos_ += after.length;
+            Pass(after.length);
         }
         afterStrayLineFeed_ = false;
     } else {
@@ -118,11 +115,11 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
         // A last line that ends before the layout's length without its line end: a record unless it ends
         // before the last position its layout reads; the reader may ask (LastReadUnended) where its own
         // rules tell a whole record from a cut one.
-        const bool unended = !ended && pos_ == end_ && !Fill();
+        unended = !ended && Held() == 0 && !Fill();
         if (unended && out.size() < reads) {
             // The characters of the cut record as a whole record is handed on, its leading part included:
             // counted in the layout's positions, as the stop tells how many it holds.
-            failed_ = true;
+            Fail();
             return RecordRead::Incomplete;
         }
         // An LF alone that ends the line inside the record (LineBreakInsideValue) is no record's end:
@@ -132,7 +129,7 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
         // Among records that end in CR LF, an LF alone is a line break inside a value only where it
         // leaves its line short of a field the layout reads: a line that holds every field ends its
         // record.
-        const bool stray = loneLineFeed && !ShowsWholeRecord(out, lead, whole) && LineBreakInsideValue(held);
+        stray = loneLineFeed && !ShowsWholeRecord(out, lead, whole) && LineBreakInsideValue(held);
         if ((stray || afterStrayLineFeed_) && out.size() < reads) {
             const std::string position = std::to_string(std::min(reads, lead + fields));
             FileReadError e = RecordMisfit(
@@ -145,32 +142,30 @@ RecordRead FixedRecords::GetRecord(std::string& out, size_t reads, WholeRecordSh
             e.Counts(static_cast<int64_t>(out.size()), static_cast<int64_t>(std::min(reads, lead + fields)));
             throw e.LineBreak();
         }
-        unended_ = unended;
-        endedAtStrayLineFeed_ = stray;
         afterStrayLineFeed_ = stray;
-        if (!lineEndFirst_) {
+        if (!LineEndFirst()) {
             endBefore_ = ending.form;
-            pos_ += ending.length;
+            Pass(ending.length);
         }
         out.append(fields - held, ' ');
     }
-    if (!lineEndFirst_) out += "\r\n";
-    ++record_;
+    if (!LineEndFirst()) out += "\r\n";
+    EndRecord(unended, stray);
     return RecordRead::Complete;
 }
 
 FixedRecords::LineAhead FixedRecords::NextLine(size_t most) {
-    while (end_ - pos_ < most + 2 && More()) {
+    while (Held() < most + 2 && More()) {
     }
     LineAhead line;
-    if (pos_ + 1 >= end_) return line;
+    if (Held() <= 1) return line;
     line.exists = true;
     // The line's characters from the one after the unread character, up to its line end (LineEndAt) where
     // that lies wholly inside the look; CRs alone are characters of the line.
-    const size_t look = std::min(end_ - pos_ - 1, most);
+    const size_t look = std::min(Held() - 1, most);
     size_t n = 0;
     while (n < look) {
-        const char* const s = buf_.get() + pos_ + 1 + n;
+        const char* const s = Unread() + 1 + n;
         n = std::min(n + static_cast<size_t>(LineEndSearch(s).Next(s) - s), look);
         if (n == look) break;
         const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(1 + n);
@@ -185,7 +180,7 @@ FixedRecords::LineAhead FixedRecords::NextLine(size_t most) {
         n = std::min(n + e.length, look);
     }
     line.raw = n;
-    const char* const s = buf_.get() + pos_ + 1;
+    const char* const s = Unread() + 1;
     while (n > 0 && s[n - 1] == ' ') --n;
     line.length = n;
     return line;
@@ -238,18 +233,8 @@ bool FixedRecords::ShowsWholeRecord(std::string_view line, size_t lead, WholeRec
 // only for a line that ends at an LF alone before the layout's length: the records read so far answer,
 // then the data ahead (the buffer, then the rest of the file, read once).
 bool FixedRecords::RecordsEndInCrLf() {
-    if (crLineFeeds_ == CrLineFeeds::Unknown) {
-        bool found = std::string_view(buf_.get(), end_).find("\r\n") != std::string_view::npos;
-        if (!found && !hostEnd_ && !stopped_) {
-            try {
-                // A CR that ends the buffer and an LF that opens the data ahead are a CR LF too.
-                found = source_->HoldsAhead("\r\n", std::string_view(buf_.get(), end_));
-            } catch (const std::system_error& e) {
-                throw FileReadError(FileReadError::Kind::Io, number_, Describe(e.what(), path_));
-            }
-        }
-        crLineFeeds_ = found ? CrLineFeeds::Some : CrLineFeeds::None;
-    }
+    if (crLineFeeds_ == CrLineFeeds::Unknown)
+        crLineFeeds_ = DataHoldsCrLf() ? CrLineFeeds::Some : CrLineFeeds::None;
     return crLineFeeds_ == CrLineFeeds::Some;
 }
 
@@ -257,8 +242,8 @@ bool FixedRecords::RecordsEndInCrLf() {
 // blanks shorter than a record); 0 where another character stands first. Looks ahead only.
 size_t FixedRecords::EmptyLineAhead(LineEndForm* form) {
     size_t blanks = 0;
-    while (blanks < recordLength_ && (pos_ + blanks < end_ || More()) && buf_[pos_ + blanks] == ' ') ++blanks;
-    if (blanks == recordLength_ || pos_ + blanks == end_ || !IsLineEnd(buf_[pos_ + blanks])) return 0;
+    while (blanks < recordLength_ && Reaches(blanks) && At(blanks) == ' ') ++blanks;
+    if (blanks == recordLength_ || blanks == Held() || !IsLineEnd(At(blanks))) return 0;
     const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(blanks);
     if (e.kind != LineEndKind::Ends) return 0;
     if (form) *form = e.form;
@@ -277,16 +262,16 @@ FileReadError FixedRecords::Misfit(size_t held) {
 
 // The failure of a fixed-length record whose line does not fit its layout.
 FileReadError FixedRecords::RecordMisfit(const std::string& what) {
-    failed_ = true;
-    return FileReadError(FileReadError::Kind::RecordLength, number_, path_, LastReadLine(),
-                         "record " + std::to_string(record_) + " " + what);
+    Fail();
+    return FileReadError(FileReadError::Kind::RecordLength, Number(), path(), LastReadLine(),
+                         "record " + std::to_string(RecordNumber()) + " " + what);
 }
 
 RecordStart FixedRecords::StartOfLastRead() {
-    RecordStart at{recordRead_, LastReadLine(), column_, column_ + (leadOnLine_ ? 2 : 0), column_ > 1};
+    RecordStart at{LastRecordNumber(), LastReadLine(), column_, column_ + (leadOnLine_ ? 2 : 0), column_ > 1};
     // A whole record at the start of a line: where the next record follows it without a line end, as in a
     // file written without any, the line holds more records than this one.
-    if (!at.sharesLine && lineEndFirst_ && recordRead_ < record_ && EmptyLineAhead() == 0) {
+    if (!at.sharesLine && LineEndFirst() && LastRecordNumber() < RecordNumber() && EmptyLineAhead() == 0) {
         try {
             at.sharesLine = !NoRecordRemains();
         } catch (const FileReadError&) {

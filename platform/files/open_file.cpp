@@ -238,19 +238,26 @@ bool OpenFile::LoneLineFeedEnds(size_t at) {
     f.charAfter = pos_ + crs < end_ && !(crs > k && buf_[pos_ + crs] == '\n');
     if (!f.charAfter) return true;
     const std::string_view rest(buf_.get() + pos_ + k, end_ - pos_ - k);
-    f.crLfAfter = rest.find("\r\n") != std::string_view::npos;
-    if (!f.crLfAfter && !hostEnd_ && !stopped_) {
-        try {
-            f.crLfAfter = source_->HoldsAhead("\r\n", rest);
-        } catch (const std::system_error& e) {
-            throw FileReadError(FileReadError::Kind::Io, number_, Describe(e.what(), path_));
-        }
-    }
+    f.crLfAfter = rest.find("\r\n") != std::string_view::npos || AheadHolds("\r\n", rest);
     f.dataEndsInLineFeed = lastChar_ == '\n';
     if (LoneLineFeedBreaks(f)) return false;
     // The rest of the data is a part written with LF: every LF from here on ends a line.
     lfTailFrom_ = std::min(lfTailFrom_, dropped_ + static_cast<int64_t>(pos_ + at));
     return true;
+}
+
+bool OpenFile::AheadHolds(std::string_view what, std::string_view tail) {
+    if (hostEnd_ || stopped_) return false;
+    try {
+        return source_->HoldsAhead(what, tail);
+    } catch (const std::system_error& e) {
+        throw FileReadError(FileReadError::Kind::Io, number_, Describe(e.what(), path_));
+    }
+}
+
+bool OpenFile::DataHoldsCrLf() {
+    const std::string_view held(buf_.get(), end_);
+    return held.find("\r\n") != std::string_view::npos || AheadHolds("\r\n", held);
 }
 
 void OpenFile::KeepBreak(size_t at) {

@@ -181,6 +181,11 @@ class OpenFile {
     }
 
   protected:
+    // The readers built on this class (DelimitedFields, FixedRecords) see the data held through the looks
+    // below, which move nothing, and move where the reader stands only through the steps further down, so
+    // that the facts of where it stands (the unread character and its line, how the last read ended, the
+    // fields of a record that begin a further line, the record last read) change together, in this class.
+
     // Inputs run to a million lines; read them 1 MiB at a time.
     static constexpr size_t kReadChunk = size_t{1} << 20;
     static constexpr size_t kCutLookAhead = size_t{1} << 16;  // unread bytes kept ahead of a record cut
@@ -188,11 +193,197 @@ class OpenFile {
 
     static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+    // ---- Looks at the data held ----
+    // A pointer into the buffer holds until the buffer reads on (Fill, More, Reaches, and the steps that
+    // read on): a scan that reads on counts in characters past the unread one.
+
+    const char* Unread() const { return buf_.get() + pos_; }    // the unread character
+    const char* StopByte() const { return buf_.get() + end_; }  // right after the data held
+    size_t Held() const { return end_ - pos_; }                 // the unread characters held
+    // The character `ahead` characters past the unread one, which the buffer holds.
+    char At(size_t ahead) const {
+        assert(pos_ + ahead <= end_);
+        return buf_[pos_ + ahead];
+    }
+    // Whether the character `ahead` characters past the unread one is held, reading on for it where the
+    // unread characters end right before it (false at the end of the data).
+    bool Reaches(size_t ahead) { return pos_ + ahead < end_ || More(); }
+    // Whether the data held runs to the end of the data.
+    bool AllDataHeld() const { return hostEnd_; }
+    // The byte after the data is the stop byte, and the scan room follows it (byte_search.h).
+    bool StopByteStands() const { return buf_[end_] == '\n' && end_ < bufSize_; }
+
+    // Appends more of the data behind the unread characters; false at the end of the data. A read that needs
+    // characters beyond a NUL, or beyond the end of a marked file inside a character, fails there.
+    bool Fill() {
+        if (More()) return true;
+        if (stopped_) throw StopFailure();
+        return false;
+    }
+    // Fill without the failure, for reads that only look ahead: the read that needs the characters fails.
+    bool More();
+    int Peek() {
+        if (pos_ < end_ || Fill()) return static_cast<unsigned char>(buf_[pos_]);
+        return -1;
+    }
+    // Reads on where fewer than kCutLookAhead unread characters are held, so that a record cut where it lies
+    // rarely meets the end of the data read so far.
+    void KeepLookAhead() {
+        if (!hostEnd_ && end_ - pos_ < kCutLookAhead) More();
+    }
+
+    // True when no further record is left: nothing but line ends (an empty line after the last record), and
+    // where the layout opens each record with its line end, blanks as well (the leading part of none).
+    bool NoRecordRemains() {
+        size_t i = pos_;
+        for (;;) {
+            for (; i < end_; ++i)
+                if (!IsLineEnd(buf_[i]) && !(lineEndFirst_ && buf_[i] == ' ')) return false;
+            const size_t scanned = i - pos_;
+            if (!Fill()) return true;
+            i = pos_ + scanned;
+        }
+    }
+
+    // True when nothing but blanks and line ends is left: such a tail holds no field.
+    bool OnlyBlanksRemain() {
+        size_t i = pos_;
+        for (;;) {
+            for (; i < end_; ++i) {
+                const char c = buf_[i];
+                if (c != ' ' && !IsLineEnd(c)) return false;
+            }
+            const size_t scanned = i - pos_;
+            if (!Fill()) return true;
+            i = pos_ + scanned;
+        }
+    }
+
+    // Whether the data from the first character the buffer holds on, then the rest of the file (read once),
+    // holds a CR LF; a CR that ends the buffer and an LF that opens the data ahead are one too.
+    bool DataHoldsCrLf();
+
+    int Number() const { return number_; }
+    // The line of the unread character (a file of fields or lines).
+    int64_t CurrentLine() const { return line_; }
+    // The record the next record read takes, and the record the last one took or failed in.
+    int64_t RecordNumber() const { return record_; }
+    int64_t LastRecordNumber() const { return recordRead_; }
+    // The layout opens each record with the line end of the line before.
+    bool LineEndFirst() const { return lineEndFirst_; }
+    // A CR LF line end has been read: an LF alone after it may break its line.
+    bool CrLfNoted() const { return firstCrLf_ != kNowhere; }
+
+    // ---- The one judgement of a line end ----
+
+    // The one judgement of a line end (the rules at the top of this file): what the CR or LF `ahead`
+    // characters past the unread one is. An LF ends a line (CrLf with the CRs right before it, which this
+    // step has already counted where it met the first of them). At a CR: in a file without any LF it ends
+    // a line alone; elsewhere the CRs up to the next other character end a line with the LF that follows
+    // them, or at the very end of the data (its LF cut off), and are characters of their line before
+    // anything else. Every read asks here, the cuts with LineEndLook::ReadSoFar: they go the long way unless
+    // the answer is Ends. Looks ahead only: a NUL after the line end belongs to the next line, whose read
+    // fails on it. Defined in line_end_step.h, which the readers include.
+    template <LineEndLook look>
+    LineEnd LineEndAt(size_t ahead);
+
+    // The line end at the unread character (LineEndAt): Ends with no characters at the end of the data,
+    // NoEnd where another character stands (a CR alone among them).
+    LineEnd LineEndAhead();
+
+    // The line break `at` characters past the unread one, which a read takes: the read fails there
+    // (LineBreakInLine), or where the reader keeps such breaks it is noted once (KeptBreaks) and handed on as
+    // a character of its line. A look ahead that meets one takes it for a character and moves nothing.
+    void KeepBreak(size_t at);
+
+    // ---- Where the reader stands: moved only by these steps ----
+
+    // The read a step stands for: of fields one at a time (ReadField), or of a record (ReadFields and its
+    // kin), which notes the fields that begin a further line anew.
+    enum class ReadKind : bool { Field, Record };
+    // How a read of fields ended: at a comma (an empty field follows, even at the end of the data), at a
+    // line end, or at the end of the data.
+    enum class ReadEnd : unsigned char { Comma, LineEnd, DataEnd };
+
+    // The start of a read of fields: no line to put back (UnreadLine) after it, and a record read notes anew
+    // the fields that begin a further line.
+    void BeginRead(ReadKind kind) {
+        lineStart_ = kNoLine;
+        lastWasLine_ = false;
+        if (kind == ReadKind::Record) lineStarts_.clear();
+    }
+    // A field begins after the separator before it: no empty field is left pending.
+    void BeginField() { afterComma_ = false; }
+    // `n` characters of the line being read are taken (or dropped).
+    void Pass(size_t n) {
+        assert(n <= end_ - pos_);
+        pos_ += n;
+    }
+    // `n` characters are taken into a value: each LF among them (inside quotes, or a line break kept)
+    // begins the editor's next line.
+    void PassOverLines(size_t n) {
+        assert(n <= end_ - pos_);
+        line_ += std::count(buf_.get() + pos_, buf_.get() + pos_ + n, '\n');
+        pos_ += n;
+    }
+    // The blanks and line ends that end the data (OnlyBlanksRemain) are passed: no field, no line.
+    void PassToDataEnd() { pos_ = end_; }
+    // A field of the record being read begins a further line than the one before it.
+    void NoteLineStart(FieldLine start) { lineStarts_.push_back(start); }
+    // Where a read of fields leaves the reader: at `next` (past its comma or line end), on line `line`, its
+    // read ended as `end`. `firstCrLf`: the first CR LF line end the read passed, where the read looked at
+    // the line ends it passed without noting them (a cut: one it looks at may stand inside quotes).
+    void EndRead(const char* next, int64_t line, ReadEnd end, const char* firstCrLf = nullptr) {
+        assert(next >= Unread() && next <= StopByte() && line >= line_);
+        if (firstCrLf != nullptr) NoteCrLf(static_cast<size_t>(firstCrLf - buf_.get()));
+        pos_ = static_cast<size_t>(next - buf_.get());
+        line_ = line;
+        afterComma_ = end == ReadEnd::Comma;
+        unended_ = end == ReadEnd::DataEnd;
+    }
+
+    // Skips the blanks at the unread character; returns how many.
+    size_t SkipBlanks() {
+        size_t n = 0;
+        while ((pos_ < end_ || Fill()) && buf_[pos_] == ' ') {
+            ++pos_;
+            ++n;
+        }
+        return n;
+    }
+
+    // A read that ran out of data: the end state of files of bytes and records.
     bool Fail() {
         failed_ = true;
         return false;
     }
 
+    // The start of a record read: false, the reader at its end (Fail), where no further record is left.
+    bool BeginRecordRead() {
+        recordRead_ = record_;
+        if (NoRecordRemains()) return Fail();
+        unended_ = false;
+        endedAtStrayLineFeed_ = false;
+        return true;
+    }
+    // Where the layout opens each record with the line end before it, the record being read opens with a
+    // line end, on a line of its own (the first one, at the start of the file, puts every record a line
+    // further down); or with two characters of the line of the record before, on which it stands then.
+    void NoteRecordOpensLine() {
+        if (record_ == 1) leadLines_ = 1;
+    }
+    void NoteRecordSharesLine() {
+        if (record_ > 1) --leadLines_;
+    }
+    // A record read took its record: its line ran to the end of the data without a line end (`unended`),
+    // or ended early at a line break inside a value (`strayLineFeed`).
+    void EndRecord(bool unended, bool strayLineFeed) {
+        unended_ = unended;
+        endedAtStrayLineFeed_ = strayLineFeed;
+        ++record_;
+    }
+
+  private:
     void Reserve(size_t size);
 
     // True when the data holds an LF anywhere. Undecided, no LF lies in the data read so far (More looks at
@@ -211,35 +402,9 @@ class OpenFile {
         }
         return lineFeeds_ == LineFeeds::Some;
     }
-
-    // Appends more of the data behind the unread characters; false at the end of the data. A read that needs
-    // characters beyond a NUL, or beyond the end of a marked file inside a character, fails there.
-    bool Fill() {
-        if (More()) return true;
-        if (stopped_) throw StopFailure();
-        return false;
-    }
-
-    bool More();
-
-    int Peek() {
-        if (pos_ < end_ || Fill()) return static_cast<unsigned char>(buf_[pos_]);
-        return -1;
-    }
-
-    // The one judgement of a line end (the rules at the top of this file): what the CR or LF `ahead`
-    // characters past the unread one is. An LF ends a line (CrLf with the CRs right before it, which this
-    // step has already counted where it met the first of them). At a CR: in a file without any LF it ends
-    // a line alone; elsewhere the CRs up to the next other character end a line with the LF that follows
-    // them, or at the very end of the data (its LF cut off), and are characters of their line before
-    // anything else. Every read asks here, the cuts with LineEndLook::ReadSoFar: they go the long way unless
-    // the answer is Ends. Looks ahead only: a NUL after the line end belongs to the next line, whose read
-    // fails on it. Defined in line_end_step.h, which the readers include.
-    template <LineEndLook look>
-    LineEnd LineEndAt(size_t ahead);
-
-    // The byte after the data is the stop byte, and the scan room follows it (byte_search.h).
-    bool StopByteStands() const { return buf_[end_] == '\n' && end_ < bufSize_; }
+    // Whether the rest of the file ahead of the buffer holds `what`, `tail` (the end of the data held) before
+    // it (TextSource::HoldsAhead); false where the data held runs to its end.
+    bool AheadHolds(std::string_view what, std::string_view tail);
 
     // For LineEndAt: whether an LF alone (no CR right before it) may be a line break inside its line
     // (line_breaks.h), so that the rule must judge it: only after a CR LF line end was read, and never in a
@@ -253,58 +418,12 @@ class OpenFile {
         const int64_t place = dropped_ + static_cast<int64_t>(pos_ + at);
         return firstCrLf_ < place && place < lfTailFrom_ && mode_ != OpenMode::Record;
     }
-    bool CrLfNoted() const { return firstCrLf_ != kNowhere; }
     // A CR LF line end `at` characters into the buffer.
     void NoteCrLf(size_t at) { firstCrLf_ = std::min(firstCrLf_, dropped_ + static_cast<int64_t>(at)); }
     // The rule for the LF alone `at` characters past the unread one: true where it ends its line.
     bool LoneLineFeedEnds(size_t at);
-    // The line break `at` characters past the unread one, which a read takes: the read fails there
-    // (LineBreakInLine), or where the reader keeps such breaks it is noted once (KeptBreaks) and handed on as
-    // a character of its line. A look ahead that meets one takes it for a character and moves nothing.
-    void KeepBreak(size_t at);
-
-    // True when no further record is left: nothing but line ends (an empty line after the last record), and
-    // where the layout opens each record with its line end, blanks as well (the leading part of none).
-    bool NoRecordRemains() {
-        size_t i = pos_;
-        for (;;) {
-            for (; i < end_; ++i)
-                if (!IsLineEnd(buf_[i]) && !(lineEndFirst_ && buf_[i] == ' ')) return false;
-            const size_t scanned = i - pos_;
-            if (!Fill()) return true;
-            i = pos_ + scanned;
-        }
-    }
-
-    // Skips the blanks at the unread character; returns how many.
-    size_t SkipBlanks() {
-        size_t n = 0;
-        while ((pos_ < end_ || Fill()) && buf_[pos_] == ' ') {
-            ++pos_;
-            ++n;
-        }
-        return n;
-    }
-
-    // The line end at the unread character (LineEndAt): Ends with no characters at the end of the data,
-    // NoEnd where another character stands (a CR alone among them).
-    LineEnd LineEndAhead();
 
     FileReadError StopFailure();
-
-    // True when nothing but blanks and line ends is left: such a tail holds no field.
-    bool OnlyBlanksRemain() {
-        size_t i = pos_;
-        for (;;) {
-            for (; i < end_; ++i) {
-                const char c = buf_[i];
-                if (c != ' ' && !IsLineEnd(c)) return false;
-            }
-            const size_t scanned = i - pos_;
-            if (!Fill()) return true;
-            i = pos_ + scanned;
-        }
-    }
 
     int number_;
     int fd_;
