@@ -247,9 +247,14 @@ void DelimitedFields::ConsumeSeparator() {
         const LineEnd e = LineEndAt<LineEndLook::ReadsOn>(0);
         if (e.kind == LineEndKind::Ends)
             return EndRead(Unread() + e.length, CurrentLine() + 1, ReadEnd::LineEnd);
-        // CRs alone, or a line break kept, among what stands before the separator
-        if (e.kind == LineEndKind::Break) KeepBreak(0);
-        Pass(e.length);
+        // CRs alone, or a line break kept, among what stands before the separator: a kept break begins a
+        // line as an editor counts them, as inside a value.
+        if (e.kind != LineEndKind::Break) {
+            Pass(e.length);
+            continue;
+        }
+        KeepBreak(0);
+        PassOverLines(e.length);
     }
 }
 

@@ -319,8 +319,8 @@ class OpenFile {
         assert(n <= end_ - pos_);
         pos_ += n;
     }
-    // `n` characters are taken into a value: each LF among them (inside quotes, or a line break kept)
-    // begins the editor's next line.
+    // `n` characters are passed or taken into a value: each LF among them (inside quotes, or a line break
+    // kept) begins the editor's next line.
     void PassOverLines(size_t n) {
         assert(n <= end_ - pos_);
         line_ += std::count(buf_.get() + pos_, buf_.get() + pos_ + n, '\n');

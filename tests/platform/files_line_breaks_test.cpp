@@ -141,6 +141,25 @@ TEST(LineBreaksKept, AKeptBreakIsACharacterOfItsFieldAndNamed) {
     EXPECT_EQ(files.LineNumber(1), 4);
 }
 
+// A break between a quoted value's closing quote and its comma is passed over with what stands there, and
+// the line after it is still a line of its own: the lines named after it are the editor's.
+TEST(LineBreaksKept, ABreakAfterAClosingQuoteCountsItsLine) {
+    TempDrive drive;
+    const std::string path = drive.Write("in.txt", "1,x\r\n\"4\"\n,y\r\nz,w\r\n");
+    FileNumbers files;
+    files.Open(1, path, OpenMode::Text);
+    files.SetKeepLineBreaks(1, true);
+    std::vector<Field> fields(2);
+    ASSERT_TRUE(files.ReadFields(1, fields));
+    ASSERT_TRUE(files.ReadFields(1, fields));
+    EXPECT_EQ(fields[0].text, "4");
+    EXPECT_EQ(fields[1].text, "y");
+    EXPECT_EQ(files.LineNumber(1), 4);
+    ASSERT_TRUE(files.ReadFields(1, fields));
+    EXPECT_EQ(fields[0].text, "z");
+    EXPECT_EQ(files.LastReadLine(1), 4);
+}
+
 // The rule over data held whole (the stored files) judges as the reads do.
 TEST(LineBreaksWhole, TheRuleOverDataHeldWholeAgreesWithTheReads) {
     for (const BreakCase& c : kCases) {
