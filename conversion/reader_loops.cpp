@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "conversion/writers.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -383,11 +384,57 @@ void PassOn(RunContext& ctx, const ImportFn& import, CountAt count) {
     if (count == CountAt::AfterImport) ctx.state.TCcount += 1;
 }
 
+// A value the import line refused under its own label ("the hours") where the reader handed no name with
+// it: named by the field of the record's lines that holds it, as the reader's own stops name a field by its
+// number ("the hours (field 5)"), on the line that holds it. The lines are read again from the file, only
+// for the stop; a value no field holds alone (worked out by the rules, or held by two fields) keeps its
+// label.
+void NameByItsField(RunContext& ctx, int fileNo, int64_t line, RunFailure& failure) {
+    const StopFacts& f = failure.facts();
+    if (!f.value || f.place.Known() || !IsWritersName(f.subject) || f.atEnd || !f.file.empty() ||
+        f.row != 0 || !f.sheet.empty() || (f.line != 0 && f.line != line))
+        return;
+    if (!ctx.files.IsOpen(fileNo) || ctx.files.IsRecordFile(fileNo)) return;
+    const std::string value = Trim(*f.value);
+    if (value.empty()) return;
+    // The lines the record stands on, up to the line read last (a record read on over a line end).
+    int64_t first = line, last = std::max(line, ctx.files.LastReadLine(fileNo));
+    if (const RecordSpread& spread = ctx.state.spread; spread.fileNo == fileNo && spread.readFrom == line) {
+        first = spread.firstLine;
+        for (const FieldLine& s : spread.lineStarts) last = std::max(last, s.line);
+    }
+    int64_t holdsLine = 0, holdsField = 0;
+    try {
+        FileNumbers again;
+        again.Open(1, ctx.files.PathOf(fileNo), OpenMode::Text);
+        Field field;
+        int64_t onLine = 0, lineOf = 0;
+        for (;;) {
+            const int64_t at = again.LineNumber(1);
+            if (at > last || !again.ReadField(1, field)) break;
+            const int64_t inside = field.quoted ? std::count(field.text.begin(), field.text.end(), '\n') : 0;
+            const bool endsLine = again.LineNumber(1) > at + inside;
+            onLine = at == lineOf ? onLine + 1 : 1;
+            lineOf = endsLine ? 0 : at;
+            if (at < first || Trim(field.text) != value) continue;
+            if (holdsLine != 0) return;  // two fields hold it: which one was written cannot be told
+            holdsLine = at;
+            holdsField = onLine;
+        }
+    } catch (const std::exception&) {
+        return;  // lines that cannot be read again name nothing
+    }
+    if (holdsLine == 0) return;
+    failure.facts().line = holdsLine;
+    failure.facts().place = FieldNo(holdsField);
+}
+
 // Stops the run for a failure met at the record read from line `line`: a field it names by its number in a
 // record written over lines is named on the line that holds it.
 [[noreturn]] void StopInRecord(RunContext& ctx, int fileNo, int64_t line, const std::exception& e) {
     RunFailure failure = FailureOf(e);
     PlaceInRecord(ctx, fileNo, line, failure);
+    NameByItsField(ctx, fileNo, line, failure);
     StopRun(ctx, failure, PlaceOf(ctx, fileNo, line));
 }
 
