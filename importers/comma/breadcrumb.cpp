@@ -117,8 +117,9 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
     r.Hours = Value();
     r.Amount = Value();
     r.Employee_Name = Value(TextOf(last) + ", " + TextOf(first));
-    if (const Value v = line.At(8); NonZero(v, {"Reg Hrs", FieldNo(8)})) RouteHours(ctx, reg, v);
-    if (const Value v = line.At(9); NonZero(v, {"1.5x Hrs", FieldNo(9)})) RouteHours(ctx, ot, v);
+    static const ValueName kReg{"Reg Hrs", FieldNo(8)}, kOT{"1.5x Hrs", FieldNo(9)};
+    if (const Value v = line.At(8); NonZero(v, kReg)) RouteHours(ctx, reg, v, kReg);
+    if (const Value v = line.At(9); NonZero(v, kOT)) RouteHours(ctx, ot, v, kOT);
     r.Hours = Value();
     for (size_t i = 0; i < std::size(kTipRows); ++i) {
         const Value v = line.At(static_cast<size_t>(kTipRows[i].field));

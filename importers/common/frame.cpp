@@ -73,6 +73,14 @@ void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount, cons
 void RouteHours(RunContext& ctx, std::string_view row, const Value& hours) {
     RouteHours(ctx, Row(ctx, row), hours);
 }
+
+void RouteHours(RunContext& ctx, std::string_view row, const Value& hours, const ValueName& name) {
+    RouteHours(ctx, Row(ctx, row), hours, name);
+}
+
+void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount, const ValueName& name) {
+    RouteAmount(ctx, Row(ctx, row), amount, name);
+}
 void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount) {
     RouteAmount(ctx, Row(ctx, row), amount);
 }

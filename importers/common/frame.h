@@ -46,6 +46,8 @@ void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount);
 // writer names it so.
 void RouteHours(RunContext& ctx, const RowBoxes& row, const Value& hours, const ValueName& name);
 void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount, const ValueName& name);
+void RouteHours(RunContext& ctx, std::string_view row, const Value& hours, const ValueName& name);
+void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount, const ValueName& name);
 
 // Hands the writer the names the reader gives the hours, amount and pay rate of the lines written while it
 // lives (a null name: the writer's own), so that a value the import line refuses is named as the reader's
