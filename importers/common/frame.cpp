@@ -74,6 +74,11 @@ void RouteHours(RunContext& ctx, std::string_view row, const Value& hours) {
     RouteHours(ctx, Row(ctx, row), hours);
 }
 
+void NameRefused(RunFailure& failure, std::string_view label, const ValueName& name) {
+    const StopFacts& f = failure.facts();
+    if (f.subject == label && !f.place.Known() && f.value) failure.Named(name);
+}
+
 void RouteHours(RunContext& ctx, std::string_view row, const Value& hours, const ValueName& name) {
     RouteHours(ctx, Row(ctx, row), hours, name);
 }
