@@ -417,7 +417,8 @@ FieldSpot CommaFieldHolding(const std::string& path, int64_t first, int64_t last
 }
 
 // The same for lines whose values are separated by tabs or by "|" (each line by the one it holds), a value
-// in double quotes taken without them.
+// in double quotes taken without them, and for lines cut at every comma, quotes or not (a reader whose rules
+// cut so meets the piece `"12` of a quoted "12,50").
 FieldSpot SeparatedFieldHolding(const std::string& path, int64_t first, int64_t last,
                                 const std::string& value) {
     FieldSpot spot;
@@ -426,7 +427,7 @@ FieldSpot SeparatedFieldHolding(const std::string& path, int64_t first, int64_t 
     std::string text;
     for (int64_t at = 1; at <= last && again.LineInput(1, text); ++at) {
         if (at < first) continue;
-        for (const char separator : {'\t', '|'}) {
+        for (const char separator : {'\t', '|', ','}) {
             if (text.find(separator) == std::string::npos) continue;
             int64_t number = 0;
             for (size_t from = 0;; ++number) {

@@ -131,7 +131,8 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
         }
     } catch (RunFailure& failure) {
         // The rate the import line refuses stands on the employee's first detail line.
-        if (failure.facts().subject == "the pay rate" && !failure.facts().place.Known() && failure.facts().value)
+        if (failure.facts().subject == "the pay rate" && !failure.facts().place.Known() &&
+            failure.facts().value)
             failure.Named({"the pay rate", FieldNo(rateField)}).OnLine(rateLine);
         throw;
     }

@@ -109,7 +109,8 @@ void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& head
         } catch (RunFailure& failure) {
             // A value the import line refuses is named by its column's heading, as the stops above name it.
             const int64_t field = static_cast<int64_t>(k) + 4;
-            NameRefused(failure, e->second.amount ? "the amount" : "the hours", {headings[k + 3], FieldNo(field)});
+            NameRefused(failure, e->second.amount ? "the amount" : "the hours",
+                        {headings[k + 3], FieldNo(field)});
             if (headings.size() > 2) NameRefused(failure, "the pay rate", {headings[2], FieldNo(3)});
             throw;
         }
