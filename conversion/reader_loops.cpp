@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "conversion/writers.h"
 #include "runtime/legacy.h"
 
 namespace zentio {
@@ -383,11 +384,105 @@ void PassOn(RunContext& ctx, const ImportFn& import, CountAt count) {
     if (count == CountAt::AfterImport) ctx.state.TCcount += 1;
 }
 
+// Where a value stands in the lines of a record: its line and its field's number on that line.
+struct FieldSpot {
+    int64_t line = 0;
+    int64_t field = 0;
+    bool twice = false;  // two fields hold it: which one was written cannot be told
+    void Found(int64_t atLine, int64_t atField) {
+        twice = twice || line != 0;
+        line = atLine;
+        field = atField;
+    }
+};
+
+// The field of lines `first` .. `last` of `path` whose text, blanks trimmed, is `value`: the lines cut at
+// their commas as the field reads cut them (quotes holding commas and line ends).
+FieldSpot CommaFieldHolding(const std::string& path, int64_t first, int64_t last, const std::string& value) {
+    FieldSpot spot;
+    FileNumbers again;
+    again.Open(1, path, OpenMode::Text);
+    Field field;
+    int64_t onLine = 0, lineOf = 0;
+    for (;;) {
+        const int64_t at = again.LineNumber(1);
+        if (at > last || !again.ReadField(1, field)) break;
+        const int64_t inside = field.quoted ? std::count(field.text.begin(), field.text.end(), '\n') : 0;
+        const bool endsLine = again.LineNumber(1) > at + inside;
+        onLine = at == lineOf ? onLine + 1 : 1;
+        lineOf = endsLine ? 0 : at;
+        if (at >= first && Trim(field.text) == value) spot.Found(at, onLine);
+    }
+    return spot;
+}
+
+// The same for lines whose values are separated by tabs or by "|" (each line by the one it holds), a value
+// in double quotes taken without them, and for lines cut at every comma, quotes or not (a reader whose rules
+// cut so meets the piece `"12` of a quoted "12,50").
+FieldSpot SeparatedFieldHolding(const std::string& path, int64_t first, int64_t last,
+                                const std::string& value) {
+    FieldSpot spot;
+    FileNumbers again;
+    again.Open(1, path, OpenMode::Text);
+    std::string text;
+    for (int64_t at = 1; at <= last && again.LineInput(1, text); ++at) {
+        if (at < first) continue;
+        for (const char separator : {'\t', '|', ','}) {
+            if (text.find(separator) == std::string::npos) continue;
+            int64_t number = 0;
+            for (size_t from = 0;; ++number) {
+                const size_t to = std::min(text.find(separator, from), text.size());
+                std::string piece = Trim(std::string_view(text).substr(from, to - from));
+                if (piece.size() >= 2 && piece.front() == '"' && piece.back() == '"')
+                    piece = piece.substr(1, piece.size() - 2);
+                if (piece == value) spot.Found(at, number + 1);
+                if (to == text.size()) break;
+                from = to + 1;
+            }
+            break;
+        }
+    }
+    return spot;
+}
+
+// A value the import line refused under its own label ("the hours") where the reader handed no name with
+// it: named by the field of the record's lines that holds it, as the reader's own stops name a field by its
+// number ("the hours (field 5)"), on the line that holds it. The lines are read again from the file, only
+// for the stop; a value no field holds alone (worked out by the rules, or held by two fields) keeps its
+// label.
+void NameByItsField(RunContext& ctx, int fileNo, int64_t line, RunFailure& failure) {
+    const StopFacts& f = failure.facts();
+    if (!f.value || f.place.Known() || !IsWritersName(f.subject) || f.atEnd || !f.file.empty() ||
+        f.row != 0 || !f.sheet.empty() || (f.line != 0 && f.line != line))
+        return;
+    if (!ctx.files.IsOpen(fileNo) || ctx.files.IsRecordFile(fileNo)) return;
+    const std::string value = Trim(*f.value);
+    if (value.empty()) return;
+    // The lines the record stands on, up to the line read last (a record read on over a line end).
+    int64_t first = line, last = std::max(line, ctx.files.LastReadLine(fileNo));
+    if (const RecordSpread& spread = ctx.state.spread; spread.fileNo == fileNo && spread.readFrom == line) {
+        first = spread.firstLine;
+        for (const FieldLine& s : spread.lineStarts) last = std::max(last, s.line);
+    }
+    FieldSpot spot;
+    try {
+        const std::string path = ctx.files.PathOf(fileNo);
+        spot = CommaFieldHolding(path, first, last, value);
+        if (spot.line == 0) spot = SeparatedFieldHolding(path, first, last, value);
+    } catch (const std::exception&) {
+        return;  // lines that cannot be read again name nothing
+    }
+    if (spot.line == 0 || spot.twice) return;
+    failure.facts().line = spot.line;
+    failure.facts().place = FieldNo(spot.field);
+}
+
 // Stops the run for a failure met at the record read from line `line`: a field it names by its number in a
 // record written over lines is named on the line that holds it.
 [[noreturn]] void StopInRecord(RunContext& ctx, int fileNo, int64_t line, const std::exception& e) {
     RunFailure failure = FailureOf(e);
     PlaceInRecord(ctx, fileNo, line, failure);
+    NameByItsField(ctx, fileNo, line, failure);
     StopRun(ctx, failure, PlaceOf(ctx, fileNo, line));
 }
 

@@ -37,8 +37,8 @@ void ADPAspect(RunContext& ctx, const AspectFields& f, const AspectRows& rows) {
     if (rows.payRate) r.PayRate = f.Aspect_Rate;
     if (rows.dept) r.Department = f.Aspect_Dept;
 
-    if (NumberOf(f.Aspect_Reg, kAspectReg) > 0) RouteHours(ctx, rows.reg, f.Aspect_Reg);
-    if (NumberOf(f.Aspect_OT, kAspectOT) > 0) RouteHours(ctx, rows.ot, f.Aspect_OT);
+    if (NumberOf(f.Aspect_Reg, kAspectReg) > 0) RouteHours(ctx, rows.reg, f.Aspect_Reg, kAspectReg);
+    if (NumberOf(f.Aspect_OT, kAspectOT) > 0) RouteHours(ctx, rows.ot, f.Aspect_OT, kAspectOT);
 
     const std::string code = TextOf(f.Aspect_E3Code);
     if (code == "T") {

@@ -71,11 +71,13 @@ void WriteTotal(RunContext& ctx, const Rows& rows, const Record& f) {
     auto named = [](std::string_view what, int n) { return ValueName(what, FieldNo(n)); };
     auto hours = [&](int n, const RowBoxes& row, std::string_view what) {
         const std::string& v = f[static_cast<size_t>(n - 1)];
-        if (AboveZero(Value(v), named(what, n))) RouteHours(ctx, row, Value(v));
+        const ValueName name = named(what, n);
+        if (AboveZero(Value(v), name)) RouteHours(ctx, row, Value(v), name);
     };
     auto amount = [&](int n, const RowBoxes& row, std::string_view what) {
         const std::string& v = f[static_cast<size_t>(n - 1)];
-        if (AboveZero(Value(v), named(what, n))) RouteAmount(ctx, row, Value(v));
+        const ValueName name = named(what, n);
+        if (AboveZero(Value(v), name)) RouteAmount(ctx, row, Value(v), name);
     };
     hours(10, rows.reg, "the regular hours");
     hours(11, rows.ot, "the overtime hours");

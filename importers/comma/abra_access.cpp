@@ -92,11 +92,11 @@ void Access(RunContext& ctx, AccessFields& f, const AccessRows& rows) {
     // A value that is no number ("n/a", "8h") would give no line: the record stops, naming it by the
     // heading's column name.
     auto hours = [&](const Value& v, const RowBoxes& row, const ValueName& what) {
-        if (AboveZero(v, what)) RouteHours(ctx, row, v);
+        if (AboveZero(v, what)) RouteHours(ctx, row, v, what);
     };
     auto amount = [&](const Value& v, const RowBoxes& row, const ValueName& what) {
         const Value a = DollarAmount(v, what);
-        if (AboveZero(a, what)) RouteAmount(ctx, row, a);
+        if (AboveZero(a, what)) RouteAmount(ctx, row, a, what);
     };
     hours(Value(f.Acc_REG), rows.reg, {"REG", FieldNo(6)});
     hours(f.Acc_OT, rows.ot, {"OT", FieldNo(7)});

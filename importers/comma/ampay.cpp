@@ -62,28 +62,33 @@ void Ampay(RunContext& ctx, const AmpayFields& f) {
         r.Branch = Value(Left(f.AmpDept, 2));
         r.Division = Value("1");
     }
-    if (AboveZero(f.AmpReg, {"Reg Hours", FieldNo(5)})) {
+    if (static const ValueName name{"Reg Hours", FieldNo(5)}; AboveZero(f.AmpReg, name)) {
+        const NamedValues named(ctx, &name);
         r.PayRate = f.AmpRegRate;
         RouteHours(ctx, "Reg", f.AmpReg);
     }
-    if (AboveZero(f.AmpOT, {"O/T Hours", FieldNo(7)})) {
+    if (static const ValueName name{"O/T Hours", FieldNo(7)}; AboveZero(f.AmpOT, name)) {
+        const NamedValues named(ctx, &name);
         r.PayRate = f.AmpOTRate;
         RouteHours(ctx, "OT", f.AmpOT);
     }
-    if (AboveZero(f.AmpHoursAmt, {"Hours 3 Amount", FieldNo(9)})) {
+    if (static const ValueName name{"Hours 3 Amount", FieldNo(9)}; AboveZero(f.AmpHoursAmt, name)) {
+        const NamedValues named(ctx, &name);
         r.Hours = f.AmpHoursAmt;
         r.Amount = Value();
         r.PayRate = f.AmpRegRate;
         CodedLine(ctx, kHoursCodes, Value(f.AmpHoursCode), "Hours 3 Code");
     }
     // Earnings and deductions go out as the reader delivered them; Reg Earnings are never exported.
-    if (AboveZero(f.AmpEarnAmt, {"Earnings 3 Amount", FieldNo(11)})) {
+    if (static const ValueName name{"Earnings 3 Amount", FieldNo(11)}; AboveZero(f.AmpEarnAmt, name)) {
+        const NamedValues named(ctx, nullptr, &name);
         r.Hours = Value();
         r.PayRate = Value();
         r.Amount = Value(TextOf(f.AmpEarnAmt));
         CodedLine(ctx, kEarningsCodes, f.AmpEarnCode, "Earnings 3 Code");
     }
-    if (AboveZero(f.AmpDedAmt, {"Adjust ded amount", FieldNo(14)})) {
+    if (static const ValueName name{"Adjust ded amount", FieldNo(14)}; AboveZero(f.AmpDedAmt, name)) {
+        const NamedValues named(ctx, nullptr, &name);
         r.Hours = Value();
         r.PayRate = Value();
         r.Amount = Value(TextOf(f.AmpDedAmt));

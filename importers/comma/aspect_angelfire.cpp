@@ -30,9 +30,11 @@ void ASP(RunContext& ctx, const AspectFields& f, const RowBoxes& reg, const RowB
     ResetRecord(ctx);
     r.Employee_no = Value(Trim(TextOf(f.asp_Num)));
     r.PayRate = Value(f.asp_Rate);
-    if (NonZero(f.asp_REG, {"the regular hours", FieldNo(7)})) RouteHours(ctx, reg, f.asp_REG);
-    if (NonZero(f.asp_OT, {"the overtime hours", FieldNo(8)})) RouteHours(ctx, ot, f.asp_OT);
-    if (NonZero(f.asp_TTip, {"the tips", FieldNo(9)})) RouteAmount(ctx, tips, Value(TextOf(f.asp_TTip)));
+    static const ValueName kReg{"the regular hours", FieldNo(7)}, kOT{"the overtime hours", FieldNo(8)},
+        kTips{"the tips", FieldNo(9)};
+    if (NonZero(f.asp_REG, kReg)) RouteHours(ctx, reg, f.asp_REG, kReg);
+    if (NonZero(f.asp_OT, kOT)) RouteHours(ctx, ot, f.asp_OT, kOT);
+    if (NonZero(f.asp_TTip, kTips)) RouteAmount(ctx, tips, Value(TextOf(f.asp_TTip)), kTips);
 }
 
 void BranchAspect(RunContext& ctx) {

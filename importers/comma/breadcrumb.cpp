@@ -103,6 +103,8 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
     // The employee number is read straight into the record: it keeps its characters (01001 stays 01001).
     const Value empNo(line.fields[0].text), last = line.At(2), first = line.At(3);
     const std::string rate = line.fields[kRateField - 1].text;
+    // Where the rate stands (its line, its field there), for a stop about it made at the total line.
+    const auto [rateLine, rateField] = ctx.state.spread.Of(kRateField - 1);
 
     do {
         if (!in.Next(line))
@@ -117,13 +119,22 @@ bool BreadcrumbEmployee(RunContext& ctx, BreadcrumbReader& in, const std::vector
     r.Hours = Value();
     r.Amount = Value();
     r.Employee_Name = Value(TextOf(last) + ", " + TextOf(first));
-    if (const Value v = line.At(8); NonZero(v, {"Reg Hrs", FieldNo(8)})) RouteHours(ctx, reg, v);
-    if (const Value v = line.At(9); NonZero(v, {"1.5x Hrs", FieldNo(9)})) RouteHours(ctx, ot, v);
-    r.Hours = Value();
-    for (size_t i = 0; i < std::size(kTipRows); ++i) {
-        const Value v = line.At(static_cast<size_t>(kTipRows[i].field));
-        if (NonZero(v, {kTipRows[i].name, FieldNo(kTipRows[i].field)}))
-            RouteAmount(ctx, tipRows[i], Value(TextOf(v)));
+    try {
+        static const ValueName kReg{"Reg Hrs", FieldNo(8)}, kOT{"1.5x Hrs", FieldNo(9)};
+        if (const Value v = line.At(8); NonZero(v, kReg)) RouteHours(ctx, reg, v, kReg);
+        if (const Value v = line.At(9); NonZero(v, kOT)) RouteHours(ctx, ot, v, kOT);
+        r.Hours = Value();
+        for (size_t i = 0; i < std::size(kTipRows); ++i) {
+            const Value v = line.At(static_cast<size_t>(kTipRows[i].field));
+            if (const ValueName name{kTipRows[i].name, FieldNo(kTipRows[i].field)}; NonZero(v, name))
+                RouteAmount(ctx, tipRows[i], Value(TextOf(v)), name);
+        }
+    } catch (RunFailure& failure) {
+        // The rate the import line refuses stands on the employee's first detail line.
+        if (failure.facts().subject == "the pay rate" && !failure.facts().place.Known() &&
+            failure.facts().value)
+            failure.Named({"the pay rate", FieldNo(rateField)}).OnLine(rateLine);
+        throw;
     }
     in.DropLineAfterTotal();
     return true;

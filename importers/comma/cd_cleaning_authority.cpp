@@ -104,7 +104,16 @@ void CleaningAuthorityLine(RunContext& ctx, const std::vector<std::string>& head
         }
         r.DorE = Value(e->second.code.substr(0, 1));
         r.Earning_Code = Value(e->second.code.size() > 1 ? e->second.code.substr(1) : std::string());
-        WriteOutputRec(ctx);
+        try {
+            WriteOutputRec(ctx);
+        } catch (RunFailure& failure) {
+            // A value the import line refuses is named by its column's heading, as the stops above name it.
+            const int64_t field = static_cast<int64_t>(k) + 4;
+            NameRefused(failure, e->second.amount ? "the amount" : "the hours",
+                        {headings[k + 3], FieldNo(field)});
+            if (headings.size() > 2) NameRefused(failure, "the pay rate", {headings[2], FieldNo(3)});
+            throw;
+        }
     }
 }
 

@@ -28,8 +28,9 @@ struct ChronoTekFields {
 
 void ChronoTek(RunContext& ctx, const ChronoTekFields& f) {
     ResetRecord(ctx, Keep::EmployeeNo | Keep::Name);  // read straight into the record, as written
-    if (NonZero(f.Reg, {"the regular hours", FieldNo(3)})) RouteHours(ctx, "Reg", f.Reg);
-    if (NonZero(f.OT, {"the overtime hours", FieldNo(4)})) RouteHours(ctx, "OT", f.OT);
+    static const ValueName kReg{"the regular hours", FieldNo(3)}, kOT{"the overtime hours", FieldNo(4)};
+    if (NonZero(f.Reg, kReg)) RouteHours(ctx, "Reg", f.Reg, kReg);
+    if (NonZero(f.OT, kOT)) RouteHours(ctx, "OT", f.OT, kOT);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -53,12 +54,13 @@ void CLI(RunContext& ctx, const CLIFields& f) {
                  {f.hol, "Hol", "the holiday hours", 7},
                  {f.bereav, "Disb", "the bereavement hours", 9}};
     for (const auto& h : hours)
-        if (NonZero(h.value, {h.what, FieldNo(h.field)})) RouteHours(ctx, h.row, h.value);
+        if (const ValueName what{h.what, FieldNo(h.field)}; NonZero(h.value, what))
+            RouteHours(ctx, h.row, h.value, what);
     // "$25.00" keeps its decimals once the "$" goes; an unquoted 12.50 was read as 12.5, as the hours are. A
     // bonus that is then no number is named as the file holds it, "$" and all.
     const ValueName bonusName{"the bonus", FieldNo(10)};
     const Value bonus = DollarAmount(f.bonus, bonusName);
-    if (NonZero(bonus, bonusName)) RouteAmount(ctx, "Tips", bonus);
+    if (NonZero(bonus, bonusName)) RouteAmount(ctx, "Tips", bonus, bonusName);
 }
 
 // ---------------------------------------------------------------------------------------------------------

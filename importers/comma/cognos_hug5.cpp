@@ -131,10 +131,10 @@ void BranchHUG5(RunContext& ctx) {
                 const Value regular(fields[2 + 2 * k].text), overtime(fields[3 + 2 * k].text);
                 const std::string pair = " of pair " + std::to_string(k + 1);
                 // Any hours that are not exactly zero are written, fractions of an hour included.
-                if (NumberOf(regular, {"the regular hours" + pair, FieldNo(3 + 2 * k)}) != 0)
-                    RouteHours(ctx, reg, regular);
-                if (NumberOf(overtime, {"the overtime hours" + pair, FieldNo(4 + 2 * k)}) != 0)
-                    RouteHours(ctx, ot, overtime);
+                const ValueName regularName{"the regular hours" + pair, FieldNo(3 + 2 * k)},
+                    overtimeName{"the overtime hours" + pair, FieldNo(4 + 2 * k)};
+                if (NumberOf(regular, regularName) != 0) RouteHours(ctx, reg, regular, regularName);
+                if (NumberOf(overtime, overtimeName) != 0) RouteHours(ctx, ot, overtime, overtimeName);
             }
         },
         CountAt::Never);
@@ -172,13 +172,15 @@ void HootersLine(RunContext& ctx, const RowBoxes& reg, const RowBoxes& ot, const
     const Value regular(field[4]), overtime(field[5]), tipsDeclared(field[9]);
     // Every value is checked before the first line of the employee is written.
     // Named by the heading's column names.
-    const double regN = NumberOf(regular, {"Reg Hours", FieldNo(5)});
-    const double otN = NumberOf(overtime, {"O/T Hours", FieldNo(6)});
-    const double tipsN = NumberOf(tipsDeclared, {"Earnings 3 Amount(Tips Declared)", FieldNo(10)});
-    if (regN > 0) RouteHours(ctx, reg, regular);
-    if (otN > 0) RouteHours(ctx, ot, overtime);
+    static const ValueName kReg{"Reg Hours", FieldNo(5)}, kOT{"O/T Hours", FieldNo(6)},
+        kTips{"Earnings 3 Amount(Tips Declared)", FieldNo(10)};
+    const double regN = NumberOf(regular, kReg);
+    const double otN = NumberOf(overtime, kOT);
+    const double tipsN = NumberOf(tipsDeclared, kTips);
+    if (regN > 0) RouteHours(ctx, reg, regular, kReg);
+    if (otN > 0) RouteHours(ctx, ot, overtime, kOT);
     r.Hours = Value();
-    if (tipsN > 0) RouteAmount(ctx, tips, tipsDeclared);
+    if (tipsN > 0) RouteAmount(ctx, tips, tipsDeclared, kTips);
 }
 
 void BranchHooters(RunContext& ctx) {

@@ -54,7 +54,7 @@ void InfotronicsAEv103(RunContext& ctx, const InfotronicsAEFields& f) {
                               {&f.Ihol, "Hol", kNames[4]},   {&f.Ijury, "Misc", kNames[5]},
                               {&f.Iberev, "Disb", kNames[6]}};
     for (const Column& c : columns)
-        if (NotZero(*c.value, c.what)) RouteHours(ctx, c.row, Value(Trim(*c.value)));
+        if (NotZero(*c.value, c.what)) RouteHours(ctx, c.row, Value(Trim(*c.value)), c.what);
 }
 
 void RunInfotronicsAE(RunContext& ctx) {
@@ -95,8 +95,8 @@ void Infotronics(RunContext& ctx, const InfotronicsFields& f) {
                               {&f.Idbl, "Dbl", kNames[2]},   {&f.Isick, "Tips", kNames[3]},
                               {&f.Ihol, "Sales", kNames[4]}, {&f.Ivaca, "Misc", kNames[5]}};
     for (const Column& c : columns)
-        if (NumberOf(*c.value, c.what) != 0) RouteHours(ctx, c.row, *c.value);
-    if (NotZero(f.Isal, kNames[6])) RouteAmount(ctx, "Disb", Value(f.Isal));
+        if (NumberOf(*c.value, c.what) != 0) RouteHours(ctx, c.row, *c.value, c.what);
+    if (NotZero(f.Isal, kNames[6])) RouteAmount(ctx, "Disb", Value(f.Isal), kNames[6]);
 }
 
 void RunInfotronics(RunContext& ctx) {

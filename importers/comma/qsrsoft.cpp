@@ -206,7 +206,14 @@ void QsrSoftV2Branch(RunContext& ctx) {
                 r.Employee_Name = Value(field[7] + ", " + field[5]);
                 r.Hours = Value(h);
                 r.Amount = Value("");
-                CategoryLine(ctx, rows[n - 63]);
+                try {
+                    CategoryLine(ctx, rows[n - 63]);
+                } catch (RunFailure& failure) {
+                    // A value the import line refuses is named by its heading, as the stops above name it.
+                    NameRefused(failure, "the hours", {kV2HoursNames[n - 63], FieldNo(n)});
+                    NameRefused(failure, "the pay rate", {"hourlyrate", FieldNo(61)});
+                    throw;
+                }
             }
         },
         CountAt::Never);

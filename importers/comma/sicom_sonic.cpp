@@ -38,12 +38,12 @@ bool Positive(const Value& v, const ValueName& column, bool heading) {
 
 void HoursLine(RunContext& ctx, const RowBoxes& row, const Value& hours, const ValueName& column,
                bool heading) {
-    if (Positive(hours, column, heading)) RouteHours(ctx, row, hours);
+    if (Positive(hours, column, heading)) RouteHours(ctx, row, hours, column);
 }
 
 void TipsLine(RunContext& ctx, const RowBoxes& row, const Value& tips, const ValueName& column,
               bool heading) {
-    if (Positive(tips, column, heading)) RouteAmount(ctx, row, Value(tips.Text()));
+    if (Positive(tips, column, heading)) RouteAmount(ctx, row, Value(tips.Text()), column);
 }
 
 // The SSN as an 11-character field (cut or filled with blanks on the right) without its hyphens.

@@ -73,6 +73,19 @@ void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount, cons
 void RouteHours(RunContext& ctx, std::string_view row, const Value& hours) {
     RouteHours(ctx, Row(ctx, row), hours);
 }
+
+void NameRefused(RunFailure& failure, std::string_view label, const ValueName& name) {
+    const StopFacts& f = failure.facts();
+    if (f.subject == label && !f.place.Known() && f.value) failure.Named(name);
+}
+
+void RouteHours(RunContext& ctx, std::string_view row, const Value& hours, const ValueName& name) {
+    RouteHours(ctx, Row(ctx, row), hours, name);
+}
+
+void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount, const ValueName& name) {
+    RouteAmount(ctx, Row(ctx, row), amount, name);
+}
 void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount) {
     RouteAmount(ctx, Row(ctx, row), amount);
 }

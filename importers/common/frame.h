@@ -46,6 +46,13 @@ void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount);
 // writer names it so.
 void RouteHours(RunContext& ctx, const RowBoxes& row, const Value& hours, const ValueName& name);
 void RouteAmount(RunContext& ctx, const RowBoxes& row, const Value& amount, const ValueName& name);
+void RouteHours(RunContext& ctx, std::string_view row, const Value& hours, const ValueName& name);
+void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount, const ValueName& name);
+
+// A value the import line refused under the writer's label `label` ("the hours", "the pay rate") is named
+// `name`, as the reader's own stops name it: for a reader that knows the name only from its data (a column's
+// heading), which it makes only for the stop, in the handler of the writer's failure.
+void NameRefused(RunFailure& failure, std::string_view label, const ValueName& name);
 
 // Hands the writer the names the reader gives the hours, amount and pay rate of the lines written while it
 // lives (a null name: the writer's own), so that a value the import line refuses is named as the reader's

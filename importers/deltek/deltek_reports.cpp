@@ -214,7 +214,7 @@ void Deltek83Hours(RunContext& ctx, const std::string& hours, std::string_view p
     RequireNumberOrBlank(ctx.rec.Hours, name);
     if (!IsNumeric(hours) || hours == "0") return;
     const std::string_view row = Deltek83Row(payType, labourCode);
-    if (!row.empty()) RouteHours(ctx, row, ctx.rec.Hours);
+    if (!row.empty()) RouteHours(ctx, row, ctx.rec.Hours, name);
 }
 
 // A record of "Deltek v8.3": period end, employee number, name, pay type, hours, labour code and three

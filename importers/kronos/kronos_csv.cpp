@@ -49,10 +49,10 @@ void KronosV6csv(RunContext& ctx, const KronosV6csvFields& f, const DeptBreakout
     FourSegmentBreakout(dept, f.K6_DivBranDept, false, r.Division, r.Branch, r.Department, team);
 
     // Hours that are no number would give no line: the run stops naming them instead.
-    const bool reg = Numeric(Value(f.K6_Reg), {"the regular hours", FieldNo(4)}),
-               ot = Numeric(Value(f.K6_OT), {"the overtime hours", FieldNo(5)});
-    if (reg) RouteHours(ctx, "Reg", Value(f.K6_Reg));
-    if (ot) RouteHours(ctx, "OT", Value(f.K6_OT));
+    static const ValueName kReg{"the regular hours", FieldNo(4)}, kOT{"the overtime hours", FieldNo(5)};
+    const bool reg = Numeric(Value(f.K6_Reg), kReg), ot = Numeric(Value(f.K6_OT), kOT);
+    if (reg) RouteHours(ctx, "Reg", Value(f.K6_Reg), kReg);
+    if (ot) RouteHours(ctx, "OT", Value(f.K6_OT), kOT);
     for (size_t i = 0; i < f.K6Hours.size(); ++i) {
         if (!IsNumeric(f.K6Hours[i])) {
             // The hours of pair i + 1 stand in field 7, 9, 11, 13 or 15.
@@ -124,11 +124,11 @@ void KronosV8D(RunContext& ctx, const KronosV8DFields& f, const RecordPlaces& pl
                  {&f.K8dHol, "Hol", "the holiday hours", 10}};
     for (const auto& h : hours) {
         const Value value(*h.text);
-        const double n = places.At(static_cast<size_t>(h.field), [&] {
-            // A character no line can carry is named as such before the value is taken as a number.
-            return CheckedNumberOf(value, {h.what, FieldNo(h.field)});
-        });
-        if (n != 0) RouteHours(ctx, h.row, value);
+        const ValueName what{h.what, FieldNo(h.field)};
+        const auto field = static_cast<size_t>(h.field);
+        // A character no line can carry is named as such before the value is taken as a number.
+        const double n = places.At(field, [&] { return CheckedNumberOf(value, what); });
+        if (n != 0) places.At(field, [&] { RouteHours(ctx, h.row, value, what); });
     }
 }
 

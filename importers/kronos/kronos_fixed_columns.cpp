@@ -88,12 +88,14 @@ void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool exten
     r.Department = Untyped(k7[11]);
     r.Seq = Value(Format(Untyped(k7[1]), "00"));
     // The values are named by the columns' headings.
-    if (AboveZero(Value(k7[3]), {"Reg Hours", FieldNo(4)})) {
+    if (static const ValueName name{"Reg Hours", FieldNo(4)}; AboveZero(Value(k7[3]), name)) {
+        const NamedValues named(ctx, &name);
         r.Hours = Value(k7[3]);
         r.Amount = Value();
         CategoryLine(ctx, reg);
     }
-    if (AboveZero(Value(k7[4]), {"O/T Hours", FieldNo(5)})) {
+    if (static const ValueName name{"O/T Hours", FieldNo(5)}; AboveZero(Value(k7[4]), name)) {
+        const NamedValues named(ctx, &name);
         r.Hours = Value(k7[4]);
         r.Amount = Value();
         CategoryLine(ctx, ot);
@@ -111,14 +113,17 @@ void Kronos14Col(RunContext& ctx, const std::vector<std::string>& k7, bool exten
             WriteOutputRec(ctx);
         }
     }
-    if (AboveZero(Value(k7[10]), {"Earnings 3 Amount", FieldNo(11)})) {
+    if (static const ValueName name{"Earnings 3 Amount", FieldNo(11)}; AboveZero(Value(k7[10]), name)) {
+        const NamedValues named(ctx, nullptr, &name);
         r.DorE = Value("E");
         r.Earning_Code = Value(k7[9]);
         r.Hours = Value();
         r.Amount = Value(k7[10]);
         WriteOutputRec(ctx);
     }
-    if (extended && AboveZero(Value(k7[13]), {"Adjust Ded Amount", FieldNo(14)})) {
+    if (static const ValueName name{"Adjust Ded Amount", FieldNo(14)};
+        extended && AboveZero(Value(k7[13]), name)) {
+        const NamedValues named(ctx, nullptr, &name);
         r.DorE = Value("E");
         r.Earning_Code = Value(k7[12]);
         r.Hours = Value();

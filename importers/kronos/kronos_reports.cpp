@@ -196,9 +196,17 @@ bool KronosTimeKeeper3(RunContext& ctx) {
             // Hours under a category that no line can carry (a control character; a comma, as in "7,5",
             // which is no number) stop the record before the test for a decimal point, which would pass the
             // line over and lose them.
-            for (const CategoryColumn& col : kTk3Columns)
-                if (Find(kTk3Categories, TakeTrimmed(line, col.category)))
+            for (const CategoryColumn& col : kTk3Columns) {
+                const std::string category = TakeTrimmed(line, col.category);
+                if (!Find(kTk3Categories, category)) continue;
+                try {
                     RequireCarriable(Value(TakeTrimmed(line, col.hours)), NumberField::Hours);
+                } catch (RunFailure& failure) {
+                    // Named by the hours column, as the report's other stops name it.
+                    NameRefused(failure, "the hours", NameOf(col.hours));
+                    throw;
+                }
+            }
             if (categoryLine) {
                 for (const CategoryColumn& col : kTk3Columns) {
                     const std::string category = TakeTrimmed(line, col.category);

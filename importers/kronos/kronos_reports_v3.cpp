@@ -48,8 +48,9 @@ struct HoursField {
 // naming the field by its heading, the line it stands on and its place there.
 void HoursLine(RunContext& ctx, const RecordPlaces& places, const HoursField& field, const Value& hours) {
     const auto n = static_cast<size_t>(field.n);
-    if (places.At(n, [&] { return Numeric(hours, {field.heading, FieldNo(field.n)}); }))
-        RouteHours(ctx, field.row, hours);
+    const ValueName what{field.heading, FieldNo(field.n)};
+    if (places.At(n, [&] { return Numeric(hours, what); }))
+        places.At(n, [&] { RouteHours(ctx, field.row, hours, what); });
 }
 
 void BranchKronosV3(RunContext& ctx) {

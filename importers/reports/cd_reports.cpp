@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/reader_loops.h"
 #include "conversion/writers.h"
@@ -187,10 +188,17 @@ void DataTrak(RunContext& ctx, const std::string& line, bool lastUnended, std::s
             .Expected("the name line of employee " + TextOf(r.Employee_no))
             .OnLine(LastLineOf(ctx, 1));
     r.Employee_Name = Value(TakeTrimmed(name, kDataTrakName));
+    // A value the import line refuses is named by its column's characters.
+    static const std::vector<ValueName> kHours = [] {
+        std::vector<ValueName> names;
+        for (const FixedField& column : kDataTrakColumns) names.push_back(NameOf(column, "the hours"));
+        return names;
+    }();
     for (size_t i = 0; i < values.size(); ++i) {
         const std::string_view row = kDataTrakColumns[i].name;
         if (values[i] == "0.00" || UCase(Trim(ctx.Text(CodeBox(row)))) == "X") continue;
         r.Hours = Value(values[i]);
+        const NamedValues named(ctx, &kHours[i]);
         CategoryLine(ctx, row);
     }
 }

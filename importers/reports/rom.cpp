@@ -62,12 +62,14 @@ void WriteBlock(RunContext& ctx, const std::string& empNum, const std::string& v
 
     OutputRec& r = ctx.rec;
     r.Employee_no = Value(empNum);
-    if (AboveZero(Value(reg), {"Reg. Hrs", FieldNo(5)})) {
+    if (static const ValueName name{"Reg. Hrs", FieldNo(5)}; AboveZero(Value(reg), name)) {
+        const NamedValues named(ctx, &name, nullptr, &rateName);
         NumberOf(Value(rate), rateName);
         r.PayRate = Value(rate);
         RouteHours(ctx, RegRowFor(ctx, Value(rate)), Value(reg));
     }
-    if (AboveZero(Value(ot), {"OT Hrs", FieldNo(7)})) {
+    if (static const ValueName name{"OT Hrs", FieldNo(7)}; AboveZero(Value(ot), name)) {
+        const NamedValues named(ctx, &name, nullptr, &rateName);
         NumberOf(Value(rate), rateName);
         r.PayRate = Value(rate);
         RouteHours(ctx, OtRowFor(ctx, Value(rate)), Value(ot));

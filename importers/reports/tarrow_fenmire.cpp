@@ -143,6 +143,11 @@ bool TarrowFenmire(RunContext& ctx, const TfRows& rows) {
                 // before.
                 r.DorE = Value("E");
             }
+            // A value the import line refuses is named by its characters.
+            static const ValueName kHoursName = NameOf(kHours, "the hours"),
+                                   kAmountName = NameOf(kAmount, "the amount"),
+                                   kRateName = NameOf(kRate, "the pay rate");
+            const NamedValues named(ctx, &kHoursName, &kAmountName, &kRateName);
             if (r.Amount.Text() != "0.00") WriteOutputRec(ctx);
             return false;
         });

@@ -100,6 +100,7 @@ void ReadSquirrel145(RunContext& ctx) {
             r.Employee_no = Value(Trim(f.EmpNumber));
             r.Employee_Name = Value(Trim(f.EmpName));
             if (AboveZero(f.Regular, kRegular)) {
+                const NamedValues named(ctx, &kRegular);
                 const auto at = entryByName.Find(Trim(f.JobName));
                 SetCode(ctx, at ? &table[*at] : nullptr);
                 r.Amount = Value();
@@ -107,6 +108,7 @@ void ReadSquirrel145(RunContext& ctx) {
                 WriteOutputRec(ctx);
             }
             if (AboveZero(f.Overtime, kOvertime)) {
+                const NamedValues named(ctx, &kOvertime);
                 const XrefEntry* found = nullptr;
                 for (const XrefEntry& e : table)
                     if (e.name.find(f.JobName) != std::string::npos &&
@@ -121,7 +123,7 @@ void ReadSquirrel145(RunContext& ctx) {
             }
             // A tips total repeated on each job line of the employee is written once.
             const bool repeated = Trim(f.EmpNumber) == Trim(prevEmployee) && Trim(f.Tips) == Trim(prevTips);
-            if (!repeated && AboveZero(Value(f.Tips), kTips)) RouteAmount(ctx, tips, Value(f.Tips));
+            if (!repeated && AboveZero(Value(f.Tips), kTips)) RouteAmount(ctx, tips, Value(f.Tips), kTips);
             prevEmployee = r.Employee_no.Text();
             prevTips = f.Tips;
         });

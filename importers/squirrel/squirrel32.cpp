@@ -112,17 +112,17 @@ void Squirrel32(RunContext& ctx, const std::string& line, const Squirrel32Rows& 
     r.Branch = Value(branch ? std::string(*branch) : Field(line, 102, 3));
     const Squirrel32Rows& rows = Tipped(location, department) ? tipped : normal;
 
-    if (const std::string regular = Above0(Field(line, 43, 6), {"the regular hours", CharactersFrom(43, 6)});
-        !regular.empty())
-        RouteHours(ctx, rows.reg, Value(regular));
-    if (const std::string overtime =
-            Above0(Field(line, 49, 6), {"the overtime hours", CharactersFrom(49, 6)});
-        !overtime.empty())
-        RouteHours(ctx, rows.ot, Value(overtime));
-    if (const std::string tips = Above0(Field(line, 137, 8), {"the tips", CharactersFrom(137, 8)});
-        !tips.empty()) {
+    static const ValueName kRegular{"the regular hours", CharactersFrom(43, 6)},
+        kOvertime{"the overtime hours", CharactersFrom(49, 6)}, kTips{"the tips", CharactersFrom(137, 8)},
+        kRate{"the pay rate", CharactersFrom(86, 8)};
+    const NamedValues rateNamed(ctx, nullptr, nullptr, &kRate);
+    if (const std::string regular = Above0(Field(line, 43, 6), kRegular); !regular.empty())
+        RouteHours(ctx, rows.reg, Value(regular), kRegular);
+    if (const std::string overtime = Above0(Field(line, 49, 6), kOvertime); !overtime.empty())
+        RouteHours(ctx, rows.ot, Value(overtime), kOvertime);
+    if (const std::string tips = Above0(Field(line, 137, 8), kTips); !tips.empty()) {
         r.PayRate = Value("");
-        RouteAmount(ctx, rows.tips, Value(tips));
+        RouteAmount(ctx, rows.tips, Value(tips), kTips);
     }
 }
 

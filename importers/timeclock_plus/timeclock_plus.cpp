@@ -102,7 +102,10 @@ void TimeClockPlus(RunContext& ctx, const TcpFields& f) {
         ctx.prompts.MsgBox("Unknown Earning Code: " + code, Buttons::Ok, kTitle);
     }
     // Hours that are no number were reported above and carry nothing to pay: no line.
-    if (hoursAreNumber) WriteOutputRec(ctx);
+    if (hoursAreNumber) {
+        const NamedValues named(ctx, &kHours);
+        WriteOutputRec(ctx);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -135,6 +138,7 @@ void TimeClockPlus5(RunContext& ctx, const TcpFields& f) {
         if (!Numeric(*c.value, c.what)) continue;
         TakeRow(ctx, c.row);
         r.Hours = Value(Trim(c.value->Text()));
+        const NamedValues named(ctx, &c.what);
         if (r.Hours.Text() != "0") WriteOutputRec(ctx);
     }
 }
@@ -173,12 +177,14 @@ void TimeClockPlus502189(RunContext& ctx, const TcpFields& f) {
     RequireNumberOrBlank(f.TCP_OT1, kOvertime);
     if (IsNumeric(f.TCP_Reg)) {
         r.Hours = Value(Trim(f.TCP_Reg.Text()));
+        const NamedValues named(ctx, &kRegular);
         if (r.Hours.Text() != "0") WriteOutputRec(ctx);
     }
     if (IsNumeric(f.TCP_OT1)) {
         r.Hours = Value(Trim(f.TCP_OT1.Text()));
         r.DorE = Value("E");
         r.Earning_Code = Value("03");
+        const NamedValues named(ctx, &kOvertime);
         if (r.Hours.Text() != "0") WriteOutputRec(ctx);
     }
 }

@@ -294,15 +294,27 @@ void ImportDarOraLine(RunContext& ctx, DarOraFields& f) {
     const std::string job = Trim(r.Job.Text());
     // Hours above 0 are written; hours that are neither blank nor a number stop the record, naming them.
     if (IsNumeric(job)) {
-        if (AboveZero(f.reg, kRegular)) WriteDarOraRow(ctx, "Reg", f.reg);
-        if (AboveZero(f.ot1, kOvertime1)) WriteDarOraRow(ctx, "OT", f.ot1);
-        if (AboveZero(f.ot2, kOvertime2)) WriteDarOraRow(ctx, "16", f.ot2);
+        if (AboveZero(f.reg, kRegular)) {
+            const NamedValues named(ctx, &kRegular);
+            WriteDarOraRow(ctx, "Reg", f.reg);
+        }
+        if (AboveZero(f.ot1, kOvertime1)) {
+            const NamedValues named(ctx, &kOvertime1);
+            WriteDarOraRow(ctx, "OT", f.ot1);
+        }
+        if (AboveZero(f.ot2, kOvertime2)) {
+            const NamedValues named(ctx, &kOvertime2);
+            WriteDarOraRow(ctx, "16", f.ot2);
+        }
         return;
     }
     const std::string upper = UCase(job);
     for (const CodeRow& entry : kAbsenceRows) {
         if (entry.code == upper) {
-            if (AboveZero(f.reg, kRegular)) WriteDarOraRow(ctx, entry.row, f.reg);
+            if (AboveZero(f.reg, kRegular)) {
+                const NamedValues named(ctx, &kRegular);
+                WriteDarOraRow(ctx, entry.row, f.reg);
+            }
             return;
         }
     }

@@ -650,7 +650,8 @@ const KindCase kCommaNoThousandsSeparator[] = {
      {{"3483 map.txt", "detail_Col1,E,01\r\ndetail_Dir,E,DIR\r\n"}},
      {},
      "line 5 of {in}",
-     "The value \"7,50\" of the hours holds a comma, which no number of the import file can carry.",
+     "The value \"7,50\" of the hours (field 11) holds a comma, which no number of the import file can "
+     "carry.",
      kCommaAdvice},
     {"Kronos TimeKeeper 3 hours on a line without a decimal point",
      "Kronos TimeKeeper 3",
@@ -661,7 +662,9 @@ const KindCase kCommaNoThousandsSeparator[] = {
      {},
      {},
      "line 3 of {in}",
-     "The value \"7,5\" of the hours holds a comma, which no number of the import file can carry.",
+     "The value \"7,5\" of the hours (characters 30-38) holds a comma, which no number of the import file "
+     "can "
+     "carry.",
      kCommaAdvice},
 };
 
