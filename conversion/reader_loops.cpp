@@ -432,10 +432,12 @@ FieldSpot SeparatedFieldHolding(const std::string& path, int64_t first, int64_t 
             int64_t number = 0;
             for (size_t from = 0;; ++number) {
                 const size_t to = std::min(text.find(separator, from), text.size());
-                std::string piece = Trim(std::string_view(text).substr(from, to - from));
-                if (piece.size() >= 2 && piece.front() == '"' && piece.back() == '"')
-                    piece = piece.substr(1, piece.size() - 2);
-                if (piece == value) spot.Found(at, number + 1);
+                const std::string piece = Trim(std::string_view(text).substr(from, to - from));
+                // A quoted piece is matched without its quotes, and with them for a reader that keeps them
+                // (the value "1,250.00" of a tab-separated line, quotes and all).
+                const bool quoted = piece.size() >= 2 && piece.front() == '"' && piece.back() == '"';
+                if (piece == value || (quoted && piece.substr(1, piece.size() - 2) == value))
+                    spot.Found(at, number + 1);
                 if (to == text.size()) break;
                 from = to + 1;
             }

@@ -61,6 +61,7 @@ constexpr LaborLayout kV6227{"Aloha v6.2.27", "Alohav6227_XRef.txt", 6, 7, 10, 1
 // A job's values from its totals line, trimmed, as the file has them.
 struct JobTotals {
     std::string division, rate, reg, ot, ccTips, tips;
+    int64_t line = 0;  // the totals line's number
 };
 
 struct LaborRows {
@@ -81,6 +82,7 @@ JobTotals SplitTotals(RunContext& ctx, const LaborLayout& layout, std::string_vi
     };
     auto tested = [&](int n, std::string_view what) { return Tested(value(n, what), {what, FieldNo(n)}); };
     JobTotals j;
+    j.line = ctx.files.LastReadLine(1);
     j.rate = value(layout.rate, "the pay rate");
     j.reg = tested(layout.reg, "the regular hours");
     j.ot = tested(layout.ot, "the overtime hours");
@@ -100,27 +102,42 @@ JobTotals SplitTotals(RunContext& ctx, const LaborLayout& layout, std::string_vi
 
 void WriteJobLines(RunContext& ctx, const LaborLayout& layout, const LaborRows& rows, const JobTotals& j) {
     OutputRec& r = ctx.rec;
+    // A value the import line refuses is named as the reader's own stops name it, on its totals line (an
+    // employee's jobs may be written at a later line).
+    const auto write = [&](const char* label, const ValueName& name, const auto& route) {
+        try {
+            route();
+        } catch (RunFailure& failure) {
+            NameRefused(failure, label, name, j.line);
+            NameRefused(failure, "the pay rate", {"the pay rate", FieldNo(layout.rate)}, j.line);
+            throw;
+        }
+    };
     const bool unpaid = layout.zeroRateUnpaid && j.rate == "0";
     if (Usable(j.reg)) {
         r.PayRate = unpaid ? Value() : Value(j.rate);
-        RouteHours(ctx, rows.reg, Value(j.reg));
+        write("the hours", {"the regular hours", FieldNo(layout.reg)},
+              [&] { RouteHours(ctx, rows.reg, Value(j.reg)); });
     }
     if (Usable(j.ot)) {
+        const ValueName name{"the overtime hours", FieldNo(layout.ot)};
         if (unpaid) {
             r.PayRate = Value();
-            RouteHours(ctx, rows.ot, Value(j.ot));
+            write("the hours", name, [&] { RouteHours(ctx, rows.ot, Value(j.ot)); });
         } else {
             r.PayRate = Value(j.rate);
-            RouteHours(ctx, IsTipped(ctx, r.PayRate) ? rows.waitOT : rows.ot, Value(j.ot));
+            write("the hours", name,
+                  [&] { RouteHours(ctx, IsTipped(ctx, r.PayRate) ? rows.waitOT : rows.ot, Value(j.ot)); });
         }
     }
     if (layout.ccTips && Usable(j.ccTips)) {
         r.PayRate = Value();
-        RouteAmount(ctx, rows.ccTip, Value(j.ccTips));
+        write("the amount", {"the CC tips", FieldNo(layout.ccTips)},
+              [&] { RouteAmount(ctx, rows.ccTip, Value(j.ccTips)); });
     }
     if (Usable(j.tips)) {
         r.PayRate = Value();
-        RouteAmount(ctx, rows.tips, Value(j.tips));
+        write("the amount", {"the tips", FieldNo(layout.tips)}, [&] { RouteAmount(ctx, rows.tips, Value(j.tips)); });
     }
 }
 

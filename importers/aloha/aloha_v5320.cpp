@@ -64,18 +64,27 @@ bool Written(const std::string& v) {
     return !v.empty() && v != "0.00";
 }
 
-// A category line whose earning code is the box's text through the pattern "00".
-void CodeLine(RunContext& ctx, const RowBoxes& row) {
+// A category line whose earning code is the box's text through the pattern "00". A figure the import line
+// refuses is named by the characters it holds in the figures line `line`: the pay rate word 0, the value
+// written word `k`.
+void CodeLine(RunContext& ctx, const RowBoxes& row, std::string_view line, size_t k, const char* label) {
     ctx.rec.DorE = Value(row.ed->text);
     ctx.rec.Earning_Code = Value(Format(Value(row.code->text), "00"));
-    WriteOutputRec(ctx);
+    try {
+        WriteOutputRec(ctx);
+    } catch (RunFailure& failure) {
+        NameRefusedWord(failure, label, line, k);
+        NameRefusedWord(failure, "the pay rate", line, 0);
+        throw;
+    }
 }
 
 struct Rows {
     RowBoxes reg, ot, waitOT, tips;
 };
 
-void WriteJobLines(RunContext& ctx, const Rows& rows, const std::vector<std::string>& words) {
+void WriteJobLines(RunContext& ctx, const Rows& rows, std::string_view line) {
+    const std::vector<std::string> words = Words(line);
     // The report prints all eight figures of a job (the last, tippable sales, is not used): the last line
     // with fewer (blanks alone included) was cut short by the end of the data. In the middle of the report a
     // line of blanks carries no figures, and a shorter line gives the figures it holds.
@@ -89,19 +98,19 @@ void WriteJobLines(RunContext& ctx, const Rows& rows, const std::vector<std::str
         r.PayRate = Value(rate);
         r.Hours = Value(reg);
         r.Amount = Value();
-        CodeLine(ctx, rows.reg);
+        CodeLine(ctx, rows.reg, line, 1, "the hours");
     }
     if (Written(ot)) {
         r.PayRate = Value(rate);
         r.Hours = Value(ot);
         r.Amount = Value();
-        CodeLine(ctx, IsTipped(ctx, r.PayRate) ? rows.waitOT : rows.ot);
+        CodeLine(ctx, IsTipped(ctx, r.PayRate) ? rows.waitOT : rows.ot, line, 3, "the hours");
     }
     if (Written(tips)) {
         r.PayRate = Value();
         r.Hours = Value();
         r.Amount = Value(tips);
-        CodeLine(ctx, rows.tips);
+        CodeLine(ctx, rows.tips, line, 6, "the amount");
     }
 }
 
@@ -129,7 +138,7 @@ void BranchAlohaV5320(RunContext& ctx) {
                     jobTotalPending = true;
                 }
             } else if (jobTotalPending) {
-                WriteJobLines(ctx, rows, Words(line));
+                WriteJobLines(ctx, rows, line);
                 jobTotalPending = false;
             }
         },

@@ -261,9 +261,11 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
     const double regN = regular.empty() ? 0 : NumberOf(Value(regular), regularName);
     const double otN = NumberOf(Value(overtime), overtimeName);
 
-    auto line_ = [&](const RowBoxes& row, std::string code) {
+    // A value the import line refuses is named by its field as the line is cut, as the checks above name it.
+    auto line_ = [&](const RowBoxes& row, std::string code, const ValueName* hours = nullptr) {
         r.DorE = Value(row.ed->text);
         r.Earning_Code = Value(std::move(code));
+        const NamedValues named(ctx, hours, &tipsName, &rateName);
         WriteOutputRec(ctx);
     };
     // A value written 0.00 is neither "0" nor empty: it reaches the writer as zero.
@@ -276,17 +278,17 @@ void IhopLine(RunContext& ctx, const std::string& line, const std::array<RowBoxe
         r.Hours = Value(regN);
         r.Amount = Value();
         if (division == "932" || division == "932 - Meetings")
-            line_(dbl, dbl.code->text);
+            line_(dbl, dbl.code->text, &regularName);
         else
-            line_(reg, TwoDigitCode(reg));
+            line_(reg, TwoDigitCode(reg), &regularName);
     }
     r.Amount = Value();
     if (IsTipped(ctx, r.PayRate) && otN > 0) {
         r.Hours = Value(overtime);
-        line_(waitOt, TwoDigitCode(waitOt));
+        line_(waitOt, TwoDigitCode(waitOt), &overtimeName);
     } else if (otN != 0) {
         r.Hours = Value(otN);
-        line_(ot, TwoDigitCode(ot));
+        line_(ot, TwoDigitCode(ot), &overtimeName);
     }
 }
 

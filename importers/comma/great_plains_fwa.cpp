@@ -204,8 +204,19 @@ constexpr std::pair<std::string_view, std::string_view> kTipLabels[] = {
 constexpr std::string_view kIgnoredLabels[] = {"CC Sales with tips", "Tipped CC Sales with Tips", "Net Sales",
                                                "Gross Sales", "Memo/Other Earnings:"};
 
-void FwaDetail(RunContext& ctx, const std::string& line) {
+// `rateLine`: the line the employee's pay rate was read from; a tip line carries it on.
+void FwaDetail(RunContext& ctx, const std::string& line, int64_t& rateLine) {
     OutputRec& r = ctx.rec;
+    // A value the import line refuses is named by its field, the pay rate on the line it was read from.
+    const auto write = [&](const char* label, const ValueName& name) {
+        try {
+            WriteOutputRec(ctx);
+        } catch (RunFailure& failure) {
+            NameRefused(failure, label, name);
+            NameRefused(failure, "the pay rate", {"the pay rate", FieldNo(4)}, rateLine);
+            throw;
+        }
+    };
     const std::vector<std::string_view> cut = CutAtCommas(line);
     auto column = [&](size_t k) { return k <= cut.size() ? std::string(cut[k - 1]) : std::string(); };
     const std::string label = column(1);
@@ -223,22 +234,23 @@ void FwaDetail(RunContext& ctx, const std::string& line) {
         if (label == tipLabel) {
             r.Earning_Code = Value(code);
             r.Amount = Value(column(4));
-            WriteOutputRec(ctx);
+            write("the amount", {"the amount", FieldNo(4)});
             return;
         }
     }
     r.PayRate = Value(Trim(Replace(column(4), "=", "")));
+    rateLine = ctx.files.LastReadLine(1);
     const std::string regular = Trim(Replace(column(3), "x", ""));
     r.Hours = Value(regular);
     if (regular != "0.00") {
         r.Earning_Code = Value("01");
-        WriteOutputRec(ctx);
+        write("the hours", {"the hours", FieldNo(3)});
     }
     const std::string overtime = Trim(Replace(column(6), "x", ""));
     r.Hours = Value(overtime);
     if (overtime != "0.00") {
         r.Earning_Code = Value(IsTipped(ctx, r.PayRate) ? "13" : "02");
-        WriteOutputRec(ctx);
+        write("the hours", {"the hours", FieldNo(6)});
     }
 }
 
@@ -247,6 +259,7 @@ void FWA(RunContext& ctx) {
     OutputRec& r = ctx.rec;
     st.TCcount = 0;
     bool employees = false, summary = false;
+    int64_t rateLine = 0;
     ReadThenImport(
         ctx, 1, [&] { return summary ? ReadResult::EndOfData : ReadLine(ctx, 1, st.inRec); },
         [&] {
@@ -265,7 +278,7 @@ void FWA(RunContext& ctx) {
                 return;
             }
             RejectEndFragment(ctx, 1, line);
-            FwaDetail(ctx, line);
+            FwaDetail(ctx, line, rateLine);
         });
     if (!employees)
         StopRun(ctx, RunFailure(Fault::UnexpectedLine)

@@ -214,6 +214,9 @@ void Infotronics2(RunContext& ctx, Infotronics2Fields& f, auto& byName) {
     r.PayRate = rate == ".00" ? Value() : Value(rate);
     f.InECode = TakeTrimmed(inRec, kI2PayType);
     LookupInfotronics2ECode(ctx, f, byName);
+    // A value the import line refuses is named by its characters, as a line cut inside the hours is.
+    static const ValueName kHoursName = NameOf(kI2Hours, "the hours"), kRateName = NameOf(kI2Rate, "the pay rate");
+    const NamedValues named(ctx, &kHoursName, nullptr, &kRateName);
     WriteOutputRec(ctx);
 }
 

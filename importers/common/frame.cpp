@@ -79,6 +79,23 @@ void NameRefused(RunFailure& failure, std::string_view label, const ValueName& n
     if (f.subject == label && !f.place.Known() && f.value) failure.Named(name);
 }
 
+void NameRefused(RunFailure& failure, std::string_view label, const ValueName& name, int64_t line) {
+    const StopFacts& f = failure.facts();
+    if (f.subject != label || f.place.Known() || !f.value) return;
+    failure.Named(name);
+    failure.facts().line = line;
+}
+
+void NameRefusedWord(RunFailure& failure, std::string_view label, std::string_view line, size_t k) {
+    size_t at = line.find_first_not_of(' ');
+    for (size_t n = 0; n < k && at != std::string_view::npos; ++n)
+        at = line.find_first_not_of(' ', line.find(' ', at));
+    if (at == std::string_view::npos) return;
+    const size_t end = std::min(line.find(' ', at), line.size());
+    NameRefused(failure, label,
+                {label, CharactersFrom(static_cast<int64_t>(at) + 1, static_cast<int64_t>(end - at))});
+}
+
 void RouteHours(RunContext& ctx, std::string_view row, const Value& hours, const ValueName& name) {
     RouteHours(ctx, Row(ctx, row), hours, name);
 }

@@ -85,21 +85,26 @@ void BranchDeltekDurnsey(RunContext& ctx) {
         [&] {
             std::string rest = Replace(Replace(Replace(record, "\r\n", ""), "\r", ""), "\n", "");
             std::string value;
+            size_t at = 0;  // where the value stands in the record
             for (Value* target : targets) {
+                const size_t blanks = rest.find_first_not_of(' ');
+                at += blanks == std::string::npos ? rest.size() : blanks;
                 rest = Trim(rest);
                 const size_t blank = rest.find(' ');
                 value = rest.substr(0, blank);
                 *target = Value(value);
                 rest.erase(0, value.size());
+                if (target != &r.Hours) at += value.size();
             }
+            // The hours are named by the characters that hold them.
+            const ValueName hours("the hours", CharactersFrom(static_cast<int64_t>(at) + 1,
+                                                              static_cast<int64_t>(value.size())));
             // The hours are written as they stand. In the last record, read without its line end, hours that
             // are the start of a number and no number yet ("." of ".5") were cut by the end of the data:
             // unlike shorter hours, that shows.
             if (LastLineUnended(ctx, 1) && BegunNumber(value))
-                throw RunFailure(Fault::CutShort)
-                    .Subject("the hours")
-                    .Value(value)
-                    .OnLine(ctx.files.LastReadLine(1));
+                throw RunFailure(Fault::CutShort).Named(hours).Value(value).OnLine(ctx.files.LastReadLine(1));
+            const NamedValues named(ctx, &hours);
             WriteOutputRec(ctx);
         });
 }

@@ -371,7 +371,13 @@ void KronosHoursSummary(RunContext& ctx) {
             }
             // The hours are written as the report prints them, a text such as "n.a." included.
             r.Hours = Value(hours);
-            CategoryLine(ctx, c->row);
+            try {
+                CategoryLine(ctx, c->row);
+            } catch (RunFailure& failure) {
+                // Named by the category and the hours column, as the report's other stops name them.
+                NameRefused(failure, "the hours", HoursOf(category, col.hours));
+                throw;
+            }
         }
         if (!NextLine(ctx)) return;
     }

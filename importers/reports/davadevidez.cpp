@@ -97,12 +97,25 @@ void Figures(RunContext& ctx, DavadevidezRun& run, const std::string& line, bool
         throw NotANumber({"the pay rate", CharactersFrom(at, static_cast<int64_t>(rate.size()))}, rate);
     }
     r.PayRate = Value(rate);
-    if (const std::string hours = token(1); written(hours)) RouteHours(ctx, run.reg, Value(hours));
+    // A figure the import line refuses is named where it stands in the line, as a pay rate that is no number is.
+    const auto named = [&](size_t k, const char* label, const auto& route) {
+        try {
+            route();
+        } catch (RunFailure& failure) {
+            NameRefusedWord(failure, label, line, k);
+            NameRefusedWord(failure, "the pay rate", line, 0);
+            throw;
+        }
+    };
+    if (const std::string hours = token(1); written(hours))
+        named(1, "the hours", [&] { RouteHours(ctx, run.reg, Value(hours)); });
     // Only the overtime follows the minimum-wage rule; a rate equal to the minimum wage is not below it.
     if (const std::string hours = token(3); written(hours))
-        RouteHours(ctx, IsTipped(ctx, r.PayRate) ? run.waitOT : run.ot, Value(hours));
+        named(3, "the hours",
+              [&] { RouteHours(ctx, IsTipped(ctx, r.PayRate) ? run.waitOT : run.ot, Value(hours)); });
     r.PayRate = Value("");
-    if (const std::string tips = token(6); written(tips)) RouteAmount(ctx, run.tips, Value(tips));
+    if (const std::string tips = token(6); written(tips))
+        named(6, "the amount", [&] { RouteAmount(ctx, run.tips, Value(tips)); });
     run.empRecord = false;
 }
 

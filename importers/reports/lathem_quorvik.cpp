@@ -235,6 +235,9 @@ void Quorvik(RunContext& ctx, const std::string& quorRec) {
         r.DorE = Value("E");
         r.Earning_Code = Value("?");
     }
+    // An amount the import line refuses is named by its characters, as a line cut inside it is.
+    static const ValueName kAmountName = NameOf(kQuorvikAmount, "the amount");
+    const NamedValues named(ctx, nullptr, &kAmountName);
     WriteOutputRec(ctx);
 }
 

@@ -117,13 +117,28 @@ void BranchMonolith(RunContext& ctx) {
                     }
                 }
             }
-            WriteOutputRec(ctx);
+            // A value the import line refuses is named by the characters that hold it: the pay rate runs from
+            // position 62 to the end of the line.
+            static const ValueName kHoursName = NameOf(kValue, "the hours"),
+                                   kAmountName = NameOf(kValue, "the amount");
+            const auto write = [&] {
+                try {
+                    WriteOutputRec(ctx);
+                } catch (RunFailure& failure) {
+                    if (line.size() >= 62)
+                        NameRefused(failure, "the pay rate",
+                                    {"the pay rate", CharactersFrom(62, static_cast<int64_t>(line.size()) - 61)});
+                    throw;
+                }
+            };
+            const NamedValues named(ctx, &kHoursName, &kAmountName);
+            write();
             const std::string code = TextOf(r.Earning_Code);
             if (subtractOt && (code == "02" || code == "62")) {
                 r.Earning_Code = Value(code.substr(0, 1) + "1");
                 Value& v = amount ? r.Amount : r.Hours;
                 v = Negated(v);
-                WriteOutputRec(ctx);
+                write();
             }
         });
 }

@@ -76,6 +76,10 @@ void BranchVarevevIdude(RunContext& ctx) {
             r.Employee_no = Value(cut.substr(commas[0] + 1, commas[1] - commas[0] - 1));
             r.Amount = Value(amount);
             st.TCcount += 1;
+            // An amount the import line refuses is named by its heading and field, as one holding a comma
+            // is.
+            static const ValueName kAmountName{kHeadings[kFields - 1], FieldNo(kFields)};
+            const NamedValues named(ctx, nullptr, &kAmountName);
             WriteOutputRec(ctx);
         });
     }

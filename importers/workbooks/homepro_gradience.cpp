@@ -98,6 +98,9 @@ void BranchGradience(RunContext& ctx) {
             r.Hours = Value(TakeTrimmed(inRec, kGradienceHours));
             r.Seq = Value(TakeTrimmed(inRec, kGradienceSeq));  // the record's own sequence
             r.SSN = Value(TakeTrimmed(inRec, kGradienceSsn));
+            // Hours the import line refuses are named by their characters, as a line ending inside them is.
+            static const ValueName kHoursName = NameOf(kGradienceHours);
+            const NamedValues named(ctx, &kHoursName);
             WriteOutputRec(ctx);
         });
 }
