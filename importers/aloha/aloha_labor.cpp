@@ -137,7 +137,8 @@ void WriteJobLines(RunContext& ctx, const LaborLayout& layout, const LaborRows& 
     }
     if (Usable(j.tips)) {
         r.PayRate = Value();
-        write("the amount", {"the tips", FieldNo(layout.tips)}, [&] { RouteAmount(ctx, rows.tips, Value(j.tips)); });
+        write("the amount", {"the tips", FieldNo(layout.tips)},
+              [&] { RouteAmount(ctx, rows.tips, Value(j.tips)); });
     }
 }
 

@@ -215,7 +215,8 @@ void Infotronics2(RunContext& ctx, Infotronics2Fields& f, auto& byName) {
     f.InECode = TakeTrimmed(inRec, kI2PayType);
     LookupInfotronics2ECode(ctx, f, byName);
     // A value the import line refuses is named by its characters, as a line cut inside the hours is.
-    static const ValueName kHoursName = NameOf(kI2Hours, "the hours"), kRateName = NameOf(kI2Rate, "the pay rate");
+    static const ValueName kHoursName = NameOf(kI2Hours, "the hours"),
+                           kRateName = NameOf(kI2Rate, "the pay rate");
     const NamedValues named(ctx, &kHoursName, nullptr, &kRateName);
     WriteOutputRec(ctx);
 }

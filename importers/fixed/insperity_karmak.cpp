@@ -220,7 +220,8 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
     }
     if (row == nullptr) return;  // any other pay type: counted, nothing written
     // A line cut off before the column its value comes from would lose that value: it stops the run.
-    static constexpr FixedField kHours{"the hours", 63, 8}, kAmount{"the amount", 83, 9}, kRate{"the pay rate", 54, 9};
+    static constexpr FixedField kHours{"the hours", 63, 8}, kAmount{"the amount", 83, 9},
+        kRate{"the pay rate", 54, 9};
     RequireReaches(ctx, 1, line, amount ? kAmount : kHours);
     // With branches taken, the branch is the last column a line fills: a line that ends before it was cut
     // short (inside the division, or after it).
@@ -232,7 +233,8 @@ void KanTimeLine(RunContext& ctx, const std::string& line, const KanTimeRows& ro
         r.Hours = Value(Format(Value(col(63, 8)), "#####.00"));
     }
     // A value the import line refuses is named by its characters, as a line cut before it is.
-    static const ValueName kHoursName = NameOf(kHours), kAmountName = NameOf(kAmount), kRateName = NameOf(kRate);
+    static const ValueName kHoursName = NameOf(kHours), kAmountName = NameOf(kAmount),
+                           kRateName = NameOf(kRate);
     const NamedValues named(ctx, &kHoursName, &kAmountName, &kRateName);
     CategoryLine(ctx, *row);
 }

@@ -97,7 +97,8 @@ void Figures(RunContext& ctx, DavadevidezRun& run, const std::string& line, bool
         throw NotANumber({"the pay rate", CharactersFrom(at, static_cast<int64_t>(rate.size()))}, rate);
     }
     r.PayRate = Value(rate);
-    // A figure the import line refuses is named where it stands in the line, as a pay rate that is no number is.
+    // A figure the import line refuses is named where it stands in the line, as a pay rate that is no number
+    // is.
     const auto named = [&](size_t k, const char* label, const auto& route) {
         try {
             route();

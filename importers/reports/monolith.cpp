@@ -126,8 +126,9 @@ void BranchMonolith(RunContext& ctx) {
                     WriteOutputRec(ctx);
                 } catch (RunFailure& failure) {
                     if (line.size() >= 62)
-                        NameRefused(failure, "the pay rate",
-                                    {"the pay rate", CharactersFrom(62, static_cast<int64_t>(line.size()) - 61)});
+                        NameRefused(
+                            failure, "the pay rate",
+                            {"the pay rate", CharactersFrom(62, static_cast<int64_t>(line.size()) - 61)});
                     throw;
                 }
             };

@@ -516,10 +516,12 @@ TEST_F(AlohaTest, ALineBreakAndPaddingAreCalledSo) {
           "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n,,,,,2.13,23.79,,,1.25,,,,15.50,2.76,X\r\n"},
          "The line holds more after field 15, the last field of its record: \",X\"."},
         // Tips written with a thousands comma and no quotes are no padding: the value is read whole, and the
-        // import line cannot carry its comma.
+        // import line cannot carry its comma; the stop names them as the report's own stops name the tips.
         {{"Aloha v6.2", "jobs.txt", "SERVER=10\r\n",
           "*** Emp 1234   Quill, Mara    ***\r\nTotal SERVER:\r\n,,,5.00,8.10,,,1.50,,,,1,040.18\r\n"},
-         "The value \"1,040.18\" of the amount holds a comma, which no number of the import file can carry."},
+         "The value \"1,040.18\" of the tips (field 12) holds a comma, which no number of the import file "
+         "can "
+         "carry."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.system + (": " + c.what));
