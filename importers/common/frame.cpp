@@ -74,16 +74,11 @@ void RouteHours(RunContext& ctx, std::string_view row, const Value& hours) {
     RouteHours(ctx, Row(ctx, row), hours);
 }
 
-void NameRefused(RunFailure& failure, std::string_view label, const ValueName& name) {
-    const StopFacts& f = failure.facts();
-    if (f.subject == label && !f.place.Known() && f.value) failure.Named(name);
-}
-
 void NameRefused(RunFailure& failure, std::string_view label, const ValueName& name, int64_t line) {
     const StopFacts& f = failure.facts();
     if (f.subject != label || f.place.Known() || !f.value) return;
     failure.Named(name);
-    failure.facts().line = line;
+    if (line != 0) failure.facts().line = line;
 }
 
 void NameRefusedWord(RunFailure& failure, std::string_view label, std::string_view line, size_t k) {

@@ -52,10 +52,9 @@ void RouteAmount(RunContext& ctx, std::string_view row, const Value& amount, con
 // A value the import line refused under the writer's label `label` ("the hours", "the pay rate") is named
 // `name`, as the reader's own stops name it: for a reader that knows the name only from its data (a column's
 // heading), which it makes only for the stop, in the handler of the writer's failure.
-void NameRefused(RunFailure& failure, std::string_view label, const ValueName& name);
-// The same for a value the reader read from line `line`, an earlier line than the one it writes at: the stop
-// names that line.
-void NameRefused(RunFailure& failure, std::string_view label, const ValueName& name, int64_t line);
+// With `line`, for a value the reader read from that line, an earlier one than the line it writes at: the
+// stop names that line.
+void NameRefused(RunFailure& failure, std::string_view label, const ValueName& name, int64_t line = 0);
 // The same for a value that is word `k` (from 0) of a line of figures separated by runs of blanks: named
 // `label` with the characters the word holds in `line`.
 void NameRefusedWord(RunFailure& failure, std::string_view label, std::string_view line, size_t k);
